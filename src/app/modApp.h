@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class EditionFeatures;
+class SystemInformation;
+class clsApp;
+class clsAppStartup;
+class clsAdminAccUser;
+class clsAdminDB;
+class clsQuendelClientDB;
+class clsQuendelClientDBIApp;
+class clsTemplateDB;
+class clsWorkstation;
+class clsCardSourceList;
+class clsAdminResLocation;
+class clsClipboard;
+class clsQuendelServerConfiguration;
+
+// Accessors through which every subsystem reaches the shared state of the running program.
+// Each answers none (or false, 0, empty text) outside the application object's life.
+namespace modApp {
+
+std::shared_ptr<clsApp> getApp();
+void setApp(std::shared_ptr<clsApp> app);
+
+std::shared_ptr<EditionFeatures> getEditionFeatures();
+void initializeEditionFeatures();
+void releaseEditionFeatures();
+std::shared_ptr<SystemInformation> getSystemInformation();
+
+void setCurrentUser(const std::shared_ptr<clsAdminAccUser>& user);
+std::shared_ptr<clsAdminAccUser> getCurrentUser();
+std::shared_ptr<clsAppStartup> getAppStartup();
+std::shared_ptr<clsAdminDB> getAdminDB();
+std::shared_ptr<clsQuendelClientDB> getClientDB();
+std::shared_ptr<clsQuendelClientDBIApp> getClientDBIApp();
+std::shared_ptr<clsTemplateDB> getLabelsDB();
+std::shared_ptr<clsWorkstation> getWorkstationOptions();
+std::shared_ptr<clsCardSourceList> getCardSources();
+std::shared_ptr<clsAdminResLocation> getCurrentLocation();
+std::shared_ptr<clsClipboard> getClipboard();
+std::shared_ptr<clsQuendelServerConfiguration> getServerConfiguration();
+bool isCheckOutTracking();
+int getParentProduct();
+
+void saveClientData();
+void saveUserPreferences();
+void closeApplication(bool save);
+
+} // namespace modApp

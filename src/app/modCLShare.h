@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+// The central error report, the common message box and the application log.
+namespace modCLShare {
+
+// Message-box style bits (buttons, icon, default button) and the button codes it answers.
+enum MessageStyle : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+};
+enum MessageAnswer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// Error number of a failure caught from a library or the runtime (no number of its own).
+constexpr int kErrRuntime = 1001;
+
+void reportError(const QString& procedureName, int errorNumber, const QString& description = {});
+void showErrorReport(const QString& procedureName, int errorNumber, const QString& description);
+int showMessage(const QString& prompt, int buttons, const QString& title, bool translate,
+                const QVariantList& args = {});
+void writeLogLine(const QString& text, int level);
+
+// A scripted answerer stands in for the user: tests and headless runs never block on a box.
+// It gets the prompt and title as shown and the style bits, and returns the button code.
+using MessageAnswerer = std::function<int(const QString& prompt, int buttons, const QString& title)>;
+void setMessageAnswerer(MessageAnswerer answerer);
+bool hasMessageAnswerer();
+
+// The answer a box gives without a user: its default button.
+int defaultAnswer(int buttons);
+
+// Called before each box and report so that no splash window stays above it.
+void setSplashUnloader(std::function<void()> unloader);
+// Called by the error report in the designer interface so the active document window
+// releases mouse capture before the box shows.
+void setCursorReleaser(std::function<void()> releaser);
+
+} // namespace modCLShare

@@ -1,0 +1,7 @@
+#pragma once
+
+class QApplication;
+
+namespace modMainCommon {
+int runProgram(QApplication& app);
+}

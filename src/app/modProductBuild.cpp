@@ -1,0 +1,71 @@
+#include "app/modProductBuild.h"
+
+#include "app/modApp.h"
+#include "platform/EditionFeatures.h"
+
+#include <QStringList>
+
+namespace modProductBuild {
+
+int getMajorVersion() { return 6; }
+int getMinorVersion() { return 7; }
+int getRevisionNumber() { return 3; }
+
+QString getVersionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(getMajorVersion()).arg(getMinorVersion()).arg(getRevisionNumber());
+}
+
+int getDocumentVersion() { return 6; }
+int getBuildProductCode() { return 7; }
+bool isAlternateBrandBuild() { return false; }
+bool getPrintBuildSwitch() { return false; }
+bool isDeveloperBuild() { return false; }
+
+static bool isLabelProduct()
+{
+    auto features = modApp::getEditionFeatures();
+    const int code = features ? features->getProductCode() : getBuildProductCode();
+    return code == 1 || code == 4;
+}
+
+QString getDocumentKindName() { return isLabelProduct() ? QStringLiteral("Labels") : QStringLiteral("ID Cards"); }
+
+QString getCustomDocumentKindName()
+{
+    return isLabelProduct() ? QStringLiteral("Custom Labels") : QStringLiteral("Custom Badges");
+}
+
+} // namespace modProductBuild
+
+namespace modProductUpdate {
+
+QString toComparableVersion(const QString& versionText)
+{
+    QString result;
+    if (!versionText.isEmpty()) {
+        const QStringList pieces = versionText.split(u'.');
+        for (const QString& piece : pieces) {
+            bool ok = false;
+            const qlonglong n = piece.trimmed().toLongLong(&ok);
+            // a piece that is no number counts as 0; a longer one keeps its digits
+            result += ok ? QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) : QStringLiteral("0000");
+        }
+    }
+    if (result.size() < 12)
+        result = result.leftJustified(12, u'0');
+    return result;
+}
+
+} // namespace modProductUpdate
+
+namespace modValidation {
+
+bool isLanguageOffered(int languageId)
+{
+    if (modProductBuild::isAlternateBrandBuild())
+        return languageId == 0 || languageId == 9;
+    return true;
+}
+
+} // namespace modValidation

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Build switches, version numbers and the product code of this build.
+namespace modProductBuild {
+int getMajorVersion();
+int getMinorVersion();
+int getRevisionNumber();
+QString getVersionText();
+int getDocumentVersion();
+int getBuildProductCode();
+bool isAlternateBrandBuild();
+bool getPrintBuildSwitch();
+bool isDeveloperBuild();
+QString getDocumentKindName();
+QString getCustomDocumentKindName();
+}
+
+namespace modProductUpdate {
+// Each dotted piece as four digits, filled on the right with zeros to at least 12 characters.
+QString toComparableVersion(const QString& versionText);
+}
+
+namespace modValidation {
+bool isLanguageOffered(int languageId);
+}

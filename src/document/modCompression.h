@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// zlib compression of byte arrays and the text/byte conversions of the compressed container.
+namespace modCompression {
+bool compressBytes(QByteArray& compressed, const QByteArray& source);
+// count: in, the expected size; out, the number of bytes produced.
+bool uncompressBytes(QByteArray& bytes, qint64& count, const QByteArray& compressed);
+
+// Text to container bytes: UTF-8, so every character survives (characters 0 to 255 included).
+QByteArray textToBytes(const QString& text);
+// Container bytes to text: UTF-8 when valid, else one Windows-1252 character per byte.
+QString bytesToText(const QByteArray& bytes);
+QString windows1252ToText(const QByteArray& bytes);
+}

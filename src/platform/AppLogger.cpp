@@ -1,0 +1,52 @@
+#include "platform/AppLogger.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QStandardPaths>
+
+namespace {
+QString& overridePath()
+{
+    static QString path;
+    return path;
+}
+QMutex& logMutex()
+{
+    static QMutex m;
+    return m;
+}
+QString levelName(int level)
+{
+    switch (level) {
+    case 0: return QStringLiteral("INFO");
+    case 2: return QStringLiteral("ERROR");
+    default: return QStringLiteral("L%1").arg(level);
+    }
+}
+}
+
+void AppLogger::setLogFilePath(const QString& path) { overridePath() = path; }
+
+QString AppLogger::logFilePath()
+{
+    if (!overridePath().isEmpty())
+        return overridePath();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Rallyon.log");
+}
+
+void AppLogger::writeLine(const QString& text, int level)
+{
+    QMutexLocker lock(&logMutex());
+    const QString path = logFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return;
+    QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + u' ' + levelName(level) + u' ' + text;
+    if (!line.endsWith(u'\n'))
+        line += u'\n';
+    file.write(line.toUtf8());
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Writes one line per call to the application log, a text file in the application-data folder.
+class AppLogger
+{
+public:
+    AppLogger() = default;
+    void writeLine(const QString& text, int level);
+
+    // The log file; tests point it elsewhere. Empty: "<app data>/Rallyon.log".
+    static void setLogFilePath(const QString& path);
+    static QString logFilePath();
+};

@@ -1,0 +1,259 @@
+#include "platform/TaggedTextSerializer.h"
+
+#include <QLocale>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kValueTag = QStringLiteral("V");
+}
+
+TaggedTextSerializer& TaggedTextSerializer::instance()
+{
+    static TaggedTextSerializer serializer;
+    return serializer;
+}
+
+QString TaggedTextSerializer::openTag(const QString& name) { return u'<' + name + u'>'; }
+QString TaggedTextSerializer::closeTag(const QString& name) { return QStringLiteral("</") + name + u'>'; }
+
+QString TaggedTextSerializer::escape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        case '\'': out += QStringLiteral("&apos;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString TaggedTextSerializer::unescape(const QString& text)
+{
+    if (!text.contains(u'&'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'&') {
+            out += c;
+            continue;
+        }
+        const qsizetype semi = text.indexOf(u';', i + 1);
+        const QString entity = semi < 0 ? QString() : text.mid(i + 1, semi - i - 1);
+        QChar replacement;
+        if (entity == u"amp") replacement = u'&';
+        else if (entity == u"lt") replacement = u'<';
+        else if (entity == u"gt") replacement = u'>';
+        else if (entity == u"quot") replacement = u'"';
+        else if (entity == u"apos") replacement = u'\'';
+        if (replacement.isNull()) {
+            out += c; // an ampersand that opens no known entity stays as written
+        } else {
+            out += replacement;
+            i = semi;
+        }
+    }
+    return out;
+}
+
+bool TaggedTextSerializer::hasTag(const QString& text, const QString& name) const
+{
+    return !name.isEmpty() && text.contains(openTag(name));
+}
+
+bool TaggedTextSerializer::findTagged(const QString& text, int start, const QString& openingTag,
+                                      const QString& closingTag, int& openPos, int& closePos) const
+{
+    openPos = 0;
+    closePos = 0;
+    if (openingTag.isEmpty() || closingTag.isEmpty())
+        return false;
+    const qsizetype from = qMax(0, start - 1);
+    const qsizetype open = text.indexOf(openingTag, from);
+    if (open < 0)
+        return false;
+    // The closing tag that balances this opening tag, so blocks of one name may nest.
+    qsizetype pos = open + openingTag.size();
+    int depth = 1;
+    while (depth > 0) {
+        const qsizetype nextClose = text.indexOf(closingTag, pos);
+        if (nextClose < 0)
+            return false;
+        const qsizetype nextOpen = text.indexOf(openingTag, pos);
+        if (nextOpen >= 0 && nextOpen < nextClose) {
+            ++depth;
+            pos = nextOpen + openingTag.size();
+        } else {
+            --depth;
+            if (depth == 0) {
+                openPos = int(open) + 1;
+                closePos = int(nextClose) + 1;
+                return true;
+            }
+            pos = nextClose + closingTag.size();
+        }
+    }
+    return false;
+}
+
+QString TaggedTextSerializer::textBetween(const QString& text, int start, const QString& openingTag,
+                                          const QString& closingTag) const
+{
+    int openPos = 0;
+    int closePos = 0;
+    if (!findTagged(text, start, openingTag, closingTag, openPos, closePos))
+        return {};
+    const int contentStart = openPos - 1 + int(openingTag.size());
+    return text.mid(contentStart, closePos - 1 - contentStart);
+}
+
+bool TaggedTextSerializer::rawItem(const QString& text, const QString& name, QString& raw) const
+{
+    int openPos = 0;
+    int closePos = 0;
+    const QString open = openTag(name);
+    if (name.isEmpty() || !findTagged(text, 1, open, closeTag(name), openPos, closePos))
+        return false;
+    const int contentStart = openPos - 1 + int(open.size());
+    raw = text.mid(contentStart, closePos - 1 - contentStart);
+    return true;
+}
+
+QString TaggedTextSerializer::writeValue(const QString& key, qint64 value) const
+{
+    return openTag(key) + QString::number(value) + closeTag(key);
+}
+
+QString TaggedTextSerializer::writeValue(const QString& key, double value) const
+{
+    // Shortest text that reads back as the same double, never in the user's locale.
+    return openTag(key) + QString::number(value, 'g', 17) + closeTag(key);
+}
+
+QVariant TaggedTextSerializer::readValue(const QString& text, const QString& key,
+                                         const QVariant& defaultValue) const
+{
+    QString raw;
+    if (!rawItem(text, key, raw))
+        return defaultValue;
+    return QVariant(unescape(raw.trimmed()));
+}
+
+QString TaggedTextSerializer::writeString(const QString& key, const QString& value) const
+{
+    return openTag(key) + escape(value) + closeTag(key);
+}
+
+QString TaggedTextSerializer::readString(const QString& text, const QString& key,
+                                         const QString& defaultValue) const
+{
+    QString raw;
+    if (!rawItem(text, key, raw))
+        return defaultValue;
+    return unescape(raw);
+}
+
+QString TaggedTextSerializer::writeBoolean(const QString& key, bool value) const
+{
+    return openTag(key) + (value ? QStringLiteral("True") : QStringLiteral("False")) + closeTag(key);
+}
+
+bool TaggedTextSerializer::readBoolean(const QString& text, const QString& key, bool defaultValue) const
+{
+    QString raw;
+    if (!rawItem(text, key, raw))
+        return defaultValue;
+    const QString v = raw.trimmed().toLower();
+    if (v == u"true" || v == u"1" || v == u"-1" || v == u"yes")
+        return true;
+    if (v == u"false" || v == u"0" || v == u"no")
+        return false;
+    return defaultValue;
+}
+
+QString TaggedTextSerializer::writeDate(const QString& key, const QDateTime& value) const
+{
+    return openTag(key) + value.toString(Qt::ISODateWithMs) + closeTag(key);
+}
+
+QDateTime TaggedTextSerializer::readDate(const QString& text, const QString& key,
+                                         const QDateTime& defaultValue) const
+{
+    QString raw;
+    if (!rawItem(text, key, raw))
+        return defaultValue;
+    const QDateTime d = QDateTime::fromString(raw.trimmed(), Qt::ISODateWithMs);
+    return d.isValid() ? d : defaultValue;
+}
+
+QString TaggedTextSerializer::writeCollection(const QString& key, const QVariantList& values) const
+{
+    QString body;
+    for (const QVariant& v : values)
+        body += writeString(kValueTag, v.toString());
+    return openTag(key) + body + closeTag(key);
+}
+
+QVariantList TaggedTextSerializer::readCollection(const QString& text, const QString& key) const
+{
+    QVariantList values;
+    QString raw;
+    if (!rawItem(text, key, raw))
+        return values;
+    const QString open = openTag(kValueTag);
+    const QString close = closeTag(kValueTag);
+    int start = 1;
+    int openPos = 0;
+    int closePos = 0;
+    while (findTagged(raw, start, open, close, openPos, closePos)) {
+        const int contentStart = openPos - 1 + int(open.size());
+        values.append(unescape(raw.mid(contentStart, closePos - 1 - contentStart)));
+        start = closePos + int(close.size());
+    }
+    return values;
+}
+
+QString TaggedTextSerializer::writeBlock(const QString& name, const QString& content) const
+{
+    return openTag(name) + kCrLf + content + kCrLf + closeTag(name);
+}
+
+QString TaggedTextSerializer::readBlock(const QString& text, const QString& name) const
+{
+    QString raw;
+    if (!rawItem(text, name, raw))
+        return {};
+    if (raw.startsWith(kCrLf))
+        raw.remove(0, 2);
+    if (raw.endsWith(kCrLf))
+        raw.chop(2);
+    return raw;
+}
+
+QStringList TaggedTextSerializer::readBlocks(const QString& text, const QString& name) const
+{
+    QStringList blocks;
+    const QString open = openTag(name);
+    const QString close = closeTag(name);
+    int start = 1;
+    int openPos = 0;
+    int closePos = 0;
+    while (findTagged(text, start, open, close, openPos, closePos)) {
+        const int contentStart = openPos - 1 + int(open.size());
+        QString raw = text.mid(contentStart, closePos - 1 - contentStart);
+        if (raw.startsWith(kCrLf))
+            raw.remove(0, 2);
+        if (raw.endsWith(kCrLf))
+            raw.chop(2);
+        blocks.append(raw);
+        start = closePos + int(close.size());
+    }
+    return blocks;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// Writes and reads the tagged text through which every persistent class stores its state.
+// A value item is <Key>escaped text</Key>; a block is <Tag>CR LF content CR LF </Tag>.
+// Reads take the first item of a key in text order; blocks of one name may nest.
+class TaggedTextSerializer
+{
+public:
+    static TaggedTextSerializer& instance();
+
+    static QString openTag(const QString& name);
+    static QString closeTag(const QString& name);
+    static QString escape(const QString& text);
+    static QString unescape(const QString& text);
+
+    bool hasTag(const QString& text, const QString& name) const;
+
+    // Positions count characters from 1. closePos points at the closing tag's first character.
+    bool findTagged(const QString& text, int start, const QString& openingTag, const QString& closingTag,
+                    int& openPos, int& closePos) const;
+    QString textBetween(const QString& text, int start, const QString& openingTag,
+                        const QString& closingTag) const;
+
+    QString writeValue(const QString& key, qint64 value) const;
+    QString writeValue(const QString& key, int value) const { return writeValue(key, qint64(value)); }
+    QString writeValue(const QString& key, double value) const;
+    // The raw text of the item, or the default (an invalid variant) when the key is absent.
+    QVariant readValue(const QString& text, const QString& key, const QVariant& defaultValue = {}) const;
+
+    QString writeString(const QString& key, const QString& value) const;
+    QString readString(const QString& text, const QString& key, const QString& defaultValue = {}) const;
+
+    QString writeBoolean(const QString& key, bool value) const;
+    bool readBoolean(const QString& text, const QString& key, bool defaultValue = false) const;
+
+    QString writeDate(const QString& key, const QDateTime& value) const;
+    QDateTime readDate(const QString& text, const QString& key, const QDateTime& defaultValue = {}) const;
+
+    QString writeCollection(const QString& key, const QVariantList& values) const;
+    QVariantList readCollection(const QString& text, const QString& key) const;
+
+    QString writeBlock(const QString& name, const QString& content) const;
+    QString readBlock(const QString& text, const QString& name) const;
+
+    // Every block of this name at the top level of the text (nested ones stay inside their parents).
+    QStringList readBlocks(const QString& text, const QString& name) const;
+
+private:
+    TaggedTextSerializer() = default;
+    // Finds the raw text of the first item of name; false when absent.
+    bool rawItem(const QString& text, const QString& name, QString& raw) const;
+};

@@ -1,0 +1,225 @@
+#include "util/clsArrayList.h"
+
+#include "app/modCLShare.h"
+#include "document/modClasses.h"
+#include "platform/TaggedTextSerializer.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+RALLYON_REGISTER_CLASS(clsArrayList);
+
+clsArrayList::clsArrayList() { initializeObject(); }
+
+void clsArrayList::initializeObject() { m_list = std::make_shared<List>(); }
+void clsArrayList::clear() { initializeObject(); }
+
+int clsArrayList::getNumberOfItems() const { return m_list ? int(m_list->size()) : 0; }
+bool clsArrayList::inBound(int position) const { return position >= 1 && position <= getNumberOfItems(); }
+
+bool clsArrayList::append(const clsArrayList* other)
+{
+    if (!other || other == this) {
+        if (other == this)
+            m_list->append(List(*m_list));
+        return true;
+    }
+    m_list->append(*other->m_list);
+    return true;
+}
+
+bool clsArrayList::add(const PersistentPtr& element)
+{
+    m_list->append(element);
+    return true;
+}
+
+bool clsArrayList::remove(int position)
+{
+    if (!inBound(position))
+        return false;
+    m_list->removeAt(position - 1);
+    return true;
+}
+
+bool clsArrayList::replace(int position, const PersistentPtr& element)
+{
+    if (!inBound(position))
+        return false;
+    (*m_list)[position - 1] = element;
+    return true;
+}
+
+bool clsArrayList::addToTop(const PersistentPtr& element)
+{
+    m_list->prepend(element);
+    return true;
+}
+
+bool clsArrayList::addAfter(int position, const PersistentPtr& element)
+{
+    if (m_list->isEmpty()) {
+        m_list->append(element);
+        return true;
+    }
+    if (!inBound(position))
+        return false;
+    m_list->insert(position, element);
+    return true;
+}
+
+bool clsArrayList::addBefore(int position, const PersistentPtr& element)
+{
+    if (m_list->isEmpty() || position > getNumberOfItems()) {
+        m_list->append(element);
+        return true;
+    }
+    if (position < 1)
+        return false;
+    m_list->insert(position - 1, element);
+    return true;
+}
+
+bool clsArrayList::bringToTop(int position)
+{
+    if (!inBound(position) || getNumberOfItems() < 2 || position == 1)
+        return false;
+    m_list->move(position - 1, 0);
+    return true;
+}
+
+bool clsArrayList::sendToBottom(int position)
+{
+    const int n = getNumberOfItems();
+    if (!inBound(position) || n < 2 || position == n)
+        return false;
+    m_list->move(position - 1, n - 1);
+    return true;
+}
+
+bool clsArrayList::lowerPosition(int position)
+{
+    const int n = getNumberOfItems();
+    if (!inBound(position) || n < 2 || position == n)
+        return false;
+    m_list->move(position - 1, position);
+    return true;
+}
+
+bool clsArrayList::raisePosition(int position)
+{
+    if (!inBound(position) || getNumberOfItems() < 2 || position == 1)
+        return false;
+    m_list->move(position - 1, position - 2);
+    return true;
+}
+
+bool clsArrayList::movePosition(int from, int to)
+{
+    if (!inBound(from) || !inBound(to))
+        return false;
+    if (from != to)
+        m_list->move(from - 1, to - 1);
+    return true;
+}
+
+PersistentPtr clsArrayList::getItem(int position) const
+{
+    return inBound(position) ? m_list->at(position - 1) : nullptr;
+}
+
+PersistentPtr clsArrayList::getLastItem() const { return getItem(getNumberOfItems()); }
+PersistentPtr clsArrayList::getFirstItem() const { return getItem(1); }
+void clsArrayList::push(const PersistentPtr& element) { addToTop(element); }
+
+PersistentPtr clsArrayList::pop()
+{
+    if (m_list->isEmpty())
+        return nullptr;
+    // An empty entry at the top is answered as none and stays.
+    PersistentPtr top = m_list->first();
+    if (top)
+        m_list->removeFirst();
+    return top;
+}
+
+QString clsArrayList::writeObject() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    QString text = s.writeValue(QStringLiteral("NumberOfItems"), getNumberOfItems());
+    for (const PersistentPtr& element : *m_list) {
+        text += QStringLiteral("<Item>") + kCrLf;
+        if (!element) {
+            text += s.writeString(QStringLiteral("TypeName"), QStringLiteral("Nothing"));
+        } else {
+            text += s.writeString(QStringLiteral("TypeName"), element->getClassName());
+            const QString body = element->writeObject();
+            if (!body.isEmpty())
+                text += body + kCrLf;
+        }
+        text += QStringLiteral("</Item>") + kCrLf;
+    }
+    return s.writeBlock(getSaveTag(), text);
+}
+
+bool clsArrayList::readObject(const QString& text)
+{
+    const auto& s = TaggedTextSerializer::instance();
+    bool ok = false;
+    const int count = s.readValue(text, QStringLiteral("NumberOfItems"), 0).toInt(&ok);
+    clear();
+    // Reads the top-level item blocks of the list's own block, else of the given text.
+    QString body = text;
+    if (s.hasTag(text, getSaveTag())) {
+        const QString block = s.readBlock(text, getSaveTag());
+        if (s.hasTag(block, QStringLiteral("NumberOfItems")))
+            body = block;
+    }
+    const QStringList items = s.readBlocks(body, QStringLiteral("Item"));
+    if (!ok || items.size() != count)
+        return true;
+    for (const QString& item : items) {
+        const QString typeName = s.readString(item, QStringLiteral("TypeName"));
+        PersistentPtr element = modClasses::createObjectFromClassName(typeName);
+        if (element) {
+            const QString own = s.hasTag(item, element->getSaveTag())
+                                    ? TaggedTextSerializer::openTag(element->getSaveTag()) + kCrLf
+                                          + s.readBlock(item, element->getSaveTag()) + kCrLf
+                                          + TaggedTextSerializer::closeTag(element->getSaveTag())
+                                    : QString();
+            element->readObject(own);
+        }
+        m_list->append(element);
+    }
+    return true;
+}
+
+bool clsArrayList::assignObject(const infPersistentObject& other)
+{
+    return assignObject(dynamic_cast<const clsArrayList*>(&other));
+}
+
+bool clsArrayList::assignObject(const clsArrayList* other)
+{
+    if (other == this)
+        return true;
+    clear();
+    if (!other) {
+        modCLShare::reportError(QStringLiteral("ArrayList.assignObject"), 91,
+                                QStringLiteral("Object variable not set"));
+        return false;
+    }
+    const int count = other->getNumberOfItems();
+    for (int i = 1; i <= count; ++i) {
+        const PersistentPtr source = other->getItem(i);
+        PersistentPtr copy = source ? modClasses::createObjectFromClassName(source->getClassName()) : nullptr;
+        if (!copy || !copy->assignObject(*source)) {
+            modCLShare::reportError(QStringLiteral("ArrayList.assignObject"), 91,
+                                    QStringLiteral("Element %1 cannot be copied").arg(i));
+            return false;
+        }
+        m_list->append(copy);
+    }
+    return true;
+}
