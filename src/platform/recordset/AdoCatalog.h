@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/recordset/AdoConnection.h"
+#include "platform/recordset/AdoTypes.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A column as the catalogue reads and creates it.
+struct AdoColumnInfo
+{
+    QString name;
+    int type = Ado::adVarWChar;
+    int definedSize = 0;
+    int precision = 0;
+    int numericScale = 0;
+    bool nullable = true;
+    bool autoIncrement = false;
+    int ordinal = 0;   // 1-based position in the table
+};
+
+struct AdoKeyInfo
+{
+    QString name;
+    int type = Ado::adKeyPrimary;   // Ado::KeyType
+    QStringList columns;
+    QString relatedTable;
+    QStringList relatedColumns;
+};
+
+// type: "TABLE", "VIEW" or "SYSTEM TABLE".
+struct AdoTableInfo
+{
+    QString name;
+    QString type;
+};
+
+// procedureType: 3 returns rows (a view or stored query), 2 a procedure without rows.
+struct AdoProcedureInfo
+{
+    QString name;
+    int procedureType = 3;
+};
+
+// Schema reads and structure edits of one connection (SQLite, PostgreSQL, ODBC).
+// Names are always quoted identifiers; blanks, quotes and dots in them are kept.
+class AdoCatalog
+{
+public:
+    explicit AdoCatalog(const AdoConnectionPtr& connection = {});
+
+    void setActiveConnection(const AdoConnectionPtr& connection) { m_connection = connection; }
+    AdoConnectionPtr activeConnection() const { return m_connection; }
+    bool isAvailable() const;
+
+    QList<AdoTableInfo> tables();
+    QList<AdoProcedureInfo> procedures();
+    // The stored name of a table (its letter case), empty when no table or view has the name.
+    QString findTable(const QString& name);
+    bool tableExists(const QString& name) { return !findTable(name).isEmpty(); }
+    QList<AdoColumnInfo> columns(const QString& tableName);
+    QList<AdoKeyInfo> keys(const QString& tableName);
+    QStringList primaryKeyColumns(const QString& tableName);
+
+    // A table needs at least one column on some engines: a table created without columns
+    // gets a placeholder column that the first added column replaces.
+    bool createTable(const QString& tableName, const QList<AdoColumnInfo>& columns = {});
+    bool renameTable(const QString& oldName, const QString& newName);
+    bool dropTable(const QString& tableName);
+    // The stored type is written back into the column.
+    bool addColumn(const QString& tableName, AdoColumnInfo& column);
+    bool renameColumn(const QString& tableName, const QString& oldName, const QString& newName);
+    bool dropColumn(const QString& tableName, const QString& columnName);
+    bool addKey(const QString& tableName, const AdoKeyInfo& key);
+
+    QString errorDescription() const { return m_error; }
+    void clearError() { m_error.clear(); }
+
+    static QString placeholderColumnName();
+
+private:
+    bool run(const QString& sql);
+    QString columnDefinition(const AdoColumnInfo& column, bool inCreate) const;
+
+    AdoConnectionPtr m_connection;
+    QString m_error;
+};
