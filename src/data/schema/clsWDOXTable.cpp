@@ -1,0 +1,86 @@
+#include "data/schema/clsWDOXTable.h"
+
+#include "data/schema/modWDOSchemaNames.h"
+
+#if __has_include("data/query/clsWDOParameterList.h")
+#include "data/query/clsWDOParameterList.h"
+#define RALLYON_HAVE_WDO_PARAMETERS 1
+#endif
+
+#if __has_include("data/schema/clsWDOSchema.h") && __has_include("data/core/clsWDOXCatalog.h")
+#include "data/core/clsWDOXCatalog.h"
+#include "data/schema/clsWDOSchema.h"
+#define RALLYON_HAVE_WDO_CATALOG 1
+#endif
+
+clsWDOXTable::clsWDOXTable()
+{
+#ifdef RALLYON_HAVE_WDO_PARAMETERS
+    m_parameters = std::make_shared<clsWDOParameterList>();
+#endif
+}
+
+clsWDOXTable::~clsWDOXTable() = default;
+
+void clsWDOXTable::assignObject(const clsWDOXTable* other)
+{
+    if (!other || other == this)
+        return;
+    m_tableType = other->m_tableType;
+    m_tableName = other->m_tableName;
+    setParametersList(other->m_parameters.get());
+}
+
+void clsWDOXTable::setParametersList(const clsWDOParameterList* parameters)
+{
+#ifdef RALLYON_HAVE_WDO_PARAMETERS
+    if (!m_parameters)
+        m_parameters = std::make_shared<clsWDOParameterList>();
+    if (parameters)
+        m_parameters->assignObject(parameters);
+    else
+        m_parameters->clearParameters();
+#else
+    Q_UNUSED(parameters);
+#endif
+}
+
+clsWDOXColumnList::Ptr clsWDOXTable::getWDOXColumnList(clsWDOSchema* schema, bool prefixTableName) const
+{
+    if (!schema)
+        return nullptr;
+#ifdef RALLYON_HAVE_WDO_CATALOG
+    auto catalog = schema->getCatalog();
+    if (!catalog)
+        return nullptr;
+    clsWDOXColumnList::Ptr columns = catalog->getWDOXColumnList(m_tableName, m_tableType);
+    if (!columns || !prefixTableName)
+        return columns;
+    return columns->getColumnListWithTableNamePrefixed(m_tableName);
+#else
+    Q_UNUSED(prefixTableName);
+    return nullptr;
+#endif
+}
+
+bool clsWDOXTable::isSameAs(const clsWDOXTable* other) const
+{
+    if (!other)
+        return false;
+    if (m_tableType != other->m_tableType || m_tableName.compare(other->m_tableName, Qt::CaseInsensitive) != 0)
+        return false;
+#ifdef RALLYON_HAVE_WDO_PARAMETERS
+    if (m_parameters && other->m_parameters)
+        return m_parameters->isSameAs(other->m_parameters.get());
+    return !m_parameters == !other->m_parameters;
+#else
+    return true;
+#endif
+}
+
+QString clsWDOXTable::getSQLString(const clsWDOLiterals* literals) const
+{
+    if (m_tableName.isEmpty())
+        return {};
+    return modWDOSchemaNames::quoteIdentifier(m_tableName, literals);
+}

@@ -1,0 +1,337 @@
+#include "data/schema/modWDODataTypeFormatting.h"
+
+#include "text/modL10.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QListWidget>
+#include <QLocale>
+
+#include <array>
+
+namespace modWDODataTypeFormatting {
+
+namespace {
+
+struct AdoTypeEntry {
+    int number;
+    const char* name;
+    const char* description; // null: "<ST> is not supported."
+};
+
+const std::array<AdoTypeEntry, 40> kAdoTypes = {{
+    {0, "Empty", nullptr},
+    {2, "SmallInt", "A 2-byte signed integer [-32768, +32767]."},
+    {3, "Integer", "A signed, 4-byte integer [-2.15e+9, +2.15e+9]."},
+    {4, "Single", "A single-precision, floating point value, such as 312.34 whose precision is driver dependent."},
+    {5, "Double", "A signed, numeric value with a binary precision of at least 53, such as 13.56093456432."},
+    {6, "Currency", "A signed, 8-byte integer scaled by 10,000 representing a currency value [-9.22e+15, +9.22e+14]."},
+    {7, "Date", "A date value such as <ST>."},
+    {8, "BSTR", "A Unicode, null-terminated, character string."},
+    {9, "IDispatch", "A pointer to an IDispatch interface for an OLE object."},
+    {10, "Error", nullptr},
+    {11, "Boolean", "A boolean value, either true or false."},
+    {12, "Variant", nullptr},
+    {13, "IUnknown", nullptr},
+    {14, "Decimal", "A signed, numerical value such as 13.5609 whose precision is driver dependent."},
+    {16, "TinyInt", "A 1-byte signed integer [-128, +127]."},
+    {17, "UnsignedTinyInt", "A 1-byte unsigned integer [0, +255]."},
+    {18, "UnsignedSmallInt", "A 2-byte unsigned integer [0, +65535]."},
+    {19, "UnsignedInt", "A 4-byte unsigned integer [0, +4.29e+9]."},
+    {20, "BigInt", "An 8-byte signed integer [-9.22e+18, +9.22e+18]."},
+    {21, "UnsignedBigInt", "A 8-byte unsigned integer [0, +1.85e+19]."},
+    {64, "FileTime", "A 64-bit unsigned integer representing the number of 100-nanosecond intervals since January 1, 1601."},
+    {72, "GUID", "A fixed-length globally unique identifier."},
+    {128, "Binary", "Fixed length binary data as specified by size."},
+    {129, "Char", "A fixed length character string as specified by the size value. Text will be padded to specified size."},
+    {130, "WChar", "A Unicode, fixed length, character string as specified by the size value. Text will be padded to specified size."},
+    {131, "Numeric", "A signed, numerical value such as 13.5609 whose precision is driver dependent."},
+    {132, "UserDefined", nullptr},
+    {133, "DBDate", "A date value [yyyymmdd]."},
+    {134, "DBTime", "A time value [hhmmss]."},
+    {135, "DBTimeStamp", "A date-time stamp [yyyymmddhhmmss + fraction in billionths]."},
+    {136, "Chapter", nullptr},
+    {138, "PropVariant", nullptr},
+    {139, "VarNumeric", "A variable length, numerical value such as 13.5609 whose precision is driver dependent."},
+    {200, "VarChar", "A variable length character string up to the specified size value. Text will not be padded."},
+    {201, "LongVarChar", "A variable length character string up to a data source dependent length. Text will not be padded."},
+    {202, "VarWChar", "A Unicode, variable length, character string up to the specified size value. Text will not be padded."},
+    {203, "LongVarWChar", "A Unicode, variable length, character string up to a data source-dependent length. Text will not be padded."},
+    {204, "VarBinary", "Variable length binary data up to a maximum length as specified by size."},
+    {205, "LongVarBinary", "Variable length binary data up to a data source-dependent maximum length."},
+    {-2, nullptr, nullptr}, // end marker, never matched by a name
+}};
+
+const QString kUnknownFormat = QStringLiteral("Unknown Format");
+
+const AdoTypeEntry* findByNumber(int number)
+{
+    for (const auto& e : kAdoTypes)
+        if (e.name && e.number == number)
+            return &e;
+    return nullptr;
+}
+
+const AdoTypeEntry* findByName(const QString& name)
+{
+    for (const auto& e : kAdoTypes)
+        if (e.name && name == QLatin1String(e.name))
+            return &e;
+    return nullptr;
+}
+
+const QStringList kTextTypes = {"Char", "VarChar", "LongVarChar", "WChar", "VarWChar", "LongVarWChar", "BSTR"};
+const QStringList kNumberTypes = {"Integer", "Currency", "TinyInt", "SmallInt", "BigInt", "Decimal", "Single",
+                                  "Double", "Numeric", "VarNumeric", "UnsignedTinyInt", "UnsignedSmallInt",
+                                  "UnsignedInt", "UnsignedBigInt"};
+const QStringList kDateTimeTypes = {"Date", "DBDate", "DBTime", "DBTimeStamp", "FileTime"};
+const QStringList kBinaryTypes = {"LongVarBinary", "VarBinary", "Binary"};
+const QStringList kBarcodeNumberTypes = {"Integer", "Currency", "Decimal", "Single", "Double", "Numeric"};
+
+QStringList filtered(const QStringList& candidates, int dbType)
+{
+    QStringList out;
+    for (const QString& name : candidates)
+        if (isDataTypeSupportedByDBType(getAdoTypeFromName(name), dbType))
+            out << name;
+    return out;
+}
+
+bool inSet(int value, std::initializer_list<int> set)
+{
+    for (int v : set)
+        if (v == value)
+            return true;
+    return false;
+}
+
+void fillBox(QWidget* box, const QStringList& items)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        combo->clear();
+        combo->addItems(items);
+        if (!items.isEmpty())
+            combo->setCurrentIndex(0);
+    } else if (auto* list = qobject_cast<QListWidget*>(box)) {
+        list->clear();
+        list->addItems(items);
+        if (!items.isEmpty())
+            list->setCurrentRow(0);
+    }
+}
+
+} // namespace
+
+QStringList getAllCategories()
+{
+    return {"Text", "Number", "AutoNumber", "Boolean", "Date/Time", "Image Data", "Image Path", "Binary Data",
+            "Barcode"};
+}
+
+QStringList getCategoriesForDBType(int dbType)
+{
+    QStringList out;
+    for (const QString& category : getAllCategories())
+        if (!getDataTypesForCategory(dbType, category).isEmpty())
+            out << category;
+    return out;
+}
+
+QStringList getDataTypesForCategory(int dbType, const QString& category)
+{
+    if (category == QLatin1String("Text"))
+        return getTextDataTypes(dbType);
+    if (category == QLatin1String("Number"))
+        return getNumberDataTypes(dbType);
+    if (category == QLatin1String("AutoNumber"))
+        return getAutoNumberDataTypes(dbType);
+    if (category == QLatin1String("Boolean"))
+        return getBooleanDataTypes(dbType);
+    if (category == QLatin1String("Date/Time"))
+        return getDateTimeDataTypes(dbType);
+    if (category == QLatin1String("Image Path"))
+        return getImagePathDataTypes(dbType);
+    if (category == QLatin1String("Image Data") || category == QLatin1String("Binary Data"))
+        return getBinaryDataTypes(dbType);
+    if (category == QLatin1String("Barcode"))
+        return getBarcodeDataTypes(dbType);
+    return getUnknownDataTypes();
+}
+
+bool isDataTypeSupportedByDBType(int adoType, int dbType)
+{
+    switch (dbType) {
+    case -1:
+    case 0:
+    case 1:
+        return inSet(adoType, {2, 3, 4, 5, 6, 7, 11, 17, 128, 131, 202, 203, 204, 205});
+    case 2:
+        return inSet(adoType, {5, 6, 11, 135, 200});
+    case 3:
+        return inSet(adoType, {2, 3, 4, 5, 6, 11, 17, 135, 200, 201});
+    case 4:
+        return inSet(adoType, {5, 11, 133, 200, 201, 205});
+    case 5:
+        return inSet(adoType, {3, 5, 6, 11, 129, 131, 133, 135, 201, 205});
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QStringList getTextDataTypes(int dbType) { return filtered(kTextTypes, dbType); }
+QStringList getNumberDataTypes(int dbType) { return filtered(kNumberTypes, dbType); }
+QStringList getAutoNumberDataTypes(int dbType) { return filtered({"Integer"}, dbType); }
+QStringList getBooleanDataTypes(int dbType) { return filtered({"Boolean"}, dbType); }
+QStringList getDateTimeDataTypes(int dbType) { return filtered(kDateTimeTypes, dbType); }
+QStringList getImagePathDataTypes(int dbType) { return getTextDataTypes(dbType); }
+QStringList getBinaryDataTypes(int dbType) { return filtered(kBinaryTypes, dbType); }
+QStringList getBarcodeDataTypes(int dbType)
+{
+    return getTextDataTypes(dbType) + filtered(kBarcodeNumberTypes, dbType);
+}
+QStringList getUnknownDataTypes() { return {kUnknownFormat}; }
+
+void fillBoxWithCategories(QWidget* box, int dbType) { fillBox(box, getCategoriesForDBType(dbType)); }
+
+void fillBoxWithDataTypesForCategory(QWidget* box, const QString& category, int dbType)
+{
+    fillBox(box, getDataTypesForCategory(dbType, category));
+}
+
+bool isAutoNumberCategory(const QString& category) { return category == QLatin1String("AutoNumber"); }
+
+bool isImagePathCategory(const QString& category) { return category == QLatin1String("Image Path"); }
+
+QString getCategoryDescription(const QString& category)
+{
+    static const char* const descriptions[] = {
+        "A text string, such as a name, address, or phone number.",
+        "A numerical or currency value such as 1, 2.0, -3, or $30.00.",
+        "An auto incremented numerical value.",
+        "A true or false value.",
+        "A date or time value.",
+        "Image data such as a picture or photo.",
+        "A file path to an image file such as c:\\my_photo.gif.",
+        "A binary encoded file, typically an executable or non-text file.",
+        "A barcode value such as 04310009931 or ID-4231.",
+    };
+    const int index = int(getAllCategories().indexOf(category));
+    if (index < 0)
+        return modL10::translate(QStringLiteral("<ST> is not supported."), {category});
+    return modL10::translate(QString::fromLatin1(descriptions[index]));
+}
+
+QString getDataTypeDescription(const QString& typeName)
+{
+    const AdoTypeEntry* entry = findByName(typeName);
+    if (!entry || !entry->description)
+        return modL10::translate(QStringLiteral("<ST> is not supported."), {typeName});
+    if (entry->number == 7)
+        return modL10::translate(QString::fromLatin1(entry->description),
+                                 {QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)});
+    return modL10::translate(QString::fromLatin1(entry->description));
+}
+
+int getAdoTypeFromName(const QString& typeName)
+{
+    const AdoTypeEntry* entry = findByName(typeName);
+    return entry ? entry->number : 0;
+}
+
+QString getAdoTypeName(int adoType)
+{
+    const AdoTypeEntry* entry = findByNumber(adoType);
+    return entry ? QString::fromLatin1(entry->name) : kUnknownFormat;
+}
+
+QString getSQLColumnType(int adoType)
+{
+    // Long text keeps its length and exact numbers keep their fractions on every engine.
+    if (inSet(adoType, {8, 129, 130, 200, 202}))
+        return QStringLiteral("nvarchar(255)");
+    if (inSet(adoType, {201, 203}))
+        return QStringLiteral("text");
+    if (inSet(adoType, {2, 18}))
+        return QStringLiteral("smallint");
+    if (inSet(adoType, {3, 19}))
+        return QStringLiteral("int");
+    if (adoType == 6)
+        return QStringLiteral("decimal(19,4)");
+    if (inSet(adoType, {14, 131, 139}))
+        return QStringLiteral("decimal(28,8)");
+    if (inSet(adoType, {4, 5}))
+        return QStringLiteral("float");
+    if (inSet(adoType, {7, 64, 133, 134, 135}))
+        return QStringLiteral("dateTime");
+    if (adoType == 11)
+        return QStringLiteral("bit");
+    if (inSet(adoType, {16, 17}))
+        return QStringLiteral("tinyint");
+    if (inSet(adoType, {20, 21}))
+        return QStringLiteral("bigint");
+    if (inSet(adoType, {128, 204, 205}))
+        return QStringLiteral("image");
+    return {};
+}
+
+bool isTextAdoType(int adoType) { return inSet(adoType, {8, 72, 129, 130, 200, 201, 202, 203}); }
+bool isNumericAdoType(int adoType)
+{
+    return inSet(adoType, {2, 3, 4, 5, 6, 14, 16, 17, 18, 19, 20, 21, 131, 139});
+}
+bool isDateAdoType(int adoType) { return inSet(adoType, {7, 64, 133, 134, 135}); }
+bool isBooleanAdoType(int adoType) { return adoType == 11; }
+bool isBinaryAdoType(int adoType) { return inSet(adoType, {128, 204, 205}); }
+
+bool isSupportedAdoType(int adoType)
+{
+    return isTextAdoType(adoType) || isNumericAdoType(adoType) || isDateAdoType(adoType)
+        || isBooleanAdoType(adoType) || isBinaryAdoType(adoType);
+}
+
+bool takesDefinedSize(int adoType) { return inSet(adoType, {128, 129, 130, 200, 202, 204}); }
+
+bool isRecordMatchingTypeForSize(int adoType, int definedSize)
+{
+    // Short text compares reliably; long text and memo columns do not.
+    return inSet(adoType, {8, 72, 129, 130, 200, 202}) && definedSize > 0 && definedSize <= 255;
+}
+
+bool isRecordMatchingType(int adoType)
+{
+    return inSet(adoType, {2, 3, 6, 7, 11, 14, 16, 17, 18, 19, 20, 21, 64, 72, 131, 133, 134, 135, 139});
+}
+
+bool doesColumnTypeMatchCategory(int adoType, int definedSize, int category)
+{
+    if (!isSupportedAdoType(adoType))
+        return false;
+    switch (category) {
+    case 0:
+        return isTextAdoType(adoType) || isNumericAdoType(adoType);
+    case 1:
+        return isBinaryAdoType(adoType);
+    case 2:
+        return isTextAdoType(adoType);
+    case 3:
+    case 8:
+        return true;
+    case 4:
+        return !isBinaryAdoType(adoType) && !isBooleanAdoType(adoType);
+    case 5:
+        return adoType == 5 || isRecordMatchingTypeForSize(adoType, definedSize) || isRecordMatchingType(adoType);
+    case 6:
+        return isTextAdoType(adoType) || isNumericAdoType(adoType) || isDateAdoType(adoType);
+    case 7:
+        return !isBinaryAdoType(adoType);
+    default:
+        return false;
+    }
+}
+
+} // namespace modWDODataTypeFormatting

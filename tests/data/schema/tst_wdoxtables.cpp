@@ -1,0 +1,76 @@
+#include "data/schema/clsWDOXTableList.h"
+
+#include <QtTest>
+
+namespace {
+clsWDOXTable::Ptr makeTable(const QString& name, int type = 0)
+{
+    auto t = std::make_shared<clsWDOXTable>();
+    t->setTableName(name);
+    t->setTableType(type);
+    return t;
+}
+} // namespace
+
+class tst_WDOXTables : public QObject
+{
+    Q_OBJECT
+private slots:
+    void uniqueNamesAndCopies()
+    {
+        clsWDOXTableList list;
+        auto badges = makeTable(QStringLiteral("Badges"));
+        QVERIFY(list.addTable(badges));
+        QVERIFY(!list.addTable(makeTable(QStringLiteral("BADGES"), 1)));
+        QCOMPARE(list.getTable(QStringLiteral("badges"))->getTableType(), 0);
+        badges->setTableType(3);
+        QCOMPARE(list.getTableAtIndex(1)->getTableType(), 0);
+        QVERIFY(!list.getTableAtIndex(2));
+        QVERIFY(!list.removeTableAtIndex(0));
+        QVERIFY(list.removeTable(QStringLiteral("BADGES")));
+        QVERIFY(!list.containsTables());
+    }
+
+    void firstTableAndTypes()
+    {
+        clsWDOXTableList list;
+        list.addTable(makeTable(QStringLiteral("V"), 1));
+        list.addTable(makeTable(QStringLiteral("Q"), 3));
+        QVERIFY(list.getFirstTableName().isEmpty());
+        list.addTable(makeTable(QStringLiteral("T"), 0));
+        list.addTable(makeTable(QStringLiteral("U"), 0));
+        QCOMPARE(list.getFirstTableName(), QStringLiteral("T"));
+        QVERIFY(list.containsTableOfType(3));
+        QVERIFY(!list.containsTablesOfTableType(2));
+        QCOMPARE(list.getWDOXTableListForTableType(0)->getTableNames(), QStringList({"T", "U"}));
+        QCOMPARE(list.getWDOXTableListForTableNames({"u", "V"})->getTableNames(), QStringList({"V", "U"}));
+        QCOMPARE(list.getWDOXTableListForTableType(4)->getNumberOfTables(), 0);
+    }
+
+    void sameAsAndSql()
+    {
+        clsWDOXTableList a, b;
+        a.addTable(makeTable(QStringLiteral("Badges")));
+        a.addTable(makeTable(QStringLiteral("Visits"), 1));
+        b.addTable(makeTable(QStringLiteral("visits"), 1));
+        b.addTable(makeTable(QStringLiteral("BADGES")));
+        QVERIFY(a.isSameAs(&b));
+        b.getTable(QStringLiteral("visits"))->setTableType(0);
+        QVERIFY(!a.isSameAs(&b));
+        QVERIFY(!a.isSameAs(nullptr));
+        QCOMPARE(a.getSQLString(nullptr), QStringLiteral("Badges, Visits"));
+        QVERIFY(clsWDOXTableList().getSQLString(nullptr).isEmpty());
+    }
+
+    void columnsNeedSchemaAndTables()
+    {
+        clsWDOXTableList empty;
+        bool flag = false;
+        QVERIFY(!empty.getWDOXColumnList(nullptr, flag));
+        QVERIFY(!flag);
+        QVERIFY(!makeTable(QStringLiteral("T"))->getWDOXColumnList(nullptr, false));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WDOXTables)
+#include "tst_wdoxtables.moc"
