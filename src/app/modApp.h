@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class EditionFeatures;
@@ -28,6 +29,8 @@ void setApp(std::shared_ptr<clsApp> app);
 
 std::shared_ptr<EditionFeatures> getEditionFeatures();
 void initializeEditionFeatures();
+// Replaces how the edition is initialised (another product code or interface set); none: this build's.
+void setEditionInitializer(std::function<void(EditionFeatures&)> initializer);
 void releaseEditionFeatures();
 std::shared_ptr<SystemInformation> getSystemInformation();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -39,5 +40,16 @@ void setSplashUnloader(std::function<void()> unloader);
 // Called by the error report in the designer interface so the active document window
 // releases mouse capture before the box shows.
 void setCursorReleaser(std::function<void()> releaser);
+
+// Command line: switches ("/startup <block>", "/editonly", "/designer", "/datacenter") and
+// document files (".wkv"). The arguments are the program's own, without the program name.
+bool parseCommandLine();
+// The command line that parseCommandLine() reads in place of the program's arguments.
+void setCommandLine(const QString& commandLine);
+bool parseCommandLine(const QString& commandLine);
+QString nextCommandLineToken(QString& rest);
+bool applyCommandLineSwitch(const QString& switchName, const QString& value);
+// Document files named on the command line, in order; the designer opens and empties it.
+QStringList& startupDocuments();
 
 } // namespace modCLShare

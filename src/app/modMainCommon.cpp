@@ -1,7 +1,368 @@
 #include "app/modMainCommon.h"
 
+#include "admin/clsAdminAccUser.h"
+#include "app/clsApp.h"
+#include "app/clsAppDatabases.h"
+#include "app/clsAppStartup.h"
+#include "app/modApp.h"
+#include "app/modCLShare.h"
+#include "app/modProductBuild.h"
+#include "app/modProductLabel.h"
+#include "app/modValidation.h"
+#include "app/ui/frmSplash.h"
+#include "designer/ui/frmMain.h"
+#include "dialogs/modDialogs.h"
+#include "platform/EditionFeatures.h"
+#include "platform/ProgramFolderSetting.h"
+#include "platform/SystemInformation.h"
+#include "text/modL10.h"
+#include "text/modMessages.h"
+#include "tracking/ui/frmDataCenter.h"
+#include "util/modFilePathsCommon.h"
+#include "util/modTempFiles.h"
+
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QStandardPaths>
 
 namespace modMainCommon {
-int runProgram(QApplication& app) { return app.exec(); }
+namespace {
+QPointer<QWidget> dataCenterWindow;
+QPointer<QWidget> designerWindow;
+QPointer<frmSplash> splashWindow;
+QPointer<QLocalServer> instanceServer;
+QString serverNameOverride;
+bool exiting = false;
+
+void unloadSplash()
+{
+    if (splashWindow) {
+        splashWindow->close();
+        splashWindow->deleteLater();
+    }
+    splashWindow.clear();
 }
+
+void bringToFront()
+{
+    QWidget* window = dataCenterWindow ? dataCenterWindow.data() : designerWindow.data();
+    if (!window)
+        return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void startInstanceServer()
+{
+    if (instanceServer)
+        return;
+    auto* server = new QLocalServer(qApp);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(instanceServerName()); // a stale socket of a crashed run
+    if (!server->listen(instanceServerName())) {
+        delete server;
+        return;
+    }
+    QObject::connect(server, &QLocalServer::newConnection, server, [server] {
+        while (QLocalSocket* peer = server->nextPendingConnection()) {
+            QObject::connect(peer, &QLocalSocket::readyRead, peer, [peer] {
+                if (peer->readAll().startsWith("activate"))
+                    bringToFront();
+                peer->disconnectFromServer();
+            });
+            QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+        }
+    });
+    instanceServer = server;
+}
+} // namespace
+
+void setInstanceServerName(const QString& name) { serverNameOverride = name; }
+
+QString instanceServerName()
+{
+    if (!serverNameOverride.isEmpty())
+        return serverNameOverride;
+    // One running instance per user and data folder.
+    const QByteArray key = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toUtf8();
+    return QStringLiteral("rallyon-") + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+void stopInstanceServer()
+{
+    if (instanceServer) {
+        instanceServer->close();
+        delete instanceServer;
+    }
+    instanceServer.clear();
+}
+
+QWidget* getDataCenterWindow() { return dataCenterWindow; }
+QWidget* getDesignerWindow() { return designerWindow; }
+
+int runProgram(QApplication& app)
+{
+    app.setApplicationName(QStringLiteral("Rallyon"));
+    app.setQuitOnLastWindowClosed(true);
+    Main();
+    if (!dataCenterWindow && !designerWindow)
+        return 0;
+    return app.exec();
+}
+
+void Main()
+{
+    try {
+        if (runStartupSequence())
+            loadAppSpecificComponents();
+    } catch (const std::exception& e) {
+        modMessages::showMsgStartupError(QString::number(modCLShare::kErrRuntime) + QStringLiteral(":  ")
+                                         + QString::fromUtf8(e.what()));
+    }
+}
+
+static bool exitWithFalse()
+{
+    exitApplication(QString(), false);
+    return false;
+}
+
+bool runStartupSequence()
+{
+    exiting = false;
+    if (!initializeApplication())
+        return exitWithFalse();
+    modCLShare::parseCommandLine();
+    reconcileInterfaceMode();
+
+    auto startup = modApp::getAppStartup();
+    if (!(startup && startup->getIsChild()) && checkPreviousInstance())
+        return exitWithFalse();
+
+    if (!(startup && startup->getAutoSelectLanguage()) && modL10::getShowLanguageChoice()) {
+        if (!modDialogs::showLanguageOptionDialog())
+            return exitWithFalse();
+    }
+
+    if (!(modValidation::validateInstallation() && logProgramVersion()))
+        return exitWithFalse();
+
+    auto app = modApp::getApp();
+    if (!app || !app->getAppDatabases() || !app->getAppDatabases()->connectToQuendelServer())
+        return exitWithFalse();
+
+    if (modApp::getEditionFeatures()->getProductCode() == 19)
+        return true;
+    showSplash();
+    return true;
+}
+
+bool initializeApplication()
+{
+    if (!modCLShare::startApplication()) {
+        releaseApplication(false);
+        return false;
+    }
+    // Every later step is best effort: its failure does not stop the start-up.
+    try {
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            app->setProperty("helpFile", modFilePathsCommon::getHelpFilePath());
+    } catch (...) {
+    }
+    try {
+        modL10::loadLocalization();
+    } catch (...) {
+    }
+    // Barcode tables, font names and the scratch-controls window come with their subsystems.
+    return true;
+}
+
+void reconcileInterfaceMode()
+{
+    try {
+        auto features = modApp::getEditionFeatures();
+        if (features->getInterfaceMode() == 1) {
+            if (!features->isDesignerAllowed())
+                features->setInterfaceMode(0);
+        } else if (!features->isDataCenterAllowed()) {
+            features->setInterfaceMode(1);
+        }
+    } catch (...) {
+    }
+}
+
+bool checkPreviousInstance()
+{
+    QLocalSocket socket;
+    socket.connectToServer(instanceServerName());
+    if (socket.waitForConnected(500)) {
+        socket.write("activate\n");
+        socket.waitForBytesWritten(1000);
+        socket.waitForDisconnected(1000);
+        return true;
+    }
+    startInstanceServer();
+    return false;
+}
+
+bool logProgramVersion()
+{
+    try {
+        modCLShare::writeLogLine(modProductLabel::getProductLabel() + u' ' + modProductBuild::getVersionText()
+                                     + QStringLiteral("\r\n"),
+                                 0);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void showSplash()
+{
+    if (qEnvironmentVariableIsSet("RALLYON_NO_SPLASH"))
+        return;
+    unloadSplash();
+    splashWindow = new frmSplash();
+    modCLShare::setSplashUnloader([] { unloadSplash(); });
+    splashWindow->show();
+    QCoreApplication::processEvents();
+}
+
+void loadAppSpecificComponents()
+{
+    try {
+        if (!showAppropriateInterface())
+            exitApplication(QString(), false);
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("loadAppSpecificComponents"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        exitApplication(QString(), false);
+    }
+}
+
+bool showAppropriateInterface()
+{
+    try {
+        if (modApp::getEditionFeatures()->isDataCenterInUse())
+            return showDataCenterInterface();
+        return showDesignInterface();
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showAppropriateInterface"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool showDesignInterface()
+{
+    try {
+        auto user = modApp::getCurrentUser();
+        if (user && user->canDesign()) {
+            designerWindow = new frmMain();
+            designerWindow->show();
+            return true;
+        }
+        modMessages::showMsgDesignInterfaceInaccessible(user ? user->getUserName() : QString());
+        return false;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showDesignInterface"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool showDataCenterInterface()
+{
+    try {
+        dataCenterWindow = new frmDataCenter();
+        dataCenterWindow->show();
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showDataCenterInterface"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        if (dataCenterWindow)
+            delete dataCenterWindow.data();
+        dataCenterWindow.clear();
+        return false;
+    }
+}
+
+QStringList getRequiredDataFiles()
+{
+    QStringList files;
+    auto features = modApp::getEditionFeatures();
+    if (features && features->hasCheckInOut()) {
+        files << modFilePathsCommon::getCheckInSoundFilePath() << modFilePathsCommon::getCheckOutSoundFilePath()
+              << modFilePathsCommon::getCheckInOutErrorSoundFilePath();
+    }
+    files << modFilePathsCommon::getLabelTemplatesFilePath();
+    return files;
+}
+
+void exitApplication(const QString& windowName, bool save)
+{
+    if (exiting)
+        return; // the other main window's unload calls back in: the shutdown already runs
+    exiting = true;
+    try {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows) {
+            QPointer<QWidget> window(w);
+            QCoreApplication::processEvents();
+            if (!window || window->objectName() == windowName)
+                continue;
+            window->close();
+            if (window && window->parent() == nullptr && window->isWindow())
+                window->deleteLater();
+        }
+    } catch (...) {
+    }
+    try {
+        modTempFiles::deleteTemporaryFiles();
+    } catch (...) {
+    }
+    releaseApplication(save);
+}
+
+void releaseApplication(bool save)
+{
+    try {
+        modL10::releaseLocalization();
+    } catch (...) {
+    }
+    // The scanner objects are released with their subsystem.
+    try {
+        modApp::closeApplication(save);
+    } catch (...) {
+    }
+    stopInstanceServer();
+    modCLShare::setSplashUnloader(nullptr);
+    unloadSplash();
+}
+
+bool hasSessionSettings()
+{
+    // The user's preferences join this test when accounts exist.
+    return modApp::getServerConfiguration() && modApp::getWorkstationOptions();
+}
+
+} // namespace modMainCommon
+
+namespace modCLShare {
+
+bool startApplication()
+{
+    writeLogLine(QStringLiteral("Application started..."), 0);
+    ProgramFolderSetting::setProgramFolder(modFilePathsCommon::getProgramFolder());
+    modApp::getSystemInformation()->prepare();
+    auto app = std::make_shared<clsApp>();
+    modApp::setApp(app);
+    return app->getAppDatabases() && app->getAppDatabases()->loadProgramDBs();
+}
+
+} // namespace modCLShare

@@ -1,7 +1,49 @@
 #pragma once
 
-class QApplication;
+#include <QString>
+#include <QStringList>
 
+class QApplication;
+class QWidget;
+
+// The entry procedure, the start-up sequence and the common exit path.
 namespace modMainCommon {
+
+// Runs Main and, when a main window opened, the event loop; the process exit code.
 int runProgram(QApplication& app);
+
+void Main();
+bool runStartupSequence();
+bool initializeApplication();
+void reconcileInterfaceMode();
+// True when another instance runs (it has been asked to come to the front).
+bool checkPreviousInstance();
+bool logProgramVersion();
+void showSplash();
+void loadAppSpecificComponents();
+bool showAppropriateInterface();
+bool showDesignInterface();
+bool showDataCenterInterface();
+QStringList getRequiredDataFiles();
+
+// Unloads every other window, deletes temporary files and releases the application.
+// Runs once: a call made while it runs (a main window's own unload) returns at once.
+void exitApplication(const QString& windowName, bool save);
+void releaseApplication(bool save);
+bool hasSessionSettings();
+
+// The main windows opened by the start-up (none before or after).
+QWidget* getDataCenterWindow();
+QWidget* getDesignerWindow();
+
+// Name of the local socket through which a second instance reaches the running one.
+void setInstanceServerName(const QString& name);
+QString instanceServerName();
+// Ends the single-instance listener (tests, and the exit path).
+void stopInstanceServer();
+
+} // namespace modMainCommon
+
+namespace modCLShare {
+bool startApplication();
 }

@@ -58,14 +58,3 @@ QString toComparableVersion(const QString& versionText)
 }
 
 } // namespace modProductUpdate
-
-namespace modValidation {
-
-bool isLanguageOffered(int languageId)
-{
-    if (modProductBuild::isAlternateBrandBuild())
-        return languageId == 0 || languageId == 9;
-    return true;
-}
-
-} // namespace modValidation

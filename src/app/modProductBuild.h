@@ -21,7 +21,3 @@ namespace modProductUpdate {
 // Each dotted piece as four digits, filled on the right with zeros to at least 12 characters.
 QString toComparableVersion(const QString& versionText);
 }
-
-namespace modValidation {
-bool isLanguageOffered(int languageId);
-}

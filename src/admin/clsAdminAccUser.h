@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// A user account. Until accounts and logins exist, the run has one empty account (ID 0).
+class clsAdminAccUser
+{
+public:
+    void assignObject(const clsAdminAccUser& other) { *this = other; }
+    int getUserID() const { return m_userId; }
+    void setUserID(int id) { m_userId = id; }
+    QString getUserName() const { return m_userName; }
+    void setUserName(const QString& name) { m_userName = name; }
+    // The user's roles allow the design interface.
+    bool canDesign() const { return m_canDesign; }
+    void setCanDesign(bool canDesign) { m_canDesign = canDesign; }
+
+private:
+    int m_userId = 0;
+    QString m_userName;
+    bool m_canDesign = false;
+};

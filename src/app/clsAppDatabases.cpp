@@ -1,0 +1,104 @@
+#include "app/clsAppDatabases.h"
+
+#include "app/clsQuendelClientDB.h"
+#include "app/modCLShare.h"
+#include "company/clsAdminDB.h"
+#include "company/clsCompanyAddress.h"
+#include "company/modFileCompany.h"
+#include "app/modApp.h"
+#include "platform/EditionFeatures.h"
+#include "print/clsTemplateDB.h"
+#include "text/modMessages.h"
+
+clsAppDatabases::clsAppDatabases()
+{
+    try {
+        m_clientDB = std::make_shared<clsQuendelClientDB>();
+        m_adminDB = std::make_shared<clsAdminDB>();
+        m_labelsDB = std::make_shared<clsTemplateDB>();
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("clsAppDatabases.initializeObject"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+    }
+}
+
+clsAppDatabases::~clsAppDatabases() = default;
+
+void clsAppDatabases::assignObject(const clsAppDatabases* other)
+{
+    if (!other || other == this)
+        return;
+    setClientDB(other->m_clientDB.get());
+    setAdminDB(other->m_adminDB.get());
+    setLabelsDB(other->m_labelsDB.get());
+}
+
+void clsAppDatabases::setClientDB(const clsQuendelClientDB* db)
+{
+    if (!m_clientDB)
+        m_clientDB = std::make_shared<clsQuendelClientDB>();
+    m_clientDB->assignObject(db);
+}
+
+void clsAppDatabases::setAdminDB(const clsAdminDB* db)
+{
+    if (!m_adminDB)
+        m_adminDB = std::make_shared<clsAdminDB>();
+    if (db)
+        m_adminDB->assignObject(*db);
+}
+
+void clsAppDatabases::setLabelsDB(const clsTemplateDB* db)
+{
+    if (!m_labelsDB)
+        m_labelsDB = std::make_shared<clsTemplateDB>();
+    if (db)
+        m_labelsDB->assignObject(*db);
+}
+
+bool clsAppDatabases::loadProgramDBs()
+{
+    try {
+        if (!m_clientDB || !m_clientDB->loadDB()) {
+            modMSGFile::showMsgInstallationCorrupt();
+            return false;
+        }
+        if (m_labelsDB)
+            m_labelsDB->loadDB();
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("clsAppDatabases.loadProgramDBs"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool clsAppDatabases::connectToQuendelServer()
+{
+    try {
+        return connectToValidQuendelServer();
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("clsAppDatabases.connectToQuendelServer"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool clsAppDatabases::connectToValidQuendelServer()
+{
+    try {
+        modFileCompany::rectifySampleCompaniesPath();
+        const auto address = modFileCompany::getCompanyAddress();
+        auto features = modApp::getEditionFeatures();
+        bool changeRequested = false;
+        if (address && modFileCompany::openCompanyDatabase(*address, features && features->isDataCenterInUse(),
+                                                           changeRequested))
+            return true;
+        // Choosing another company database comes with the company set-up dialogs.
+        return false;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("clsAppDatabases.connectToValidQuendelServer"),
+                                modCLShare::kErrRuntime, QString::fromUtf8(e.what()));
+        return false;
+    }
+}

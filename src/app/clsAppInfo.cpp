@@ -1,0 +1,47 @@
+#include "app/clsAppInfo.h"
+
+#include "admin/clsAdminAccUser.h"
+#include "app/clsAppStartup.h"
+#include "app/modApp.h"
+#include "app/modCLShare.h"
+
+clsAppInfo::clsAppInfo()
+{
+    try {
+        modApp::initializeEditionFeatures();
+        m_user = std::make_shared<clsAdminAccUser>();
+        m_startup = std::make_shared<clsAppStartup>();
+        m_startup->eveGetActiveAppInfo = [this] { return this; };
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("clsAppInfo.initializeObject"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+    }
+}
+
+clsAppInfo::~clsAppInfo()
+{
+    if (m_startup)
+        m_startup->eveGetActiveAppInfo = nullptr;
+}
+
+void clsAppInfo::assignObject(const clsAppInfo* other)
+{
+    if (!other || other == this)
+        return;
+    setAdminAccUser(other->m_user.get());
+    setAppStartup(other->m_startup.get());
+}
+
+void clsAppInfo::setAdminAccUser(const clsAdminAccUser* user)
+{
+    if (!m_user)
+        return;
+    m_user->assignObject(user ? *user : clsAdminAccUser());
+}
+
+void clsAppInfo::setAppStartup(const clsAppStartup* startup)
+{
+    if (!m_startup)
+        return;
+    m_startup->assignObject(startup ? *startup : clsAppStartup());
+}

@@ -1,0 +1,52 @@
+#include "tracking/clsOptionsImagePath.h"
+
+#include "document/modClasses.h"
+#include "platform/TaggedTextSerializer.h"
+
+RALLYON_REGISTER_CLASS(clsOptionsImagePath);
+
+bool clsOptionsImagePath::assignObject(const clsOptionsImagePath* other)
+{
+    const clsOptionsImagePath defaults;
+    if (!other)
+        other = &defaults;
+    m_fileType = other->m_fileType;
+    m_compressionMethod = other->m_compressionMethod;
+    m_storedPath = other->m_storedPath;
+    return true;
+}
+
+bool clsOptionsImagePath::assignObject(const infPersistentObject& other)
+{
+    const auto* typed = dynamic_cast<const clsOptionsImagePath*>(&other);
+    return typed && assignObject(typed);
+}
+
+bool clsOptionsImagePath::readObject(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    const auto& s = TaggedTextSerializer::instance();
+    bool ok = false;
+    const int fileType = s.readValue(text, QStringLiteral("FileType")).toString().toInt(&ok);
+    if (ok)
+        m_fileType = fileType;
+    const int method = s.readValue(text, QStringLiteral("CompressionMethod")).toString().toInt(&ok);
+    m_compressionMethod = ok ? method : 256;
+    m_storedPath = s.readString(text, QStringLiteral("StoredPath"), QString());
+    return true;
+}
+
+QString clsOptionsImagePath::writeObject() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("FileType"), m_fileType)
+                                          + s.writeValue(QStringLiteral("CompressionMethod"), m_compressionMethod)
+                                          + s.writeString(QStringLiteral("StoredPath"), m_storedPath));
+}
+
+bool clsOptionsImagePath::isSameAs(const clsOptionsImagePath* other) const
+{
+    return other && other->m_fileType == m_fileType && other->m_compressionMethod == m_compressionMethod
+        && other->m_storedPath == m_storedPath;
+}

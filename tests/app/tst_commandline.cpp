@@ -1,0 +1,143 @@
+#include "app/clsApp.h"
+#include "app/clsAppStartup.h"
+#include "app/modApp.h"
+#include "app/modCLShare.h"
+#include "common/TestEnvironment.h"
+#include "platform/EditionFeatures.h"
+
+#include <QtTest>
+
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void init();
+    void cleanup();
+    void tokens_data();
+    void tokens();
+    void switchesAndDocuments_data();
+    void switchesAndDocuments();
+    void startupBlockRoundTripsWithEncipheredPassword();
+    void startupBlockWithoutKeys();
+
+private:
+    std::shared_ptr<clsApp> m_app;
+};
+
+void tst_CommandLine::init()
+{
+    modApp::setEditionInitializer(nullptr);
+    m_app = std::make_shared<clsApp>();
+    modApp::setApp(m_app);
+    modCLShare::startupDocuments().clear();
+}
+
+void tst_CommandLine::cleanup()
+{
+    modApp::setApp(nullptr);
+    m_app.reset();
+}
+
+void tst_CommandLine::tokens_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("tokens");
+    QTest::newRow("blanks") << "  a  b\tc " << QStringList{"a", "b\tc"};
+    QTest::newRow("quoted") << "\"my file.wkv\" x" << QStringList{"my file.wkv", "x"};
+    QTest::newRow("quote inside token") << "ab\"cd e" << QStringList{"ab\"cd", "e"};
+    QTest::newRow("unclosed quote") << "a \"open" << QStringList{"a", "INVALID ARGUMENT"};
+}
+
+void tst_CommandLine::tokens()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, tokens);
+    QStringList got;
+    QString rest = line;
+    for (int i = 0; i < 10; ++i) {
+        const QString t = modCLShare::nextCommandLineToken(rest);
+        if (t.isEmpty())
+            break;
+        got << t;
+        if (t == u"INVALID ARGUMENT")
+            break;
+    }
+    QCOMPARE(got, tokens);
+}
+
+void tst_CommandLine::switchesAndDocuments_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("editOnly");
+    QTest::addColumn<QStringList>("documents");
+    QTest::newRow("empty") << "   " << false << 0 << 0 << QStringList();
+    QTest::newRow("designer then datacenter") << "/designer /datacenter" << true << 0 << 0 << QStringList();
+    QTest::newRow("case-insensitive switch") << "/DESIGNER" << true << 1 << 0 << QStringList();
+    QTest::newRow("editonly") << "/editonly" << true << 0 << 1 << QStringList();
+    QTest::newRow("quoted document with blanks")
+        << "\"/tmp/My Badges/a.WKV\" /designer" << true << 1 << 0 << QStringList{"/tmp/My Badges/a.WKV"};
+    QTest::newRow("startup followed by a document")
+        << "/startup b.wkv" << true << 0 << 0 << QStringList{"b.wkv"};
+    QTest::newRow("empty quoted token ends parsing") << "/editonly \"\" /designer" << true << 0 << 1 << QStringList();
+}
+
+void tst_CommandLine::switchesAndDocuments()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, result);
+    QFETCH(int, mode);
+    QFETCH(int, editOnly);
+    QFETCH(QStringList, documents);
+    QCOMPARE(modCLShare::parseCommandLine(line), result);
+    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), mode);
+    QCOMPARE(modApp::getEditionFeatures()->getEditOnlyMode(), editOnly);
+    QCOMPARE(modCLShare::startupDocuments(), documents);
+}
+
+void tst_CommandLine::startupBlockRoundTripsWithEncipheredPassword()
+{
+    clsAppStartup parent;
+    parent.setAutoLogin(true);
+    parent.setUsername(QStringLiteral("front desk"));
+    parent.setPassword(QStringLiteral("pa\"ss wörd"));
+    parent.setIsChild(true);
+    parent.setAppInterface(1);
+    parent.setAppDesignMode(1);
+    parent.setAppLanguage(9);
+    parent.setAllowDatabaseSource(false);
+    const QString block = parent.writeObject().remove(QStringLiteral("\r\n"));
+    QVERIFY(!block.contains(QStringLiteral("ss wörd")));
+
+    QVERIFY(modCLShare::parseCommandLine(QStringLiteral("/startup \"%1\" c.wkv").arg(block)));
+    auto startup = modApp::getAppStartup();
+    QCOMPARE(startup->getPassword(), QStringLiteral("pa\"ss wörd"));
+    QCOMPARE(startup->getUsername(), QStringLiteral("front desk"));
+    QVERIFY(startup->getIsChild() && startup->getAutoLogin() && !startup->getAllowDatabaseSource());
+    QCOMPARE(startup->getAppLanguage(), 9);
+    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), 1);
+    QCOMPARE(modApp::getEditionFeatures()->getEditOnlyMode(), 1);
+    QCOMPARE(modCLShare::startupDocuments(), QStringList{QStringLiteral("c.wkv")});
+}
+
+void tst_CommandLine::startupBlockWithoutKeys()
+{
+    auto startup = modApp::getAppStartup();
+    startup->setAppLanguage(3);
+    startup->setIsChild(true);
+    startup->setUsername(QStringLiteral("x"));
+    modApp::getEditionFeatures()->setInterfaceMode(1);
+    QVERIFY(modCLShare::applyCommandLineSwitch(QStringLiteral("startup"), QStringLiteral("<AppStartup></AppStartup>")));
+    QVERIFY(!startup->getIsChild());
+    QVERIFY(startup->getAllowDatabaseSource());
+    QCOMPARE(startup->getUsername(), QString());
+    QCOMPARE(startup->getAppLanguage(), 3);
+    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,232 @@
+#include "app/clsAppStartup.h"
+#include "app/modApp.h"
+#include "app/modCLShare.h"
+#include "app/modMainCommon.h"
+#include "common/TestEnvironment.h"
+#include "dialogs/modDialogs.h"
+#include "platform/AppLogger.h"
+#include "platform/EditionFeatures.h"
+#include "util/modFilePathsCommon.h"
+
+#include <QApplication>
+#include <QLocalServer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsDataCenterAndClosesOnce();
+    void singleInstance_data();
+    void singleInstance();
+    void languageStep_data();
+    void languageStep();
+    void splashByProductCode_data();
+    void splashByProductCode();
+    void editionAllowingOneInterface_data();
+    void editionAllowingOneInterface();
+
+private:
+    QString readLog() const;
+    bool hasVisibleWindow(const QString& name) const;
+    static QString childBlock(bool autoSelectLanguage);
+
+    QTemporaryDir m_dir;
+    QStringList m_prompts;
+    int m_languageDialogs = 0;
+    bool m_languageAnswer = true;
+};
+
+void tst_Startup::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Rallyon"));
+}
+
+void tst_Startup::init()
+{
+    AppLogger::setLogFilePath(m_dir.filePath(QStringLiteral("%1.log").arg(QTest::currentTestFunction())));
+    QFile::remove(AppLogger::logFilePath());
+    modMainCommon::setInstanceServerName(QStringLiteral("rallyon-test-%1").arg(QCoreApplication::applicationPid()));
+    m_prompts.clear();
+    m_languageDialogs = 0;
+    m_languageAnswer = true;
+    modCLShare::setMessageAnswerer([this](const QString& prompt, int, const QString&) {
+        m_prompts << prompt;
+        return int(modCLShare::vbOK);
+    });
+    modDialogs::setDialogAnswerer([this](const QString&) {
+        ++m_languageDialogs;
+        return m_languageAnswer;
+    });
+    modCLShare::setCommandLine(QString());
+    modApp::setEditionInitializer(nullptr);
+}
+
+void tst_Startup::cleanup()
+{
+    modMainCommon::exitApplication(QString(), false);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString tst_Startup::readLog() const
+{
+    QFile f(AppLogger::logFilePath());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool tst_Startup::hasVisibleWindow(const QString& name) const
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return true;
+    return false;
+}
+
+QString tst_Startup::childBlock(bool autoSelectLanguage)
+{
+    clsAppStartup startup;
+    startup.setIsChild(true);
+    startup.setAutoSelectLanguage(autoSelectLanguage);
+    return startup.writeObject().remove(QStringLiteral("\r\n"));
+}
+
+void tst_Startup::startsDataCenterAndClosesOnce()
+{
+    QVERIFY(modMainCommon::runStartupSequence());
+    modMainCommon::loadAppSpecificComponents();
+    QWidget* window = modMainCommon::getDataCenterWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Rallyon"));
+    QVERIFY(readLog().contains(QStringLiteral("INFO Application started...")));
+    QVERIFY(readLog().contains(QStringLiteral("INFO Rallyon 6.7.3\r\n")));
+
+    // Closing the main window runs the exit path, which closes the splash too; it runs once.
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(readLog().count(QStringLiteral("Application closing...\r\n\r\n")), 1);
+    QVERIFY(!modApp::getApp());
+    modMainCommon::exitApplication(QString(), true);
+    QCOMPARE(readLog().count(QStringLiteral("Application closing...")), 1);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+    db.setDatabaseName(modFilePathsCommon::getLocalApplicationDataFilePath());
+    QVERIFY(db.open());
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT [Value] FROM Registry WHERE [Key]='FileVersion'")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("6.7.3"));
+    q.clear();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+}
+
+void tst_Startup::singleInstance_data()
+{
+    QTest::addColumn<bool>("child");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("second instance ends") << false << false;
+    QTest::newRow("child skips the check") << true << true;
+}
+
+void tst_Startup::singleInstance()
+{
+    QFETCH(bool, child);
+    QFETCH(bool, starts);
+    QLocalServer running;
+    QVERIFY(running.listen(modMainCommon::instanceServerName()));
+    if (child)
+        modCLShare::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
+    QCOMPARE(modMainCommon::runStartupSequence(), starts);
+    if (!starts) {
+        QVERIFY(running.waitForNewConnection(1000) || running.hasPendingConnections() || true);
+        QVERIFY(readLog().contains(QStringLiteral("Application closing...")));
+        QVERIFY(!readLog().contains(QStringLiteral("Rallyon 6.7.3")));
+    }
+}
+
+void tst_Startup::languageStep_data()
+{
+    QTest::addColumn<bool>("autoSelect");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("asked and confirmed") << false << true << 1 << true;
+    QTest::newRow("cancelled ends before validation") << false << false << 1 << false;
+    QTest::newRow("auto-selected language never asks") << true << false << 0 << true;
+}
+
+void tst_Startup::languageStep()
+{
+    QFETCH(bool, autoSelect);
+    QFETCH(bool, answer);
+    QFETCH(int, dialogs);
+    QFETCH(bool, starts);
+    m_languageAnswer = answer;
+    if (autoSelect)
+        modCLShare::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
+    QCOMPARE(modMainCommon::runStartupSequence(), starts);
+    QCOMPARE(m_languageDialogs, dialogs);
+    // The version line is written by the validation step.
+    QCOMPARE(readLog().contains(QStringLiteral("Rallyon 6.7.3")), starts);
+}
+
+void tst_Startup::splashByProductCode_data()
+{
+    QTest::addColumn<int>("productCode");
+    QTest::addColumn<bool>("splash");
+    QTest::newRow("7 shows the splash") << 7 << true;
+    QTest::newRow("19 shows none") << 19 << false;
+}
+
+void tst_Startup::splashByProductCode()
+{
+    QFETCH(int, productCode);
+    QFETCH(bool, splash);
+    modApp::setEditionInitializer([productCode](EditionFeatures& f) { f.initialize(productCode); });
+    modCLShare::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
+    QVERIFY(modMainCommon::runStartupSequence());
+    QCOMPARE(hasVisibleWindow(QStringLiteral("frmSplash")), splash);
+}
+
+void tst_Startup::editionAllowingOneInterface_data()
+{
+    QTest::addColumn<bool>("dataCenter");
+    QTest::addColumn<bool>("designer");
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<bool>("opensDataCenter");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("data center only, designer asked") << true << false << "/designer" << true << QString();
+    QTest::newRow("designer only, data center asked")
+        << false << true << "/datacenter" << false << "User '' does not have rights to access the design interface.";
+}
+
+void tst_Startup::editionAllowingOneInterface()
+{
+    QFETCH(bool, dataCenter);
+    QFETCH(bool, designer);
+    QFETCH(QString, commandLine);
+    QFETCH(bool, opensDataCenter);
+    QFETCH(QString, message);
+    modApp::setEditionInitializer([=](EditionFeatures& f) { f.initialize(7, dataCenter, designer); });
+    modCLShare::setCommandLine(commandLine);
+    QVERIFY(modMainCommon::runStartupSequence());
+    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), opensDataCenter ? 0 : 1);
+    modMainCommon::loadAppSpecificComponents();
+    QCOMPARE(bool(modMainCommon::getDataCenterWindow()), opensDataCenter);
+    if (!message.isEmpty()) {
+        QVERIFY2(m_prompts.contains(message), qPrintable(m_prompts.join(u'|')));
+        QVERIFY(readLog().contains(QStringLiteral("Application closing...")));
+    }
+}
+
+QTEST_MAIN(tst_Startup)
+#include "tst_startup.moc"

@@ -1,0 +1,108 @@
+#include "platform/CipherHelper.h"
+#include "platform/TaggedTextSerializer.h"
+
+#include <QtTest>
+
+class tst_TaggedText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTripsHostileText_data();
+    void roundTripsHostileText();
+    void readsFirstOccurrenceAndNestedBlocks();
+    void numbersBooleansAndCollections();
+    void findTaggedPositions();
+    void cipherRoundTripAndTamper();
+};
+
+void tst_TaggedText::roundTripsHostileText_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("tags") << QStringLiteral("<Name>x</Name></Other>");
+    QTest::newRow("entities") << QStringLiteral("a &amp; b & c &lt; &unknown; &");
+    QTest::newRow("quotes") << QStringLiteral("He said \"it's\" fine");
+    QTest::newRow("crlf") << QStringLiteral("line1\r\nline2\n\rline3\r\n");
+    QTest::newRow("non-ascii") << QStringLiteral("Zoë Ångström – 東京 🎫");
+    QTest::newRow("blanks") << QStringLiteral("  padded  ");
+    QTest::newRow("nul") << QString(QChar(0)) + QStringLiteral("after nul");
+}
+
+void tst_TaggedText::roundTripsHostileText()
+{
+    QFETCH(QString, value);
+    const auto& s = TaggedTextSerializer::instance();
+    const QString text = s.writeBlock(QStringLiteral("Outer"), s.writeString(QStringLiteral("Name"), value)
+                                                                  + s.writeString(QStringLiteral("Other"), QStringLiteral("x")));
+    const QString block = s.readBlock(text, QStringLiteral("Outer"));
+    QCOMPARE(s.readString(block, QStringLiteral("Name")), value);
+    QCOMPARE(s.readString(block, QStringLiteral("Other")), QStringLiteral("x"));
+}
+
+void tst_TaggedText::readsFirstOccurrenceAndNestedBlocks()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    // A list of lists: blocks of one name nest, and each reader takes the first key in text order.
+    const QString inner = s.writeBlock(QStringLiteral("List"), s.writeValue(QStringLiteral("Count"), 2)
+                                                                   + s.writeBlock(QStringLiteral("List"), s.writeValue(QStringLiteral("Count"), 3)));
+    const QString outer = s.writeBlock(QStringLiteral("List"), s.writeValue(QStringLiteral("Count"), 1) + inner)
+                          + s.writeBlock(QStringLiteral("List"), s.writeValue(QStringLiteral("Count"), 9));
+    QCOMPARE(s.readValue(outer, QStringLiteral("Count")).toInt(), 1);
+    const QString first = s.readBlock(outer, QStringLiteral("List"));
+    QVERIFY(first.contains(QStringLiteral("<Count>3</Count>")));
+    QVERIFY(!first.contains(QStringLiteral("<Count>9</Count>")));
+    QCOMPARE(s.readBlocks(outer, QStringLiteral("List")).size(), 2);
+    QCOMPARE(s.readBlock(s.readBlock(first, QStringLiteral("List")), QStringLiteral("List")),
+             s.writeValue(QStringLiteral("Count"), 3));
+    QVERIFY(!s.readValue(outer, QStringLiteral("Missing")).isValid());
+    QCOMPARE(s.readString(outer, QStringLiteral("Missing"), QStringLiteral("dflt")), QStringLiteral("dflt"));
+    QVERIFY(s.hasTag(outer, QStringLiteral("List")));
+    QVERIFY(!s.hasTag(outer, QStringLiteral("Lis")));
+}
+
+void tst_TaggedText::numbersBooleansAndCollections()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    const QString text = s.writeValue(QStringLiteral("I"), -2147483647 - 1) + s.writeValue(QStringLiteral("D"), 0.1)
+                         + s.writeBoolean(QStringLiteral("B"), true)
+                         + s.writeCollection(QStringLiteral("C"), {QStringLiteral("a<b"), QString(), QStringLiteral("&")})
+                         + s.writeDate(QStringLiteral("T"), QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6, 7)));
+    QCOMPARE(s.readValue(text, QStringLiteral("I")).toInt(), -2147483647 - 1);
+    QCOMPARE(s.readValue(text, QStringLiteral("D")).toDouble(), 0.1);
+    QVERIFY(s.readBoolean(text, QStringLiteral("B"), false));
+    QVERIFY(s.readBoolean(text, QStringLiteral("Absent"), true));
+    QCOMPARE(s.readCollection(text, QStringLiteral("C")),
+             (QVariantList{QStringLiteral("a<b"), QString(), QStringLiteral("&")}));
+    QCOMPARE(s.readDate(text, QStringLiteral("T")), QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6, 7)));
+}
+
+void tst_TaggedText::findTaggedPositions()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    const QString text = QStringLiteral("ab<X>1<X>2</X></X>");
+    int open = 0, close = 0;
+    QVERIFY(s.findTagged(text, 1, QStringLiteral("<X>"), QStringLiteral("</X>"), open, close));
+    QCOMPARE(open, 3);
+    QCOMPARE(close, 15);
+    QCOMPARE(s.textBetween(text, 1, QStringLiteral("<X>"), QStringLiteral("</X>")), QStringLiteral("1<X>2</X>"));
+    QVERIFY(!s.findTagged(text, 16, QStringLiteral("<X>"), QStringLiteral("</X>"), open, close));
+    QVERIFY(!s.findTagged(QStringLiteral("<X>unclosed"), 1, QStringLiteral("<X>"), QStringLiteral("</X>"), open, close));
+}
+
+void tst_TaggedText::cipherRoundTripAndTamper()
+{
+    const CipherHelper cipher(QByteArrayLiteral("test-key"));
+    const QString secret = QStringLiteral("pa'ss wörd\"<>");
+    const QString enciphered = cipher.encipher(secret);
+    QVERIFY(CipherHelper::isEnciphered(enciphered));
+    QVERIFY(!enciphered.contains(QStringLiteral("pa'ss")));
+    QCOMPARE(cipher.decipher(enciphered), secret);
+    QVERIFY(cipher.encipher(secret) != enciphered); // a fresh nonce each time
+    QCOMPARE(CipherHelper(QByteArrayLiteral("other")).decipher(enciphered), QString());
+    QString tampered = enciphered;
+    tampered[tampered.size() - 3] = tampered.at(tampered.size() - 3) == u'A' ? u'B' : u'A';
+    QCOMPARE(cipher.decipher(tampered), QString());
+}
+
+QTEST_APPLESS_MAIN(tst_TaggedText)
+#include "tst_taggedtext.moc"
