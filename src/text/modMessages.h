@@ -2,18 +2,82 @@
 
 #include <QString>
 
-// Message procedures that the error report and the start-up call.
+#include <functional>
+#include <optional>
+
+// Every message of the system, one procedure per message. "showMsg" shows, "ask" asks and is
+// true only for its expected answer, "getMsg" returns the translated text, "askForText" is the
+// input box. All go through the common message box (modCLShare::showMessage).
 namespace modMessages {
-void showMsgUnknownError(const QString& procedureName);
-void showMsgUnableToAllocateMemory(const QString& procedureName);
-void showMsgPrinterError(int errorNumber, const QString& procedureName, const QString& description);
-void showMsgErrorDetails(int errorNumber, const QString& procedureName, const QString& description);
+
+// Stands in for the user at the input box: gets prompt, title and proposed text as shown and
+// returns the entry, or no value for Cancel. Without one, a headless run accepts the proposal.
+using InputAnswerer = std::function<std::optional<QString>(const QString& prompt, const QString& title,
+                                                           const QString& defaultText)>;
+void setInputAnswerer(InputAnswerer answerer);
+
+// General purpose.
 void showMsgErrorText(const QString& text);
 void showMsgStartupError(const QString& text);
+void showMsgPlainText(const QString& text);
+void showMsgPlainTextWithTitle(const QString& text, const QString& title);
+void showMsgErrorTextWithTitle(const QString& text, const QString& title);
+QString askForText(const QString& prompt, const QString& title, const QString& defaultText, bool translate);
+
+// The boxes of the central error report and of internal failures.
+void showMsgUnknownError(const QString& procedureName);
+void showMsgMemoryAllocationError(const QString& procedureName);
+inline void showMsgUnableToAllocateMemory(const QString& procedureName) { showMsgMemoryAllocationError(procedureName); }
+void showMsgPrinterError(int errorNumber, const QString& procedureName, const QString& description);
+void showMsgErrorDetails(int errorNumber, const QString& procedureName, const QString& description);
+void showMsgCannotInstantiateClass(const QString& className);
+void showMsgOutOfMemory();
+void showMsgUnexpectedDocumentError(int errorNumber);
+void showMsgPictureBoxAllocationError();
+void showMsgPictureBoxCorrupted();
+
+// Installation and settings.
+bool showMsgMdacMissing();
+void showMsgUnableToLaunch(const QString& programName);
+void showMsgRestartForLanguage();
+bool askResetAllOptions();
 void showMsgDesignInterfaceInaccessible(const QString& userName);
 bool showMsgUpgradeConfigurationFiles();
-}
 
+// Check-in, attendance and kiosk.
+bool askConfirmCheckIn(const QString& selection);
+bool askConfirmCheckOut(const QString& selection);
+bool askContinueAfterCheckInFailure(const QString& recordId, bool moreRemain, const QString& reason);
+bool askContinueAfterCheckOutFailure(const QString& recordId, bool moreRemain, const QString& reason);
+bool showMsgCheckInCompleted(const QString& selection);
+bool showMsgCheckOutCompleted(const QString& selection);
+void showMsgCheckInFailedReason(const QString& reason);
+bool askConfirmMarkAbsent(const QString& selection);
+void showMsgAbsentMarkingCompleted(const QString& selection);
+bool askConfirmMarkTardy(const QString& selection);
+void showMsgTardyMarkingCompleted(const QString& selection);
+void showMsgTimeInAfterTimeOut();
+bool askDeleteAttendanceLogs();
+bool showMsgNoRecordSelected();
+void showMsgManualUpdateFieldsRequired();
+void showMsgDirectoryLookupNoRecords();
+void showMsgNoDirectoryLookupFieldsMapped();
+bool askEnterKioskMode();
+void showMsgKioskModeDisabled();
+
+} // namespace modMessages
+
+// File, folder and installation messages.
 namespace modMSGFile {
-void showMsgInstallationCorrupt();
-}
+bool askCreateMissingDirectory();
+QString getMsgNoDestinationDirectory();
+QString getMsgDirectoryDoesNotExist();
+QString getMsgDirectoryPathInvalidCharacters();
+void showMsgInformationText(const QString& text, const QString& title);
+// problemText followed by the notice that the path was reset to the program folder.
+void showMsgPathReset(const QString& problemText, const QString& title);
+bool askContinueMissingProgramFiles(const QString& fileList);
+bool askFixReadOnlyProgramFiles(const QString& fileList);
+void showMsgInvalidInstallation();
+inline void showMsgInstallationCorrupt() { showMsgInvalidInstallation(); }
+} // namespace modMSGFile

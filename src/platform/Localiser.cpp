@@ -1,0 +1,170 @@
+#include "platform/Localiser.h"
+
+#include "platform/ProgramSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+const QString kPlace = QStringLiteral("<ST>");
+
+QString unescape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\\' || i + 1 >= text.size()) {
+            out += c;
+            continue;
+        }
+        const QChar n = text.at(++i);
+        if (n == u'n')
+            out += u'\n';
+        else if (n == u'r')
+            out += u'\r';
+        else if (n == u't')
+            out += u'\t';
+        else if (n == u'\\')
+            out += u'\\';
+        else
+            out += c, out += n;
+    }
+    return out;
+}
+
+} // namespace
+
+Localiser::Localiser(const QString& languageFolder)
+    : m_folder(languageFolder.isEmpty() ? defaultLanguageFolder() : languageFolder)
+{
+}
+
+QString Localiser::defaultLanguageFolder()
+{
+    return QDir::cleanPath(ProgramSettings::shareFolder() + QStringLiteral("/lang"));
+}
+
+QString Localiser::languageName(int languageId)
+{
+    static const char* const names[] = {"English", "Danish",  "Dutch",   "Finnish", "French", "German",
+                                        "Italian", "Norwegian", "Portuguese", "Spanish", "Swedish", "Other",
+                                        "Arabic",  "Greek",   "Hebrew",  "Turkish"};
+    if (languageId < 0 || languageId > 15)
+        return QStringLiteral("English");
+    return QString::fromLatin1(names[languageId]);
+}
+
+QString Localiser::languageFilePath(const QString& folder, int languageId)
+{
+    if (languageId < 1 || languageId > 15)
+        return folder + QStringLiteral("/quendelLanguageStrings.dat");
+    return folder + QStringLiteral("/quendelLanguageStrings.") + languageName(languageId) + QStringLiteral(".dat");
+}
+
+bool Localiser::isLanguageAvailable(int languageId) const
+{
+    if (languageId == 0)
+        return true;
+    if (languageId < 0 || languageId > 15)
+        return false;
+    return QFileInfo(languageFilePath(m_folder, languageId)).isFile();
+}
+
+void Localiser::setLanguage(int languageId, int systemCharset)
+{
+    m_language = languageId;
+    m_systemCharset = systemCharset;
+    m_table.clear();
+    m_fontName.clear();
+    m_fileCharset = -1;
+    m_rightToLeft = languageId == 12 || languageId == 14;
+    // A language switched after preparing loads at once; before, prepare loads it.
+    if (languageId >= 1 && languageId <= 15)
+        load(languageFilePath(m_folder, languageId));
+}
+
+void Localiser::prepare()
+{
+    if (m_table.isEmpty() && m_language >= 1 && m_language <= 15)
+        load(languageFilePath(m_folder, m_language));
+}
+
+bool Localiser::load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'@')) {
+            const qsizetype eq = line.indexOf(u'=');
+            if (eq < 0)
+                continue;
+            const QString name = line.mid(1, eq - 1).trimmed().toLower();
+            const QString value = line.mid(eq + 1).trimmed();
+            if (name == u"font")
+                m_fontName = value;
+            else if (name == u"rtl")
+                m_rightToLeft = value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0;
+            else if (name == u"charset") {
+                bool ok = false;
+                const int charset = value.toInt(&ok);
+                if (ok)
+                    m_fileCharset = charset;
+            }
+            continue;
+        }
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab <= 0)
+            continue;
+        m_table.insert(unescape(line.left(tab)), unescape(line.mid(tab + 1)));
+    }
+    return true;
+}
+
+QString Localiser::translate(const QString& key) const
+{
+    const auto it = m_table.constFind(key);
+    return fillPlaces(it == m_table.constEnd() ? key : it.value(), m_arguments);
+}
+
+int Localiser::getCharset() const
+{
+    if (m_fileCharset >= 0)
+        return m_fileCharset;
+    switch (m_language) {
+    case 12: return 178; // Arabic
+    case 13: return 161; // Greek
+    case 14: return 177; // Hebrew
+    case 15: return 162; // Turkish
+    default: return m_systemCharset;
+    }
+}
+
+QString Localiser::getFontName() const { return m_fontName; }
+
+QString Localiser::fillPlaces(const QString& text, const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return text;
+    QString out;
+    qsizetype pos = 0;
+    for (const QString& argument : arguments) {
+        const qsizetype at = text.indexOf(kPlace, pos);
+        if (at < 0)
+            break;
+        out += QStringView(text).mid(pos, at - pos);
+        out += argument;
+        pos = at + kPlace.size();
+    }
+    out += QStringView(text).mid(pos);
+    return out;
+}

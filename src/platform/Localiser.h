@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The translation store: per language, a table from the English source text to its translation.
+//
+// Language files live in one folder (share/rallyon/lang). English is the identity and needs no
+// table; "quendelLanguageStrings.dat" in that folder is its (empty) file. Every other language
+// has "quendelLanguageStrings.<English name>.dat", e.g. "quendelLanguageStrings.German.dat".
+//
+// File format, UTF-8 text, one item per line:
+//   # comment                          ignored, as are empty lines
+//   @font=<family>                     font face for the language (optional)
+//   @rtl=1                             the language reads from right to left (optional)
+//   @charset=<number>                  font character-set code of the language (optional)
+//   <English text><TAB><translation>   one entry
+// In both texts "\n" stands for a line feed, "\r" for a carriage return, "\t" for a tab and
+// "\\" for a backslash, so multi-line messages fit on one line. "<ST>" places stay as they are;
+// a translation may reorder sentences but fills its places in the order of the arguments.
+class Localiser
+{
+public:
+    explicit Localiser(const QString& languageFolder = {});
+
+    QString getLanguageFolder() const { return m_folder; }
+    static QString defaultLanguageFolder();
+    static QString languageFilePath(const QString& folder, int languageId);
+    static QString languageName(int languageId);
+    // English always; any other language when its file exists.
+    bool isLanguageAvailable(int languageId) const;
+
+    void setLanguage(int languageId, int systemCharset);
+    int getLanguage() const { return m_language; }
+    // Loads the table of the current language; a missing or unreadable file leaves English.
+    void prepare();
+
+    void clearArguments() { m_arguments.clear(); }
+    void addArgument(const QString& argument) { m_arguments.append(argument); }
+    // The translation of the key (the key itself when there is none) with its places filled.
+    QString translate(const QString& key) const;
+
+    int getCharset() const;
+    QString getFontName() const;
+    bool isRightToLeft() const { return m_rightToLeft; }
+    // False while the language has no table: windows need only their fonts and reading order.
+    bool isTranslationActive() const { return !m_table.isEmpty(); }
+
+    // Fills the "<ST>" places of text in order; places without an argument stay as they are.
+    static QString fillPlaces(const QString& text, const QStringList& arguments);
+
+private:
+    bool load(const QString& path);
+
+    QString m_folder;
+    int m_language = 0;
+    int m_systemCharset = 0;
+    int m_fileCharset = -1;
+    QString m_fontName;
+    bool m_rightToLeft = false;
+    QHash<QString, QString> m_table;
+    QStringList m_arguments;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Captions that code puts on screen, each already in the chosen language. A code table gives
+// the empty text for a code it does not name.
+namespace modProductCaption {
+
+// Edition nouns and shared captions.
+QString captionCardNoun();
+QString getEnrollmentNoun();
+QString captionEntityGroup();
+QString captionEntityGroups();
+QString lowerCaseUnlessGerman(const QString& text);
+QString captionQuendelServer();
+QString captionLocationsPage();
+QString captionTrue();
+QString captionFalse();
+QString captionYes();
+QString captionNo();
+QString captionNoneInBrackets();
+QString captionAcsActionFailed();
+QString captionUnableToActivateCard();
+QString captionAcsRecordNotUpdated();
+QString captionUnableToDeactivateCard();
+QString captionCardNotAvailable();
+QString captionCardAlreadyAssigned();
+QString captionAcsVerifyData();
+QString captionCardIdFieldNotConfigured();
+
+// Welcome wizard of the designer.
+QString captionWelcomeTitle();
+QString captionNewDocument();
+QString captionCreateBlankDocument();
+QString captionNewDocumentWizard();
+QString captionWizardWindowTitle();
+QString captionSelectOptionToBegin();
+QString captionGuidedSetupAdvice();
+QString captionSelectDocumentType();
+QString captionSelectCardStockType();
+QString captionSelectLabelStockType();
+QString captionSelectDocumentStock();
+QString captionSelectCardOrBadgeStock();
+QString captionSelectLabelStock();
+QString captionSelectNumberOfSides();
+QString captionDatabaseOptionDescription();
+QString captionSelectSampleTable();
+QString captionClickNewToCreateDatabase();
+QString captionAddTextColumnsDescription();
+QString captionAddImageColumnsDescription();
+QString captionSelectTextColumnsDescription();
+QString captionSelectImageColumnsDescription();
+QString captionConfigureDatabaseConnection();
+QString captionSelectTableOptions();
+QString captionUnknownDatabaseError();
+
+// Layers, spacing and field windows.
+QString captionLayersOf(const QString& designName);
+QString captionNoObjectsInLayer(const QString& layerName);
+QString captionHorizontalSpacing();
+QString captionVerticalSpacing();
+QString captionAddFieldTo(const QString& tableName);
+QString captionNoFieldsPresent(bool imageFieldsOnly);
+QString captionDocumentDoesNotContainAny();
+
+// Record search and find.
+QString captionAllFields();
+QString captionMatchAnyPartOfField();
+QString captionMatchWholeField();
+QString captionMatchStartOfField();
+QString captionMatchEndOfField();
+QString captionSortSetup();
+QString captionFind();
+QString captionSearchingRecords();
+QString captionMatchesFound(int count);
+
+// Software update.
+QString captionSearchingForUpdates();
+QString captionUnableToConnectToServer();
+QString captionLatestVersionInstalled();
+QString captionSoftwareUpdateAvailable(const QString& availableVersion);
+
+// Tasks, key fields and record status.
+QString captionTaskName(int taskCode);
+QString captionKeyFieldName(int keyFieldCode);
+QString captionInformationFieldName(int fieldNumber);
+QString captionReportFieldName(int fieldNumber);
+QString captionCheckedIn();
+QString captionCheckedOut();
+QString captionDaysOptionName(int daysOption);
+
+// The record-status words are data: records hold the English word, so that a record stays
+// findable whichever language wrote or reads it; screens show it translated.
+QString getCheckedInStatusWord();
+QString getCheckedOutStatusWord();
+// True when the arrival-details text holds the status word, in English or in the current
+// language (records of older versions hold the translated word), ignoring case.
+bool hasCheckedInStatus(const QString& arrivalDetails);
+bool hasCheckedOutStatus(const QString& arrivalDetails);
+// The arrival-details text as shown: a leading English status word in the current language.
+QString captionArrivalDetails(const QString& arrivalDetails);
+
+} // namespace modProductCaption

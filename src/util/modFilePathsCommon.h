@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The one place that names the program's folders and fixed files.
+//
+// Paths are returned without a trailing separator and are not checked for existence
+// (only the support-files folder is). On this platform:
+//  - the program folder is the folder of the executable;
+//  - the application-data folder is the per-user writable data folder (~/.local/share/Rallyon);
+//    the workstation's own databases and the temporary folder live there;
+//  - what is installed with the program (language files, barcode tables, sounds, background
+//    picture, support files and help, samples, getting-started guides) lives in the shipped data
+//    folder, ProgramSettings::shareFolder().
+namespace modFilePathsCommon {
+
+QString getProgramFolder();
+QString getApplicationDataFolder();
+QString getTempFolder();
+QString getSupportFilesFolder(int languageId);
+QString getSampleCompaniesFolder();
+QString getSampleDatabasesFolder();
+QString getSampleBackgroundImagesFolder();
+QString getSampleDesignsFolder();
+
+// Workstation databases in the application-data folder.
+QString getLocalApplicationDataFilePath();
+QString getClientDatabaseFilePath();
+QString getLabelTemplatesFilePath();
+
+// Installed files.
+QString getLanguageStringsFilePath();
+QString getBarcodeTablesFilePath();
+QString getBackgroundImageFilePath();
+QString getCheckInSoundFilePath();
+QString getCheckOutSoundFilePath();
+QString getCheckInOutErrorSoundFilePath();
+QString getHelpFilePath();
+QString getSampleCompanyFileName();
+QString getSampleCompanyFilePath();
+QString getSampleDatabaseFileName();
+QString getSampleDatabaseFilePath();
+QString getGettingStartedGuideFilePath();
+
+QString getServerMachineName();
+QString getServerInstanceName();
+QString getBuiltInServerName();
+
+// Extension (with its dot) of a company-database file by company-database type; empty when none.
+QString getDatabaseFileExtension(int databaseType);
+
+// Data-source kinds (-1 company database, 0 sample database, 1 Access ... 10 connection string).
+QString getDatabaseKindCaption(int kind, bool mdbOnly = false);
+QString getDatabaseKindFileFilter(int kind, bool mdbOnly = false);
+bool isFileBasedDatabaseKind(int kind);
+bool isJetDatabaseKind(int kind);
+
+// The company-database layer answers the type of the company database in use (-1 when unknown);
+// kind -1 is a Jet database only when that type is 0.
+void setCompanyDatabaseTypeProvider(std::function<int()> provider);
+
+} // namespace modFilePathsCommon

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Helpers that windows and controls share: help topics, tab-order focus, warning style,
+// rectangle and page-navigation arithmetic, pattern-picker places and scroll values.
+namespace modMiscUtilities {
+
+// Help commands.
+constexpr int kHelpContext = static_cast<int>(0x80000007u);
+constexpr int kHelpContents = static_cast<int>(0x80000002u);
+constexpr int kHelpIndex = static_cast<int>(0x80000003u);
+constexpr int kHelpSearch = static_cast<int>(0x80000004u);
+
+// Opens the local help (at the topic where it can); a missing help file is not an error.
+void showHelpTopic(int topic, int command);
+// The help context ID of a window, by its object name, from the topic map "helpTopics.map"
+// beside the help file (lines "<window name>=<context ID>"); 0 when none.
+int getHelpContextIDForForm(const QWidget* window);
+int getHelpContextIDForFormName(const QString& windowName);
+
+void MoveToNextTabStop(QWidget* window, bool forward);
+void setWarningStyle(QWidget* control, bool warning);
+
+bool isValidHandle(qint32 handle);
+
+struct Rect {
+    qint32 left = 0;
+    qint32 top = 0;
+    qint32 right = 0;
+    qint32 bottom = 0;
+};
+// Right and bottom are inclusive; a size that overflows 32 bits gives 0.
+qint32 getRectWidth(const Rect& rect);
+qint32 getRectHeight(const Rect& rect);
+
+void getPageNavigationFlags(int currentPage, int pageCount, bool& isFirst, bool& isLast);
+
+// The pattern picker lists patterns 5, 0, 1, 2, 3, 4 and shows pattern 6 as pattern 0.
+int getPatternListPlace(int patternValue);
+int getPatternForListPlace(int place);
+
+qint32 getScrollValueToShowControl(float controlTop, float controlHeight, float contentTop, float viewHeight,
+                                   qint32 margin, qint32 currentValue, qint32 minimum, qint32 maximum);
+
+} // namespace modMiscUtilities
