@@ -1,0 +1,231 @@
+#include "data/query/clsWDOFilter.h"
+
+#include "app/modCLShare.h"
+#include "data/query/clsWDOBoundValues.h"
+#include "data/query/clsWDOLiterals.h"
+#include "data/query/modDBConstants.h"
+#include "document/modClasses.h"
+#include "platform/TaggedTextSerializer.h"
+
+RALLYON_REGISTER_CLASS(clsWDOFilter);
+
+clsWDOFilter::clsWDOFilter() : m_criteria(std::make_shared<clsWDOFilterCriteriaList>()) {}
+
+void clsWDOFilter::assignObject(const clsWDOFilter* other)
+{
+    if (!other || other == this)
+        return;
+    m_id = other->m_id;
+    m_name = other->m_name;
+    m_filterOption = other->m_filterOption;
+    m_customSQLFilter = other->m_customSQLFilter;
+    m_criteria->assignObject(other->m_criteria.get());
+}
+
+bool clsWDOFilter::assignObject(const infPersistentObject& other)
+{
+    const auto* o = dynamic_cast<const clsWDOFilter*>(&other);
+    if (!o)
+        return false;
+    assignObject(o);
+    return true;
+}
+
+void clsWDOFilter::setFilterCriteriaList(const clsWDOFilterCriteriaList* list) { m_criteria->assignObject(list); }
+
+void clsWDOFilter::renameTable(const QString& oldTable, const QString& newTable)
+{
+    m_criteria->renameTable(oldTable, newTable);
+}
+
+void clsWDOFilter::renameColumn(const QString& table, const QString& oldColumn, const QString& newColumn)
+{
+    m_criteria->renameColumn(table, oldColumn, newColumn);
+}
+
+void clsWDOFilter::setToDefault()
+{
+    m_filterOption = foNone;
+    m_customSQLFilter.clear();
+    m_criteria->clearCriteriaList();
+}
+
+void clsWDOFilter::resetFilter()
+{
+    m_criteria = std::make_shared<clsWDOFilterCriteriaList>();
+    m_filterOption = foNone;
+    m_customSQLFilter.clear();
+}
+
+QString clsWDOFilter::getMatchCondition(const clsWDOLiterals* literals, bool forFilterProperty,
+                                        clsWDOBoundValues* binds) const
+{
+    if (m_filterOption == foCriteriaList)
+        return m_criteria->getMatchCondition(literals, forFilterProperty, binds);
+    if (m_filterOption == foCustomSQL) {
+        if (binds && !m_customSQLFilter.trimmed().isEmpty())
+            binds->markFreeText();
+        return m_customSQLFilter;
+    }
+    return {};
+}
+
+QString clsWDOFilter::getMatchConditionForValidation(const clsWDOLiterals* literals, clsWDOBoundValues* binds) const
+{
+    const QString condition = getMatchCondition(literals, false, binds);
+    if (condition.isEmpty())
+        return {};
+    return QStringLiteral("( ") + modDBConstants::getReplacedDBConstantsText(condition) + QStringLiteral(" ) and ( ")
+           + QStringLiteral("1 = 0") + QStringLiteral(" )");
+}
+
+QString clsWDOFilter::getMatchConditionForDisjointRS(bool forFilterProperty) const
+{
+    clsWDOLiterals literals;
+    literals.setIdentifierPrefix(clsWDOLiterals::getDisjointRSPrefix());
+    literals.setIdentifierSuffix(clsWDOLiterals::getDisjointRSSuffix());
+    return getMatchCondition(&literals, forFilterProperty);
+}
+
+bool clsWDOFilter::isValidFilter(const clsWDOXColumnList* columns) { return m_criteria->isFilterCriteriaValid(columns); }
+
+bool clsWDOFilter::isValidForDisjointRS(const clsWDOXColumnList* columns) const
+{
+    if (m_filterOption == foNone)
+        return true;
+    if (m_filterOption == foCriteriaList)
+        return m_criteria->isValidForDisjointRS(columns);
+    return false;
+}
+
+bool clsWDOFilter::synchronize(const clsWDOXColumnList* columns)
+{
+    if (!columns)
+        return false;
+    if (m_filterOption == foCriteriaList) {
+        if (!m_criteria->synchronize(columns))
+            m_filterOption = foNone;
+    } else if (m_filterOption == foCustomSQL) {
+        if (m_customSQLFilter.trimmed().isEmpty()) {
+            m_filterOption = foNone;
+        } else {
+            const bool runnable = m_runnableHandler ? m_runnableHandler(*this) : false;
+            if (!runnable)
+                m_filterOption = foNone;
+        }
+    }
+    return true;
+}
+
+bool clsWDOFilter::isSameAs(const clsWDOFilter* other) const
+{
+    return other && other->m_filterOption == m_filterOption
+           && other->m_customSQLFilter.compare(m_customSQLFilter, Qt::CaseInsensitive) == 0
+           && m_criteria->isSameAs(other->m_criteria.get());
+}
+
+QString clsWDOFilter::getLogicalOperationString(int code)
+{
+    switch (code) {
+    case 1: return QStringLiteral("END");
+    case 2: return QStringLiteral("AND");
+    case 3: return QStringLiteral("OR");
+    default: return {};
+    }
+}
+
+bool clsWDOFilter::joinCriteriaList(const clsWDOFilterCriteriaList* other, int logicalOperation)
+{
+    if (!other)
+        return false;
+    if (other->getNumberOfFilterCriteria() == 0)
+        return true;
+    if (m_criteria->getNumberOfFilterCriteria() == 0)
+        return m_criteria->appendCriteriaList(other);
+    const auto first = m_criteria->getFilterCriteria(1);
+    const auto last = m_criteria->getFilterCriteria(m_criteria->getNumberOfFilterCriteria());
+    first->setBegParenthesis(u'(' + first->getBegParenthesis());
+    last->setEndParenthesis(last->getEndParenthesis() + u')');
+    last->setLogicalOperation(logicalOperation);
+    const int start = m_criteria->getNumberOfFilterCriteria() + 1;
+    const bool ok = m_criteria->appendCriteriaList(other);
+    const auto appendedFirst = m_criteria->getFilterCriteria(start);
+    const auto appendedLast = m_criteria->getFilterCriteria(m_criteria->getNumberOfFilterCriteria());
+    if (appendedFirst)
+        appendedFirst->setBegParenthesis(u'(' + appendedFirst->getBegParenthesis());
+    if (appendedLast)
+        appendedLast->setEndParenthesis(appendedLast->getEndParenthesis() + u')');
+    return ok;
+}
+
+bool clsWDOFilter::appendFilter(const clsWDOFilter* other, int logicalOperation, const clsWDOLiterals* literals)
+{
+    if (!other)
+        return false;
+    if (m_filterOption == foNone) {
+        assignObject(other);
+        return false;
+    }
+    if (m_filterOption == foCriteriaList && other->m_filterOption == foCriteriaList)
+        return joinCriteriaList(other->m_criteria.get(), logicalOperation);
+    const QString a = getMatchCondition(literals, false);
+    const QString b = other->getMatchCondition(literals, false);
+    QString text;
+    if (!a.isEmpty() && !b.isEmpty())
+        text = u'(' + a + QStringLiteral(") ") + getLogicalOperationString(logicalOperation) + QStringLiteral(" (") + b + u')';
+    else if (!a.isEmpty())
+        text = a;
+    else
+        text = b;
+    m_customSQLFilter = text;
+    m_filterOption = foCustomSQL;
+    return false;
+}
+
+QList<QPair<QString, QString>> clsWDOFilter::getColumnValuePairs() const
+{
+    return {{QStringLiteral("FilterData"), writeObject()}};
+}
+
+bool clsWDOFilter::loadFromRow(const QString& filterData, int rowID)
+{
+    readObject(filterData);
+    m_id = rowID;
+    return true;
+}
+
+QString clsWDOFilter::writeObject() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    QString body = s.writeValue(QStringLiteral("ID"), m_id);
+    body += s.writeString(QStringLiteral("Name"), m_name);
+    body += s.writeValue(QStringLiteral("FilterOption"), m_filterOption);
+    body += s.writeString(QStringLiteral("CustomSQLFilter"), m_customSQLFilter);
+    body += m_criteria->writeObject();
+    return s.writeBlock(getSaveTag(), body);
+}
+
+bool clsWDOFilter::readObject(const QString& text)
+{
+    const auto& s = TaggedTextSerializer::instance();
+    // The filter's own keys stand before its criteria list; read them outside it.
+    QString own = text;
+    int openPos = 0;
+    int closePos = 0;
+    const QString listTag = m_criteria->getSaveTag();
+    if (s.findTagged(own, 1, TaggedTextSerializer::openTag(listTag), TaggedTextSerializer::closeTag(listTag), openPos, closePos))
+        own.remove(openPos - 1, closePos - openPos + int(TaggedTextSerializer::closeTag(listTag).size()));
+    bool ok = false;
+    const int id = s.readValue(own, QStringLiteral("ID")).toInt(&ok);
+    if (ok)
+        m_id = id;
+    m_name = s.readString(own, QStringLiteral("Name"));
+    const int option = s.readValue(own, QStringLiteral("FilterOption")).toInt(&ok);
+    if (ok)
+        m_filterOption = option;
+    m_customSQLFilter = s.readString(own, QStringLiteral("CustomSQLFilter"));
+    m_criteria->readObject(s.readBlock(text, listTag));
+    if (m_filterOption == foCustomSQL && m_customSQLFilter.isEmpty())
+        m_filterOption = foNone;
+    return true;
+}

@@ -1,0 +1,307 @@
+#include "data/query/clsWDOFilterCriteria.h"
+
+#include "data/query/clsWDOBoundValues.h"
+#include "data/query/clsWDOLiterals.h"
+#include "data/query/modWDOQueryUtil.h"
+#include "data/schema/clsWDOXColumnList.h"
+#include "document/modClasses.h"
+#include "platform/TaggedTextSerializer.h"
+#include "text/modL10.h"
+
+RALLYON_REGISTER_CLASS(clsWDOFilterCriteria);
+
+namespace {
+QString onlyChar(const QString& text, QChar c)
+{
+    QString out;
+    for (const QChar ch : text)
+        if (ch == c)
+            out += ch;
+    return out;
+}
+
+bool isTextCompare(int m) { return (m >= 12 && m <= 15) || (m >= 19 && m <= 22); }
+bool isLikeCompare(int m) { return (m >= 12 && m <= 14) || (m >= 19 && m <= 21); }
+
+QString renameTagIgnoringCase(QString text, const QString& oldName, const QString& newName)
+{
+    for (const QString& tag : {QStringLiteral("<") + oldName + u'>', QStringLiteral("</") + oldName + u'>'}) {
+        const QString replacement = tag.startsWith(QStringLiteral("</")) ? QStringLiteral("</") + newName + u'>'
+                                                                          : QStringLiteral("<") + newName + u'>';
+        text.replace(tag, replacement, Qt::CaseInsensitive);
+    }
+    return text;
+}
+} // namespace
+
+clsWDOFilterCriteria::clsWDOFilterCriteria()
+    : m_lhs(std::make_shared<clsWDOColumnValue>()), m_rhs(std::make_shared<clsWDOColumnValue>())
+{
+}
+
+void clsWDOFilterCriteria::assignObject(const clsWDOFilterCriteria* other)
+{
+    if (!other || other == this)
+        return;
+    m_lhs->assignObject(other->m_lhs.get());
+    m_rhs->assignObject(other->m_rhs.get());
+    m_begParenthesis = other->m_begParenthesis;
+    m_endParenthesis = other->m_endParenthesis;
+    m_compareMethod = other->m_compareMethod;
+    m_logicalOperation = other->m_logicalOperation;
+}
+
+bool clsWDOFilterCriteria::assignObject(const infPersistentObject& other)
+{
+    const auto* o = dynamic_cast<const clsWDOFilterCriteria*>(&other);
+    if (!o)
+        return false;
+    assignObject(o);
+    return true;
+}
+
+void clsWDOFilterCriteria::setBegParenthesis(const QString& text) { m_begParenthesis = onlyChar(text, u'('); }
+void clsWDOFilterCriteria::setEndParenthesis(const QString& text) { m_endParenthesis = onlyChar(text, u')'); }
+void clsWDOFilterCriteria::setLHSValue(const clsWDOColumnValue* value) { m_lhs->assignObject(value); }
+void clsWDOFilterCriteria::setRHSValue(const clsWDOColumnValue* value) { m_rhs->assignObject(value); }
+
+void clsWDOFilterCriteria::renameTable(const QString& oldTable, const QString& newTable)
+{
+    m_lhs->renameTable(oldTable, newTable);
+    m_rhs->renameTable(oldTable, newTable);
+}
+
+void clsWDOFilterCriteria::renameColumn(const QString& table, const QString& oldColumn, const QString& newColumn)
+{
+    m_lhs->renameColumn(table, oldColumn, newColumn);
+    m_rhs->renameColumn(table, oldColumn, newColumn);
+}
+
+QString clsWDOFilterCriteria::getLogicalOperationText(int code)
+{
+    if (code == 2)
+        return QStringLiteral(" AND");
+    if (code == 3)
+        return QStringLiteral(" OR");
+    return {};
+}
+
+QString clsWDOFilterCriteria::getCompareMethodString(int code, bool forFilterProperty)
+{
+    switch (code) {
+    case 0: case 16: return QStringLiteral("<");
+    case 1: case 25: return QStringLiteral("<=");
+    case 2: case 15: case 17: case 28: return QStringLiteral("=");
+    case 3: case 22: case 24: case 29: return QStringLiteral("<>");
+    case 4: case 18: return QStringLiteral(">");
+    case 5: case 23: return QStringLiteral(">=");
+    case 6: case 12: case 13: case 14: return QStringLiteral("like");
+    case 7: case 19: case 20: case 21: return QStringLiteral("not like");
+    case 8: return QStringLiteral("in");
+    case 9: return QStringLiteral("between");
+    case 10: return QStringLiteral("is empty");
+    case 11: return QStringLiteral("is not empty");
+    case 26: return forFilterProperty ? QStringLiteral("=") : QStringLiteral("is");
+    case 27: return forFilterProperty ? QStringLiteral("<>") : QStringLiteral("is not");
+    default: return {};
+    }
+}
+
+QString clsWDOFilterCriteria::getCompareMethodDisplayName(int code)
+{
+    static const char* const names[] = {"<", "<=", "=", "<>", ">", ">=", "", "", "", "", "", "",
+                                        "Starts With", "Contains", "Ends With", "Matches", "Before", "On",
+                                        "After", "Not Starts With", "Not Contains", "Not Ends With",
+                                        "Not Matches", "Not Before", "Not On", "Not After", "Is", "Is Not",
+                                        "=", "<>"};
+    if (code < 0 || code > 29 || !*names[code])
+        return {};
+    return modL10::translate(QString::fromLatin1(names[code]));
+}
+
+QString clsWDOFilterCriteria::getBooleanOperandText(const clsWDOColumnValue* operand, bool flip, int& method,
+                                                    const clsWDOLiterals* literals, clsWDOBoundValues* binds) const
+{
+    const int type = operand->getValueType();
+    if (flip && (type == clsWDOColumnValue::vtText || type == clsWDOColumnValue::vtBoolean)
+        && modWDOQueryUtil::parseBoolean(operand->getValue())) {
+        method = method == 28 ? 29 : 28;
+        if (binds)
+            return binds->bind(false);
+        clsWDOColumnValue copy;
+        copy.assignObject(operand);
+        copy.setValueType(clsWDOColumnValue::vtText);
+        copy.setValue(clsWDOLiterals::booleanLiteral(QStringLiteral("False"), literals ? literals->getDBType() : 0));
+        return copy.getSQLString(literals, method);
+    }
+    if (binds && (type == clsWDOColumnValue::vtText || type == clsWDOColumnValue::vtNumeric))
+        return binds->bind(modWDOQueryUtil::parseBoolean(operand->getValue()));
+    return operand->getSQLString(literals, m_compareMethod, binds);
+}
+
+QString clsWDOFilterCriteria::getBooleanMatchCondition(const clsWDOLiterals* literals, bool forFilterProperty,
+                                                       clsWDOBoundValues* binds) const
+{
+    const bool lhsColumn = m_lhs->getValueType() == clsWDOColumnValue::vtColumn;
+    const bool rhsColumn = m_rhs->getValueType() == clsWDOColumnValue::vtColumn;
+    int method = m_compareMethod;
+    QString left;
+    QString right;
+    if (lhsColumn && !rhsColumn) {
+        right = getBooleanOperandText(m_rhs.get(), true, method, literals, binds);
+        int unused = m_compareMethod;
+        left = getBooleanOperandText(m_lhs.get(), false, unused, literals, binds);
+    } else if (rhsColumn && !lhsColumn) {
+        left = getBooleanOperandText(m_lhs.get(), true, method, literals, binds);
+        int unused = m_compareMethod;
+        right = getBooleanOperandText(m_rhs.get(), false, unused, literals, binds);
+    } else {
+        int unused = m_compareMethod;
+        left = getBooleanOperandText(m_lhs.get(), false, unused, literals, binds);
+        right = getBooleanOperandText(m_rhs.get(), false, unused, literals, binds);
+    }
+    return m_begParenthesis + left + u' ' + getCompareMethodString(method, forFilterProperty) + u' ' + right
+           + m_endParenthesis + getLogicalOperationText(m_logicalOperation);
+}
+
+QString clsWDOFilterCriteria::getMatchCondition(const clsWDOLiterals* literals, bool forFilterProperty,
+                                                clsWDOBoundValues* binds) const
+{
+    if (m_compareMethod == 28 || m_compareMethod == 29) {
+        return u' ' + getBooleanMatchCondition(literals, forFilterProperty, binds);
+    }
+    if (!binds) {
+        return u' ' + m_begParenthesis + m_lhs->getSQLString(literals, m_compareMethod) + u' '
+               + getCompareMethodString(m_compareMethod, forFilterProperty) + u' '
+               + m_rhs->getSQLString(literals, m_compareMethod) + m_endParenthesis
+               + getLogicalOperationText(m_logicalOperation);
+    }
+    // The executed form: values bound, text comparisons without regard to case.
+    clsWDOBoundValues local;
+    bool leftOk = true;
+    bool rightOk = true;
+    QString left = m_lhs->getSQLString(literals, m_compareMethod, &local, &leftOk);
+    QString right = m_rhs->getSQLString(literals, m_compareMethod, &local, &rightOk);
+    const QString op = getCompareMethodString(m_compareMethod, forFilterProperty);
+    QString body;
+    if (!leftOk || !rightOk || op.isEmpty() || m_compareMethod == 10 || m_compareMethod == 11) {
+        body = QStringLiteral("1 = 0");
+        local.clear();
+    } else {
+        if (isTextCompare(m_compareMethod)) {
+            const auto ci = [literals](const QString& e) {
+                return literals ? literals->caseInsensitiveExpression(e) : QStringLiteral("lower(") + e + u')';
+            };
+            if (m_lhs->getValueType() == clsWDOColumnValue::vtColumn)
+                left = ci(left);
+            if (m_rhs->getValueType() == clsWDOColumnValue::vtColumn)
+                right = ci(right);
+        }
+        body = left + u' ' + op + u' ' + right;
+        if (isLikeCompare(m_compareMethod))
+            body += QStringLiteral(" escape '") + QChar(modWDOQueryUtil::kLikeEscape) + u'\'';
+    }
+    for (const QVariant& v : local.values())
+        binds->bind(v);
+    return u' ' + m_begParenthesis + body + m_endParenthesis + getLogicalOperationText(m_logicalOperation);
+}
+
+QString clsWDOFilterCriteria::getMatchConditionForDisjointRS() const
+{
+    clsWDOLiterals literals;
+    literals.setIdentifierPrefix(clsWDOLiterals::getDisjointRSPrefix());
+    literals.setIdentifierSuffix(clsWDOLiterals::getDisjointRSSuffix());
+    return getMatchCondition(&literals, false);
+}
+
+bool clsWDOFilterCriteria::isCompareMethodValidForColumnType(int m, int t)
+{
+    using namespace modWDOQueryUtil;
+    if (m == 0 || m == 1 || m == 4 || m == 5)
+        return isNumericType(t);
+    if (m == 2 || m == 3)
+        return isNumericType(t) || isBooleanType(t);
+    if ((m >= 10 && m <= 15) || (m >= 19 && m <= 22))
+        return isTextType(t);
+    if ((m >= 16 && m <= 18) || (m >= 23 && m <= 25))
+        return isDateType(t);
+    if (m == 26 || m == 27)
+        return true;
+    if (m == 28 || m == 29)
+        return isBooleanType(t);
+    return false;
+}
+
+bool clsWDOFilterCriteria::isColumnOperandValid(const clsWDOColumnValue* operand,
+                                                const clsWDOXColumnList* columns) const
+{
+    const auto column = columns->getColumn(operand->getValue());
+    return column && isCompareMethodValidForColumnType(m_compareMethod, column->getColumnType());
+}
+
+bool clsWDOFilterCriteria::isValidComparison(const clsWDOXColumnList* columns) const
+{
+    if (!columns)
+        return false;
+    for (const auto& operand : {m_lhs, m_rhs}) {
+        if (operand->getValueType() == clsWDOColumnValue::vtColumn && !isColumnOperandValid(operand.get(), columns))
+            return false;
+    }
+    return true;
+}
+
+bool clsWDOFilterCriteria::synchronize(const clsWDOXColumnList* columns) const { return isValidComparison(columns); }
+
+QString clsWDOFilterCriteria::writeObject() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    QString body = s.writeString(QStringLiteral("BegParenthesis"), m_begParenthesis);
+    body += s.writeBlock(QStringLiteral("LhsValue"), m_lhs->writeObject());
+    body += s.writeValue(QStringLiteral("CompareMethod"), m_compareMethod);
+    body += s.writeBlock(QStringLiteral("RhsValue"), m_rhs->writeObject());
+    body += s.writeString(QStringLiteral("EndParenthesis"), m_endParenthesis);
+    body += s.writeValue(QStringLiteral("LogicalOperation"), m_logicalOperation);
+    return s.writeBlock(getSaveTag(), body);
+}
+
+bool clsWDOFilterCriteria::readObject(const QString& input)
+{
+    if (input.isEmpty())
+        return true;
+    const auto& s = TaggedTextSerializer::instance();
+    QString text = renameTagIgnoringCase(input, QStringLiteral("BegParanthesis"), QStringLiteral("BegParenthesis"));
+    text = renameTagIgnoringCase(text, QStringLiteral("EndParanthesis"), QStringLiteral("EndParenthesis"));
+    text = renameTagIgnoringCase(text, QStringLiteral("FieldName"), QStringLiteral("ColumnName"));
+    // Keys of the criterion itself are read outside its operands' blocks.
+    QString own = text;
+    for (const QString& tag : {QStringLiteral("LhsValue"), QStringLiteral("RhsValue")}) {
+        int openPos = 0;
+        int closePos = 0;
+        if (s.findTagged(own, 1, TaggedTextSerializer::openTag(tag), TaggedTextSerializer::closeTag(tag), openPos, closePos))
+            own.remove(openPos - 1, closePos - openPos + int(TaggedTextSerializer::closeTag(tag).size()));
+    }
+    setBegParenthesis(s.readString(own, QStringLiteral("BegParenthesis")));
+    if (s.hasTag(own, QStringLiteral("ColumnName"))) {
+        m_lhs->setValueType(clsWDOColumnValue::vtColumn);
+        m_lhs->setValue(s.readString(own, QStringLiteral("ColumnName")));
+    } else {
+        m_lhs->readObject(s.readBlock(text, QStringLiteral("LhsValue")));
+    }
+    bool ok = false;
+    const int method = s.readValue(own, QStringLiteral("CompareMethod")).toInt(&ok);
+    if (ok)
+        m_compareMethod = method;
+    if (s.hasTag(own, QStringLiteral("FieldValue"))) {
+        m_rhs->setValueType(clsWDOColumnValue::vtText);
+        m_rhs->setValue(s.readString(own, QStringLiteral("FieldValue")));
+    } else if (s.hasTag(text, QStringLiteral("RhsValue"))) {
+        m_rhs->readObject(s.readBlock(text, QStringLiteral("RhsValue")));
+    } else if (s.hasTag(own, QStringLiteral("ColumnValue"))) {
+        m_rhs->readObject(s.readBlock(own, QStringLiteral("ColumnValue")));
+    }
+    setEndParenthesis(s.readString(own, QStringLiteral("EndParenthesis")));
+    const int op = s.readValue(own, QStringLiteral("LogicalOperation")).toInt(&ok);
+    if (ok)
+        m_logicalOperation = op;
+    return true;
+}

@@ -1,0 +1,115 @@
+#include "data/query/clsWDOLiterals.h"
+
+#include "data/query/modWDOQueryUtil.h"
+#include "text/modL10.h"
+
+void clsWDOLiterals::assignObject(const clsWDOLiterals* other)
+{
+    if (!other || other == this)
+        return;
+    m_dbType = other->m_dbType;
+    m_prefix = other->m_prefix;
+    m_suffix = other->m_suffix;
+    m_wholeNames = other->m_wholeNames;
+    m_dialect = other->m_dialect;
+    m_hasDialect = other->m_hasDialect;
+}
+
+void clsWDOLiterals::setDialect(const AdoDialect& dialect)
+{
+    m_dialect = dialect;
+    m_hasDialect = true;
+}
+
+QVariant clsWDOLiterals::toBoundDateValue(const QDateTime& value) const
+{
+    if (!m_hasDialect)
+        return value;
+    return m_dialect.toDriverValue(value, Ado::adDate);
+}
+
+QString clsWDOLiterals::caseInsensitiveExpression(const QString& expression) const
+{
+    return QStringLiteral("lower(") + expression + u')';
+}
+
+namespace {
+std::function<int()>& companyTypeProvider()
+{
+    static std::function<int()> provider;
+    return provider;
+}
+}
+
+void clsWDOLiterals::setCompanyDatabaseTypeProvider(std::function<int()> provider)
+{
+    companyTypeProvider() = std::move(provider);
+}
+
+int clsWDOLiterals::resolveDBType(int kind)
+{
+    if (kind != -1)
+        return kind;
+    const int type = companyTypeProvider() ? companyTypeProvider()() : 0;
+    switch (type) {
+    case 1: case 6: return 10;
+    case 3: return 7;
+    case 4: return 8;
+    case 5: return 9;
+    case 0: case 2: return 1;
+    default: return 0;
+    }
+}
+
+QString clsWDOLiterals::dateDelimiterPrefix(int kind)
+{
+    kind = resolveDBType(kind);
+    if (kind >= 0 && kind <= 4)
+        return QStringLiteral("#");
+    if (kind == 5)
+        return QStringLiteral("{^");
+    return QStringLiteral("'");
+}
+
+QString clsWDOLiterals::dateDelimiterSuffix(int kind)
+{
+    kind = resolveDBType(kind);
+    if (kind >= 0 && kind <= 4)
+        return QStringLiteral("#");
+    if (kind == 5)
+        return QStringLiteral("}");
+    return QStringLiteral("'");
+}
+
+QString clsWDOLiterals::booleanLiteral(const QString& trueFalseText, int kind)
+{
+    kind = resolveDBType(kind);
+    const bool value = modWDOQueryUtil::isTrueText(trueFalseText);
+    if (kind >= 0 && kind <= 4)
+        return value ? QStringLiteral("-1") : QStringLiteral("0");
+    if (kind == 5)
+        return value ? QStringLiteral(".T.") : QStringLiteral(".F.");
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString clsWDOLiterals::getDateTimeIdentifierPrefix() const { return dateDelimiterPrefix(m_dbType); }
+QString clsWDOLiterals::getDateTimeIdentifierSuffix() const { return dateDelimiterSuffix(m_dbType); }
+QString clsWDOLiterals::getBooleanDBValue(const QString& text) const { return booleanLiteral(text, m_dbType); }
+
+QString clsWDOLiterals::getBooleanTrueFalseString(const QString& literal) const
+{
+    const int kind = resolveDBType(m_dbType);
+    bool value = false;
+    if (kind == 5) {
+        value = literal.trimmed().compare(u".T.", Qt::CaseInsensitive) == 0;
+    } else {
+        bool ok = false;
+        value = modWDOQueryUtil::leadingNumber(literal, &ok) != 0.0 && ok;
+    }
+    return modL10::translate(value ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+bool clsWDOLiterals::isSameAs(const clsWDOLiterals* other) const
+{
+    return other && other->m_dbType == m_dbType && other->m_prefix == m_prefix && other->m_suffix == m_suffix;
+}
