@@ -1,0 +1,485 @@
+#include "platform/recordset/AdoConnection.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringDecoder>
+
+using namespace Ado;
+
+namespace {
+
+QAtomicInt g_connectionCounter;
+
+QString unquote(QString value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2) {
+        const QChar f = value.front(), l = value.back();
+        if ((f == QLatin1Char('\'') && l == QLatin1Char('\'')) || (f == QLatin1Char('"') && l == QLatin1Char('"')))
+            return value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+bool isSQLiteFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(16);
+    return head.startsWith("SQLite format 3") || head.isEmpty();
+}
+
+QString lowerKey(const QString& k) { return k.trimmed().toLower(); }
+
+bool isFileDriver(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("text driver|excel|dbase|foxpro|paradox|\\*\\.dbf|\\*\\.csv|\\*\\.xls|\\*\\.txt|Extended Properties=\\s*\"?\\s*(Excel|Text|dBASE|Paradox)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(text).hasMatch();
+}
+
+} // namespace
+
+AdoConnection::AdoConnection()
+    : m_connectionName(QStringLiteral("rallyon_ado_%1").arg(g_connectionCounter.fetchAndAddRelaxed(1) + 1))
+{
+}
+
+AdoConnection::~AdoConnection() { close(); }
+
+void AdoConnection::setConnectionString(const QString& connectionString) { m_connectionString = connectionString; }
+
+QString AdoConnection::maskedConnectionString() const { return maskPassword(m_connectionString); }
+
+void AdoConnection::setProperty(const QString& name, const QVariant& value) { m_properties.insert(lowerKey(name), value); }
+
+QVariant AdoConnection::property(const QString& name) const { return m_properties.value(lowerKey(name)); }
+
+void AdoConnection::clearProperties() { m_properties.clear(); }
+
+QMap<QString, QString> AdoConnection::parseConnectionString(const QString& cs)
+{
+    QMap<QString, QString> result;
+    QString key, value;
+    bool inValue = false;
+    QChar quote;
+    int braces = 0;
+    const auto flush = [&]() {
+        if (!key.trimmed().isEmpty())
+            result.insert(lowerKey(key), unquote(value));
+        key.clear();
+        value.clear();
+        inValue = false;
+    };
+    for (int i = 0; i < cs.size(); ++i) {
+        const QChar c = cs.at(i);
+        if (!inValue) {
+            if (c == QLatin1Char('=')) inValue = true;
+            else if (c == QLatin1Char(';')) flush();
+            else key += c;
+            continue;
+        }
+        if (!quote.isNull()) {
+            value += c;
+            if (c == quote) quote = QChar();
+            continue;
+        }
+        if (braces > 0) {
+            value += c;
+            if (c == QLatin1Char('}')) --braces;
+            continue;
+        }
+        if ((c == QLatin1Char('\'') || c == QLatin1Char('"')) && value.trimmed().isEmpty()) {
+            quote = c;
+            value += c;
+        } else if (c == QLatin1Char('{')) {
+            ++braces;
+            value += c;
+        } else if (c == QLatin1Char(';')) {
+            flush();
+        } else {
+            value += c;
+        }
+    }
+    flush();
+    return result;
+}
+
+QString AdoConnection::maskPassword(const QString& connectionString)
+{
+    static const QRegularExpression re(QStringLiteral("((?:^|;)\\s*(?:password|pwd|jet oledb:database password)\\s*=)([^;]*)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QString masked = connectionString;
+    masked.replace(re, QStringLiteral("\\1****"));
+    return masked;
+}
+
+QString AdoConnection::readDataLinkFile(const QString& path, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The data-link file \"%1\" cannot be read.").arg(path);
+        return QString();
+    }
+    const QByteArray bytes = f.readAll();
+    QString text;
+    if (bytes.startsWith("\xFF\xFE") || (bytes.size() > 1 && bytes.at(1) == 0)) {
+        QStringDecoder dec(QStringDecoder::Utf16LE);
+        text = dec(bytes.startsWith("\xFF\xFE") ? bytes.mid(2) : bytes);
+    } else {
+        text = QString::fromUtf8(bytes);
+    }
+    for (const QString& raw : text.split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('[')))
+            continue;
+        return line;
+    }
+    if (error)
+        *error = QStringLiteral("The data-link file \"%1\" holds no connection string.").arg(path);
+    return QString();
+}
+
+QSqlDatabase AdoConnection::database() const
+{
+    if (!m_open)
+        return QSqlDatabase();
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+bool AdoConnection::isOpen() const { return m_open && database().isOpen(); }
+
+int AdoConnection::state() const { return isOpen() ? adStateOpen : adStateClosed; }
+
+bool AdoConnection::isReadOnly() const { return m_mode == adModeRead; }
+
+bool AdoConnection::open()
+{
+    m_error.clear();
+    if (m_open)
+        close();
+    if (!resolveAndOpen(m_connectionString, 0)) {
+        if (QSqlDatabase::contains(m_connectionName))
+            QSqlDatabase::removeDatabase(m_connectionName);
+        m_open = false;
+        m_engine = Engine::None;
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("The data source could not be opened.");
+        return false;
+    }
+    m_open = true;
+    m_transactionDepth = 0;
+    applySessionSettings();
+    return true;
+}
+
+bool AdoConnection::resolveAndOpen(const QString& cs, int depth)
+{
+    if (depth > 3) {
+        m_error = QStringLiteral("The data-link file refers to itself.");
+        return false;
+    }
+    if (cs.trimmed().isEmpty() || cs.trimmed() == QLatin1String(";")) {
+        m_error = QStringLiteral("No connection string is given for this data source.");
+        return false;
+    }
+    const QMap<QString, QString> keys = parseConnectionString(cs);
+    if (keys.contains(QStringLiteral("file name"))) {
+        QString err;
+        const QString inner = readDataLinkFile(keys.value(QStringLiteral("file name")), &err);
+        if (inner.isEmpty()) {
+            m_error = err;
+            return false;
+        }
+        return resolveAndOpen(inner, depth + 1);
+    }
+    const QString provider = keys.value(QStringLiteral("provider")).toLower();
+    const QString driver = keys.value(QStringLiteral("driver")).toLower();
+    if (isFileDriver(cs) && !provider.startsWith(QLatin1String("sqlite"))) {
+        m_error = QStringLiteral("Text, Excel, dBase, FoxPro and Paradox data sources are not available yet on this platform.");
+        return false;
+    }
+    if (provider.contains(QLatin1String("postgres")) || provider.startsWith(QLatin1String("pgnp"))
+        || provider.startsWith(QLatin1String("sqlncli")) || provider.startsWith(QLatin1String("sqloledb"))
+        || provider.startsWith(QLatin1String("msoledbsql")) || driver.contains(QLatin1String("postgres"))
+        || cs.trimmed().startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive))
+        return openPostgreSQL(keys);
+    if (provider.startsWith(QLatin1String("sqlite")) || provider.startsWith(QLatin1String("microsoft.jet"))
+        || provider.startsWith(QLatin1String("microsoft.ace"))) {
+        const QString path = keys.value(QStringLiteral("data source"));
+        if (path.isEmpty() || !QFileInfo(path).isFile()) {
+            m_error = QStringLiteral("Could not find file '%1'.").arg(path);
+            return false;
+        }
+        if (!isSQLiteFile(path)) {
+            m_error = QStringLiteral("The file '%1' is an Access database, which cannot be opened on this platform yet.").arg(path);
+            return false;
+        }
+        return openSQLite(path);
+    }
+    if (provider.isEmpty() || provider.startsWith(QLatin1String("msdasql"))) {
+        QStringList parts;
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            const QString& k = it.key();
+            if (k == QLatin1String("provider") || k == QLatin1String("persist security info")
+                || k == QLatin1String("extended properties") || k == QLatin1String("mode"))
+                continue;
+            QString outKey = k.toUpper();
+            if (k == QLatin1String("data source"))
+                outKey = QStringLiteral("DSN");
+            else if (k == QLatin1String("user id"))
+                outKey = QStringLiteral("UID");
+            else if (k == QLatin1String("password"))
+                outKey = QStringLiteral("PWD");
+            QString v = it.value();
+            if (v.contains(QLatin1Char(';')) && !v.startsWith(QLatin1Char('{')))
+                v = QLatin1Char('{') + v + QLatin1Char('}');
+            parts << outKey + QLatin1Char('=') + v;
+        }
+        if (parts.isEmpty()) {
+            m_error = QStringLiteral("The connection string names no data source.");
+            return false;
+        }
+        return openODBC(parts.join(QLatin1Char(';')));
+    }
+    m_error = QStringLiteral("The provider '%1' is not available on this platform.").arg(keys.value(QStringLiteral("provider")));
+    return false;
+}
+
+bool AdoConnection::openSQLite(const QString& path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(path);
+    QStringList options;
+    options << QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(1, m_connectionTimeout) * 1000);
+    if (m_mode == adModeRead)
+        options << QStringLiteral("QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    if (!db.open()) {
+        m_error = db.lastError().text();
+        return false;
+    }
+    m_engine = Engine::SQLite;
+    m_dialect = AdoDialect(Engine::SQLite);
+    if (m_mode == adModeShareExclusive) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    }
+    return true;
+}
+
+bool AdoConnection::openPostgreSQL(const QMap<QString, QString>& keysIn)
+{
+    QMap<QString, QString> keys = keysIn;
+    QString host = keys.value(QStringLiteral("host"), keys.value(QStringLiteral("server"), keys.value(QStringLiteral("data source"))));
+    int port = keys.value(QStringLiteral("port")).toInt();
+    // "location\instance": the instance name has no meaning here; "host,port" and "host:port" name the port.
+    const int bs = host.lastIndexOf(QLatin1Char('\\'));
+    if (bs >= 0 && !host.mid(bs).contains(QLatin1Char('/')))
+        host = host.left(bs);
+    for (const QChar sep : {QLatin1Char(','), QLatin1Char(':')}) {
+        const int at = host.lastIndexOf(sep);
+        if (at > 0 && !host.startsWith(QLatin1Char('/'))) {
+            bool ok = false;
+            const int p = host.mid(at + 1).toInt(&ok);
+            if (ok) {
+                port = p;
+                host = host.left(at);
+            }
+        }
+    }
+    QString database = keys.value(QStringLiteral("database"), keys.value(QStringLiteral("initial catalog"), keys.value(QStringLiteral("dbname"))));
+    QString user = keys.value(QStringLiteral("user id"), keys.value(QStringLiteral("uid"), keys.value(QStringLiteral("user"))));
+    QString password = keys.value(QStringLiteral("password"), keys.value(QStringLiteral("pwd")));
+    if (m_properties.contains(QStringLiteral("initial catalog")))
+        database = m_properties.value(QStringLiteral("initial catalog")).toString();
+    if (m_properties.contains(QStringLiteral("user id")))
+        user = m_properties.value(QStringLiteral("user id")).toString();
+    if (m_properties.contains(QStringLiteral("password")))
+        password = m_properties.value(QStringLiteral("password")).toString();
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+    if (!host.isEmpty())
+        db.setHostName(host);
+    if (port > 0)
+        db.setPort(port);
+    db.setDatabaseName(database);
+    db.setUserName(user);
+    db.setPassword(password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(1, m_connectionTimeout)));
+    if (!db.open()) {
+        m_error = db.lastError().text();
+        return false;
+    }
+    m_engine = Engine::PostgreSQL;
+    m_dialect = AdoDialect(Engine::PostgreSQL);
+    if (m_mode == adModeRead) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+    }
+    return true;
+}
+
+bool AdoConnection::openODBC(const QString& odbcStringIn)
+{
+    QString odbcString = odbcStringIn;
+    const QString user = m_properties.value(QStringLiteral("user id")).toString();
+    const QString password = m_properties.value(QStringLiteral("password")).toString();
+    const auto quoted = [](const QString& v) {
+        return v.contains(QLatin1Char(';')) || v.contains(QLatin1Char('}')) ? QLatin1Char('{') + QString(v).replace(QStringLiteral("}"), QStringLiteral("}}")) + QLatin1Char('}') : v;
+    };
+    if (!user.isEmpty())
+        odbcString += QStringLiteral(";UID=") + quoted(user);
+    if (!password.isEmpty())
+        odbcString += QStringLiteral(";PWD=") + quoted(password);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_connectionName);
+    db.setDatabaseName(odbcString);
+    QStringList options;
+    options << QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(qMax(1, m_connectionTimeout));
+    if (m_mode == adModeRead)
+        options << QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY");
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    if (!db.open()) {
+        m_error = db.lastError().text();
+        return false;
+    }
+    m_engine = Engine::ODBC;
+    const QString probe = db.driver()->escapeIdentifier(QStringLiteral("a"), QSqlDriver::TableName);
+    QString prefix = QStringLiteral("\"");
+    if (probe.size() == 3 && probe.at(1) == QLatin1Char('a') && !probe.at(0).isSpace())
+        prefix = probe.at(0);
+    m_dialect = AdoDialect(Engine::ODBC, prefix, prefix == QLatin1String("[") ? QStringLiteral("]") : prefix);
+    return true;
+}
+
+void AdoConnection::applySessionSettings()
+{
+    if (m_engine == Engine::PostgreSQL) {
+        QSqlQuery q(database());
+        q.exec(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, m_commandTimeout) * 1000));
+    }
+}
+
+bool AdoConnection::close()
+{
+    if (!m_open && !QSqlDatabase::contains(m_connectionName))
+        return true;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (db.isOpen()) {
+            if (m_transactionDepth > 0)
+                db.rollback();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_open = false;
+    m_transactionDepth = 0;
+    return true;
+}
+
+static void bindAll(QSqlQuery& q, const QVariantList& values, const AdoDialect& dialect)
+{
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, dialect.toDriverValue(values.at(i), -1));
+}
+
+bool AdoConnection::execute(const QString& sql, const QVariantList& values, int* rowsAffected)
+{
+    m_error.clear();
+    if (rowsAffected)
+        *rowsAffected = 0;
+    if (!isOpen()) {
+        m_error = QStringLiteral("The connection is not open.");
+        return false;
+    }
+    QSqlQuery q(database());
+    bool ok;
+    if (values.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        if (ok) {
+            bindAll(q, values, m_dialect);
+            ok = q.exec();
+        }
+    }
+    if (!ok) {
+        m_error = q.lastError().text();
+        return false;
+    }
+    if (rowsAffected)
+        *rowsAffected = q.numRowsAffected();
+    return true;
+}
+
+bool AdoConnection::beginTrans()
+{
+    m_error.clear();
+    if (!isOpen()) {
+        m_error = QStringLiteral("The connection is not open.");
+        return false;
+    }
+    QSqlDatabase db = database();
+    if (m_transactionDepth == 0) {
+        if (!db.transaction()) {
+            m_error = db.lastError().text();
+            return false;
+        }
+    } else if (!execute(QStringLiteral("SAVEPOINT rallyon_sp_%1").arg(m_transactionDepth))) {
+        return false;
+    }
+    ++m_transactionDepth;
+    return true;
+}
+
+bool AdoConnection::commitTrans()
+{
+    m_error.clear();
+    if (!isOpen() || m_transactionDepth == 0) {
+        m_error = QStringLiteral("No transaction is active.");
+        return false;
+    }
+    if (m_transactionDepth == 1) {
+        QSqlDatabase db = database();
+        if (!db.commit()) {
+            m_error = db.lastError().text();
+            return false;
+        }
+    } else if (!execute(QStringLiteral("RELEASE SAVEPOINT rallyon_sp_%1").arg(m_transactionDepth - 1))) {
+        return false;
+    }
+    --m_transactionDepth;
+    return true;
+}
+
+bool AdoConnection::rollbackTrans()
+{
+    m_error.clear();
+    if (!isOpen() || m_transactionDepth == 0) {
+        m_error = QStringLiteral("No transaction is active.");
+        return false;
+    }
+    if (m_transactionDepth == 1) {
+        QSqlDatabase db = database();
+        if (!db.rollback()) {
+            m_error = db.lastError().text();
+            return false;
+        }
+    } else {
+        const int level = m_transactionDepth - 1;
+        if (!execute(QStringLiteral("ROLLBACK TO SAVEPOINT rallyon_sp_%1").arg(level))
+            || !execute(QStringLiteral("RELEASE SAVEPOINT rallyon_sp_%1").arg(level)))
+            return false;
+    }
+    --m_transactionDepth;
+    return true;
+}

@@ -1,0 +1,143 @@
+#include "platform/recordset/AdoTypes.h"
+
+namespace Ado {
+
+QVariant emptyValue() { return QVariant(); }
+
+QVariant nullValue() { return QVariant::fromValue(nullptr); }
+
+bool isEmptyVariant(const QVariant& value) { return !value.isValid(); }
+
+bool isNullVariant(const QVariant& value)
+{
+    if (!value.isValid())
+        return false;
+    return value.isNull() || value.metaType() == QMetaType::fromType<std::nullptr_t>();
+}
+
+bool isEmptyValue(const QVariant& value)
+{
+    if (!value.isValid() || isNullVariant(value))
+        return true;
+    if (value.metaType() == QMetaType::fromType<QString>())
+        return value.toString().isEmpty();
+    return false;
+}
+
+} // namespace Ado
+
+namespace AdoTypeUtilities {
+
+using namespace Ado;
+
+bool isTextType(int t)
+{
+    switch (t) {
+    case adBSTR: case adChar: case adWChar: case adVarChar: case adLongVarChar: case adVarWChar:
+    case adLongVarWChar: case adGUID:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isLongTextType(int t) { return t == adLongVarChar || t == adLongVarWChar; }
+
+bool isDecimalType(int t)
+{
+    switch (t) {
+    case adSingle: case adDouble: case adCurrency: case adDecimal: case adNumeric:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNumericType(int t)
+{
+    switch (t) {
+    case adSmallInt: case adInteger: case adTinyInt: case adUnsignedTinyInt: case adUnsignedSmallInt:
+    case adUnsignedInt: case adBigInt: case adUnsignedBigInt:
+        return true;
+    default:
+        return isDecimalType(t);
+    }
+}
+
+bool isDateType(int t)
+{
+    return t == adDate || t == adFileTime || t == adDBDate || t == adDBTime || t == adDBTimeStamp;
+}
+
+bool isBooleanType(int t) { return t == adBoolean; }
+
+bool isBinaryType(int t) { return t == adBinary || t == adVarBinary || t == adLongVarBinary; }
+
+bool isSupportedType(int t)
+{
+    return isTextType(t) || isNumericType(t) || isDateType(t) || isBooleanType(t) || isBinaryType(t);
+}
+
+bool takesDefinedSize(int t)
+{
+    switch (t) {
+    case adChar: case adWChar: case adVarChar: case adVarWChar: case adBinary: case adVarBinary:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isRecordMatchingType(int t)
+{
+    return (isTextType(t) && !isLongTextType(t)) || isNumericType(t) || isDateType(t) || isBooleanType(t);
+}
+
+bool isRecordMatchingTypeForSize(int t, int definedSize)
+{
+    if (!isRecordMatchingType(t))
+        return false;
+    // Text wider than an ordinary name column is not used to tell records apart.
+    return !isTextType(t) || definedSize <= 255;
+}
+
+QString getTypeName(int t)
+{
+    switch (t) {
+    case adEmpty: return QStringLiteral("adEmpty");
+    case adSmallInt: return QStringLiteral("adSmallInt");
+    case adInteger: return QStringLiteral("adInteger");
+    case adSingle: return QStringLiteral("adSingle");
+    case adDouble: return QStringLiteral("adDouble");
+    case adCurrency: return QStringLiteral("adCurrency");
+    case adDate: return QStringLiteral("adDate");
+    case adBSTR: return QStringLiteral("adBSTR");
+    case adBoolean: return QStringLiteral("adBoolean");
+    case adVariant: return QStringLiteral("adVariant");
+    case adDecimal: return QStringLiteral("adDecimal");
+    case adTinyInt: return QStringLiteral("adTinyInt");
+    case adUnsignedTinyInt: return QStringLiteral("adUnsignedTinyInt");
+    case adUnsignedSmallInt: return QStringLiteral("adUnsignedSmallInt");
+    case adUnsignedInt: return QStringLiteral("adUnsignedInt");
+    case adBigInt: return QStringLiteral("adBigInt");
+    case adUnsignedBigInt: return QStringLiteral("adUnsignedBigInt");
+    case adFileTime: return QStringLiteral("adFileTime");
+    case adGUID: return QStringLiteral("adGUID");
+    case adBinary: return QStringLiteral("adBinary");
+    case adChar: return QStringLiteral("adChar");
+    case adWChar: return QStringLiteral("adWChar");
+    case adNumeric: return QStringLiteral("adNumeric");
+    case adDBDate: return QStringLiteral("adDBDate");
+    case adDBTime: return QStringLiteral("adDBTime");
+    case adDBTimeStamp: return QStringLiteral("adDBTimeStamp");
+    case adVarChar: return QStringLiteral("adVarChar");
+    case adLongVarChar: return QStringLiteral("adLongVarChar");
+    case adVarWChar: return QStringLiteral("adVarWChar");
+    case adLongVarWChar: return QStringLiteral("adLongVarWChar");
+    case adVarBinary: return QStringLiteral("adVarBinary");
+    case adLongVarBinary: return QStringLiteral("adLongVarBinary");
+    default: return QString::number(t);
+    }
+}
+
+} // namespace AdoTypeUtilities
