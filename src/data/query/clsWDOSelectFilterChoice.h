@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/query/clsWDOFilter.h"
+#include "util/infPersistentObject.h"
+
+#include <memory>
+
+class clsWDOSelectStatement;
+
+// The WHERE part of a select statement: every record (0), the filter (1, 2) or none (3).
+class clsWDOSelectFilterChoice : public infPersistentObject
+{
+public:
+    clsWDOSelectFilterChoice();
+
+    void assignObject(const clsWDOSelectFilterChoice* other);
+    void setFilterChoice(int choice) { m_filterChoice = choice; }
+    int getFilterChoice() const { return m_filterChoice; }
+    void setFilterObject(const clsWDOFilter* filter);
+    std::shared_ptr<clsWDOFilter> getFilterObject() const { return m_filter; }
+    void renameTable(const QString& oldTable, const QString& newTable) { m_filter->renameTable(oldTable, newTable); }
+    void renameColumn(const QString& table, const QString& oldColumn, const QString& newColumn)
+    {
+        m_filter->renameColumn(table, oldColumn, newColumn);
+    }
+    bool synchronize(const clsWDOXColumnList* columns);
+    bool isSameAs(const clsWDOSelectFilterChoice* other) const;
+    QString getSQLString(const clsWDOSelectStatement* statement, clsWDOBoundValues* binds = nullptr) const;
+
+    // The listener of the forwarded runnable question (the select statement).
+    void setRunnableHandler(clsWDOFilter::RunnableHandler handler) { m_runnableHandler = std::move(handler); }
+
+    QString getClassName() const override { return QStringLiteral("clsWDOSelectFilterChoice"); }
+    QString getSaveTag() const override { return QStringLiteral("SelectFilterChoice"); }
+    QString writeObject() const override;
+    bool readObject(const QString& text) override;
+    bool assignObject(const infPersistentObject& other) override;
+
+private:
+    int m_filterChoice = 0;
+    std::shared_ptr<clsWDOFilter> m_filter;
+    clsWDOFilter::RunnableHandler m_runnableHandler;
+};
