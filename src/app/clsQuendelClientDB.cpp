@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 QAtomicInt connectionCounter;
@@ -120,8 +121,11 @@ clsQuendelClientDB::Row clsQuendelClientDB::getRecordsetForKey(const QString& ke
     }
     if (q.next()) {
         row.found = true;
-        row.value = q.value(0);
-        row.binaryValue = q.value(1);
+        const QSqlRecord record = q.record();
+        const int value = record.indexOf(QStringLiteral("Value"));
+        const int binary = record.indexOf(QStringLiteral("BinaryValue"));
+        row.value = value >= 0 ? q.value(value) : QVariant();
+        row.binaryValue = binary >= 0 ? q.value(binary) : QVariant();
     }
     return row;
 }

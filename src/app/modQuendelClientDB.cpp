@@ -45,7 +45,8 @@ int typeCodeForDeclaration(const QString& declared)
 
 QString getInsertValueSQL() { return QStringLiteral("INSERT INTO Registry ([Key], [Value]) VALUES (?, ?)"); }
 QString getUpdateValueSQL() { return QStringLiteral("UPDATE Registry SET [Value]=? WHERE [Key]=?"); }
-QString getSelectKeySQL() { return QStringLiteral("SELECT [Value], [BinaryValue] FROM Registry WHERE [Key]=?"); }
+// Every column: the oldest files have no BinaryValue.
+QString getSelectKeySQL() { return QStringLiteral("SELECT * FROM Registry WHERE [Key]=?"); }
 
 int columnTypeCode(const QString& table, const QString& column)
 {

@@ -171,11 +171,8 @@ bool clsArrayList::readObject(const QString& text)
     clear();
     // Reads the top-level item blocks of the list's own block, else of the given text.
     QString body = text;
-    if (s.hasTag(text, getSaveTag())) {
-        const QString block = s.readBlock(text, getSaveTag());
-        if (s.hasTag(block, QStringLiteral("NumberOfItems")))
-            body = block;
-    }
+    if (text.trimmed().startsWith(TaggedTextSerializer::openTag(getSaveTag())))
+        body = s.readBlock(text, getSaveTag());
     const QStringList items = s.readBlocks(body, QStringLiteral("Item"));
     if (!ok || items.size() != count)
         return true;

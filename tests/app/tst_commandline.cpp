@@ -30,6 +30,7 @@ private:
 void tst_CommandLine::init()
 {
     modApp::setEditionInitializer(nullptr);
+    modApp::releaseEditionFeatures();
     m_app = std::make_shared<clsApp>();
     modApp::setApp(m_app);
     modCLShare::startupDocuments().clear();
