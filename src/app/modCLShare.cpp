@@ -245,14 +245,16 @@ bool parseCommandLine(const QString& commandLine)
             QString token = nextCommandLineToken(rest);
             if (token.isEmpty() || token == u"INVALID ARGUMENT")
                 break;
-            if (token.startsWith(u'/')) {
+            // Absolute paths begin with "/" here too: a document file is never a switch.
+            const bool isDocument = token.right(4).compare(QStringLiteral(".wkv"), Qt::CaseInsensitive) == 0;
+            if (token.startsWith(u'/') && !isDocument) {
                 if (hasPending)
                     applyCommandLineSwitch(pending, QString());
                 pending = token.mid(1);
                 hasPending = true;
                 continue;
             }
-            if (token.right(4).compare(QStringLiteral(".wkv"), Qt::CaseInsensitive) == 0) {
+            if (isDocument) {
                 startupDocuments().append(token);
                 token.clear();
             }
