@@ -1,0 +1,236 @@
+#include "platform/Localiser.h"
+#include "platform/ProgramSettings.h"
+#include "text/modL10.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+// A composite control of the program: its class name begins with "w".
+class wCaptionPair : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit wCaptionPair(QWidget* parent = nullptr) : QWidget(parent)
+    {
+        inner = new QLabel(QStringLiteral("Yes"), this);
+    }
+    QLabel* inner = nullptr;
+};
+
+class tst_l10 : public QObject
+{
+    Q_OBJECT
+
+    static void useLanguage(int languageId)
+    {
+        modL10::releaseLocalizer();
+        modL10::setLanguage(languageId);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ProgramSettings::setShareFolder(QStringLiteral(RALLYON_TEST_FIXTURES));
+    }
+    void cleanup() { useLanguage(0); }
+
+    void translate_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariantList>("args");
+        QTest::addColumn<QString>("expected");
+        const QString key3 = QStringLiteral("Error in : <ST>\r\nNumber : <ST>\r\nDescription : <ST>");
+        QTest::newRow("English, no argument") << 0 << "Settings" << QVariantList{} << "Settings";
+        QTest::newRow("English, one argument") << 0 << "Layers of <ST>" << QVariantList{"Front"} << "Layers of Front";
+        QTest::newRow("English, three arguments in order")
+            << 0 << key3 << QVariantList{"p", 12, "d"} << "Error in : p\r\nNumber : 12\r\nDescription : d";
+        QTest::newRow("English, list as the only argument")
+            << 0 << "<ST> and <ST>" << QVariantList{QVariant(QVariantList{"a", 2})} << "a and 2";
+        QTest::newRow("fewer arguments than places") << 0 << "<ST>-<ST>" << QVariantList{"x"} << "x-<ST>";
+        QTest::newRow("translated, no argument") << 5 << "Settings" << QVariantList{} << "Einstellungen";
+        QTest::newRow("translated, one argument") << 5 << "Layers of <ST>" << QVariantList{"Front"} << "Ebenen von Front";
+        QTest::newRow("translated, three arguments across lines")
+            << 5 << key3 << QVariantList{"p", 12, "d"} << "Fehler in : p\r\nNummer : 12\r\nBeschreibung : d";
+        QTest::newRow("missing translation gives the English text")
+            << 5 << "Not in the table <ST>" << QVariantList{"x"} << "Not in the table x";
+        QTest::newRow("unknown language file gives English") << 9 << "Settings" << QVariantList{} << "Settings";
+    }
+    void translate()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, key);
+        QFETCH(QVariantList, args);
+        QFETCH(QString, expected);
+        useLanguage(language);
+        QCOMPARE(modL10::translate(key, args), expected);
+    }
+
+    void languageNames_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("0") << 0 << "English";
+        QTest::newRow("14") << 14 << "Hebrew";
+        QTest::newRow("15") << 15 << "Turkish";
+        QTest::newRow("16") << 16 << "English";
+        QTest::newRow("-1") << -1 << "English";
+    }
+    void languageNames()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        QCOMPARE(modL10::getLanguageName(id), name);
+    }
+
+    void settingsDefaultWithoutClientDatabase()
+    {
+        QCOMPARE(modL10::getLanguage(), 0);
+        QCOMPARE(modL10::getShowLanguageChoice(), true);
+    }
+
+    void languageBoxOffersLanguagesWithAFile()
+    {
+        QComboBox box;
+        box.addItems({QStringLiteral("stale"), QStringLiteral("items")});
+        modL10::fillBoxWithLanguages(&box);
+        QCOMPARE(box.count(), 2);
+        QCOMPARE(box.itemText(0), QStringLiteral("English"));
+        QCOMPARE(box.itemData(0).toInt(), 0);
+        QCOMPARE(box.itemText(1), QStringLiteral("German"));
+        QCOMPARE(box.itemData(1).toInt(), 5);
+    }
+
+    void fileEscapesAndSettings()
+    {
+        QTemporaryDir dir;
+        QFile file(Localiser::languageFilePath(dir.path(), 12));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# comment\n@rtl=1\n@font=Noto Sans Arabic\nA\\tB\\\\C\\r\\nD\tX\\nY\nno tab here\n");
+        file.close();
+        Localiser localiser(dir.path());
+        localiser.setLanguage(12, 0);
+        localiser.prepare();
+        QVERIFY(localiser.isRightToLeft());
+        QCOMPARE(localiser.getFontName(), QStringLiteral("Noto Sans Arabic"));
+        QCOMPARE(localiser.getCharset(), 178);
+        QCOMPARE(localiser.translate(QStringLiteral("A\tB\\C\r\nD")), QStringLiteral("X\nY"));
+        QCOMPARE(localiser.translate(QStringLiteral("no tab here")), QStringLiteral("no tab here"));
+    }
+
+    void formIsTranslatedExceptDoNotTranslate()
+    {
+        QDialog window;
+        window.setObjectName(QStringLiteral("frmTest"));
+        window.setWindowTitle(QStringLiteral("Settings"));
+        auto* layout = new QVBoxLayout(&window);
+        auto* lblName = new QLabel(QStringLiteral("Name"));
+        lblName->setToolTip(QStringLiteral("Save"));
+        auto* lblKept = new QLabel(QStringLiteral("Name"));
+        lblKept->setToolTip(QStringLiteral("Save"));
+        lblKept->setProperty("tag", "DNT");
+        auto* lblLowerTag = new QLabel(QStringLiteral("Name"));
+        lblLowerTag->setProperty("tag", "dnt");
+        auto* chkHints = new QCheckBox(QStringLiteral("Show hints"));
+        chkHints->setProperty("tag", "NR");
+        auto* chkPlain = new QCheckBox(QStringLiteral("Show hints"));
+        auto* cmdSave = new QPushButton(QStringLiteral("Save"));
+        auto* cboAnswer = new QComboBox;
+        cboAnswer->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
+        cboAnswer->setCurrentIndex(1);
+        auto* lstKept = new QListWidget;
+        lstKept->addItem(QStringLiteral("Yes"));
+        lstKept->setProperty("tag", "DNT");
+        auto* tabs = new QTabWidget;
+        auto* page = new QWidget;
+        auto* lblOnPage = new QLabel(QStringLiteral("Save"), page);
+        tabs->addTab(page, QStringLiteral("General"));
+        tabs->addTab(new QWidget, QStringLiteral("Advanced"));
+        auto* grp = new QGroupBox(QStringLiteral("General"));
+        auto* lblInGroup = new QLabel(QStringLiteral("No"), grp);
+        auto* composite = new wCaptionPair;
+        composite->setToolTip(QStringLiteral("Save"));
+        composite->setProperty("tag", "DNT");
+        for (QWidget* w : std::initializer_list<QWidget*>{lblName, lblKept, lblLowerTag, chkHints, chkPlain, cmdSave,
+                                                          cboAnswer, lstKept, tabs, grp, composite})
+            layout->addWidget(w);
+
+        useLanguage(5);
+        modL10::localizeForm(&window);
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("Einstellungen"));
+        QCOMPARE(lblName->text(), QStringLiteral("Name (de)"));
+        QCOMPARE(lblName->toolTip(), QStringLiteral("Speichern"));
+        QCOMPARE(lblKept->text(), QStringLiteral("Name"));
+        QCOMPARE(lblKept->toolTip(), QStringLiteral("Save"));
+        QCOMPARE(lblKept->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(lblLowerTag->text(), QStringLiteral("Name (de)"));
+        QCOMPARE(cmdSave->text(), QStringLiteral("Speichern"));
+        QCOMPARE(cboAnswer->itemText(0), QStringLiteral("Nein"));
+        QCOMPARE(cboAnswer->currentText(), QStringLiteral("Ja"));
+        QCOMPARE(lstKept->item(0)->text(), QStringLiteral("Yes"));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Allgemein"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Erweitert"));
+        QCOMPARE(lblOnPage->text(), QStringLiteral("Speichern"));
+        QCOMPARE(grp->title(), QStringLiteral("Allgemein"));
+        QCOMPARE(lblInGroup->text(), QStringLiteral("Nein"));
+        QCOMPARE(composite->toolTip(), QStringLiteral("Save"));
+        QCOMPARE(composite->inner->text(), QStringLiteral("Ja"));
+
+        QCOMPARE(chkHints->text(), QStringLiteral("Hinweise zeigen"));
+        QCOMPARE(chkPlain->text(), QStringLiteral("Hinweise zeigen"));
+        const int gap = qRound(315.0 * chkHints->logicalDpiX() / 1440.0);
+        QCOMPARE(chkHints->minimumWidth(),
+                 QFontMetrics(chkHints->font()).horizontalAdvance(QStringLiteral("Hinweise zeigen")) + gap);
+        QCOMPARE(chkPlain->minimumWidth(), 0);
+    }
+
+    void formUnchangedInEnglish()
+    {
+        QDialog window;
+        window.setWindowTitle(QStringLiteral("Settings"));
+        auto* label = new QLabel(QStringLiteral("Save"), &window);
+        useLanguage(0);
+        modL10::localizeForm(&window);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Settings"));
+        QCOMPARE(label->text(), QStringLiteral("Save"));
+    }
+
+    void rightToLeftLanguageKeepsComboDirection()
+    {
+        QTemporaryDir dir;
+        QFile file(Localiser::languageFilePath(dir.path() + QStringLiteral("/lang"), 14));
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/lang")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Save\t\xd7\xa9\xd7\x9e\xd7\x95\xd7\xa8\n");
+        file.close();
+        ProgramSettings::setShareFolder(dir.path());
+        QDialog window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* label = new QLabel(QStringLiteral("Save"));
+        auto* combo = new QComboBox;
+        layout->addWidget(label);
+        layout->addWidget(combo);
+        useLanguage(14);
+        modL10::localizeForm(&window);
+        ProgramSettings::setShareFolder(QStringLiteral(RALLYON_TEST_FIXTURES));
+        QCOMPARE(label->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(label->text(), QString::fromUtf8("\xd7\xa9\xd7\x9e\xd7\x95\xd7\xa8"));
+        QCOMPARE(combo->layoutDirection(), Qt::LeftToRight);
+    }
+};
+
+QTEST_MAIN(tst_l10)
+#include "tst_l10.moc"
