@@ -1,11 +1,7 @@
 #include "data/schema/clsWDOXTable.h"
 
-#include "data/schema/modWDOSchemaNames.h"
-
-#if __has_include("data/query/clsWDOParameterList.h")
 #include "data/query/clsWDOParameterList.h"
-#define RALLYON_HAVE_WDO_PARAMETERS 1
-#endif
+#include "data/schema/modWDOSchemaNames.h"
 
 #if __has_include("data/schema/clsWDOSchema.h") && __has_include("data/core/clsWDOXCatalog.h")
 #include "data/core/clsWDOXCatalog.h"
@@ -15,9 +11,7 @@
 
 clsWDOXTable::clsWDOXTable()
 {
-#ifdef RALLYON_HAVE_WDO_PARAMETERS
     m_parameters = std::make_shared<clsWDOParameterList>();
-#endif
 }
 
 clsWDOXTable::~clsWDOXTable() = default;
@@ -33,16 +27,12 @@ void clsWDOXTable::assignObject(const clsWDOXTable* other)
 
 void clsWDOXTable::setParametersList(const clsWDOParameterList* parameters)
 {
-#ifdef RALLYON_HAVE_WDO_PARAMETERS
     if (!m_parameters)
         m_parameters = std::make_shared<clsWDOParameterList>();
     if (parameters)
         m_parameters->assignObject(parameters);
     else
         m_parameters->clearParameters();
-#else
-    Q_UNUSED(parameters);
-#endif
 }
 
 clsWDOXColumnList::Ptr clsWDOXTable::getWDOXColumnList(clsWDOSchema* schema, bool prefixTableName) const
@@ -69,13 +59,9 @@ bool clsWDOXTable::isSameAs(const clsWDOXTable* other) const
         return false;
     if (m_tableType != other->m_tableType || m_tableName.compare(other->m_tableName, Qt::CaseInsensitive) != 0)
         return false;
-#ifdef RALLYON_HAVE_WDO_PARAMETERS
     if (m_parameters && other->m_parameters)
         return m_parameters->isSameAs(other->m_parameters.get());
     return !m_parameters == !other->m_parameters;
-#else
-    return true;
-#endif
 }
 
 QString clsWDOXTable::getSQLString(const clsWDOLiterals* literals) const

@@ -1,9 +1,6 @@
 #include "data/schema/clsWDOXTableList.h"
 
-#if __has_include("data/query/clsWDOParameterList.h")
 #include "data/query/clsWDOParameterList.h"
-#define RALLYON_HAVE_WDO_PARAMETERS 1
-#endif
 
 void clsWDOXTableList::assignObject(const clsWDOXTableList* other)
 {
@@ -121,15 +118,11 @@ clsWDOXColumnList::Ptr clsWDOXTableList::getWDOXColumnList(clsWDOSchema* schema,
 
 std::shared_ptr<clsWDOParameterList> clsWDOXTableList::getParameterList() const
 {
-#ifdef RALLYON_HAVE_WDO_PARAMETERS
     auto merged = std::make_shared<clsWDOParameterList>();
     for (const auto& table : m_tables)
         if (table && table->getParameterList())
             merged->appendParameters(table->getParameterList().get());
     return merged;
-#else
-    return nullptr;
-#endif
 }
 
 bool clsWDOXTableList::isSameAs(const clsWDOXTableList* other) const

@@ -1,5 +1,7 @@
 #include "data/schema/modWDODataTypeFormatting.h"
 
+#include "data/query/modWDO.h"
+#include "platform/recordset/AdoTypes.h"
 #include "text/modL10.h"
 
 #include <QComboBox>
@@ -279,59 +281,26 @@ QString getSQLColumnType(int adoType)
     return {};
 }
 
-bool isTextAdoType(int adoType) { return inSet(adoType, {8, 72, 129, 130, 200, 201, 202, 203}); }
+// The classification is the data layer's one, shared with the recordset engine.
+bool isTextAdoType(int adoType) { return AdoTypeUtilities::isTextType(adoType); }
 bool isNumericAdoType(int adoType)
 {
-    return inSet(adoType, {2, 3, 4, 5, 6, 14, 16, 17, 18, 19, 20, 21, 131, 139});
+    return AdoTypeUtilities::isNumericType(adoType) || adoType == 139;
 }
-bool isDateAdoType(int adoType) { return inSet(adoType, {7, 64, 133, 134, 135}); }
-bool isBooleanAdoType(int adoType) { return adoType == 11; }
-bool isBinaryAdoType(int adoType) { return inSet(adoType, {128, 204, 205}); }
-
-bool isSupportedAdoType(int adoType)
-{
-    return isTextAdoType(adoType) || isNumericAdoType(adoType) || isDateAdoType(adoType)
-        || isBooleanAdoType(adoType) || isBinaryAdoType(adoType);
-}
-
-bool takesDefinedSize(int adoType) { return inSet(adoType, {128, 129, 130, 200, 202, 204}); }
-
+bool isDateAdoType(int adoType) { return AdoTypeUtilities::isDateType(adoType); }
+bool isBooleanAdoType(int adoType) { return AdoTypeUtilities::isBooleanType(adoType); }
+bool isBinaryAdoType(int adoType) { return AdoTypeUtilities::isBinaryType(adoType); }
+bool isSupportedAdoType(int adoType) { return AdoTypeUtilities::isSupportedType(adoType); }
+bool takesDefinedSize(int adoType) { return AdoTypeUtilities::takesDefinedSize(adoType); }
 bool isRecordMatchingTypeForSize(int adoType, int definedSize)
 {
-    // Short text compares reliably; long text and memo columns do not.
-    return inSet(adoType, {8, 72, 129, 130, 200, 202}) && definedSize > 0 && definedSize <= 255;
+    return AdoTypeUtilities::isRecordMatchingTypeForSize(adoType, definedSize);
 }
-
-bool isRecordMatchingType(int adoType)
-{
-    return inSet(adoType, {2, 3, 6, 7, 11, 14, 16, 17, 18, 19, 20, 21, 64, 72, 131, 133, 134, 135, 139});
-}
+bool isRecordMatchingType(int adoType) { return AdoTypeUtilities::isRecordMatchingType(adoType); }
 
 bool doesColumnTypeMatchCategory(int adoType, int definedSize, int category)
 {
-    if (!isSupportedAdoType(adoType))
-        return false;
-    switch (category) {
-    case 0:
-        return isTextAdoType(adoType) || isNumericAdoType(adoType);
-    case 1:
-        return isBinaryAdoType(adoType);
-    case 2:
-        return isTextAdoType(adoType);
-    case 3:
-    case 8:
-        return true;
-    case 4:
-        return !isBinaryAdoType(adoType) && !isBooleanAdoType(adoType);
-    case 5:
-        return adoType == 5 || isRecordMatchingTypeForSize(adoType, definedSize) || isRecordMatchingType(adoType);
-    case 6:
-        return isTextAdoType(adoType) || isNumericAdoType(adoType) || isDateAdoType(adoType);
-    case 7:
-        return !isBinaryAdoType(adoType);
-    default:
-        return false;
-    }
+    return modWDO::doesColumnTypeMatchKind(adoType, definedSize, category);
 }
 
 } // namespace modWDODataTypeFormatting

@@ -1,23 +1,13 @@
 #include "data/schema/modWDOSchemaNames.h"
 
-#if __has_include("data/query/clsWDOLiterals.h")
-#include "data/query/clsWDOLiterals.h"
-#define RALLYON_HAVE_WDO_LITERALS 1
-#endif
+#include "data/query/modWDOSQL.h"
 
-#include <QStringList>
 
 namespace modWDOSchemaNames {
 
 QString quoteIdentifier(const QString& name, const clsWDOLiterals* literals)
 {
-#ifdef RALLYON_HAVE_WDO_LITERALS
-    if (literals)
-        return quoteIdentifier(name, literals->getIdentifierPrefix(), literals->getIdentifierSuffix());
-#else
-    Q_UNUSED(literals);
-#endif
-    return name;
+    return modWDOSQL::quoteIdentifier(name, literals);
 }
 
 QString quoteIdentifier(const QString& name, const QString& prefix, const QString& suffix)
@@ -32,27 +22,13 @@ QString quoteIdentifier(const QString& name, const QString& prefix, const QStrin
 
 QString renameTableInQualifiedName(const QString& name, const QString& oldTableName, const QString& newTableName)
 {
-    QStringList parts = name.split(QLatin1Char('.'));
-    if (parts.size() < 2)
-        return name;
-    if (parts.at(parts.size() - 2).compare(oldTableName, Qt::CaseInsensitive) != 0)
-        return name;
-    parts[parts.size() - 2] = newTableName;
-    return parts.join(QLatin1Char('.'));
+    return modWDOSQL::renameTableInQualifiedName(name, oldTableName, newTableName);
 }
 
 QString renameColumnInQualifiedName(const QString& name, const QString& tableName, const QString& oldColumnName,
                                     const QString& newColumnName)
 {
-    if (name.isEmpty())
-        return name;
-    QStringList parts = name.split(QLatin1Char('.'));
-    if (parts.size() > 1 && parts.at(parts.size() - 2).compare(tableName, Qt::CaseInsensitive) != 0)
-        return name;
-    if (parts.last().compare(oldColumnName, Qt::CaseInsensitive) != 0)
-        return name;
-    parts.last() = newColumnName;
-    return parts.join(QLatin1Char('.'));
+    return modWDOSQL::renameColumnInQualifiedName(name, tableName, oldColumnName, newColumnName);
 }
 
 } // namespace modWDOSchemaNames

@@ -103,9 +103,9 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QList<int>>("categories");
-        QTest::newRow("boolean") << 11 << QList<int>({3, 5, 7, 8});
+        QTest::newRow("boolean") << 11 << QList<int>({3, 7, 8});
         QTest::newRow("binary") << 205 << QList<int>({1, 3, 8});
-        QTest::newRow("double") << 5 << QList<int>({0, 3, 4, 5, 6, 7, 8});
+        QTest::newRow("double") << 5 << QList<int>({0, 3, 4, 6, 7, 8});
         QTest::newRow("unsupported") << -1 << QList<int>();
     }
     void categoryMembership()
@@ -113,10 +113,12 @@ private slots:
         QFETCH(int, type);
         QFETCH(QList<int>, categories);
         QList<int> got;
+        // Category 5 (record matching) is judged apart from these.
         for (int c = -1; c <= 9; ++c)
-            if (doesColumnTypeMatchCategory(type, 8, c))
+            if (c != 5 && doesColumnTypeMatchCategory(type, 8, c))
                 got << c;
         QCOMPARE(got, categories);
+        QCOMPARE(doesColumnTypeMatchCategory(type, 8, 5), type == 5);
     }
 };
 

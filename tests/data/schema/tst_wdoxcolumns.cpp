@@ -1,3 +1,4 @@
+#include "data/query/clsWDOLiterals.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/schema/modWDOSchemaNames.h"
 
@@ -235,6 +236,14 @@ private slots:
         QCOMPARE(a.getColumnNames(), QStringList({"x", "y"}));
         QVERIFY(clsWDOXColumnList().getSQLString(nullptr).isEmpty());
         QCOMPARE(a.getSQLString(nullptr), QStringLiteral("x, y"));
+        clsWDOLiterals literals;
+        literals.setIdentifierPrefix(QStringLiteral("["));
+        literals.setIdentifierSuffix(QStringLiteral("]"));
+        clsWDOXColumnList names;
+        names.addColumn(makeColumn("Name"));
+        names.addColumn(makeColumn("Date")->getColumnWithTableNamePrefixed("Visits"));
+        names.addColumn(makeColumn("a.b]"));
+        QCOMPARE(names.getSQLString(&literals), QStringLiteral("[Name], [Visits].[Date], [a.b]]]"));
     }
 };
 

@@ -1,3 +1,5 @@
+#include "data/query/clsWDOLiterals.h"
+#include "data/query/clsWDOParameterList.h"
 #include "data/schema/clsWDOXTableList.h"
 
 #include <QtTest>
@@ -60,6 +62,46 @@ private slots:
         QVERIFY(!a.isSameAs(nullptr));
         QCOMPARE(a.getSQLString(nullptr), QStringLiteral("Badges, Visits"));
         QVERIFY(clsWDOXTableList().getSQLString(nullptr).isEmpty());
+    }
+
+    void quotedNames()
+    {
+        clsWDOLiterals literals;
+        literals.setIdentifierPrefix(QStringLiteral("\""));
+        literals.setIdentifierSuffix(QStringLiteral("\""));
+        clsWDOXTableList list;
+        list.addTable(makeTable(QStringLiteral("Badges")));
+        list.addTable(makeTable(QStringLiteral("odd.\"name"), 1));
+        // A table name holding a dot is one identifier; embedded quotes are doubled.
+        QCOMPARE(list.getSQLString(&literals), QStringLiteral("\"Badges\", \"odd.\"\"name\""));
+    }
+
+    void parametersMergedFirstWins()
+    {
+        auto makeQuery = [](const QString& name, const QVariant& value) {
+            auto query = makeTable(name, 3);
+            AdoParameter p;
+            p.name = QStringLiteral("StartDate");
+            p.value = value;
+            clsWDOParameterList params;
+            params.addParameter(&p);
+            query->setParametersList(&params);
+            return query;
+        };
+        clsWDOXTableList list;
+        list.addTable(makeQuery(QStringLiteral("Q1"), 1));
+        list.addTable(makeQuery(QStringLiteral("Q2"), 2));
+        auto merged = list.getParameterList();
+        QCOMPARE(merged->getNumberOfParameters(), 1);
+        QCOMPARE(merged->getParameter(QStringLiteral("startdate"))->getValue().toInt(), 1);
+        // Copies keep their own parameter lists.
+        QCOMPARE(list.getTable("Q1")->getParameterList()->getNumberOfParameters(), 1);
+        list.getTable("Q1")->setParametersList(nullptr);
+        QCOMPARE(list.getTable("Q1")->getParameterList()->getNumberOfParameters(), 0);
+        clsWDOXTableList other;
+        other.addTable(makeQuery(QStringLiteral("Q1"), 1));
+        other.addTable(makeQuery(QStringLiteral("Q2"), 2));
+        QVERIFY(!list.isSameAs(&other));
     }
 
     void columnsNeedSchemaAndTables()
