@@ -3,7 +3,9 @@
 #include "text/modL10.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -31,22 +33,39 @@ bool showLanguageOptionDialog()
         return answererRef()(QStringLiteral("frmLanguage"));
     if (isHeadless())
         return true;
-    // A least language dialog: the offered languages and OK/Cancel.
+    // The language choice at start-up; its customise and help buttons come with the language dialog.
     QDialog dialog;
-    dialog.setObjectName(QStringLiteral("frmLanguage"));
-    dialog.setWindowTitle(QStringLiteral("Language"));
+    dialog.setObjectName(QStringLiteral("frmSelectLanguage"));
+    dialog.setWindowTitle(QStringLiteral("Select Language"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("Language"), &dialog));
+    auto* lblWelcome = new QLabel(QStringLiteral("Select a Language"), &dialog);
+    QFont bold = lblWelcome->font();
+    bold.setBold(true);
+    lblWelcome->setFont(bold);
+    layout->addWidget(lblWelcome);
+    auto* lblLanguage = new QLabel(QStringLiteral("&Language:"), &dialog);
+    layout->addWidget(lblLanguage);
     auto* cboLanguage = new QComboBox(&dialog);
+    cboLanguage->setProperty("tag", QStringLiteral("DNT"));
+    lblLanguage->setBuddy(cboLanguage);
     modL10::fillBoxWithLanguages(cboLanguage);
     const int current = cboLanguage->findData(modL10::getLanguage());
     cboLanguage->setCurrentIndex(current < 0 ? 0 : current);
     layout->addWidget(cboLanguage);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* chkShowAtStartup = new QCheckBox(QStringLiteral("&Show at startup"), &dialog);
+    chkShowAtStartup->setToolTip(QStringLiteral("Uncheck this box if you don't want to see this window next time"));
+    chkShowAtStartup->setChecked(true);
+    layout->addWidget(chkShowAtStartup);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    auto* cmdOk = buttons->addButton(QStringLiteral("&Next"), QDialogButtonBox::AcceptRole);
+    cmdOk->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        modL10::setShowLanguageChoice(chkShowAtStartup->isChecked());
+        dialog.accept();
+    });
     layout->addWidget(buttons);
     modL10::localizeForm(&dialog);
+    // Escape (or closing the window) ends the start-up.
     if (dialog.exec() != QDialog::Accepted)
         return false;
     modL10::setLanguage(cboLanguage->currentData().toInt());
