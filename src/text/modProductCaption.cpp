@@ -321,4 +321,114 @@ QString captionDaysOptionName(int daysOption)
     }
 }
 
+namespace {
+// The translation of the code's entry; empty for a code outside the table or without an entry.
+QString fromTable(int code, std::initializer_list<const char*> entries)
+{
+    if (code < 0 || code >= int(entries.size()))
+        return {};
+    const char* entry = *(entries.begin() + code);
+    return entry && *entry ? tr(QString::fromLatin1(entry)) : QString();
+}
+} // namespace
+
+QString captionAccessControlSystemName(int systemType)
+{
+    return fromTable(systemType, {"Brivo", "Lenel", "SHI C-CURE 9000", "AMAG", "GE", "Johnson Controls", "S2", "DSX",
+                                  "SHI C-CURE 800", "Kantech"});
+}
+
+QString captionAutoUpdateFormulaName(int formulaCode, bool noDefaultValueCaption)
+{
+    if (formulaCode == 0)
+        return noDefaultValueCaption ? tr(QStringLiteral("No Default Value")) : QString();
+    return fromTable(formulaCode,
+                     {"", "Remove Image", "Set to True", "Set to False", "Replace Text", "Append Text", "Remove Text",
+                      "Replace Number", "Increment Number (+)", "Remove Number", "Set Date & Time",
+                      "Current Date & Set Time", "Current Date (+ Days)", "Current Date & Time (+ Hours)",
+                      "Specific Value", "Current Location", "Current Operator", "Remove Date & Time",
+                      "Decrement Number (-)", "Current Date (- Days)", "Current Date & Time (- Hours)", "Current Date",
+                      "Current Date & Time", "Current Date & Time (+ Minutes)", "Current Date & Time (- Minutes)",
+                      "Unique 15-Digit Number"});
+}
+
+QVariant captionBatchCollectorModelName(int code)
+{
+    return code == 1 ? QVariant(QStringLiteral("Opticon 2001")) : QVariant();
+}
+
+QString captionImageFileTypeName(int imageFileType)
+{
+    return fromTable(imageFileType, {"BMP", "OLE BMP", "JPEG", "PNG", "TIFF", "1-Bit Bitmap", "1-Bit TIFF"});
+}
+QString captionBinaryFieldFormatName(int code) { return captionImageFileTypeName(code); }
+
+QString captionImageQualityName(int jpegQuality)
+{
+    switch (jpegQuality) {
+    case 128: return tr(QStringLiteral("Best Quality"));
+    case 256: return tr(QStringLiteral("Good Quality"));
+    case 512: return tr(QStringLiteral("Normal Quality"));
+    case 1024: return tr(QStringLiteral("Average Quality"));
+    case 2048: return tr(QStringLiteral("Worst Quality"));
+    default: return {};
+    }
+}
+
+QVariant captionJpegQualityName(int jpegQuality)
+{
+    const QString name = captionImageQualityName(jpegQuality);
+    return name.isEmpty() ? QVariant() : QVariant(name);
+}
+
+QString captionBooleanFormatName(int formatCode) { return fromTable(formatCode, {"True / False", "Yes / No"}); }
+QString captionBooleanStyleName(int formatCode) { return captionBooleanFormatName(formatCode); }
+QString captionCropBoxSize(int code) { return fromTable(code, {"Small", "Medium", "Large"}); }
+QString captionCropBoxSizeName(int code) { return captionCropBoxSize(code); }
+
+QString captionFaceDetectAccuracy(int code)
+{
+    return fromTable(code, {"Auto-Select", "Low [Fastest]", "Medium", "High [Slowest]"});
+}
+QString captionDetectionAccuracyName(int code) { return captionFaceDetectAccuracy(code); }
+
+QString captionWidthToHeightRatio(int code)
+{
+    static const char* const ratios[] = {"1 x 1", "2 x 3", "3 x 4", "4 x 5"};
+    return code >= 0 && code < 4 ? QString::fromLatin1(ratios[code]) : QString();
+}
+
+QString captionParameterTypeName(int code)
+{
+    switch (code) {
+    case 1: return tr(QStringLiteral("Fixed Value"));
+    case 3: return tr(QStringLiteral("Database Field"));
+    default: return {};
+    }
+}
+
+QString captionParityName(int code) { return fromTable(code, {"None", "Even", "Odd", "Space", "Mark"}); }
+
+QVariant captionWorkstationPrinterName(int slot)
+{
+    const QString name = fromTable(slot, {"Default Printer", "Tardy Slip Printer", "Printer 3"});
+    return name.isEmpty() ? QVariant() : QVariant(name);
+}
+QVariant captionPrinterSelectionName(int slot) { return captionWorkstationPrinterName(slot); }
+
+QString captionDateRangeOption(int code)
+{
+    return fromTable(code, {"Custom", "All Time", "Today", "Yesterday", "This Week", "Last Week", "This Month",
+                            "Last Month", "This Year", "Last Year"});
+}
+
+QString captionDesignPreview()
+{
+    const QString design = tr(capitalizeWords(captionCardNoun()) + QStringLiteral(" Design"));
+    return tr(QStringLiteral("<ST>Preview"), {design + QLatin1Char(' ')});
+}
+
+QString captionUnableToConnect() { return captionUnableToConnectToServer(); }
+QString captionUpdateAvailable(const QString& latestVersion) { return captionSoftwareUpdateAvailable(latestVersion); }
+
 } // namespace modProductCaption

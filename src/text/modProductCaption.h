@@ -101,4 +101,28 @@ bool hasCheckedOutStatus(const QString& arrivalDetails);
 // The arrival-details text as shown: a leading English status word in the current language.
 QString captionArrivalDetails(const QString& arrivalDetails);
 
+// Code-name tables of settings lists.
+QString captionAccessControlSystemName(int systemType);
+QString captionAutoUpdateFormulaName(int formulaCode, bool noDefaultValueCaption = false);
+QVariant captionBatchCollectorModelName(int code);
+QString captionImageFileTypeName(int imageFileType);
+QString captionBinaryFieldFormatName(int code);
+QString captionImageQualityName(int jpegQuality);
+QVariant captionJpegQualityName(int jpegQuality);
+QString captionBooleanFormatName(int formatCode);
+QString captionBooleanStyleName(int formatCode);
+QString captionCropBoxSize(int code);
+QString captionCropBoxSizeName(int code);
+QString captionFaceDetectAccuracy(int code);
+QString captionDetectionAccuracyName(int code);
+QString captionWidthToHeightRatio(int code);
+QString captionParameterTypeName(int code);
+QString captionParityName(int code);
+QVariant captionWorkstationPrinterName(int slot);
+QVariant captionPrinterSelectionName(int slot);
+QString captionDateRangeOption(int code);
+QString captionDesignPreview();
+QString captionUnableToConnect();
+QString captionUpdateAvailable(const QString& latestVersion);
+
 } // namespace modProductCaption

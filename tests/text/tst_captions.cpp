@@ -121,6 +121,24 @@ private slots:
                  QStringLiteral("A software update is available: 7.0.1\r\nYour current version: 6.7.3"));
     }
 
+    void settingsCodeTables()
+    {
+        QCOMPARE(captionParityName(3), QStringLiteral("Space"));
+        QCOMPARE(captionParityName(5), QString());
+        QCOMPARE(captionAutoUpdateFormulaName(0), QString());
+        QCOMPARE(captionAutoUpdateFormulaName(0, true), QStringLiteral("No Default Value"));
+        QCOMPARE(captionAutoUpdateFormulaName(25), QStringLiteral("Unique 15-Digit Number"));
+        QCOMPARE(captionAutoUpdateFormulaName(26), QString());
+        QCOMPARE(captionImageFileTypeName(6), QStringLiteral("1-Bit TIFF"));
+        QCOMPARE(captionImageFileTypeName(7), QString());
+        QCOMPARE(captionImageQualityName(100), QString());
+        QVERIFY(!captionWorkstationPrinterName(3).isValid());
+        QCOMPARE(captionWorkstationPrinterName(1).toString(), QStringLiteral("Tardy Slip Printer"));
+        QCOMPARE(captionParameterTypeName(2), QString());
+        QCOMPARE(captionDateRangeOption(9), QStringLiteral("Last Year"));
+        QCOMPARE(captionDesignPreview(), QStringLiteral("Badge Design Preview"));
+    }
+
     void editionNouns()
     {
         QCOMPARE(captionCardNoun(), QStringLiteral("badge"));
