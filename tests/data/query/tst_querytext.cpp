@@ -1,0 +1,435 @@
+// Literals, qualified names, operands, criteria, criteria lists, filters, sorts and date
+// constants: their shown text, their executed text with bound values, and their tagged text.
+#include "data/query/clsWDOBoundValues.h"
+#include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOLiterals.h"
+#include "data/query/clsWDOParameterList.h"
+#include "data/query/clsWDOSort.h"
+#include "data/query/modDBConstants.h"
+#include "data/query/modWDOSQL.h"
+#include "data/schema/clsWDOXColumnList.h"
+
+#include <QLocale>
+#include <QtTest>
+
+namespace {
+clsWDOLiterals bracketLiterals(int kind = 1)
+{
+    clsWDOLiterals l;
+    l.setDBType(kind);
+    l.setIdentifierPrefix(QStringLiteral("["));
+    l.setIdentifierSuffix(QStringLiteral("]"));
+    return l;
+}
+
+std::shared_ptr<clsWDOXColumnList> columns()
+{
+    auto list = std::make_shared<clsWDOXColumnList>();
+    const QList<QPair<QString, int>> defs = {{QStringLiteral("Name"), 202}, {QStringLiteral("Age"), 3},
+                                             {QStringLiteral("Active"), 11}, {QStringLiteral("Born"), 7},
+                                             {QStringLiteral("Photo"), 205}};
+    for (const auto& d : defs) {
+        clsWDOXColumn c;
+        c.setColumnName(d.first);
+        c.setColumnType(d.second);
+        list->addColumn(&c);
+    }
+    return list;
+}
+
+clsWDOFilterCriteria criterion(const QString& column, int method, int rhsType, const QString& rhs,
+                               const QString& beg = QStringLiteral("("), const QString& end = QStringLiteral(")"),
+                               int op = 1)
+{
+    clsWDOFilterCriteria c;
+    c.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+    c.getLHSValue()->setValue(column);
+    c.setCompareMethod(method);
+    c.getRHSValue()->setValueType(rhsType);
+    c.getRHSValue()->setValue(rhs);
+    c.setBegParenthesis(beg);
+    c.setEndParenthesis(end);
+    c.setLogicalOperation(op);
+    return c;
+}
+} // namespace
+
+class tst_querytext : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void qualifiedNames()
+    {
+        const clsWDOLiterals b = bracketLiterals();
+        QCOMPARE(modWDOSQL::quoteQualifiedName(QStringLiteral("dbo.Visitors"), &b), QStringLiteral("[dbo].[Visitors]"));
+        // A closing quote inside a name is doubled, so it cannot end the identifier early.
+        QCOMPARE(modWDOSQL::quoteQualifiedName(QStringLiteral("[Visitors]"), &b), QStringLiteral("[[Visitors]]]"));
+        QCOMPARE(modWDOSQL::quoteNameList({QStringLiteral("A"), QStringLiteral("B.C")}, &b),
+                 QStringLiteral("[A], [B].[C]"));
+        const clsWDOLiterals plain;
+        QCOMPARE(modWDOSQL::quoteQualifiedName(QStringLiteral("dbo.Visitors"), &plain), QStringLiteral("dbo.Visitors"));
+        QCOMPARE(modWDOSQL::renameTableInQualifiedName(QStringLiteral("Visits.Date"), QStringLiteral("visits"),
+                                                       QStringLiteral("Calls")),
+                 QStringLiteral("Calls.Date"));
+        QCOMPARE(modWDOSQL::renameTableInQualifiedName(QStringLiteral("Date"), QStringLiteral("Visits"), QStringLiteral("C")),
+                 QStringLiteral("Date"));
+        QCOMPARE(modWDOSQL::renameColumnInQualifiedName(QStringLiteral("Y.Date"), QStringLiteral("X"),
+                                                        QStringLiteral("date"), QStringLiteral("When")),
+                 QStringLiteral("Y.Date"));
+        QCOMPARE(modWDOSQL::renameColumnInQualifiedName(QStringLiteral("X.Date"), QStringLiteral("X"),
+                                                        QStringLiteral("date"), QStringLiteral("When")),
+                 QStringLiteral("X.When"));
+        QCOMPARE(modWDOSQL::getUnbracketedColumnName(QStringLiteral("[Visits].[Date]")), QStringLiteral("Date"));
+        QCOMPARE(modWDOSQL::getUnbracketedColumnName(QStringLiteral("[Date")), QStringLiteral("[Date"));
+    }
+
+    void literalsByKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("datePrefix");
+        QTest::addColumn<QString>("trueLiteral");
+        QTest::newRow("sample") << 0 << "#" << "-1";
+        QTest::newRow("foxpro") << 5 << "{^" << ".T.";
+        QTest::newRow("connection string") << 10 << "'" << "1";
+    }
+    void literalsByKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, datePrefix);
+        QFETCH(QString, trueLiteral);
+        clsWDOLiterals l;
+        l.setDBType(kind);
+        QCOMPARE(l.getDateTimeIdentifierPrefix(), datePrefix);
+        QCOMPARE(l.getBooleanDBValue(QStringLiteral(" TRUE ")), trueLiteral);
+        QVERIFY(l.getBooleanDBValue(QStringLiteral("yes")) != trueLiteral);
+    }
+
+    // One criterion: its shown text, its executed text and the values bound to it.
+    void criteriaForms_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("rhsType");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("executed");
+        QTest::addColumn<QVariantList>("bound");
+        QTest::newRow("starts with") << "Name" << 12 << 1 << "Sm" << " ([Name] like 'Sm%')"
+                                     << " (lower([Name]) like ? escape '!')" << QVariantList{"sm%"};
+        QTest::newRow("contains quote") << "Name" << 13 << 1 << "O'Br" << " ([Name] like '%O''Br%')"
+                                        << " (lower([Name]) like ? escape '!')" << QVariantList{"%o'br%"};
+        QTest::newRow("wildcards are literal") << "Name" << 13 << 1 << "5%_!" << " ([Name] like '%5!%!_!!%')"
+                                               << " (lower([Name]) like ? escape '!')" << QVariantList{"%5!%!_!!%"};
+        QTest::newRow("matches") << "Name" << 15 << 1 << "Smith" << " ([Name] = 'Smith')"
+                                 << " (lower([Name]) = ?)" << QVariantList{"smith"};
+        QTest::newRow("number") << "Age" << 4 << 5 << "42" << " ([Age] > 42)" << " ([Age] > ?)"
+                                << QVariantList{qlonglong(42)};
+        QTest::newRow("not a number") << "Age" << 2 << 1 << "1 OR 1=1" << " ([Age] = 1 OR 1=1)" << " (1 = 0)"
+                                      << QVariantList{};
+        QTest::newRow("date") << "Born" << 16 << 1 << "2014-05-01" << " ([Born] < #2014-05-01#)" << " ([Born] < ?)"
+                              << QVariantList{QDateTime(QDate(2014, 5, 1), QTime(0, 0))};
+        QTest::newRow("not a date") << "Born" << 17 << 1 << "#" << " ([Born] = ###)" << " (1 = 0)" << QVariantList{};
+        QTest::newRow("is null") << "Name" << 26 << 1 << "NULL" << " ([Name] is NULL)" << " ([Name] is NULL)"
+                                 << QVariantList{};
+        QTest::newRow("in list") << "Age" << 8 << 1 << "(1, 2, 'x')" << " ([Age] in (1, 2, ''x''))"
+                                 << " ([Age] in (?, ?, ?))" << QVariantList{qlonglong(1), qlonglong(2), "x"};
+        QTest::newRow("between") << "Age" << 9 << 1 << "1 and 5" << " ([Age] between 1 and 5)"
+                                 << " ([Age] between ? and ?)" << QVariantList{qlonglong(1), qlonglong(5)};
+        QTest::newRow("boolean true flips") << "Active" << 28 << 6 << "True" << " ([Active] <> 0)"
+                                            << " ([Active] <> ?)" << QVariantList{false};
+        QTest::newRow("boolean yes text flips") << "Active" << 28 << 1 << "Yes" << " ([Active] <> 0)"
+                                                << " ([Active] <> ?)" << QVariantList{false};
+        QTest::newRow("boolean false") << "Active" << 29 << 6 << "False" << " ([Active] <> 0)"
+                                       << " ([Active] <> ?)" << QVariantList{false};
+        QTest::newRow("nul in text") << "Name" << 13 << 1 << QString(QStringLiteral("a") + QChar(0))
+                                     << " ([Name] like '%a%')" << " (1 = 0)" << QVariantList{};
+    }
+    void criteriaForms()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, method);
+        QFETCH(int, rhsType);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, executed);
+        QFETCH(QVariantList, bound);
+        const clsWDOFilterCriteria c = criterion(column, method, rhsType, value);
+        const clsWDOLiterals l = bracketLiterals(0);
+        QCOMPARE(c.getMatchCondition(&l, false), shown);
+        clsWDOBoundValues binds;
+        QCOMPARE(c.getMatchCondition(&l, false, &binds), executed);
+        QCOMPARE(binds.values(), bound);
+    }
+
+    void columnOperandAdjustment()
+    {
+        const clsWDOLiterals l = bracketLiterals();
+        clsWDOColumnValue v;
+        v.setValueType(clsWDOColumnValue::vtColumn);
+        v.setValue(QStringLiteral("Visits.Date"));
+        v.setAdjustment(QStringLiteral("-3"));
+        QCOMPARE(v.getSQLString(&l, 2), QStringLiteral("[Visits].[Date] - 3"));
+        v.setAdjustment(QStringLiteral("2; drop table x"));
+        clsWDOBoundValues binds;
+        // Only a number reaches the executed text.
+        QCOMPARE(v.getSQLString(&l, 2, &binds), QStringLiteral("[Visits].[Date]"));
+    }
+
+    void parenthesesAcceptOnlyBrackets()
+    {
+        clsWDOFilterCriteria c;
+        c.setBegParenthesis(QStringLiteral("(1=1) or ("));
+        c.setEndParenthesis(QStringLiteral(") x)"));
+        QCOMPARE(c.getBegParenthesis(), QStringLiteral("(("));
+        QCOMPARE(c.getEndParenthesis(), QStringLiteral("))"));
+    }
+
+    void validity_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("equals on boolean") << "Active" << 2 << true;
+        QTest::newRow("less on boolean") << "Active" << 0 << false;
+        QTest::newRow("is on binary") << "Photo" << 26 << true;
+        QTest::newRow("like never") << "Name" << 6 << false;
+        QTest::newRow("is empty on text") << "Name" << 10 << true;
+        QTest::newRow("case of name ignored") << "NAME" << 13 << true;
+        QTest::newRow("missing column") << "Gone" << 13 << false;
+    }
+    void validity()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, method);
+        QFETCH(bool, valid);
+        const auto cols = columns();
+        QCOMPARE(criterion(column, method, 1, QStringLiteral("x")).isValidComparison(cols.get()), valid);
+    }
+
+    void olderCriteriaKeys()
+    {
+        const QString old = QStringLiteral(
+            "<FilterCriteria>\r\n<BegParanthesis>((</BegParanthesis><FieldName>Name</FieldName>"
+            "<CompareMethod>13</CompareMethod><FieldValue>Sm</FieldValue><EndParanthesis>))</EndParanthesis>"
+            "<LogicalOperation>1</LogicalOperation>\r\n</FilterCriteria>");
+        clsWDOFilterCriteria c;
+        c.readObject(old);
+        const clsWDOFilterCriteria expected = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("Sm"),
+                                                        QStringLiteral("(("), QStringLiteral("))"));
+        clsWDOFilterCriteriaList a;
+        clsWDOFilterCriteriaList b;
+        a.addFilterCriteria(&c);
+        b.addFilterCriteria(&expected);
+        QVERIFY(a.isSameAs(&b));
+        // A bare right-hand block, and an operand written before the value types were renumbered.
+        clsWDOFilterCriteria bare;
+        bare.readObject(QStringLiteral("<CompareMethod>2</CompareMethod><ColumnValue>\r\n<Value>7</Value>\r\n</ColumnValue>"));
+        QCOMPARE(bare.getRHSValue()->getValueType(), 2);
+        QCOMPARE(bare.getRHSValue()->getValue(), QStringLiteral("7"));
+    }
+
+    void listParenthesesAndRepair_data()
+    {
+        QTest::addColumn<QStringList>("parens"); // beg/end pairs of three criteria, the middle one on a gone column
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("firstOperation");
+        QTest::newRow("open carried forward") << QStringList{"(", ")", "((", ")", "", "))"}
+                                              << QStringList{"(", ")", "(", "))"} << 2;
+        QTest::newRow("close carried back") << QStringList{"((", ")", "(", ")))", "(", ")"}
+                                            << QStringList{"((", ")))", "(", ")"} << 3;
+        QTest::newRow("balanced middle") << QStringList{"(", ")", "(", ")", "(", ")"}
+                                         << QStringList{"(", ")", "(", ")"} << 2;
+    }
+    void listParenthesesAndRepair()
+    {
+        QFETCH(QStringList, parens);
+        QFETCH(QStringList, after);
+        QFETCH(int, firstOperation);
+        clsWDOFilterCriteriaList list;
+        const QStringList cols = {QStringLiteral("Name"), QStringLiteral("Gone"), QStringLiteral("Age")};
+        for (int i = 0; i < 3; ++i) {
+            const clsWDOFilterCriteria c = criterion(cols.at(i), i == 2 ? 2 : 13, 1, QStringLiteral("1"), parens.at(2 * i),
+                                                     parens.at(2 * i + 1), i == 1 ? 3 : 2);
+            list.addFilterCriteria(&c);
+        }
+        const auto cl = columns();
+        list.synchronize(cl.get());
+        QCOMPARE(list.getNumberOfFilterCriteria(), 2);
+        QCOMPARE(list.getFilterCriteria(1)->getBegParenthesis(), after.at(0));
+        QCOMPARE(list.getFilterCriteria(1)->getEndParenthesis(), after.at(1));
+        QCOMPARE(list.getFilterCriteria(2)->getBegParenthesis(), after.at(2));
+        QCOMPARE(list.getFilterCriteria(2)->getEndParenthesis(), after.at(3));
+        QCOMPARE(list.getFilterCriteria(1)->getLogicalOperation(), firstOperation);
+        QCOMPARE(list.getFilterCriteria(2)->getLogicalOperation(), 1);
+    }
+
+    void listValidityMessages()
+    {
+        const auto cols = columns();
+        clsWDOFilterCriteriaList list;
+        const auto a = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"), QString(), QStringLiteral(")"), 2);
+        const auto b = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"), QStringLiteral("("), QString());
+        list.addFilterCriteria(&a);
+        list.addFilterCriteria(&b);
+        QVERIFY(!list.isFilterCriteriaValid(cols.get()));
+        QCOMPARE(list.readErrorMessage(), QStringLiteral("One or more of the parenthesis do not match."));
+        QVERIFY(list.readErrorMessage().isEmpty());
+        list.clearCriteriaList();
+        const auto gone = criterion(QStringLiteral("Gone"), 13, 1, QStringLiteral("x"));
+        list.addFilterCriteria(&gone);
+        QVERIFY(!list.isFilterCriteriaValid(cols.get()));
+        QVERIFY(list.peekErrorMessage().contains(QStringLiteral(" ([Gone] like '%x%')")));
+        clsWDOXColumnList empty;
+        QVERIFY(!list.isFilterCriteriaValid(&empty));
+    }
+
+    void filterRoundTripAndFallbacks()
+    {
+        clsWDOFilter f;
+        f.setID(4);
+        f.setName(QStringLiteral("Adults <&> \"quoted\""));
+        f.setFilterOption(1);
+        f.setCustomSQLFilter(QStringLiteral("kept"));
+        const auto c = criterion(QStringLiteral("Age"), 5, 5, QStringLiteral("18"));
+        f.getFilterCriteriaList()->addFilterCriteria(&c);
+        clsWDOFilter back;
+        back.readObject(f.writeObject());
+        QVERIFY(back.isSameAs(&f));
+        QCOMPARE(back.getID(), 4);
+        QCOMPARE(back.getName(), f.getName());
+
+        clsWDOFilter custom;
+        custom.readObject(QStringLiteral("<Filter>\r\n<FilterOption>2</FilterOption><CustomSQLFilter></CustomSQLFilter>\r\n</Filter>"));
+        QCOMPARE(custom.getFilterOption(), 0);
+
+        // A custom condition nobody confirms is switched off; the text stays.
+        custom.setFilterOption(2);
+        custom.setCustomSQLFilter(QStringLiteral("Age > 3"));
+        const auto cols = columns();
+        QVERIFY(custom.synchronize(cols.get()));
+        QCOMPARE(custom.getFilterOption(), 0);
+        QCOMPARE(custom.getCustomSQLFilter(), QStringLiteral("Age > 3"));
+    }
+
+    void appendFilters()
+    {
+        const clsWDOLiterals l = bracketLiterals();
+        clsWDOFilter a;
+        a.setFilterOption(1);
+        const auto ca = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"));
+        a.getFilterCriteriaList()->addFilterCriteria(&ca);
+        clsWDOFilter b;
+        b.setFilterOption(1);
+        const auto cb = criterion(QStringLiteral("Age"), 2, 5, QStringLiteral("3"));
+        b.getFilterCriteriaList()->addFilterCriteria(&cb);
+        QVERIFY(a.appendFilter(&b, 2, &l));
+        QCOMPARE(a.getMatchCondition(&l, false), QStringLiteral(" (([Name] like '%x%')) AND (([Age] = 3))"));
+
+        clsWDOFilter custom;
+        custom.setFilterOption(2);
+        custom.setCustomSQLFilter(QStringLiteral("A"));
+        QVERIFY(!custom.appendFilter(&b, 3, &l));
+        QCOMPARE(custom.getCustomSQLFilter(), QStringLiteral("(A) OR ( ([Age] = 3))"));
+
+        clsWDOFilter none;
+        b.setID(9);
+        QVERIFY(!none.appendFilter(&b, 2, &l));
+        QCOMPARE(none.getID(), 9);
+    }
+
+    void sorts()
+    {
+        const clsWDOLiterals l = bracketLiterals();
+        clsWDOSort sort;
+        sort.setSortOption(1);
+        clsWDOSortCriteria first;
+        first.setColumnName(QStringLiteral("People.LastName"));
+        first.setSortOrder(2);
+        first.setLogicalOperation(2);
+        clsWDOSortCriteria second;
+        second.setColumnName(QStringLiteral("Age"));
+        sort.getSortCriteriaList()->addSortCriteria(&first);
+        sort.getSortCriteriaList()->addSortCriteria(&second);
+        QCOMPARE(sort.getSortCondition(&l), QStringLiteral(" [People].[LastName] DESC, [Age] ASC"));
+
+        clsWDOSort back;
+        back.readObject(sort.writeObject());
+        QVERIFY(back.isSameAs(&sort));
+
+        // The lookup ignores case, the repetition test does not; boolean columns cannot sort.
+        const auto cols = columns();
+        clsWDOSortCriteriaList list;
+        clsWDOSortCriteria n1;
+        n1.setColumnName(QStringLiteral("NAME"));
+        clsWDOSortCriteria n2;
+        n2.setColumnName(QStringLiteral("name"));
+        list.addSortCriteria(&n1);
+        list.addSortCriteria(&n2);
+        QVERIFY(list.isSortCriteriaValid(cols.get()));
+        list.addSortCriteria(&n1);
+        QVERIFY(!list.isSortCriteriaValid(cols.get()));
+        QVERIFY(list.readErrorMessage().startsWith(QStringLiteral("The same field \"NAME\"")));
+
+        clsWDOSort onBoolean;
+        onBoolean.setSortOption(1);
+        clsWDOSortCriteria active;
+        active.setColumnName(QStringLiteral("Active"));
+        onBoolean.getSortCriteriaList()->addSortCriteria(&active);
+        QVERIFY(onBoolean.synchronize(cols.get()));
+        QCOMPARE(onBoolean.getSortOption(), 0);
+        QCOMPARE(onBoolean.getSortCriteriaList()->getNumberOfSortCriteria(), 0);
+
+        clsWDOSort emptyCustom;
+        emptyCustom.readObject(QStringLiteral("<SortOption>2</SortOption><CustomSQLSort></CustomSQLSort>"));
+        QCOMPARE(emptyCustom.getSortOption(), 0);
+    }
+
+    void dateConstants()
+    {
+        const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        QCOMPARE(modDBConstants::getReplacedDBConstantsText(QStringLiteral("[D] = #$DATE#")),
+                 QStringLiteral("[D] = #") + today + u'#');
+        QCOMPARE(modDBConstants::getReplacedDBConstantsText(QStringLiteral("$X and $date")),
+                 QStringLiteral("$X and ") + today);
+        QCOMPARE(modDBConstants::getReplacedDBConstantsText(QStringLiteral("$")), QStringLiteral("$"));
+    }
+
+    void parameters()
+    {
+        clsWDOParameterList list;
+        AdoParameter a;
+        a.name = QStringLiteral("A");
+        AdoParameter b;
+        b.name = QStringLiteral("B");
+        b.type = 3;
+        QVERIFY(list.addParameter(&a));
+        QVERIFY(list.addParameter(&b));
+        AdoParameter dup;
+        dup.name = QStringLiteral("b");
+        QVERIFY(!list.addParameter(&dup));
+        list.setParameterValue(QStringLiteral("B"), 5);
+
+        clsWDOParameterList fresh;
+        AdoParameter c;
+        c.name = QStringLiteral("C");
+        c.type = 7;
+        fresh.addParameter(&b);
+        fresh.addParameter(&c);
+        list.synchronize(&fresh);
+        QCOMPARE(list.getNumberOfParameters(), 2);
+        QCOMPARE(list.getParameterAtIndex(1)->getValue().toInt(), 5);
+        list.setDummyValues();
+        QCOMPARE(list.getParameterAtIndex(2)->getValue().toString(), QStringLiteral(";"));
+
+        clsWDOParameterList back;
+        back.readObject(list.writeObject());
+        QCOMPARE(back.getNumberOfParameters(), 2);
+        QCOMPARE(back.getParameterAtIndex(2)->getName(), QStringLiteral("C"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_querytext)
+#include "tst_querytext.moc"
