@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -163,6 +165,11 @@ private slots:
         auto* composite = new wCaptionPair;
         composite->setToolTip(QStringLiteral("Save"));
         composite->setProperty("tag", "DNT");
+        auto* menuBar = new QMenuBar(&window);
+        QMenu* menu = menuBar->addMenu(QStringLiteral("General"));
+        QAction* actSave = menu->addAction(QStringLiteral("Save"));
+        auto* toolBar = new QToolBar(&window);
+        toolBar->addAction(actSave);
         for (QWidget* w : std::initializer_list<QWidget*>{lblName, lblKept, lblLowerTag, chkHints, chkPlain, cmdSave,
                                                           cboAnswer, lstKept, tabs, grp, composite})
             layout->addWidget(w);
@@ -186,6 +193,8 @@ private slots:
         QCOMPARE(lblOnPage->text(), QStringLiteral("Speichern"));
         QCOMPARE(grp->title(), QStringLiteral("Allgemein"));
         QCOMPARE(lblInGroup->text(), QStringLiteral("Nein"));
+        QCOMPARE(menu->title(), QStringLiteral("Allgemein"));
+        QCOMPARE(actSave->text(), QStringLiteral("Speichern"));
         QCOMPARE(composite->toolTip(), QStringLiteral("Save"));
         QCOMPARE(composite->inner->text(), QStringLiteral("Ja"));
 

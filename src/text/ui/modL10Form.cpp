@@ -71,12 +71,29 @@ void applyFontAndDirection(QWidget* w, const Localiser& localiser, bool directio
         w->setLayoutDirection(localiser.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
+// An action shared by a menu and a tool bar, or a menu reached both from its menu bar and as a
+// child widget, is translated once: it remembers the text it was given.
+bool alreadyTranslated(const QAction* action)
+{
+    const QVariant done = action->property("L10Text");
+    return done.isValid() && done.toString() == action->text();
+}
+
+void translateAction(QAction* action, bool withTip)
+{
+    if (action->isSeparator() || alreadyTranslated(action))
+        return;
+    const bool ownTip = withTip && action->toolTip() != action->text() && !action->toolTip().isEmpty();
+    action->setText(tr(action->text()));
+    if (ownTip)
+        action->setToolTip(tr(action->toolTip()));
+    action->setProperty("L10Text", action->text());
+}
+
 void translateActions(const QList<QAction*>& actions)
 {
     for (QAction* action : actions) {
-        if (action->isSeparator())
-            continue;
-        action->setText(tr(action->text()));
+        translateAction(action, false);
         if (QMenu* menu = action->menu())
             translateActions(menu->actions());
     }
@@ -84,14 +101,8 @@ void translateActions(const QList<QAction*>& actions)
 
 void translateActionsWithTips(const QList<QAction*>& actions)
 {
-    for (QAction* action : actions) {
-        if (action->isSeparator())
-            continue;
-        const bool ownTip = action->toolTip() != action->text();
-        action->setText(tr(action->text()));
-        if (ownTip && !action->toolTip().isEmpty())
-            action->setToolTip(tr(action->toolTip()));
-    }
+    for (QAction* action : actions)
+        translateAction(action, true);
 }
 
 // Select the item equal to text ignoring case; otherwise put the text into an editable box.
