@@ -1,0 +1,79 @@
+#include "data/format/clsDBColumnFormatBoolean.h"
+
+#include "data/format/modFormatIO.h"
+#include "document/modClasses.h"
+#include "text/modL10.h"
+
+#include <QLocale>
+
+RALLYON_REGISTER_CLASS(clsDBColumnFormatBoolean);
+
+bool clsDBColumnFormatBoolean::assignObject(const clsDBColumnFormatBoolean* other)
+{
+    if (!other)
+        return false;
+    m_booleanStyle = other->m_booleanStyle;
+    return true;
+}
+
+bool clsDBColumnFormatBoolean::assignObject(const infPersistentObject& other)
+{
+    return assignObject(dynamic_cast<const clsDBColumnFormatBoolean*>(&other));
+}
+
+bool clsDBColumnFormatBoolean::readObject(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    modFormatIO::readInt(text, QStringLiteral("BooleanStyle"), m_booleanStyle);
+    return true;
+}
+
+QString clsDBColumnFormatBoolean::writeObject() const
+{
+    const auto& s = modFormatIO::serializer();
+    return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("BooleanStyle"), m_booleanStyle))
+        + modFormatIO::kCrLf;
+}
+
+bool clsDBColumnFormatBoolean::isSameAs(const clsDBColumnFormatBoolean* other) const
+{
+    return other && other->m_booleanStyle == m_booleanStyle;
+}
+
+bool clsDBColumnFormatBoolean::isTrueValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    bool isNumber = false;
+    double number = 0;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        number = QLocale().toDouble(text, &isNumber);
+        if (!isNumber)
+            number = QLocale::c().toDouble(text, &isNumber);
+    } else {
+        number = value.toDouble(&isNumber);
+    }
+    if (isNumber)
+        return number != 0;
+    const QString text = value.toString().trimmed();
+    for (const QString& word : {QStringLiteral("True"), QStringLiteral("Yes")}) {
+        if (text.compare(word, Qt::CaseInsensitive) == 0
+            || text.compare(modL10::translate(word), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString clsDBColumnFormatBoolean::getFormattedData(const QVariant& value) const
+{
+    switch (m_booleanStyle) {
+    case 0:
+        return modL10::translate(isTrueValue(value) ? QStringLiteral("True") : QStringLiteral("False"));
+    case 1:
+        return modL10::translate(isTrueValue(value) ? QStringLiteral("Yes") : QStringLiteral("No"));
+    default:
+        return value.toString();
+    }
+}

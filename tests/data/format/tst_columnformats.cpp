@@ -1,0 +1,268 @@
+#include "data/format/clsDBColumnFormatting.h"
+#include "platform/TaggedTextSerializer.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+QString fixture(const QString& name)
+{
+    QFile file(QStringLiteral(RALLYON_TEST_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+} // namespace
+
+class tst_ColumnFormats : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void numeric_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << "en_US" << 2 << QVariant("3") << "3.00";
+        QTest::newRow("leading zero") << "en_US" << 2 << QVariant(".5") << "0.50";
+        QTest::newRow("half up") << "en_US" << 2 << QVariant("0.125") << "0.13";
+        QTest::newRow("no grouping") << "en_US" << 2 << QVariant("1234567") << "1234567.00";
+        QTest::newRow("typed grouping") << "en_US" << 1 << QVariant("1,234.56") << "1234.6";
+        QTest::newRow("half away") << "en_US" << 0 << QVariant("2.5") << "3";
+        QTest::newRow("negative half away") << "en_US" << 0 << QVariant("-2.5") << "-3";
+        QTest::newRow("shortest decimal") << "en_US" << 2 << QVariant("1.005") << "1.01";
+        QTest::newRow("negative to zero") << "en_US" << 1 << QVariant("-0.04") << "0.0";
+        QTest::newRow("not a number") << "en_US" << 2 << QVariant("abc") << "";
+        QTest::newRow("empty") << "en_US" << 2 << QVariant("") << "";
+        QTest::newRow("typed comma decimal") << "de_DE" << 2 << QVariant("3,5") << "3,50";
+        // A number from the database is the number it is, whatever the separator.
+        QTest::newRow("stored double") << "de_DE" << 2 << QVariant(1234.5) << "1234,50";
+        QTest::newRow("stored integer") << "de_DE" << 1 << QVariant(qint64(-7)) << "-7,0";
+        QTest::newRow("negative places") << "en_US" << -3 << QVariant("4.4") << "4";
+    }
+    void numeric()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, places);
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+        QLocale::setDefault(QLocale(locale));
+        clsDBColumnFormatNumeric format;
+        format.setNumDecimalPlaces(places);
+        QCOMPARE(format.getFormattedData(value), expected);
+    }
+
+    void numericSample()
+    {
+        clsDBColumnFormatNumeric format;
+        QCOMPARE(format.getSampleData(), QStringLiteral("-1235"));
+    }
+
+    void dateTime_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("dateFormat");
+        QTest::addColumn<int>("timeFormat");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("expected");
+        const QVariant stamp = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+        const char* dates[] = {"3/5/2024", "3/5/24", "03/05/24", "03/05/2024", "24/03/05", "2024-03-05",
+                               "05-Mar-24", "Tuesday, March 05, 2024", "March 5, 2024",
+                               "Tuesday, 5 March, 2024", "5 March, 2024", "5/3/2024"};
+        for (int i = 0; i < 12; ++i)
+            QTest::addRow("date %d", i) << 1 << i << 0 << stamp << QString::fromLatin1(dates[i]);
+        const char* times[] = {"2:07:09 PM", "2:07 PM", "14:07:09", "14:07"};
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("time %d", i) << 2 << 0 << i << stamp << QString::fromLatin1(times[i]);
+        QTest::newRow("date then time") << 0 << 5 << 3 << stamp << "2024-03-05 14:07";
+        QTest::newRow("iso text from db") << 1 << 3 << 0 << QVariant("2024-03-05T14:07:09") << "03/05/2024";
+        QTest::newRow("typed regional text") << 0 << 5 << 2 << QVariant("3/5/24 2:07 PM") << "2024-03-05 14:07:00";
+        QTest::newRow("typed two-digit year 29") << 1 << 5 << 0 << QVariant("1/2/29") << "2029-01-02";
+        QTest::newRow("typed two-digit year 30") << 1 << 5 << 0 << QVariant("1/2/30") << "1930-01-02";
+        QTest::newRow("date only value") << 1 << 8 << 0 << QVariant(QDate(2024, 12, 1)) << "December 1, 2024";
+        QTest::newRow("blank kept") << 0 << 0 << 0 << QVariant("  ") << "  ";
+        QTest::newRow("neither") << -1 << 0 << 0 << QVariant("whatever") << "whatever";
+        QTest::newRow("unreadable kept") << 1 << 0 << 0 << QVariant("soon") << "soon";
+    }
+    void dateTime()
+    {
+        QFETCH(int, option);
+        QFETCH(int, dateFormat);
+        QFETCH(int, timeFormat);
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+        clsDBColumnFormatDateTime format;
+        format.setDateTimeOption(option);
+        format.setDateFormat(dateFormat);
+        format.setTimeFormat(timeFormat);
+        QCOMPARE(format.getFormattedData(value), expected);
+    }
+
+    void boolean_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << 1 << QVariant("0") << "No";
+        QTest::newRow("minus one") << 1 << QVariant("-1") << "Yes";
+        QTest::newRow("two") << 1 << QVariant("2") << "Yes";
+        QTest::newRow("padded yes") << 1 << QVariant("  YES ") << "Yes";
+        QTest::newRow("other word") << 1 << QVariant("maybe") << "No";
+        QTest::newRow("true any case") << 0 << QVariant("tRuE") << "True";
+        QTest::newRow("empty") << 0 << QVariant("") << "False";
+        QTest::newRow("stored bool") << 0 << QVariant(true) << "True";
+        QTest::newRow("stored number") << 1 << QVariant(0) << "No";
+        QTest::newRow("other style") << 5 << QVariant("yes") << "yes";
+    }
+    void boolean()
+    {
+        QFETCH(int, style);
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+        clsDBColumnFormatBoolean format;
+        format.setBooleanStyle(style);
+        QCOMPARE(format.getFormattedData(value), expected);
+    }
+
+    void text_data()
+    {
+        QTest::addColumn<int>("textFormat");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << 0 << "Smith" << "Smith";
+        QTest::newRow("upper") << 2 << "Smith" << "SMITH";
+        QTest::newRow("lower") << 3 << "Smith" << "smith";
+        QTest::newRow("capitalize") << 1 << "mary-ann o'NEIL" << "Mary-Ann O'neil";
+        QTest::newRow("masked") << 4 << "1234 5678" << "*********";
+        QTest::newRow("unknown") << 7 << "Smith" << "Smith";
+    }
+    void text()
+    {
+        QFETCH(int, textFormat);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        clsDBColumnFormatText format;
+        format.setTextFormat(textFormat);
+        QCOMPARE(format.getFormattedData(value), expected);
+    }
+
+    void roundTrips()
+    {
+        clsDBColumnFormatting original;
+        original.setDataEntryType(2);
+        original.getNumericFormatting()->setNumDecimalPlaces(4);
+        original.getDateTimeFormatting()->setDateFormat(7);
+        original.getBooleanFormatting()->setBooleanStyle(1);
+        auto text = original.getTextFormatting();
+        text->setDeviceName(QStringLiteral("Cam <1> & \"2\""));
+        text->setGenerateDropDownListFromDb(true);
+        text->getImagePathOptions()->setStoredPath(QStringLiteral("C:\\img\\[ID].jpg"));
+        auto binary = original.getBinaryFormatting();
+        binary->setImageFormat(2);
+        binary->setCompressionMethod(1024);
+        binary->getImageAttributes()->setExposure(1.25);
+        binary->getImageAttributes()->getCropBounds()->setBounds(1, 2, 3, 4);
+
+        const QString written = original.writeObject();
+        QVERIFY(!binary->writeObject().endsWith(QStringLiteral("\r\n")));
+        QVERIFY(original.getNumericFormatting()->writeObject().endsWith(QStringLiteral("\r\n")));
+        clsDBColumnFormatting copy;
+        QVERIFY(copy.readObject(TaggedTextSerializer::instance().readBlock(written, copy.getSaveTag())));
+        QVERIFY(copy.isSameAs(&original));
+        // Settings of unused formats still count.
+        copy.getNumericFormatting()->setNumDecimalPlaces(3);
+        QVERIFY(!copy.isSameAs(&original));
+        copy.assignObject(&original);
+        QVERIFY(copy.isSameAs(&original));
+        copy.getBinaryFormatting()->getImageAttributes()->getCropBounds()->setBounds(1, 2, 3, 5);
+        QVERIFY(!copy.isSameAs(&original));
+        copy.assignObject(nullptr);
+        QVERIFY(copy.isSameAs(std::make_unique<clsDBColumnFormatting>().get()));
+    }
+
+    void readingKeepsOrDefaults()
+    {
+        clsDBColumnFormatting holder;
+        holder.setDataEntryType(1);
+        holder.getNumericFormatting()->setNumDecimalPlaces(2);
+        QVERIFY(holder.readObject(QString()));
+        QCOMPARE(holder.getDataEntryType(), 1);
+        QCOMPARE(holder.getNumericFormatting()->getNumDecimalPlaces(), 2);
+        holder.getDateTimeFormatting()->setDateFormat(9);
+        // Items read directly (older column attributes) and a missing type reads as -1.
+        holder.readObject(QStringLiteral("<DateTimeColumnFormat>\r\n<TimeFormat>3</TimeFormat>\r\n</DateTimeColumnFormat>"));
+        QCOMPARE(holder.getDataEntryType(), -1);
+        QCOMPARE(holder.getDateTimeFormatting()->getDateFormat(), 9);
+        QCOMPARE(holder.getDateTimeFormatting()->getTimeFormat(), 3);
+        QCOMPARE(holder.getNumericFormatting()->getNumDecimalPlaces(), 0);
+        QCOMPARE(holder.getBinaryFormatting()->getImageFormat(), -1);
+        QCOMPARE(holder.getBinaryFormatting()->getCompressionMethod(), 256);
+    }
+
+    void olderKeys()
+    {
+        clsDBColumnFormatText text;
+        text.getImagePathOptions()->setCompressionMethod(512);
+        text.readObject(fixture(QStringLiteral("text_format_legacy.txt")));
+        QCOMPARE(text.getTextFormat(), 2);
+        QVERIFY(!text.getShowDeviceSelection());
+        QCOMPARE(text.getImagePathOptions()->getStoredPath(), QStringLiteral("photos\\[ID].jpg"));
+        QCOMPARE(text.getImagePathOptions()->getFileType(), 1);
+        QCOMPARE(text.getDropDownListName(), QStringLiteral("Cities"));
+        // With both, only the options block counts.
+        text.readObject(fixture(QStringLiteral("text_format_legacy.txt"))
+                        + QStringLiteral("<OptionsImagePath>\r\n<FileType>3</FileType>\r\n</OptionsImagePath>"));
+        QCOMPARE(text.getImagePathOptions()->getFileType(), 3);
+        QVERIFY(text.getImagePathOptions()->getStoredPath().isEmpty());
+
+        clsDBColumnFormatNumeric numeric;
+        numeric.readObject(fixture(QStringLiteral("numeric_format_disabled.txt")));
+        QCOMPARE(numeric.getNumDecimalPlaces(), 0);
+        numeric.readObject(fixture(QStringLiteral("numeric_format_disabled.txt")).replace("False", "True"));
+        QCOMPARE(numeric.getNumDecimalPlaces(), 3);
+
+        clsDBColumnFormatBinary binary;
+        binary.readObject(fixture(QStringLiteral("binary_format_legacy.txt")));
+        QCOMPARE(binary.getAutoReduceMethod(), 1);
+        QCOMPARE(binary.getActionAfterCapture(), 0);
+        QCOMPARE(binary.getMaxImageSize(), 50);
+        QCOMPARE(binary.getMaxImageWidth(), 300);
+        binary.readObject(fixture(QStringLiteral("binary_format_legacy.txt")).replace("True", "False"));
+        QCOMPARE(binary.getAutoReduceMethod(), 0);
+        binary.readObject(QStringLiteral("<AutoReduceMethod>2</AutoReduceMethod>"));
+        QCOMPARE(binary.getAutoReduceMethod(), 2);
+    }
+
+    void selectionByType()
+    {
+        clsDBColumnFormatting holder;
+        holder.getTextFormatting()->setTextFormat(2);
+        const QImage picture(4, 4, QImage::Format_RGB32);
+        for (int type : {3, 5}) {
+            holder.setDataEntryType(type);
+            QCOMPARE(holder.getFormattingObject(), std::static_pointer_cast<infPersistentObject>(holder.getTextFormatting()));
+            QCOMPARE(holder.getFormattedData(QStringLiteral("a/b")), QStringLiteral("a/b"));
+        }
+        holder.setDataEntryType(0);
+        QCOMPARE(holder.getFormattedData(QStringLiteral("a/b")), QStringLiteral("A/B"));
+        for (int type : {-1, 7, 12}) {
+            holder.setDataEntryType(type);
+            QVERIFY(!holder.getFormattingObject());
+        }
+        holder.setDataEntryType(4);
+        QCOMPARE(holder.getFormattedImage(picture).cacheKey(), picture.cacheKey());
+        clsDBColumnFormatBinary binary;
+        binary.setCompressionMethod(1024);
+        binary.setImageFormat(2);
+        QCOMPARE(binary.getVerifiedCompressionMethod(), 1024);
+        binary.setImageFormat(-1);
+        QCOMPARE(binary.getVerifiedCompressionMethod(), 0);
+    }
+};
+
+QTEST_MAIN(tst_ColumnFormats)
+#include "tst_columnformats.moc"
