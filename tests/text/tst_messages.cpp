@@ -2,6 +2,7 @@
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
+#include "util/modFilePathsCommon.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -176,6 +177,19 @@ private slots:
         QCOMPARE(m_shown.first().title, title);
         QCOMPARE(m_shown.first().buttons, buttons);
         QCOMPARE(got, result);
+    }
+
+    // Folder names are case-sensitive here: the reset notice shows the folder exactly.
+    void pathResetShowsTheProgramFolderAsItIs()
+    {
+        modMSGFile::showMsgPathReset(QStringLiteral("No destination directory has been specified.\r\n\r\n"),
+                                     QStringLiteral("Directory path"));
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.first().prompt, QStringLiteral("No destination directory has been specified.\r\n\r\n"
+                                                        "The path was reset to ")
+                     + modFilePathsCommon::getProgramFolder() + QStringLiteral("."));
+        QCOMPARE(m_shown.first().buttons, int(vbInformation));
+        QCOMPARE(m_shown.first().title, QStringLiteral("Directory path"));
     }
 
     void emptyTextWithTitleShowsNothing()
