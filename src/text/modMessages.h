@@ -81,3 +81,16 @@ bool askFixReadOnlyProgramFiles(const QString& fileList);
 void showMsgInvalidInstallation();
 inline void showMsgInstallationCorrupt() { showMsgInvalidInstallation(); }
 } // namespace modMSGFile
+
+// The names the start-up and the application objects know these messages by.
+namespace modMessages {
+inline void showMsgPictureBoxUnavailable() { showMsgPictureBoxAllocationError(); }
+inline void showMsgLaunchFailed(const QString& programName) { showMsgUnableToLaunch(programName); }
+inline bool showMsgProgramFilesMissing(const QString& fileList) { return modMSGFile::askContinueMissingProgramFiles(fileList); }
+inline bool showMsgProgramFilesReadOnly(const QString& fileList) { return modMSGFile::askFixReadOnlyProgramFiles(fileList); }
+} // namespace modMessages
+
+namespace modMSGFile {
+inline QString getMsgInvalidDirectoryCharacters() { return getMsgDirectoryPathInvalidCharacters(); }
+inline void showMsgInformation(const QString& text, const QString& title) { showMsgInformationText(text, title); }
+} // namespace modMSGFile

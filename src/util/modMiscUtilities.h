@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -44,5 +45,12 @@ int getPatternForListPlace(int place);
 
 qint32 getScrollValueToShowControl(float controlTop, float controlHeight, float contentTop, float viewHeight,
                                    qint32 margin, qint32 currentValue, qint32 minimum, qint32 maximum);
+
+// The computers on the network that run the built-in server instance, found through the ODBC
+// driver manager's server browse; empty when the browse finds none or cannot run.
+QStringList getBuiltInServerComputers();
+// The computer names in a browse output: the entries of its "Server={...}" list that end in a
+// backslash and the instance name (compared ignoring case), without that ending.
+QStringList getBuiltInServerComputersFromBrowse(const QString& browseOutput);
 
 } // namespace modMiscUtilities

@@ -108,6 +108,27 @@ private slots:
         QVERIFY(prompts.first().contains(QStringLiteral("MoveToNextTabStop of Module modMiscUtilities")));
     }
 
+    void builtInServerBrowse_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("computers");
+        QTest::newRow("two of three entries")
+            << "SERVER:Server={HOST1\\QUENDEL,HOST2\\OTHER,host3\\quendel};UID:Login ID=?;"
+            << QStringList{"HOST1", "host3"};
+        QTest::newRow("instance alone adds nothing") << "Server={\\QUENDEL,PC\\QUENDEL}" << QStringList{"PC"};
+        QTest::newRow("no server list") << "UID:Login ID=?;" << QStringList{};
+        QTest::newRow("empty") << "" << QStringList{};
+    }
+    void builtInServerBrowse()
+    {
+        QFETCH(QString, output);
+        QFETCH(QStringList, computers);
+        QCOMPARE(getBuiltInServerComputersFromBrowse(output), computers);
+    }
+
+    // No server driver here: the browse runs through the driver manager and finds nobody.
+    void builtInServerBrowseWithoutDriver() { QVERIFY(getBuiltInServerComputers().isEmpty()); }
+
     void warningStyle()
     {
         QLabel label(QStringLiteral("x"));
