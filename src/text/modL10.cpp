@@ -152,7 +152,8 @@ QString translate(const QString& key, const QVariantList& args)
 {
     try {
         QVariantList list = args;
-        if (!list.isEmpty() && list.first().typeId() == QMetaType::QVariantList)
+        if (!list.isEmpty()
+            && (list.first().typeId() == QMetaType::QVariantList || list.first().typeId() == QMetaType::QStringList))
             list = list.first().toList();
         QStringList texts;
         texts.reserve(list.size());

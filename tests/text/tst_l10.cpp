@@ -61,6 +61,8 @@ private slots:
             << 0 << key3 << QVariantList{"p", 12, "d"} << "Error in : p\r\nNumber : 12\r\nDescription : d";
         QTest::newRow("English, list as the only argument")
             << 0 << "<ST> and <ST>" << QVariantList{QVariant(QVariantList{"a", 2})} << "a and 2";
+        QTest::newRow("English, text list as the only argument")
+            << 0 << "<ST>/<ST>" << QVariantList{QVariant(QStringList{"a", "b"})} << "a/b";
         QTest::newRow("fewer arguments than places") << 0 << "<ST>-<ST>" << QVariantList{"x"} << "x-<ST>";
         QTest::newRow("translated, no argument") << 5 << "Settings" << QVariantList{} << "Einstellungen";
         QTest::newRow("translated, one argument") << 5 << "Layers of <ST>" << QVariantList{"Front"} << "Ebenen von Front";
