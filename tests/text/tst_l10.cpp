@@ -1,3 +1,9 @@
+#include "app/clsApp.h"
+#include "app/clsAppDatabases.h"
+#include "app/clsAppInfo.h"
+#include "app/clsAppStartup.h"
+#include "app/clsQuendelClientDB.h"
+#include "app/modApp.h"
 #include "platform/Localiser.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
@@ -103,6 +109,31 @@ private slots:
     {
         QCOMPARE(modL10::getLanguage(), 0);
         QCOMPARE(modL10::getShowLanguageChoice(), true);
+    }
+
+    void languageChoiceFromStartupAndSettings()
+    {
+        QTemporaryDir dir;
+        auto app = std::make_shared<clsApp>();
+        QVERIFY(app->getAppInfo() && app->getAppInfo()->getAppStartup() && app->getAppDatabases());
+        auto clientDB = app->getAppDatabases()->getClientDB();
+        QVERIFY(clientDB && clientDB->loadDB(dir.filePath(QStringLiteral("client.dat"))));
+        modApp::setApp(app);
+        auto startup = app->getAppInfo()->getAppStartup();
+
+        QCOMPARE(modL10::getLanguage(), 0);
+        modL10::setLanguage(3);
+        modL10::setShowLanguageChoice(false);
+        QCOMPARE(modL10::getLanguage(), 3);
+        QCOMPARE(modL10::getShowLanguageChoice(), false);
+        startup->setAutoSelectLanguage(true);
+        startup->setAppLanguage(5);
+        QCOMPARE(modL10::getLanguage(), 5);
+        // A new localiser starts in the chosen language.
+        modL10::releaseLocalizer();
+        QCOMPARE(modL10::translate(QStringLiteral("Settings")), QStringLiteral("Einstellungen"));
+
+        modApp::setApp(nullptr);
     }
 
     void languageBoxOffersLanguagesWithAFile()
