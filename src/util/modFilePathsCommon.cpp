@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <exception>
 
 namespace modFilePathsCommon {
 namespace {
@@ -211,7 +210,7 @@ bool isJetDatabaseKind(int kind)
         try {
             const auto& provider = companyTypeProvider();
             return provider && provider() == 0;
-        } catch (const std::exception&) {
+        } catch (...) {
             return false;
         }
     case 0: case 1: return true;
