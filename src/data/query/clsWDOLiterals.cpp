@@ -1,5 +1,7 @@
 #include "data/query/clsWDOLiterals.h"
 
+#include "data/core/clsWDOConnection.h"
+
 #include "data/query/modWDOQueryUtil.h"
 #include "text/modL10.h"
 
@@ -112,4 +114,36 @@ QString clsWDOLiterals::getBooleanTrueFalseString(const QString& literal) const
 bool clsWDOLiterals::isSameAs(const clsWDOLiterals* other) const
 {
     return other && other->m_dbType == m_dbType && other->m_prefix == m_prefix && other->m_suffix == m_suffix;
+}
+
+void clsWDOLiterals::synchronize(clsWDOConnection* connection)
+{
+    modWDOQueryUtil::BusyGuard guard(m_busy);
+    if (!guard.taken())
+        return;
+    if (connection && connection->getActiveAddress())
+        m_dbType = connection->getActiveAddress()->getDBType();
+    loadProviderLiterals(connection);
+}
+
+void clsWDOLiterals::loadProviderLiterals(clsWDOConnection* connection)
+{
+    if (!connection)
+        return;
+    m_prefix.clear();
+    m_suffix.clear();
+    const AdoConnectionPtr ado = connection->getAdoConnection();
+    if (!ado || !ado->isOpen())
+        return;
+    // The engine's dialect stands where the provider's literal rowset stood.
+    const QString prefixText = ado->dialect().identifierPrefix();
+    const QString suffixText = ado->dialect().identifierSuffix();
+    setDialect(ado->dialect());
+    if (prefixText.isEmpty())
+        return;
+    m_prefix = prefixText.left(1);
+    if (!suffixText.isEmpty())
+        m_suffix = suffixText.left(1);
+    else
+        m_suffix = prefixText.size() < 2 ? m_prefix : prefixText.right(1);
 }

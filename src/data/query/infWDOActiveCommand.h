@@ -30,7 +30,7 @@ public:
     // The data-source kind of the active connection's address.
     virtual int getActiveDBType() const = 0;
     virtual clsWDOParameterList* getParameterList() = 0;
-    virtual std::shared_ptr<clsWDOXColumnList> getWDOXColumnList() = 0;
+    virtual std::shared_ptr<clsWDOXColumnList> getWDOXColumnList() const = 0;
     virtual bool isFilterValid(clsWDOFilter* filter) = 0;
     // The columns of a query that returns no row; none when it does not run.
     virtual std::shared_ptr<clsWDOXColumnList> probeColumns(const QString& sql, const clsWDOBoundValues& binds) = 0;

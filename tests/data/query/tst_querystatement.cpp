@@ -40,7 +40,7 @@ public:
     std::shared_ptr<clsWDOXTableList> getCatalogTableList() const override { return catalog; }
     int getActiveDBType() const override { return dbType; }
     clsWDOParameterList* getParameterList() override { return &parameters; }
-    std::shared_ptr<clsWDOXColumnList> getWDOXColumnList() override { return columns; }
+    std::shared_ptr<clsWDOXColumnList> getWDOXColumnList() const override { return columns; }
     bool isFilterValid(clsWDOFilter* filter) override
     {
         askedConditions.append(filter->getCustomSQLFilter());
