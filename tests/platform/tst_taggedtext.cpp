@@ -100,7 +100,8 @@ void tst_TaggedText::cipherRoundTripAndTamper()
     QVERIFY(cipher.encipher(secret) != enciphered); // a fresh nonce each time
     QCOMPARE(CipherHelper(QByteArrayLiteral("other")).decipher(enciphered), QString());
     QString tampered = enciphered;
-    tampered[tampered.size() - 3] = tampered.at(tampered.size() - 3) == u'A' ? u'B' : u'A';
+    const int at = 5 + 20; // inside the cipher text; the last base64 characters may carry padding bits
+    tampered[at] = tampered.at(at) == u'A' ? u'B' : u'A';
     QCOMPARE(cipher.decipher(tampered), QString());
 }
 
