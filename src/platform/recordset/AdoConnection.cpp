@@ -88,7 +88,14 @@ QMap<QString, QString> AdoConnection::parseConnectionString(const QString& cs)
         }
         if (!quote.isNull()) {
             value += c;
-            if (c == quote) quote = QChar();
+            if (c == quote) {
+                // A quote closes the value only before ";" or the end: paths may hold quotes.
+                int j = i + 1;
+                while (j < cs.size() && cs.at(j).isSpace())
+                    ++j;
+                if (j >= cs.size() || cs.at(j) == QLatin1Char(';'))
+                    quote = QChar();
+            }
             continue;
         }
         if (braces > 0) {

@@ -1,0 +1,243 @@
+#include "data/core/clsWDOAddress.h"
+
+#include "data/kinds/HelperUtilities.h"
+#include "data/kinds/modWDODBTypeDbase.h"
+#include "data/kinds/modWDODBTypeExcel.h"
+#include "data/kinds/modWDODBTypeFoxpro.h"
+#include "data/kinds/modWDODBTypes.h"
+#include "platform/CipherHelper.h"
+#include "platform/TaggedTextSerializer.h"
+#include "util/modFilePathsCommon.h"
+
+namespace {
+
+clsWDOAddress::CompanyAddressProvider& companyProvider()
+{
+    static clsWDOAddress::CompanyAddressProvider provider;
+    return provider;
+}
+
+std::function<QString()>& samplePathProvider()
+{
+    static std::function<QString()> provider;
+    return provider;
+}
+
+// Values written by the older form of the block: enciphered the same way, or plain.
+QString readOlderEnciphered(const QString& value)
+{
+    if (CipherHelper::isEnciphered(value))
+        return CipherHelper().decipher(value);
+    return value;
+}
+
+} // namespace
+
+clsWDOAddress::clsWDOAddress(const clsWDOAddress& other) { assignObject(&other); }
+
+clsWDOAddress& clsWDOAddress::operator=(const clsWDOAddress& other)
+{
+    assignObject(&other);
+    return *this;
+}
+
+void clsWDOAddress::setCompanyAddressProvider(CompanyAddressProvider provider) { companyProvider() = std::move(provider); }
+
+void clsWDOAddress::setSampleDatabasePathProvider(std::function<QString()> provider)
+{
+    samplePathProvider() = std::move(provider);
+}
+
+QString clsWDOAddress::getSampleDatabasePath()
+{
+    const auto& p = samplePathProvider();
+    return p ? p() : modFilePathsCommon::getSampleDatabaseFilePath();
+}
+
+QString clsWDOAddress::getConnectionString() const
+{
+    switch (m_dbType) {
+    case -1: {
+        const auto& provider = companyProvider();
+        clsWDOAddress company;
+        int companyType = -1;
+        if (!provider || !provider(company, companyType) || company.getDBType() == -1)
+            return QString();
+        return company.getConnectionString();
+    }
+    case 0: return modWDODBTypes::getAccessConnectionString(getSampleDatabasePath());
+    case 1: return modWDODBTypes::getAccessConnectionString(m_connectionSettings);
+    case 2: return modWDODBTypeExcel::getConnectionString(m_connectionSettings);
+    case 3: return modWDODBTypes::getTextConnectionString(m_connectionSettings);
+    case 4: return modWDODBTypeDbase::getConnectionString(m_connectionSettings);
+    case 5: return modWDODBTypeFoxpro::getConnectionString(m_connectionSettings);
+    case 7: return modWDODBTypes::getFileDSNConnectionString(m_connectionSettings);
+    case 8: return modWDODBTypes::getDSNConnectionString(m_connectionSettings);
+    case 9: return modWDODBTypes::getDataLinkConnectionString(m_connectionSettings);
+    case 10: return m_connectionSettings + QStringLiteral(";");
+    default: return QString();
+    }
+}
+
+bool clsWDOAddress::isSameAs(const clsWDOAddress* o) const
+{
+    return o && m_dbType == o->m_dbType && m_connectionSettings == o->m_connectionSettings && m_userID == o->m_userID
+           && m_userPassword == o->m_userPassword;
+}
+
+bool clsWDOAddress::hasSameDataSource(const clsWDOAddress* o) const
+{
+    return o && m_dbType == o->m_dbType && m_connectionSettings == o->m_connectionSettings && m_userID == o->m_userID;
+}
+
+bool clsWDOAddress::IsFileBased() const
+{
+    return !(m_dbType == -1 || (m_dbType >= 7 && m_dbType <= 10));
+}
+
+bool clsWDOAddress::isFlatFileDatabase() const { return modWDODBTypes::isFlatFileDBType(m_dbType, getFileType()); }
+
+bool clsWDOAddress::isJetDatabase() const
+{
+    switch (m_dbType) {
+    case -1: {
+        const auto& provider = companyProvider();
+        clsWDOAddress company;
+        int companyType = -1;
+        return provider && provider(company, companyType) && companyType == 0;
+    }
+    case 0: case 1: return true;
+    default: return false;
+    }
+}
+
+bool clsWDOAddress::isAuthenticationRequired() const
+{
+    return modWDODBTypes::isAuthenticationRequiredForDBType(m_dbType, getFileType());
+}
+
+bool clsWDOAddress::doesDBAllowTableManipulation() const { return m_dbType == 0 || m_dbType == 1; }
+
+int clsWDOAddress::getFileType() const
+{
+    switch (m_dbType) {
+    case 2: return modWDODBTypeExcel::getVersionFromFilePath(m_connectionSettings);
+    case 4: return modWDODBTypeDbase::getVersionFromFilePath(m_connectionSettings);
+    case 5: return modWDODBTypeFoxpro::getSourceType(m_connectionSettings);
+    default: return 0;
+    }
+}
+
+QString clsWDOAddress::getFilePath() const
+{
+    switch (m_dbType) {
+    case -1: case 1: case 3: return m_connectionSettings;
+    case 0: return getSampleDatabasePath();
+    case 2: return modWDODBTypeExcel::getPathFromFilePath(m_connectionSettings);
+    case 4: return modWDODBTypeDbase::getPathFromFilePath(m_connectionSettings);
+    case 5: return modWDODBTypeFoxpro::getPathFromFilePath(m_connectionSettings);
+    default: return QString();
+    }
+}
+
+void clsWDOAddress::setFilePath(const QString& path)
+{
+    switch (m_dbType) {
+    case -1: case 0: case 1: case 3: case 5:
+        m_connectionSettings = path;
+        break;
+    case 2:
+        m_connectionSettings = modWDODBTypeExcel::buildFilePath(getFileType(), path);
+        break;
+    case 4:
+        m_connectionSettings = modWDODBTypeDbase::buildFilePath(getFileType(), path);
+        break;
+    default:
+        break;
+    }
+}
+
+bool clsWDOAddress::containsTableNameBasedOnFile() const
+{
+    const int type = getFileType();
+    switch (m_dbType) {
+    case 2: return type == 0 || type == 1;
+    case 3: case 4: case 6: return true;
+    case 5: return type == 1;
+    default: return false;
+    }
+}
+
+QString clsWDOAddress::getTableNameFromFileName() const
+{
+    using namespace FileSystemUtilities;
+    switch (m_dbType) {
+    case 2: {
+        const int type = getFileType();
+        return type == 0 || type == 1 ? removeFileExtension(getFileNamePart(getFilePath())) : QString();
+    }
+    case 3: return getFileNamePart(m_connectionSettings);
+    case 4: return modWDODBTypeDbase::getTableNameFromFilePath(m_connectionSettings);
+    case 5: return getFileType() == 1 ? modWDODBTypeFoxpro::getTableNameFromFilePath(m_connectionSettings) : QString();
+    default: return QString();
+    }
+}
+
+bool clsWDOAddress::synchronizeAddress(bool& modified_)
+{
+    if (m_busy.isBusy())
+        return false;
+    clsEventLock lock(m_busy);
+    if (!m_lastSynchronized || !isSimilarAs(m_lastSynchronized.get())) {
+        if (!m_lastSynchronized)
+            m_lastSynchronized = std::make_unique<clsWDOAddress>();
+        m_lastSynchronized->assignObject(this);
+        eveModified.raise();
+        modified_ = true;
+    }
+    return true;
+}
+
+void clsWDOAddress::assignObject(const clsWDOAddress* o)
+{
+    if (!o || o == this)
+        return;
+    m_dbType = o->m_dbType;
+    m_connectionSettings = o->m_connectionSettings;
+    m_userID = o->m_userID;
+    m_userPassword = o->m_userPassword;
+}
+
+void clsWDOAddress::readObject(const QString& buffer_)
+{
+    if (buffer_.isEmpty())
+        return;
+    const auto& s = TaggedTextSerializer::instance();
+    const QString key = s.hasTag(buffer_, QStringLiteral("DBType")) ? QStringLiteral("DBType") : QStringLiteral("DataSourceType");
+    if (s.hasTag(buffer_, key)) {
+        bool ok = false;
+        const int kind = s.readString(buffer_, key).trimmed().toInt(&ok);
+        if (ok)
+            m_dbType = kind;
+    }
+    m_connectionSettings = s.readString(buffer_, QStringLiteral("ConnectionSettings"));
+    const CipherHelper cipher;
+    if (s.hasTag(buffer_, QStringLiteral("UserIdEnc")))
+        m_userID = cipher.decipher(s.readString(buffer_, QStringLiteral("UserIdEnc")));
+    else
+        m_userID = readOlderEnciphered(s.readString(buffer_, QStringLiteral("UserId")));
+    if (s.hasTag(buffer_, QStringLiteral("UserPasswordEnc")))
+        m_userPassword = cipher.decipher(s.readString(buffer_, QStringLiteral("UserPasswordEnc")));
+    else
+        m_userPassword = readOlderEnciphered(s.readString(buffer_, QStringLiteral("UserPassword")));
+}
+
+QString clsWDOAddress::writeObject() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    const CipherHelper cipher;
+    return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("DBType"), m_dbType)
+                                          + s.writeString(QStringLiteral("ConnectionSettings"), m_connectionSettings)
+                                          + s.writeString(QStringLiteral("UserIdEnc"), cipher.encipher(m_userID))
+                                          + s.writeString(QStringLiteral("UserPasswordEnc"), cipher.encipher(m_userPassword)));
+}

@@ -1,0 +1,378 @@
+#include "data/core/clsWDOXCatalog.h"
+
+#include "app/modCLShare.h"
+#include "data/core/clsWDOConnection.h"
+#include "data/kinds/HelperUtilities.h"
+#include "data/query/modWDO.h"
+#include "data/query/modWDOTableSources.h"
+#include "data/schema/clsWDOSchema.h"
+#include "platform/recordset/AdoConnectionUtilities.h"
+#include "platform/recordset/AdoRecordset.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QListWidget>
+
+namespace {
+
+constexpr int kColumnKindAll = 8;
+
+class WaitPointer
+{
+public:
+    WaitPointer()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !qEnvironmentVariableIsSet("RALLYON_HEADLESS")) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            m_set = true;
+        }
+    }
+    ~WaitPointer()
+    {
+        if (m_set) QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool m_set = false;
+};
+
+} // namespace
+
+clsWDOXCatalog::clsWDOXCatalog() { clearCache(); }
+
+clsWDOSchema* clsWDOXCatalog::getActiveSchema() const
+{
+    clsWDOSchema* schema = nullptr;
+    eveGetActiveSchema.raise(schema);
+    return schema;
+}
+
+bool clsWDOXCatalog::isCatalogAvailable() const
+{
+    clsWDOSchema* schema = getActiveSchema();
+    if (!schema) return false;
+    clsWDOConnection* connection = schema->getActiveConnection();
+    return connection && connection->isConnectionOpen() && connection->getAdoConnection();
+}
+
+void clsWDOXCatalog::clearCache()
+{
+    m_tables.reset();
+    m_columns.reset();
+    m_columnTableName.clear();
+    m_columnTableType = 4;
+}
+
+bool clsWDOXCatalog::synchronize()
+{
+    clearCache();
+    return true;
+}
+
+void clsWDOXCatalog::raiseError(const QString& text)
+{
+    m_error = text;
+    eveError.raise(text);
+}
+
+QString clsWDOXCatalog::readErrorMessage()
+{
+    const QString text = m_error;
+    m_error.clear();
+    return text;
+}
+
+bool clsWDOXCatalog::containsTables()
+{
+    const auto tables = getWDOXTableList();
+    return tables && tables->getNumberOfTables() > 0;
+}
+
+bool clsWDOXCatalog::containsTablesOfTableType(int table_type_)
+{
+    const auto tables = getWDOXTableList();
+    return tables && tables->containsTableOfType(table_type_);
+}
+
+std::shared_ptr<clsWDOXTableList> clsWDOXCatalog::getWDOXTableList()
+{
+    if (!m_tables)
+        m_tables = getWDOXTableListFromADO();
+    return m_tables;
+}
+
+std::shared_ptr<clsWDOXTableList> clsWDOXCatalog::getWDOXTableListFromADO()
+{
+    if (!isCatalogAvailable())
+        return nullptr;
+    auto list = std::make_shared<clsWDOXTableList>();
+    AdoCatalog catalog(getActiveSchema()->getActiveConnection()->getAdoConnection());
+    const QList<AdoTableInfo> tables = catalog.tables();
+    // Tables first, then views, as the lists are appended.
+    for (int wanted = 0; wanted <= 1; ++wanted)
+        for (const AdoTableInfo& t : tables) {
+            const int type = t.type.compare(QLatin1String("VIEW"), Qt::CaseInsensitive) == 0 ? 1
+                             : (t.type.isEmpty() || t.type.compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0) ? 0 : -1;
+            if (type != wanted) continue;
+            clsWDOXTable entry;
+            entry.setTableName(t.name);
+            entry.setTableType(type);
+            list->addTable(&entry);
+        }
+    return list;
+}
+
+std::shared_ptr<clsWDOXColumnList> clsWDOXCatalog::getWDOXColumnList(const QString& table_name_, int table_type_)
+{
+    if (m_columns && m_columnTableName.compare(table_name_, Qt::CaseInsensitive) == 0 && m_columnTableType == table_type_)
+        return m_columns;
+    m_columnTableName = table_name_;
+    m_columnTableType = table_type_;
+    m_columns = getWDOXColumnListFromADOX(table_name_, table_type_);
+    return m_columns;
+}
+
+std::shared_ptr<clsWDOXColumnList> clsWDOXCatalog::getWDOXColumnListFromRecordset(const QString& tableName, int)
+{
+    auto list = std::make_shared<clsWDOXColumnList>();
+    if (!isCatalogAvailable())
+        return list;
+    const AdoConnectionPtr connection = getActiveSchema()->getActiveConnection()->getAdoConnection();
+    AdoRecordset rs;
+    if (!rs.open(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(connection->dialect().quoteIdentifier(tableName)),
+                 connection, Ado::adOpenStatic, Ado::adLockReadOnly)) {
+        return list;
+    }
+    for (const AdoFieldInfo& f : rs.fieldInfos()) {
+        if (!modWDO::doesColumnTypeMatchKind(f.type, f.definedSize, kColumnKindAll)) continue;
+        clsWDOXColumn column;
+        column.setFromFieldInfo(f.name, f.type, f.definedSize, f.autoIncrement);
+        list->addColumn(&column);
+    }
+    AdoCatalog catalog(connection);
+    list->setKeyTypeToColumns(Ado::adKeyPrimary, catalog.primaryKeyColumns(tableName));
+    return list;
+}
+
+std::shared_ptr<clsWDOXColumnList> clsWDOXCatalog::getWDOXColumnListFromADOX(const QString& tableName, int tableType)
+{
+    WaitPointer wait;
+    if (tableType == 3 || tableType == 4)
+        return nullptr;
+    auto fromRecordset = getWDOXColumnListFromRecordset(tableName, tableType);
+    if (!isCatalogAvailable())
+        return fromRecordset;
+    AdoCatalog catalog(getActiveSchema()->getActiveConnection()->getAdoConnection());
+    const QString stored = catalog.findTable(tableName);
+    if (stored.isEmpty() || tableType == 2)
+        return fromRecordset;
+    const QList<AdoColumnInfo> columns = catalog.columns(stored);
+    if (columns.isEmpty())
+        return fromRecordset;
+    auto list = std::make_shared<clsWDOXColumnList>();
+    for (const AdoColumnInfo& c : columns) {
+        if (!modWDO::doesColumnTypeMatchKind(c.type, c.definedSize, kColumnKindAll)) continue;
+        clsWDOXColumn column;
+        column.setFromFieldInfo(c.name, c.type, c.definedSize, c.autoIncrement);
+        list->addColumn(&column);
+    }
+    if (fromRecordset) {
+        if (list->getNumberOfColumns() != fromRecordset->getNumberOfColumns())
+            return fromRecordset;
+        auto ordered = list->getColumnListForColumnNames(fromRecordset->getColumnNames());
+        if (!ordered || ordered->getNumberOfColumns() != list->getNumberOfColumns())
+            return fromRecordset;
+        list = ordered;
+    }
+    const QList<AdoKeyInfo> keys = catalog.keys(stored);
+    for (int keyType : {Ado::adKeyPrimary, Ado::adKeyForeign, Ado::adKeyUnique})
+        for (const AdoKeyInfo& k : keys)
+            if (k.type == keyType)
+                list->setKeyTypeToColumns(keyType, k.columns);
+    return list;
+}
+
+void clsWDOXCatalog::appendBox(QWidget* box, const clsWDOXTableList* tables, const QString& selected, bool withCategory,
+                               int dbType, bool testListed, const QString& procName)
+{
+    if (!box || !tables)
+        return;
+    auto* combo = qobject_cast<QComboBox*>(box);
+    auto* list = qobject_cast<QListWidget*>(box);
+    if (!combo && !list)
+        return;
+    try {
+        for (const auto& table : tables->tables()) {
+            const QString name = table->getTableName();
+            if (!modWDOTableSources::isTableVisible(name, dbType)) continue;
+            if (testListed && !TableTypeUtilities::isTableTypeListedForUsers(table->getTableType())) continue;
+            const int category = TableTypeUtilities::getCategoryOfTableType(table->getTableType());
+            const QString text = withCategory ? modWDOTableSources::addTableTypePrefix(name, category) : name;
+            const bool select = name.compare(selected, Qt::CaseInsensitive) == 0;
+            if (combo) {
+                combo->addItem(text, category);
+                if (select) combo->setCurrentIndex(combo->count() - 1);
+            } else {
+                auto* item = new QListWidgetItem(text, list);
+                item->setData(Qt::UserRole, category);
+                if (select) list->setCurrentItem(item);
+            }
+        }
+        if (combo && combo->currentIndex() < 0 && combo->count() > 0) combo->setCurrentIndex(0);
+        if (list && !list->currentItem() && list->count() > 0) list->setCurrentRow(0);
+    } catch (const std::exception& e) {
+        modCLShare::reportError(procName, modCLShare::kErrRuntime, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void clsWDOXCatalog::fillBoxWithTableNames(QWidget* box, const QString& selected, bool withCategory, int dbType)
+{
+    if (!box) return;
+    if (auto* c = qobject_cast<QComboBox*>(box)) c->clear();
+    if (auto* l = qobject_cast<QListWidget*>(box)) l->clear();
+    appendBoxWithTableNames(box, selected, withCategory, dbType);
+}
+
+void clsWDOXCatalog::appendBoxWithTableNames(QWidget* box, const QString& selected, bool withCategory, int dbType)
+{
+    const auto tables = getWDOXTableList();
+    appendBox(box, tables.get(), selected, withCategory, dbType, true, QStringLiteral("clsWDOXCatalog.appendBoxWithTableNames"));
+}
+
+void clsWDOXCatalog::fillBoxWithTableNamesForTableType(QWidget* box, int tableType, const QString& selected,
+                                                       bool withCategory, int dbType)
+{
+    if (!box) return;
+    if (auto* c = qobject_cast<QComboBox*>(box)) c->clear();
+    if (auto* l = qobject_cast<QListWidget*>(box)) l->clear();
+    appendBoxWithTableNamesForTableType(box, tableType, selected, withCategory, dbType);
+}
+
+void clsWDOXCatalog::appendBoxWithTableNamesForTableType(QWidget* box, int tableType, const QString& selected,
+                                                         bool withCategory, int dbType)
+{
+    const auto tables = getWDOXTableList();
+    if (!tables) return;
+    const auto ofType = tables->getWDOXTableListForTableType(tableType);
+    appendBox(box, ofType.get(), selected, withCategory, dbType, false,
+              QStringLiteral("clsWDOXCatalog.appendBoxWithTableNamesForTableType"));
+}
+
+// ---- structure edits: test, announce, change, drop the caches, tell --------------------------
+
+bool clsWDOXCatalog::addTable(const QString& table_name_)
+{
+    const QString name = table_name_.trimmed();
+    if (!isCatalogAvailable() || name.isEmpty())
+        return false;
+    eveFree.raise();
+    auto catalog = getActiveSchema()->getAdoCatalog();
+    if (!catalog || !catalog->createTable(name)) {
+        raiseError(catalog ? catalog->errorDescription() : QString());
+        return false;
+    }
+    clearCache();
+    eveTableAdded.raise(name);
+    return true;
+}
+
+bool clsWDOXCatalog::editTable(const QString& oldName, const QString& newName)
+{
+    if (!isCatalogAvailable())
+        return false;
+    auto catalog = getActiveSchema()->getAdoCatalog();
+    if (!catalog || !catalog->tableExists(oldName))
+        return false;
+    eveFree.raise();
+    if (!catalog->renameTable(catalog->findTable(oldName), newName)) {
+        raiseError(catalog->errorDescription());
+        return false;
+    }
+    clearCache();
+    eveTableRenamed.raise(oldName, newName);
+    return true;
+}
+
+bool clsWDOXCatalog::deleteTable(const QString& table_name_)
+{
+    if (!isCatalogAvailable())
+        return false;
+    auto catalog = getActiveSchema()->getAdoCatalog();
+    eveFree.raise();
+    const QString stored = catalog ? catalog->findTable(table_name_) : QString();
+    if (!catalog || !catalog->dropTable(stored.isEmpty() ? table_name_ : stored)) {
+        raiseError(catalog ? catalog->errorDescription() : QString());
+        return false;
+    }
+    clearCache();
+    eveTableDeleted.raise(table_name_);
+    return true;
+}
+
+bool clsWDOXCatalog::addColumn(const QString& table_name_, clsWDOXColumn* wdox_column_)
+{
+    if (!isCatalogAvailable() || !wdox_column_)
+        return false;
+    const auto definition = wdox_column_->getADOXColumn(true);
+    if (!definition)
+        return false;
+    AdoColumnInfo column;
+    column.name = definition->name;
+    column.type = definition->type;
+    column.definedSize = definition->definedSize > 0 ? definition->definedSize : 0;
+    column.nullable = definition->nullable;
+    column.precision = definition->precision > 0 ? definition->precision : 0;
+    column.numericScale = definition->numericScale > 0 ? definition->numericScale : 0;
+    column.autoIncrement = definition->autoIncrement;
+    eveFree.raise();
+    auto catalog = getActiveSchema()->getAdoCatalog();
+    const QString stored = catalog ? catalog->findTable(table_name_) : QString();
+    const QString table = stored.isEmpty() ? table_name_ : stored;
+    if (!catalog || !catalog->addColumn(table, column)) {
+        raiseError(catalog ? catalog->errorDescription() : QString());
+        return false;
+    }
+    if (const auto key = AdoConnectionUtilities::getKeyForNewColumn(table, column)) {
+        if (!catalog->addKey(table, *key)) {
+            raiseError(catalog->errorDescription());
+            return false;
+        }
+    }
+    wdox_column_->setColumnType(column.type);
+    clearCache();
+    eveColumnAdded.raise(table_name_, wdox_column_->getColumnName());
+    return true;
+}
+
+bool clsWDOXCatalog::editColumn(const QString& oldName, const QString& newName, const QString& table_name_)
+{
+    if (!isCatalogAvailable() || table_name_.isEmpty())
+        return false;
+    eveFree.raise();
+    auto catalog = getActiveSchema()->getAdoCatalog();
+    const QString stored = catalog ? catalog->findTable(table_name_) : QString();
+    if (!catalog || !catalog->renameColumn(stored.isEmpty() ? table_name_ : stored, oldName, newName)) {
+        raiseError(catalog ? catalog->errorDescription() : QString());
+        return false;
+    }
+    clearCache();
+    eveColumnRenamed.raise(table_name_, oldName, newName);
+    return true;
+}
+
+bool clsWDOXCatalog::deleteColumn(const QString& column_name_, const QString& table_name_)
+{
+    if (!isCatalogAvailable() || table_name_.isEmpty())
+        return false;
+    eveFree.raise();
+    auto catalog = getActiveSchema()->getAdoCatalog();
+    const QString stored = catalog ? catalog->findTable(table_name_) : QString();
+    if (!catalog || !catalog->dropColumn(stored.isEmpty() ? table_name_ : stored, column_name_)) {
+        raiseError(catalog ? catalog->errorDescription() : QString());
+        return false;
+    }
+    clearCache();
+    eveColumnDeleted.raise(table_name_, column_name_);
+    return true;
+}

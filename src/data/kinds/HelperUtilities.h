@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The helper-library operations that the schema, the data-source kinds and the column formats
+// call: text, value, path, date-pattern and table-type helpers.
+
+namespace StringUtilities {
+bool compareText(const QString& a, const QString& b, bool ignoreCase);
+// The leading number of a text (0 when it starts with none); "," and "." both read as the point.
+double toNumber(const QString& text);
+QString getBooleanTextForMinusOneOrZero(int value);
+QString getBooleanTextForOneOrZero(int value);
+QString getBooleanTextForFoxProLogical(const QString& value);
+QString getBooleanText(bool value);
+QString capitalizeText(const QString& text);
+QString maskText(const QString& text, const QString& maskCharacter);
+} // namespace StringUtilities
+
+namespace GeneralUtilities {
+// Missing, Empty, Null or empty text.
+bool isEmptyValue(const QVariant& value);
+} // namespace GeneralUtilities
+
+namespace CollectionUtilities {
+bool containsText(const QString& text, const QStringList& collection);
+} // namespace CollectionUtilities
+
+namespace ConstantsProvider {
+constexpr int getLargestLong() { return 2147483647; }
+} // namespace ConstantsProvider
+
+namespace FileSystemUtilities {
+// Both "\" and "/" separate folders: stored paths may come from older files.
+QString getFolderPart(const QString& filePath);
+QString normalizeFolder(const QString& folderPath);
+QString getFileNamePart(const QString& filePath);
+QString getFileExtension(const QString& filePath);
+QString removeFileExtension(const QString& fileName);
+bool fileExists(const QString& path);
+bool folderExists(const QString& path);
+bool isWebAddress(const QString& path);
+} // namespace FileSystemUtilities
+
+namespace DateUtilities {
+// Patterns in the program's notation (Qt's date-format letters); indexes are stored, the order stays.
+QString getDatePattern(int index);
+QString getTimePattern(int index);
+QString toProgramDatePattern(const QString& windowsPattern);
+QString toWindowsDatePattern(const QString& programPattern);
+// option: 0 date and time, 1 date, 2 time.
+QString formatDateTimePreview(const QString& dateTimeText, int option);
+} // namespace DateUtilities
+
+namespace TableTypeUtilities {
+bool isJoinNameCandidate(const QString& name);
+// Catalogue table type (0 table, 1 view, 2 to 4 stored queries, 5 custom join) to its category
+// (0 tables, 1 views, 2 stored queries, 3 custom joins) and back.
+int getCategoryOfTableType(int tableType);
+int getTableTypeOfCategory(int category);
+// Whether tables of the type are listed for users to pick.
+bool isTableTypeListedForUsers(int tableType);
+} // namespace TableTypeUtilities

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Rules that depend only on the data-source kind (-1 company database, 0 sample database,
+// 1 Access, 2 Excel, 3 text, 4 dBase, 5 FoxPro, 6 Paradox, 7 ODBC file DSN, 8 ODBC DSN,
+// 9 data-link file, 10 connection string): connection strings, predicates and literals.
+namespace modWDODBTypes {
+
+bool isFlatFileDBType(int dbType, int fileType);
+bool isAuthenticationRequiredForDBType(int dbType, int fileType);
+bool isDataTypeSupported(int adoType);
+QString getInternalServerConnectionString(const QString& server, const QString& database, const QString& login,
+                                          const QString& password);
+QString getTextConnectionString(const QString& filePath);
+QString getFileDSNConnectionString(const QString& dsnFilePath);
+QString getDSNConnectionString(const QString& dsn);
+QString getDataLinkConnectionString(const QString& udlFilePath);
+QString getAccessConnectionString(const QString& filePath);
+bool isOLEBitmapFormatSupported(int dbType);
+bool hasTableTypeCategories(int dbType, int fileType);
+QString getDateDelimiterPrefix(int dbType);
+QString getDateDelimiterSuffix(int dbType);
+QString getBooleanLiteral(const QString& trueFalseText, int dbType);
+QString getBooleanTrueFalseString(const QString& literal, int dbType);
+int getEffectiveDBType(int dbType);
+
+// The company database's type (0 to 6) as the company address gives it; -1 when unknown.
+// The company subsystem installs it; without it kind -1 resolves to 0.
+void setCompanyDatabaseTypeProvider(std::function<int()> provider);
+int getCompanyDatabaseType();
+
+} // namespace modWDODBTypes
