@@ -1,0 +1,338 @@
+#include "data/format/clsWDOColumnAttributes.h"
+
+#include "data/format/modFormatIO.h"
+#include "data/query/modWDOSQL.h"
+#include "document/modClasses.h"
+#include "platform/recordset/AdoTypes.h"
+#include "tracking/clsAutoUpdate.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+RALLYON_REGISTER_CLASS(clsWDOColumnAttributes);
+
+namespace {
+// Every opening and closing tag of the old name becomes one of the new name, any letter case.
+QString renameTag(const QString& text, const QString& oldName, const QString& newName)
+{
+    QRegularExpression tag(QStringLiteral("<(/?)") + QRegularExpression::escape(oldName) + QStringLiteral(">"),
+                           QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    out.replace(tag, QStringLiteral("<\\1") + newName + QStringLiteral(">"));
+    return out;
+}
+
+bool readNumber(const QString& text, double& value)
+{
+    bool ok = false;
+    value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        value = QLocale().toDouble(text.trimmed(), &ok);
+    return ok;
+}
+} // namespace
+
+clsWDOColumnAttributes::clsWDOColumnAttributes()
+    : m_columnFormatting(std::make_shared<clsDBColumnFormatting>()), m_columnBounds(std::make_shared<clsBoundingBox>())
+{
+    m_columnBounds->setBounds(0, 0, 0, 0);
+    m_columnFormatting->setDataEntryType(getDefaultDataEntryTypeForDataType(m_columnType));
+}
+
+void clsWDOColumnAttributes::setColumnInfo(const QString& name, int adoType, bool isAutoNumber)
+{
+    m_columnName = name;
+    m_columnType = adoType;
+    m_isAutoNumber = isAutoNumber;
+    verifyDataEntryType();
+}
+
+int clsWDOColumnAttributes::getDefaultDataEntryTypeForDataType(int adoType)
+{
+    return AdoTypeUtilities::isBinaryType(adoType) ? 4 : -1;
+}
+
+void clsWDOColumnAttributes::setColumnAppearance(int code, const QVariant& value)
+{
+    switch (code) {
+    case 0: m_caption = value.toString(); break;
+    case 1: m_captionForeColor = value.toInt(); break;
+    case 2: m_captionBackColor = value.toInt(); break;
+    case 3: m_captionFontStyle = value.toInt(); break;
+    case 4: m_captionPlacement = value.toInt(); break;
+    case 5: m_dataForeColor = value.toInt(); break;
+    case 6: m_dataBackColor = value.toInt(); break;
+    case 7: m_dataFontStyle = value.toInt(); break;
+    case 8: m_isVisible = value.toBool(); break;
+    case 9: m_isReadOnly = value.toBool(); break;
+    case 10: m_isRequired = value.toBool(); break;
+    default: break;
+    }
+}
+
+int clsWDOColumnAttributes::getCaptionPlacement() const
+{
+    return AdoTypeUtilities::isBinaryType(m_columnType) ? 2 : m_captionPlacement;
+}
+
+void clsWDOColumnAttributes::setDataEntryType(int type)
+{
+    m_columnFormatting->setDataEntryType(type);
+    verifyDataEntryType();
+}
+
+void clsWDOColumnAttributes::verifyDataEntryType()
+{
+    const int type = m_columnType;
+    const int entry = m_columnFormatting->getDataEntryType();
+    int fitted = entry;
+    if (AdoTypeUtilities::isBinaryType(type))
+        fitted = 4;
+    else if (AdoTypeUtilities::isBooleanType(type))
+        fitted = 6;
+    else if (AdoTypeUtilities::isDateType(type))
+        fitted = (entry == 2 || entry == 5) ? entry : 2;
+    else if (AdoTypeUtilities::isNumericType(type) || type == 139)
+        fitted = (entry == 1 || entry == 5) ? entry : 1;
+    else if (AdoTypeUtilities::isTextType(type))
+        fitted = entry == 4 ? 0 : entry;
+    else if (type == 12)
+        fitted = 0;
+    if (fitted != entry)
+        m_columnFormatting->setDataEntryType(fitted);
+}
+
+void clsWDOColumnAttributes::setColumnFormatting(const clsDBColumnFormatting* formatting)
+{
+    m_columnFormatting->assignObject(formatting);
+}
+
+void clsWDOColumnAttributes::setFlexGridColumnWidth(int width)
+{
+    m_flexGridColumnWidth = (width == -1 || width >= 300) ? width : 300;
+}
+
+QString clsWDOColumnAttributes::getDisplayCaption() const
+{
+    return m_caption.trimmed().isEmpty() ? m_columnName : m_caption;
+}
+
+void clsWDOColumnAttributes::setColumnBounds(const clsBoundingBox* box)
+{
+    const clsBoundingBox defaults;
+    m_columnBounds->assignObject(box ? box : &defaults);
+}
+
+void clsWDOColumnAttributes::setColumnDimensions(int left, int top, int width, int height)
+{
+    m_columnBounds->setBounds(left, top, width, height);
+}
+
+void clsWDOColumnAttributes::renameTable(const QString& oldTableName, const QString& newTableName)
+{
+    m_columnName = modWDOSQL::renameTableInQualifiedName(m_columnName, oldTableName, newTableName);
+}
+
+void clsWDOColumnAttributes::renameColumn(const QString& tableName, const QString& oldColumnName,
+                                          const QString& newColumnName)
+{
+    m_columnName = modWDOSQL::renameColumnInQualifiedName(m_columnName, tableName, oldColumnName, newColumnName);
+}
+
+QString clsWDOColumnAttributes::getUpdatedDefaultValue() const
+{
+    if (m_defaultValueUpdateFormula == 0)
+        return getDataEntryType() == 5 ? m_defaultValue : QString();
+    clsAutoUpdate rule;
+    rule.setFormula(m_defaultValueUpdateFormula);
+    rule.setParameterType(1);
+    rule.setParameterValue(m_defaultValue);
+    const QVariant value = rule.getUpdatedValue(QVariant());
+    return value.isValid() ? value.toString() : QString();
+}
+
+void clsWDOColumnAttributes::verifyDefaultValueFormula()
+{
+    if (getDataEntryType() != 5)
+        return;
+    if (m_defaultValue.isEmpty())
+        m_defaultValueUpdateFormula = 0;
+    else
+        m_defaultValueUpdateFormula = AdoTypeUtilities::isDateType(m_columnType) ? 10 : 14;
+}
+
+void clsWDOColumnAttributes::resetColumnAttributes(int tabIndex)
+{
+    m_columnBounds->setBounds(0, 0, 0, 0);
+    m_isVisible = true;
+    m_captionFontStyle = 0;
+    m_captionForeColor = 0;
+    m_captionBackColor = -1;
+    m_captionPlacement = 1;
+    m_dataFontStyle = 0;
+    m_dataForeColor = 0;
+    m_dataBackColor = 0xFFFFFF;
+    m_tabIndex = tabIndex;
+}
+
+bool clsWDOColumnAttributes::assignObject(const clsWDOColumnAttributes* other)
+{
+    if (!other)
+        return false;
+    if (other == this)
+        return true;
+    setColumnInfo(other->m_columnName, other->m_columnType, other->m_isAutoNumber);
+    m_scannerField = other->m_scannerField;
+    m_caption = other->m_caption;
+    m_captionFontStyle = other->m_captionFontStyle;
+    m_captionForeColor = other->m_captionForeColor;
+    m_captionBackColor = other->m_captionBackColor;
+    m_captionPlacement = other->getCaptionPlacement();
+    m_dataFontStyle = other->m_dataFontStyle;
+    m_dataForeColor = other->m_dataForeColor;
+    m_dataBackColor = other->m_dataBackColor;
+    m_maxInputLength = other->m_maxInputLength;
+    m_tabIndex = other->m_tabIndex;
+    m_isVisible = other->m_isVisible;
+    m_isRequired = other->m_isRequired;
+    m_isReadOnly = other->m_isReadOnly;
+    m_defaultValue = other->m_defaultValue;
+    m_defaultValueUpdateFormula = other->m_defaultValueUpdateFormula;
+    m_saveFormattedData = other->m_saveFormattedData;
+    setFlexGridColumnWidth(other->m_flexGridColumnWidth);
+    setColumnBounds(other->m_columnBounds.get());
+    setColumnFormatting(other->m_columnFormatting.get());
+    m_enableAutonumberProcessing = other->m_enableAutonumberProcessing;
+    return true;
+}
+
+bool clsWDOColumnAttributes::assignObject(const infPersistentObject& other)
+{
+    return assignObject(dynamic_cast<const clsWDOColumnAttributes*>(&other));
+}
+
+bool clsWDOColumnAttributes::isSameAs(const clsWDOColumnAttributes* other) const
+{
+    if (!other)
+        return false;
+    return m_columnName == other->m_columnName && m_columnType == other->m_columnType
+        && m_isAutoNumber == other->m_isAutoNumber && m_scannerField == other->m_scannerField
+        && m_caption == other->m_caption && m_captionFontStyle == other->m_captionFontStyle
+        && m_captionForeColor == other->m_captionForeColor && m_captionBackColor == other->m_captionBackColor
+        && getCaptionPlacement() == other->getCaptionPlacement() && m_dataFontStyle == other->m_dataFontStyle
+        && m_dataForeColor == other->m_dataForeColor && m_dataBackColor == other->m_dataBackColor
+        && m_maxInputLength == other->m_maxInputLength && m_isVisible == other->m_isVisible
+        && m_isRequired == other->m_isRequired && m_isReadOnly == other->m_isReadOnly
+        && m_defaultValue == other->m_defaultValue
+        && m_defaultValueUpdateFormula == other->m_defaultValueUpdateFormula
+        && m_saveFormattedData == other->m_saveFormattedData
+        && m_flexGridColumnWidth == other->m_flexGridColumnWidth
+        && m_enableAutonumberProcessing == other->m_enableAutonumberProcessing
+        && m_columnBounds->isSameAs(other->m_columnBounds.get())
+        && m_columnFormatting->isSameAs(other->m_columnFormatting.get());
+}
+
+QString clsWDOColumnAttributes::getFormattedData(const QVariant& value) const
+{
+    if (getDataEntryType() == 4)
+        return value.toString();
+    return m_columnFormatting->getFormattedData(value);
+}
+
+QImage clsWDOColumnAttributes::getFormattedImage(const QImage& picture) const
+{
+    return m_columnFormatting->getFormattedImage(picture);
+}
+
+QString clsWDOColumnAttributes::writeObject() const
+{
+    const auto& s = modFormatIO::serializer();
+    QString content;
+    content += s.writeString(QStringLiteral("ColumnName"), m_columnName);
+    content += s.writeValue(QStringLiteral("ColumnType"), m_columnType);
+    content += s.writeBoolean(QStringLiteral("IsAutoNumber"), m_isAutoNumber);
+    content += s.writeValue(QStringLiteral("ScannerField"), m_scannerField);
+    content += s.writeString(QStringLiteral("Caption"), m_caption);
+    content += s.writeValue(QStringLiteral("CaptionFontStyle"), m_captionFontStyle);
+    content += s.writeValue(QStringLiteral("CaptionForeColor"), m_captionForeColor);
+    content += s.writeValue(QStringLiteral("CaptionBackColor"), m_captionBackColor);
+    content += s.writeValue(QStringLiteral("CaptionPlacement"), getCaptionPlacement());
+    content += s.writeValue(QStringLiteral("DataFontStyle"), m_dataFontStyle);
+    content += s.writeValue(QStringLiteral("DataForeColor"), m_dataForeColor);
+    content += s.writeValue(QStringLiteral("DataBackColor"), m_dataBackColor);
+    content += s.writeValue(QStringLiteral("MaxInputLength"), m_maxInputLength);
+    content += s.writeValue(QStringLiteral("TabIndex"), m_tabIndex);
+    content += s.writeString(QStringLiteral("DefaultValue"), m_defaultValue);
+    content += s.writeValue(QStringLiteral("DefaultValueUpdateFormula"), m_defaultValueUpdateFormula);
+    content += s.writeBoolean(QStringLiteral("IsVisible"), m_isVisible);
+    content += s.writeBoolean(QStringLiteral("IsRequired"), m_isRequired);
+    content += s.writeBoolean(QStringLiteral("IsReadOnly"), m_isReadOnly);
+    content += s.writeBoolean(QStringLiteral("SaveFormattedData"), m_saveFormattedData);
+    content += s.writeValue(QStringLiteral("FlexGridColumnWidth"), m_flexGridColumnWidth);
+    content += s.writeBlock(QStringLiteral("ColumnBounds"), m_columnBounds->writeObject());
+    content += m_columnFormatting->writeObject();
+    content += s.writeBoolean(QStringLiteral("EnableAutonumberProcessing"), m_enableAutonumberProcessing);
+    return s.writeBlock(getSaveTag(), content);
+}
+
+bool clsWDOColumnAttributes::readObject(const QString& input)
+{
+    if (input.isEmpty())
+        return true;
+    const auto& s = modFormatIO::serializer();
+    // Older texts named the first two items "FieldName" and "FieldType".
+    QString text = renameTag(input, QStringLiteral("FieldName"), QStringLiteral("ColumnName"));
+    text = renameTag(text, QStringLiteral("FieldType"), QStringLiteral("ColumnType"));
+
+    const QVariant type = s.readValue(text, QStringLiteral("ColumnType"));
+    bool ok = false;
+    const int columnType = type.isValid() ? type.toString().toInt(&ok) : 0;
+    if (ok)
+        setColumnInfo(s.readString(text, QStringLiteral("ColumnName"), QString()), columnType,
+                      s.readBoolean(text, QStringLiteral("IsAutoNumber"), false));
+    m_scannerField = modFormatIO::readIntOr(text, QStringLiteral("ScannerField"), -1);
+    m_caption = s.readString(text, QStringLiteral("Caption"), QString());
+    m_captionFontStyle = modFormatIO::readIntOr(text, QStringLiteral("CaptionFontStyle"), 0);
+    m_captionForeColor = modFormatIO::readIntOr(text, QStringLiteral("CaptionForeColor"), 0);
+    m_captionBackColor = modFormatIO::readIntOr(text, QStringLiteral("CaptionBackColor"), -1);
+    m_captionPlacement = modFormatIO::readIntOr(text, QStringLiteral("CaptionPlacement"), 1);
+    m_dataFontStyle = modFormatIO::readIntOr(text, QStringLiteral("DataFontStyle"), 0);
+    m_dataForeColor = modFormatIO::readIntOr(text, QStringLiteral("DataForeColor"), 0);
+    m_dataBackColor = modFormatIO::readIntOr(text, QStringLiteral("DataBackColor"), 0xFFFFFF);
+    m_maxInputLength = modFormatIO::readIntOr(text, QStringLiteral("MaxInputLength"), 0);
+    m_tabIndex = modFormatIO::readIntOr(text, QStringLiteral("TabIndex"), kNoTabIndex);
+    m_isVisible = s.readBoolean(text, QStringLiteral("IsVisible"), true);
+    m_isRequired = s.readBoolean(text, QStringLiteral("IsRequired"), false);
+    m_isReadOnly = s.readBoolean(text, QStringLiteral("IsReadOnly"), false);
+    m_saveFormattedData = s.readBoolean(text, QStringLiteral("SaveFormattedData"), false);
+    m_defaultValue = s.readString(text, QStringLiteral("DefaultValue"), QString());
+    modFormatIO::readInt(text, QStringLiteral("DefaultValueUpdateFormula"), m_defaultValueUpdateFormula);
+
+    // Older texts kept a negative parameter with the increasing formula.
+    static const int increasing[] = {8, 12, 13, 23};
+    static const int decreasing[] = {18, 19, 20, 24};
+    double parameter = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (m_defaultValueUpdateFormula == increasing[i] && readNumber(m_defaultValue, parameter) && parameter < 0) {
+            m_defaultValueUpdateFormula = decreasing[i];
+            m_defaultValue = QString::number(-parameter, 'g', 15);
+            break;
+        }
+    }
+
+    int width = m_flexGridColumnWidth;
+    modFormatIO::readInt(text, QStringLiteral("FlexGridColumnWidth"), width);
+    setFlexGridColumnWidth(width);
+    const QString bounds = s.readBlock(text, QStringLiteral("ColumnBounds"));
+    if (!bounds.isEmpty())
+        m_columnBounds->readObject(bounds);
+    const QString formattingTag = m_columnFormatting->getSaveTag();
+    if (s.hasTag(text, formattingTag))
+        m_columnFormatting->readObject(s.readBlock(text, formattingTag));
+    else
+        m_columnFormatting->readObject(text);
+    m_enableAutonumberProcessing = s.readBoolean(text, QStringLiteral("EnableAutonumberProcessing"), true);
+    verifyDefaultValueFormula();
+    verifyDataEntryType();
+    return true;
+}
