@@ -1,244 +1,145 @@
 #include "data/session/clsWDOCommand.h"
 
+#include "app/modCLShare.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDOXCatalog.h"
-#include "data/query/clsWDOBoundValues.h"
-#include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOLiterals.h"
+#include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/clsWDOSort.h"
+#include "data/query/modWDO.h"
+#include "data/query/modWDOTableSources.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/clsWDOXColumnList.h"
-#include "platform/recordset/AdoCatalog.h"
+#include "data/schema/clsWDOXTableList.h"
+#include "platform/TaggedTextSerializer.h"
+#include "platform/recordset/AdoRecordset.h"
+#include "text/modL10.h"
 
-clsWDOCommand::clsWDOCommand() : m_options(std::make_unique<clsWDOCommandOptions>()) {}
+#include <exception>
 
-clsWDOCommand::~clsWDOCommand() { setActiveConnection(nullptr); }
+namespace {
+// What the schema offers beyond its catalogue (joins, name tests) is asked where it exists.
+template <class S>
+clsWDOSchemaJoinList* joinSourcesOf(S* schema)
+{
+    if constexpr (requires { schema->getJoinSources(); }) {
+        auto joins = schema->getJoinSources();
+        if constexpr (requires { joins.get(); })
+            return joins.get();
+        else
+            return joins;
+    } else {
+        return nullptr;
+    }
+}
+
+template <class S>
+std::shared_ptr<clsWDOXTableList> catalogTablesOf(S* schema)
+{
+    if (!schema || !schema->getCatalog())
+        return nullptr;
+    return schema->getCatalog()->getWDOXTableList();
+}
+
+QString catchText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+} // namespace
+
+clsWDOCommand::clsWDOCommand() { initializeObject(); }
+
+clsWDOCommand::~clsWDOCommand() { destroyObject(); }
+
+void clsWDOCommand::initializeObject()
+{
+    m_commandType = 2;
+    m_commandString.clear();
+    m_selectStatement = std::make_shared<clsWDOSelectStatement>();
+    wireSelectStatement();
+    m_options = std::make_unique<clsWDOCommandOptions>();
+    m_parameters = std::make_unique<clsWDOParameterList>();
+    m_adoCommand = AdoCommand();
+    m_appliedCopy.reset();
+    clearCachedLists();
+}
+
+void clsWDOCommand::wireSelectStatement()
+{
+    // The statement asks its holder for the active command; this command answers with itself.
+    m_selectStatement->setActiveCommandRequest([this]() -> infWDOActiveCommand* { return this; });
+}
+
+void clsWDOCommand::destroyObject()
+{
+    m_appliedCopy.reset();
+    if (m_selectStatement)
+        m_selectStatement->setActiveCommandRequest({});
+    disconnectConnectionEvents();
+    m_connection = nullptr;
+}
+
+void clsWDOCommand::setSelectStatement(const clsWDOSelectStatement* select_statement_)
+{
+    const clsWDOSelectStatement fresh;
+    m_selectStatement->assignObject(select_statement_ ? select_statement_ : &fresh);
+}
+
+void clsWDOCommand::setCommandOptions(const clsWDOCommandOptions* command_options_)
+{
+    const clsWDOCommandOptions fresh;
+    m_options->assignObject(command_options_ ? command_options_ : &fresh);
+}
+
+void clsWDOCommand::setParameterList(const clsWDOParameterList* parameter_list_)
+{
+    m_parameters->assignObject(parameter_list_);
+}
 
 void clsWDOCommand::setActiveConnection(clsWDOConnection* connection_)
 {
-    if (m_connection == connection_)
+    if (connection_ == m_connection)
         return;
-    if (m_connection && m_connectionFreeHandler)
-        m_connection->eveFree.disconnect(m_connectionFreeHandler);
-    m_connectionFreeHandler = 0;
+    disconnectConnectionEvents();
     m_connection = connection_;
-    if (m_connection)
-        m_connectionFreeHandler = m_connection->eveFree.connect([this]() { eveFree.raise(); });
+    connectConnectionEvents();
+}
+
+void clsWDOCommand::connectConnectionEvents()
+{
+    if (!m_connection)
+        return;
+    m_connectionHandlers = {
+        m_connection->eveFree.connect([this] { active_connection_eveFree(); }),
+        m_connection->eveTableRenamed.connect(
+            [this](const QString& o, const QString& n) { active_connection_eveTableRenamed(o, n); }),
+        m_connection->eveColumnRenamed.connect([this](const QString& t, const QString& o, const QString& n) {
+            active_connection_eveColumnRenamed(t, o, n);
+        })};
+}
+
+void clsWDOCommand::disconnectConnectionEvents()
+{
+    if (m_connection && m_connectionHandlers.size() == 3) {
+        m_connection->eveFree.disconnect(m_connectionHandlers.at(0));
+        m_connection->eveTableRenamed.disconnect(m_connectionHandlers.at(1));
+        m_connection->eveColumnRenamed.disconnect(m_connectionHandlers.at(2));
+    }
+    m_connectionHandlers.clear();
 }
 
 clsWDOSchema* clsWDOCommand::getActiveSchema() const { return m_connection ? m_connection->getSchema() : nullptr; }
 
-void clsWDOCommand::setSelectColumnChoice(const WDOSelectColumnChoice& choice) { m_columnChoice = choice; }
-
-void clsWDOCommand::setSelectFilterChoice(const WDOSelectFilterChoice& choice)
+const clsWDOLiterals* clsWDOCommand::getActiveLiterals() const
 {
-    m_filterChoice.choice = choice.choice;
-    m_filterChoice.filter.reset();
-    if (choice.filter) {
-        m_filterChoice.filter = std::make_shared<clsWDOFilter>();
-        m_filterChoice.filter->assignObject(choice.filter.get());
-    }
+    const clsWDOSchema* schema = getActiveSchema();
+    return schema ? schema->getLiterals() : nullptr;
 }
 
-void clsWDOCommand::setCommandOptions(const clsWDOCommandOptions* o)
-{
-    if (o)
-        m_options->assignObject(o);
-    else
-        *m_options = clsWDOCommandOptions();
-}
+clsWDOSchemaJoinList* clsWDOCommand::getActiveJoinSources() const { return joinSourcesOf(getActiveSchema()); }
 
-QString clsWDOCommand::getLinkedTablePrimaryKey() const
-{
-    if (!m_connection || !m_connection->isConnectionOpen() || m_linkedTable.isEmpty())
-        return QString();
-    AdoCatalog catalog(m_connection->getAdoConnection());
-    const QStringList keys = catalog.primaryKeyColumns(catalog.findTable(m_linkedTable));
-    return keys.size() == 1 ? keys.first() : QString();
-}
+std::shared_ptr<clsWDOXTableList> clsWDOCommand::getCatalogTableList() const { return catalogTablesOf(getActiveSchema()); }
 
-std::shared_ptr<clsWDOXColumnList> clsWDOCommand::getWDOXColumnList() const
+int clsWDOCommand::getActiveDBType() const
 {
-    clsWDOSchema* schema = getActiveSchema();
-    if (!schema || m_linkedTable.isEmpty())
-        return nullptr;
-    auto all = schema->getCatalog()->getWDOXColumnList(m_linkedTable, 0);
-    if (!all)
-        return nullptr;
-    auto chosen = std::make_shared<clsWDOXColumnList>();
-    for (const auto& column : all->columns()) {
-        const bool binary = column->isBinary();
-        bool take = false;
-        switch (m_columnChoice.choice) {
-        case 0: take = true; break;
-        case 1: take = !binary; break;
-        case 2: take = binary; break;
-        case 3:
-            for (const QString& n : m_columnChoice.columns)
-                if (n.compare(column->getColumnName(), Qt::CaseInsensitive) == 0) take = true;
-            break;
-        default: break;
-        }
-        if (take)
-            chosen->addColumn(column);
-    }
-    return chosen;
-}
-
-QString clsWDOCommand::buildSelect(QVariantList& values) const
-{
-    if (!m_connection || !m_connection->getAdoConnection())
-        return QString();
-    const AdoDialect& d = m_connection->getAdoConnection()->dialect();
-    QString columns = QStringLiteral("*");
-    if (m_columnChoice.choice == 4) {
-        columns = QStringLiteral("Count(*)");
-    } else if (m_columnChoice.choice != 0) {
-        QStringList names;
-        if (const auto list = getWDOXColumnList())
-            for (const auto& c : list->columns())
-                names << d.quoteIdentifier(c.get()->getColumnName());
-        if (names.isEmpty())
-            return QString();
-        columns = names.join(QStringLiteral(", "));
-    }
-    QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + d.quoteIdentifier(m_linkedTable);
-    if (m_filterChoice.choice == 3) {
-        sql += QStringLiteral(" WHERE (1 = 0)");
-    } else if ((m_filterChoice.choice == 1 || m_filterChoice.choice == 2) && m_filterChoice.filter
-               && m_filterChoice.filter->getFilterOption() != clsWDOFilter::foNone) {
-        clsWDOBoundValues binds;
-        const clsWDOSchema* schema = getActiveSchema();
-        const QString condition = m_filterChoice.filter->getMatchCondition(schema ? schema->getLiterals() : nullptr, false, &binds);
-        if (!condition.trimmed().isEmpty()) {
-            sql += QStringLiteral(" WHERE ") + condition;
-            values = binds.values();
-        }
-    }
-    return sql;
-}
-
-QString clsWDOCommand::getSQLText() const
-{
-    if (m_commandType == 2) {
-        QVariantList values;
-        return buildSelect(values);
-    }
-    return m_commandString;
-}
-
-bool clsWDOCommand::synchronizeADOCommand()
-{
-    m_adoCommand.setActiveConnection(m_connection ? m_connection->getAdoConnection() : nullptr);
-    m_options->applyAttributesToADOCommand(&m_adoCommand);
-    m_adoCommand.clearParameters();
-    switch (m_commandType) {
-    case 0:
-        m_adoCommand.setCommandType(Ado::adCmdTable);
-        m_adoCommand.setCommandText(m_commandString);
-        break;
-    case 1:
-        m_adoCommand.setCommandType(Ado::adCmdStoredProc);
-        m_adoCommand.setCommandText(m_commandString);
-        break;
-    case 2: {
-        QVariantList values;
-        const QString sql = buildSelect(values);
-        if (sql.isEmpty())
-            return false;
-        m_adoCommand.setCommandType(Ado::adCmdText);
-        m_adoCommand.setCommandText(sql);
-        for (const QVariant& v : values) {
-            AdoParameter p;
-            p.value = v;
-            m_adoCommand.appendParameter(p);
-        }
-        break;
-    }
-    default:
-        m_adoCommand.setCommandType(Ado::adCmdText);
-        m_adoCommand.setCommandText(m_commandString);
-        break;
-    }
-    return true;
-}
-
-bool clsWDOCommand::synchronizeCommand(bool& modified_)
-{
-    if (m_busy.isBusy())
-        return false;
-    clsEventLock lock(m_busy);
-    if (!m_connection || !m_connection->isConnectionOpen())
-        return false;
-    if (m_commandType == 0 || m_commandType == 1 || m_commandType == 2) {
-        AdoCatalog catalog(m_connection->getAdoConnection());
-        const QString name = m_commandType == 2 ? m_linkedTable : m_commandString;
-        if (!catalog.tableExists(name)) {
-            raiseError(QStringLiteral("The table or query \"%1\" does not exist.").arg(name));
-            return false;
-        }
-    }
-    if (!m_lastSynchronized || !isSameAs(m_lastSynchronized.get())) {
-        if (!synchronizeADOCommand())
-            return false;
-        if (!m_lastSynchronized)
-            m_lastSynchronized = std::make_unique<clsWDOCommand>();
-        m_lastSynchronized->assignObject(this);
-        eveModified.raise();
-        modified_ = true;
-    }
-    return true;
-}
-
-bool clsWDOCommand::executeNonQuery()
-{
-    if (!synchronizeADOCommand() || !m_adoCommand.executeNonQuery()) {
-        raiseError(m_adoCommand.errorDescription());
-        return false;
-    }
-    return true;
-}
-
-void clsWDOCommand::clearHistory()
-{
-    m_columnChoice = WDOSelectColumnChoice();
-    m_filterChoice = WDOSelectFilterChoice();
-    *m_options = clsWDOCommandOptions();
-    m_adoCommand = AdoCommand();
-    m_lastSynchronized.reset();
-    m_error.clear();
-}
-
-void clsWDOCommand::assignObject(const clsWDOCommand* other)
-{
-    if (!other || other == this)
-        return;
-    m_commandType = other->m_commandType;
-    m_commandString = other->m_commandString;
-    m_linkedTable = other->m_linkedTable;
-    m_columnChoice = other->m_columnChoice;
-    setSelectFilterChoice(other->m_filterChoice);
-    m_options->assignObject(other->m_options.get());
-}
-
-bool clsWDOCommand::isSameAs(const clsWDOCommand* other) const
-{
-    if (!other)
-        return false;
-    const auto sameFilter = [](const std::shared_ptr<clsWDOFilter>& a, const std::shared_ptr<clsWDOFilter>& b) {
-        if (!a || !b) return !a && !b;
-        return a->isSameAs(b.get());
-    };
-    return m_commandType == other->m_commandType && m_commandString == other->m_commandString
-           && m_linkedTable.compare(other->m_linkedTable, Qt::CaseInsensitive) == 0
-           && m_columnChoice.choice == other->m_columnChoice.choice && m_columnChoice.columns == other->m_columnChoice.columns
-           && m_filterChoice.choice == other->m_filterChoice.choice
-           && sameFilter(m_filterChoice.filter, other->m_filterChoice.filter)
-           && m_options->isSameAs(other->m_options.get());
-}
-
-void clsWDOCommand::raiseError(const QString& text)
-{
-    m_error = text;
-    eveError.raise(text);
+    return m_connection && m_connection->getActiveAddress() ? m_connection->getActiveAddress()->getDBType() : 0;
 }
 
 QString clsWDOCommand::readErrorMessage()
@@ -247,3 +148,619 @@ QString clsWDOCommand::readErrorMessage()
     m_error.clear();
     return text;
 }
+
+void clsWDOCommand::setErrorMessage(const QString& text)
+{
+    m_error = text;
+    eveError.raise(text);
+}
+
+void clsWDOCommand::clearCachedLists()
+{
+    m_cachedTables.reset();
+    m_cachedColumns.reset();
+}
+
+// ---- linked table
+
+namespace {
+bool schemaKnowsJoin(clsWDOSchemaJoinList* joins, const QString& name)
+{
+    return joins && joins->doesJoinExist(name);
+}
+} // namespace
+
+void clsWDOCommand::setLinkedTable(const QString& table_name_)
+{
+    QString name = table_name_;
+    int choice = 0;
+    if (m_connection && !m_connection->isConnectionOpen()) {
+        bool unused = false;
+        m_connection->synchronizeConnection(unused);
+    }
+    if (m_connection && m_connection->isConnectionOpen()) {
+        const auto catalog = getCatalogTableList();
+        clsWDOSchemaJoinList* joins = getActiveJoinSources();
+        const bool known = !name.trimmed().isEmpty()
+                           && (schemaKnowsJoin(joins, name) || (catalog && catalog->doesTableExist(name)));
+        const auto address = m_connection->getActiveAddress();
+        const int kind = address ? address->getDBType() : 0;
+        if (!known || (address && address->isFlatFileDatabase())) {
+            name = catalog ? catalog->getFirstTableName() : QString();
+            name = modWDOTableSources::getVisibleTableName(name, kind);
+        }
+        if (schemaKnowsJoin(joins, name))
+            choice = 1;
+        else if (kind == 3)
+            choice = 2;
+    }
+    auto tableChoice = m_selectStatement->getSelectTableChoice();
+    if (choice == 1 || choice == 2) {
+        tableChoice->setTableChoice(choice);
+        tableChoice->setTableString(name);
+    } else {
+        tableChoice->setTableChoice(0);
+        tableChoice->setTableList(name.isEmpty() ? QStringList() : QStringList{name});
+    }
+    m_cachedColumns.reset();
+}
+
+QString clsWDOCommand::getLinkedTable() const
+{
+    const auto tableChoice = m_selectStatement->getSelectTableChoice();
+    if (tableChoice->getTableChoice() == 0)
+        return tableChoice->getTableList().isEmpty() ? QString() : tableChoice->getTableList().first();
+    return tableChoice->getTableString();
+}
+
+void clsWDOCommand::setLinkedTablePrimaryKey(const QString& column_name_)
+{
+    m_selectStatement->getSelectTableChoice()->setPrimaryKey(column_name_);
+}
+
+QString clsWDOCommand::getLinkedTablePrimaryKey() const { return m_selectStatement->getSelectTableChoice()->getPrimaryKey(); }
+
+QString clsWDOCommand::getLinkedTableNameWithCategory() const
+{
+    const QString name = getLinkedTable();
+    int category = 0;
+    if (schemaKnowsJoin(getActiveJoinSources(), name)) {
+        category = 3;
+    } else if (const auto catalog = getCatalogTableList()) {
+        if (const auto table = catalog->getTable(name))
+            category = table->getTableType() == 1 ? 1 : (table->getTableType() >= 2 ? 2 : 0);
+    }
+    return modWDOTableSources::addTableTypePrefix(name, category);
+}
+
+void clsWDOCommand::refreshLinkedTable() { setLinkedTable(getLinkedTable()); }
+
+// ---- filter, renames, lists
+
+bool clsWDOCommand::isFilterOn() const { return m_commandType == 2 && m_selectStatement->isFilterOn(); }
+
+bool clsWDOCommand::clearFilter() { return m_commandType == 2 ? m_selectStatement->clearFilter() : false; }
+
+void clsWDOCommand::renameTable(const QString& old_table_name_, const QString& new_table_name_)
+{
+    if ((m_commandType == 0 || m_commandType == 1) && m_commandString.compare(old_table_name_, Qt::CaseInsensitive) == 0)
+        m_commandString = new_table_name_;
+    m_selectStatement->renameTable(old_table_name_, new_table_name_);
+}
+
+void clsWDOCommand::renameColumn(const QString& table_name_, const QString& old_column_name_,
+                                 const QString& new_column_name_)
+{
+    m_selectStatement->renameColumn(table_name_, old_column_name_, new_column_name_);
+}
+
+std::shared_ptr<clsWDOXTableList> clsWDOCommand::getWDOXTableList() const
+{
+    try {
+        if (!m_cachedTables) {
+            if (m_commandType == 0 || m_commandType == 1) {
+                clsWDOSchemaJoinList* joins = getActiveJoinSources();
+                const auto catalog = getCatalogTableList();
+                if (const auto join = joins ? joins->getJoinByName(m_commandString) : nullptr) {
+                    m_cachedTables = join->getWDOXTableList(catalog.get());
+                } else if (catalog) {
+                    m_cachedTables = catalog->getWDOXTableListForTableNames({m_commandString});
+                }
+            } else if (m_commandType == 2) {
+                m_cachedTables = m_selectStatement->getSelectTableChoice()->getWDOXTableList(m_selectStatement.get());
+            }
+        }
+        return m_cachedTables;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("clsWDOCommand.getWDOXTableList"), modCLShare::kErrRuntime, catchText(e));
+        return nullptr;
+    }
+}
+
+std::shared_ptr<clsWDOXColumnList> clsWDOCommand::getWDOXColumnList() const
+{
+    try {
+        if (!m_cachedColumns) {
+            if (m_commandType == 0 || m_commandType == 1) {
+                const auto tables = getWDOXTableList();
+                bool prefix = false;
+                if (tables && tables->getNumberOfTables() > 0)
+                    m_cachedColumns = tables->getWDOXColumnList(getActiveSchema(), prefix);
+            } else if (m_commandType == 2) {
+                m_cachedColumns = m_selectStatement->getSelectColumnChoice()->getWDOXColumnList(m_selectStatement.get());
+            }
+        }
+        return m_cachedColumns;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("clsWDOCommand.getWDOXColumnList"), modCLShare::kErrRuntime, catchText(e));
+        return nullptr;
+    }
+}
+
+// ---- text, engine command and execution
+
+int clsWDOCommand::getADOCommandType() const
+{
+    switch (m_commandType) {
+    case 0: return Ado::adCmdTable;
+    case 1: return Ado::adCmdStoredProc;
+    case 2: case 3: return Ado::adCmdText;
+    case 4: return Ado::adCmdFile;
+    default: return 0;
+    }
+}
+
+QString clsWDOCommand::getADOCommandText(const clsWDOLiterals* literals_, clsWDOBoundValues* binds_) const
+{
+    if (m_commandType == 2)
+        return m_validationOnly ? m_selectStatement->getSQLQueryForValidation(literals_, binds_)
+                                : m_selectStatement->getSQLQuery(literals_, binds_);
+    return m_commandString;
+}
+
+QString clsWDOCommand::getADOCommandTextForComparison(const clsWDOLiterals* literals_) const
+{
+    if (m_commandType == 2)
+        return m_selectStatement->getSQLQueryForComparison(literals_);
+    return m_commandString;
+}
+
+bool clsWDOCommand::applyCommandTextToADOCommand(AdoCommand* ado_command_, const clsWDOLiterals* literals_)
+{
+    if (!ado_command_)
+        return false;
+    clsWDOBoundValues binds;
+    ado_command_->setCommandType(getADOCommandType());
+    ado_command_->setCommandText(getADOCommandText(literals_, &binds));
+    ado_command_->clearParameters();
+    for (const QVariant& value : binds.values()) {
+        AdoParameter p;
+        p.value = value;
+        ado_command_->appendParameter(p);
+    }
+    m_appliedFreeText = binds.hasFreeText();
+    return true;
+}
+
+bool clsWDOCommand::applyCommandOptionsToADOCommand(AdoCommand* ado_command_)
+{
+    return ado_command_ ? m_options->applyAttributesToADOCommand(ado_command_) : false;
+}
+
+bool clsWDOCommand::applyParametersToADOCommand(AdoCommand* ado_command_)
+{
+    if (m_commandType != 1)
+        return true;
+    if (!ado_command_ || !m_parameters)
+        return false;
+    return m_parameters->applyAttributesToADOCommand(ado_command_);
+}
+
+bool clsWDOCommand::applyConnectionToADOCommand()
+{
+    m_adoCommand.setActiveConnection(m_connection ? m_connection->getAdoConnection() : nullptr);
+    return true;
+}
+
+bool clsWDOCommand::synchronizeADOCommand()
+{
+    const bool text = applyCommandTextToADOCommand(&m_adoCommand, getActiveLiterals());
+    const bool options = applyCommandOptionsToADOCommand(&m_adoCommand);
+    const bool parameters = applyParametersToADOCommand(&m_adoCommand);
+    const bool connection = applyConnectionToADOCommand();
+    if (!(text && options && parameters && connection))
+        return false;
+    clearCachedLists();
+    return true;
+}
+
+bool clsWDOCommand::isSingleStatement(const QString& sql)
+{
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'\'' || c == u'"' || c == u'`')
+            quote = c;
+        else if (c == u'[')
+            quote = u']';
+        else if (c == u';')
+            return false;
+    }
+    return true;
+}
+
+bool clsWDOCommand::runGuarded(const std::function<bool()>& work)
+{
+    if (!m_appliedFreeText)
+        return work();
+    if (!isSingleStatement(m_adoCommand.commandText())) {
+        setErrorMessage(modL10::translate(QStringLiteral("The SQL text must be a single statement.")));
+        return false;
+    }
+    const AdoConnectionPtr ado = m_connection ? m_connection->getAdoConnection() : nullptr;
+    if (!ado || !ado->isOpen())
+        return work();
+    // Text that a user typed runs where it cannot change the data.
+    if (ado->engine() == Ado::Engine::SQLite) {
+        ado->execute(QStringLiteral("PRAGMA query_only = ON"));
+        const bool ok = work();
+        ado->execute(QStringLiteral("PRAGMA query_only = OFF"));
+        return ok;
+    }
+    if (!ado->beginTrans())
+        return false;
+    if (ado->engine() == Ado::Engine::PostgreSQL)
+        ado->execute(QStringLiteral("SET TRANSACTION READ ONLY"));
+    const bool ok = work();
+    ado->rollbackTrans();
+    return ok;
+}
+
+bool clsWDOCommand::executeNonQuery()
+{
+    try {
+        const bool ok = runGuarded([this] { return m_adoCommand.executeNonQuery(); });
+        if (!ok && !m_adoCommand.errorDescription().isEmpty())
+            setErrorMessage(m_adoCommand.errorDescription());
+        return ok;
+    } catch (const std::exception& e) {
+        setErrorMessage(catchText(e));
+        return false;
+    }
+}
+
+bool clsWDOCommand::canBeExecutedSuccessfully()
+{
+    if (!m_connection || !m_connection->isConnectionOpen())
+        return false;
+    synchronizeADOCommand();
+    return executeNonQuery();
+}
+
+// ---- synchronisation
+
+bool clsWDOCommand::synchronizeConnection()
+{
+    try {
+        if (!m_connection || !m_connection->isConnectionOpen())
+            return false;
+        applyConnectionToADOCommand();
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("clsWDOCommand.synchronizeConnection"), modCLShare::kErrRuntime, catchText(e));
+        return false;
+    }
+}
+
+bool clsWDOCommand::synchronizeCommandText()
+{
+    switch (m_commandType) {
+    case 2:
+        refreshLinkedTable();
+        return m_selectStatement->synchronize(getActiveSchema());
+    case 3: case 4:
+        return true;
+    case 0: case 1: {
+        const auto catalog = getCatalogTableList();
+        return catalog && catalog->doesTableExist(m_commandString);
+    }
+    default:
+        return false;
+    }
+}
+
+bool clsWDOCommand::synchronizeParameterList()
+{
+    if (m_commandType == 1) {
+        const auto tables = getWDOXTableList();
+        if (!tables)
+            return false;
+        const auto fresh = tables->getParameterList();
+        return m_parameters->synchronize(fresh.get());
+    }
+    m_parameters->clearParameters();
+    return true;
+}
+
+bool clsWDOCommand::isCommandModified() const { return !m_appliedCopy || !isSimilarAs(m_appliedCopy.get()); }
+
+void clsWDOCommand::storeAppliedCopy()
+{
+    if (!m_appliedCopy)
+        m_appliedCopy = std::make_unique<clsWDOCommand>();
+    m_appliedCopy->assignObject(this);
+    m_appliedCopy->setActiveConnection(m_connection);
+}
+
+bool clsWDOCommand::synchronizeCommand(bool& modified_)
+{
+    if (m_busy.isBusy())
+        return false;
+    clsEventLock lock(m_busy);
+    if (!synchronizeConnection())
+        return false;
+    if (!synchronizeCommandText())
+        return false;
+    if (!synchronizeParameterList())
+        return false;
+    if (isCommandModified() && synchronizeADOCommand()) {
+        storeAppliedCopy();
+        notifyCommandChanged();
+        modified_ = true;
+    }
+    return true;
+}
+
+bool clsWDOCommand::setParameterValues(const QStringList& names_, const QVariantList& values_)
+{
+    if (m_commandType != 1)
+        return true;
+    synchronizeParameterList();
+    for (int i = 1; i <= m_parameters->getNumberOfParameters(); ++i) {
+        const auto p = m_parameters->getParameterAtIndex(i);
+        if (!p)
+            continue;
+        int position = 0;
+        for (int j = 0; j < names_.size(); ++j)
+            if (names_.at(j).compare(p->getName(), Qt::CaseInsensitive) == 0) {
+                position = j + 1;
+                break;
+            }
+        if (position <= 0 || position > values_.size()) {
+            modCLShare::reportError(QStringLiteral("clsWDOCommand.setParameterValues"), modCLShare::kErrRuntime,
+                                    QStringLiteral("No value for the parameter ") + p->getName());
+            return false;
+        }
+        p->setValue(values_.at(position - 1));
+    }
+    return true;
+}
+
+// ---- comparison and validation
+
+bool clsWDOCommand::isSameAs(const clsWDOCommand* command_) const
+{
+    if (!command_)
+        return false;
+    return command_->m_commandType == m_commandType && command_->m_commandString == m_commandString
+           && getADOCommandTextForComparison(getActiveLiterals())
+                      .compare(command_->getADOCommandTextForComparison(command_->getActiveLiterals()),
+                               Qt::CaseInsensitive) == 0
+           && m_parameters->isSameAs(command_->m_parameters.get()) && m_options->isSameAs(command_->m_options.get());
+}
+
+bool clsWDOCommand::isFilterValid(clsWDOFilter* filter_)
+{
+    if (!filter_)
+        return false;
+    try {
+        if (filter_->getMatchConditionForValidation(getActiveLiterals()).isEmpty())
+            return true;
+        // The filter runs for real on a scratch command whose query can return no row; its
+        // values are bound there like in every executed statement.
+        clsWDOCommand scratch;
+        scratch.setActiveConnection(m_connection);
+        scratch.setCommandType(2);
+        scratch.setSelectStatement(m_selectStatement.get());
+        auto filterChoice = scratch.getSelectStatement()->getSelectFilterChoice();
+        filterChoice->setFilterChoice(1);
+        filterChoice->setFilterObject(filter_);
+        filterChoice->getFilterObject()->setFilterOption(filter_->getFilterOption());
+        scratch.m_validationOnly = true;
+        scratch.synchronizeParameterList();
+        scratch.getParameterList()->setDummyValues();
+        if (scratch.canBeExecutedSuccessfully())
+            return true;
+        if (!scratch.peekErrorMessage().isEmpty())
+            setErrorMessage(scratch.peekErrorMessage());
+        return false;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("clsWDOCommand.isFilterValid"), modCLShare::kErrRuntime, catchText(e));
+        return false;
+    }
+}
+
+bool clsWDOCommand::isSortValid(clsWDOSort* sort_)
+{
+    if (!sort_)
+        return false;
+    try {
+        if (sort_->getSortCondition(getActiveLiterals()).isEmpty())
+            return true;
+        clsWDOCommand scratch;
+        scratch.setActiveConnection(m_connection);
+        scratch.setCommandType(2);
+        scratch.setSelectStatement(m_selectStatement.get());
+        scratch.getSelectStatement()->getSelectFilterChoice()->setFilterChoice(3);
+        scratch.getSelectStatement()->getSelectSortChoice()->setSortObject(sort_);
+        scratch.synchronizeParameterList();
+        scratch.getParameterList()->setDummyValues();
+        if (scratch.canBeExecutedSuccessfully())
+            return true;
+        if (!scratch.peekErrorMessage().isEmpty())
+            setErrorMessage(scratch.peekErrorMessage());
+        return false;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("clsWDOCommand.isSortValid"), modCLShare::kErrRuntime, catchText(e));
+        return false;
+    }
+}
+
+std::shared_ptr<clsWDOXColumnList> clsWDOCommand::probeColumns(const QString& sql, const clsWDOBoundValues& binds)
+{
+    const AdoConnectionPtr ado = m_connection ? m_connection->getAdoConnection() : nullptr;
+    if (!ado || !ado->isOpen())
+        return nullptr;
+    AdoCommand probe;
+    probe.setActiveConnection(ado);
+    probe.setCommandType(Ado::adCmdText);
+    probe.setCommandText(sql);
+    for (const QVariant& value : binds.values()) {
+        AdoParameter p;
+        p.value = value;
+        probe.appendParameter(p);
+    }
+    if (binds.hasFreeText() && !isSingleStatement(sql))
+        return nullptr;
+    AdoRecordsetPtr rs;
+    const bool saved = m_appliedFreeText;
+    m_appliedFreeText = binds.hasFreeText();
+    const auto previousText = m_adoCommand.commandText();
+    runGuarded([&] {
+        rs = probe.execute(Ado::adOpenStatic, Ado::adLockOptimistic);
+        return rs != nullptr;
+    });
+    m_appliedFreeText = saved;
+    Q_UNUSED(previousText);
+    if (!rs)
+        return nullptr;
+    auto columns = std::make_shared<clsWDOXColumnList>();
+    for (const AdoFieldInfo& info : rs->fieldInfos()) {
+        clsWDOXColumn column;
+        column.setFromFieldInfo(info.name, info.type, info.definedSize, info.autoIncrement);
+        if (modWDO::doesColumnTypeMatchKind(column.getColumnType(), column.getColumnSize(), 8))
+            columns->addColumn(&column);
+    }
+    rs->close();
+    return columns;
+}
+
+// ---- events, copy and persistence
+
+void clsWDOCommand::active_connection_eveFree()
+{
+    eveFree.raise();
+    clearCachedLists();
+    m_appliedCopy.reset();
+    m_adoCommand = AdoCommand();
+}
+
+void clsWDOCommand::active_connection_eveTableRenamed(const QString& old_name_, const QString& new_name_)
+{
+    if (!m_busy.isBusy())
+        renameTable(old_name_, new_name_);
+}
+
+void clsWDOCommand::active_connection_eveColumnRenamed(const QString& table_, const QString& old_name_,
+                                                       const QString& new_name_)
+{
+    if (!m_busy.isBusy())
+        renameColumn(table_, old_name_, new_name_);
+}
+
+void clsWDOCommand::clearHistory()
+{
+    m_selectStatement->setActiveCommandRequest({});
+    m_selectStatement = std::make_shared<clsWDOSelectStatement>();
+    wireSelectStatement();
+    m_options = std::make_unique<clsWDOCommandOptions>();
+    m_parameters = std::make_unique<clsWDOParameterList>();
+    m_adoCommand = AdoCommand();
+    clearCachedLists();
+    m_error.clear();
+}
+
+void clsWDOCommand::assignObject(const clsWDOCommand* command_)
+{
+    if (!command_ || command_ == this)
+        return;
+    m_commandType = command_->m_commandType;
+    m_commandString = command_->m_commandString;
+    setSelectStatement(command_->m_selectStatement.get());
+    setCommandOptions(command_->m_options.get());
+    setParameterList(command_->m_parameters.get());
+}
+
+QString clsWDOCommand::writeObject() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    QString body = s.writeValue(QStringLiteral("CommandType"), m_commandType);
+    body += s.writeString(QStringLiteral("CommandString"), m_commandString);
+    body += m_selectStatement->writeObject();
+    body += m_options->writeObject();
+    body += m_parameters->writeObject();
+    return s.writeBlock(getSaveTag(), body);
+}
+
+void clsWDOCommand::readObject(const QString& buffer_)
+{
+    if (buffer_.isEmpty())
+        return;
+    const auto& s = TaggedTextSerializer::instance();
+    // The command's own keys stand before its parts' blocks.
+    QString own = buffer_;
+    for (const QString& tag : {m_selectStatement->getSaveTag(), m_options->getSaveTag(), m_parameters->getSaveTag()}) {
+        int openPos = 0;
+        int closePos = 0;
+        if (s.findTagged(own, 1, TaggedTextSerializer::openTag(tag), TaggedTextSerializer::closeTag(tag), openPos, closePos))
+            own.remove(openPos - 1, closePos - openPos + int(TaggedTextSerializer::closeTag(tag).size()));
+    }
+    bool ok = false;
+    const int type = s.readValue(own, QStringLiteral("CommandType"), 2).toInt(&ok);
+    setCommandType(ok ? type : 2);
+    setCommandString(s.readString(own, QStringLiteral("CommandString")));
+    if (s.hasTag(buffer_, m_selectStatement->getSaveTag()))
+        m_selectStatement->readObject(s.readBlock(buffer_, m_selectStatement->getSaveTag()));
+    if (s.hasTag(buffer_, m_options->getSaveTag()))
+        m_options->readObject(s.readBlock(buffer_, m_options->getSaveTag()));
+    if (s.hasTag(buffer_, m_parameters->getSaveTag()))
+        m_parameters->readObject(s.readBlock(buffer_, m_parameters->getSaveTag()));
+}
+
+// ---- the recordset's view of the statement
+
+void clsWDOCommand::setSelectColumnChoice(const WDOSelectColumnChoice& choice)
+{
+    auto columnChoice = m_selectStatement->getSelectColumnChoice();
+    columnChoice->setColumnChoice(choice.choice);
+    columnChoice->setColumnList(choice.columns);
+    m_cachedColumns.reset();
+}
+
+const WDOSelectColumnChoice& clsWDOCommand::getSelectColumnChoice() const
+{
+    const auto columnChoice = m_selectStatement->getSelectColumnChoice();
+    m_columnChoiceView = {columnChoice->getColumnChoice(), columnChoice->getColumnList()};
+    return m_columnChoiceView;
+}
+
+void clsWDOCommand::setSelectFilterChoice(const WDOSelectFilterChoice& choice)
+{
+    auto filterChoice = m_selectStatement->getSelectFilterChoice();
+    filterChoice->setFilterChoice(choice.choice);
+    filterChoice->setFilterObject(choice.filter.get());
+}
+
+WDOSelectFilterChoice clsWDOCommand::getSelectFilterChoice() const
+{
+    const auto filterChoice = m_selectStatement->getSelectFilterChoice();
+    auto filter = std::make_shared<clsWDOFilter>();
+    filter->assignObject(filterChoice->getFilterObject().get());
+    return {filterChoice->getFilterChoice(), filter};
+}
+
+QString clsWDOCommand::getSQLText() const { return getADOCommandText(getActiveLiterals()); }

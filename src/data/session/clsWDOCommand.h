@@ -2,42 +2,49 @@
 
 #include "data/core/WDOEvent.h"
 #include "data/core/clsWDOOptions.h"
+#include "data/query/clsWDOBoundValues.h"
+#include "data/query/clsWDOParameterList.h"
+#include "data/query/clsWDOSelectStatement.h"
+#include "data/query/infWDOActiveCommand.h"
 #include "platform/recordset/AdoCommand.h"
 #include "platform/recordset/clsEventQueue.h"
 
-#include <QString>
 #include <QStringList>
+#include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class clsWDOConnection;
 class clsWDOSchema;
-class clsWDOFilter;
+class clsWDOSort;
+class clsWDOXTableList;
 class clsWDOXColumnList;
 
-// Which columns a select statement reads: 0 every column, 1 every column that is not binary,
-// 2 the binary columns, 3 the named columns, 4 "Count(*)".
+// A column choice as the recordset sets it on copies of a command: 0 every column, 1 every
+// column that is not binary, 2 the binary columns, 3 the named columns, 4 "Count(*)".
 struct WDOSelectColumnChoice
 {
     int choice = 0;
     QStringList columns;
 };
 
-// Which rows: 0 every row, 1 and 2 the rows the filter selects, 3 none ("(1 = 0)").
+// A filter choice as the recordset sets it: 0 every row, 1 and 2 the rows the filter selects,
+// 3 none.
 struct WDOSelectFilterChoice
 {
     int choice = 0;
     std::shared_ptr<clsWDOFilter> filter;
 };
 
-// The command of a data session (least form): a table (type 0), a stored query (1), a select
-// statement built from the linked table, a column choice and a filter choice (2), an SQL text (3).
-// Values of a filter reach SQL bound, names quoted by the connection's rule.
-class clsWDOCommand
+// The request part of a data session: a table (0), a stored query (1), a select statement built
+// from the query model (2, the default), an SQL text (3) or a file (4), applied to the engine
+// command that the recordset opens. Values of a select statement are bound, never spliced.
+class clsWDOCommand : public infWDOActiveCommand
 {
 public:
     clsWDOCommand();
-    ~clsWDOCommand();
+    ~clsWDOCommand() override;
     clsWDOCommand(const clsWDOCommand&) = delete;
     clsWDOCommand& operator=(const clsWDOCommand&) = delete;
 
@@ -45,57 +52,120 @@ public:
     int getCommandType() const { return m_commandType; }
     void setCommandString(const QString& command_string_) { m_commandString = command_string_; }
     QString getCommandString() const { return m_commandString; }
-    void setLinkedTable(const QString& table_name_) { m_linkedTable = table_name_; }
-    QString getLinkedTable() const { return m_linkedTable; }
-    QString getLinkedTablePrimaryKey() const;
-    void setSelectColumnChoice(const WDOSelectColumnChoice& choice);
-    const WDOSelectColumnChoice& getSelectColumnChoice() const { return m_columnChoice; }
-    void setSelectFilterChoice(const WDOSelectFilterChoice& choice);
-    const WDOSelectFilterChoice& getSelectFilterChoice() const { return m_filterChoice; }
+    void setSelectStatement(const clsWDOSelectStatement* select_statement_);
+    std::shared_ptr<clsWDOSelectStatement> getSelectStatement() const { return m_selectStatement; }
     void setCommandOptions(const clsWDOCommandOptions* command_options_);
     clsWDOCommandOptions* getCommandOptions() const { return m_options.get(); }
-
-    // The connection the command runs on, held by reference.
+    void setParameterList(const clsWDOParameterList* parameter_list_);
+    clsWDOParameterList* getParameterList() override { return m_parameters.get(); }
+    AdoCommand& getADOCommand() { return m_adoCommand; }
+    // The connection the command runs on, shared with the data session and not owned.
     void setActiveConnection(clsWDOConnection* connection_);
     clsWDOConnection* getActiveConnection() const { return m_connection; }
-    clsWDOSchema* getActiveSchema() const;
-
-    AdoCommand& getADOCommand() { return m_adoCommand; }
-    // The SQL text the command runs (for type 2 the built select statement).
-    QString getSQLText() const;
-    // The columns the command reads (type 2: chosen from the linked table's columns).
-    std::shared_ptr<clsWDOXColumnList> getWDOXColumnList() const;
-
-    bool synchronizeADOCommand();
-    bool synchronizeCommand(bool& modified_);
+    clsWDOSchema* getActiveSchema() const override;
+    std::shared_ptr<clsWDOXTableList> getWDOXTableList() const;
+    std::shared_ptr<clsWDOXColumnList> getWDOXColumnList() const override;
     bool executeNonQuery();
-    void clearHistory();
-
-    void assignObject(const clsWDOCommand* command_);
-    bool isSameAs(const clsWDOCommand* command_) const;
-    bool isSimilarAs(const clsWDOCommand* command_) const { return isSameAs(command_); }
-
+    bool isFilterOn() const;
+    bool clearFilter();
     QString peekErrorMessage() const { return m_error; }
     QString readErrorMessage();
+    void renameTable(const QString& old_table_name_, const QString& new_table_name_);
+    void renameColumn(const QString& table_name_, const QString& old_column_name_, const QString& new_column_name_);
+    QString getSaveTag() const { return QStringLiteral("Command"); }
+    bool synchronizeADOCommand();
+    void setLinkedTable(const QString& table_name_);
+    QString getLinkedTable() const;
+    void setLinkedTablePrimaryKey(const QString& column_name_);
+    QString getLinkedTablePrimaryKey() const;
+    QString getLinkedTableNameWithCategory() const;
+    void clearHistory();
+    bool setParameterValues(const QStringList& names_, const QVariantList& values_);
+    void assignObject(const clsWDOCommand* command_);
+    void readObject(const QString& buffer_);
+    QString writeObject() const;
+    bool applyCommandTextToADOCommand(AdoCommand* ado_command_, const clsWDOLiterals* literals_);
+    bool applyCommandOptionsToADOCommand(AdoCommand* ado_command_);
+    bool applyParametersToADOCommand(AdoCommand* ado_command_);
+    // The text to execute; with binds the values of a select statement become placeholders.
+    QString getADOCommandText(const clsWDOLiterals* literals_, clsWDOBoundValues* binds_ = nullptr) const;
+    QString getADOCommandTextForComparison(const clsWDOLiterals* literals_) const;
+    bool synchronizeCommand(bool& modified_);
+    bool synchronizeCommandText();
+    bool synchronizeParameterList();
+    bool isSameAs(const clsWDOCommand* command_) const;
+    bool isSimilarAs(const clsWDOCommand* command_) const { return isSameAs(command_); }
+    bool isFilterValid(clsWDOFilter* filter_) override;
+    bool isSortValid(clsWDOSort* sort_);
+    bool canBeExecutedSuccessfully();
+    void destroyObject();
 
-    WDOEvent<> eveFree;
+    // The column and filter choices of the select statement, as the recordset sets them on
+    // copies of a command, and the text the command runs (shown form).
+    void setSelectColumnChoice(const WDOSelectColumnChoice& choice);
+    const WDOSelectColumnChoice& getSelectColumnChoice() const;
+    void setSelectFilterChoice(const WDOSelectFilterChoice& choice);
+    WDOSelectFilterChoice getSelectFilterChoice() const;
+    QString getSQLText() const;
+
+    // Whether the applied text carries SQL that a user typed (a custom filter, sort or table):
+    // such a text is run read-only and as a single statement.
+    bool carriesFreeText() const { return m_appliedFreeText; }
+    // Runs work (which reads through the engine command) read-only when the text carries
+    // free text; false without running it when the free text holds more than one statement.
+    bool runGuarded(const std::function<bool()>& work);
+    static bool isSingleStatement(const QString& sql);
+
+    // The statement context.
+    const clsWDOLiterals* getActiveLiterals() const override;
+    clsWDOSchemaJoinList* getActiveJoinSources() const override;
+    std::shared_ptr<clsWDOXTableList> getCatalogTableList() const override;
+    int getActiveDBType() const override;
+    std::shared_ptr<clsWDOXColumnList> probeColumns(const QString& sql, const clsWDOBoundValues& binds) override;
+
+    WDOEvent<> eveCommandChanged;
     WDOEvent<> eveModified;
     WDOEvent<const QString&> eveError;
+    WDOEvent<> eveFree;
 
 private:
-    QString buildSelect(QVariantList& values) const;
-    void raiseError(const QString& text);
+    bool synchronizeConnection();
+    void initializeObject();
+    void wireSelectStatement();
+    void notifyCommandChanged()
+    {
+        eveCommandChanged.raise();
+        eveModified.raise();
+    }
+    void setErrorMessage(const QString& text);
+    bool isCommandModified() const;
+    void storeAppliedCopy();
+    bool applyConnectionToADOCommand();
+    int getADOCommandType() const;
+    void refreshLinkedTable();
+    void clearCachedLists();
+    void connectConnectionEvents();
+    void disconnectConnectionEvents();
+    void active_connection_eveFree();
+    void active_connection_eveTableRenamed(const QString& old_name_, const QString& new_name_);
+    void active_connection_eveColumnRenamed(const QString& table_, const QString& old_name_, const QString& new_name_);
+    bool runProbe(const QString& sql, const clsWDOBoundValues& binds, bool freeText, std::shared_ptr<clsWDOXColumnList>* columns);
 
     int m_commandType = 2;
     QString m_commandString;
-    QString m_linkedTable;
-    WDOSelectColumnChoice m_columnChoice;
-    WDOSelectFilterChoice m_filterChoice;
+    std::shared_ptr<clsWDOSelectStatement> m_selectStatement;
     std::unique_ptr<clsWDOCommandOptions> m_options;
-    clsWDOConnection* m_connection = nullptr;
-    int m_connectionFreeHandler = 0;
-    AdoCommand m_adoCommand;
-    std::unique_ptr<clsWDOCommand> m_lastSynchronized;
+    std::unique_ptr<clsWDOParameterList> m_parameters;
     QString m_error;
+    AdoCommand m_adoCommand;
+    clsWDOConnection* m_connection = nullptr;
+    std::unique_ptr<clsWDOCommand> m_appliedCopy;
+    mutable std::shared_ptr<clsWDOXTableList> m_cachedTables;
+    mutable std::shared_ptr<clsWDOXColumnList> m_cachedColumns;
     clsEventQueue m_busy;
+    bool m_appliedFreeText = false;
+    // A scratch command that tests a filter runs its statement's never-true text.
+    bool m_validationOnly = false;
+    mutable WDOSelectColumnChoice m_columnChoiceView;
+    QList<int> m_connectionHandlers;
 };

@@ -1,40 +1,117 @@
 #pragma once
 
-#include "data/core/clsWDOAddress.h"
-#include "data/core/clsWDOConnection.h"
-#include "data/core/clsWDORecordset.h"
-#include "data/session/clsWDOCommand.h"
+#include "data/core/WDOEvent.h"
+#include "platform/recordset/clsEventQueue.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 
+#include <functional>
 #include <memory>
 
-// A data session (least form): where the data lives, the open connection, the command and the
-// current rows, kept wired and brought up to date in that order by fetchRecords.
+class clsWDOAddress;
+class clsWDOConnection;
+class clsWDOCommand;
+class clsWDORecordset;
+class clsWDORecordView;
+class clsWDOAutoUpdates;
+class clsWDOOptions;
+class clsWDOSchema;
+class clsWDOXCatalog;
+class clsWDOXColumnList;
+class clsWDOFilter;
+class clsWDOQuantity;
+
+// The handle on one record database: address, connection, command, recordset, record view and
+// automatic field updates, wired to one another and brought up to date in a fixed order.
 class clsWDOSession
 {
 public:
+    // Column name and value pairs to match, in order.
+    using ColumnValueList = QList<QPair<QString, QVariant>>;
+    // Shows the record-selection prompt over several matching records; false when cancelled.
+    using RecordSelector = std::function<bool(clsWDOSession& matches, bool allowMultiple)>;
+
     clsWDOSession();
     ~clsWDOSession();
     clsWDOSession(const clsWDOSession&) = delete;
     clsWDOSession& operator=(const clsWDOSession&) = delete;
 
+    void setAddress(const clsWDOAddress* wdo_address_);
     std::shared_ptr<clsWDOAddress> getAddress() const { return m_address; }
-    void setAddress(const clsWDOAddress* address_) { m_address->assignObject(address_); }
-    clsWDOConnection* getConnection() const { return m_connection.get(); }
-    clsWDOCommand* getCommand() const { return m_command.get(); }
-    clsWDORecordset* getRecordset() const { return m_recordset.get(); }
-
-    // Address, connection, command and rows, in that order; false with the error text kept.
-    bool fetchRecords(bool skip_binary_);
-
+    void setConnection(const clsWDOConnection* wdo_connection_);
+    std::shared_ptr<clsWDOConnection> getConnection() const { return m_connection; }
+    clsWDOSchema* getSchema() const;
+    std::shared_ptr<clsWDOXCatalog> getCatalog() const;
+    void pointToCommand(const std::shared_ptr<clsWDOCommand>& wdo_command_);
+    void setCommand(const clsWDOCommand* wdo_command_);
+    std::shared_ptr<clsWDOCommand> getCommand() const { return m_command; }
+    void pointToRecordset(const std::shared_ptr<clsWDORecordset>& wdo_recordset_);
+    void setRecordset(const clsWDORecordset* wdo_recordset_);
+    std::shared_ptr<clsWDORecordset> getRecordset() const { return m_recordset; }
+    void setRecordView(const clsWDORecordView* wdo_record_view_);
+    std::shared_ptr<clsWDORecordView> getRecordView() const { return m_recordView; }
+    void setAutoUpdates(const clsWDOAutoUpdates* wdo_auto_updates_);
+    std::shared_ptr<clsWDOAutoUpdates> getAutoUpdates() const { return m_autoUpdates; }
+    void setWDOOptions(const clsWDOOptions* wdo_options_);
+    std::shared_ptr<clsWDOOptions> getWDOOptions() const;
+    bool renameTable(const QString& old_table_name_, const QString& new_table_name_);
+    bool renameColumn(const QString& table_name_, const QString& old_column_name_, const QString& new_column_name_,
+                      bool for_server_company_type_);
+    bool isFilterOn() const;
+    bool isSameAs(const clsWDOSession* wdo_session_) const;
+    bool clearFilter();
+    bool isLinked() { return isConnected(); }
+    bool isConnected();
+    bool executeCommand(int command_type_, const QString& command_string_, const QStringList* prm_names_,
+                        const QVariantList* prm_values_, bool is_row_returning_,
+                        std::shared_ptr<clsWDORecordset>* wdo_recordset_);
+    bool resetConnection();
+    void setPrintSelection(const QList<int>* print_selection_);
+    QList<int>* getPrintSelection() const;
+    std::shared_ptr<clsWDOQuantity> getDBQuantity() const { return m_quantity; }
     QString peekErrorMessage() const { return m_error; }
     QString readErrorMessage();
+    QString getSaveTag() const { return QStringLiteral("WDOSession"); }
+    void assignObject(const clsWDOSession* wdo_session_);
+    void readObject(const QString& buffer_);
+    QString writeObject() const;
+    bool synchronizeForAdd();
+    bool fetchRecords(bool skip_binary_);
+    bool synchronizeSession(bool reopen_connection_);
+    bool updateRecordView(const clsWDORecordView* record_view_);
+    bool synchronizeDBQuantity();
+    int getLastAutoNumberAddedToTable(const QString& table_name_);
+    std::shared_ptr<clsWDOSession> getWDOSessionForFilter(const clsWDOFilter* wdo_filter_, bool fetch_recordset_);
+    bool isReadOnly() const;
+    bool findMatchingRecord(const ColumnValueList* col_values_list_, bool find_exact_match_,
+                            bool show_multiple_matches_, bool allow_multiple_selection_,
+                            bool& match_selection_cancelled_, bool& found_multiple_matches_);
+    std::shared_ptr<clsWDOXColumnList> getWDOXColumnList() const;
+
+    // The record-selection prompt over several matches (the record-selection dialog).
+    static void setRecordSelector(RecordSelector selector);
+
+    WDOEvent<const QString&> eveError;
 
 private:
+    void wireParts();
+    void wireRecordset();
+    void keepError(const QString& text);
+
     std::shared_ptr<clsWDOAddress> m_address;
-    std::unique_ptr<clsWDOConnection> m_connection;
-    std::unique_ptr<clsWDOCommand> m_command;
-    std::unique_ptr<clsWDORecordset> m_recordset;
+    std::shared_ptr<clsWDOConnection> m_connection;
+    std::shared_ptr<clsWDOCommand> m_command;
+    std::shared_ptr<clsWDORecordset> m_recordset;
+    std::shared_ptr<clsWDORecordView> m_recordView;
+    std::shared_ptr<clsWDOAutoUpdates> m_autoUpdates;
+    std::shared_ptr<clsWDOQuantity> m_quantity;
+    clsEventQueue m_busy;
     QString m_error;
+    int m_connectionErrorHandler = 0;
+    int m_recordsetErrorHandler = 0;
 };
