@@ -560,6 +560,24 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
     if (s.updateTableGiven)
         table = s.updateTable;
 
+    // The table's description is read first: some drivers drop a running query's rows when
+    // another statement runs on the connection.
+    QHash<QString, AdoColumnInfo> base;
+    QStringList primaryKey;
+    if (!table.isEmpty()) {
+        AdoCatalog catalog(connection);
+        const QString stored = catalog.findTable(table);
+        if (stored.isEmpty()) {
+            table.clear();
+        } else {
+            table = stored;
+            for (const AdoColumnInfo& c : catalog.columns(table))
+                base.insert(c.name.toLower(), c);
+            primaryKey = catalog.primaryKeyColumns(table);
+        }
+    }
+    s.updateTable = table;
+
     QSqlQuery q(connection->database());
     q.setForwardOnly(true);
     bool ok;
@@ -577,21 +595,6 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
         return false;
     }
 
-    QHash<QString, AdoColumnInfo> base;
-    QStringList primaryKey;
-    if (!table.isEmpty()) {
-        AdoCatalog catalog(connection);
-        const QString stored = catalog.findTable(table);
-        if (stored.isEmpty()) {
-            table.clear();
-        } else {
-            table = stored;
-            for (const AdoColumnInfo& c : catalog.columns(table))
-                base.insert(c.name.toLower(), c);
-            primaryKey = catalog.primaryKeyColumns(table);
-        }
-    }
-    s.updateTable = table;
 
     const QSqlRecord rec = q.record();
     s.fields.clear();
@@ -975,13 +978,9 @@ bool AdoRecordset::setSort(const QString& sort)
     QList<AdoCriteria::SortKey> keys;
     if (!AdoCriteria::parseSort(sort, [&s](const QString& n) { return s.lookup(n); }, keys, s.error))
         return false;
-    const QVariant mark = bookmark();
     s.sortKeys = keys;
     s.sortText = sort.trimmed();
     s.rebuildView();
-    if (mark.isValid())
-        for (size_t i = 0; i < s.view.size(); ++i)
-            if (s.view[i]->id == mark.toInt()) s.pos = int(i);
     return true;
 }
 

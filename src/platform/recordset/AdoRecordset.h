@@ -80,7 +80,8 @@ public:
     // Filter: criteria joined by AND / OR, with parentheses; empty text removes the filter.
     bool setFilter(const QString& filter);
     QString filter() const;
-    // Sort: "Name ASC, [Start Date] DESC"; empty text restores the order of the source.
+    // Sort: "Name ASC, [Start Date] DESC"; empty text restores the order of the source. Like a new
+    // filter, a new order stands on its first row.
     bool setSort(const QString& sort);
     QString sort() const;
     // Re-reads the current row (or every row) from the data source.

@@ -1,0 +1,418 @@
+// The recordset engine on SQLite and PostgreSQL (one table of cases for both) and on ODBC.
+#include "TestDatabase.h"
+
+#include "platform/recordset/AdoCatalog.h"
+#include "platform/recordset/AdoCommand.h"
+#include "platform/recordset/AdoConnection.h"
+#include "platform/recordset/AdoRecordset.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <map>
+
+using namespace Ado;
+
+class tst_RecordsetEngine : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
+
+    // The connection of the row's engine, or a skip.
+    AdoConnectionPtr connect()
+    {
+        QFETCH(QString, engine);
+        auto& db = m_dbs[engine];
+        if (!db) {
+            db = std::make_unique<TestDatabase>(engine);
+            QString reason;
+            if (!db->create(&reason)) {
+                db.reset();
+                return nullptr;
+            }
+        }
+        return db->open();
+    }
+
+    static QString identity(const AdoConnectionPtr& c)
+    {
+        return c->dialect().quoteIdentifier(QStringLiteral("ID")) + QLatin1Char(' ') + c->dialect().identityColumnDefinition();
+    }
+
+    // A table of people: O'Brien, Schmitt, Smith, with dates and a picture column.
+    static void makePeople(const AdoConnectionPtr& c, const QString& table)
+    {
+        const AdoDialect& d = c->dialect();
+        c->execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(d.quoteIdentifier(table)));
+        QVERIFY2(c->execute(QStringLiteral("CREATE TABLE %1 (%2, %3 VARCHAR(50), %4 %5, %6 %7, %8 %9)")
+                                .arg(d.quoteIdentifier(table), identity(c), d.quoteIdentifier(QStringLiteral("Name")),
+                                     d.quoteIdentifier(QStringLiteral("Born")), d.columnTypeName(adDate, 0),
+                                     d.quoteIdentifier(QStringLiteral("Active")), d.columnTypeName(adBoolean, 0),
+                                     d.quoteIdentifier(QStringLiteral("Photo")), d.columnTypeName(adLongVarBinary, 0))),
+                 qPrintable(c->errorDescription()));
+        const QList<QVariantList> rows = {
+            {QStringLiteral("O'Brien"), QDateTime(QDate(1975, 3, 2), QTime(0, 0)), true},
+            {QStringLiteral("Schmitt"), QDateTime(QDate(1980, 5, 1), QTime(0, 0)), false},
+            {QStringLiteral("Smith"), QDateTime(QDate(1990, 12, 24), QTime(8, 30)), true},
+        };
+        for (const QVariantList& r : rows)
+            QVERIFY2(c->execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
+                                    .arg(d.quoteIdentifier(table), d.quoteIdentifier(QStringLiteral("Name")),
+                                         d.quoteIdentifier(QStringLiteral("Born")), d.quoteIdentifier(QStringLiteral("Active"))),
+                                r),
+                     qPrintable(c->errorDescription()));
+    }
+
+    static int countRows(const AdoConnectionPtr& c, const QString& table, const QString& where = QString(),
+                         const QVariantList& values = {})
+    {
+        AdoRecordset rs;
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(c->dialect().quoteIdentifier(table), where);
+        if (!rs.open(sql, c, adOpenStatic, adLockReadOnly, adCmdText, values))
+            return -1;
+        return rs.value(0).toInt();
+    }
+
+private slots:
+    void engines_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("sqlite") << QStringLiteral("sqlite");
+        QTest::newRow("postgres") << QStringLiteral("postgres");
+    }
+
+    void navigation_data() { engines_data(); }
+    void navigation()
+    {
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        makePeople(c, QStringLiteral("Nav People"));
+        AdoRecordset rs;
+        QVERIFY2(rs.open(QStringLiteral("SELECT * FROM \"Nav People\" ORDER BY \"ID\""), c), qPrintable(rs.errorDescription()));
+        QCOMPARE(rs.recordCount(), 3);
+        QCOMPARE(rs.absolutePosition(), 1);
+        QCOMPARE(rs.value(QStringLiteral("name")).toString(), QStringLiteral("O'Brien"));
+        QCOMPARE(rs.field(QStringLiteral("Born")).type(), int(c->engine() == Engine::PostgreSQL ? adDBTimeStamp : adDate));
+        QVERIFY(rs.field(QStringLiteral("ID")).isAutoIncrement());
+        QVERIFY(rs.moveLast());
+        QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
+        QCOMPARE(rs.value(QStringLiteral("Born")).toDateTime(), QDateTime(QDate(1990, 12, 24), QTime(8, 30)));
+        QVERIFY(rs.setAbsolutePosition(2));
+        const QVariant mark = rs.bookmark();
+        QVERIFY(rs.moveFirst());
+        QVERIFY(rs.setBookmark(mark));
+        QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Schmitt"));
+        QCOMPARE(rs.value(QStringLiteral("Active")).toBool(), false);
+        QVERIFY(!rs.setAbsolutePosition(4));
+        QVERIFY(rs.moveLast());
+        QVERIFY(rs.moveNext());
+        QVERIFY(rs.isEOF());
+        QVERIFY(!rs.moveNext());
+        QVERIFY(rs.move(0, adBookmarkFirst));
+        QVERIFY(rs.movePrevious());
+        QVERIFY(rs.isBOF());
+
+        AdoRecordset empty;
+        QVERIFY(empty.open(QStringLiteral("SELECT * FROM \"Nav People\" WHERE 1 = 0"), c));
+        QVERIFY(empty.isBOF() && empty.isEOF());
+        QCOMPARE(empty.recordCount(), 0);
+        QVERIFY(empty.absolutePosition() < 1);
+        QVERIFY(!empty.moveFirst());
+        QVERIFY(!empty.field(QStringLiteral("Name")).value().isValid());
+        QCOMPARE(empty.fieldCount(), 5);
+    }
+
+    void findAndFilter_data() { engines_data(); }
+    void findAndFilter()
+    {
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        makePeople(c, QStringLiteral("Find People"));
+        AdoRecordset rs;
+        QVERIFY(rs.open(QStringLiteral("SELECT * FROM \"Find People\" ORDER BY \"ID\""), c));
+        QVERIFY(rs.moveLast());
+        QVERIFY(rs.find(QStringLiteral("[Name] = 'o''brien'"), 0, adSearchBackward));
+        QCOMPARE(rs.absolutePosition(), 1);
+        QVERIFY(rs.find(QStringLiteral("[Name] LIKE '*mit*'")));
+        QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Schmitt"));
+        QVERIFY(rs.find(QStringLiteral("[Name] LIKE '*mit*'"), 1));
+        QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
+        QVERIFY(rs.find(QStringLiteral("[Name] = 'Nobody'")));
+        QVERIFY(rs.isEOF());
+        QVERIFY(rs.moveFirst());
+        QVERIFY(rs.find(QStringLiteral("[Born] = #1980-05-01#")));
+        QCOMPARE(rs.absolutePosition(), 2);
+        QVERIFY(!rs.find(QStringLiteral("[Missing] = 1")));
+        QVERIFY(!rs.errorDescription().isEmpty());
+        QVERIFY(!rs.find(QStringLiteral("[Born] = 'not a date'")));
+
+        QVERIFY(rs.setFilter(QStringLiteral("[Born] >= #1980-01-01# AND ([Name] LIKE 'S*' OR [Name] = 'x')")));
+        QCOMPARE(rs.recordCount(), 2);
+        QVERIFY(rs.setFilter(QStringLiteral("[Active] = True AND NOT [Name] = 'O''Brien'")));
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
+        QVERIFY(rs.setFilter(QStringLiteral("[Photo] IS NULL")));
+        QCOMPARE(rs.recordCount(), 3);
+        QVERIFY(!rs.setFilter(QStringLiteral("[Name] = 'unclosed")));
+        QVERIFY(rs.setFilter(QString()));
+        QVERIFY(rs.setSort(QStringLiteral("[Born] DESC")));
+        QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
+    }
+
+    // Add, edit and delete written back by the key the table offers.
+    void writesByKey_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("keyKind");
+        for (const char* engine : {"sqlite", "postgres"})
+            for (const char* key : {"autonumber", "primary", "none"})
+                QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(engine), QLatin1String(key))))
+                    << QString::fromLatin1(engine) << QString::fromLatin1(key);
+    }
+    void writesByKey()
+    {
+        QFETCH(QString, keyKind);
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        const AdoDialect& d = c->dialect();
+        const QString table = QStringLiteral("Key %1").arg(keyKind);
+        c->execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(d.quoteIdentifier(table)));
+        QString keyColumn = QStringLiteral("\"Code\" VARCHAR(10)");
+        if (keyKind == QLatin1String("autonumber")) keyColumn = identity(c);
+        if (keyKind == QLatin1String("primary")) keyColumn = QStringLiteral("\"Code\" VARCHAR(10) PRIMARY KEY");
+        QVERIFY2(c->execute(QStringLiteral("CREATE TABLE %1 (%2, \"Name\" VARCHAR(40), \"Amount\" DOUBLE PRECISION, \"Data\" %3)")
+                                .arg(d.quoteIdentifier(table), keyColumn, d.columnTypeName(adLongVarBinary, 0))),
+                 qPrintable(c->errorDescription()));
+        const bool autoKey = keyKind == QLatin1String("autonumber");
+
+        AdoRecordset rs;
+        QVERIFY(rs.open(QStringLiteral("SELECT * FROM %1").arg(d.quoteIdentifier(table)), c));
+        QVERIFY(rs.isUpdatable());
+        const QByteArray blob("\x00\x01\xFFpicture", 10);
+        for (int i = 1; i <= 3; ++i) {
+            QVERIFY(rs.addNew());
+            if (!autoKey) QVERIFY(rs.field(QStringLiteral("Code")).setValue(QStringLiteral("C%1").arg(i)));
+            QVERIFY(rs.field(QStringLiteral("Name")).setValue(i == 2 ? QStringLiteral("D'Arcy") : QStringLiteral("Row %1").arg(i)));
+            QVERIFY(rs.field(QStringLiteral("Amount")).setValue(QStringLiteral("%1.5").arg(i)));
+            QVERIFY(rs.field(QStringLiteral("Data")).setValue(blob));
+            QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+        }
+        QCOMPARE(rs.recordCount(), 3);
+        if (autoKey) {
+            QVERIFY(c->lastInsertedIdentity().toInt() > 0);
+            QCOMPARE(rs.value(QStringLiteral("ID")).toInt(), c->lastInsertedIdentity().toInt());
+        }
+        QCOMPARE(countRows(c, table), 3);
+
+        QVERIFY(rs.setAbsolutePosition(2));
+        QVERIFY(rs.field(QStringLiteral("Amount")).setValue(42));
+        QCOMPARE(rs.editMode(), int(adEditInProgress));
+        QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+        QCOMPARE(countRows(c, table, QStringLiteral(" WHERE \"Amount\" = ?"), {42.0}), 1);
+
+        QVERIFY(rs.setAbsolutePosition(3));
+        QVERIFY2(rs.deleteCurrent(), qPrintable(rs.errorDescription()));
+        QVERIFY(rs.isCurrentDeleted());
+        QCOMPARE(rs.recordCount(), 2);
+        QCOMPARE(countRows(c, table), 2);
+
+        AdoRecordset check;
+        QVERIFY(check.open(QStringLiteral("SELECT \"Data\", \"Name\" FROM %1 WHERE \"Amount\" = 42").arg(d.quoteIdentifier(table)), c));
+        QCOMPARE(check.value(QStringLiteral("Data")).toByteArray(), blob);
+        QCOMPARE(check.value(QStringLiteral("Name")).toString(), QStringLiteral("D'Arcy"));
+
+        // Two identical rows without a key: the write must not touch both.
+        if (keyKind == QLatin1String("none")) {
+            QVERIFY(c->execute(QStringLiteral("INSERT INTO %1 (\"Code\", \"Name\", \"Amount\") VALUES ('T', 'Twin', 1), ('T', 'Twin', 1)")
+                                   .arg(d.quoteIdentifier(table))));
+            QVERIFY(rs.requery());
+            QVERIFY(rs.find(QStringLiteral("[Name] = 'Twin'")));
+            QVERIFY(rs.field(QStringLiteral("Name")).setValue(QStringLiteral("Changed")));
+            QVERIFY(!rs.update());
+            QVERIFY(!rs.errorDescription().isEmpty());
+            rs.cancelUpdate();
+            QCOMPARE(countRows(c, table, QStringLiteral(" WHERE \"Name\" = 'Twin'")), 2);
+        }
+    }
+
+    void resyncAfterDeleteAtSource_data() { engines_data(); }
+    void resyncAfterDeleteAtSource()
+    {
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        makePeople(c, QStringLiteral("Resync People"));
+        AdoRecordset rs;
+        QVERIFY(rs.open(QStringLiteral("SELECT * FROM \"Resync People\" ORDER BY \"ID\""), c));
+        QVERIFY(rs.supports(adResync));
+        QVERIFY(c->execute(QStringLiteral("UPDATE \"Resync People\" SET \"Name\" = 'Renamed' WHERE \"Name\" = 'Smith'")));
+        QVERIFY(rs.moveLast());
+        QVERIFY(rs.resync());
+        QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Renamed"));
+        QVERIFY(c->execute(QStringLiteral("DELETE FROM \"Resync People\" WHERE \"Name\" = 'Schmitt'")));
+        QVERIFY(rs.setAbsolutePosition(2));
+        QVERIFY(!rs.resync());
+    }
+
+    void transactions_data() { engines_data(); }
+    void transactions()
+    {
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        makePeople(c, QStringLiteral("Tx People"));
+        QVERIFY(c->beginTrans());
+        QVERIFY(c->execute(QStringLiteral("DELETE FROM \"Tx People\"")));
+        QVERIFY(c->beginTrans());
+        QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Tx People\" (\"Name\") VALUES ('Inner')")));
+        QVERIFY(c->rollbackTrans());
+        QCOMPARE(countRows(c, QStringLiteral("Tx People")), 0);
+        QVERIFY(c->rollbackTrans());
+        QCOMPARE(countRows(c, QStringLiteral("Tx People")), 3);
+        QVERIFY(!c->commitTrans());
+    }
+
+    // Tables and columns whose names hold blanks, quotes and dots.
+    void catalogue_data() { engines_data(); }
+    void catalogue()
+    {
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        AdoCatalog cat(c);
+        const QString table = QStringLiteral("Odd \"T\" a.b");
+        cat.dropTable(table);
+        QVERIFY2(cat.createTable(table), qPrintable(cat.errorDescription()));
+        QVERIFY(cat.tableExists(table));
+        QCOMPARE(cat.findTable(table), table);
+        QVERIFY(cat.columns(table).isEmpty());
+
+        AdoColumnInfo id;
+        id.name = QStringLiteral("Key's ID");
+        id.type = adInteger;
+        id.autoIncrement = true;
+        QVERIFY2(cat.addColumn(table, id), qPrintable(cat.errorDescription()));
+        AdoColumnInfo name;
+        name.name = QStringLiteral("First \"Name\".x");
+        name.type = adVarWChar;
+        name.definedSize = 30;
+        QVERIFY2(cat.addColumn(table, name), qPrintable(cat.errorDescription()));
+        QCOMPARE(name.type, int(adVarWChar));
+        QCOMPARE(name.definedSize, 30);
+        QList<AdoColumnInfo> cols = cat.columns(table);
+        QCOMPARE(cols.size(), 2);
+        QVERIFY(cols.at(0).autoIncrement);
+        QCOMPARE(cat.primaryKeyColumns(table), QStringList{QStringLiteral("Key's ID")});
+
+        QVERIFY2(cat.renameColumn(table, name.name, QStringLiteral("Last Name")), qPrintable(cat.errorDescription()));
+        AdoColumnInfo extra;
+        extra.name = QStringLiteral("Gone");
+        extra.type = adBoolean;
+        QVERIFY(cat.addColumn(table, extra));
+        QVERIFY2(cat.dropColumn(table, QStringLiteral("Gone")), qPrintable(cat.errorDescription()));
+        cols = cat.columns(table);
+        QCOMPARE(cols.size(), 2);
+        QCOMPARE(cols.at(1).name, QStringLiteral("Last Name"));
+
+        // Rows written through the renamed names land where they should.
+        AdoRecordset rs;
+        QVERIFY(rs.open(table, c, adOpenStatic, adLockOptimistic, adCmdTable));
+        QVERIFY(rs.addNew());
+        QVERIFY(rs.field(QStringLiteral("Last Name")).setValue(QStringLiteral("It's")));
+        QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+        QVERIFY(rs.value(QStringLiteral("Key's ID")).toInt() > 0);
+
+        const QString renamed = QStringLiteral("Renamed \"T\" c.d");
+        QVERIFY2(cat.renameTable(table, renamed), qPrintable(cat.errorDescription()));
+        QVERIFY(!cat.tableExists(table));
+        bool listed = false;
+        for (const AdoTableInfo& t : cat.tables())
+            listed = listed || (t.name == renamed && t.type == QLatin1String("TABLE"));
+        QVERIFY(listed);
+        QVERIFY(cat.dropTable(renamed));
+        QVERIFY(!cat.tableExists(renamed));
+        QVERIFY(!cat.dropTable(renamed));
+        QVERIFY(!cat.errorDescription().isEmpty());
+    }
+
+    void dialectQuoting_data()
+    {
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain") << int(Engine::SQLite) << "Name" << "\"Name\"";
+        QTest::newRow("quote doubled") << int(Engine::PostgreSQL) << "a\"b" << "\"a\"\"b\"";
+        QTest::newRow("dot kept") << int(Engine::SQLite) << "a.b" << "\"a.b\"";
+        QTest::newRow("brackets") << int(Engine::ODBC) << "a]b" << "[a]]b]";
+    }
+    void dialectQuoting()
+    {
+        QFETCH(int, engine);
+        QFETCH(QString, name);
+        QFETCH(QString, quoted);
+        const AdoDialect d(Engine(engine), engine == int(Engine::ODBC) ? QStringLiteral("[") : QString());
+        QCOMPARE(d.quoteIdentifier(name), quoted);
+        QCOMPARE(d.quoteText(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
+    }
+
+    void connectionStrings()
+    {
+        QCOMPARE(AdoConnection::maskPassword(QStringLiteral("DSN=x;PWD=secret;UID=a")), QStringLiteral("DSN=x;PWD=****;UID=a"));
+        const auto keys = AdoConnection::parseConnectionString(
+            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/tmp/O'Brien.db';Mode=ReadWrite;"));
+        QCOMPARE(keys.value(QStringLiteral("data source")), QStringLiteral("/tmp/O'Brien.db"));
+        AdoConnection c;
+        c.setConnectionString(QStringLiteral("Provider=MSDASQL.1;Extended Properties=\"DBQ=/tmp;Driver={Microsoft Text Driver (*.txt; *.csv)};\""));
+        QVERIFY(!c.open());
+        QVERIFY(c.errorDescription().contains(QStringLiteral("not available")));
+        c.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/nonexistent/x.mdb';"));
+        QVERIFY(!c.open());
+        QVERIFY(c.errorDescription().contains(QStringLiteral("Could not find file")));
+        c.setConnectionString(QString());
+        QVERIFY(!c.open());
+    }
+
+    // The same rows through unixODBC and the SQLite ODBC driver, with a data-link file on top.
+    void odbc()
+    {
+        const QString driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so");
+        if (!QFile::exists(driver)) QSKIP("SQLite ODBC driver not installed");
+        TestDatabase file(QStringLiteral("sqlite"));
+        QString reason;
+        QVERIFY(file.create(&reason));
+        {
+            auto setup = file.open();
+            QVERIFY(setup);
+            QVERIFY(setup->execute(QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" VARCHAR(40))")));
+            QVERIFY(setup->execute(QStringLiteral("INSERT INTO \"People\" (\"Name\") VALUES ('O''Brien'), ('Smith')")));
+        }
+        const QString udl = file.folder() + QStringLiteral("/source.udl");
+        {
+            QFile f(udl);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n");
+            f.write(QStringLiteral("Provider=MSDASQL.1;DRIVER=%1;Database=%2\r\n").arg(driver, file.sqlitePath()).toUtf8());
+        }
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(QStringLiteral("File Name=%1;").arg(udl));
+        QVERIFY2(c->open(), qPrintable(c->errorDescription()));
+        QCOMPARE(c->engine(), Engine::ODBC);
+        AdoRecordset rs;
+        QVERIFY2(rs.open(QStringLiteral("SELECT * FROM \"People\" ORDER BY \"ID\""), c), qPrintable(rs.errorDescription()));
+        QCOMPARE(rs.recordCount(), 2);
+        QVERIFY(rs.find(QStringLiteral("[Name] = 'O''Brien'")));
+        QCOMPARE(rs.absolutePosition(), 1);
+        QVERIFY(rs.field(QStringLiteral("Name")).setValue(QStringLiteral("Byrne")));
+        QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+        AdoRecordset check;
+        QVERIFY(check.open(QStringLiteral("SELECT \"Name\" FROM \"People\" WHERE \"ID\" = ?"), c, adOpenStatic, adLockReadOnly,
+                           adCmdText, {rs.value(QStringLiteral("ID"))}));
+        QCOMPARE(check.value(0).toString(), QStringLiteral("Byrne"));
+        AdoCatalog cat(c);
+        QVERIFY(cat.tableExists(QStringLiteral("People")));
+    }
+
+    void cleanupTestCase() { m_dbs.clear(); }
+};
+
+QTEST_GUILESS_MAIN(tst_RecordsetEngine)
+#include "tst_recordsetengine.moc"
