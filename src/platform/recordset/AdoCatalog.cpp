@@ -337,7 +337,8 @@ bool AdoCatalog::createTable(const QString& tableName, const QList<AdoColumnInfo
     QStringList defs;
     for (const AdoColumnInfo& c : cols)
         defs << columnDefinition(c, true);
-    if (defs.isEmpty())
+    // PostgreSQL keeps a table without columns; the others get the placeholder.
+    if (defs.isEmpty() && m_connection->engine() != Engine::PostgreSQL)
         defs << d.quoteIdentifier(placeholderColumnName()) + QStringLiteral(" INTEGER");
     return run(QStringLiteral("CREATE TABLE %1 (%2)").arg(d.quoteIdentifier(tableName), defs.join(QStringLiteral(", "))));
 }
@@ -397,7 +398,7 @@ bool AdoCatalog::addColumn(const QString& tableName, AdoColumnInfo& column)
             q.addBindValue(tableName);
             q.addBindValue(placeholderColumnName());
             hasPlaceholder = q.exec() && q.next() && q.value(0).toInt() > 0;
-        } else {
+        } else if (m_connection->engine() == Engine::ODBC) {
             const QSqlRecord rec = m_connection->database().record(tableName);
             hasPlaceholder = rec.indexOf(placeholderColumnName()) >= 0;
         }

@@ -1,0 +1,374 @@
+// The data-object layer's recordset opened by address on SQLite and PostgreSQL: navigation,
+// skipped binary columns read on demand, record writes, matching and the catalogue.
+#include "TestDatabase.h"
+
+#include "data/core/clsWDOXCatalog.h"
+#include "data/core/modAccessBitmapObject.h"
+#include "data/query/clsWDOFilter.h"
+#include "data/schema/clsWDOSchema.h"
+#include "data/core/clsWDOAddress.h"
+#include "data/core/clsWDOConnection.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
+#include "platform/recordset/AdoRecordset.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QtTest>
+
+#include <map>
+
+using namespace Ado;
+
+namespace {
+
+QByteArray pngBytes(const QColor& color)
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class tst_WDORecordset : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
+
+    TestDatabase* database()
+    {
+        QFETCH(QString, engine);
+        auto& db = m_dbs[engine];
+        if (!db) {
+            db = std::make_unique<TestDatabase>(engine);
+            QString reason;
+            if (!db->create(&reason))
+                db.reset();
+        }
+        return db.get();
+    }
+
+    // A fresh "People" table with four rows, the first with a photo.
+    static bool makePeople(TestDatabase* db)
+    {
+        auto c = db->open();
+        if (!c) return false;
+        const AdoDialect& d = c->dialect();
+        c->execute(QStringLiteral("DROP TABLE IF EXISTS \"People\""));
+        if (!c->execute(QStringLiteral("CREATE TABLE \"People\" (\"ID\" %1, \"Name\" VARCHAR(50), \"Born\" %2, \"Copies\" VARCHAR(10), \"Photo\" %3)")
+                            .arg(d.identityColumnDefinition(), d.columnTypeName(adDate, 0), d.columnTypeName(adLongVarBinary, 0))))
+            return false;
+        const QList<QVariantList> rows = {
+            {QStringLiteral("O'Brien"), QDateTime(QDate(1975, 3, 2), QTime(0, 0)), QStringLiteral("3"), pngBytes(Qt::red)},
+            {QStringLiteral("Schmitt"), QDateTime(QDate(1980, 5, 1), QTime(0, 0)), QStringLiteral("-2"), QVariant()},
+            {QStringLiteral("Smith"), QDateTime(QDate(1990, 12, 24), QTime(0, 0)), QStringLiteral("abc"), QVariant()},
+            {QStringLiteral("Jones"), QDateTime(QDate(2001, 1, 1), QTime(0, 0)), QStringLiteral("2 boxes"), QVariant()},
+        };
+        for (const QVariantList& r : rows)
+            if (!c->execute(QStringLiteral("INSERT INTO \"People\" (\"Name\", \"Born\", \"Copies\", \"Photo\") VALUES (?, ?, ?, ?)"), r))
+                return false;
+        return true;
+    }
+
+    static void pointAt(clsWDOSession& session, TestDatabase* db)
+    {
+        clsWDOAddress address;
+        if (db->engine() == QLatin1String("sqlite")) {
+            address.setDBType(1);
+            address.setConnectionSettings(db->sqlitePath());
+        } else {
+            address.setDBType(10);
+            address.setConnectionSettings(db->connectionString());
+        }
+        session.setAddress(&address);
+        session.getCommand()->setCommandType(2);
+        session.getCommand()->setLinkedTable(QStringLiteral("People"));
+    }
+
+    static int countWhere(TestDatabase* db, const QString& where, const QVariantList& values = {})
+    {
+        auto c = db->open();
+        AdoRecordset rs;
+        if (!c || !rs.open(QStringLiteral("SELECT COUNT(*) FROM \"People\" WHERE ") + where, c, adOpenStatic, adLockReadOnly,
+                           adCmdText, values))
+            return -1;
+        return rs.value(0).toInt();
+    }
+
+private slots:
+    void engines_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("sqlite") << QStringLiteral("sqlite");
+        QTest::newRow("postgres") << QStringLiteral("postgres");
+    }
+
+    void openByAddressAndNavigate_data() { engines_data(); }
+    void openByAddressAndNavigate()
+    {
+        TestDatabase* db = database();
+        if (!db) QSKIP("engine not available");
+        QVERIFY(makePeople(db));
+        clsWDOSession session;
+        pointAt(session, db);
+        clsWDORecordset* rs = session.getRecordset().get();
+        int freeEvents = 0;
+        rs->eveFree.connect([&]() { ++freeEvents; });
+        QVERIFY2(session.fetchRecords(false), qPrintable(session.peekErrorMessage()));
+        QCOMPARE(rs->getRecordCount(), 4);
+        QCOMPARE(freeEvents, 1);
+        QVERIFY(session.fetchRecords(false));
+        QCOMPARE(freeEvents, 1);   // nothing changed: not reopened
+        QVERIFY(rs->moveToRecord(3));
+        QCOMPARE(rs->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
+        QVERIFY(!rs->moveToRecord(0));
+        QVERIFY(rs->moveToLastRecord());
+        QVERIFY(rs->moveToNextRecord());
+        QVERIFY(rs->isEOF());
+        QVERIFY(!rs->moveToNextRecord());
+        QVERIFY(!rs->getFieldValue(QStringLiteral("Name")).isValid());
+        QCOMPARE(rs->getRecordCountAtSource(), 4);
+        QVERIFY(rs->isRecordsetInSyncWithSource());
+
+        // A blank row describes every column without a row.
+        auto blank = rs->fetchBlankRow(false);
+        QVERIFY(blank && blank->isRecordsetOpen());
+        QCOMPARE(blank->getRecordCount(), 0);
+        QVERIFY(blank->getAdoRecordset()->fieldIndex(QStringLiteral("Photo")) >= 0);
+
+        // A detached empty row takes values without reaching the database.
+        auto detached = rs->getDisconnectedEmptyRow();
+        QVERIFY(detached);
+        QVariant name = QStringLiteral("Nobody");
+        detached->setFetchedFieldValue(QStringLiteral("Name"), name);
+        QCOMPARE(detached->getFetchedFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Nobody"));
+        QCOMPARE(countWhere(db, QStringLiteral("\"Name\" = 'Nobody'")), 0);
+    }
+
+    void skippedBinaryReadOnDemand_data() { engines_data(); }
+    void skippedBinaryReadOnDemand()
+    {
+        TestDatabase* db = database();
+        if (!db) QSKIP("engine not available");
+        QVERIFY(makePeople(db));
+        clsWDOSession session;
+        pointAt(session, db);
+        clsWDORecordset* rs = session.getRecordset().get();
+        QVERIFY2(session.fetchRecords(true), qPrintable(session.peekErrorMessage()));
+        QVERIFY(rs->getBinarySkipped());
+        QCOMPARE(rs->getAdoRecordset()->fieldIndex(QStringLiteral("Photo")), -1);
+        QVERIFY(rs->moveToFirstRecord());
+        QVERIFY(!rs->getFetchedFieldValue(QStringLiteral("Photo")).isValid());
+        QVERIFY(rs->doesFieldExist(QStringLiteral("Photo")));
+        QVERIFY(!rs->doesFieldExist(QStringLiteral("Nope")));
+        QCOMPARE(rs->getFieldValue(QStringLiteral("Photo")).toByteArray(), pngBytes(Qt::red));
+
+        // A picture for the skipped column is written through a second recordset.
+        const WDOColumnValuePairs pairs = {{QStringLiteral("Name"), QStringLiteral("New Person")},
+                                           {QStringLiteral("Photo"), pngBytes(Qt::blue)}};
+        rs->getRecordsetOptions()->setImageFormat(3);
+        QVERIFY2(rs->addRecord(&pairs, nullptr), qPrintable(rs->peekErrorMessage()));
+        QCOMPARE(rs->getRecordCount(), 5);
+        const int id = rs->getLastAutoNumberAdded();
+        QVERIFY(id > 0);
+        QCOMPARE(rs->getFieldValue(QStringLiteral("ID")).toInt(), id);
+        auto c = db->open();
+        AdoRecordset check;
+        QVERIFY(check.open(QStringLiteral("SELECT \"Photo\" FROM \"People\" WHERE \"ID\" = ?"), c, adOpenStatic, adLockReadOnly,
+                           adCmdText, {id}));
+        const QImage stored = QImage::fromData(check.value(0).toByteArray());
+        QCOMPARE(stored.pixelColor(0, 0), QColor(Qt::blue));
+        QVERIFY(check.value(0).toByteArray().startsWith("\x89PNG"));
+    }
+
+    void editAndDelete_data() { engines_data(); }
+    void editAndDelete()
+    {
+        TestDatabase* db = database();
+        if (!db) QSKIP("engine not available");
+        QVERIFY(makePeople(db));
+        clsWDOSession session;
+        pointAt(session, db);
+        clsWDORecordset* rs = session.getRecordset().get();
+        QVERIFY(session.fetchRecords(false));
+        QStringList errors;
+        rs->eveError.connect([&](const QString& text) { errors << text; });
+
+        const WDOColumnValuePairs pairs = {{QStringLiteral("Name"), QStringLiteral("Longer than fifty characters, which the column cannot hold at all")}};
+        QVERIFY2(rs->editRecord(2, &pairs, nullptr), qPrintable(rs->peekErrorMessage()));
+        QCOMPARE(countWhere(db, QStringLiteral("\"Name\" = ?"), {pairs.first().second.toString().left(50)}), 1);
+
+        QList<int> none;
+        QVERIFY(!rs->editMultipleRecords(&none, &pairs, nullptr));
+        QVERIFY(errors.last().startsWith(QStringLiteral("No records are selected for edit.")));
+
+        // Deleted at the source by someone else: the row cannot be reached.
+        QVERIFY(db->open()->execute(QStringLiteral("DELETE FROM \"People\" WHERE \"Name\" = 'Smith'")));
+        QVERIFY(rs->moveToRecord(1));
+        QVERIFY(!rs->editRecord(3, &pairs, nullptr));
+        QCOMPARE(errors.last(), QStringLiteral("The record position could not be set."));
+        QCOMPARE(rs->getAbsolutePosition(), 1);
+
+        QVERIFY(rs->requeryRecordset());
+        QCOMPARE(rs->getRecordCount(), 3);
+        rs->getSelectionList() = {1, 3};
+        const QList<int> selection = {1, 3};
+        QVERIFY2(rs->deleteRecords(&selection), qPrintable(rs->peekErrorMessage()));
+        QCOMPARE(rs->getRecordCount(), 1);
+        QCOMPARE(rs->getSelectionList(), QList<int>{1});
+        QCOMPARE(countWhere(db, QStringLiteral("1 = 1")), 1);
+
+        clsWDORecordset closed;
+        QVERIFY(!closed.addRecord(&pairs, nullptr));
+        QCOMPARE(closed.peekErrorMessage(), QStringLiteral("The recordset is not open."));
+        QVERIFY(!rs->addRecord(nullptr, nullptr));
+    }
+
+    void matching_data() { engines_data(); }
+    void matching()
+    {
+        TestDatabase* db = database();
+        if (!db) QSKIP("engine not available");
+        QVERIFY(makePeople(db));
+        clsWDOSession session;
+        pointAt(session, db);
+        clsWDORecordset* rs = session.getRecordset().get();
+        QVERIFY(session.fetchRecords(true));
+        QVERIFY(rs->moveToMatchingRecord(QStringLiteral("Name"), QStringLiteral("O'Brien"), adSearchForward, 1, false, false));
+        QCOMPARE(rs->getAbsolutePosition(), 1);
+        QVERIFY(rs->moveToMatchingRecord(QStringLiteral("Name"), QStringLiteral("mit"), adSearchForward, 1, true, false));
+        QCOMPARE(rs->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Schmitt"));
+        QVERIFY(!rs->moveToMatchingRecord(QStringLiteral("Name"), QStringLiteral("mit"), adSearchForward, 1, false, false));
+        QVERIFY(rs->moveToMatchingRecord(QStringLiteral("Born"), QStringLiteral("1990-12-24"), adSearchForward, 1, false, false));
+        QCOMPARE(rs->getAbsolutePosition(), 3);
+        QVERIFY(!rs->moveToMatchingRecord(QStringLiteral("Missing"), QStringLiteral("x"), adSearchForward, 1, false, false));
+        QVERIFY(!rs->moveToMatchingRecord(QStringLiteral("ID"), QStringLiteral("1 OR 1=1"), adSearchForward, 1, false, false));
+
+        // Found only after another workstation added it: the rows are read again once.
+        QVERIFY(db->open()->execute(QStringLiteral("INSERT INTO \"People\" (\"Name\") VALUES ('Late Arrival')")));
+        QVERIFY(rs->moveToMatchingRecord(QStringLiteral("Name"), QStringLiteral("Late Arrival"), adSearchForward, 1, false, true));
+        QCOMPARE(rs->getRecordCount(), 5);
+
+        const WDOColumnValuePairs pairs = {{QStringLiteral("Name"), QStringLiteral("S")}, {QStringLiteral("Photo"), QStringLiteral("x")}};
+        auto found = rs->fetchRowsForMatchingColValues(nullptr, &pairs, false);
+        QVERIFY(found);
+        QCOMPARE(found->getRecordCount(), 2);
+        auto exact = rs->fetchRowsForMatchingColValues(nullptr, &pairs, true);
+        QVERIFY(exact);
+        QCOMPARE(exact->getRecordCount(), 0);
+
+        QVERIFY(rs->moveToRecord(2));
+        auto current = rs->getFilterForCurrentRow();
+        QVERIFY(current);
+        QVERIFY(rs->doesFilterApplyToCurrentRow(current.get()));
+        QVERIFY(rs->moveToRecord(1));
+        QVERIFY(!rs->doesFilterApplyToCurrentRow(current.get()));
+        clsWDOFilter noFilter;
+        QVERIFY(rs->doesFilterApplyToCurrentRow(&noFilter));
+        QVERIFY(!rs->doesFilterApplyToCurrentRow(nullptr));
+
+        rs->getSelectionList() = {1, 2, 3, 4};
+        QList<int> quantities;
+        QVERIFY(rs->readQuantities(quantities, QStringLiteral("Copies")));
+        QCOMPARE(quantities, (QList<int>{3, 0, 0, 2}));
+        QVERIFY(!rs->readQuantities(quantities, QString()));
+        QVERIFY(quantities.isEmpty());
+        QCOMPARE(rs->getFieldValueForRecordGrid(adLongVarBinary, QStringLiteral("Photo")), QStringLiteral("Binary Data"));
+        QCOMPARE(rs->getDelimitedFieldValue(QStringLiteral("\""), adVarWChar, QStringLiteral("Name")), QStringLiteral("\"Jones\""));
+        QCOMPARE(rs->getDelimitedFieldValue(QStringLiteral("\""), adInteger, QStringLiteral("ID")),
+                 rs->getFetchedFieldValue(QStringLiteral("ID")).toString());
+    }
+
+    // Tables and columns with awkward names, through the catalogue and its events.
+    void catalogue_data() { engines_data(); }
+    void catalogue()
+    {
+        TestDatabase* db = database();
+        if (!db) QSKIP("engine not available");
+        QVERIFY(makePeople(db));
+        clsWDOSession session;
+        pointAt(session, db);
+        QVERIFY(session.fetchRecords(false));
+        auto catalog = session.getConnection()->getSchema()->getCatalog();
+        QStringList events;
+        catalog->eveTableAdded.connect([&](const QString& t) { events << QStringLiteral("added ") + t; });
+        catalog->eveColumnRenamed.connect([&](const QString& t, const QString& a, const QString& b) {
+            events << QStringLiteral("renamed %1.%2>%3").arg(t, a, b);
+        });
+        auto tables = catalog->getWDOXTableList();
+        QVERIFY(tables && tables->doesTableExist(QStringLiteral("People")));
+        auto columns = catalog->getWDOXColumnList(QStringLiteral("People"), 0);
+        QVERIFY(columns);
+        QCOMPARE(columns->getColumnNames(), (QStringList{"ID", "Name", "Born", "Copies", "Photo"}));
+        QVERIFY(columns->getColumn(QStringLiteral("ID"))->getIsAutoNumber());
+        QCOMPARE(catalog->getWDOXColumnList(QStringLiteral("people"), 0), columns);   // cached
+
+        const QString odd = QStringLiteral("Odd \"Name\". x");
+        QVERIFY2(catalog->addTable(odd), qPrintable(catalog->peekErrorMessage()));
+        QVERIFY(catalog->getWDOXTableList()->doesTableExist(odd));
+        clsWDOXColumn column;
+        column.setColumnName(QStringLiteral("It's \"a\" col"));
+        column.setColumnType(adVarWChar);
+        column.setColumnSize(20);
+        QVERIFY2(catalog->addColumn(odd, &column), qPrintable(catalog->peekErrorMessage()));
+        QVERIFY2(catalog->editColumn(QStringLiteral("It's \"a\" col"), QStringLiteral("b.c"), odd), qPrintable(catalog->peekErrorMessage()));
+        QCOMPARE(catalog->getWDOXColumnList(odd, 0)->getColumnNames(), QStringList{QStringLiteral("b.c")});
+        QVERIFY(catalog->editTable(odd, QStringLiteral("Renamed")));
+        QVERIFY(!catalog->editTable(QStringLiteral("No such table"), QStringLiteral("X")));
+        QVERIFY(catalog->deleteTable(QStringLiteral("Renamed")));
+        QVERIFY(!catalog->getWDOXTableList()->doesTableExist(QStringLiteral("Renamed")));
+        QVERIFY(!catalog->deleteColumn(QStringLiteral("x"), QStringLiteral("Renamed")));
+        QVERIFY(!catalog->peekErrorMessage().isEmpty());
+        QCOMPARE(events, (QStringList{QStringLiteral("added ") + odd, QStringLiteral("renamed %1.It's \"a\" col>b.c").arg(odd)}));
+    }
+
+    void connectionFollowsAddress()
+    {
+        TestDatabase a(QStringLiteral("sqlite"));
+        TestDatabase b(QStringLiteral("sqlite"));
+        QString reason;
+        QVERIFY(a.create(&reason) && b.create(&reason));
+        QVERIFY(makePeople(&a));
+        clsWDOConnection connection;
+        auto address = std::make_shared<clsWDOAddress>();
+        address->setDBType(1);
+        address->setConnectionSettings(a.sqlitePath());
+        connection.setActiveAddress(address);
+        QStringList events;
+        connection.eveOpened.connect([&]() { events << QStringLiteral("opened"); });
+        connection.eveFree.connect([&]() { events << QStringLiteral("free"); });
+        connection.eveReopenRequired.connect([&]() { events << QStringLiteral("reopen"); });
+        connection.eveError.connect([&](const QString&) { events << QStringLiteral("error"); });
+        bool modified = false;
+        QVERIFY(connection.synchronizeConnection(modified));
+        QVERIFY(modified);
+        QVERIFY(connection.openConnection());
+        QCOMPARE(events, QStringList{QStringLiteral("opened")});
+
+        address->setConnectionSettings(b.sqlitePath() + QStringLiteral(".missing"));
+        QVERIFY(!connection.openConnection());
+        QCOMPARE(events, (QStringList{"opened", "free", "error", "reopen"}));
+        QVERIFY(!connection.readErrorMessage().isEmpty());
+        QVERIFY(connection.readErrorMessage().isEmpty());
+
+        address->setConnectionSettings(b.sqlitePath());
+        QVERIFY(connection.openConnection());
+        QCOMPARE(connection.getOpenedOnAddress()->getConnectionSettings(), b.sqlitePath());
+        QVERIFY(connection.closeConnection());
+        QVERIFY(connection.closeConnection());
+        QCOMPARE(events.count(QStringLiteral("free")), 2);
+    }
+
+    void cleanupTestCase() { m_dbs.clear(); }
+};
+
+QTEST_MAIN(tst_WDORecordset)
+#include "tst_wdorecordset.moc"
