@@ -2,18 +2,24 @@
 
 #include "data/core/WDOEvent.h"
 #include "data/query/clsWDOLiterals.h"
+#include "data/schema/clsWDOXColumnList.h"
+#include "data/schema/clsWDOXTableList.h"
 #include "platform/recordset/AdoCatalog.h"
+#include "platform/recordset/clsEventQueue.h"
 
 #include <QString>
 
 #include <memory>
 
+class QWidget;
 class clsWDOConnection;
+class clsWDOSchemaJoinList;
 class clsWDOXCatalog;
 
-// The schema of a connection: its catalogue of tables and columns, the literals of the data
-// source, and the engine catalogue the structure edits run on. It asks its connection for itself
-// through eveGetActiveConnection and passes the catalogue's changes on.
+// The schema of a data session: the catalogue of the source (tables, views, stored queries
+// and their columns), the user-defined joins and the quoting rules of the source. It asks its
+// connection for itself through eveGetActiveConnection and passes the catalogue's changes on.
+// Table-type categories: 0 tables, 1 views, 2 stored queries, 3 joins, -1 every type.
 class clsWDOSchema
 {
 public:
@@ -22,35 +28,70 @@ public:
     clsWDOSchema(const clsWDOSchema&) = delete;
     clsWDOSchema& operator=(const clsWDOSchema&) = delete;
 
+    clsWDOConnection* getActiveConnection() const;
+    // Drops the engine catalogue; the connection calls it when it closes.
+    void resetCatalog();
+    // Copies the joins; none clears them.
+    void setJoinSources(const clsWDOSchemaJoinList* joins);
+    std::shared_ptr<clsWDOSchemaJoinList> getJoinSources() const { return m_joinSources; }
+    // The schema keeps its own catalogue; the given one is only offered to it.
+    void setCatalog(const clsWDOXCatalog* catalog);
     std::shared_ptr<clsWDOXCatalog> getCatalog() const { return m_catalog; }
+    void setLiterals(const clsWDOLiterals* literals);
     const clsWDOLiterals* getLiterals() const { return &m_literals; }
     clsWDOLiterals* getLiterals() { return &m_literals; }
-    clsWDOConnection* getActiveConnection() const;
+    void setAutoUpdate(bool value) { m_autoUpdate = value; }
+    bool getAutoUpdate() const { return m_autoUpdate; }
+    void setAdoCatalog(const std::shared_ptr<AdoCatalog>& catalog) { m_adoCatalog = catalog; }
     // The engine catalogue on the active connection; none while the connection is closed.
     std::shared_ptr<AdoCatalog> getAdoCatalog() const;
 
-    // After the connection opened: the catalogue follows the connection, the literals its engine.
-    bool synchronize();
-    void resetCatalog();
+    // The tables behind a name: a join's two tables, or the catalogue's entry (an empty list
+    // when the catalogue does not know the name).
+    std::shared_ptr<clsWDOXTableList> getWDOXTableList(const QString& tableName);
+    // The columns behind a name; a join's columns always carry their table's name.
+    clsWDOXColumnList::Ptr getWDOXColumnList(const QString& tableName, bool prefixTableNames);
+    void fillBoxWithTablesForCategory(QWidget* box, int category, const QString& selectedName, int dbType);
+    void fillBoxWithAsciiColumnsForTable(QWidget* box, const QString& selectedColumn, const QString& tableName);
+    bool doesTableExist(const QString& name);
+    bool isTableAJoin(const QString& name) const;
+    int getTableTypeCategory(const QString& name);
+    bool containsTables();
 
-    void assignObject(const clsWDOSchema* schema_);
-    bool isSameAs(const clsWDOSchema* schema_) const;
-    void readObject(const QString& buffer_);
+    bool isSameAs(const clsWDOSchema* schema) const;
+    bool isSimilarAs(const clsWDOSchema* schema) const { return isSameAs(schema); }
+    QString peekErrorMessage() const { return m_error; }
+    QString readErrorMessage();
+    void assignObject(const clsWDOSchema* schema);
+    // After the connection opened: the catalogue follows the connection, the literals its engine,
+    // the joins the catalogue. eveModified when joins or literals changed since the last time.
+    bool synchronize();
+    void readObject(const QString& text);
     QString writeObject() const;
     QString getSaveTag() const { return QStringLiteral("Schema"); }
 
-    QString peekErrorMessage() const { return m_error; }
-    QString readErrorMessage();
-
-    WDOEvent<clsWDOConnection*&> eveGetActiveConnection;
     WDOEvent<> eveModified;
     WDOEvent<const QString&> eveError;
     WDOEvent<> eveFree;
+    WDOEvent<const QString&> eveTableAdded;
     WDOEvent<const QString&, const QString&> eveTableRenamed;
+    WDOEvent<const QString&> eveTableDeleted;
+    WDOEvent<const QString&, const QString&> eveColumnAdded;
     WDOEvent<const QString&, const QString&, const QString&> eveColumnRenamed;
+    WDOEvent<const QString&, const QString&> eveColumnDeleted;
+    WDOEvent<clsWDOConnection*&> eveGetActiveConnection;
 
 private:
+    bool synchronizeCatalog();
+    bool synchronizeComponents();
+    bool isCatalogConnected() const;
+
     std::shared_ptr<clsWDOXCatalog> m_catalog;
+    std::shared_ptr<clsWDOSchemaJoinList> m_joinSources;
     clsWDOLiterals m_literals;
+    std::shared_ptr<AdoCatalog> m_adoCatalog;
+    std::unique_ptr<clsWDOSchema> m_lastSynchronized;
     QString m_error;
+    bool m_autoUpdate = false;
+    clsEventQueue m_busy;
 };

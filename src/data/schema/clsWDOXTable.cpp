@@ -3,11 +3,8 @@
 #include "data/query/clsWDOParameterList.h"
 #include "data/schema/modWDOSchemaNames.h"
 
-#if __has_include("data/schema/clsWDOSchema.h") && __has_include("data/core/clsWDOXCatalog.h")
 #include "data/core/clsWDOXCatalog.h"
 #include "data/schema/clsWDOSchema.h"
-#define RALLYON_HAVE_WDO_CATALOG 1
-#endif
 
 clsWDOXTable::clsWDOXTable()
 {
@@ -39,7 +36,6 @@ clsWDOXColumnList::Ptr clsWDOXTable::getWDOXColumnList(clsWDOSchema* schema, boo
 {
     if (!schema)
         return nullptr;
-#ifdef RALLYON_HAVE_WDO_CATALOG
     auto catalog = schema->getCatalog();
     if (!catalog)
         return nullptr;
@@ -47,10 +43,6 @@ clsWDOXColumnList::Ptr clsWDOXTable::getWDOXColumnList(clsWDOSchema* schema, boo
     if (!columns || !prefixTableName)
         return columns;
     return columns->getColumnListWithTableNamePrefixed(m_tableName);
-#else
-    Q_UNUSED(prefixTableName);
-    return nullptr;
-#endif
 }
 
 bool clsWDOXTable::isSameAs(const clsWDOXTable* other) const

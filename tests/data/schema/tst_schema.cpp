@@ -1,0 +1,175 @@
+#include "../core/TestDatabase.h"
+
+#include "data/core/clsWDOAddress.h"
+#include "data/core/clsWDOConnection.h"
+#include "data/core/clsWDOXCatalog.h"
+#include "data/query/clsWDOSchemaJoin.h"
+#include "data/schema/clsWDOSchema.h"
+#include "data/schema/modWDODataTypeFormatting.h"
+#include "platform/TaggedTextSerializer.h"
+
+#include <QComboBox>
+#include <QSqlQuery>
+#include <QtTest>
+
+class tst_Schema : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<clsWDOConnection> m_connection;
+
+    // Opens a connection on a fresh database of the engine with two tables and a view.
+    bool openEngine(const QString& engine)
+    {
+        m_connection.reset();
+        m_db = std::make_unique<TestDatabase>(engine);
+        QString reason;
+        if (!m_db->create(&reason))
+            return false;
+        auto ado = m_db->open();
+        if (!ado)
+            return false;
+        const bool sqlite = engine == QLatin1String("sqlite");
+        const QStringList ddl = {
+            sqlite ? "CREATE TABLE \"Visitors\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Last Name\" VARCHAR(50), "
+                     "\"Notes\" TEXT, \"Photo\" BLOB, \"Active\" BOOLEAN, \"Amount\" NUMERIC(10,2))"
+                   : "CREATE TABLE \"Visitors\" (\"ID\" SERIAL PRIMARY KEY, \"Last Name\" VARCHAR(50), "
+                     "\"Notes\" TEXT, \"Photo\" BYTEA, \"Active\" BOOLEAN, \"Amount\" NUMERIC(10,2))",
+            sqlite ? "CREATE TABLE \"Visits\" (\"VisitID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"VisitorID\" INTEGER, "
+                     "\"Arrived\" TIMESTAMP)"
+                   : "CREATE TABLE \"Visits\" (\"VisitID\" SERIAL PRIMARY KEY, \"VisitorID\" INTEGER, "
+                     "\"Arrived\" TIMESTAMP)",
+            "CREATE VIEW \"Active Visitors\" AS SELECT \"ID\", \"Last Name\" FROM \"Visitors\" WHERE \"Active\"",
+        };
+        for (const QString& sql : ddl)
+            if (!ado->execute(sql))
+                return false;
+        ado->close();
+
+        auto address = std::make_shared<clsWDOAddress>();
+        address->setDBType(10);
+        address->setConnectionSettings(m_db->connectionString());
+        m_connection = std::make_unique<clsWDOConnection>();
+        m_connection->setActiveAddress(address);
+        return m_connection->openConnection();
+    }
+
+private slots:
+    void catalogue_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("sqlite") << "sqlite";
+        QTest::newRow("postgresql") << "postgresql";
+    }
+    void catalogue()
+    {
+        QFETCH(QString, engine);
+        if (engine == QLatin1String("postgresql") && qEnvironmentVariableIsEmpty("RALLYON_TEST_PGHOST"))
+            QSKIP("RALLYON_TEST_PGHOST is not set");
+        QVERIFY(openEngine(engine));
+        clsWDOSchema* schema = m_connection->getSchema();
+        QVERIFY(schema->getLiterals()->getIdentifierPrefix() == QStringLiteral("\""));
+
+        auto tables = schema->getCatalog()->getWDOXTableList();
+        QVERIFY(tables);
+        QCOMPARE(tables->getTable(QStringLiteral("visitors"))->getTableType(), 0);
+        QCOMPARE(tables->getTable(QStringLiteral("Active Visitors"))->getTableType(), 1);
+        QVERIFY(schema->doesTableExist(QStringLiteral("VISITS")));
+        QVERIFY(!schema->doesTableExist(QStringLiteral("   ")));
+        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Active Visitors")), 1);
+        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Nothing")), 0);
+        QCOMPARE(schema->getWDOXTableList(QStringLiteral("Nothing"))->getNumberOfTables(), 0);
+
+        auto columns = schema->getWDOXColumnList(QStringLiteral("Visitors"), false);
+        QVERIFY(columns);
+        QCOMPARE(columns->getColumnNames(),
+                 QStringList({"ID", "Last Name", "Notes", "Photo", "Active", "Amount"}));
+        auto id = columns->getColumn(QStringLiteral("ID"));
+        QVERIFY(id->getIsAutoNumber());
+        QVERIFY(id->isPrimaryKey());
+        QVERIFY(modWDODataTypeFormatting::isNumericAdoType(id->getColumnType()));
+        auto name = columns->getColumn(QStringLiteral("Last Name"));
+        QVERIFY(modWDODataTypeFormatting::isTextAdoType(name->getColumnType()));
+        QCOMPARE(name->getColumnSize(), 50);
+        QVERIFY(!name->getIsAutoNumber());
+        QVERIFY(columns->getColumn(QStringLiteral("Photo"))->isBinary());
+        QCOMPARE(columns->getColumn(QStringLiteral("Active"))->getColumnType(), 11);
+        QVERIFY(modWDODataTypeFormatting::isNumericAdoType(columns->getColumn("Amount")->getColumnType()));
+        QCOMPARE(columns->getSQLString(schema->getLiterals()),
+                 QStringLiteral("\"ID\", \"Last Name\", \"Notes\", \"Photo\", \"Active\", \"Amount\""));
+        auto view = schema->getWDOXColumnList(QStringLiteral("Active Visitors"), false);
+        QCOMPARE(view->getColumnNames(), QStringList({"ID", "Last Name"}));
+
+        // A join lists the columns of both tables, each with its table's name.
+        clsWDOSchemaJoin join;
+        join.setLHSTableName(QStringLiteral("Visitors"));
+        join.setRHSTableName(QStringLiteral("Visits"));
+        schema->getJoinSources()->addJoin(QStringLiteral("Visitor visits"), &join);
+        QVERIFY(schema->isTableAJoin(QStringLiteral("visitor VISITS")));
+        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Visitor visits")), 3);
+        QCOMPARE(schema->getWDOXTableList(QStringLiteral("Visitor visits"))->getTableNames(),
+                 QStringList({"Visitors", "Visits"}));
+        bool prefix = false;
+        auto joined = schema->getWDOXColumnList(QStringLiteral("Visitor visits"), prefix);
+        QVERIFY(!prefix);
+        QVERIFY(joined);
+        QCOMPARE(joined->getNumberOfColumns(), 9);
+        QVERIFY(joined->getColumn(QStringLiteral("Visits.Arrived")));
+        QVERIFY(modWDODataTypeFormatting::isDateAdoType(joined->getColumn("Visits.Arrived")->getColumnType()));
+        QVERIFY(joined->getColumn(QStringLiteral("Visitors.ID"))->getIsAutoNumber());
+        QCOMPARE(joined->getColumn(QStringLiteral("Visitors.Last Name"))->getSQLString(schema->getLiterals()),
+                 QStringLiteral("\"Visitors\".\"Last Name\""));
+
+        QComboBox box;
+        schema->fillBoxWithTablesForCategory(&box, 3, QStringLiteral("VISITOR VISITS"), 10);
+        QCOMPARE(box.currentText(), QStringLiteral("Visitor visits"));
+        schema->fillBoxWithAsciiColumnsForTable(&box, QStringLiteral("last name"), QStringLiteral("Visitors"));
+        QVERIFY(box.itemText(0).isEmpty());
+        QCOMPARE(box.currentText(), QStringLiteral("Last Name"));
+        QVERIFY(box.findText(QStringLiteral("Photo")) < 0);
+        schema->fillBoxWithAsciiColumnsForTable(&box, QStringLiteral("Missing"), QStringLiteral("Visitors"));
+        QCOMPARE(box.currentIndex(), -1);
+        m_connection->closeConnection();
+    }
+
+    void synchronizeAndPersistence()
+    {
+        QVERIFY(openEngine(QStringLiteral("sqlite")));
+        clsWDOSchema* schema = m_connection->getSchema();
+        int modified = 0;
+        bool nested = true;
+        schema->eveModified.connect([&] {
+            ++modified;
+            nested = schema->synchronize();
+        });
+        QVERIFY(schema->synchronize());
+        QCOMPARE(modified, 0); // nothing changed since the open
+        QVERIFY(!nested || modified == 0);
+
+        clsWDOSchemaJoin join;
+        join.setLHSTableName(QStringLiteral("Visitors"));
+        join.setRHSTableName(QStringLiteral("Visits"));
+        clsWDOSchema other;
+        other.getJoinSources()->addJoin(QStringLiteral("J"), &join);
+        QVERIFY(!other.isSameAs(schema));
+        clsWDOSchema copy;
+        copy.readObject(TaggedTextSerializer::instance().readBlock(other.writeObject(), copy.getSaveTag()));
+        QCOMPARE(copy.getJoinSources()->getNumberOfJoins(), 1);
+        QVERIFY(copy.isSameAs(&other));
+        copy.readObject(QString());
+        QCOMPARE(copy.getJoinSources()->getNumberOfJoins(), 1);
+        QVERIFY(clsWDOSchema().writeObject().contains(QStringLiteral("<SchemaJoinList>")));
+
+        // A join that no longer fits the catalogue goes on the next synchronisation.
+        schema->getJoinSources()->addJoin(QStringLiteral("J"), &join);
+        QVERIFY(schema->synchronize());
+        QCOMPARE(schema->getJoinSources()->getNumberOfJoins(), 0);
+        m_connection->closeConnection();
+        QVERIFY(!schema->synchronize());
+        QVERIFY(!schema->getAdoCatalog());
+    }
+};
+
+QTEST_MAIN(tst_Schema)
+#include "tst_schema.moc"
