@@ -507,6 +507,10 @@ bool AdoField::setValue(const QVariant& value)
         s.error = QStringLiteral("The field '%1' cannot be updated.").arg(f.name);
         return false;
     }
+    if ((!value.isValid() || isNullVariant(value)) && !(f.attributes & adFldIsNullable)) {
+        s.error = QStringLiteral("The field '%1' cannot contain a Null value.").arg(f.name);
+        return false;
+    }
     bool ok = true;
     const QVariant converted = convertForField(f, value, &ok);
     if (!ok) {
