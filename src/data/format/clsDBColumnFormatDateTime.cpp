@@ -1,21 +1,13 @@
 #include "data/format/clsDBColumnFormatDateTime.h"
 
 #include "data/format/modFormatIO.h"
+#include "data/kinds/HelperUtilities.h"
 #include "document/modClasses.h"
 
 #include <QLocale>
 
 RALLYON_REGISTER_CLASS(clsDBColumnFormatDateTime);
 
-namespace {
-const char* const kDatePatterns[clsDBColumnFormatDateTime::kDatePatternCount] = {
-    "M/d/yyyy",  "M/d/yy",         "MM/dd/yy",         "MM/dd/yyyy",          "yy/MM/dd",   "yyyy-MM-dd",
-    "dd-MMM-yy", "dddd, MMMM dd, yyyy", "MMMM d, yyyy", "dddd, d MMMM, yyyy", "d MMMM, yyyy", "d/M/yyyy",
-};
-const char* const kTimePatterns[clsDBColumnFormatDateTime::kTimePatternCount] = {
-    "h:mm:ss AP", "h:mm AP", "HH:mm:ss", "HH:mm",
-};
-} // namespace
 
 bool clsDBColumnFormatDateTime::assignObject(const clsDBColumnFormatDateTime* other)
 {
@@ -59,16 +51,15 @@ bool clsDBColumnFormatDateTime::isSameAs(const clsDBColumnFormatDateTime* other)
 
 QString clsDBColumnFormatDateTime::getDatePattern(int index)
 {
-    if (index < 0 || index >= kDatePatternCount)
-        index = 0;
-    return QString::fromLatin1(kDatePatterns[index]);
+    // An index outside the list shows the first pattern rather than nothing.
+    const QString pattern = DateUtilities::getDatePattern(index);
+    return pattern.isEmpty() ? DateUtilities::getDatePattern(0) : pattern;
 }
 
 QString clsDBColumnFormatDateTime::getTimePattern(int index)
 {
-    if (index < 0 || index >= kTimePatternCount)
-        index = 0;
-    return QString::fromLatin1(kTimePatterns[index]);
+    const QString pattern = DateUtilities::getTimePattern(index);
+    return pattern.isEmpty() ? DateUtilities::getTimePattern(0) : pattern;
 }
 
 namespace {
@@ -180,15 +171,9 @@ QString clsDBColumnFormatDateTime::getFormattedData(const QVariant& value) const
 QString clsDBColumnFormatDateTime::formatDateTimePreview(const QDateTime& value, int option)
 {
     const QLocale locale;
-    switch (option) {
-    case 1:
-        return locale.toString(value.date(), QLocale::ShortFormat);
-    case 2:
-        return locale.toString(value.time(), QLocale::ShortFormat);
-    default:
-        return locale.toString(value.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-            + locale.toString(value.time(), QLocale::ShortFormat);
-    }
+    const QString text = locale.toString(value.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + locale.toString(value.time(), QLocale::ShortFormat);
+    return DateUtilities::formatDateTimePreview(text, option);
 }
 
 QString clsDBColumnFormatDateTime::getDateTimePreview() const

@@ -1,6 +1,7 @@
 #include "data/format/clsDBColumnFormatText.h"
 
 #include "data/format/modFormatIO.h"
+#include "data/kinds/HelperUtilities.h"
 #include "document/modClasses.h"
 
 RALLYON_REGISTER_CLASS(clsDBColumnFormatText);
@@ -77,24 +78,11 @@ bool clsDBColumnFormatText::isSameAs(const clsDBColumnFormatText* other) const
         && other->m_dropDownListName == m_dropDownListName;
 }
 
-QString clsDBColumnFormatText::capitalizeText(const QString& text)
-{
-    QString out = text;
-    bool startOfWord = true;
-    for (QChar& c : out) {
-        if (c.isLetter()) {
-            c = startOfWord ? c.toUpper() : c.toLower();
-            startOfWord = false;
-        } else {
-            startOfWord = c.isSpace() || c == QLatin1Char('-');
-        }
-    }
-    return out;
-}
+QString clsDBColumnFormatText::capitalizeText(const QString& text) { return StringUtilities::capitalizeText(text); }
 
 QString clsDBColumnFormatText::maskText(const QString& text, QChar maskCharacter)
 {
-    return QString(text.size(), maskCharacter);
+    return StringUtilities::maskText(text, QString(maskCharacter));
 }
 
 QString clsDBColumnFormatText::getFormattedData(const QVariant& value) const

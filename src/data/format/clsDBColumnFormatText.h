@@ -40,9 +40,8 @@ public:
     QString getSaveTag() const override { return QStringLiteral("TextColumnFormat"); }
     QString getClassName() const override { return QStringLiteral("clsDBColumnFormatText"); }
 
-    // Every word starting with a capital, the rest in lower case.
+    // The string service's capitalising and masking.
     static QString capitalizeText(const QString& text);
-    // Every character replaced by the mask character.
     static QString maskText(const QString& text, QChar maskCharacter = QLatin1Char('*'));
 
 private:

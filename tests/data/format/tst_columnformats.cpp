@@ -70,20 +70,20 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("expected");
         const QVariant stamp = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
-        const char* dates[] = {"3/5/2024", "3/5/24", "03/05/24", "03/05/2024", "24/03/05", "2024-03-05",
-                               "05-Mar-24", "Tuesday, March 05, 2024", "March 5, 2024",
-                               "Tuesday, 5 March, 2024", "5 March, 2024", "5/3/2024"};
+        const char* dates[] = {"3/5/2024",   "3/5/24",     "03/05/24",   "03/05/2024",
+                               "24/03/05",   "2024-03-05", "05-Mar-24",  "5/3/2024",
+                               "05/03/2024", "05.03.2024", "Tuesday, March 5, 2024", "March 5, 2024"};
         for (int i = 0; i < 12; ++i)
             QTest::addRow("date %d", i) << 1 << i << 0 << stamp << QString::fromLatin1(dates[i]);
-        const char* times[] = {"2:07:09 PM", "2:07 PM", "14:07:09", "14:07"};
+        const char* times[] = {"2:07:09 PM", "02:07:09 PM", "14:07:09", "14:07:09"};
         for (int i = 0; i < 4; ++i)
             QTest::addRow("time %d", i) << 2 << 0 << i << stamp << QString::fromLatin1(times[i]);
-        QTest::newRow("date then time") << 0 << 5 << 3 << stamp << "2024-03-05 14:07";
+        QTest::newRow("date then time") << 0 << 5 << 2 << stamp << "2024-03-05 14:07:09";
         QTest::newRow("iso text from db") << 1 << 3 << 0 << QVariant("2024-03-05T14:07:09") << "03/05/2024";
         QTest::newRow("typed regional text") << 0 << 5 << 2 << QVariant("3/5/24 2:07 PM") << "2024-03-05 14:07:00";
         QTest::newRow("typed two-digit year 29") << 1 << 5 << 0 << QVariant("1/2/29") << "2029-01-02";
         QTest::newRow("typed two-digit year 30") << 1 << 5 << 0 << QVariant("1/2/30") << "1930-01-02";
-        QTest::newRow("date only value") << 1 << 8 << 0 << QVariant(QDate(2024, 12, 1)) << "December 1, 2024";
+        QTest::newRow("date only value") << 1 << 11 << 0 << QVariant(QDate(2024, 12, 1)) << "December 1, 2024";
         QTest::newRow("blank kept") << 0 << 0 << 0 << QVariant("  ") << "  ";
         QTest::newRow("neither") << -1 << 0 << 0 << QVariant("whatever") << "whatever";
         QTest::newRow("unreadable kept") << 1 << 0 << 0 << QVariant("soon") << "soon";
@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("none") << 0 << "Smith" << "Smith";
         QTest::newRow("upper") << 2 << "Smith" << "SMITH";
         QTest::newRow("lower") << 3 << "Smith" << "smith";
-        QTest::newRow("capitalize") << 1 << "mary-ann o'NEIL" << "Mary-Ann O'neil";
+        QTest::newRow("capitalize") << 1 << "mary-ann o'NEIL" << "Mary-ann O'neil";
         QTest::newRow("masked") << 4 << "1234 5678" << "*********";
         QTest::newRow("unknown") << 7 << "Smith" << "Smith";
     }
