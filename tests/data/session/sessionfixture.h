@@ -1,0 +1,133 @@
+#pragma once
+
+// A database of each engine with a card-source table, made fresh for one test program:
+// a SQLite file in a temporary folder, or a uniquely named database on the PostgreSQL
+// server of the test run (RALLYON_TEST_PGHOST / RALLYON_TEST_PGUSER).
+#include "platform/recordset/AdoConnection.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <memory>
+
+struct TestDatabase
+{
+    QString engine;
+    QString connectionSettings; // the settings of a connection-string address (kind 10)
+    QString pgName;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    ~TestDatabase()
+    {
+        if (pgName.isEmpty())
+            return;
+        const QString name = QStringLiteral("drop_") + pgName;
+        {
+            QSqlDatabase db = serverDatabase(name);
+            if (db.open())
+                QSqlQuery(db).exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(pgName));
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    static QSqlDatabase serverDatabase(const QString& connectionName)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+        db.setHostName(qEnvironmentVariable("RALLYON_TEST_PGHOST"));
+        db.setUserName(qEnvironmentVariable("RALLYON_TEST_PGUSER", QStringLiteral("postgres")));
+        db.setDatabaseName(QStringLiteral("postgres"));
+        return db;
+    }
+
+    // False with a reason when the engine is not available here.
+    bool create(const QString& engineName, QString& reason)
+    {
+        engine = engineName;
+        if (engine == u"sqlite") {
+            folder = std::make_unique<QTemporaryDir>();
+            const QString path = folder->filePath(QStringLiteral("cards.db"));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly)) { // an empty file is an empty SQLite database
+                reason = file.errorString();
+                return false;
+            }
+            connectionSettings = QStringLiteral("Provider=SQLite;Data Source=") + path;
+            return true;
+        }
+        if (qEnvironmentVariableIsEmpty("RALLYON_TEST_PGHOST")) {
+            reason = QStringLiteral("RALLYON_TEST_PGHOST is not set: no PostgreSQL server for this run");
+            return false;
+        }
+        pgName = QStringLiteral("h5_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        const QString name = QStringLiteral("create_") + pgName;
+        bool ok = false;
+        {
+            QSqlDatabase db = serverDatabase(name);
+            ok = db.open() && QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(pgName));
+            if (!ok)
+                reason = db.lastError().text();
+        }
+        QSqlDatabase::removeDatabase(name);
+        if (!ok) {
+            pgName.clear();
+            return false;
+        }
+        connectionSettings = QStringLiteral("Provider=PostgreSQL;Host=%1;Database=%2;User ID=%3")
+                                 .arg(qEnvironmentVariable("RALLYON_TEST_PGHOST"), pgName,
+                                      qEnvironmentVariable("RALLYON_TEST_PGUSER", QStringLiteral("postgres")));
+        return true;
+    }
+
+    // The card-source table "Attendee" and a bystander table "x" that hostile values must not touch.
+    bool seed(QString& error) const
+    {
+        AdoConnection c;
+        c.setConnectionString(connectionSettings + u';');
+        if (!c.open()) {
+            error = c.errorDescription();
+            return false;
+        }
+        const AdoDialect& d = c.dialect();
+        const auto q = [&d](const QString& n) { return d.quoteIdentifier(n); };
+        const QString create =
+            QStringLiteral("CREATE TABLE %1 (%2 %3, %4 %5, %6 %7, %8 %9, %10 %11, %12 %13, %14 %15)")
+                .arg(q(QStringLiteral("Attendee")), q(QStringLiteral("ID")), d.identityColumnDefinition(),
+                     q(QStringLiteral("FirstName")), d.columnTypeName(202, 50), q(QStringLiteral("LastName")),
+                     d.columnTypeName(202, 50), q(QStringLiteral("Age")), d.columnTypeName(3, 0))
+                .arg(q(QStringLiteral("Active")), d.columnTypeName(11, 0), q(QStringLiteral("Born")),
+                     d.columnTypeName(7, 0), q(QStringLiteral("Notes")), d.columnTypeName(203, 0));
+        if (!c.execute(create) || !c.execute(QStringLiteral("CREATE TABLE %1 (%2 %3)").arg(q(QStringLiteral("x")), q(QStringLiteral("v")), d.columnTypeName(3, 0)))
+            || !c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(q(QStringLiteral("x")), q(QStringLiteral("v"))), {1})) {
+            error = c.errorDescription();
+            return false;
+        }
+        const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (?, ?, ?, ?, ?, ?)")
+                                   .arg(q(QStringLiteral("Attendee")), q(QStringLiteral("FirstName")),
+                                        q(QStringLiteral("LastName")), q(QStringLiteral("Age")),
+                                        q(QStringLiteral("Active")), q(QStringLiteral("Born")), q(QStringLiteral("Notes")));
+        const QList<QVariantList> rows = {
+            {"Ann", "Smith", 34, true, QDateTime(QDate(1990, 5, 1), QTime(0, 0)), "first"},
+            {"Bob", "O'Brien", 17, false, QDateTime(QDate(2007, 2, 11), QTime(0, 0)), "1 OR 1=1"},
+            {"Cara", "smithers", 51, true, QDateTime(QDate(1973, 12, 24), QTime(0, 0)), ""},
+            {"Dan", "100%", 29, false, QDateTime(QDate(1995, 5, 1), QTime(0, 0)), ""},
+            {"Eve", "Under_score", 42, true, QDateTime(QDate(1982, 1, 30), QTime(0, 0)), ""},
+            {"Fay", "#Hash", 63, false, QDateTime(QDate(1961, 7, 4), QTime(0, 0)), ""},
+        };
+        for (const QVariantList& row : rows) {
+            QVariantList values = row;
+            values[3] = d.toDriverValue(row.at(3), 11);
+            values[4] = d.toDriverValue(row.at(4), 7);
+            if (!c.execute(insert, values)) {
+                error = c.errorDescription();
+                return false;
+            }
+        }
+        return true;
+    }
+};

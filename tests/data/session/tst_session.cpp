@@ -1,0 +1,419 @@
+// The data session over a card-source table on SQLite and on PostgreSQL: fetch, filter, sort,
+// add and find; one table of criteria (shown text, executed text, bound values, rows) and one of
+// hostile values, run on both engines; user-typed SQL; the session's tagged text.
+#include "data/core/clsWDOAddress.h"
+#include "data/core/clsWDOConnection.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOSort.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
+#include "platform/TaggedTextSerializer.h"
+#include "sessionfixture.h"
+
+#include <QtTest>
+
+#include <map>
+
+namespace {
+std::map<QString, std::unique_ptr<TestDatabase>>& databases()
+{
+    static std::map<QString, std::unique_ptr<TestDatabase>> dbs;
+    return dbs;
+}
+
+std::shared_ptr<clsWDOSession> openSession(const QString& engine)
+{
+    auto session = std::make_shared<clsWDOSession>();
+    clsWDOAddress address;
+    address.setDBType(10);
+    address.setConnectionSettings(databases().at(engine)->connectionSettings);
+    session->setAddress(&address);
+    session->getCommand()->setLinkedTable(QStringLiteral("Attendee"));
+    return session;
+}
+
+QList<int> ids(clsWDORecordset* rs)
+{
+    QList<int> out;
+    if (!rs->moveToFirstRecord())
+        return out;
+    while (!rs->isEOF()) {
+        out.append(rs->getFetchedFieldValue(QStringLiteral("ID")).toInt());
+        rs->moveToNextRecord();
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QString valueText(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return v.toString();
+}
+
+QStringList boundTexts(const AdoCommand& command)
+{
+    QStringList out;
+    for (const AdoParameter& p : command.parameters())
+        out.append(valueText(p.value));
+    return out;
+}
+
+clsWDOFilter filterOf(const QString& column, int method, int rhsType, const QString& value)
+{
+    clsWDOFilter f;
+    f.setFilterOption(1);
+    clsWDOFilterCriteria c;
+    c.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+    c.getLHSValue()->setValue(column);
+    c.setCompareMethod(method);
+    c.getRHSValue()->setValueType(rhsType);
+    c.getRHSValue()->setValue(value);
+    c.setLogicalOperation(1);
+    f.getFilterCriteriaList()->addFilterCriteria(&c);
+    return f;
+}
+
+int tableRows(const QString& engine, const QString& table)
+{
+    AdoConnection c;
+    c.setConnectionString(databases().at(engine)->connectionSettings + u';');
+    if (!c.open())
+        return -1;
+    QSqlQuery q(c.database());
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + c.dialect().quoteIdentifier(table)) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+// QSKIP returns from the test function itself, so this stays a macro.
+#define REQUIRE_ENGINE(engine)                                                                  \
+    if (!databases().count(engine))                                                             \
+    QSKIP("RALLYON_TEST_PGHOST is not set: no PostgreSQL server for this run")
+
+void addEngineColumn()
+{
+    QTest::addColumn<QString>("engine");
+}
+} // namespace
+
+class tst_session : public QObject
+{
+    Q_OBJECT
+
+    // Rows per engine; an engine that is not available here skips its rows.
+    void engineRow(const QString& engine, const char* tag)
+    {
+        QTest::newRow(qPrintable(engine + u'/' + QString::fromLatin1(tag))) << engine;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const QString engine : {QStringLiteral("sqlite"), QStringLiteral("postgresql")}) {
+            auto db = std::make_unique<TestDatabase>();
+            QString reason;
+            if (!db->create(engine, reason)) {
+                qInfo() << engine << "skipped:" << reason;
+                continue;
+            }
+            QVERIFY2(db->seed(reason), qPrintable(reason));
+            databases()[engine] = std::move(db);
+        }
+    }
+    void cleanupTestCase() { databases().clear(); }
+
+    void fetchFilterSortAddFind_data()
+    {
+        addEngineColumn();
+        engineRow(QStringLiteral("sqlite"), "session");
+        engineRow(QStringLiteral("postgresql"), "session");
+    }
+    void fetchFilterSortAddFind()
+    {
+        QFETCH(QString, engine);
+        REQUIRE_ENGINE(engine);
+        auto session = openSession(engine);
+        QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
+        QCOMPARE(session->getRecordset()->getRecordCount(), 6);
+        QCOMPARE(session->getCommand()->getLinkedTable(), QStringLiteral("Attendee"));
+
+        // Filter: older than 30; sort: last name descending.
+        auto statement = session->getCommand()->getSelectStatement();
+        statement->getSelectFilterChoice()->setFilterChoice(1);
+        const clsWDOFilter older = filterOf(QStringLiteral("Age"), 4, 5, QStringLiteral("30"));
+        statement->getSelectFilterChoice()->setFilterObject(&older);
+        auto sort = statement->getSelectSortChoice()->getSortObject();
+        sort->setSortOption(1);
+        clsWDOSortCriteria byAge;
+        byAge.setColumnName(QStringLiteral("Age"));
+        byAge.setSortOrder(2);
+        sort->getSortCriteriaList()->addSortCriteria(&byAge);
+        QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
+        auto* rs = session->getRecordset().get();
+        QList<int> ages;
+        for (rs->moveToFirstRecord(); !rs->isEOF(); rs->moveToNextRecord())
+            ages.append(rs->getFetchedFieldValue(QStringLiteral("Age")).toInt());
+        QCOMPARE(ages, (QList<int>{63, 51, 42, 34}));
+        QVERIFY(session->isFilterOn());
+
+        // Add through an empty recordset, then find the new record by its identifier.
+        QVERIFY(session->clearFilter());
+        session->getRecordset()->closeRecordset();
+        QVERIFY2(session->synchronizeForAdd(), qPrintable(session->peekErrorMessage()));
+        QCOMPARE(session->getRecordset()->getRecordCount(), 0);
+        const WDOColumnValuePairs pairs = {{QStringLiteral("FirstName"), QStringLiteral("Gil")},
+                                           {QStringLiteral("LastName"), QStringLiteral("New")},
+                                           {QStringLiteral("Age"), 20}};
+        QVERIFY2(session->getRecordset()->addRecord(&pairs, nullptr), qPrintable(session->getRecordset()->peekErrorMessage()));
+        const int id = session->getLastAutoNumberAddedToTable(QStringLiteral("Attendee"));
+        QVERIFY(id > 6);
+        QVERIFY(session->fetchRecords(false));
+        QCOMPARE(session->getRecordset()->getRecordCount(), 7);
+        bool cancelled = false;
+        bool multiple = false;
+        const clsWDOSession::ColumnValueList byId = {{QStringLiteral("ID"), id}};
+        QVERIFY(session->findMatchingRecord(&byId, true, false, false, cancelled, multiple));
+        QCOMPARE(session->getRecordset()->getRecordCount(), 1);
+        QCOMPARE(session->getRecordset()->getFetchedFieldValue(QStringLiteral("LastName")).toString(), QStringLiteral("New"));
+
+        // Leave the table as the other cases expect it.
+        std::shared_ptr<clsWDORecordset> none;
+        QVERIFY(session->executeCommand(3, QStringLiteral("DELETE FROM \"Attendee\" WHERE \"ID\" > 6"), nullptr, nullptr,
+                                        false, &none));
+        QCOMPARE(tableRows(engine, QStringLiteral("Attendee")), 6);
+    }
+
+    // One criterion: shown text, executed text with placeholders, bound values and the rows it selects.
+    void criteria_data()
+    {
+        addEngineColumn();
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("rhsType");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("bound");
+        QTest::addColumn<QList<int>>("rows");
+        struct Case
+        {
+            const char* tag;
+            const char* column;
+            int method;
+            int rhsType;
+            const char* value;
+            const char* shown;
+            const char* where;
+            QStringList bound;
+            QList<int> rows;
+        };
+        const QList<Case> cases = {
+            {"contains any case", "LastName", 13, 1, "SMITH", " (\"LastName\" like '%SMITH%')",
+             " (lower(\"LastName\") like ? escape '!')", {"%smith%"}, {1, 3}},
+            {"starts with", "LastName", 12, 1, "smi", " (\"LastName\" like 'smi%')",
+             " (lower(\"LastName\") like ? escape '!')", {"smi%"}, {1, 3}},
+            {"ends with", "LastName", 14, 1, "ERS", " (\"LastName\" like '%ERS')",
+             " (lower(\"LastName\") like ? escape '!')", {"%ers"}, {3}},
+            {"matches quote", "LastName", 15, 1, "o'brien", " (\"LastName\" = 'o''brien')", " (lower(\"LastName\") = ?)",
+             {"o'brien"}, {2}},
+            {"not contains", "LastName", 20, 1, "smith", " (\"LastName\" not like '%smith%')",
+             " (lower(\"LastName\") not like ? escape '!')", {"%smith%"}, {2, 4, 5, 6}},
+            {"greater", "Age", 4, 5, "40", " (\"Age\" > 40)", " (\"Age\" > ?)", {"40"}, {3, 5, 6}},
+            {"at most", "Age", 1, 5, "29", " (\"Age\" <= 29)", " (\"Age\" <= ?)", {"29"}, {2, 4}},
+            {"before", "Born", 16, 1, "1980-01-01", " (\"Born\" < '1980-01-01')", " (\"Born\" < ?)",
+             {"1980-01-01 00:00:00"}, {3, 6}},
+            {"on", "Born", 17, 1, "1990-05-01", " (\"Born\" = '1990-05-01')", " (\"Born\" = ?)", {"1990-05-01 00:00:00"}, {1}},
+            {"active", "Active", 28, 6, "True", " (\"Active\" <> 0)", " (\"Active\" <> ?)", {"false"}, {1, 3, 5}},
+            {"not active", "Active", 29, 6, "True", " (\"Active\" = 0)", " (\"Active\" = ?)", {"false"}, {2, 4, 6}},
+            {"percent is literal", "LastName", 13, 1, "%", " (\"LastName\" like '%!%%')",
+             " (lower(\"LastName\") like ? escape '!')", {"%!%%"}, {4}},
+            {"underscore is literal", "LastName", 13, 1, "_", " (\"LastName\" like '%!_%')",
+             " (lower(\"LastName\") like ? escape '!')", {"%!_%"}, {5}},
+        };
+        for (const QString engine : {QStringLiteral("sqlite"), QStringLiteral("postgresql")})
+            for (const Case& c : cases)
+                QTest::newRow(qPrintable(engine + u'/' + QString::fromLatin1(c.tag)))
+                    << engine << c.column << c.method << c.rhsType << c.value << c.shown
+                    << (QStringLiteral("select * from \"Attendee\" where ") + QString::fromUtf8(c.where)) << c.bound << c.rows;
+    }
+    void criteria()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, column);
+        QFETCH(int, method);
+        QFETCH(int, rhsType);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, where);
+        QFETCH(QStringList, bound);
+        QFETCH(QList<int>, rows);
+        REQUIRE_ENGINE(engine);
+        auto session = openSession(engine);
+        const clsWDOFilter filter = filterOf(column, method, rhsType, value);
+        auto filtered = session->getWDOSessionForFilter(&filter, true);
+        QVERIFY(filtered);
+        auto command = filtered->getCommand();
+        QCOMPARE(filter.getMatchCondition(command->getActiveLiterals(), false), shown);
+        QCOMPARE(command->getADOCommand().commandText(), where);
+        QCOMPARE(boundTexts(command->getADOCommand()), bound);
+        QCOMPARE(ids(filtered->getRecordset().get()), rows);
+    }
+
+    // Hostile values through filter, find and lookup: nothing but the matching rows, no change.
+    void hostileValues_data()
+    {
+        addEngineColumn();
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QList<int>>("rows");
+        const QList<std::tuple<const char*, const char*, QString, QList<int>>> cases = {
+            {"or true on number", "Age", QStringLiteral("1 OR 1=1"), {}},
+            {"drop table", "LastName", QStringLiteral("'; DROP TABLE x;--"), {}},
+            {"hash", "LastName", QStringLiteral("#"), {6}},
+            {"percent", "LastName", QStringLiteral("%"), {4}},
+            {"underscore", "LastName", QStringLiteral("_"), {5}},
+            {"quote", "LastName", QStringLiteral("'"), {2}},
+            {"nul", "LastName", QStringLiteral("Smi") + QChar(0), {}},
+            {"not a number", "Age", QStringLiteral("abc"), {}},
+        };
+        for (const QString engine : {QStringLiteral("sqlite"), QStringLiteral("postgresql")})
+            for (const auto& [tag, column, value, rows] : cases)
+                QTest::newRow(qPrintable(engine + u'/' + QString::fromLatin1(tag)))
+                    << engine << QString::fromLatin1(column) << value << rows;
+    }
+    void hostileValues()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QFETCH(QList<int>, rows);
+        REQUIRE_ENGINE(engine);
+        const bool numeric = column == u"Age";
+
+        // Filter: "Contains" on text, "=" on numbers.
+        auto session = openSession(engine);
+        const clsWDOFilter filter = filterOf(column, numeric ? 2 : 13, 1, value);
+        auto filtered = session->getWDOSessionForFilter(&filter, true);
+        QVERIFY(filtered);
+        QCOMPARE(ids(filtered->getRecordset().get()), rows);
+
+        // Find: starts-with matching of the session's records.
+        QVERIFY(session->fetchRecords(false));
+        bool cancelled = false;
+        bool multiple = false;
+        const clsWDOSession::ColumnValueList pairs = {{column, value}};
+        const bool found = session->findMatchingRecord(&pairs, false, true, false, cancelled, multiple);
+        const QList<int> startsWith = value == u"#" ? QList<int>{6} : QList<int>{};
+        QCOMPARE(found, !startsWith.isEmpty());
+        if (found)
+            QCOMPARE(ids(session->getRecordset().get()), startsWith);
+
+        // Lookup by exact value.
+        auto lookup = openSession(engine);
+        QVERIFY(lookup->fetchRecords(false));
+        QVERIFY(!lookup->findMatchingRecord(&pairs, true, true, false, cancelled, multiple));
+        const clsWDOSession::ColumnValueList hash = {{QStringLiteral("LastName"), QStringLiteral("#Hash")}};
+        QVERIFY(lookup->findMatchingRecord(&hash, true, true, false, cancelled, multiple));
+        QCOMPARE(ids(lookup->getRecordset().get()), QList<int>{6});
+
+        QCOMPARE(tableRows(engine, QStringLiteral("x")), 1);
+        QCOMPARE(tableRows(engine, QStringLiteral("Attendee")), 6);
+    }
+
+    // A custom condition a user typed: confirmed by the database, run read-only, one statement.
+    void userTypedSQL_data()
+    {
+        addEngineColumn();
+        engineRow(QStringLiteral("sqlite"), "custom");
+        engineRow(QStringLiteral("postgresql"), "custom");
+    }
+    void userTypedSQL()
+    {
+        QFETCH(QString, engine);
+        REQUIRE_ENGINE(engine);
+        auto session = openSession(engine);
+        auto command = session->getCommand();
+        QVERIFY(session->fetchRecords(false));
+
+        clsWDOFilter custom;
+        custom.setFilterOption(2);
+        custom.setCustomSQLFilter(QStringLiteral("\"Age\" > 50"));
+        QVERIFY2(command->isFilterValid(&custom), qPrintable(command->peekErrorMessage()));
+        custom.setCustomSQLFilter(QStringLiteral("Nope > 50"));
+        QVERIFY(!command->isFilterValid(&custom));
+        QVERIFY(!command->readErrorMessage().isEmpty());
+        QVERIFY(command->readErrorMessage().isEmpty());
+        custom.setCustomSQLFilter(QStringLiteral("1 = 1; DROP TABLE \"x\""));
+        QVERIFY(!command->isFilterValid(&custom));
+
+        auto choice = command->getSelectStatement()->getSelectFilterChoice();
+        choice->setFilterChoice(1);
+        custom.setCustomSQLFilter(QStringLiteral("\"Age\" > 50"));
+        choice->setFilterObject(&custom);
+        QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
+        QCOMPARE(ids(session->getRecordset().get()), (QList<int>{3, 6}));
+        QVERIFY(command->carriesFreeText());
+
+        // A custom sort cannot smuggle a second statement in either.
+        clsWDOSort sort;
+        sort.setSortOption(2);
+        sort.setCustomSQLSort(QStringLiteral(" \"Age\"; DELETE FROM \"x\""));
+        QVERIFY(!command->isSortValid(&sort));
+        sort.setCustomSQLSort(QStringLiteral(" \"Age\" DESC"));
+        QVERIFY2(command->isSortValid(&sort), qPrintable(command->peekErrorMessage()));
+        QCOMPARE(tableRows(engine, QStringLiteral("x")), 1);
+
+        // What the text does runs read-only: a sequence cannot advance inside it.
+        std::shared_ptr<clsWDORecordset> none;
+        if (engine == u"postgresql") {
+            QVERIFY(session->executeCommand(3, QStringLiteral("CREATE SEQUENCE h5seq"), nullptr, nullptr, false, &none));
+            custom.setCustomSQLFilter(QStringLiteral("nextval('h5seq') > 0"));
+            choice->setFilterObject(&custom);
+            QVERIFY(!session->fetchRecords(false));
+            QVERIFY(session->readErrorMessage().contains(QStringLiteral("read-only")));
+        }
+
+        // The connection is writable again afterwards.
+        QVERIFY2(session->executeCommand(3, QStringLiteral("UPDATE \"x\" SET \"v\" = 1"), nullptr, nullptr, false, &none),
+                 qPrintable(session->peekErrorMessage()));
+    }
+
+    void taggedText_data()
+    {
+        addEngineColumn();
+        engineRow(QStringLiteral("sqlite"), "round trip");
+    }
+    void taggedText()
+    {
+        QFETCH(QString, engine);
+        REQUIRE_ENGINE(engine);
+        auto session = openSession(engine);
+        auto statement = session->getCommand()->getSelectStatement();
+        statement->getSelectFilterChoice()->setFilterChoice(1);
+        const clsWDOFilter filter = filterOf(QStringLiteral("LastName"), 13, 1, QStringLiteral("<smith> & 'co'"));
+        statement->getSelectFilterChoice()->setFilterObject(&filter);
+        const QString text = session->writeObject();
+
+        clsWDOSession back;
+        back.readObject(TaggedTextSerializer::instance().readBlock(text, QStringLiteral("WDOSession")));
+        QCOMPARE(back.getCommand()->writeObject(), session->getCommand()->writeObject());
+        QCOMPARE(back.getAddress()->getConnectionString(), session->getAddress()->getConnectionString());
+        QVERIFY(back.fetchRecords(false));
+        QVERIFY(session->fetchRecords(false));
+        QVERIFY(back.isSameAs(session.get()));
+        QCOMPARE(ids(back.getRecordset().get()), ids(session->getRecordset().get()));
+
+        clsWDOSession untouched;
+        untouched.readObject(QString());
+        QCOMPARE(untouched.getCommand()->getCommandType(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_session)
+#include "tst_session.moc"
