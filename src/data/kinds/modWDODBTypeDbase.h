@@ -2,11 +2,21 @@
 
 #include <QString>
 
-// dBase files: the settings pack the file version and the .dbf path ("<version>\t<path>").
+class QWidget;
+
+// dBase files (kind 4): the settings pack the version and the .dbf path ("<version>\t<path>");
+// versions 0 dBASE III, 1 dBASE IV, 2 dBASE 5.0.
 namespace modWDODBTypeDbase {
+QString getFileFilterDescription();
+QString getFileFilter();
+void fillBoxWithFileFormats(QWidget* box);
+QString getFileFormatName(int version);
 QString buildFilePath(int version, const QString& path);
 QString getPathFromFilePath(const QString& settings);
 int getVersionFromFilePath(const QString& settings);
 QString getTableNameFromFilePath(const QString& settings);
 QString getConnectionString(const QString& settings);
+int getDriverId(int version);
+QString getDriverFileType(int version);
+bool isDataTypeSupported(int adoType);
 } // namespace modWDODBTypeDbase

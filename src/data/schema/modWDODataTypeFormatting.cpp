@@ -1,5 +1,10 @@
 #include "data/schema/modWDODataTypeFormatting.h"
 
+#include "data/kinds/modWDODBTypeDbase.h"
+#include "data/kinds/modWDODBTypeExcel.h"
+#include "data/kinds/modWDODBTypeFoxpro.h"
+#include "data/kinds/modWDODBTypeText.h"
+#include "data/kinds/modWDODBTypes.h"
 #include "data/query/modWDO.h"
 #include "platform/recordset/AdoTypes.h"
 #include "text/modL10.h"
@@ -166,15 +171,15 @@ bool isDataTypeSupportedByDBType(int adoType, int dbType)
     case -1:
     case 0:
     case 1:
-        return inSet(adoType, {2, 3, 4, 5, 6, 7, 11, 17, 128, 131, 202, 203, 204, 205});
+        return modWDODBTypes::isDataTypeSupported(adoType);
     case 2:
-        return inSet(adoType, {5, 6, 11, 135, 200});
+        return modWDODBTypeExcel::isDataTypeSupported(adoType);
     case 3:
-        return inSet(adoType, {2, 3, 4, 5, 6, 11, 17, 135, 200, 201});
+        return modWDODBTypeText::isDataTypeSupported(adoType);
     case 4:
-        return inSet(adoType, {5, 11, 133, 200, 201, 205});
+        return modWDODBTypeDbase::isDataTypeSupported(adoType);
     case 5:
-        return inSet(adoType, {3, 5, 6, 11, 129, 131, 133, 135, 201, 205});
+        return modWDODBTypeFoxpro::isDataTypeSupported(adoType);
     case 7:
     case 8:
     case 9:

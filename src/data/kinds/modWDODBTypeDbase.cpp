@@ -1,0 +1,79 @@
+#include "data/kinds/modWDODBTypeDbase.h"
+
+#include "data/kinds/HelperUtilities.h"
+#include "data/kinds/modWDODBTypeFileSettings.h"
+
+namespace modWDODBTypeDbase {
+
+namespace {
+struct Version {
+    const char* entry;
+    const char* fil;
+    int driverId;
+};
+const Version kVersions[] = {{"dBASE III", "dBase III", 21}, {"dBASE IV", "dBase IV", 277}, {"dBASE 5.0", "dBase 5.0", 533}};
+const Version* version(int number) { return number >= 0 && number <= 2 ? &kVersions[number] : nullptr; }
+} // namespace
+
+QString getFileFilterDescription() { return QStringLiteral("dBASE File (*.dbf)"); }
+QString getFileFilter() { return getFileFilterDescription() + QStringLiteral("|*.dbf"); }
+
+void fillBoxWithFileFormats(QWidget* box)
+{
+    QStringList entries;
+    for (const auto& v : kVersions)
+        entries << QString::fromLatin1(v.entry);
+    modWDODBTypeFileSettings::fillBox(box, entries, 2);
+}
+
+QString getFileFormatName(int number)
+{
+    const Version* v = version(number);
+    return v ? QString::fromLatin1(v->entry) : QString();
+}
+
+QString buildFilePath(int number, const QString& path) { return modWDODBTypeFileSettings::pack(number, path); }
+QString getPathFromFilePath(const QString& settings) { return modWDODBTypeFileSettings::unpackPath(settings); }
+int getVersionFromFilePath(const QString& settings) { return modWDODBTypeFileSettings::unpackVersion(settings); }
+
+QString getTableNameFromFilePath(const QString& settings)
+{
+    return FileSystemUtilities::removeFileExtension(FileSystemUtilities::getFileNamePart(getPathFromFilePath(settings)));
+}
+
+int getDriverId(int number)
+{
+    const Version* v = version(number);
+    return v ? v->driverId : 0;
+}
+
+QString getDriverFileType(int number)
+{
+    const Version* v = version(number);
+    return v ? QString::fromLatin1(v->fil) : QString();
+}
+
+QString getConnectionString(const QString& settings)
+{
+    const QString path = getPathFromFilePath(settings);
+    const int number = getVersionFromFilePath(settings);
+    QString folder = FileSystemUtilities::normalizeFolder(FileSystemUtilities::getFolderPart(path));
+    if (folder.isEmpty())
+        folder = path;
+    const QString dq = QStringLiteral("\"");
+    return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=") + dq
+        + QStringLiteral("DBQ=") + folder + QStringLiteral(";DefaultDir=") + folder
+        + QStringLiteral(";Driver={Microsoft dBase Driver (*.dbf)};DriverId=") + QString::number(getDriverId(number))
+        + QStringLiteral(";FIL=") + getDriverFileType(number)
+        + QStringLiteral(";MaxBufferSize=2048;MaxScanRows=8;PageTimeout=600;ReadOnly=0;Deleted=1;"
+                         "CollatingSequence=ASCII;SafeTransactions=0;Statistics=1;Threads=3;UID=admin;"
+                         "UserCommitSync=Yes;")
+        + dq;
+}
+
+bool isDataTypeSupported(int adoType)
+{
+    return adoType == 5 || adoType == 11 || adoType == 133 || adoType == 200 || adoType == 201 || adoType == 205;
+}
+
+} // namespace modWDODBTypeDbase

@@ -1,0 +1,92 @@
+#include "data/kinds/modWDODBTypeExcel.h"
+
+#include "data/kinds/HelperUtilities.h"
+#include "data/kinds/modWDODBTypeFileSettings.h"
+
+namespace modWDODBTypeExcel {
+
+namespace {
+struct Version {
+    const char* entry;
+    const char* fil;
+    int driverId;
+};
+const Version kVersions[] = {
+    {"Excel 3.0", "Excel 3.0", 534},       {"Excel 4.0", "Excel 4.0", 278}, {"Excel 5.0", "Excel 5.0", 22},
+    {"Excel 95/7.0", "Excel 7.0", 22},     {"Excel 97", "Excel 97", 790},   {"Excel 2000/2003", "Excel 8.0", 790},
+    {"Excel", "Excel 12.0", 1046},
+};
+const Version* version(int number) { return number >= 0 && number <= 6 ? &kVersions[number] : nullptr; }
+const QString kDq = QStringLiteral("\"");
+} // namespace
+
+QString getFileFilterDescription() { return QStringLiteral("Microsoft Excel (*.xls; *.xlsx)"); }
+QString getFileFilter() { return getFileFilterDescription() + QStringLiteral("|*.xls;*.xlsx"); }
+
+void fillBoxWithFileFormats(QWidget* box)
+{
+    QStringList entries;
+    for (const auto& v : kVersions)
+        entries << QString::fromLatin1(v.entry);
+    modWDODBTypeFileSettings::fillBox(box, entries, 6);
+}
+
+QString getFileFormatName(int number)
+{
+    const Version* v = version(number);
+    return v ? QString::fromLatin1(v->entry) : QString();
+}
+
+QString buildFilePath(int number, const QString& path) { return modWDODBTypeFileSettings::pack(number, path); }
+QString getPathFromFilePath(const QString& settings) { return modWDODBTypeFileSettings::unpackPath(settings); }
+int getVersionFromFilePath(const QString& settings) { return modWDODBTypeFileSettings::unpackVersion(settings); }
+
+QString getDriverName(int number)
+{
+    return number == 6 ? QStringLiteral("{Microsoft Excel Driver (*.xls, *.xlsx, *.xlsm, *.xlsb)};")
+                       : QStringLiteral("{Microsoft Excel Driver (*.xls)};");
+}
+
+int getDriverId(int number)
+{
+    const Version* v = version(number);
+    return v ? v->driverId : 0;
+}
+
+QString getDriverFileType(int number)
+{
+    const Version* v = version(number);
+    return v ? QString::fromLatin1(v->fil) : QString();
+}
+
+QString getConnectionString(const QString& settings)
+{
+    const QString path = getPathFromFilePath(settings);
+    const int number = getVersionFromFilePath(settings);
+    // Versions 0 and 1 are one table per file: the file itself is the default directory.
+    const QString defaultDir = (number == 0 || number == 1)
+        ? path
+        : FileSystemUtilities::normalizeFolder(FileSystemUtilities::getFolderPart(path));
+    return QStringLiteral("Provider=MSDASQL.1;") + QStringLiteral("Persist Security Info=False;")
+        + QStringLiteral("Extended Properties=") + kDq + QStringLiteral("DBQ=") + path + QStringLiteral(";")
+        + QStringLiteral("DefaultDir=") + defaultDir + QStringLiteral(";") + QStringLiteral("Driver=")
+        + getDriverName(number) + QStringLiteral("DriverId=") + QString::number(getDriverId(number))
+        + QStringLiteral(";") + QStringLiteral("FIL=") + getDriverFileType(number) + QStringLiteral(";")
+        + QStringLiteral("MaxBufferSize=2048;MaxScanRows=0;PageTimeout=5;ReadOnly=0;SafeTransactions=0;"
+                         "Threads=3;UID=admin;UserCommitSync=Yes;")
+        + kDq;
+}
+
+QString getAceConnectionString(const QString& settings)
+{
+    return QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=") + getPathFromFilePath(settings)
+        + QStringLiteral(";Extended Properties=") + kDq + QStringLiteral("Excel 12.0;HDR=YES") + kDq
+        + QStringLiteral(";");
+}
+
+bool isDataTypeSupported(int adoType)
+{
+    return adoType == 5 || adoType == 6 || adoType == 11 || adoType == 135 || adoType == 200;
+}
+
+} // namespace modWDODBTypeExcel

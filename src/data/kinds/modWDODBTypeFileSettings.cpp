@@ -1,0 +1,46 @@
+#include "data/kinds/modWDODBTypeFileSettings.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace modWDODBTypeFileSettings {
+
+QString pack(int version, const QString& path) { return QString::number(version) + QLatin1Char('\t') + path; }
+
+QString unpackPath(const QString& settings)
+{
+    const qsizetype tab = settings.lastIndexOf(QLatin1Char('\t'));
+    return tab < 0 ? settings : settings.mid(tab + 1);
+}
+
+int unpackVersion(const QString& settings)
+{
+    const qsizetype tab = settings.lastIndexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        return 0;
+    static const QRegularExpression lead(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const auto match = lead.match(settings.left(tab));
+    if (!match.hasMatch())
+        return 0;
+    bool ok = false;
+    const double value = match.captured(0).trimmed().toDouble(&ok);
+    return ok ? int(std::lround(value)) : 0;
+}
+
+void fillBox(QWidget* box, const QStringList& entries, int selectIndex)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        combo->clear();
+        combo->addItems(entries);
+        combo->setCurrentIndex(selectIndex < combo->count() ? selectIndex : -1);
+    } else if (auto* list = qobject_cast<QListWidget*>(box)) {
+        list->clear();
+        list->addItems(entries);
+        list->setCurrentRow(selectIndex < list->count() ? selectIndex : -1);
+    }
+}
+
+} // namespace modWDODBTypeFileSettings

@@ -1,0 +1,146 @@
+#include "data/kinds/modWDODBTypeDbase.h"
+#include "data/kinds/modWDODBTypeExcel.h"
+#include "data/kinds/modWDODBTypeFoxpro.h"
+#include "data/kinds/modWDODBTypeText.h"
+
+#include <QComboBox>
+#include <QtTest>
+
+class tst_FileKinds : public QObject
+{
+    Q_OBJECT
+private slots:
+    void settings_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no tab") << "/data/cards.dbf" << 0 << "/data/cards.dbf";
+        QTest::newRow("packed") << "3\t/data/book.xls" << 3 << "/data/book.xls";
+        QTest::newRow("fraction rounds") << "1.6\t/x/a.dbf" << 2 << "/x/a.dbf";
+        QTest::newRow("last tab splits") << "5\tweird\tpath" << 5 << "path";
+        QTest::newRow("no number") << "v\t/p" << 0 << "/p";
+    }
+    void settings()
+    {
+        QFETCH(QString, settings);
+        QFETCH(int, version);
+        QFETCH(QString, path);
+        QCOMPARE(modWDODBTypeExcel::getVersionFromFilePath(settings), version);
+        QCOMPARE(modWDODBTypeDbase::getPathFromFilePath(settings), path);
+        const QString packed = modWDODBTypeDbase::buildFilePath(version, path);
+        QCOMPARE(modWDODBTypeDbase::getVersionFromFilePath(packed), version);
+        QCOMPARE(modWDODBTypeExcel::getPathFromFilePath(packed), path);
+    }
+
+    void connectionStrings()
+    {
+        const QString dbase = modWDODBTypeDbase::getConnectionString(QStringLiteral("/data/cards.dbf"));
+        QVERIFY(dbase.contains(QStringLiteral("DBQ=/data;DefaultDir=/data;")));
+        QVERIFY(dbase.contains(QStringLiteral("DriverId=21;FIL=dBase III;")));
+        QVERIFY(dbase.startsWith(QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"")));
+        QVERIFY(dbase.endsWith(QStringLiteral("UserCommitSync=Yes;\"")));
+        QCOMPARE(modWDODBTypeDbase::getTableNameFromFilePath(QStringLiteral("2\t/data/cards.dbf")),
+                 QStringLiteral("cards"));
+
+        const QString v1 = modWDODBTypeExcel::getConnectionString(QStringLiteral("1\t/x/book.xls"));
+        QVERIFY(v1.contains(QStringLiteral("DBQ=/x/book.xls;DefaultDir=/x/book.xls;")));
+        const QString v4 = modWDODBTypeExcel::getConnectionString(QStringLiteral("4\t/x/book.xls"));
+        QVERIFY(v4.contains(QStringLiteral("DefaultDir=/x;")));
+        QVERIFY(v4.contains(QStringLiteral("DriverId=790;FIL=Excel 97;")));
+        const QString v6 = modWDODBTypeExcel::getConnectionString(QStringLiteral("6\t/x/book.xlsx"));
+        QVERIFY(v6.contains(QStringLiteral("Driver={Microsoft Excel Driver (*.xls, *.xlsx, *.xlsm, *.xlsb)};DriverId=1046;")));
+        const QString v9 = modWDODBTypeExcel::getConnectionString(QStringLiteral("9\t/x/book.xls"));
+        QVERIFY(v9.contains(QStringLiteral("Driver={Microsoft Excel Driver (*.xls)};DriverId=0;FIL=;")));
+        QCOMPARE(modWDODBTypeExcel::getAceConnectionString(QStringLiteral("2\t/x/b.xls")),
+                 QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=/x/b.xls;Extended Properties=\"Excel 12.0;HDR=YES\";"));
+
+        const QString free = modWDODBTypeFoxpro::getConnectionString(QStringLiteral("/fox/PEOPLE.DBF"));
+        QVERIFY(free.contains(QStringLiteral("SourceDB=/fox;SourceType=DBF;")));
+        QCOMPARE(modWDODBTypeFoxpro::getSourceType(QStringLiteral("/fox/PEOPLE.DBF")), 1);
+        const QString dbc = modWDODBTypeFoxpro::getConnectionString(QStringLiteral("/fox/main.dbx"));
+        QVERIFY(dbc.contains(QStringLiteral("SourceDB=/fox/main.dbx;SourceType=DBC;")));
+        QCOMPARE(modWDODBTypeFoxpro::getTableNameFromFilePath(QStringLiteral("/fox/PEOPLE.DBF")), QStringLiteral("PEOPLE"));
+    }
+
+    void boxesAndNames()
+    {
+        QComboBox box;
+        modWDODBTypeExcel::fillBoxWithFileFormats(&box);
+        QCOMPARE(box.count(), 7);
+        QCOMPARE(box.currentText(), QStringLiteral("Excel"));
+        modWDODBTypeDbase::fillBoxWithFileFormats(&box);
+        QCOMPARE(box.currentText(), QStringLiteral("dBASE 5.0"));
+        modWDODBTypeFoxpro::fillBoxWithFileFormats(&box);
+        QCOMPARE(box.currentText(), QStringLiteral("Database (*.dbc)"));
+        QVERIFY(modWDODBTypeExcel::getFileFormatName(7).isEmpty());
+        QCOMPARE(modWDODBTypeExcel::getFileFilter(), QStringLiteral("Microsoft Excel (*.xls; *.xlsx)|*.xls;*.xlsx"));
+        for (auto supported : {modWDODBTypeExcel::isDataTypeSupported, modWDODBTypeDbase::isDataTypeSupported,
+                               modWDODBTypeFoxpro::isDataTypeSupported, modWDODBTypeText::isDataTypeSupported})
+            QVERIFY(!supported(202));
+    }
+
+    void textNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::newRow("TEXT") << "TEXT" << 202;
+        QTest::newRow("char") << "char" << 202;
+        QTest::newRow("empty") << "" << 202;
+        QTest::newRow("unknown") << "Decimal" << 202;
+        QTest::newRow("longchar") << "LongChar" << 203;
+        QTest::newRow("memo") << "memo" << 203;
+        QTest::newRow("float") << "float" << 5;
+        QTest::newRow("date") << "DATE" << 7;
+        QTest::newRow("short") << "short" << 2;
+    }
+    void textNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QCOMPARE(modWDODBTypeText::getTextColumnTypeFromName(name), type);
+    }
+
+    void textWords()
+    {
+        QCOMPARE(modWDODBTypeText::getTextColumnTypeName(135), QStringLiteral("Text"));
+        QCOMPARE(modWDODBTypeText::getTextColumnTypeName(201), QStringLiteral("Memo"));
+        QCOMPARE(modWDODBTypeText::getTextFormatName(2, ";"), QStringLiteral("Delimited(;)"));
+        QVERIFY(modWDODBTypeText::getTextFormatName(4, ";").isEmpty());
+        QCOMPARE(modWDODBTypeText::getFixedFormatName(1), QStringLiteral("TrueFixedLength"));
+        QCOMPARE(modWDODBTypeText::getFixedFormatName(-1), QStringLiteral("RaggedEdge"));
+        QCOMPARE(modWDODBTypeText::getCharacterSetName(3, "1252"), QStringLiteral("1252"));
+        QCOMPARE(modWDODBTypeText::getCharacterSetName(4, "1252"), QStringLiteral("OEM"));
+        QCOMPARE(modWDODBTypeText::getFileFilter(),
+                 QStringLiteral("Text File (*.txt,*.csv,*.tab)|*.txt;*.csv;*.tab|All files (*.*)|*.*"));
+    }
+
+    void currencySamples()
+    {
+        const char* positive[] = {"$1", "1$", "$ 1", "1 $"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(modWDODBTypeText::getCurrencyPosFormatSample(i, " $ "), QString::fromLatin1(positive[i]));
+        const char* negative[] = {"($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
+                                  "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(modWDODBTypeText::getCurrencyNegFormatSample(i, "$"), QString::fromLatin1(negative[i]));
+        QVERIFY(modWDODBTypeText::getCurrencyNegFormatSample(16, "$").isEmpty());
+
+        QComboBox box;
+        modWDODBTypeText::fillBoxWithCurrencyPosFormats(&box, "  ", 7);
+        QCOMPARE(box.count(), 4);
+        QCOMPARE(box.currentIndex(), 0);
+        QVERIFY(box.itemText(2).isEmpty());
+        modWDODBTypeText::fillBoxWithCurrencyNegFormats(&box, " ", 3);
+        QCOMPARE(box.count(), 4);
+        modWDODBTypeText::fillBoxWithCurrencyNegFormats(&box, "€", 14);
+        QCOMPARE(box.count(), 16);
+        QCOMPARE(box.currentText(), QStringLiteral("(€ 1)"));
+        modWDODBTypeText::fillBoxWithTextColumnTypes(&box);
+        QCOMPARE(box.currentText(), QStringLiteral("Text"));
+        QCOMPARE(box.itemText(9), QStringLiteral("Single"));
+    }
+};
+
+QTEST_MAIN(tst_FileKinds)
+#include "tst_filekinds.moc"
