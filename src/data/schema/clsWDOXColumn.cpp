@@ -2,6 +2,8 @@
 
 #include "data/schema/modWDODataTypeFormatting.h"
 #include "data/schema/modWDOSchemaNames.h"
+#include "platform/recordset/AdoConnectionUtilities.h"
+#include "platform/recordset/AdoField.h"
 
 void clsWDOXColumn::assignObject(const clsWDOXColumn* other)
 {
@@ -68,6 +70,14 @@ void clsWDOXColumn::setFromFieldInfo(const QString& name, int adoType, int defin
     m_isAutoNumber = isAutoIncrement;
     if (!modWDODataTypeFormatting::isSupportedAdoType(adoType))
         m_columnType = -1;
+}
+
+void clsWDOXColumn::setFromADOField(const AdoField* field)
+{
+    if (!field)
+        return;
+    setFromFieldInfo(field->name(), field->type(), field->definedSize(),
+                     AdoConnectionUtilities::isAutoIncrementField(*field));
 }
 
 std::optional<WDOXColumnDefinition> clsWDOXColumn::getADOXColumn(bool serverSupportsAutoIncrement) const

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+class AdoField;
 class clsWDOLiterals;
 
 // What a new column needs when the catalogue creates it on a server.
@@ -64,6 +65,8 @@ public:
 
     // Fills the descriptor from a fetched field; an unsupported type becomes -1.
     void setFromFieldInfo(const QString& name, int adoType, int definedSize, bool isAutoIncrement);
+    // The same from a field of an open recordset; no field changes nothing.
+    void setFromADOField(const AdoField* field);
     // The column to create; none for an auto-number column when the server cannot generate values.
     std::optional<WDOXColumnDefinition> getADOXColumn(bool serverSupportsAutoIncrement = true) const;
 

@@ -133,6 +133,38 @@ private slots:
         m_connection->closeConnection();
     }
 
+    void createdColumnsKeepMeaning_data() { catalogue_data(); }
+    void createdColumnsKeepMeaning()
+    {
+        QFETCH(QString, engine);
+        if (engine == QLatin1String("postgresql") && qEnvironmentVariableIsEmpty("RALLYON_TEST_PGHOST"))
+            QSKIP("RALLYON_TEST_PGHOST is not set");
+        QVERIFY(openEngine(engine));
+        auto catalog = m_connection->getSchema()->getCatalog();
+        const struct { const char* name; int type; int size; } added[] = {
+            {"Fee", 131, 0}, {"Price", 6, 0}, {"Bio", 203, 0}, {"Code", 202, 12}};
+        for (const auto& a : added) {
+            clsWDOXColumn column;
+            column.setColumnName(QString::fromLatin1(a.name));
+            column.setColumnType(a.type);
+            column.setColumnSize(a.size);
+            QVERIFY2(catalog->addColumn(QStringLiteral("Visits"), &column), qPrintable(catalog->peekErrorMessage()));
+        }
+        const QString bio(1000, QLatin1Char('x'));
+        QVERIFY(m_connection->getAdoConnection()->execute(
+            QStringLiteral("INSERT INTO \"Visits\" (\"VisitorID\", \"Fee\", \"Price\", \"Bio\", \"Code\") "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {1, QStringLiteral("12345.678"), QStringLiteral("19.9999"), bio, QStringLiteral("AB-1")}));
+        QSqlQuery q(m_connection->getAdoConnection()->database());
+        QVERIFY(q.exec(QStringLiteral("SELECT \"Fee\", \"Price\", \"Bio\" FROM \"Visits\"")) && q.next());
+        QCOMPARE(q.value(0).toString().toDouble(), 12345.678);
+        QCOMPARE(q.value(1).toString().toDouble(), 19.9999);
+        QCOMPARE(q.value(2).toString().size(), 1000);
+        auto columns = m_connection->getSchema()->getWDOXColumnList(QStringLiteral("Visits"), false);
+        QCOMPARE(columns->getColumn(QStringLiteral("Code"))->getColumnSize(), 12);
+        m_connection->closeConnection();
+    }
+
     void synchronizeAndPersistence()
     {
         QVERIFY(openEngine(QStringLiteral("sqlite")));
