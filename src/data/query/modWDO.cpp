@@ -2,7 +2,15 @@
 
 #include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/modWDOQueryUtil.h"
+#include "app/modCLShare.h"
+#include "data/core/clsWDOOptions.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/format/clsDBColumnFormatBinary.h"
 #include "data/schema/clsWDOXColumn.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
+#include "text/modL10.h"
+#include "util/clsItemDesc.h"
 
 #include <QDateTime>
 
@@ -64,6 +72,62 @@ std::shared_ptr<clsWDOFilterCriteria> newFilterCriteriaForColumnValue(const clsW
     criteria->getRHSValue()->setValue(text);
     criteria->setCompareMethod(method);
     return criteria;
+}
+
+void getImageStorageSettingsForFormat(const clsWDORecordsetOptions* recordsetOptions,
+                                      const clsDBColumnFormatBinary* binaryColumnFormat, int& imageFormat,
+                                      int& compressionMethod)
+{
+    imageFormat = 2;
+    compressionMethod = 0;
+    if (!recordsetOptions)
+        return;
+    imageFormat = recordsetOptions->getImageFormat();
+    compressionMethod = recordsetOptions->getCompressionMethod();
+    if (!binaryColumnFormat || binaryColumnFormat->getImageFormat() == -1)
+        return;
+    imageFormat = binaryColumnFormat->getImageFormat();
+    compressionMethod = binaryColumnFormat->getVerifiedCompressionMethod();
+}
+
+void getImageStorageSettings(const QString& columnName, const clsWDORecordsetOptions* recordsetOptions,
+                             const clsItemDescList* binaryColumnFormats, int& imageFormat, int& compressionMethod)
+{
+    imageFormat = 2;
+    compressionMethod = 0;
+    if (!recordsetOptions)
+        return;
+    imageFormat = recordsetOptions->getImageFormat();
+    compressionMethod = recordsetOptions->getCompressionMethod();
+    if (columnName.isEmpty() || !binaryColumnFormats)
+        return;
+    const auto desc = binaryColumnFormats->getItemDescByName(columnName);
+    const auto format = desc ? std::dynamic_pointer_cast<clsDBColumnFormatBinary>(desc->getItem()) : nullptr;
+    if (format)
+        getImageStorageSettingsForFormat(recordsetOptions, format.get(), imageFormat, compressionMethod);
+}
+
+bool areRecordsPresent(clsWDOSession* session)
+{
+    if (!session)
+        return false;
+    if (session->getRecordset() && session->getRecordset()->containsRecords())
+        return true;
+    const auto command = session->getCommand();
+    const QString crlf = QStringLiteral("\r\n");
+    const QString table = command ? command->getLinkedTableNameWithCategory() : QString();
+    QString prompt;
+    if (command && command->isFilterOn())
+        prompt = modL10::translate(QStringLiteral("There are no records present in the filtered table \"<ST>\"."), {table})
+                 + crlf + crlf + modL10::translate(QStringLiteral("To correct this problem:")) + crlf
+                 + modL10::translate(QStringLiteral(" -  Modify 'Filter & Sort' conditions for printing")) + crlf
+                 + modL10::translate(QStringLiteral(" -  Add records to the database"));
+    else
+        prompt = modL10::translate(QStringLiteral("There are no records present in the table \"<ST>\"."), {table}) + crlf
+                 + crlf + modL10::translate(QStringLiteral("To correct this problem:")) + crlf
+                 + modL10::translate(QStringLiteral(" -  Add records to the database"));
+    modCLShare::showMessage(prompt, modCLShare::vbOKOnly, QStringLiteral("No Records Present"), false);
+    return false;
 }
 
 } // namespace modWDO

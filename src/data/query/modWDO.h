@@ -6,6 +6,10 @@
 
 class clsWDOFilterCriteria;
 class clsWDOXColumn;
+class clsWDORecordsetOptions;
+class clsDBColumnFormatBinary;
+class clsItemDescList;
+class clsWDOSession;
 
 // Small shared procedures of the data-object layer: option limits, column categories and the
 // criterion that compares one column with a value.
@@ -20,5 +24,15 @@ int getValidTimeout(int value);
 bool doesColumnTypeMatchKind(int columnType, int columnSize, int columnCategory);
 std::shared_ptr<clsWDOFilterCriteria> newFilterCriteriaForColumnValue(const clsWDOXColumn* column,
                                                                       const QVariant& value, bool exactMatch);
+
+// The image format and compression a picture is stored with in a binary column: the column's
+// own format unless it leaves them to the recordset options (image format -1).
+void getImageStorageSettings(const QString& columnName, const clsWDORecordsetOptions* recordsetOptions,
+                             const clsItemDescList* binaryColumnFormats, int& imageFormat, int& compressionMethod);
+void getImageStorageSettingsForFormat(const clsWDORecordsetOptions* recordsetOptions,
+                                      const clsDBColumnFormatBinary* binaryColumnFormat, int& imageFormat,
+                                      int& compressionMethod);
+// True when the session has records; otherwise the "no records" message is shown.
+bool areRecordsPresent(clsWDOSession* session);
 
 } // namespace modWDO

@@ -6,6 +6,10 @@
 #include "data/query/clsWDOParameterList.h"
 #include "data/query/clsWDOSort.h"
 #include "data/query/modDBConstants.h"
+#include "data/query/modWDO.h"
+#include "data/query/modWDOTableSources.h"
+#include "app/modApp.h"
+#include "platform/EditionFeatures.h"
 #include "data/query/modWDOSQL.h"
 #include "data/schema/clsWDOXColumnList.h"
 
@@ -428,6 +432,77 @@ private slots:
         back.readObject(list.writeObject());
         QCOMPARE(back.getNumberOfParameters(), 2);
         QCOMPARE(back.getParameterAtIndex(2)->getName(), QStringLiteral("C"));
+    }
+
+    void optionLimitsAndCategories()
+    {
+        QCOMPARE(modWDO::getValidCacheSize(0), 1);
+        QCOMPARE(modWDO::getValidCacheSize(250), 100);
+        QCOMPARE(modWDO::getValidConnectionTimeout(0), 15);
+        QCOMPARE(modWDO::getValidConnectionTimeout(5), 10);
+        QCOMPARE(modWDO::getValidConnectionTimeout(1000), 600);
+        QCOMPARE(modWDO::getValidCommandTimeout(0), 30);
+        QList<int> boolean;
+        QList<int> binary;
+        for (int category = 0; category <= 9; ++category) {
+            if (modWDO::doesColumnTypeMatchKind(11, 0, category))
+                boolean.append(category);
+            if (modWDO::doesColumnTypeMatchKind(205, 0, category))
+                binary.append(category);
+        }
+        QCOMPARE(boolean, (QList<int>{3, 7, 8}));
+        QCOMPARE(binary, (QList<int>{1, 3, 8}));
+        QVERIFY(modWDO::doesColumnTypeMatchKind(5, 0, 5));
+        QVERIFY(!modWDO::doesColumnTypeMatchKind(999, 0, 3));
+
+        clsWDOXColumn text;
+        text.setColumnName(QStringLiteral("Name"));
+        text.setColumnType(202);
+        QCOMPARE(modWDO::newFilterCriteriaForColumnValue(&text, QStringLiteral("Sm"), false)->getCompareMethod(), 12);
+        QCOMPARE(modWDO::newFilterCriteriaForColumnValue(&text, QStringLiteral("Sm"), true)->getCompareMethod(), 15);
+        QVERIFY(!modWDO::newFilterCriteriaForColumnValue(&text, QString(), true));
+        clsWDOXColumn photo;
+        photo.setColumnName(QStringLiteral("Photo"));
+        photo.setColumnType(205);
+        QVERIFY(!modWDO::newFilterCriteriaForColumnValue(&photo, QStringLiteral("x"), true));
+    }
+
+    // Which names the sample and company databases offer in the attendee edition.
+    void tableSources_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("visibleName");
+        QTest::newRow("own sample") << "Attendee" << 0 << true << "Attendee";
+        QTest::newRow("other edition's") << "Assets" << 0 << false << "Attendee";
+        QTest::newRow("id card sample") << "IDCardAdvanced" << 0 << false << "Attendee";
+        QTest::newRow("cardholders") << "Cardholders" << 0 << false << "Attendee";
+        QTest::newRow("system table") << "accUser" << -1 << false << "Attendee";
+        QTest::newRow("system table elsewhere") << "accUser" << 2 << true << "accUser";
+        QTest::newRow("unlisted") << "Guests" << 0 << true << "Guests";
+        QTest::newRow("lower case is unlisted") << "cardholders" << 0 << true << "cardholders";
+        QTest::newRow("blank") << "  " << 3 << false << "  ";
+        QTest::newRow("empty on sample") << "" << 0 << false << "Attendee";
+    }
+    void tableSources()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QFETCH(bool, visible);
+        QFETCH(QString, visibleName);
+        modApp::getEditionFeatures()->initialize(7);
+        QCOMPARE(modWDOTableSources::isTableVisible(name, kind), visible);
+        QCOMPARE(modWDOTableSources::getVisibleTableName(name, kind), visibleName);
+    }
+
+    void tableTypePrefixes()
+    {
+        const QString shown = modWDOTableSources::addTableTypePrefix(QStringLiteral("Cardholders"), 0);
+        QCOMPARE(shown, QStringLiteral("Table: Cardholders"));
+        QCOMPARE(modWDOTableSources::removeTableTypePrefix(shown, 0), QStringLiteral("Cardholders"));
+        QCOMPARE(modWDOTableSources::removeTableTypePrefix(QStringLiteral("0123456789abcdef"), 3), QStringLiteral("def"));
+        QCOMPARE(modWDOTableSources::getTableTypeCategories().size(), 4);
     }
 };
 

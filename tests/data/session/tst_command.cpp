@@ -1,0 +1,193 @@
+// The command of a data session on a SQLite file: engine command types and texts, the
+// synchronisation that applies only what changed, comparison, linked tables and tagged text.
+#include "data/core/clsWDOAddress.h"
+#include "data/core/clsWDOConnection.h"
+#include "data/query/clsWDOFilter.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
+#include "platform/TaggedTextSerializer.h"
+#include "sessionfixture.h"
+
+#include <QtTest>
+
+class tst_command : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase m_db;
+
+    std::unique_ptr<clsWDOSession> openSession(const QString& settings)
+    {
+        auto session = std::make_unique<clsWDOSession>();
+        clsWDOAddress address;
+        address.setDBType(10);
+        address.setConnectionSettings(settings);
+        session->setAddress(&address);
+        return session;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        QVERIFY(m_db.create(QStringLiteral("sqlite"), reason));
+        QVERIFY2(m_db.seed(reason), qPrintable(reason));
+    }
+
+    void engineCommandTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("adoType");
+        QTest::addColumn<QString>("adoText");
+        QTest::newRow("table") << 0 << "Attendee" << 2 << "Attendee";
+        QTest::newRow("stored query") << 1 << "q" << 4 << "q";
+        QTest::newRow("select statement") << 2 << "ignored" << 1 << "select * from \"Attendee\"";
+        QTest::newRow("sql text") << 3 << "SELECT 1" << 1 << "SELECT 1";
+        QTest::newRow("file") << 4 << "rows.adtg" << 256 << "rows.adtg";
+    }
+    void engineCommandTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        QFETCH(int, adoType);
+        QFETCH(QString, adoText);
+        auto session = openSession(m_db.connectionSettings);
+        QVERIFY(session->synchronizeSession(false));
+        auto command = session->getCommand();
+        QCOMPARE(command->getCommandType(), 2);
+        command->setLinkedTable(QStringLiteral("Attendee"));
+        command->setCommandType(type);
+        command->setCommandString(text);
+        QVERIFY(command->synchronizeADOCommand());
+        QCOMPARE(command->getADOCommand().commandType(), adoType);
+        QCOMPARE(command->getADOCommand().commandText(), adoText);
+    }
+
+    void synchronizeAppliesOnlyChanges()
+    {
+        auto session = openSession(m_db.connectionSettings);
+        QVERIFY(session->synchronizeSession(false));
+        auto command = session->getCommand();
+        command->setCommandType(3);
+        command->setCommandString(QStringLiteral("SELECT 1"));
+        int changes = 0;
+        bool nested = true;
+        command->eveCommandChanged.connect([&] {
+            ++changes;
+            bool inner = false;
+            nested = command->synchronizeCommand(inner); // refused while the outer one runs
+        });
+        bool modified = false;
+        QVERIFY(command->synchronizeCommand(modified));
+        QVERIFY(modified);
+        QVERIFY(!nested);
+        modified = false;
+        QVERIFY(command->synchronizeCommand(modified));
+        QVERIFY(!modified);
+        command->setCommandString(QStringLiteral("SELECT 2"));
+        QVERIFY(command->synchronizeCommand(modified));
+        QVERIFY(modified);
+        QCOMPARE(command->getADOCommand().commandText(), QStringLiteral("SELECT 2"));
+
+        // A freed connection drops what was applied: the next synchronisation applies again.
+        session->getConnection()->eveFree.raise();
+        modified = false;
+        QVERIFY(command->synchronizeCommand(modified));
+        QVERIFY(modified);
+        QCOMPARE(changes, 3);
+
+        // A stored query that the catalogue does not list cannot be synchronised.
+        command->setCommandType(1);
+        command->setCommandString(QStringLiteral("NoSuchQuery"));
+        QVERIFY(!command->synchronizeCommand(modified));
+        QVERIFY(command->setParameterValues({}, {}));
+        command->setCommandType(2);
+        QVERIFY(command->setParameterValues({QStringLiteral("a")}, {}));
+    }
+
+    void comparison()
+    {
+        clsWDOCommand a;
+        clsWDOCommand b;
+        a.setLinkedTable(QStringLiteral("Attendee"));
+        b.setLinkedTable(QStringLiteral("ATTENDEE"));
+        QVERIFY(a.isSameAs(&b)); // select texts compared without regard to case
+        a.setCommandType(3);
+        b.setCommandType(3);
+        a.setCommandString(QStringLiteral("select 1"));
+        b.setCommandString(QStringLiteral("SELECT 1"));
+        QVERIFY(!a.isSameAs(&b));
+        b.setCommandString(QStringLiteral("select 1"));
+        QVERIFY(a.isSameAs(&b));
+        b.getCommandOptions()->setCommandTimeout(99);
+        QVERIFY(!a.isSameAs(&b));
+        QVERIFY(!a.isSameAs(nullptr));
+    }
+
+    void linkedTable()
+    {
+        auto session = openSession(m_db.connectionSettings);
+        auto command = session->getCommand();
+        // An unknown name on an open data source links its first ordinary table.
+        command->setLinkedTable(QStringLiteral("Missing"));
+        QCOMPARE(command->getLinkedTable(), QStringLiteral("Attendee"));
+        QCOMPARE(command->getLinkedTableNameWithCategory(), QStringLiteral("Table: Attendee"));
+
+        // A data source that cannot be opened keeps the given name, or nothing.
+        auto closed = openSession(QStringLiteral("Provider=SQLite;Data Source=/nonexistent/folder/none.db"));
+        closed->getCommand()->setLinkedTable(QStringLiteral("Visitors"));
+        QCOMPARE(closed->getCommand()->getLinkedTable(), QStringLiteral("Visitors"));
+        closed->getCommand()->setLinkedTable(QString());
+        QVERIFY(closed->getCommand()->getLinkedTable().isEmpty());
+        QVERIFY(!closed->fetchRecords(false));
+        QVERIFY(!closed->peekErrorMessage().isEmpty());
+        clsWDOFilter none;
+        QVERIFY(closed->getCommand()->isFilterValid(&none)); // nothing to test
+        QVERIFY(!closed->getCommand()->canBeExecutedSuccessfully());
+    }
+
+    void renamesAndTaggedText()
+    {
+        clsWDOCommand command;
+        command.setCommandType(0);
+        command.setCommandString(QStringLiteral("STAFF"));
+        command.getSelectStatement()->getSelectTableChoice()->setTableList({QStringLiteral("Staff")});
+        command.renameTable(QStringLiteral("Staff"), QStringLiteral("People"));
+        QCOMPARE(command.getCommandString(), QStringLiteral("People"));
+        QCOMPARE(command.getSelectStatement()->getSelectTableChoice()->getTableList(), QStringList{QStringLiteral("People")});
+
+        command.getCommandOptions()->setCommandTimeout(45);
+        clsWDOCommand back;
+        back.readObject(TaggedTextSerializer::instance().readBlock(command.writeObject(), QStringLiteral("Command")));
+        QVERIFY(back.isSameAs(&command));
+        QCOMPARE(back.getCommandOptions()->getCommandTimeout(), 45);
+
+        clsWDOCommand defaults;
+        defaults.setCommandType(3);
+        defaults.readObject(QString());
+        QCOMPARE(defaults.getCommandType(), 3);
+        defaults.readObject(QStringLiteral("<CommandString>x</CommandString>"));
+        QCOMPARE(defaults.getCommandType(), 2);
+    }
+
+    void singleStatement_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("single");
+        QTest::newRow("plain") << "select * from t where a = 1" << true;
+        QTest::newRow("semicolon in text") << "select * from t where a = ';'" << true;
+        QTest::newRow("semicolon in name") << "select * from \"a;b\"" << true;
+        QTest::newRow("second statement") << "select 1; delete from t" << false;
+        QTest::newRow("after a quote") << "select * from t where a = 'x'' ; '; drop table t" << false;
+    }
+    void singleStatement()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, single);
+        QCOMPARE(clsWDOCommand::isSingleStatement(sql), single);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_command)
+#include "tst_command.moc"
