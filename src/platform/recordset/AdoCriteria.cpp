@@ -1,6 +1,9 @@
 #include "platform/recordset/AdoCriteria.h"
 
+#include "platform/recordset/AdoDialect.h"
+
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -142,6 +145,8 @@ struct AdoCriteria::Node
     int field = -1;
     int type = adVarWChar;
     QString op;            // = <> < > <= >= LIKE NOTLIKE ISNULL NOTNULL
+    enum Op { Eq, Ne, Lt, Gt, Le, Ge, Like, NotLike, IsNull, NotNull } code = Eq;
+    bool textCaseless = false;   // a text column compared with a text literal
     QVariant literal;      // converted to the column's kind; invalid for NULL
     QRegularExpression like;
 };
@@ -149,6 +154,9 @@ struct AdoCriteria::Node
 QDateTime AdoCriteria::parseDateLiteral(const QString& textIn)
 {
     const QString text = textIn.trimmed();
+    QDateTime stored;
+    if (AdoDialect::parseStoredDateTime(text, stored))
+        return stored;
     static const char* formats[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd",
                                     "yyyy/MM/dd", "M/d/yyyy h:mm:ss AP", "M/d/yyyy H:mm:ss", "M/d/yyyy H:mm", "M/d/yyyy",
                                     "yyyy-MM-dd HH:mm:ss.zzz"};
@@ -358,22 +366,44 @@ bool evaluate(const AdoCriteria::Node& n, const QVector<QVariant>& row)
     }
     const QVariant& v = row.at(n.field);
     const bool isNull = !v.isValid() || isNullVariant(v);
-    if (n.op == QLatin1String("ISNULL")) return isNull;
-    if (n.op == QLatin1String("NOTNULL")) return !isNull;
+    using Op = AdoCriteria::Node::Op;
+    if (n.code == Op::IsNull) return isNull;
+    if (n.code == Op::NotNull) return !isNull;
     if (isNull) return false;
-    if (n.op == QLatin1String("LIKE")) return n.like.match(v.toString()).hasMatch();
-    if (n.op == QLatin1String("NOTLIKE")) return !n.like.match(v.toString()).hasMatch();
-    const int c = AdoCriteria::compareValues(v, n.literal, n.type);
-    if (n.op == QLatin1String("=")) return c == 0;
-    if (n.op == QLatin1String("<>")) return c != 0;
-    if (n.op == QLatin1String("<")) return c < 0;
-    if (n.op == QLatin1String(">")) return c > 0;
-    if (n.op == QLatin1String("<=")) return c <= 0;
-    if (n.op == QLatin1String(">=")) return c >= 0;
-    return false;
+    if (n.code == Op::Like) return n.like.match(v.toString()).hasMatch();
+    if (n.code == Op::NotLike) return !n.like.match(v.toString()).hasMatch();
+    int c;
+    if (n.textCaseless && v.metaType().id() == QMetaType::QString)
+        c = QString::compare(*static_cast<const QString*>(v.constData()), *static_cast<const QString*>(n.literal.constData()),
+                             Qt::CaseInsensitive);
+    else
+        c = AdoCriteria::compareValues(v, n.literal, n.type);
+    switch (n.code) {
+    case Op::Eq: return c == 0;
+    case Op::Ne: return c != 0;
+    case Op::Lt: return c < 0;
+    case Op::Gt: return c > 0;
+    case Op::Le: return c <= 0;
+    case Op::Ge: return c >= 0;
+    default: return false;
+    }
 }
 
 } // namespace
+
+static void finalize(AdoCriteria::Node& n)
+{
+    using Op = AdoCriteria::Node::Op;
+    if (n.a) finalize(*n.a);
+    if (n.b) finalize(*n.b);
+    if (n.kind != AdoCriteria::Node::Leaf) return;
+    static const QHash<QString, Op> codes = {{QStringLiteral("="), Op::Eq}, {QStringLiteral("<>"), Op::Ne},
+        {QStringLiteral("<"), Op::Lt}, {QStringLiteral(">"), Op::Gt}, {QStringLiteral("<="), Op::Le},
+        {QStringLiteral(">="), Op::Ge}, {QStringLiteral("LIKE"), Op::Like}, {QStringLiteral("NOTLIKE"), Op::NotLike},
+        {QStringLiteral("ISNULL"), Op::IsNull}, {QStringLiteral("NOTNULL"), Op::NotNull}};
+    n.code = codes.value(n.op, Op::Eq);
+    n.textCaseless = AdoTypeUtilities::isTextType(n.type) && n.literal.metaType().id() == QMetaType::QString;
+}
 
 bool AdoCriteria::parse(const QString& text, const QList<AdoFieldInfo>& fields, const FieldLookup& lookup,
                         bool singleCriterion)
@@ -388,6 +418,7 @@ bool AdoCriteria::parse(const QString& text, const QList<AdoFieldInfo>& fields, 
     }
     auto root = singleCriterion ? p.criterion() : p.orExpr();
     if (!root) { m_error = p.error(); return false; }
+    finalize(*root);
     if (p.tok().kind != Tok::End) {
         m_error = singleCriterion ? QStringLiteral("Find takes a single criterion.")
                                   : QStringLiteral("Unexpected text '%1' in the filter.").arg(p.tok().text);

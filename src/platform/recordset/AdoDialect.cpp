@@ -196,9 +196,56 @@ QString AdoDialect::caseInsensitiveLike(const QString& left, const QString& patt
     }
 }
 
+// yyyy-MM-dd[( |T)HH:mm[:ss[.zzz]]], the form the engines store, read without a format parser.
+bool AdoDialect::parseStoredDateTime(const QString& t, QDateTime& out)
+{
+    const int n = int(t.size());
+    if (n < 10 || t.at(4) != QLatin1Char('-') || t.at(7) != QLatin1Char('-'))
+        return false;
+    const auto num = [&t](int at, int len, bool& ok) {
+        int v = 0;
+        for (int i = at; i < at + len; ++i) {
+            const QChar c = t.at(i);
+            if (!c.isDigit()) { ok = false; return 0; }
+            v = v * 10 + (c.unicode() - '0');
+        }
+        return v;
+    };
+    bool ok = true;
+    const QDate date(num(0, 4, ok), num(5, 2, ok), num(8, 2, ok));
+    if (!ok || !date.isValid())
+        return false;
+    if (n == 10) {
+        out = QDateTime(date, QTime(0, 0));
+        return true;
+    }
+    if (n < 16 || (t.at(10) != QLatin1Char(' ') && t.at(10) != QLatin1Char('T')) || t.at(13) != QLatin1Char(':'))
+        return false;
+    int second = 0, msec = 0;
+    if (n >= 19) {
+        if (t.at(16) != QLatin1Char(':')) return false;
+        second = num(17, 2, ok);
+        if (n > 19) {
+            if (t.at(19) != QLatin1Char('.') || n > 23) return false;
+            msec = num(20, n - 20, ok);
+            for (int i = n - 20; i < 3; ++i) msec *= 10;
+        }
+    } else if (n != 16) {
+        return false;
+    }
+    const QTime time(num(11, 2, ok), num(14, 2, ok), second, msec);
+    if (!ok || !time.isValid())
+        return false;
+    out = QDateTime(date, time);
+    return true;
+}
+
 static QDateTime parseDateText(const QString& text)
 {
     const QString t = text.trimmed();
+    QDateTime fast;
+    if (AdoDialect::parseStoredDateTime(t, fast))
+        return fast;
     static const char* formats[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz",
                                     "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"};
     for (const char* f : formats) {

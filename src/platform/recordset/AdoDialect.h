@@ -57,6 +57,9 @@ public:
     QVariant toDriverValue(const QVariant& value, int adoType) const;
     QVariant fromDriverValue(const QVariant& value, int adoType) const;
 
+    // yyyy-MM-dd[( |T)HH:mm[:ss[.zzz]]], the form dates are stored in as text; false for others.
+    static bool parseStoredDateTime(const QString& text, QDateTime& out);
+
     // The ADO type of a declared SQL column type; size receives the declared length or 0.
     int adoTypeForDeclaredType(const QString& declaredType, int* definedSize = nullptr) const;
 

@@ -223,6 +223,13 @@ struct AdoRecordsetState
         return nullptr;
     }
     bool onRow() const { return current() && !currentDeleted; }
+    // A held value as the program reads it (dates kept as stored text become dates).
+    QVariant readValue(const QVariant& v, int index) const
+    {
+        if (v.metaType().id() == QMetaType::QString && AdoTypeUtilities::isDateType(fields.at(index).type))
+            return dialect.fromDriverValue(v, fields.at(index).type);
+        return v;
+    }
     int lookup(const QString& name) const { return fieldIndex.value(name.toLower(), -1); }
     bool writesToSource() const { return connection && !updateTable.isEmpty(); }
 
@@ -452,17 +459,17 @@ QVariant AdoField::value() const
         return emptyValue();
     const AdoRecordsetState& s = *m_state;
     if (s.editMode != adEditNone)
-        return s.pending.at(m_index);
+        return s.readValue(s.pending.at(m_index), m_index);
     if (!s.onRow())
         return emptyValue();
-    return s.current()->values.at(m_index);
+    return s.readValue(s.current()->values.at(m_index), m_index);
 }
 
 QVariant AdoField::originalValue() const
 {
     if (!isValid() || !m_state->onRow())
         return emptyValue();
-    return m_state->current()->values.at(m_index);
+    return m_state->readValue(m_state->current()->values.at(m_index), m_index);
 }
 
 qint64 AdoField::actualSize() const
@@ -656,14 +663,24 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
 
     const int n = s.fields.size();
     QVector<int> types(n);
-    for (int i = 0; i < n; ++i) types[i] = s.fields.at(i).type;
+    QVector<bool> dates(n);
+    for (int i = 0; i < n; ++i) {
+        types[i] = s.fields.at(i).type;
+        dates[i] = AdoTypeUtilities::isDateType(types[i]);
+    }
     s.rows.clear();
     while (q.next()) {
         auto row = std::make_shared<AdoRow>();
         row->id = s.nextId++;
         row->values.resize(n);
-        for (int i = 0; i < n; ++i)
-            row->values[i] = s.dialect.fromDriverValue(q.value(i), types.at(i));
+        for (int i = 0; i < n; ++i) {
+            QVariant v = q.value(i);
+            // Dates stored as text are converted when read: a local date costs a time-zone lookup.
+            if (dates.at(i) && v.metaType().id() == QMetaType::QString && !v.isNull())
+                row->values[i] = std::move(v);
+            else
+                row->values[i] = s.dialect.fromDriverValue(v, types.at(i));
+        }
         s.rows.push_back(std::move(row));
     }
     if (q.lastError().isValid()) {
