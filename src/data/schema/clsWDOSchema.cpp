@@ -5,8 +5,8 @@
 #include "data/core/clsWDOXCatalog.h"
 #include "data/kinds/HelperUtilities.h"
 #include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/modWDOTableSources.h"
 #include "platform/TaggedTextSerializer.h"
-#include "text/modL10.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -143,12 +143,11 @@ void clsWDOSchema::fillBoxWithTablesForCategory(QWidget* box, int category, cons
             return;
         }
         m_catalog->appendBoxWithTableNames(box, selectedTable, true, dbType);
-        const QString caption = modL10::translate(QStringLiteral("Custom Joins"));
         for (int i = 1; i <= m_joinSources->getNumberOfJoins(); ++i) {
             auto desc = m_joinSources->getJoinItemDescAtIndex(i);
             if (!desc)
                 continue;
-            const QString text = caption + QStringLiteral(": ") + desc->getName();
+            const QString text = modWDOTableSources::addTableTypePrefix(desc->getName(), 3);
             const bool select = !selectedJoin.isEmpty() && desc->getName().compare(selectedJoin, Qt::CaseInsensitive) == 0;
             if (auto* combo = qobject_cast<QComboBox*>(box)) {
                 combo->addItem(text, 3);

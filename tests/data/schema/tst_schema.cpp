@@ -124,6 +124,14 @@ private slots:
         QComboBox box;
         schema->fillBoxWithTablesForCategory(&box, 3, QStringLiteral("VISITOR VISITS"), 10);
         QCOMPARE(box.currentText(), QStringLiteral("Visitor visits"));
+        // Every type: the tables with their category captions, then the join, which is selected.
+        schema->fillBoxWithTablesForCategory(&box, -1, QStringLiteral("visitor visits"), 10);
+        QCOMPARE(box.currentData().toInt(), 3);
+        QVERIFY(box.currentText().endsWith(QStringLiteral("Visitor visits")));
+        QVERIFY(box.count() >= 4);
+        schema->fillBoxWithTablesForCategory(&box, 1, QString(), 10);
+        QCOMPARE(box.count(), 1);
+        QCOMPARE(box.currentText(), QStringLiteral("Active Visitors"));
         schema->fillBoxWithAsciiColumnsForTable(&box, QStringLiteral("last name"), QStringLiteral("Visitors"));
         QVERIFY(box.itemText(0).isEmpty());
         QCOMPARE(box.currentText(), QStringLiteral("Last Name"));
