@@ -15,7 +15,10 @@
 #include "platform/recordset/AdoRecordset.h"
 #include "text/modL10.h"
 
+#include <QSqlQuery>
+
 #include <exception>
+#include <type_traits>
 
 namespace {
 // What the schema offers beyond its catalogue (joins, name tests) is asked where it exists.
@@ -23,12 +26,18 @@ template <class S>
 clsWDOSchemaJoinList* joinSourcesOf(S* schema)
 {
     if constexpr (requires { schema->getJoinSources(); }) {
-        auto joins = schema->getJoinSources();
-        if constexpr (requires { joins.get(); })
-            return joins.get();
+        if (!schema)
+            return nullptr;
+        decltype(auto) joins = schema->getJoinSources();
+        using J = std::remove_cvref_t<decltype(joins)>;
+        if constexpr (std::is_pointer_v<J>)
+            return const_cast<clsWDOSchemaJoinList*>(joins);
+        else if constexpr (requires { joins.get(); })
+            return const_cast<clsWDOSchemaJoinList*>(joins.get());
         else
-            return joins;
+            return const_cast<clsWDOSchemaJoinList*>(&joins);
     } else {
+        Q_UNUSED(schema);
         return nullptr;
     }
 }
@@ -406,9 +415,13 @@ bool clsWDOCommand::runGuarded(const std::function<bool()>& work)
         return work();
     // Text that a user typed runs where it cannot change the data.
     if (ado->engine() == Ado::Engine::SQLite) {
+        QSqlQuery state(ado->database());
+        const bool wasQueryOnly = state.exec(QStringLiteral("PRAGMA query_only")) && state.next() && state.value(0).toInt() != 0;
+        state.finish();
         ado->execute(QStringLiteral("PRAGMA query_only = ON"));
         const bool ok = work();
-        ado->execute(QStringLiteral("PRAGMA query_only = OFF"));
+        if (!wasQueryOnly)
+            ado->execute(QStringLiteral("PRAGMA query_only = OFF"));
         return ok;
     }
     if (!ado->beginTrans())
