@@ -101,6 +101,18 @@ private slots:
         auto view = schema->getWDOXColumnList(QStringLiteral("Active Visitors"), false);
         QCOMPARE(view->getColumnNames(), QStringList({"ID", "Last Name"}));
 
+        // A table's own columns are the catalogue's list; prefixed ones are new copies.
+        auto visitors = tables->getTable(QStringLiteral("Visitors"));
+        QCOMPARE(visitors->getWDOXColumnList(schema, false), visitors->getWDOXColumnList(schema, false));
+        QVERIFY(visitors->getWDOXColumnList(schema, true) != visitors->getWDOXColumnList(schema, true));
+        bool flag = false;
+        auto single = tables->getWDOXTableListForTableNames({"Visitors"});
+        QCOMPARE(single->getWDOXColumnList(schema, flag)->getColumnNames().first(), QStringLiteral("ID"));
+        QVERIFY(!flag);
+        auto both = tables->getWDOXTableListForTableNames({"Visits", "Visitors"});
+        QCOMPARE(both->getWDOXColumnList(schema, flag)->getColumnNames().first(), QStringLiteral("Visitors.ID"));
+        QVERIFY(flag);
+
         // A join lists the columns of both tables, each with its table's name.
         clsWDOSchemaJoin join;
         join.setLHSTableName(QStringLiteral("Visitors"));
