@@ -10,6 +10,7 @@
 #include "data/query/clsWDOFilter.h"
 #include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/clsWDOFilterCriteriaList.h"
+#include "data/query/clsWDOQuantity.h"
 #include "data/query/modWDO.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/clsWDOXColumnList.h"
@@ -50,6 +51,7 @@ using namespace AdoRecordsetUtilities;
 
 clsWDORecordset::clsWDORecordset()
     : m_options(std::make_unique<clsWDORecordsetOptions>()),
+      m_quantity(std::make_unique<clsWDOQuantity>()),
       m_openedOnCommand(std::make_unique<clsWDOCommand>()),
       m_openedOnOptions(std::make_unique<clsWDORecordsetOptions>()),
       m_ado(std::make_shared<AdoRecordset>())
@@ -84,6 +86,14 @@ void clsWDORecordset::setSelectionList(const QList<int>* s)
     if (s)
         m_selection = *s;
 }
+
+void clsWDORecordset::setWDOQuantity(const clsWDOQuantity* q)
+{
+    if (q)
+        m_quantity->assignObject(q);
+}
+
+bool clsWDORecordset::synchronizeWDOQuantity() { return m_quantity->synchronize(this); }
 
 void clsWDORecordset::setOpenedOnCommand(const clsWDOCommand* c)
 {
@@ -1050,6 +1060,7 @@ void clsWDORecordset::assignObject(const clsWDORecordset* other)
         return;
     setRecordsetOptions(other->m_options.get());
     setSelectionList(&other->m_selection);
+    setWDOQuantity(other->m_quantity.get());
 }
 
 bool clsWDORecordset::isSameAs(const clsWDORecordset* other) const
@@ -1069,6 +1080,8 @@ void clsWDORecordset::readObject(const QString& buffer_)
         for (const QVariant& v : s.readCollection(s.readBlock(buffer_, QStringLiteral("SelectionList")), QStringLiteral("Items")))
             m_selection << v.toInt();
     }
+    if (s.hasTag(buffer_, m_quantity->getSaveTag()))
+        m_quantity->readObject(s.readBlock(buffer_, m_quantity->getSaveTag()));
 }
 
 QString clsWDORecordset::writeObject() const
@@ -1077,5 +1090,6 @@ QString clsWDORecordset::writeObject() const
     QVariantList items;
     for (int p : m_selection) items << p;
     return s.writeBlock(getSaveTag(), m_options->writeObject()
-                                          + s.writeBlock(QStringLiteral("SelectionList"), s.writeCollection(QStringLiteral("Items"), items)));
+                                          + s.writeBlock(QStringLiteral("SelectionList"), s.writeCollection(QStringLiteral("Items"), items))
+                                          + m_quantity->writeObject());
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 class clsWDOCommand;
+class clsWDOQuantity;
 class clsWDOFilter;
 class clsWDOXColumnList;
 class clsItemDescList;
@@ -40,6 +41,9 @@ public:
     clsWDORecordsetOptions* getRecordsetOptions() const { return m_options.get(); }
     void setSelectionList(const QList<int>* selection_list_);
     QList<int>& getSelectionList() { return m_selection; }
+    void setWDOQuantity(const clsWDOQuantity* quantity_);
+    clsWDOQuantity* getWDOQuantity() const { return m_quantity.get(); }
+    bool synchronizeWDOQuantity();
     void setOpenedOnCommand(const clsWDOCommand* command_);
     clsWDOCommand* getOpenedOnCommand() const { return m_openedOnCommand.get(); }
     void setOpenedOnOptions(const clsWDORecordsetOptions* recordset_options_);
@@ -149,6 +153,7 @@ private:
 
     std::unique_ptr<clsWDORecordsetOptions> m_options;
     QList<int> m_selection;
+    std::unique_ptr<clsWDOQuantity> m_quantity;
     std::unique_ptr<clsWDOCommand> m_openedOnCommand;
     std::unique_ptr<clsWDORecordsetOptions> m_openedOnOptions;
     bool m_binarySkipped = false;

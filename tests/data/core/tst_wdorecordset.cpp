@@ -5,6 +5,8 @@
 #include "data/core/clsWDOXCatalog.h"
 #include "data/core/modAccessBitmapObject.h"
 #include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOQuantity.h"
+#include "platform/TaggedTextSerializer.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDOConnection.h"
@@ -365,6 +367,28 @@ private slots:
         QVERIFY(connection.closeConnection());
         QVERIFY(connection.closeConnection());
         QCOMPARE(events.count(QStringLiteral("free")), 2);
+    }
+
+    void recordsetBlock()
+    {
+        clsWDORecordset a;
+        a.getRecordsetOptions()->setImageFormat(1);
+        a.getSelectionList() = {2, 5};
+        a.getWDOQuantity()->setQuantityColumn(QStringLiteral("Copies"));
+        const QString block = a.writeObject();
+        const auto& s = TaggedTextSerializer::instance();
+        clsWDORecordset b;
+        b.readObject(s.readBlock(block, QStringLiteral("Recordset")));
+        QVERIFY(b.isSameAs(&a));
+        QCOMPARE(b.getSelectionList(), (QList<int>{2, 5}));
+        QCOMPARE(b.getWDOQuantity()->getQuantityColumn(), QStringLiteral("Copies"));
+        // A block without its quantity leaves the quantity as it was.
+        b.readObject(s.readBlock(a.getRecordsetOptions()->writeObject(), QStringLiteral("RecordsetOptions")));
+        QCOMPARE(b.getWDOQuantity()->getQuantityColumn(), QStringLiteral("Copies"));
+        b.readObject(QString());
+        QCOMPARE(b.getRecordsetOptions()->getImageFormat(), 1);
+        QVERIFY(!b.isRecordsetOpen());
+        QVERIFY(!b.synchronizeRecordset(false));   // no active command
     }
 
     void cleanupTestCase() { m_dbs.clear(); }
