@@ -7,6 +7,7 @@
 #include "data/query/clsWDOSort.h"
 #include "data/query/modDBConstants.h"
 #include "data/query/modWDO.h"
+#include "data/query/clsWDOQuantity.h"
 #include "data/query/modWDOTableSources.h"
 #include "app/modApp.h"
 #include "platform/EditionFeatures.h"
@@ -494,6 +495,35 @@ private slots:
         modApp::getEditionFeatures()->initialize(7);
         QCOMPARE(modWDOTableSources::isTableVisible(name, kind), visible);
         QCOMPARE(modWDOTableSources::getVisibleTableName(name, kind), visibleName);
+    }
+
+    void quantities()
+    {
+        clsWDOQuantity q;
+        QCOMPARE(q.getTotalQuantity(), 0);
+        QCOMPARE(q.getRecordIndex(1), 1);
+        q.getQuantities() = {2, 0, 3};
+        QCOMPARE(q.getTotalQuantity(), 5);
+        QList<int> records;
+        for (int label = 1; label <= 6; ++label)
+            records.append(q.getRecordIndex(label));
+        QCOMPARE(records, (QList<int>{1, 1, 3, 3, 3, 4}));
+        QCOMPARE(q.getQuantityUpto(2), 2);
+        QCOMPARE(q.getQuantityUpto(9), 5);
+        QCOMPARE(q.getQuantity(0), 0);
+
+        clsWDOQuantity copy;
+        copy.assignObject(&q);
+        q.getQuantities().clear();
+        QCOMPARE(copy.getTotalQuantity(), 5);
+
+        clsWDOQuantity old;
+        old.readObject(QStringLiteral("<Quantity>\r\n<QuantityField>Visits.Copies</QuantityField><ApplyToPrinting>True</ApplyToPrinting>\r\n</Quantity>"));
+        QCOMPARE(old.getQuantityColumn(), QStringLiteral("Visits.Copies"));
+        QVERIFY(old.getApplyToPrinting());
+        QVERIFY(old.writeObject().contains(QStringLiteral("<QuantityColumnName>Visits.Copies</QuantityColumnName>")));
+        old.renameTable(QStringLiteral("visits"), QStringLiteral("Calls"));
+        QCOMPARE(old.getQuantityColumn(), QStringLiteral("Calls.Copies"));
     }
 
     void tableTypePrefixes()

@@ -2,7 +2,9 @@
 // synchronisation that applies only what changed, comparison, linked tables and tagged text.
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDOConnection.h"
+#include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOQuantity.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "platform/TaggedTextSerializer.h"
@@ -169,6 +171,28 @@ private slots:
         QCOMPARE(defaults.getCommandType(), 3);
         defaults.readObject(QStringLiteral("<CommandString>x</CommandString>"));
         QCOMPARE(defaults.getCommandType(), 2);
+    }
+
+    // Copies per record come from a numeric or text column of the selected records.
+    void printQuantities()
+    {
+        auto session = openSession(m_db.connectionSettings);
+        session->getCommand()->setLinkedTable(QStringLiteral("Attendee"));
+        QVERIFY(session->fetchRecords(false));
+        const QList<int> selection = {1, 3};
+        session->setPrintSelection(&selection);
+        auto quantity = session->getDBQuantity();
+        quantity->setApplyToPrinting(true);
+        quantity->setQuantityColumn(QStringLiteral("age"));
+        QVERIFY(session->synchronizeDBQuantity());
+        QCOMPARE(quantity->getQuantities(), (QList<int>{34, 51}));
+        quantity->setQuantityColumn(QStringLiteral("Born"));
+        QVERIFY(session->synchronizeDBQuantity());
+        QVERIFY(!quantity->getApplyToPrinting());
+        quantity->setApplyToPrinting(true);
+        quantity->setQuantityColumn(QStringLiteral("Gone"));
+        QVERIFY(session->synchronizeDBQuantity());
+        QVERIFY(!quantity->getApplyToPrinting());
     }
 
     void singleStatement_data()
