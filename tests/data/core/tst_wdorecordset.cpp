@@ -4,7 +4,10 @@
 
 #include "data/core/clsWDOXCatalog.h"
 #include "data/core/modAccessBitmapObject.h"
+#include "data/query/clsWDOColumnValue.h"
 #include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOFilterCriteria.h"
+#include "data/query/clsWDOFilterCriteriaList.h"
 #include "data/query/clsWDOQuantity.h"
 #include "platform/TaggedTextSerializer.h"
 #include "data/schema/clsWDOSchema.h"
@@ -367,6 +370,52 @@ private slots:
         QVERIFY(connection.closeConnection());
         QVERIFY(connection.closeConnection());
         QCOMPARE(events.count(QStringLiteral("free")), 2);
+    }
+
+    // Filters tested against the current row: the one-row copy and the keyed query agree.
+    void filterAppliesToCurrentRow_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("onSchmitt");
+        for (const char* engine : {"sqlite", "postgres"}) {
+            const QString e = QString::fromLatin1(engine);
+            QTest::newRow(qPrintable(e + "/starts with")) << e << "Name" << 12 << "sch" << true;
+            QTest::newRow(qPrintable(e + "/matches")) << e << "Name" << 15 << "O'Brien" << false;
+            QTest::newRow(qPrintable(e + "/on date")) << e << "Born" << 17 << "1980-05-01" << true;
+            QTest::newRow(qPrintable(e + "/not on date")) << e << "Born" << 17 << "1975-03-02" << false;
+        }
+    }
+    void filterAppliesToCurrentRow()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, method);
+        QFETCH(QString, value);
+        QFETCH(bool, onSchmitt);
+        TestDatabase* db = database();
+        if (!db) QSKIP("engine not available");
+        QVERIFY(makePeople(db));
+        clsWDOSession session;
+        pointAt(session, db);
+        clsWDORecordset* rs = session.getRecordset().get();
+        QVERIFY(session.fetchRecords(true));
+        QVERIFY(rs->moveToRecord(2));
+        clsWDOFilterCriteria criterion;
+        criterion.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+        criterion.getLHSValue()->setValue(column);
+        criterion.getRHSValue()->setValueType(clsWDOColumnValue::vtText);
+        criterion.getRHSValue()->setValue(value);
+        criterion.setCompareMethod(method);
+        criterion.setLogicalOperation(1);
+        clsWDOFilterCriteriaList list;
+        list.addFilterCriteria(&criterion);
+        clsWDOFilter filter;
+        filter.setFilterOption(clsWDOFilter::foCriteriaList);
+        filter.setFilterCriteriaList(&list);
+        QCOMPARE(rs->doesFilterApplyToCurrentRow(&filter), onSchmitt);
+        QCOMPARE(rs->getAbsolutePosition(), 2);
     }
 
     void recordsetBlock()
