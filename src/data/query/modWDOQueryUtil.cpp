@@ -202,6 +202,13 @@ bool parseDateTime(const QString& text, QVariant& dateTime)
         d = loc.toDate(v, QLocale::ShortFormat);
     if (!d.isValid())
         d = loc.toDate(v, QLocale::LongFormat);
+    if (!d.isValid()) {
+        // Users type four-digit years where the regional short format has two.
+        QString longYear = loc.dateFormat(QLocale::ShortFormat);
+        if (!longYear.contains(QStringLiteral("yyyy")))
+            longYear.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+        d = QDate::fromString(v, longYear);
+    }
     if (d.isValid()) {
         dateTime = QDateTime(d, QTime(0, 0));
         return true;

@@ -136,6 +136,8 @@ private slots:
                                       << QVariantList{};
         QTest::newRow("date") << "Born" << 16 << 1 << "2014-05-01" << " ([Born] < #2014-05-01#)" << " ([Born] < ?)"
                               << QVariantList{QDateTime(QDate(2014, 5, 1), QTime(0, 0))};
+        QTest::newRow("regional date") << "Born" << 23 << 1 << "5/1/2014" << " ([Born] >= #5/1/2014#)" << " ([Born] >= ?)"
+                                       << QVariantList{QDateTime(QDate(2014, 5, 1), QTime(0, 0))};
         QTest::newRow("not a date") << "Born" << 17 << 1 << "#" << " ([Born] = ###)" << " (1 = 0)" << QVariantList{};
         QTest::newRow("is null") << "Name" << 26 << 1 << "NULL" << " ([Name] is NULL)" << " ([Name] is NULL)"
                                  << QVariantList{};
