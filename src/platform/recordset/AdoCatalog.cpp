@@ -101,6 +101,25 @@ QString AdoCatalog::findTable(const QString& name)
     const QString wanted = name.trimmed();
     if (wanted.isEmpty())
         return QString();
+    if (isAvailable() && (m_connection->engine() == Engine::SQLite || m_connection->engine() == Engine::PostgreSQL)) {
+        // One row per candidate instead of the whole list: every recordset open asks.
+        QSqlQuery q(m_connection->database());
+        q.prepare(m_connection->engine() == Engine::SQLite
+                      ? QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND lower(name) = lower(?)")
+                      : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
+                                       "AND lower(table_name) = lower(?)"));
+        q.addBindValue(name);
+        QString caseless;
+        if (q.exec())
+            while (q.next()) {
+                const QString found = q.value(0).toString();
+                if (found == name)
+                    return found;
+                if (caseless.isEmpty())
+                    caseless = found;
+            }
+        return caseless;
+    }
     QString caseless;
     for (const AdoTableInfo& t : tables()) {
         if (t.name == name)

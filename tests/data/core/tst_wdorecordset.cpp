@@ -211,6 +211,14 @@ private slots:
         QVERIFY2(rs->editRecord(2, &pairs, nullptr), qPrintable(rs->peekErrorMessage()));
         QCOMPARE(countWhere(db, QStringLiteral("\"Name\" = ?"), {pairs.first().second.toString().left(50)}), 1);
 
+        // A value that is no picture cannot be stored as one: reported, and the row is left as it was.
+        const WDOColumnValuePairs badPicture = {{QStringLiteral("Name"), QStringLiteral("Changed")},
+                                                {QStringLiteral("Photo"), QByteArray("not a picture")}};
+        rs->getRecordsetOptions()->setImageFormat(0);
+        QVERIFY(!rs->editRecord(1, &badPicture, nullptr));
+        QVERIFY(!rs->peekErrorMessage().isEmpty());
+        QCOMPARE(countWhere(db, QStringLiteral("\"Name\" = 'Changed'")), 0);
+
         QList<int> none;
         QVERIFY(!rs->editMultipleRecords(&none, &pairs, nullptr));
         QVERIFY(errors.last().startsWith(QStringLiteral("No records are selected for edit.")));
