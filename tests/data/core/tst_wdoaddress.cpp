@@ -73,6 +73,28 @@ private slots:
         QVERIFY(a.getConnectionString().startsWith(QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source='/d/A.ACCDB';")));
     }
 
+    void companyDatabaseKind()
+    {
+        clsWDOAddress a;
+        a.setDBType(-1);
+        a.setConnectionSettings(QStringLiteral("ignored"));
+        QVERIFY(a.getConnectionString().isEmpty());
+        int companyType = 6;
+        clsWDOAddress::setCompanyAddressProvider([&](clsWDOAddress& company, int& type) {
+            company.setDBType(10);
+            company.setConnectionSettings(QStringLiteral("Provider=PostgreSQL;Host=db"));
+            type = companyType;
+            return true;
+        });
+        QCOMPARE(a.getConnectionString(), QStringLiteral("Provider=PostgreSQL;Host=db;"));
+        QVERIFY(!a.isJetDatabase());
+        companyType = 0;
+        QVERIFY(a.isJetDatabase());
+        QVERIFY(a.isAuthenticationRequired());
+        QVERIFY(!a.IsFileBased());
+        clsWDOAddress::setCompanyAddressProvider(nullptr);
+    }
+
     void compareAndSynchronize()
     {
         clsWDOAddress a, b;
