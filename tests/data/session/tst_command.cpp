@@ -5,6 +5,7 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOFilter.h"
 #include "data/query/clsWDOQuantity.h"
+#include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "platform/TaggedTextSerializer.h"
@@ -193,6 +194,25 @@ private slots:
         quantity->setQuantityColumn(QStringLiteral("Gone"));
         QVERIFY(session->synchronizeDBQuantity());
         QVERIFY(!quantity->getApplyToPrinting());
+    }
+
+    void executeCommand()
+    {
+        auto session = openSession(m_db.connectionSettings);
+        QVERIFY(session->synchronizeSession(false));
+        std::shared_ptr<clsWDORecordset> rows;
+        QVERIFY(session->executeCommand(3, QStringLiteral("SELECT \"LastName\" FROM \"Attendee\" ORDER BY \"ID\""), nullptr,
+                                        nullptr, true, &rows));
+        QCOMPARE(rows, session->getRecordset());
+        QCOMPARE(rows->getFetchedFieldValue(QStringLiteral("LastName")).toString(), QStringLiteral("Smith"));
+        QCOMPARE(session->getCommand()->getCommandType(), 3);
+        QCOMPARE(session->getWDOXColumnList()->getNumberOfColumns(), 1);
+
+        // A statement without rows runs on a command of its own; a refusal is kept as the error.
+        QVERIFY(!session->executeCommand(3, QStringLiteral("UPDATE \"Nowhere\" SET a = 1"), nullptr, nullptr, false, &rows));
+        QVERIFY(!session->readErrorMessage().isEmpty());
+        QCOMPARE(session->getCommand()->getCommandString(), QStringLiteral("SELECT \"LastName\" FROM \"Attendee\" ORDER BY \"ID\""));
+        QCOMPARE(session->getLastAutoNumberAddedToTable(QStringLiteral("  ")), 0);
     }
 
     void singleStatement_data()
