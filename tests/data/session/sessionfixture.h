@@ -119,6 +119,18 @@ struct TestDatabase
             {"Eve", "Under_score", 42, true, QDateTime(QDate(1982, 1, 30), QTime(0, 0)), ""},
             {"Fay", "#Hash", 63, false, QDateTime(QDate(1961, 7, 4), QTime(0, 0)), ""},
         };
+        const QString visit = QStringLiteral("CREATE TABLE %1 (%2 %3, %4 %5, %6 %7)")
+                                  .arg(q(QStringLiteral("Visit")), q(QStringLiteral("VisitID")), d.identityColumnDefinition(),
+                                       q(QStringLiteral("AttendeeID")), d.columnTypeName(3, 0), q(QStringLiteral("Room")),
+                                       d.columnTypeName(202, 50));
+        if (!c.execute(visit)) {
+            error = c.errorDescription();
+            return false;
+        }
+        const QString addVisit = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                                     .arg(q(QStringLiteral("Visit")), q(QStringLiteral("AttendeeID")), q(QStringLiteral("Room")));
+        for (const QVariantList& v : QList<QVariantList>{{1, "Main Hall"}, {1, "Lab"}, {2, "Side hall"}})
+            c.execute(addVisit, v);
         for (const QVariantList& row : rows) {
             QVariantList values = row;
             values[3] = d.toDriverValue(row.at(3), 11);

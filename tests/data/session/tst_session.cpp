@@ -5,6 +5,8 @@
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOSchemaJoin.h"
+#include "data/schema/clsWDOSchema.h"
 #include "data/query/clsWDOSort.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
@@ -382,6 +384,50 @@ private slots:
         // The connection is writable again afterwards.
         QVERIFY2(session->executeCommand(3, QStringLiteral("UPDATE \"x\" SET \"v\" = 1"), nullptr, nullptr, false, &none),
                  qPrintable(session->peekErrorMessage()));
+    }
+
+    // A named join of two tables: its condition opens the WHERE text, a filter follows bound.
+    void joinedTables_data()
+    {
+        addEngineColumn();
+        engineRow(QStringLiteral("sqlite"), "join");
+        engineRow(QStringLiteral("postgresql"), "join");
+    }
+    void joinedTables()
+    {
+        QFETCH(QString, engine);
+        REQUIRE_ENGINE(engine);
+        auto session = openSession(engine);
+        QVERIFY(session->synchronizeSession(false));
+        clsWDOSchemaJoin join;
+        join.setLHSTableName(QStringLiteral("Attendee"));
+        join.setRHSTableName(QStringLiteral("Visit"));
+        clsWDOFilterCriteria on;
+        on.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+        on.getLHSValue()->setValue(QStringLiteral("Attendee.ID"));
+        on.setCompareMethod(2);
+        on.getRHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+        on.getRHSValue()->setValue(QStringLiteral("Visit.AttendeeID"));
+        on.setLogicalOperation(1);
+        join.getFilter()->getFilterCriteriaList()->addFilterCriteria(&on);
+        QVERIFY(session->getSchema()->getJoinSources()->addJoin(QStringLiteral("Visits"), &join));
+
+        auto command = session->getCommand();
+        command->setLinkedTable(QStringLiteral("Visits"));
+        QCOMPARE(command->getSelectStatement()->getSelectTableChoice()->getTableChoice(), 1);
+        QCOMPARE(command->getLinkedTableNameWithCategory(), QStringLiteral("Custom Join: Visits"));
+        QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
+        QCOMPARE(session->getRecordset()->getRecordCount(), 3);
+
+        auto statement = command->getSelectStatement();
+        statement->getSelectFilterChoice()->setFilterChoice(1);
+        const clsWDOFilter hall = filterOf(QStringLiteral("Visit.Room"), 13, 1, QStringLiteral("HALL"));
+        statement->getSelectFilterChoice()->setFilterObject(&hall);
+        QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
+        QCOMPARE(command->getADOCommand().commandText(),
+                 QStringLiteral("select * from \"Attendee\", \"Visit\" where ( (\"Attendee\".\"ID\" = \"Visit\".\"AttendeeID\")) and "
+                                "( (lower(\"Visit\".\"Room\") like ? escape '!'))"));
+        QCOMPARE(session->getRecordset()->getRecordCount(), 2);
     }
 
     void taggedText_data()
