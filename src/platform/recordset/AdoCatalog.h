@@ -63,8 +63,8 @@ public:
     QList<AdoKeyInfo> keys(const QString& tableName);
     QStringList primaryKeyColumns(const QString& tableName);
 
-    // A table needs at least one column on some engines: a table created without columns
-    // gets a placeholder column that the first added column replaces.
+    // SQLite and ODBC sources need at least one column: a table created without columns gets a
+    // placeholder column there, which the first added column replaces.
     bool createTable(const QString& tableName, const QList<AdoColumnInfo>& columns = {});
     bool renameTable(const QString& oldName, const QString& newName);
     bool dropTable(const QString& tableName);

@@ -303,7 +303,8 @@ bool AdoConnection::openPostgreSQL(const QMap<QString, QString>& keysIn)
             }
         }
     }
-    QString database = keys.value(QStringLiteral("database"), keys.value(QStringLiteral("initial catalog"), keys.value(QStringLiteral("dbname"))));
+    QString database = keys.value(QStringLiteral("database"), keys.value(QStringLiteral("initial catalog"),
+                                  keys.value(QStringLiteral("dbname"), keys.value(QStringLiteral("location")))));
     QString user = keys.value(QStringLiteral("user id"), keys.value(QStringLiteral("uid"), keys.value(QStringLiteral("user"))));
     QString password = keys.value(QStringLiteral("password"), keys.value(QStringLiteral("pwd")));
     if (m_properties.contains(QStringLiteral("initial catalog")))

@@ -134,6 +134,8 @@ private slots:
         QCOMPARE(freeEvents, 1);   // nothing changed: not reopened
         QVERIFY(rs->moveToRecord(3));
         QCOMPARE(rs->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
+        QVERIFY(rs->requeryRecordset());
+        QCOMPARE(rs->getAbsolutePosition(), 3);   // the bookmark survives the new read
         QVERIFY(!rs->moveToRecord(0));
         QVERIFY(rs->moveToLastRecord());
         QVERIFY(rs->moveToNextRecord());
