@@ -19,6 +19,7 @@
 #include "platform/recordset/AdoRecordset.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QImage>
 #include <QtTest>
 
@@ -380,6 +381,57 @@ private slots:
         QVERIFY(connection.closeConnection());
         QVERIFY(connection.closeConnection());
         QCOMPARE(events.count(QStringLiteral("free")), 2);
+    }
+
+    // Read-only set after the last synchronisation: reopened read-only, options reported changed.
+    void readOnlyOption()
+    {
+        TestDatabase db(QStringLiteral("sqlite"));
+        QString reason;
+        QVERIFY(db.create(&reason));
+        QVERIFY(makePeople(&db));
+        clsWDOSession session;
+        pointAt(session, &db);
+        QVERIFY(session.fetchRecords(false));
+        clsWDOConnection* connection = session.getConnection().get();
+        int optionEvents = 0, modifiedEvents = 0;
+        connection->eveConnectionOptionsChanged.connect([&]() { ++optionEvents; });
+        connection->eveModified.connect([&]() { ++modifiedEvents; });
+        connection->getConnectionOptions()->setIsReadOnly(true);
+        bool modified = false;
+        QVERIFY(connection->synchronizeConnection(modified));
+        QVERIFY(!modified);
+        QCOMPARE(optionEvents, 1);
+        QCOMPARE(modifiedEvents, 0);
+        QCOMPARE(connection->getAdoConnection()->mode(), 1);
+        clsWDORecordset* rs = session.getRecordset().get();
+        QVERIFY(session.fetchRecords(false));
+        const WDOColumnValuePairs pairs = {{QStringLiteral("Name"), QStringLiteral("Blocked")}};
+        QVERIFY(!rs->addRecord(&pairs, nullptr));
+        QCOMPARE(rs->peekErrorMessage(), QStringLiteral("The records cannot be modified."));
+        QCOMPARE(countWhere(&db, QStringLiteral("\"Name\" = 'Blocked'")), 0);
+    }
+
+    void tableBoxes()
+    {
+        TestDatabase db(QStringLiteral("sqlite"));
+        QString reason;
+        QVERIFY(db.create(&reason));
+        QVERIFY(makePeople(&db));
+        QVERIFY(db.open()->execute(QStringLiteral("CREATE VIEW \"Adults\" AS SELECT * FROM \"People\"")));
+        clsWDOSession session;
+        pointAt(session, &db);
+        QVERIFY(session.fetchRecords(false));
+        auto catalog = session.getConnection()->getSchema()->getCatalog();
+        QVERIFY(catalog->containsTablesOfTableType(1));
+        QComboBox box;
+        catalog->fillBoxWithTableNames(&box, QStringLiteral("adults"), false, 1);
+        QCOMPARE(box.count(), 2);
+        QCOMPARE(box.currentText(), QStringLiteral("Adults"));
+        QCOMPARE(box.currentData().toInt(), 1);
+        catalog->fillBoxWithTableNamesForTableType(&box, 0, QString(), false, 1);
+        QCOMPARE(box.count(), 1);
+        QCOMPARE(box.currentIndex(), 0);
     }
 
     // Filters tested against the current row: the one-row copy and the keyed query agree.
