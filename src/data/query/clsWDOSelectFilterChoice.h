@@ -12,6 +12,9 @@ class clsWDOSelectFilterChoice : public infPersistentObject
 {
 public:
     clsWDOSelectFilterChoice();
+    // The parts answer their owner through handlers bound to this object: never copied.
+    clsWDOSelectFilterChoice(const clsWDOSelectFilterChoice&) = delete;
+    clsWDOSelectFilterChoice& operator=(const clsWDOSelectFilterChoice&) = delete;
 
     void assignObject(const clsWDOSelectFilterChoice* other);
     void setFilterChoice(int choice) { m_filterChoice = choice; }

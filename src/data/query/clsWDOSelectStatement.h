@@ -21,6 +21,9 @@ public:
     using ActiveCommandRequest = std::function<infWDOActiveCommand*()>;
 
     clsWDOSelectStatement();
+    // The parts answer their owner through handlers bound to this object: never copied.
+    clsWDOSelectStatement(const clsWDOSelectStatement&) = delete;
+    clsWDOSelectStatement& operator=(const clsWDOSelectStatement&) = delete;
 
     void assignObject(const clsWDOSelectStatement* other);
     void setSelectColumnChoice(const clsWDOSelectColumnChoice* choice);

@@ -215,6 +215,32 @@ private slots:
         QCOMPARE(session->getLastAutoNumberAddedToTable(QStringLiteral("  ")), 0);
     }
 
+    void severalMatches()
+    {
+        auto session = openSession(m_db.connectionSettings);
+        session->getCommand()->setLinkedTable(QStringLiteral("Attendee"));
+        QVERIFY(session->fetchRecords(false));
+        const clsWDOSession::ColumnValueList smith = {{QStringLiteral("LastName"), QStringLiteral("smi")}};
+        bool cancelled = false;
+        bool multiple = false;
+        QVERIFY(!session->findMatchingRecord(&smith, false, false, false, cancelled, multiple));
+        QVERIFY(multiple);
+        QVERIFY(!cancelled);
+        QCOMPARE(session->getRecordset()->getRecordCount(), 6); // left as it was
+
+        int shown = 0;
+        clsWDOSession::setRecordSelector([&](clsWDOSession& matches, bool) {
+            ++shown;
+            return matches.getRecordset()->getRecordCount() == 2 && shown == 1;
+        });
+        QVERIFY(session->findMatchingRecord(&smith, false, true, false, cancelled, multiple));
+        QCOMPARE(session->getRecordset()->getRecordCount(), 2);
+        QVERIFY(session->fetchRecords(false));
+        QVERIFY(!session->findMatchingRecord(&smith, false, true, false, cancelled, multiple));
+        QVERIFY(cancelled);
+        clsWDOSession::setRecordSelector({});
+    }
+
     void singleStatement_data()
     {
         QTest::addColumn<QString>("sql");
