@@ -412,6 +412,34 @@ private slots:
         QCOMPARE(countWhere(&db, QStringLiteral("\"Name\" = 'Blocked'")), 0);
     }
 
+    void loginProperties_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("passwordProperty");
+        QTest::newRow("sample") << 0 << QString();
+        QTest::newRow("access") << 1 << QStringLiteral("Jet OLEDB:Database Password");
+        QTest::newRow("dsn") << 8 << QStringLiteral("Password");
+    }
+    void loginProperties()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, passwordProperty);
+        clsWDOConnection connection;
+        auto address = std::make_shared<clsWDOAddress>();
+        address->setDBType(kind);
+        address->setConnectionSettings(QStringLiteral("/nonexistent/file.mdb"));
+        address->setUserID(QStringLiteral("sa"));
+        address->setUserPassword(QStringLiteral("pw"));
+        connection.setActiveAddress(address);
+        connection.openConnection();
+        const AdoConnectionPtr ado = connection.getAdoConnection();
+        QCOMPARE(ado->property(QStringLiteral("User ID")).toString(), kind == 0 ? QString() : QStringLiteral("sa"));
+        QCOMPARE(ado->property(QStringLiteral("Jet OLEDB:Database Password")).toString(),
+                 passwordProperty.startsWith(QLatin1String("Jet")) ? QStringLiteral("pw") : QString());
+        QCOMPARE(ado->property(QStringLiteral("Password")).toString(),
+                 passwordProperty == QLatin1String("Password") ? QStringLiteral("pw") : QString());
+    }
+
     void tableBoxes()
     {
         TestDatabase db(QStringLiteral("sqlite"));
