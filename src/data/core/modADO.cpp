@@ -150,10 +150,20 @@ QVariant getDummyValueForType(int adoType)
 QString quoteDateLiteral(const QString& dateText, int dbType)
 {
     const QDateTime d = AdoCriteria::parseDateLiteral(dateText);
-    QString sqlForm = dateText;
-    if (d.isValid())
+    const QString prefix = modWDODBTypes::getDateDelimiterPrefix(dbType);
+    const QString suffix = modWDODBTypes::getDateDelimiterSuffix(dbType);
+    QString sqlForm;
+    if (d.isValid()) {
         sqlForm = d.time() == QTime(0, 0) ? d.toString(QStringLiteral("yyyy-MM-dd")) : d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return modWDODBTypes::getDateDelimiterPrefix(dbType) + sqlForm + modWDODBTypes::getDateDelimiterSuffix(dbType);
+    } else {
+        // Text that is no date stays one literal: its closing delimiter cannot end the literal early.
+        sqlForm = dateText;
+        if (suffix == QLatin1String("'"))
+            sqlForm.replace(suffix, suffix + suffix);
+        else
+            sqlForm.remove(suffix);
+    }
+    return prefix + sqlForm + suffix;
 }
 
 bool createAccessDatabase(const QString& filePath)

@@ -200,6 +200,8 @@ private slots:
         QCOMPARE(modADO::quoteDateLiteral(QStringLiteral("2014-05-01"), 1), QStringLiteral("#2014-05-01#"));
         QCOMPARE(modADO::quoteDateLiteral(QStringLiteral("2014-05-01"), 5), QStringLiteral("{^2014-05-01}"));
         QCOMPARE(modADO::quoteDateLiteral(QStringLiteral("2014-05-01 10:30:00"), 8), QStringLiteral("'2014-05-01 10:30:00'"));
+        QCOMPARE(modADO::quoteDateLiteral(QStringLiteral("x' OR '1'='1"), 8), QStringLiteral("'x'' OR ''1''=''1'"));
+        QCOMPARE(modADO::quoteDateLiteral(QStringLiteral("x# OR 1=1"), 1), QStringLiteral("#x OR 1=1#"));
         QCOMPARE(modADO::getDummyValueForType(adVarWChar).toString(), QStringLiteral(";"));
         QCOMPARE(modADO::getDummyValueForType(adInteger).toInt(), 0);
     }
