@@ -112,7 +112,7 @@ QString singleTableOfSelect(const QString& sql)
     QString table = words.at(from + 1);
     if (from + 2 < words.size()) {
         const QString next = words.at(from + 2).toUpper();
-        if (next == QLatin1String(","))
+        if (next == QLatin1String(",") || next.startsWith(QLatin1Char('.')))
             return QString();
         static const QStringList allowed = {QStringLiteral("WHERE"), QStringLiteral("ORDER"), QStringLiteral("LIMIT"),
                                             QStringLiteral("AS")};
