@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QSqlDatabase;
+
 // Small shared operations of the query model: emptiness, text comparison, literal escaping,
 // collections as one text, and the ADO data-type classes that decide what a column accepts.
 namespace modWDOQueryUtil {
@@ -47,6 +49,10 @@ bool isTrueText(const QString& text);
 // Strict reads of typed values written by users (ISO first, then the regional formats).
 bool parseNumber(const QString& text, QVariant& number);
 bool parseDateTime(const QString& text, QVariant& dateTime);
+
+// Makes lower() of a SQLite connection fold letter case for every script, as the other engines
+// do, so comparisons that ignore case agree across engines; other engines are left alone.
+void ensureUnicodeCaseFolding(const QSqlDatabase& database);
 
 // Re-entrancy flag held for the length of a scope.
 class BusyGuard

@@ -7,6 +7,7 @@
 #include "data/query/clsWDOSchemaJoin.h"
 #include "data/query/clsWDOSort.h"
 #include "data/query/modWDO.h"
+#include "data/query/modWDOQueryUtil.h"
 #include "data/query/modWDOTableSources.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/clsWDOXColumnList.h"
@@ -367,7 +368,10 @@ bool clsWDOCommand::applyParametersToADOCommand(AdoCommand* ado_command_)
 
 bool clsWDOCommand::applyConnectionToADOCommand()
 {
-    m_adoCommand.setActiveConnection(m_connection ? m_connection->getAdoConnection() : nullptr);
+    const AdoConnectionPtr ado = m_connection ? m_connection->getAdoConnection() : nullptr;
+    m_adoCommand.setActiveConnection(ado);
+    if (ado && ado->isOpen() && ado->engine() == Ado::Engine::SQLite)
+        modWDOQueryUtil::ensureUnicodeCaseFolding(ado->database());
     return true;
 }
 

@@ -116,7 +116,7 @@ struct TestDatabase
             {"Bob", "O'Brien", 17, false, QDateTime(QDate(2007, 2, 11), QTime(0, 0)), "1 OR 1=1"},
             {"Cara", "smithers", 51, true, QDateTime(QDate(1973, 12, 24), QTime(0, 0)), ""},
             {"Dan", "100%", 29, false, QDateTime(QDate(1995, 5, 1), QTime(0, 0)), ""},
-            {"Eve", "Under_score", 42, true, QDateTime(QDate(1982, 1, 30), QTime(0, 0)), ""},
+            {QStringLiteral("\u00c8ve"), "Under_score", 42, true, QDateTime(QDate(1982, 1, 30), QTime(0, 0)), ""},
             {"Fay", "#Hash", 63, false, QDateTime(QDate(1961, 7, 4), QTime(0, 0)), ""},
         };
         const QString visit = QStringLiteral("CREATE TABLE %1 (%2 %3, %4 %5, %6 %7)")

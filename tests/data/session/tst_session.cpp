@@ -235,6 +235,8 @@ private slots:
             {"not active", "Active", 29, 6, "True", " (\"Active\" = 0)", " (\"Active\" = ?)", {"false"}, {2, 4, 6}},
             {"percent is literal", "LastName", 13, 1, "%", " (\"LastName\" like '%!%%')",
              " (lower(\"LastName\") like ? escape '!')", {"%!%%"}, {4}},
+            {"accented letters in any case", "FirstName", 13, 1, "\u00e8V", " (\"FirstName\" like '%\u00e8V%')",
+             " (lower(\"FirstName\") like ? escape '!')", {"%\u00e8v%"}, {5}},
             {"underscore is literal", "LastName", 13, 1, "_", " (\"LastName\" like '%!_%')",
              " (lower(\"LastName\") like ? escape '!')", {"%!_%"}, {5}},
         };
