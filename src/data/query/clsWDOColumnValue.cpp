@@ -1,6 +1,9 @@
 #include "data/query/clsWDOColumnValue.h"
 
+#include "admin/clsAdminAccUser.h"
+#include "app/modApp.h"
 #include "data/query/clsWDOBoundValues.h"
+#include "tracking/clsAdminResLocation.h"
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/modDBConstants.h"
 #include "data/query/modWDOQueryUtil.h"
@@ -102,6 +105,19 @@ QVariant clsWDOColumnValue::getFormulaValue(int formula, const QString& paramete
     case 24: return now.addSecs(-whole * 60);
     default: return {};
     }
+}
+
+QString clsWDOColumnValue::getSystemValue(int formula)
+{
+    if (formula == 15) {
+        const auto location = modApp::getCurrentLocation();
+        return location ? location->getLocationName() : QString();
+    }
+    if (formula == 16) {
+        const auto user = modApp::getCurrentUser();
+        return user ? user->getUserName() : QString();
+    }
+    return {};
 }
 
 QString clsWDOColumnValue::boundLiteral(const clsWDOLiterals* literals, int m, clsWDOBoundValues* binds,
@@ -222,10 +238,11 @@ QString clsWDOColumnValue::getSQLString(const clsWDOLiterals* literals, int m, c
         }
         break;
     }
-    case vtSystem:
-        // The location and operator names come from the tracking side, which fills them in.
-        text = binds ? binds->bind(QString()) : QStringLiteral("''");
+    case vtSystem: {
+        const QString value = getSystemValue(m_value.toInt());
+        text = binds ? binds->bind(value) : u'\'' + escapeLiteral(value, false) + u'\'';
         break;
+    }
     case vtBoolean:
         if (binds)
             text = binds->bind(modWDOQueryUtil::isTrueText(m_value));

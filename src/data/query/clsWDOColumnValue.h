@@ -35,6 +35,8 @@ public:
 
     // The value of a date formula (21 today, 22 now, 11/12/19/13/20/23/24 with a parameter).
     static QVariant getFormulaValue(int formula, const QString& parameter);
+    // The value of a system formula: 15 the workstation's current location, 16 the current user.
+    static QString getSystemValue(int formula);
 
     QString getClassName() const override { return QStringLiteral("clsWDOColumnValue"); }
     QString getSaveTag() const override { return QStringLiteral("ColumnValue"); }
