@@ -5,6 +5,7 @@
 #include "platform/recordset/AdoCriteria.h"
 
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -381,9 +382,18 @@ struct AdoRecordsetState
         } else {
             identity = q.lastInsertId();
         }
+        q.finish();
+        if ((!identity.isValid() || identity.isNull()) && connection->engine() == Engine::ODBC)
+            identity = odbcIdentity();
         connection->setLastInsertedIdentity(identity.isValid() ? identity : QVariant());
-        if (autoField >= 0 && identity.isValid() && !identity.isNull())
-            values[autoField] = dialect.fromDriverValue(identity, fields.at(autoField).type);
+        // A single integer key the insert left empty is the one the database generated.
+        int identityField = autoField;
+        if (identityField < 0 && keyFields.size() == 1 && AdoTypeUtilities::isNumericType(fields.at(keyFields.first()).type)
+            && !AdoTypeUtilities::isDecimalType(fields.at(keyFields.first()).type)
+            && (!values.at(keyFields.first()).isValid() || isNullVariant(values.at(keyFields.first()))))
+            identityField = keyFields.first();
+        if (identityField >= 0 && identity.isValid() && !identity.isNull())
+            values[identityField] = dialect.fromDriverValue(identity, fields.at(identityField).type);
         // Read the stored row back so that defaults and the identity show.
         bool keyKnown = !keyFields.isEmpty();
         for (int k : keyFields)
@@ -396,6 +406,24 @@ struct AdoRecordsetState
                 values = probe.values;
         }
         return true;
+    }
+
+    // The identity of the last insert on an ODBC source, by the query its database answers.
+    QVariant odbcIdentity() const
+    {
+        QString sql;
+        switch (connection->database().driver()->dbmsType()) {
+        // Qt's ODBC driver does not recognise SQLite: a database it cannot name is asked SQLite's way.
+        case QSqlDriver::SQLite: case QSqlDriver::UnknownDbms: sql = QStringLiteral("SELECT last_insert_rowid()"); break;
+        case QSqlDriver::MSSqlServer: sql = QStringLiteral("SELECT SCOPE_IDENTITY()"); break;
+        case QSqlDriver::MySqlServer: sql = QStringLiteral("SELECT LAST_INSERT_ID()"); break;
+        case QSqlDriver::PostgreSQL: sql = QStringLiteral("SELECT lastval()"); break;
+        default: return QVariant();
+        }
+        QSqlQuery q(connection->database());
+        if (q.exec(sql) && q.next())
+            return q.value(0);
+        return QVariant();
     }
 
     bool writeUpdate(const AdoRow& original, const QVector<QVariant>& values)

@@ -409,6 +409,16 @@ private slots:
         QCOMPARE(check.value(0).toString(), QStringLiteral("Byrne"));
         AdoCatalog cat(c);
         QVERIFY(cat.tableExists(QStringLiteral("People")));
+
+        // A new row gets its generated key, so it can be changed at once.
+        QVERIFY(rs.addNew());
+        QVERIFY(rs.field(QStringLiteral("Name")).setValue(QStringLiteral("Added")));
+        QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+        QCOMPARE(rs.value(QStringLiteral("ID")).toInt(), 3);
+        QVERIFY(rs.field(QStringLiteral("Name")).setValue(QStringLiteral("Added Later")));
+        QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+        QVERIFY(check.open(QStringLiteral("SELECT \"Name\" FROM \"People\" WHERE \"ID\" = 3"), c));
+        QCOMPARE(check.value(0).toString(), QStringLiteral("Added Later"));
     }
 
     void cleanupTestCase() { m_dbs.clear(); }
