@@ -37,12 +37,19 @@ bool isSQLiteFile(const QString& path)
 
 QString lowerKey(const QString& k) { return k.trimmed().toLower(); }
 
-bool isFileDriver(const QString& text)
+// The file data sources (text, Excel, dBase, FoxPro, Paradox), told by their driver or by the
+// file format the provider is asked for; names and paths elsewhere in the string do not count.
+bool isFileSource(const QMap<QString, QString>& keys, const QMap<QString, QString>& inner)
 {
-    static const QRegularExpression re(
-        QStringLiteral("text driver|excel|dbase|foxpro|paradox|\\*\\.dbf|\\*\\.csv|\\*\\.xls|\\*\\.txt|Extended Properties=\\s*\"?\\s*(Excel|Text|dBASE|Paradox)"),
+    static const QRegularExpression driverRe(
+        QStringLiteral("text driver|excel driver|dbase driver|foxpro driver|paradox driver|\\*\\.(dbf|csv|xls|txt)"),
         QRegularExpression::CaseInsensitiveOption);
-    return re.match(text).hasMatch();
+    static const QRegularExpression formatRe(QStringLiteral("^\\s*(excel|text|dbase|paradox)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (driverRe.match(keys.value(QStringLiteral("driver"))).hasMatch()
+        || driverRe.match(inner.value(QStringLiteral("driver"))).hasMatch())
+        return true;
+    return formatRe.match(keys.value(QStringLiteral("extended properties"))).hasMatch();
 }
 
 } // namespace
@@ -210,7 +217,8 @@ bool AdoConnection::resolveAndOpen(const QString& cs, int depth)
     }
     const QString provider = keys.value(QStringLiteral("provider")).toLower();
     const QString driver = keys.value(QStringLiteral("driver")).toLower();
-    if (isFileDriver(cs) && !provider.startsWith(QLatin1String("sqlite"))) {
+    const QMap<QString, QString> inner = parseConnectionString(keys.value(QStringLiteral("extended properties")));
+    if (isFileSource(keys, inner)) {
         m_error = QStringLiteral("Text, Excel, dBase, FoxPro and Paradox data sources are not available yet on this platform.");
         return false;
     }

@@ -369,6 +369,23 @@ private slots:
         QVERIFY(c.errorDescription().contains(QStringLiteral("Could not find file")));
         c.setConnectionString(QString());
         QVERIFY(!c.open());
+
+        // Words of the file kinds inside a path are no file data source.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("excel dbase *.csv.db"));
+        QFile(path).open(QIODevice::WriteOnly);
+        c.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1").arg(path));
+        QVERIFY2(c.open(), qPrintable(c.errorDescription()));
+        c.close();
+        const QStringList fileSources = {
+            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/d/book.xls';Extended Properties=\"Excel 8.0;HDR=Yes\";"),
+            QStringLiteral("Provider=MSDASQL.1;Extended Properties=\"Driver={Microsoft Visual FoxPro Driver};SourceType=DBF\";"),
+            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/d';Extended Properties=\"dBASE IV\";")};
+        for (const QString& source : fileSources) {
+            c.setConnectionString(source);
+            QVERIFY(!c.open());
+            QVERIFY2(c.errorDescription().contains(QStringLiteral("not available yet")), qPrintable(source));
+        }
     }
 
     // The same rows through unixODBC and the SQLite ODBC driver, with a data-link file on top.

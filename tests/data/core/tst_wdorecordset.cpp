@@ -440,6 +440,33 @@ private slots:
                  passwordProperty == QLatin1String("Password") ? QStringLiteral("pw") : QString());
     }
 
+    // The file kinds are not opened yet: a clear error, no crash, nothing open.
+    void fileKindsRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("excel") << 2 << "4\t/d/book.xls" << "not available yet";
+        QTest::newRow("text") << 3 << "/d/people.csv" << "not available yet";
+        QTest::newRow("dbase") << 4 << "1\t/d/staff.dbf" << "not available yet";
+        QTest::newRow("foxpro") << 5 << "/d/free.dbf" << "not available yet";
+        QTest::newRow("paradox") << 6 << "/d/p.db" << "No connection string";
+    }
+    void fileKindsRefused()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, settings);
+        QFETCH(QString, error);
+        clsWDOConnection connection;
+        auto address = std::make_shared<clsWDOAddress>();
+        address->setDBType(kind);
+        address->setConnectionSettings(settings);
+        connection.setActiveAddress(address);
+        QVERIFY(!connection.openConnection());
+        QVERIFY(!connection.isConnectionOpen());
+        QVERIFY2(connection.peekErrorMessage().contains(error), qPrintable(connection.peekErrorMessage()));
+    }
+
     void tableBoxes()
     {
         TestDatabase db(QStringLiteral("sqlite"));
