@@ -224,6 +224,13 @@ struct AdoRecordsetState
         return nullptr;
     }
     bool onRow() const { return current() && !currentDeleted; }
+    // A value from the driver as the rows hold it: dates stored as text stay that text until read.
+    QVariant heldValue(QVariant v, int type) const
+    {
+        if (AdoTypeUtilities::isDateType(type) && v.metaType().id() == QMetaType::QString && !v.isNull())
+            return v;
+        return dialect.fromDriverValue(v, type);
+    }
     // A held value as the program reads it (dates kept as stored text become dates).
     QVariant readValue(const QVariant& v, int index) const
     {
@@ -275,7 +282,9 @@ struct AdoRecordsetState
                 parts << col + QStringLiteral(" IS NULL");
             } else {
                 parts << col + QStringLiteral(" = ?");
-                binds << dialect.toDriverValue(v, f.type);
+                // A date still held as the text it was stored as is matched as that text.
+                const bool storedText = v.metaType().id() == QMetaType::QString && AdoTypeUtilities::isDateType(f.type);
+                binds << (storedText ? v : dialect.toDriverValue(v, f.type));
             }
         }
         return parts.join(QStringLiteral(" AND "));
@@ -316,7 +325,7 @@ struct AdoRecordsetState
         int col = 0;
         for (int i = 0; i < fields.size(); ++i)
             if (!fields.at(i).baseColumn.isEmpty())
-                row.values[i] = dialect.fromDriverValue(q.value(col++), fields.at(i).type);
+                row.values[i] = heldValue(q.value(col++), fields.at(i).type);
         *found = true;
         return true;
     }
@@ -701,14 +710,9 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
         auto row = std::make_shared<AdoRow>();
         row->id = s.nextId++;
         row->values.resize(n);
-        for (int i = 0; i < n; ++i) {
-            QVariant v = q.value(i);
-            // Dates stored as text are converted when read: a local date costs a time-zone lookup.
-            if (dates.at(i) && v.metaType().id() == QMetaType::QString && !v.isNull())
-                row->values[i] = std::move(v);
-            else
-                row->values[i] = s.dialect.fromDriverValue(v, types.at(i));
-        }
+        // Dates stored as text are converted when read: a local date costs a time-zone lookup.
+        for (int i = 0; i < n; ++i)
+            row->values[i] = dates.at(i) ? s.heldValue(q.value(i), types.at(i)) : s.dialect.fromDriverValue(q.value(i), types.at(i));
         s.rows.push_back(std::move(row));
     }
     if (q.lastError().isValid()) {

@@ -237,6 +237,26 @@ private slots:
         }
     }
 
+    // A table without a key whose dates were written in another text form is still written back.
+    void keylessDatesInOtherForm()
+    {
+        TestDatabase db(QStringLiteral("sqlite"));
+        QString reason;
+        QVERIFY(db.create(&reason));
+        auto c = db.open();
+        QVERIFY(c->execute(QStringLiteral("CREATE TABLE \"Visits\" (\"Who\" VARCHAR(20), \"At\" DATETIME)")));
+        QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Visits\" VALUES ('Ann', '2014-05-01T10:00'), ('Bob', '2014-05-02T11:00')")));
+        AdoRecordset rs;
+        QVERIFY(rs.open(QStringLiteral("SELECT * FROM \"Visits\""), c));
+        QCOMPARE(rs.value(QStringLiteral("At")).toDateTime(), QDateTime(QDate(2014, 5, 1), QTime(10, 0)));
+        QVERIFY(rs.field(QStringLiteral("Who")).setValue(QStringLiteral("Anne")));
+        QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+        QVERIFY(rs.resync());
+        QVERIFY(rs.field(QStringLiteral("Who")).setValue(QStringLiteral("Annie")));
+        QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+        QCOMPARE(countRows(c, QStringLiteral("Visits"), QStringLiteral(" WHERE \"Who\" = 'Annie'")), 1);
+    }
+
     void resyncAfterDeleteAtSource_data() { engines_data(); }
     void resyncAfterDeleteAtSource()
     {
