@@ -133,6 +133,17 @@ private slots:
         QCOMPARE(freeEvents, 1);
         QVERIFY(session.fetchRecords(false));
         QCOMPARE(freeEvents, 1);   // nothing changed: not reopened
+        int optionEvents = 0;
+        rs->eveRecordsetOptionsChanged.connect([&]() { ++optionEvents; });
+        rs->getRecordsetOptions()->setLockType(adLockReadOnly);
+        QVERIFY(session.fetchRecords(false));
+        QCOMPARE(optionEvents, 1);
+        QCOMPARE(freeEvents, 1);
+        QVERIFY(!rs->isRecordsetUpdatable());
+        rs->getRecordsetOptions()->setLockType(adLockOptimistic);
+        QVERIFY(session.fetchRecords(true));   // only the binary columns are left out now: reopened
+        QVERIFY(rs->getBinarySkipped());
+        QVERIFY(rs->isRecordsetUpdatable());
         QVERIFY(rs->moveToRecord(3));
         QCOMPARE(rs->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
         QVERIFY(rs->requeryRecordset());
