@@ -381,6 +381,8 @@ void AdoConnection::applySessionSettings()
     if (m_engine == Engine::PostgreSQL) {
         QSqlQuery q(database());
         q.exec(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, m_commandTimeout) * 1000));
+        // Server notices ("does not exist, skipping") are no errors and stay off the console.
+        q.exec(QStringLiteral("SET client_min_messages = warning"));
     }
 }
 

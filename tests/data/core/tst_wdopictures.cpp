@@ -130,6 +130,8 @@ private slots:
         QTest::newRow("JPEG") << 2 << png << QByteArray("\xFF\xD8", 2) << false;
         QTest::newRow("PNG") << 3 << bmp << QByteArray("\x89PNG") << false;
         QTest::newRow("1-bit bitmap") << 5 << png << QByteArray("BM") << false;
+        QTest::newRow("TIFF") << 4 << png << QByteArray("II*\0", 4) << false;
+        QTest::newRow("1-bit TIFF") << 6 << png << QByteArray("II*\0", 4) << false;
     }
     void storeByFormat()
     {
