@@ -233,6 +233,10 @@ private slots:
         QVERIFY(!rs->peekErrorMessage().isEmpty());
         QCOMPARE(countWhere(db, QStringLiteral("\"Name\" = 'Changed'")), 0);
 
+        const WDOColumnValuePairs newDate = {{QStringLiteral("Born"), QStringLiteral("1999-09-09")}};
+        QVERIFY2(rs->editRecord(1, &newDate, nullptr), qPrintable(rs->peekErrorMessage()));
+        QCOMPARE(countWhere(db, QStringLiteral("\"Born\" = ?"), {QDateTime(QDate(1999, 9, 9), QTime(0, 0))}), 1);
+
         QList<int> none;
         QVERIFY(!rs->editMultipleRecords(&none, &pairs, nullptr));
         QVERIFY(errors.last().startsWith(QStringLiteral("No records are selected for edit.")));
