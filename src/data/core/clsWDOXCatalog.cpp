@@ -261,6 +261,36 @@ void clsWDOXCatalog::appendBoxWithTableNamesForTableType(QWidget* box, int table
 
 // ---- structure edits: test, announce, change, drop the caches, tell --------------------------
 
+bool clsWDOXCatalog::addADOXTable(const QString& table_name_, const clsWDOXColumnList* columns_)
+{
+    if (!columns_ || !isCatalogAvailable() || table_name_.isEmpty())
+        return false;
+    QList<AdoColumnInfo> columns;
+    for (const auto& c : columns_->columns()) {
+        const auto definition = c->getADOXColumn(true);
+        if (!definition)
+            return false;
+        AdoColumnInfo column;
+        column.name = definition->name;
+        column.type = definition->type;
+        column.definedSize = definition->definedSize > 0 ? definition->definedSize : 0;
+        column.nullable = definition->nullable;
+        column.precision = definition->precision > 0 ? definition->precision : 0;
+        column.numericScale = definition->numericScale > 0 ? definition->numericScale : 0;
+        column.autoIncrement = definition->autoIncrement;
+        columns << column;
+    }
+    eveFree.raise();
+    auto catalog = getActiveSchema()->getAdoCatalog();
+    if (!catalog || !catalog->createTable(table_name_, columns)) {
+        raiseError(catalog ? catalog->errorDescription() : QString());
+        return false;
+    }
+    clearCache();
+    eveTableAdded.raise(table_name_);
+    return true;
+}
+
 bool clsWDOXCatalog::addTable(const QString& table_name_)
 {
     const QString name = table_name_.trimmed();

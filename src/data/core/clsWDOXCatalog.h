@@ -34,6 +34,8 @@ public:
     void appendBoxWithTableNamesForTableType(QWidget* box_, int table_type_, const QString& selected_table_name_,
                                              bool with_category_, int db_type_);
 
+    // A table prepared by the caller: its name and its columns, created in one step.
+    bool addADOXTable(const QString& table_name_, const clsWDOXColumnList* columns_);
     bool addTable(const QString& table_name_);
     bool editTable(const QString& old_table_name_, const QString& new_table_name_);
     bool deleteTable(const QString& table_name_);

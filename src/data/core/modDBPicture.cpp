@@ -74,6 +74,12 @@ QVariant getPictureFieldData(const AdoField& field)
     return value.getValue();
 }
 
+QImage getFieldPicture(const AdoField& field)
+{
+    const QVariant data = getPictureFieldData(field);
+    return data.metaType().id() == QMetaType::QByteArray ? QImage::fromData(data.toByteArray()) : QImage();
+}
+
 void fitDimensionToLimit(double& value, double& other, double limit)
 {
     if (value >= 1 && other >= 1 && limit >= 1 && value > limit) {

@@ -16,6 +16,8 @@ namespace modDBPicture {
 // Binary columns: the unwrapped bitmap or the raw bytes; image-path columns: the picture at the
 // path. Empty text without a field, Empty for a field without data or a missing file.
 QVariant getPictureFieldData(const AdoField& field);
+// The picture of a column; a null image when it holds none.
+QImage getFieldPicture(const AdoField& field);
 
 // True when the reduced image file is at tempFilePath; false stores the picture unreduced.
 bool reduceImageForColumn(const QImage& picture, const clsWDORecordsetOptions* options,

@@ -353,12 +353,32 @@ private slots:
         QVERIFY2(catalog->editColumn(QStringLiteral("It's \"a\" col"), QStringLiteral("b.c"), odd), qPrintable(catalog->peekErrorMessage()));
         QCOMPARE(catalog->getWDOXColumnList(odd, 0)->getColumnNames(), QStringList{QStringLiteral("b.c")});
         QVERIFY(catalog->editTable(odd, QStringLiteral("Renamed")));
+
+        // A table prepared with its columns, the auto-number one keyed.
+        clsWDOXColumnList prepared;
+        clsWDOXColumn id;
+        id.setColumnName(QStringLiteral("Row ID"));
+        id.setColumnType(adInteger);
+        id.setIsAutoNumber(true);
+        prepared.addColumn(&id);
+        clsWDOXColumn text;
+        text.setColumnName(QStringLiteral("Note's"));
+        text.setColumnType(adVarWChar);
+        text.setColumnSize(40);
+        prepared.addColumn(&text);
+        QVERIFY2(catalog->addADOXTable(QStringLiteral("Prepared \"T\""), &prepared), qPrintable(catalog->peekErrorMessage()));
+        auto preparedColumns = catalog->getWDOXColumnList(QStringLiteral("Prepared \"T\""), 0);
+        QCOMPARE(preparedColumns->getColumnNames(), (QStringList{QStringLiteral("Row ID"), QStringLiteral("Note's")}));
+        QVERIFY(preparedColumns->getColumn(QStringLiteral("Row ID"))->getIsAutoNumber());
+        QVERIFY(catalog->deleteTable(QStringLiteral("Prepared \"T\"")));
+        QVERIFY(!catalog->addADOXTable(QStringLiteral("Empty"), nullptr));
         QVERIFY(!catalog->editTable(QStringLiteral("No such table"), QStringLiteral("X")));
         QVERIFY(catalog->deleteTable(QStringLiteral("Renamed")));
         QVERIFY(!catalog->getWDOXTableList()->doesTableExist(QStringLiteral("Renamed")));
         QVERIFY(!catalog->deleteColumn(QStringLiteral("x"), QStringLiteral("Renamed")));
         QVERIFY(!catalog->peekErrorMessage().isEmpty());
-        QCOMPARE(events, (QStringList{QStringLiteral("added ") + odd, QStringLiteral("renamed %1.It's \"a\" col>b.c").arg(odd)}));
+        QCOMPARE(events, (QStringList{QStringLiteral("added ") + odd, QStringLiteral("renamed %1.It's \"a\" col>b.c").arg(odd),
+                                      QStringLiteral("added Prepared \"T\"")}));
     }
 
     void connectionFollowsAddress()
