@@ -352,10 +352,13 @@ bool AdoConnection::openODBC(const QString& odbcStringIn)
     const auto quoted = [](const QString& v) {
         return v.contains(QLatin1Char(';')) || v.contains(QLatin1Char('}')) ? QLatin1Char('{') + QString(v).replace(QStringLiteral("}"), QStringLiteral("}}")) + QLatin1Char('}') : v;
     };
+    // The address's login goes first: a driver takes the first of repeated keywords.
+    QString login;
     if (!user.isEmpty())
-        odbcString += QStringLiteral(";UID=") + quoted(user);
+        login += QStringLiteral("UID=") + quoted(user) + QLatin1Char(';');
     if (!password.isEmpty())
-        odbcString += QStringLiteral(";PWD=") + quoted(password);
+        login += QStringLiteral("PWD=") + quoted(password) + QLatin1Char(';');
+    odbcString.prepend(login);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_connectionName);
     db.setDatabaseName(odbcString);
     QStringList options;
