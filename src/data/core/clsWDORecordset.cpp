@@ -984,6 +984,9 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(
         auto c = modWDO::newFilterCriteriaForColumnValue(column.get(), pair.second, exactMatch);
         if (c) criteria << c;
     }
+    // No usable pair (unknown columns, empty values) must match nothing, not every row.
+    if (criteria.isEmpty())
+        return nullptr;
     clsWDOFilterCriteriaList list;
     for (int i = 0; i < criteria.size(); ++i) {
         criteria[i]->setLogicalOperation(i + 1 < criteria.size() ? 2 : 1);

@@ -184,6 +184,16 @@ private slots:
         QCOMPARE(session->getRecordset()->getRecordCount(), 1);
         QCOMPARE(session->getRecordset()->getFetchedFieldValue(QStringLiteral("LastName")).toString(), QStringLiteral("New"));
 
+        // A lookup with nothing usable to match on (an empty value, an unknown column) finds nobody.
+        QVERIFY(session->fetchRecords(false));
+        for (const clsWDOSession::ColumnValueList& unusable :
+             {clsWDOSession::ColumnValueList{{QStringLiteral("LastName"), QString()}},
+              clsWDOSession::ColumnValueList{{QStringLiteral("NoSuchColumn"), QStringLiteral("New")}}}) {
+            multiple = false;
+            QVERIFY(!session->findMatchingRecord(&unusable, true, true, false, cancelled, multiple));
+            QVERIFY(!multiple);
+        }
+
         // Leave the table as the other cases expect it.
         std::shared_ptr<clsWDORecordset> none;
         QVERIFY(session->executeCommand(3, QStringLiteral("DELETE FROM \"Attendee\" WHERE \"ID\" > 6"), nullptr, nullptr,
