@@ -9,31 +9,6 @@
 
 using namespace Ado;
 
-namespace {
-
-int adoTypeForMetaType(const QMetaType& t, int length, int* size)
-{
-    *size = 0;
-    switch (t.id()) {
-    case QMetaType::Bool: return adBoolean;
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar: return adSmallInt;
-    case QMetaType::Int: case QMetaType::UInt: return adInteger;
-    case QMetaType::LongLong: case QMetaType::ULongLong: return adBigInt;
-    case QMetaType::Float: return adSingle;
-    case QMetaType::Double: return adDouble;
-    case QMetaType::QDate: return adDBDate;
-    case QMetaType::QTime: return adDBTime;
-    case QMetaType::QDateTime: return adDBTimeStamp;
-    case QMetaType::QByteArray: return adLongVarBinary;
-    case QMetaType::QString:
-        if (length > 0 && length < 65536) { *size = length; return adVarWChar; }
-        return adLongVarWChar;
-    default: return adVariant;
-    }
-}
-
-} // namespace
-
 AdoCatalog::AdoCatalog(const AdoConnectionPtr& connection) : m_connection(connection) {}
 
 QString AdoCatalog::placeholderColumnName() { return QStringLiteral("RallyonNewTableColumn"); }
@@ -209,7 +184,7 @@ QList<AdoColumnInfo> AdoCatalog::columns(const QString& tableName)
         if (f.name() == placeholderColumnName()) continue;
         AdoColumnInfo c;
         c.name = f.name();
-        c.type = adoTypeForMetaType(f.metaType(), f.length(), &c.definedSize);
+        c.type = adoTypeForMetaType(f.metaType(), f.length(), &c.definedSize, UnsizedText::Long);
         c.nullable = f.requiredStatus() != QSqlField::Required;
         c.autoIncrement = f.isAutoValue();
         c.precision = f.precision();

@@ -32,28 +32,6 @@ struct AdoRow
 };
 using AdoRowPtr = std::shared_ptr<AdoRow>;
 
-int adoTypeForMetaType(const QMetaType& t, int length, int* size)
-{
-    *size = 0;
-    switch (t.id()) {
-    case QMetaType::Bool: return adBoolean;
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar: return adSmallInt;
-    case QMetaType::Int: case QMetaType::UInt: return adInteger;
-    case QMetaType::LongLong: case QMetaType::ULongLong: return adBigInt;
-    case QMetaType::Float: return adSingle;
-    case QMetaType::Double: return adDouble;
-    case QMetaType::QDate: return adDBDate;
-    case QMetaType::QTime: return adDBTime;
-    case QMetaType::QDateTime: return adDBTimeStamp;
-    case QMetaType::QByteArray: return adLongVarBinary;
-    case QMetaType::QString:
-        if (length > 0 && length < 65536) { *size = length; return adVarWChar; }
-        *size = 255;
-        return adVarWChar;
-    default: return adVariant;
-    }
-}
-
 // Position just past an identifier or literal starting at i (quotes "", [], `` and '').
 int skipQuoted(const QString& s, int i)
 {
@@ -664,7 +642,7 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
             if (writable && !it->autoIncrement)
                 f.attributes |= adFldUpdatable;
         } else {
-            f.type = adoTypeForMetaType(qf.metaType(), qf.length(), &f.definedSize);
+            f.type = adoTypeForMetaType(qf.metaType(), qf.length(), &f.definedSize, UnsizedText::Sized255);
             f.attributes = adFldIsNullable | adFldMayBeNull;
         }
         if (f.type == adWChar || f.type == adChar)

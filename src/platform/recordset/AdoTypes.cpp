@@ -24,6 +24,30 @@ bool isEmptyValue(const QVariant& value)
     return false;
 }
 
+int adoTypeForMetaType(const QMetaType& t, int length, int* size, UnsizedText unsizedText)
+{
+    *size = 0;
+    switch (t.id()) {
+    case QMetaType::Bool: return adBoolean;
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar: return adSmallInt;
+    case QMetaType::Int: case QMetaType::UInt: return adInteger;
+    case QMetaType::LongLong: case QMetaType::ULongLong: return adBigInt;
+    case QMetaType::Float: return adSingle;
+    case QMetaType::Double: return adDouble;
+    case QMetaType::QDate: return adDBDate;
+    case QMetaType::QTime: return adDBTime;
+    case QMetaType::QDateTime: return adDBTimeStamp;
+    case QMetaType::QByteArray: return adLongVarBinary;
+    case QMetaType::QString:
+        if (length > 0 && length < 65536) { *size = length; return adVarWChar; }
+        if (unsizedText == UnsizedText::Long)
+            return adLongVarWChar;
+        *size = 255;
+        return adVarWChar;
+    default: return adVariant;
+    }
+}
+
 } // namespace Ado
 
 namespace AdoTypeUtilities {

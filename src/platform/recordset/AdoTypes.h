@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 
@@ -57,6 +58,11 @@ bool isEmptyVariant(const QVariant& value);   // no value at all
 bool isNullVariant(const QVariant& value);    // NULL (a typed null counts too)
 // Missing, Empty, Null or empty text.
 bool isEmptyValue(const QVariant& value);
+
+// What a text column of no usable length becomes: long text, or text of 255 characters.
+enum class UnsizedText { Long, Sized255 };
+// The ADO type of a driver column; *size gets its defined size (0 where none applies).
+int adoTypeForMetaType(const QMetaType& t, int length, int* size, UnsizedText unsizedText);
 
 } // namespace Ado
 
