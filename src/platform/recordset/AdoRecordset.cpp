@@ -822,12 +822,19 @@ static bool commitPending(AdoRecordset& rs, AdoRecordsetState& s)
     return s.editMode == adEditNone || rs.update();
 }
 
+// Moving, finding, filtering and sorting start alike: clear the last error, need an open
+// recordset, and write any pending edit first.
+static bool beginReposition(AdoRecordset& rs, AdoRecordsetState& s)
+{
+    s.error.clear();
+    if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
+    return commitPending(rs, s);
+}
+
 bool AdoRecordset::setAbsolutePosition(int position)
 {
     AdoRecordsetState& s = *m_state;
-    s.error.clear();
-    if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
-    if (!commitPending(*this, s)) return false;
+    if (!beginReposition(*this, s)) return false;
     if (position < 1 || position > int(s.view.size())) {
         s.error = QStringLiteral("The position %1 is outside the records (1 to %2).").arg(position).arg(s.view.size());
         return false;
@@ -840,9 +847,7 @@ bool AdoRecordset::setAbsolutePosition(int position)
 bool AdoRecordset::moveFirst()
 {
     AdoRecordsetState& s = *m_state;
-    s.error.clear();
-    if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
-    if (!commitPending(*this, s)) return false;
+    if (!beginReposition(*this, s)) return false;
     s.currentDeleted = false;
     if (s.view.empty()) { s.pos = -1; return false; }
     s.pos = 0;
@@ -852,9 +857,7 @@ bool AdoRecordset::moveFirst()
 bool AdoRecordset::moveLast()
 {
     AdoRecordsetState& s = *m_state;
-    s.error.clear();
-    if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
-    if (!commitPending(*this, s)) return false;
+    if (!beginReposition(*this, s)) return false;
     s.currentDeleted = false;
     if (s.view.empty()) { s.pos = -1; return false; }
     s.pos = int(s.view.size()) - 1;
@@ -864,9 +867,7 @@ bool AdoRecordset::moveLast()
 bool AdoRecordset::moveNext()
 {
     AdoRecordsetState& s = *m_state;
-    s.error.clear();
-    if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
-    if (!commitPending(*this, s)) return false;
+    if (!beginReposition(*this, s)) return false;
     if (isEOF()) { s.error = QString::fromLatin1(kNoCurrentRecord); return false; }
     if (s.currentDeleted) s.currentDeleted = false;   // the next row already moved into place
     else ++s.pos;
@@ -877,9 +878,7 @@ bool AdoRecordset::moveNext()
 bool AdoRecordset::movePrevious()
 {
     AdoRecordsetState& s = *m_state;
-    s.error.clear();
-    if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
-    if (!commitPending(*this, s)) return false;
+    if (!beginReposition(*this, s)) return false;
     if (isBOF()) { s.error = QString::fromLatin1(kNoCurrentRecord); return false; }
     s.currentDeleted = false;
     --s.pos;
@@ -890,9 +889,7 @@ bool AdoRecordset::movePrevious()
 bool AdoRecordset::move(int numRecords, int start)
 {
     AdoRecordsetState& s = *m_state;
-    s.error.clear();
-    if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
-    if (!commitPending(*this, s)) return false;
+    if (!beginReposition(*this, s)) return false;
     const int size = int(s.view.size());
     int base = s.pos;
     if (start == adBookmarkFirst) base = 0;
@@ -920,9 +917,7 @@ QVariant AdoRecordset::bookmark() const
 bool AdoRecordset::setBookmark(const QVariant& bookmark)
 {
     AdoRecordsetState& s = *m_state;
-    s.error.clear();
-    if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
-    if (!commitPending(*this, s)) return false;
+    if (!beginReposition(*this, s)) return false;
     bool ok = false;
     const int id = bookmark.toInt(&ok);
     if (ok)
@@ -951,9 +946,7 @@ bool AdoRecordset::isCurrentDeleted() const { return m_state->currentDeleted; }
 bool AdoRecordset::find(const QString& criteria, int skipRecords, int searchDirection, const QVariant& start)
 {
     AdoRecordsetState& s = *m_state;
-    s.error.clear();
-    if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
-    if (!commitPending(*this, s)) return false;
+    if (!beginReposition(*this, s)) return false;
     AdoCriteria c;
     if (!c.parse(criteria, s.fields, [&s](const QString& n) { return s.lookup(n); }, true)) {
         s.error = c.errorDescription();
@@ -983,9 +976,7 @@ bool AdoRecordset::find(const QString& criteria, int skipRecords, int searchDire
 bool AdoRecordset::setFilter(const QString& filter)
 {
     AdoRecordsetState& s = *m_state;
-    s.error.clear();
-    if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
-    if (!commitPending(*this, s)) return false;
+    if (!beginReposition(*this, s)) return false;
     AdoCriteria c;
     if (!filter.trimmed().isEmpty()
         && !c.parse(filter, s.fields, [&s](const QString& n) { return s.lookup(n); }, false)) {
@@ -1003,9 +994,7 @@ QString AdoRecordset::filter() const { return m_state->filterText; }
 bool AdoRecordset::setSort(const QString& sort)
 {
     AdoRecordsetState& s = *m_state;
-    s.error.clear();
-    if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
-    if (!commitPending(*this, s)) return false;
+    if (!beginReposition(*this, s)) return false;
     QList<AdoCriteria::SortKey> keys;
     if (!AdoCriteria::parseSort(sort, [&s](const QString& n) { return s.lookup(n); }, keys, s.error))
         return false;
