@@ -462,27 +462,12 @@ bool AdoConnection::beginTrans()
     return true;
 }
 
-bool AdoConnection::commitTrans()
-{
-    m_error.clear();
-    if (!isOpen() || m_transactionDepth == 0) {
-        m_error = QStringLiteral("No transaction is active.");
-        return false;
-    }
-    if (m_transactionDepth == 1) {
-        QSqlDatabase db = database();
-        if (!db.commit()) {
-            m_error = db.lastError().text();
-            return false;
-        }
-    } else if (!execute(QStringLiteral("RELEASE SAVEPOINT rallyon_sp_%1").arg(m_transactionDepth - 1))) {
-        return false;
-    }
-    --m_transactionDepth;
-    return true;
-}
+bool AdoConnection::commitTrans() { return endTrans(true); }
 
-bool AdoConnection::rollbackTrans()
+bool AdoConnection::rollbackTrans() { return endTrans(false); }
+
+// The outermost level ends the database transaction; an inner level ends its savepoint.
+bool AdoConnection::endTrans(bool commit)
 {
     m_error.clear();
     if (!isOpen() || m_transactionDepth == 0) {
@@ -491,14 +476,15 @@ bool AdoConnection::rollbackTrans()
     }
     if (m_transactionDepth == 1) {
         QSqlDatabase db = database();
-        if (!db.rollback()) {
+        if (!(commit ? db.commit() : db.rollback())) {
             m_error = db.lastError().text();
             return false;
         }
     } else {
         const int level = m_transactionDepth - 1;
-        if (!execute(QStringLiteral("ROLLBACK TO SAVEPOINT rallyon_sp_%1").arg(level))
-            || !execute(QStringLiteral("RELEASE SAVEPOINT rallyon_sp_%1").arg(level)))
+        if (!commit && !execute(QStringLiteral("ROLLBACK TO SAVEPOINT rallyon_sp_%1").arg(level)))
+            return false;
+        if (!execute(QStringLiteral("RELEASE SAVEPOINT rallyon_sp_%1").arg(level)))
             return false;
     }
     --m_transactionDepth;

@@ -82,6 +82,7 @@ private:
     bool openODBC(const QString& odbcString);
     bool resolveAndOpen(const QString& connectionString, int depth);
     void applySessionSettings();
+    bool endTrans(bool commit);
 
     QString m_connectionString;
     QMap<QString, QVariant> m_properties;   // keys lower-cased
