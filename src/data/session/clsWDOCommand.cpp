@@ -579,22 +579,13 @@ bool clsWDOCommand::isFilterValid(clsWDOFilter* filter_)
             return true;
         // The filter runs for real on a scratch command whose query can return no row; its
         // values are bound there like in every executed statement.
-        clsWDOCommand scratch;
-        scratch.setActiveConnection(m_connection);
-        scratch.setCommandType(2);
-        scratch.setSelectStatement(m_selectStatement.get());
-        auto filterChoice = scratch.getSelectStatement()->getSelectFilterChoice();
-        filterChoice->setFilterChoice(1);
-        filterChoice->setFilterObject(filter_);
-        filterChoice->getFilterObject()->setFilterOption(filter_->getFilterOption());
-        scratch.m_validationOnly = true;
-        scratch.synchronizeParameterList();
-        scratch.getParameterList()->setDummyValues();
-        if (scratch.canBeExecutedSuccessfully())
-            return true;
-        if (!scratch.peekErrorMessage().isEmpty())
-            setErrorMessage(scratch.peekErrorMessage());
-        return false;
+        return runsOnScratchCommand([filter_](clsWDOCommand& scratch) {
+            auto filterChoice = scratch.getSelectStatement()->getSelectFilterChoice();
+            filterChoice->setFilterChoice(1);
+            filterChoice->setFilterObject(filter_);
+            filterChoice->getFilterObject()->setFilterOption(filter_->getFilterOption());
+            scratch.m_validationOnly = true;
+        });
     } catch (const std::exception& e) {
         modCLShare::reportError(QStringLiteral("clsWDOCommand.isFilterValid"), modCLShare::kErrRuntime, catchText(e));
         return false;
@@ -608,23 +599,32 @@ bool clsWDOCommand::isSortValid(clsWDOSort* sort_)
     try {
         if (sort_->getSortCondition(getActiveLiterals()).isEmpty())
             return true;
-        clsWDOCommand scratch;
-        scratch.setActiveConnection(m_connection);
-        scratch.setCommandType(2);
-        scratch.setSelectStatement(m_selectStatement.get());
-        scratch.getSelectStatement()->getSelectFilterChoice()->setFilterChoice(3);
-        scratch.getSelectStatement()->getSelectSortChoice()->setSortObject(sort_);
-        scratch.synchronizeParameterList();
-        scratch.getParameterList()->setDummyValues();
-        if (scratch.canBeExecutedSuccessfully())
-            return true;
-        if (!scratch.peekErrorMessage().isEmpty())
-            setErrorMessage(scratch.peekErrorMessage());
-        return false;
+        return runsOnScratchCommand([sort_](clsWDOCommand& scratch) {
+            scratch.getSelectStatement()->getSelectFilterChoice()->setFilterChoice(3);
+            scratch.getSelectStatement()->getSelectSortChoice()->setSortObject(sort_);
+        });
     } catch (const std::exception& e) {
         modCLShare::reportError(QStringLiteral("clsWDOCommand.isSortValid"), modCLShare::kErrRuntime, catchText(e));
         return false;
     }
+}
+
+// Runs this command's statement, as prepare changes it, on a scratch command with dummy
+// parameter values; its error becomes this command's error.
+bool clsWDOCommand::runsOnScratchCommand(const std::function<void(clsWDOCommand&)>& prepare)
+{
+    clsWDOCommand scratch;
+    scratch.setActiveConnection(m_connection);
+    scratch.setCommandType(2);
+    scratch.setSelectStatement(m_selectStatement.get());
+    prepare(scratch);
+    scratch.synchronizeParameterList();
+    scratch.getParameterList()->setDummyValues();
+    if (scratch.canBeExecutedSuccessfully())
+        return true;
+    if (!scratch.peekErrorMessage().isEmpty())
+        setErrorMessage(scratch.peekErrorMessage());
+    return false;
 }
 
 std::shared_ptr<clsWDOXColumnList> clsWDOCommand::probeColumns(const QString& sql, const clsWDOBoundValues& binds)
