@@ -6,13 +6,8 @@
 namespace modWDODBTypeDbase {
 
 namespace {
-struct Version {
-    const char* entry;
-    const char* fil;
-    int driverId;
-};
-const Version kVersions[] = {{"dBASE III", "dBase III", 21}, {"dBASE IV", "dBase IV", 277}, {"dBASE 5.0", "dBase 5.0", 533}};
-const Version* version(int number) { return number >= 0 && number <= 2 ? &kVersions[number] : nullptr; }
+const modWDODBTypeFileSettings::DriverVersion kVersions[] = {
+    {"dBASE III", "dBase III", 21}, {"dBASE IV", "dBase IV", 277}, {"dBASE 5.0", "dBase 5.0", 533}};
 } // namespace
 
 QString getFileFilterDescription() { return QStringLiteral("dBASE File (*.dbf)"); }
@@ -20,17 +15,10 @@ QString getFileFilter() { return getFileFilterDescription() + QStringLiteral("|*
 
 void fillBoxWithFileFormats(QWidget* box)
 {
-    QStringList entries;
-    for (const auto& v : kVersions)
-        entries << QString::fromLatin1(v.entry);
-    modWDODBTypeFileSettings::fillBox(box, entries, 2);
+    modWDODBTypeFileSettings::fillBox(box, modWDODBTypeFileSettings::versionEntries(kVersions), 2);
 }
 
-QString getFileFormatName(int number)
-{
-    const Version* v = version(number);
-    return v ? QString::fromLatin1(v->entry) : QString();
-}
+QString getFileFormatName(int number) { return modWDODBTypeFileSettings::versionEntry(kVersions, number); }
 
 QString buildFilePath(int number, const QString& path) { return modWDODBTypeFileSettings::pack(number, path); }
 QString getPathFromFilePath(const QString& settings) { return modWDODBTypeFileSettings::unpackPath(settings); }
@@ -41,17 +29,9 @@ QString getTableNameFromFilePath(const QString& settings)
     return FileSystemUtilities::removeFileExtension(FileSystemUtilities::getFileNamePart(getPathFromFilePath(settings)));
 }
 
-int getDriverId(int number)
-{
-    const Version* v = version(number);
-    return v ? v->driverId : 0;
-}
+int getDriverId(int number) { return modWDODBTypeFileSettings::versionDriverId(kVersions, number); }
 
-QString getDriverFileType(int number)
-{
-    const Version* v = version(number);
-    return v ? QString::fromLatin1(v->fil) : QString();
-}
+QString getDriverFileType(int number) { return modWDODBTypeFileSettings::versionFileType(kVersions, number); }
 
 QString getConnectionString(const QString& settings)
 {

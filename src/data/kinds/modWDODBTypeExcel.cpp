@@ -6,17 +6,11 @@
 namespace modWDODBTypeExcel {
 
 namespace {
-struct Version {
-    const char* entry;
-    const char* fil;
-    int driverId;
-};
-const Version kVersions[] = {
+const modWDODBTypeFileSettings::DriverVersion kVersions[] = {
     {"Excel 3.0", "Excel 3.0", 534},       {"Excel 4.0", "Excel 4.0", 278}, {"Excel 5.0", "Excel 5.0", 22},
     {"Excel 95/7.0", "Excel 7.0", 22},     {"Excel 97", "Excel 97", 790},   {"Excel 2000/2003", "Excel 8.0", 790},
     {"Excel", "Excel 12.0", 1046},
 };
-const Version* version(int number) { return number >= 0 && number <= 6 ? &kVersions[number] : nullptr; }
 const QString kDq = QStringLiteral("\"");
 } // namespace
 
@@ -25,17 +19,10 @@ QString getFileFilter() { return getFileFilterDescription() + QStringLiteral("|*
 
 void fillBoxWithFileFormats(QWidget* box)
 {
-    QStringList entries;
-    for (const auto& v : kVersions)
-        entries << QString::fromLatin1(v.entry);
-    modWDODBTypeFileSettings::fillBox(box, entries, 6);
+    modWDODBTypeFileSettings::fillBox(box, modWDODBTypeFileSettings::versionEntries(kVersions), 6);
 }
 
-QString getFileFormatName(int number)
-{
-    const Version* v = version(number);
-    return v ? QString::fromLatin1(v->entry) : QString();
-}
+QString getFileFormatName(int number) { return modWDODBTypeFileSettings::versionEntry(kVersions, number); }
 
 QString buildFilePath(int number, const QString& path) { return modWDODBTypeFileSettings::pack(number, path); }
 QString getPathFromFilePath(const QString& settings) { return modWDODBTypeFileSettings::unpackPath(settings); }
@@ -47,17 +34,9 @@ QString getDriverName(int number)
                        : QStringLiteral("{Microsoft Excel Driver (*.xls)};");
 }
 
-int getDriverId(int number)
-{
-    const Version* v = version(number);
-    return v ? v->driverId : 0;
-}
+int getDriverId(int number) { return modWDODBTypeFileSettings::versionDriverId(kVersions, number); }
 
-QString getDriverFileType(int number)
-{
-    const Version* v = version(number);
-    return v ? QString::fromLatin1(v->fil) : QString();
-}
+QString getDriverFileType(int number) { return modWDODBTypeFileSettings::versionFileType(kVersions, number); }
 
 QString getConnectionString(const QString& settings)
 {

@@ -43,4 +43,37 @@ void fillBox(QWidget* box, const QStringList& entries, int selectIndex)
     }
 }
 
+namespace {
+const DriverVersion* versionAt(std::span<const DriverVersion> versions, int number)
+{
+    return number >= 0 && number < int(versions.size()) ? &versions[size_t(number)] : nullptr;
+}
+} // namespace
+
+QStringList versionEntries(std::span<const DriverVersion> versions)
+{
+    QStringList entries;
+    for (const auto& v : versions)
+        entries << QString::fromLatin1(v.entry);
+    return entries;
+}
+
+QString versionEntry(std::span<const DriverVersion> versions, int number)
+{
+    const DriverVersion* v = versionAt(versions, number);
+    return v ? QString::fromLatin1(v->entry) : QString();
+}
+
+QString versionFileType(std::span<const DriverVersion> versions, int number)
+{
+    const DriverVersion* v = versionAt(versions, number);
+    return v ? QString::fromLatin1(v->fileType) : QString();
+}
+
+int versionDriverId(std::span<const DriverVersion> versions, int number)
+{
+    const DriverVersion* v = versionAt(versions, number);
+    return v ? v->driverId : 0;
+}
+
 } // namespace modWDODBTypeFileSettings

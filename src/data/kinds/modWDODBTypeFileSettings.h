@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 class QWidget;
 
 // What the Excel, dBase and FoxPro modules share: the packed address setting and their boxes.
@@ -13,4 +15,16 @@ QString unpackPath(const QString& settings);
 // The rounded number before the last tab; 0 without a tab or a number.
 int unpackVersion(const QString& settings);
 void fillBox(QWidget* box, const QStringList& entries, int selectIndex);
+
+// One file-format version of a kind: its box entry, the driver's file type and driver id.
+struct DriverVersion {
+    const char* entry;
+    const char* fileType;
+    int driverId;
+};
+// Lookups by version number, which is the position in the kind's list; empty or 0 outside it.
+QStringList versionEntries(std::span<const DriverVersion> versions);
+QString versionEntry(std::span<const DriverVersion> versions, int number);
+QString versionFileType(std::span<const DriverVersion> versions, int number);
+int versionDriverId(std::span<const DriverVersion> versions, int number);
 } // namespace modWDODBTypeFileSettings
