@@ -5,16 +5,6 @@
 
 RALLYON_REGISTER_CLASS(clsImageAttributes);
 
-namespace {
-void readInt(const QString& text, const QString& key, int& field)
-{
-    bool ok = false;
-    const int value = TaggedTextSerializer::instance().readValue(text, key).toString().toInt(&ok);
-    if (ok)
-        field = value;
-}
-} // namespace
-
 clsImageAttributes::clsImageAttributes() : m_cropBounds(std::make_shared<clsBoundingBox>())
 {
     m_cropBounds->setBounds(0, 0, 1000, 1000);
@@ -45,22 +35,22 @@ bool clsImageAttributes::assignObject(const infPersistentObject& other)
 bool clsImageAttributes::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    readInt(text, QStringLiteral("MeasuringUnit"), m_measuringUnit);
+    s.readInt(text, QStringLiteral("MeasuringUnit"), m_measuringUnit);
     m_maintainAspectRatio = s.readBoolean(text, QStringLiteral("MaintainAspectRatio"), true);
     m_cropEnabled = s.readBoolean(text, QStringLiteral("CropEnabled"), false);
     const QString box = s.readBlock(text, m_cropBounds->getSaveTag());
     if (!box.isEmpty())
         m_cropBounds->readObject(box);
-    readInt(text, QStringLiteral("Flip"), m_flip);
-    readInt(text, QStringLiteral("Angle"), m_angle);
-    readInt(text, QStringLiteral("Brightness"), m_brightness);
-    readInt(text, QStringLiteral("Contrast"), m_contrast);
+    s.readInt(text, QStringLiteral("Flip"), m_flip);
+    s.readInt(text, QStringLiteral("Angle"), m_angle);
+    s.readInt(text, QStringLiteral("Brightness"), m_brightness);
+    s.readInt(text, QStringLiteral("Contrast"), m_contrast);
     bool ok = false;
     const double exposure = s.readValue(text, QStringLiteral("Exposure")).toString().toDouble(&ok);
     if (ok)
         m_exposure = exposure;
     int index = m_extensionFilterIndex;
-    readInt(text, QStringLiteral("ExtensionFilterIndex"), index);
+    s.readInt(text, QStringLiteral("ExtensionFilterIndex"), index);
     setExtensionFilterIndex(index);
     return true;
 }

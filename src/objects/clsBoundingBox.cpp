@@ -5,16 +5,6 @@
 
 RALLYON_REGISTER_CLASS(clsBoundingBox);
 
-namespace {
-void readInt(const QString& text, const QString& key, int& field)
-{
-    bool ok = false;
-    const int value = TaggedTextSerializer::instance().readValue(text, key).toString().toInt(&ok);
-    if (ok)
-        field = value;
-}
-} // namespace
-
 void clsBoundingBox::setBounds(int x, int y, int width, int height)
 {
     m_x = x;
@@ -44,10 +34,11 @@ bool clsBoundingBox::isSameAs(const clsBoundingBox* other) const
 
 bool clsBoundingBox::readObject(const QString& text)
 {
-    readInt(text, QStringLiteral("X"), m_x);
-    readInt(text, QStringLiteral("Y"), m_y);
-    readInt(text, QStringLiteral("Width"), m_width);
-    readInt(text, QStringLiteral("Height"), m_height);
+    const auto& s = TaggedTextSerializer::instance();
+    s.readInt(text, QStringLiteral("X"), m_x);
+    s.readInt(text, QStringLiteral("Y"), m_y);
+    s.readInt(text, QStringLiteral("Width"), m_width);
+    s.readInt(text, QStringLiteral("Height"), m_height);
     return true;
 }
 

@@ -146,6 +146,14 @@ QVariant TaggedTextSerializer::readValue(const QString& text, const QString& key
     return QVariant(unescape(raw.trimmed()));
 }
 
+void TaggedTextSerializer::readInt(const QString& text, const QString& key, int& field) const
+{
+    bool ok = false;
+    const int value = readValue(text, key).toString().toInt(&ok);
+    if (ok)
+        field = value;
+}
+
 QString TaggedTextSerializer::writeString(const QString& key, const QString& value) const
 {
     return openTag(key) + escape(value) + closeTag(key);

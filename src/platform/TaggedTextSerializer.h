@@ -31,6 +31,8 @@ public:
     QString writeValue(const QString& key, double value) const;
     // The raw text of the item, or the default (an invalid variant) when the key is absent.
     QVariant readValue(const QString& text, const QString& key, const QVariant& defaultValue = {}) const;
+    // Sets field to the item's whole number; leaves it as it was when the item is absent or holds none.
+    void readInt(const QString& text, const QString& key, int& field) const;
 
     QString writeString(const QString& key, const QString& value) const;
     QString readString(const QString& text, const QString& key, const QString& defaultValue = {}) const;

@@ -14,13 +14,7 @@ inline TaggedTextSerializer& serializer() { return TaggedTextSerializer::instanc
 
 inline void readInt(const QString& text, const QString& key, int& field)
 {
-    const QVariant raw = serializer().readValue(text, key);
-    if (!raw.isValid())
-        return;
-    bool ok = false;
-    const int value = raw.toString().toInt(&ok);
-    if (ok)
-        field = value;
+    serializer().readInt(text, key, field);
 }
 
 inline int readIntOr(const QString& text, const QString& key, int defaultValue)
