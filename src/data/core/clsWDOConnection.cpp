@@ -1,14 +1,13 @@
 #include "data/core/clsWDOConnection.h"
 
 #include "app/modCLShare.h"
+#include "data/core/WDOWaitPointer.h"
 #include "data/schema/clsWDOSchema.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoConnectionUtilities.h"
 
 #include <QDebug>
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace {
 
@@ -17,27 +16,6 @@ std::function<bool()>& groupTablesProbe()
     static std::function<bool()> probe;
     return probe;
 }
-
-// The wait pointer while the connection works; restored on every way out.
-class WaitPointer
-{
-public:
-    WaitPointer()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !qEnvironmentVariableIsSet("RALLYON_HEADLESS")) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            m_set = true;
-        }
-    }
-    ~WaitPointer()
-    {
-        if (m_set)
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool m_set = false;
-};
 
 } // namespace
 
@@ -167,7 +145,7 @@ bool clsWDOConnection::openConnection()
         return false;
     }
     // The current folder of the process is never changed: text sources are read by path.
-    WaitPointer wait;
+    WDOWaitPointer wait;
     if (!m_ado->open()) {
         // A refused open is an error of the provider: it is reported, and the address may be tried again.
         raiseError(m_ado->errorDescription());
@@ -184,7 +162,7 @@ bool clsWDOConnection::closeConnection()
 {
     if (!isConnectionOpen())
         return true;
-    WaitPointer wait;
+    WDOWaitPointer wait;
     eveFree.raise();
     AdoConnectionUtilities::closeConnection(m_ado);
     AdoConnectionUtilities::closeConnection(m_ado);
@@ -195,7 +173,7 @@ bool clsWDOConnection::closeConnection()
 
 bool clsWDOConnection::reOpenCurrentConnection()
 {
-    WaitPointer wait;
+    WDOWaitPointer wait;
     closeConnection();
     applyModeAndTimeout();
     if (!m_ado->open()) {

@@ -1,6 +1,7 @@
 #include "data/core/clsWDOXCatalog.h"
 
 #include "app/modCLShare.h"
+#include "data/core/WDOWaitPointer.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/kinds/HelperUtilities.h"
 #include "data/query/modWDO.h"
@@ -10,32 +11,11 @@
 #include "platform/recordset/AdoRecordset.h"
 
 #include <QComboBox>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QListWidget>
 
 namespace {
 
 constexpr int kColumnKindAll = 8;
-
-class WaitPointer
-{
-public:
-    WaitPointer()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !qEnvironmentVariableIsSet("RALLYON_HEADLESS")) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            m_set = true;
-        }
-    }
-    ~WaitPointer()
-    {
-        if (m_set) QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool m_set = false;
-};
 
 } // namespace
 
@@ -157,7 +137,7 @@ std::shared_ptr<clsWDOXColumnList> clsWDOXCatalog::getWDOXColumnListFromRecordse
 
 std::shared_ptr<clsWDOXColumnList> clsWDOXCatalog::getWDOXColumnListFromADOX(const QString& tableName, int tableType)
 {
-    WaitPointer wait;
+    WDOWaitPointer wait;
     if (tableType == 3 || tableType == 4)
         return nullptr;
     auto fromRecordset = getWDOXColumnListFromRecordset(tableName, tableType);
