@@ -17,6 +17,20 @@ namespace {
 
 constexpr int kColumnKindAll = 8;
 
+// The engine's column from a definition; sizes it leaves unset become 0.
+AdoColumnInfo toColumnInfo(const WDOXColumnDefinition& definition)
+{
+    AdoColumnInfo column;
+    column.name = definition.name;
+    column.type = definition.type;
+    column.definedSize = definition.definedSize > 0 ? definition.definedSize : 0;
+    column.nullable = definition.nullable;
+    column.precision = definition.precision > 0 ? definition.precision : 0;
+    column.numericScale = definition.numericScale > 0 ? definition.numericScale : 0;
+    column.autoIncrement = definition.autoIncrement;
+    return column;
+}
+
 } // namespace
 
 clsWDOXCatalog::clsWDOXCatalog() { clearCache(); }
@@ -250,15 +264,7 @@ bool clsWDOXCatalog::addADOXTable(const QString& table_name_, const clsWDOXColum
         const auto definition = c->getADOXColumn(true);
         if (!definition)
             return false;
-        AdoColumnInfo column;
-        column.name = definition->name;
-        column.type = definition->type;
-        column.definedSize = definition->definedSize > 0 ? definition->definedSize : 0;
-        column.nullable = definition->nullable;
-        column.precision = definition->precision > 0 ? definition->precision : 0;
-        column.numericScale = definition->numericScale > 0 ? definition->numericScale : 0;
-        column.autoIncrement = definition->autoIncrement;
-        columns << column;
+        columns << toColumnInfo(*definition);
     }
     eveFree.raise();
     auto catalog = getActiveSchema()->getAdoCatalog();
@@ -327,14 +333,7 @@ bool clsWDOXCatalog::addColumn(const QString& table_name_, clsWDOXColumn* wdox_c
     const auto definition = wdox_column_->getADOXColumn(true);
     if (!definition)
         return false;
-    AdoColumnInfo column;
-    column.name = definition->name;
-    column.type = definition->type;
-    column.definedSize = definition->definedSize > 0 ? definition->definedSize : 0;
-    column.nullable = definition->nullable;
-    column.precision = definition->precision > 0 ? definition->precision : 0;
-    column.numericScale = definition->numericScale > 0 ? definition->numericScale : 0;
-    column.autoIncrement = definition->autoIncrement;
+    AdoColumnInfo column = toColumnInfo(*definition);
     eveFree.raise();
     auto catalog = getActiveSchema()->getAdoCatalog();
     const QString stored = catalog ? catalog->findTable(table_name_) : QString();
