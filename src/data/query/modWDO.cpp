@@ -93,18 +93,13 @@ void getImageStorageSettingsForFormat(const clsWDORecordsetOptions* recordsetOpt
 void getImageStorageSettings(const QString& columnName, const clsWDORecordsetOptions* recordsetOptions,
                              const clsItemDescList* binaryColumnFormats, int& imageFormat, int& compressionMethod)
 {
-    imageFormat = 2;
-    compressionMethod = 0;
-    if (!recordsetOptions)
-        return;
-    imageFormat = recordsetOptions->getImageFormat();
-    compressionMethod = recordsetOptions->getCompressionMethod();
-    if (columnName.isEmpty() || !binaryColumnFormats)
-        return;
-    const auto desc = binaryColumnFormats->getItemDescByName(columnName);
-    const auto format = desc ? std::dynamic_pointer_cast<clsDBColumnFormatBinary>(desc->getItem()) : nullptr;
-    if (format)
-        getImageStorageSettingsForFormat(recordsetOptions, format.get(), imageFormat, compressionMethod);
+    std::shared_ptr<clsDBColumnFormatBinary> format;
+    if (recordsetOptions && !columnName.isEmpty() && binaryColumnFormats) {
+        const auto desc = binaryColumnFormats->getItemDescByName(columnName);
+        if (desc)
+            format = std::dynamic_pointer_cast<clsDBColumnFormatBinary>(desc->getItem());
+    }
+    getImageStorageSettingsForFormat(recordsetOptions, format.get(), imageFormat, compressionMethod);
 }
 
 bool areRecordsPresent(clsWDOSession* session)
