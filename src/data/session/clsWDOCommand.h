@@ -150,7 +150,6 @@ private:
     void active_connection_eveTableRenamed(const QString& old_name_, const QString& new_name_);
     void active_connection_eveColumnRenamed(const QString& table_, const QString& old_name_, const QString& new_name_);
     bool runsOnScratchCommand(const std::function<void(clsWDOCommand&)>& prepare);
-    bool runProbe(const QString& sql, const clsWDOBoundValues& binds, bool freeText, std::shared_ptr<clsWDOXColumnList>* columns);
 
     int m_commandType = 2;
     QString m_commandString;
