@@ -33,6 +33,7 @@ clsWDOConnection::clsWDOConnection()
 clsWDOConnection::~clsWDOConnection()
 {
     closeConnection();
+    eveDestroying.raise();
     m_schema.reset();
 }
 

@@ -62,6 +62,8 @@ public:
     WDOEvent<> eveOpened;
     WDOEvent<> eveFree;
     WDOEvent<> eveClosed;
+    // Raised as the connection ends, so commands that point at it let go of it.
+    WDOEvent<> eveDestroying;
     WDOEvent<> eveReopenRequired;
     WDOEvent<> eveSchemaModified;
     WDOEvent<const QString&, const QString&> eveTableRenamed;

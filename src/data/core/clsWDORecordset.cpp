@@ -113,15 +113,24 @@ void clsWDORecordset::setActiveCommand(clsWDOCommand* command)
 {
     if (m_activeCommand == command)
         return;
-    if (m_activeCommand && m_commandFreeHandler)
+    if (m_activeCommand) {
         m_activeCommand->eveFree.disconnect(m_commandFreeHandler);
+        m_activeCommand->eveDestroying.disconnect(m_commandDestroyingHandler);
+    }
     m_commandFreeHandler = 0;
+    m_commandDestroyingHandler = 0;
     m_activeCommand = command;
-    if (m_activeCommand)
+    if (m_activeCommand) {
         m_commandFreeHandler = m_activeCommand->eveFree.connect([this]() {
             if (!m_busy.isBusy())
                 closeRecordset();
         });
+        m_commandDestroyingHandler = m_activeCommand->eveDestroying.connect([this]() {
+            m_activeCommand = nullptr;
+            m_commandFreeHandler = 0;
+            m_commandDestroyingHandler = 0;
+        });
+    }
 }
 
 // ---- opening --------------------------------------------------------------------------------

@@ -160,6 +160,7 @@ private:
     AdoRecordsetPtr m_ado;
     clsWDOCommand* m_activeCommand = nullptr;
     int m_commandFreeHandler = 0;
+    int m_commandDestroyingHandler = 0;
     QString m_error;
     clsEventQueue m_busy;
     std::unique_ptr<clsWDORecordset> m_cachedFullRow;

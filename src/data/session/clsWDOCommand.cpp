@@ -56,7 +56,11 @@ QString catchText(const std::exception& e) { return QString::fromUtf8(e.what());
 
 clsWDOCommand::clsWDOCommand() { initializeObject(); }
 
-clsWDOCommand::~clsWDOCommand() { destroyObject(); }
+clsWDOCommand::~clsWDOCommand()
+{
+    eveDestroying.raise();
+    destroyObject();
+}
 
 void clsWDOCommand::initializeObject()
 {
@@ -122,15 +126,20 @@ void clsWDOCommand::connectConnectionEvents()
             [this](const QString& o, const QString& n) { active_connection_eveTableRenamed(o, n); }),
         m_connection->eveColumnRenamed.connect([this](const QString& t, const QString& o, const QString& n) {
             active_connection_eveColumnRenamed(t, o, n);
+        }),
+        m_connection->eveDestroying.connect([this] {
+            m_connectionHandlers.clear();
+            m_connection = nullptr;
         })};
 }
 
 void clsWDOCommand::disconnectConnectionEvents()
 {
-    if (m_connection && m_connectionHandlers.size() == 3) {
+    if (m_connection && m_connectionHandlers.size() == 4) {
         m_connection->eveFree.disconnect(m_connectionHandlers.at(0));
         m_connection->eveTableRenamed.disconnect(m_connectionHandlers.at(1));
         m_connection->eveColumnRenamed.disconnect(m_connectionHandlers.at(2));
+        m_connection->eveDestroying.disconnect(m_connectionHandlers.at(3));
     }
     m_connectionHandlers.clear();
 }

@@ -127,6 +127,8 @@ public:
     WDOEvent<> eveModified;
     WDOEvent<const QString&> eveError;
     WDOEvent<> eveFree;
+    // Raised as the command ends, so objects that point at it let go of it.
+    WDOEvent<> eveDestroying;
 
 private:
     bool synchronizeConnection();
