@@ -2,6 +2,7 @@
 // skipped binary columns read on demand, record writes, matching and the catalogue.
 #include "TestDatabase.h"
 
+#include "data/core/WDOEvent.h"
 #include "data/core/clsWDOXCatalog.h"
 #include "data/core/modAccessBitmapObject.h"
 #include "data/query/clsWDOColumnValue.h"
@@ -590,6 +591,31 @@ private slots:
         QCOMPARE(b.getRecordsetOptions()->getImageFormat(), 1);
         QVERIFY(!b.isRecordsetOpen());
         QVERIFY(!b.synchronizeRecordset(false));   // no active command
+    }
+
+    // Objects of the layer point at each other; one that ends first must not be reached afterwards.
+    void objectsEndingFirst()
+    {
+        WDOEvent<> event;
+        int calls = 0;
+        int second = 0;
+        event.connect([&] {
+            ++calls;
+            event.disconnect(second);
+        });
+        second = event.connect([&] { calls += 100; });
+        event.raise();
+        QCOMPARE(calls, 1);
+
+        clsWDORecordset rs;
+        auto command = std::make_unique<clsWDOCommand>();
+        auto connection = std::make_unique<clsWDOConnection>();
+        command->setActiveConnection(connection.get());
+        rs.setActiveCommand(command.get());
+        connection.reset();
+        QCOMPARE(command->getActiveConnection(), nullptr);
+        command.reset();
+        QCOMPARE(rs.getActiveCommand(), nullptr);
     }
 
     void cleanupTestCase() { m_dbs.clear(); }
