@@ -12,6 +12,7 @@
 #include "platform/TaggedTextSerializer.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -215,11 +216,13 @@ QString clsWDOColumnValue::getSQLString(const clsWDOLiterals* literals, int m, c
             bool exact = false;
             m_adjustment.trimmed().toDouble(&exact);
             if (isNumber && (exact || !binds)) {
-                // The executed text carries the number itself, never the text as typed.
+                // The executed text carries the number itself, never the text as typed; a
+                // number is written in full decimal digits, never in exponent form.
+                const auto decimal = [](double d) { return QString::number(d, 'f', QLocale::FloatingPointShortest); };
                 if (whole >= 0)
-                    text += QStringLiteral(" + ") + (binds ? QString::number(n) : m_adjustment);
+                    text += QStringLiteral(" + ") + (binds ? decimal(n) : m_adjustment);
                 else
-                    text += QStringLiteral(" - ") + QString::number(std::fabs(binds ? n : double(whole)));
+                    text += QStringLiteral(" - ") + decimal(std::fabs(n));
             }
         }
         break;

@@ -133,10 +133,13 @@ QString clsWDOSelectStatement::buildSQLQuery(const clsWDOLiterals* literals, con
     if (m_tableChoice->getTableChoice() == 1) {
         const infWDOActiveCommand* command = getActiveCommand();
         const clsWDOSchemaJoinList* joins = command ? command->getActiveJoinSources() : nullptr;
-        const auto schemaJoin = joins ? joins->getJoinByName(m_tableChoice->getTableString()) : nullptr;
-        if (!schemaJoin)
+        // No command or no join sources ends the text here; a name that no join carries only
+        // leaves the join condition out.
+        if (!joins)
             return text;
-        join = schemaJoin->getFilter()->getMatchCondition(literals, false, binds);
+        const auto schemaJoin = joins->getJoinByName(m_tableChoice->getTableString());
+        if (schemaJoin)
+            join = schemaJoin->getFilter()->getMatchCondition(literals, false, binds);
     }
     QString filter = m_filterChoice->getSQLString(this, binds);
     if (!extra.trimmed().isEmpty())

@@ -151,9 +151,10 @@ private slots:
                  QStringLiteral("select * from \"People\", \"Visits\" where ( (\"People\".\"ID\" = \"Visits\".\"PersonID\")) and ( (\"Visits\".\"Age\" > ?))"));
         QCOMPARE(binds.values(), QVariantList{qlonglong(30)});
 
-        // A join name the schema lacks gives neither FROM nor WHERE text.
+        // A join name the schema lacks gives no FROM text and no join condition; the filter stays.
         h.statement.getSelectTableChoice()->setTableString(QStringLiteral("nowhere"));
-        QCOMPARE(h.statement.getSQLQuery(&h.command.literals), QStringLiteral("select * from "));
+        QCOMPARE(h.statement.getSQLQuery(&h.command.literals),
+                 QStringLiteral("select * from  where  (\"Visits\".\"Age\" > 30)"));
     }
 
     void tableTexts()

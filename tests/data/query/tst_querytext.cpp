@@ -171,18 +171,36 @@ private slots:
         QCOMPARE(binds.values(), bound);
     }
 
+    // A column operand with an adjustment: its shown text (a null text: not asserted) and its
+    // executed text.
+    void columnOperandAdjustment_data()
+    {
+        QTest::addColumn<QString>("adjustment");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("executed");
+        QTest::newRow("negative") << "-3" << "[Visits].[Date] - 3" << "[Visits].[Date] - 3";
+        QTest::newRow("positive as typed") << "+2" << "[Visits].[Date] + +2" << "[Visits].[Date] + 2";
+        QTest::newRow("zero") << "0" << "[Visits].[Date] + 0" << "[Visits].[Date] + 0";
+        QTest::newRow("none") << "" << "[Visits].[Date]" << "[Visits].[Date]";
+        QTest::newRow("negative fraction") << "-2.5" << "[Visits].[Date] - 2.5" << "[Visits].[Date] - 2.5";
+        QTest::newRow("large") << "-1234567" << "[Visits].[Date] - 1234567" << "[Visits].[Date] - 1234567";
+        // Only a number reaches the executed text.
+        QTest::newRow("not only a number") << "2; drop table x" << QString() << "[Visits].[Date]";
+    }
     void columnOperandAdjustment()
     {
+        QFETCH(QString, adjustment);
+        QFETCH(QString, shown);
+        QFETCH(QString, executed);
         const clsWDOLiterals l = bracketLiterals();
         clsWDOColumnValue v;
         v.setValueType(clsWDOColumnValue::vtColumn);
         v.setValue(QStringLiteral("Visits.Date"));
-        v.setAdjustment(QStringLiteral("-3"));
-        QCOMPARE(v.getSQLString(&l, 2), QStringLiteral("[Visits].[Date] - 3"));
-        v.setAdjustment(QStringLiteral("2; drop table x"));
+        v.setAdjustment(adjustment);
+        if (!shown.isNull())
+            QCOMPARE(v.getSQLString(&l, 2), shown);
         clsWDOBoundValues binds;
-        // Only a number reaches the executed text.
-        QCOMPARE(v.getSQLString(&l, 2, &binds), QStringLiteral("[Visits].[Date]"));
+        QCOMPARE(v.getSQLString(&l, 2, &binds), executed);
     }
 
     void parenthesesAcceptOnlyBrackets()
