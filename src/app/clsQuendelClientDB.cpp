@@ -104,7 +104,7 @@ bool clsQuendelClientDB::loadDB(const QString& filePath)
     }
 }
 
-clsQuendelClientDB::Row clsQuendelClientDB::getRecordsetForKey(const QString& key, const QString& procedure)
+clsQuendelClientDB::Row clsQuendelClientDB::getRecordsetForKey(const QString& key)
 {
     Row row;
     if (!isLinked() || key.isEmpty())
@@ -116,7 +116,6 @@ clsQuendelClientDB::Row clsQuendelClientDB::getRecordsetForKey(const QString& ke
         const QString error = q.lastError().text();
         if (!error.trimmed().isEmpty())
             modMessages::showMsgErrorText(error);
-        Q_UNUSED(procedure);
         return row;
     }
     if (q.next()) {
@@ -132,24 +131,23 @@ clsQuendelClientDB::Row clsQuendelClientDB::getRecordsetForKey(const QString& ke
 
 bool clsQuendelClientDB::isKeyPresent(const QString& key)
 {
-    return getRecordsetForKey(key, QStringLiteral("clsQuendelClientDB.isKeyPresent")).found;
+    return getRecordsetForKey(key).found;
 }
 
 QString clsQuendelClientDB::getValue(const QString& key)
 {
-    const Row row = getRecordsetForKey(key, QStringLiteral("clsQuendelClientDB.getValue"));
+    const Row row = getRecordsetForKey(key);
     return row.found && !row.value.isNull() ? row.value.toString() : QString();
 }
 
 QByteArray clsQuendelClientDB::getBinaryValue(const QString& key)
 {
-    const Row row = getRecordsetForKey(key, QStringLiteral("clsQuendelClientDB.getBinaryValue"));
+    const Row row = getRecordsetForKey(key);
     return row.found && !row.binaryValue.isNull() ? row.binaryValue.toByteArray() : QByteArray();
 }
 
-bool clsQuendelClientDB::runStatement(const QString& sql, const QVariantList& values, const QString& procedure)
+bool clsQuendelClientDB::runStatement(const QString& sql, const QVariantList& values)
 {
-    Q_UNUSED(procedure);
     QSqlQuery q(database());
     q.prepare(sql);
     for (const QVariant& v : values)
@@ -180,29 +178,26 @@ bool clsQuendelClientDB::addKey(const QString& key, const QString& value)
 {
     if (!isLinked() || key.isEmpty())
         return false;
-    return runStatement(modQuendelClientDB::getInsertValueSQL(), {key, value}, QStringLiteral("clsQuendelClientDB.addKey"));
+    return runStatement(modQuendelClientDB::getInsertValueSQL(), {key, value});
 }
 
 bool clsQuendelClientDB::updateValue(const QString& key, const QString& value)
 {
     if (!isLinked() || key.isEmpty())
         return false;
-    return runStatement(modQuendelClientDB::getUpdateValueSQL(), {value, key},
-                        QStringLiteral("clsQuendelClientDB.updateValue"));
+    return runStatement(modQuendelClientDB::getUpdateValueSQL(), {value, key});
 }
 
 bool clsQuendelClientDB::addBinaryKey(const QString& key, const QByteArray& value)
 {
     if (!isLinked() || key.isEmpty())
         return false;
-    return runStatement(QStringLiteral("INSERT INTO Registry ([Key], [BinaryValue]) VALUES (?, ?)"), {key, value},
-                        QStringLiteral("clsQuendelClientDB.addKey"));
+    return runStatement(QStringLiteral("INSERT INTO Registry ([Key], [BinaryValue]) VALUES (?, ?)"), {key, value});
 }
 
 bool clsQuendelClientDB::updateBinaryValue(const QString& key, const QByteArray& value)
 {
     if (!isLinked() || key.isEmpty())
         return false;
-    return runStatement(QStringLiteral("UPDATE Registry SET [BinaryValue]=? WHERE [Key]=?"), {value, key},
-                        QStringLiteral("clsQuendelClientDB.updateBinaryValue"));
+    return runStatement(QStringLiteral("UPDATE Registry SET [BinaryValue]=? WHERE [Key]=?"), {value, key});
 }

@@ -44,13 +44,13 @@ private:
         QVariant value;
         QVariant binaryValue;
     };
-    Row getRecordsetForKey(const QString& key, const QString& procedure);
+    Row getRecordsetForKey(const QString& key);
     bool isKeyPresent(const QString& key);
     bool addKey(const QString& key, const QString& value);
     bool addBinaryKey(const QString& key, const QByteArray& value);
     bool updateValue(const QString& key, const QString& value);
     bool updateBinaryValue(const QString& key, const QByteArray& value);
-    bool runStatement(const QString& sql, const QVariantList& values, const QString& procedure);
+    bool runStatement(const QString& sql, const QVariantList& values);
     void closeConnection();
 
     std::shared_ptr<clsQuendelClientDBIApp> m_dbiApp;
