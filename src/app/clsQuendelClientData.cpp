@@ -111,10 +111,7 @@ bool clsQuendelClientData::loadClientData()
 
 void clsQuendelClientData::mail_queue_SendEmailCompleted(bool reportResult, int resultCode)
 {
-    try {
-        if (!reportResult || !m_mailQueue)
-            return;
-        modCLShare::showMessage(m_mailQueue->getResultMessage(resultCode), modCLShare::vbOKOnly, QString(), true);
-    } catch (...) {
-    }
+    if (!reportResult || !m_mailQueue)
+        return;
+    modCLShare::showMessage(m_mailQueue->getResultMessage(resultCode), modCLShare::vbOKOnly, QString(), true);
 }

@@ -3,14 +3,13 @@
 #include "app/clsAppStartup.h"
 #include "app/modApp.h"
 #include "app/modProductLabel.h"
+#include "dialogs/modDialogs.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -21,75 +20,10 @@ MessageAnswerer& answererRef()
     static MessageAnswerer answerer;
     return answerer;
 }
-std::function<void()>& splashUnloaderRef()
-{
-    static std::function<void()> f;
-    return f;
-}
-std::function<void()>& cursorReleaserRef()
-{
-    static std::function<void()> f;
-    return f;
-}
-
-bool isHeadless()
-{
-    return qEnvironmentVariableIsSet("RALLYON_HEADLESS") || !qobject_cast<QApplication*>(QCoreApplication::instance());
-}
-
-void unloadSplash()
-{
-    try {
-        if (splashUnloaderRef())
-            splashUnloaderRef()();
-    } catch (...) {
-    }
-}
-
-int showBox(const QString& prompt, int buttons, const QString& title)
-{
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(prompt);
-    switch (buttons & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon);
-    }
-    struct Choice { QMessageBox::StandardButton button; int code; };
-    QList<Choice> choices;
-    switch (buttons & 0x7) {
-    case vbOKCancel: choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
-    case vbAbortRetryIgnore:
-        choices = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-        break;
-    case vbYesNoCancel:
-        choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-        break;
-    case vbYesNo: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: choices = {{QMessageBox::Ok, vbOK}};
-    }
-    QMessageBox::StandardButtons set;
-    for (const Choice& c : choices)
-        set |= c.button;
-    box.setStandardButtons(set);
-    const int defaultIndex = qBound(0, (buttons & 0xF00) >> 8, int(choices.size()) - 1);
-    box.setDefaultButton(choices.at(defaultIndex).button);
-    const auto pressed = QMessageBox::StandardButton(box.exec());
-    for (const Choice& c : choices)
-        if (c.button == pressed)
-            return c.code;
-    return (buttons & 0x7) == vbOKOnly ? vbOK : vbCancel;
-}
 } // namespace
 
 void setMessageAnswerer(MessageAnswerer answerer) { answererRef() = std::move(answerer); }
 bool hasMessageAnswerer() { return bool(answererRef()); }
-void setSplashUnloader(std::function<void()> unloader) { splashUnloaderRef() = std::move(unloader); }
-void setCursorReleaser(std::function<void()> releaser) { cursorReleaserRef() = std::move(releaser); }
 
 int defaultAnswer(int buttons)
 {
@@ -102,11 +36,8 @@ int defaultAnswer(int buttons)
 
 void writeLogLine(const QString& text, int level)
 {
-    try {
-        AppLogger logger;
-        logger.writeLine(text, level);
-    } catch (...) {
-    }
+    AppLogger logger;
+    logger.writeLine(text, level);
 }
 
 void reportError(const QString& procedureName, int errorNumber, const QString& description)
@@ -116,58 +47,39 @@ void reportError(const QString& procedureName, int errorNumber, const QString& d
 
 void showErrorReport(const QString& procedureName, int errorNumber, const QString& description)
 {
-    try {
-        const QString logged = modL10::translate(QStringLiteral("Error in: <ST>\r\nNumber: <ST>\r\nDescription: <ST>"),
-                                                 {procedureName, errorNumber, description});
-        writeLogLine(logged, 2);
+    const QString logged = modL10::translate(QStringLiteral("Error in: <ST>\r\nNumber: <ST>\r\nDescription: <ST>"),
+                                             {procedureName, errorNumber, description});
+    writeLogLine(logged, 2);
 
-        if (errorNumber != 0) {
-            auto features = modApp::getEditionFeatures();
-            if (features && !features->isDataCenterInUse() && cursorReleaserRef())
-                cursorReleaserRef()();
-        }
-        unloadSplash();
+    if (errorNumber != 0) {
+        auto features = modApp::getEditionFeatures();
+        if (features && !features->isDataCenterInUse())
+            modDialogs::getLaunchers().releaseMouseCapture();
+    }
+    modDialogs::getLaunchers().unloadSplash();
 
-        switch (errorNumber) {
-        case 0: modMessages::showMsgUnknownError(procedureName); break;
-        case 5:
-        case 32755: break;
-        case 480: modMessages::showMsgUnableToAllocateMemory(procedureName); break;
-        case 482:
-        case 483:
-        case 484: modMessages::showMsgPrinterError(errorNumber, procedureName, description); break;
-        default: modMessages::showMsgErrorDetails(errorNumber, procedureName, description);
-        }
-    } catch (...) {
+    switch (errorNumber) {
+    case 0: modMessages::showMsgUnknownError(procedureName); break;
+    case 5:
+    case 32755: break;
+    case 480: modMessages::showMsgUnableToAllocateMemory(procedureName); break;
+    case 482:
+    case 483:
+    case 484: modMessages::showMsgPrinterError(errorNumber, procedureName, description); break;
+    default: modMessages::showMsgErrorDetails(errorNumber, procedureName, description);
     }
 }
 
 int showMessage(const QString& prompt, int buttons, const QString& title, bool translate, const QVariantList& args)
 {
-    unloadSplash();
-    QString shownTitle = title;
-    try {
-        if (shownTitle.isEmpty())
-            shownTitle = modProductLabel::getProductLabel();
-        shownTitle = modL10::translate(shownTitle, {});
-    } catch (...) {
-    }
-    QString shownPrompt = prompt;
-    try {
-        if (translate)
-            shownPrompt = modL10::translate(prompt, args);
-    } catch (...) {
-    }
+    infLaunchers& launchers = modDialogs::getLaunchers();
+    launchers.unloadSplash();
+    const QString shownTitle = modL10::translate(title.isEmpty() ? modProductLabel::getProductLabel() : title, {});
+    const QString shownPrompt = translate ? modL10::translate(prompt, args) : prompt;
     writeLogLine(shownPrompt, 0);
-    try {
-        if (answererRef())
-            return answererRef()(shownPrompt, buttons, shownTitle);
-        if (isHeadless())
-            return defaultAnswer(buttons);
-        return showBox(shownPrompt, buttons, shownTitle);
-    } catch (...) {
-        return 0;
-    }
+    if (answererRef())
+        return answererRef()(shownPrompt, buttons, shownTitle);
+    return launchers.showMessageBox(shownPrompt, buttons, shownTitle);
 }
 
 QStringList& startupDocuments()
@@ -210,65 +122,59 @@ QString nextCommandLineToken(QString& rest)
 
 bool applyCommandLineSwitch(const QString& switchName, const QString& value)
 {
-    try {
-        const QString name = switchName.toLower();
-        auto features = modApp::getEditionFeatures();
-        if (name == u"startup") {
-            if (auto startup = modApp::getAppStartup()) {
-                startup->readObject(value);
-                startup->applyPropertiesToAppFeatures();
-            }
-        } else if (name == u"editonly") {
-            features->setEditOnlyMode(1);
-        } else if (name == u"designer") {
-            if (features->isDesignerAllowed())
-                features->setInterfaceMode(1);
-        } else if (name == u"datacenter") {
-            if (features->isDataCenterAllowed())
-                features->setInterfaceMode(0);
-        }
-        return true;
-    } catch (...) {
+    const QString name = switchName.toLower();
+    auto features = modApp::getEditionFeatures();
+    if (!features)
         return false;
+    if (name == u"startup") {
+        if (auto startup = modApp::getAppStartup()) {
+            startup->readObject(value);
+            startup->applyPropertiesToAppFeatures();
+        }
+    } else if (name == u"editonly") {
+        features->setEditOnlyMode(1);
+    } else if (name == u"designer") {
+        if (features->isDesignerAllowed())
+            features->setInterfaceMode(1);
+    } else if (name == u"datacenter") {
+        if (features->isDataCenterAllowed())
+            features->setInterfaceMode(0);
     }
+    return true;
 }
 
 bool parseCommandLine(const QString& commandLine)
 {
-    try {
-        QString rest = commandLine.trimmed();
-        if (rest.isEmpty())
-            return false;
-        QString pending;
-        bool hasPending = false;
-        while (true) {
-            QString token = nextCommandLineToken(rest);
-            if (token.isEmpty() || token == u"INVALID ARGUMENT")
-                break;
-            // Absolute paths begin with "/" here too: a document file is never a switch.
-            const bool isDocument = token.right(4).compare(QStringLiteral(".wkv"), Qt::CaseInsensitive) == 0;
-            if (token.startsWith(u'/') && !isDocument) {
-                if (hasPending)
-                    applyCommandLineSwitch(pending, QString());
-                pending = token.mid(1);
-                hasPending = true;
-                continue;
-            }
-            if (isDocument) {
-                startupDocuments().append(token);
-                token.clear();
-            }
-            if (hasPending) {
-                applyCommandLineSwitch(pending, token);
-                hasPending = false;
-            }
-        }
-        if (hasPending)
-            applyCommandLineSwitch(pending, QString());
-        return true;
-    } catch (...) {
+    QString rest = commandLine.trimmed();
+    if (rest.isEmpty())
         return false;
+    QString pending;
+    bool hasPending = false;
+    while (true) {
+        QString token = nextCommandLineToken(rest);
+        if (token.isEmpty() || token == u"INVALID ARGUMENT")
+            break;
+        // Absolute paths begin with "/" here too: a document file is never a switch.
+        const bool isDocument = token.right(4).compare(QStringLiteral(".wkv"), Qt::CaseInsensitive) == 0;
+        if (token.startsWith(u'/') && !isDocument) {
+            if (hasPending)
+                applyCommandLineSwitch(pending, QString());
+            pending = token.mid(1);
+            hasPending = true;
+            continue;
+        }
+        if (isDocument) {
+            startupDocuments().append(token);
+            token.clear();
+        }
+        if (hasPending) {
+            applyCommandLineSwitch(pending, token);
+            hasPending = false;
+        }
     }
+    if (hasPending)
+        applyCommandLineSwitch(pending, QString());
+    return true;
 }
 
 static std::optional<QString>& commandLineOverride()

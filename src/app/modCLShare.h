@@ -26,7 +26,7 @@ int showMessage(const QString& prompt, int buttons, const QString& title, bool t
                 const QVariantList& args = {});
 void writeLogLine(const QString& text, int level);
 
-// A scripted answerer stands in for the user: tests and headless runs never block on a box.
+// A scripted answerer stands in for the user ahead of the installed windows: tests never block on a box.
 // It gets the prompt and title as shown and the style bits, and returns the button code.
 using MessageAnswerer = std::function<int(const QString& prompt, int buttons, const QString& title)>;
 void setMessageAnswerer(MessageAnswerer answerer);
@@ -34,12 +34,6 @@ bool hasMessageAnswerer();
 
 // The answer a box gives without a user: its default button.
 int defaultAnswer(int buttons);
-
-// Called before each box and report so that no splash window stays above it.
-void setSplashUnloader(std::function<void()> unloader);
-// Called by the error report in the designer interface so the active document window
-// releases mouse capture before the box shows.
-void setCursorReleaser(std::function<void()> releaser);
 
 // Command line: switches ("/startup <block>", "/editonly", "/designer", "/datacenter") and
 // document files (".wkv"). The arguments are the program's own, without the program name.

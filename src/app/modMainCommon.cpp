@@ -9,20 +9,17 @@
 #include "app/modProductBuild.h"
 #include "app/modProductLabel.h"
 #include "app/modValidation.h"
-#include "app/ui/frmSplash.h"
-#include "designer/ui/frmMain.h"
 #include "dialogs/modDialogs.h"
 #include "platform/EditionFeatures.h"
 #include "platform/ProgramFolderSetting.h"
 #include "platform/SystemInformation.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
-#include "tracking/ui/frmDataCenter.h"
 #include "util/modFilePathsCommon.h"
 #include "util/modTempFiles.h"
 
-#include <QApplication>
 #include <QCryptographicHash>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -30,32 +27,9 @@
 
 namespace modMainCommon {
 namespace {
-QPointer<QWidget> dataCenterWindow;
-QPointer<QWidget> designerWindow;
-QPointer<frmSplash> splashWindow;
 QPointer<QLocalServer> instanceServer;
 QString serverNameOverride;
 bool exiting = false;
-
-void unloadSplash()
-{
-    if (splashWindow) {
-        splashWindow->close();
-        splashWindow->deleteLater();
-    }
-    splashWindow.clear();
-}
-
-void bringToFront()
-{
-    QWidget* window = dataCenterWindow ? dataCenterWindow.data() : designerWindow.data();
-    if (!window)
-        return;
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 void startInstanceServer()
 {
@@ -72,7 +46,7 @@ void startInstanceServer()
         while (QLocalSocket* peer = server->nextPendingConnection()) {
             QObject::connect(peer, &QLocalSocket::readyRead, peer, [peer] {
                 if (peer->readAll().startsWith("activate"))
-                    bringToFront();
+                    modDialogs::getLaunchers().bringMainWindowToFront();
                 peer->disconnectFromServer();
             });
             QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
@@ -102,15 +76,12 @@ void stopInstanceServer()
     instanceServer.clear();
 }
 
-QWidget* getDataCenterWindow() { return dataCenterWindow; }
-QWidget* getDesignerWindow() { return designerWindow; }
-
-int runProgram(QApplication& app)
+int runProgram(QGuiApplication& app)
 {
     app.setApplicationName(QStringLiteral("Rallyon"));
     app.setQuitOnLastWindowClosed(true);
     Main();
-    if (!dataCenterWindow && !designerWindow)
+    if (!modDialogs::getLaunchers().hasMainWindow())
         return 0;
     return app.exec();
 }
@@ -169,30 +140,23 @@ bool initializeApplication()
         return false;
     }
     // Every later step is best effort: its failure does not stop the start-up.
-    try {
-        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-            app->setProperty("helpFile", modFilePathsCommon::getHelpFilePath());
-    } catch (...) {
-    }
-    try {
-        modL10::loadLocalization();
-    } catch (...) {
-    }
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty("helpFile", modFilePathsCommon::getHelpFilePath());
+    modL10::loadLocalization();
     // Barcode tables, font names and the scratch-controls window come with their subsystems.
     return true;
 }
 
 void reconcileInterfaceMode()
 {
-    try {
-        auto features = modApp::getEditionFeatures();
-        if (features->getInterfaceMode() == 1) {
-            if (!features->isDesignerAllowed())
-                features->setInterfaceMode(0);
-        } else if (!features->isDataCenterAllowed()) {
-            features->setInterfaceMode(1);
-        }
-    } catch (...) {
+    auto features = modApp::getEditionFeatures();
+    if (!features)
+        return;
+    if (features->getInterfaceMode() == 1) {
+        if (!features->isDesignerAllowed())
+            features->setInterfaceMode(0);
+    } else if (!features->isDataCenterAllowed()) {
+        features->setInterfaceMode(1);
     }
 }
 
@@ -212,25 +176,17 @@ bool checkPreviousInstance()
 
 bool logProgramVersion()
 {
-    try {
-        modCLShare::writeLogLine(modProductLabel::getProductLabel() + u' ' + modProductBuild::getVersionText()
-                                     + QStringLiteral("\r\n"),
-                                 0);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    modCLShare::writeLogLine(modProductLabel::getProductLabel() + u' ' + modProductBuild::getVersionText()
+                                 + QStringLiteral("\r\n"),
+                             0);
+    return true;
 }
 
 void showSplash()
 {
-    if (qEnvironmentVariableIsSet("RALLYON_NO_SPLASH"))
-        return;
-    unloadSplash();
-    splashWindow = new frmSplash();
-    modCLShare::setSplashUnloader([] { unloadSplash(); });
-    splashWindow->show();
-    QCoreApplication::processEvents();
+    infLaunchers& launchers = modDialogs::getLaunchers();
+    launchers.unloadSplash();
+    launchers.showSplash();
 }
 
 void loadAppSpecificComponents()
@@ -262,11 +218,8 @@ bool showDesignInterface()
 {
     try {
         auto user = modApp::getCurrentUser();
-        if (user && user->canDesign()) {
-            designerWindow = new frmMain();
-            designerWindow->show();
-            return true;
-        }
+        if (user && user->canDesign())
+            return modDialogs::getLaunchers().showDesignerWindow();
         modMessages::showMsgDesignInterfaceInaccessible(user ? user->getUserName() : QString());
         return false;
     } catch (const std::exception& e) {
@@ -279,15 +232,10 @@ bool showDesignInterface()
 bool showDataCenterInterface()
 {
     try {
-        dataCenterWindow = new frmDataCenter();
-        dataCenterWindow->show();
-        return true;
+        return modDialogs::getLaunchers().showDataCenterWindow();
     } catch (const std::exception& e) {
         modCLShare::reportError(QStringLiteral("showDataCenterInterface"), modCLShare::kErrRuntime,
                                 QString::fromUtf8(e.what()));
-        if (dataCenterWindow)
-            delete dataCenterWindow.data();
-        dataCenterWindow.clear();
         return false;
     }
 }
@@ -309,40 +257,18 @@ void exitApplication(const QString& windowName, bool save)
     if (exiting)
         return; // the other main window's unload calls back in: the shutdown already runs
     exiting = true;
-    try {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget* w : windows) {
-            QPointer<QWidget> window(w);
-            QCoreApplication::processEvents();
-            if (!window || window->objectName() == windowName)
-                continue;
-            window->close();
-            if (window && window->parent() == nullptr && window->isWindow())
-                window->deleteLater();
-        }
-    } catch (...) {
-    }
-    try {
-        modTempFiles::deleteTemporaryFiles();
-    } catch (...) {
-    }
+    modDialogs::getLaunchers().closeWindows(windowName);
+    modTempFiles::deleteTemporaryFiles();
     releaseApplication(save);
 }
 
 void releaseApplication(bool save)
 {
-    try {
-        modL10::releaseLocalization();
-    } catch (...) {
-    }
+    modL10::releaseLocalization();
     // The scanner objects are released with their subsystem.
-    try {
-        modApp::closeApplication(save);
-    } catch (...) {
-    }
+    modApp::closeApplication(save);
     stopInstanceServer();
-    modCLShare::setSplashUnloader(nullptr);
-    unloadSplash();
+    modDialogs::getLaunchers().unloadSplash();
 }
 
 bool hasSessionSettings()

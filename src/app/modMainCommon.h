@@ -3,14 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-class QApplication;
-class QWidget;
+class QGuiApplication;
 
 // The entry procedure, the start-up sequence and the common exit path.
 namespace modMainCommon {
 
 // Runs Main and, when a main window opened, the event loop; the process exit code.
-int runProgram(QApplication& app);
+int runProgram(QGuiApplication& app);
 
 void Main();
 bool runStartupSequence();
@@ -31,10 +30,6 @@ QStringList getRequiredDataFiles();
 void exitApplication(const QString& windowName, bool save);
 void releaseApplication(bool save);
 bool hasSessionSettings();
-
-// The main windows opened by the start-up (none before or after).
-QWidget* getDataCenterWindow();
-QWidget* getDesignerWindow();
 
 // Name of the local socket through which a second instance reaches the running one.
 void setInstanceServerName(const QString& name);

@@ -3,18 +3,17 @@
 #include "app/modApp.h"
 #include "platform/EditionFeatures.h"
 
+#include "RallyonVersion.h"
+
 #include <QStringList>
 
 namespace modProductBuild {
 
-int getMajorVersion() { return 6; }
-int getMinorVersion() { return 7; }
-int getRevisionNumber() { return 3; }
+int getMajorVersion() { return RALLYON_VERSION_MAJOR; }
+int getMinorVersion() { return RALLYON_VERSION_MINOR; }
+int getRevisionNumber() { return RALLYON_VERSION_PATCH; }
 
-QString getVersionText()
-{
-    return QStringLiteral("%1.%2.%3").arg(getMajorVersion()).arg(getMinorVersion()).arg(getRevisionNumber());
-}
+QString getVersionText() { return QStringLiteral(RALLYON_VERSION_TEXT); }
 
 int getDocumentVersion() { return 6; }
 int getBuildProductCode() { return 7; }

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "dialogs/infLaunchers.h"
 
-#include <functional>
+#include <memory>
 
 // One launcher per dialog: it initialises the dialog, shows it modally and returns its result.
+// The windows behind the launchers are installed once, by the user-interface target or a test.
 namespace modDialogs {
 
-// A scripted answerer stands in for the user in tests and headless runs: it gets the dialog's
-// name and returns true for OK.
-using DialogAnswerer = std::function<bool(const QString& dialogName)>;
-void setDialogAnswerer(DialogAnswerer answerer);
+void setLaunchers(std::shared_ptr<infLaunchers> launchers);
+// The installed launchers, or neutral ones that open nothing.
+infLaunchers& getLaunchers();
+// True while no windows are installed: nothing can be shown to a user.
+bool isHeadless();
 
 // The language choice at start-up: on OK the chosen language is switched to and stored.
 bool showLanguageOptionDialog();

@@ -1,10 +1,10 @@
 #pragma once
 
-// The label-template database. It does not exist on this platform yet; loading it succeeds
-// with no templates, which the start-up tolerates.
+// The label-template database. It is not built yet: loading it says so in the log and fails,
+// which the start-up tolerates.
 class clsTemplateDB
 {
 public:
     void assignObject(const clsTemplateDB&) {}
-    bool loadDB() { return true; }
+    bool loadDB();
 };

@@ -31,16 +31,9 @@ Localiser* getLocalizer()
 {
     auto& ref = localiserRef();
     if (!ref) {
-        try {
-            ref = std::make_unique<Localiser>();
-        } catch (...) {
-            return nullptr;
-        }
-        try {
-            ref->setLanguage(getLanguage(), getSystemCharset());
-            ref->prepare();
-        } catch (...) {
-        }
+        ref = std::make_unique<Localiser>();
+        ref->setLanguage(getLanguage(), getSystemCharset());
+        ref->prepare();
     }
     return ref.get();
 }
@@ -52,126 +45,92 @@ void releaseLocalizer()
 
 void initializeLocalization()
 {
-    try {
-        if (Localiser* localiser = getLocalizer())
-            localiser->setLanguage(getLanguage(), getSystemCharset());
-    } catch (...) {
-    }
+    if (Localiser* localiser = getLocalizer())
+        localiser->setLanguage(getLanguage(), getSystemCharset());
 }
 
 void setLanguage(int languageId)
 {
-    try {
-        if (Localiser* localiser = getLocalizer())
-            localiser->setLanguage(languageId, getSystemCharset());
-    } catch (...) {
-    }
-    try {
-        if (auto settings = modApp::getClientDBIApp())
-            settings->writeL10Language(languageId);
-    } catch (...) {
-    }
+    if (Localiser* localiser = getLocalizer())
+        localiser->setLanguage(languageId, getSystemCharset());
+    if (auto settings = modApp::getClientDBIApp())
+        settings->writeL10Language(languageId);
 }
 
 int getLanguage()
 {
-    try {
-        if (auto startup = modApp::getAppStartup(); startup && startup->getAutoSelectLanguage())
-            return startup->getAppLanguage();
-        if (auto settings = modApp::getClientDBIApp())
-            return settings->readL10Language();
-    } catch (...) {
-    }
+    if (auto startup = modApp::getAppStartup(); startup && startup->getAutoSelectLanguage())
+        return startup->getAppLanguage();
+    if (auto settings = modApp::getClientDBIApp())
+        return settings->readL10Language();
     return 0;
 }
 
 bool getShowLanguageChoice()
 {
-    try {
-        if (auto settings = modApp::getClientDBIApp())
-            return settings->readShowL10Choice();
-    } catch (...) {
-    }
+    if (auto settings = modApp::getClientDBIApp())
+        return settings->readShowL10Choice();
     return true;
 }
 
 void setShowLanguageChoice(bool show)
 {
-    try {
-        if (auto settings = modApp::getClientDBIApp())
-            settings->writeShowL10Choice(show);
-    } catch (...) {
-    }
+    if (auto settings = modApp::getClientDBIApp())
+        settings->writeShowL10Choice(show);
 }
 
 bool isLanguageAvailable(int languageId)
 {
-    try {
-        if (!modValidation::isLanguageOffered(languageId))
-            return false;
-        Localiser* localiser = getLocalizer();
-        return localiser ? localiser->isLanguageAvailable(languageId) : languageId == 0;
-    } catch (...) {
+    if (!modValidation::isLanguageOffered(languageId))
         return false;
-    }
+    Localiser* localiser = getLocalizer();
+    return localiser ? localiser->isLanguageAvailable(languageId) : languageId == 0;
 }
 
 int getSystemCharset()
 {
     // The font character set that the system locale's legacy code page would use.
-    try {
-        switch (QLocale::system().language()) {
-        case QLocale::Japanese: return 128;
-        case QLocale::Korean: return 129;
-        case QLocale::Chinese:
-            return QLocale::system().script() == QLocale::TraditionalHanScript ? 136 : 134;
-        case QLocale::Greek: return 161;
-        case QLocale::Turkish: case QLocale::Azerbaijani: return 162;
-        case QLocale::Vietnamese: return 163;
-        case QLocale::Hebrew: return 177;
-        case QLocale::Arabic: case QLocale::Persian: case QLocale::Urdu: return 178;
-        case QLocale::Estonian: case QLocale::Latvian: case QLocale::Lithuanian: return 186;
-        case QLocale::Russian: case QLocale::Ukrainian: case QLocale::Belarusian: case QLocale::Bulgarian:
-        case QLocale::Serbian: case QLocale::Macedonian: case QLocale::Kazakh: return 204;
-        case QLocale::Thai: return 222;
-        case QLocale::Polish: case QLocale::Czech: case QLocale::Slovak: case QLocale::Hungarian:
-        case QLocale::Slovenian: case QLocale::Croatian: case QLocale::Romanian: case QLocale::Albanian:
-            return 238;
-        default: return 0;
-        }
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("modL10.getSystemCharset"), modCLShare::kErrRuntime,
-                                QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        modCLShare::reportError(QStringLiteral("modL10.getSystemCharset"), modCLShare::kErrRuntime);
+    switch (QLocale::system().language()) {
+    case QLocale::Japanese: return 128;
+    case QLocale::Korean: return 129;
+    case QLocale::Chinese:
+        return QLocale::system().script() == QLocale::TraditionalHanScript ? 136 : 134;
+    case QLocale::Greek: return 161;
+    case QLocale::Turkish: case QLocale::Azerbaijani: return 162;
+    case QLocale::Vietnamese: return 163;
+    case QLocale::Hebrew: return 177;
+    case QLocale::Arabic: case QLocale::Persian: case QLocale::Urdu: return 178;
+    case QLocale::Estonian: case QLocale::Latvian: case QLocale::Lithuanian: return 186;
+    case QLocale::Russian: case QLocale::Ukrainian: case QLocale::Belarusian: case QLocale::Bulgarian:
+    case QLocale::Serbian: case QLocale::Macedonian: case QLocale::Kazakh: return 204;
+    case QLocale::Thai: return 222;
+    case QLocale::Polish: case QLocale::Czech: case QLocale::Slovak: case QLocale::Hungarian:
+    case QLocale::Slovenian: case QLocale::Croatian: case QLocale::Romanian: case QLocale::Albanian:
+        return 238;
+    default: return 0;
     }
-    return 0;
 }
 
 QString translate(const QString& key, const QVariantList& args)
 {
-    try {
-        QVariantList list = args;
-        if (!list.isEmpty()
-            && (list.first().typeId() == QMetaType::QVariantList || list.first().typeId() == QMetaType::QStringList))
-            list = list.first().toList();
-        QStringList texts;
-        texts.reserve(list.size());
-        for (const QVariant& value : list) {
-            if (!value.isNull() && !value.canConvert<QString>())
-                return key;
-            texts.append(value.toString());
-        }
-        Localiser* localiser = getLocalizer();
-        if (!localiser)
+    QVariantList list = args;
+    if (!list.isEmpty()
+        && (list.first().typeId() == QMetaType::QVariantList || list.first().typeId() == QMetaType::QStringList))
+        list = list.first().toList();
+    QStringList texts;
+    texts.reserve(list.size());
+    for (const QVariant& value : list) {
+        if (!value.isNull() && !value.canConvert<QString>())
             return key;
-        localiser->clearArguments();
-        for (const QString& text : texts)
-            localiser->addArgument(text);
-        return localiser->translate(key);
-    } catch (...) {
-        return key;
+        texts.append(value.toString());
     }
+    Localiser* localiser = getLocalizer();
+    if (!localiser)
+        return key;
+    localiser->clearArguments();
+    for (const QString& text : texts)
+        localiser->addArgument(text);
+    return localiser->translate(key);
 }
 
 } // namespace modL10

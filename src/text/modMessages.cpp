@@ -2,11 +2,10 @@
 
 #include "app/modCLShare.h"
 #include "app/modProductLabel.h"
+#include "dialogs/modDialogs.h"
 #include "text/modL10.h"
 #include "util/modFilePathsCommon.h"
 
-#include <QApplication>
-#include <QInputDialog>
 
 using namespace modCLShare;
 
@@ -14,24 +13,9 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-modMessages::InputAnswerer& inputAnswerer()
-{
-    static modMessages::InputAnswerer answerer;
-    return answerer;
-}
-
-bool isHeadless()
-{
-    return qEnvironmentVariableIsSet("RALLYON_HEADLESS") || !qobject_cast<QApplication*>(QCoreApplication::instance());
-}
-
 QString productLabel()
 {
-    try {
-        return modProductLabel::getProductLabel();
-    } catch (...) {
-        return {};
-    }
+    return modProductLabel::getProductLabel();
 }
 
 // The common form: hand the English text to the common box, which translates and shows it.
@@ -50,8 +34,6 @@ int showReady(const QString& text, int style, const QString& title)
 
 namespace modMessages {
 
-void setInputAnswerer(InputAnswerer answerer) { inputAnswerer() = std::move(answerer); }
-
 void showMsgErrorText(const QString& text) { showReady(text, vbCritical, {}); }
 void showMsgStartupError(const QString& text) { showReady(text, vbCritical, {}); }
 void showMsgPlainText(const QString& text) { showReady(text, vbOKOnly, {}); }
@@ -66,25 +48,10 @@ void showMsgErrorTextWithTitle(const QString& text, const QString& title)
 
 QString askForText(const QString& prompt, const QString& title, const QString& defaultText, bool translate)
 {
-    try {
-        const QString shownPrompt = translate ? modL10::translate(prompt) : prompt;
-        const QString shownTitle = translate ? modL10::translate(title) : title;
-        std::optional<QString> answer;
-        if (inputAnswerer()) {
-            answer = inputAnswerer()(shownPrompt, shownTitle, defaultText);
-        } else if (isHeadless()) {
-            answer = defaultText;
-        } else {
-            bool ok = false;
-            const QString entered = QInputDialog::getText(QApplication::activeWindow(), shownTitle, shownPrompt,
-                                                          QLineEdit::Normal, defaultText, &ok);
-            if (ok)
-                answer = entered;
-        }
-        return answer ? answer->trimmed() : QString();
-    } catch (...) {
-        return {};
-    }
+    const QString shownPrompt = translate ? modL10::translate(prompt) : prompt;
+    const QString shownTitle = translate ? modL10::translate(title) : title;
+    const std::optional<QString> answer = modDialogs::getLaunchers().askForText(shownPrompt, shownTitle, defaultText);
+    return answer ? answer->trimmed() : QString();
 }
 
 void showMsgUnknownError(const QString& procedureName)

@@ -2,19 +2,11 @@
 
 #include <QString>
 
-#include <functional>
-#include <optional>
 
 // Every message of the system, one procedure per message. "showMsg" shows, "ask" asks and is
 // true only for its expected answer, "getMsg" returns the translated text, "askForText" is the
 // input box. All go through the common message box (modCLShare::showMessage).
 namespace modMessages {
-
-// Stands in for the user at the input box: gets prompt, title and proposed text as shown and
-// returns the entry, or no value for Cancel. Without one, a headless run accepts the proposal.
-using InputAnswerer = std::function<std::optional<QString>(const QString& prompt, const QString& title,
-                                                           const QString& defaultText)>;
-void setInputAnswerer(InputAnswerer answerer);
 
 // General purpose.
 void showMsgErrorText(const QString& text);

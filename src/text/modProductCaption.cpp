@@ -16,11 +16,8 @@ QString tr(const QString& key, const QVariantList& args = {})
 
 int productCode()
 {
-    try {
-        if (auto features = modApp::getEditionFeatures())
-            return features->getProductCode();
-    } catch (...) {
-    }
+    if (auto features = modApp::getEditionFeatures())
+        return features->getProductCode();
     return -1;
 }
 
@@ -88,12 +85,9 @@ QString captionEntityGroups() { return tr(capitalizeWords(entityNoun()) + QStrin
 
 QString lowerCaseUnlessGerman(const QString& text)
 {
-    try {
-        auto settings = modApp::getClientDBIApp();
-        if (settings && settings->readL10Language() == 5)
-            return text;
-    } catch (...) {
-    }
+    auto settings = modApp::getClientDBIApp();
+    if (settings && settings->readL10Language() == 5)
+        return text;
     return text.toLower();
 }
 

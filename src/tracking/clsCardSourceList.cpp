@@ -1,4 +1,9 @@
 #include "tracking/clsCardSourceList.h"
 
-// No card source can be read until the company database holds them.
-bool clsCardSourceList::loadCardSources() { return true; }
+#include "app/modCLShare.h"
+
+bool clsCardSourceList::loadCardSources()
+{
+    modCLShare::writeLogLine(QStringLiteral("clsCardSourceList.loadCardSources: card sources are not built yet"), 0);
+    return false;
+}

@@ -1,5 +1,6 @@
 #include "util/modMiscUtilities.h"
 
+#include "dialogs/modDialogs.h"
 #include "util/modFilePathsCommon.h"
 
 #include <QFile>
@@ -11,24 +12,30 @@
 
 namespace modMiscUtilities {
 
+void showHelpTopic(int topic, int command)
+{
+    Q_UNUSED(topic);
+    Q_UNUSED(command);
+    const QString path = modFilePathsCommon::getHelpFilePath();
+    if (QFileInfo(path).isFile())
+        modDialogs::getLaunchers().openHelpFile(path);
+}
+
 int getHelpContextIDForFormName(const QString& windowName)
 {
-    try {
-        if (windowName.isEmpty())
-            return 0;
-        const QString mapPath = QFileInfo(modFilePathsCommon::getHelpFilePath()).absolutePath()
-            + QStringLiteral("/helpTopics.map");
-        QFile file(mapPath);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return 0;
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            const QString line = in.readLine();
-            const qsizetype eq = line.indexOf(u'=');
-            if (eq > 0 && line.left(eq).trimmed() == windowName)
-                return line.mid(eq + 1).trimmed().toInt();
-        }
-    } catch (...) {
+    if (windowName.isEmpty())
+        return 0;
+    const QString mapPath = QFileInfo(modFilePathsCommon::getHelpFilePath()).absolutePath()
+        + QStringLiteral("/helpTopics.map");
+    QFile file(mapPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0 && line.left(eq).trimmed() == windowName)
+            return line.mid(eq + 1).trimmed().toInt();
     }
     return 0;
 }

@@ -3,9 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
-// Helpers that windows and controls share: help topics, tab-order focus, warning style,
+// Helpers that windows and controls share: help topics,
 // rectangle and page-navigation arithmetic, pattern-picker places and scroll values.
 namespace modMiscUtilities {
 
@@ -19,11 +17,7 @@ constexpr int kHelpSearch = static_cast<int>(0x80000004u);
 void showHelpTopic(int topic, int command);
 // The help context ID of a window, by its object name, from the topic map "helpTopics.map"
 // beside the help file (lines "<window name>=<context ID>"); 0 when none.
-int getHelpContextIDForForm(const QWidget* window);
 int getHelpContextIDForFormName(const QString& windowName);
-
-void MoveToNextTabStop(QWidget* window, bool forward);
-void setWarningStyle(QWidget* control, bool warning);
 
 bool isValidHandle(qint32 handle);
 

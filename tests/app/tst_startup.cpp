@@ -4,12 +4,16 @@
 #include "app/modMainCommon.h"
 #include "common/TestEnvironment.h"
 #include "dialogs/modDialogs.h"
+#include "dialogs/ui/clsWindowLaunchers.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
 #include "util/modFilePathsCommon.h"
 
+#include "RallyonVersion.h"
+
 #include <QApplication>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -35,6 +39,17 @@ private slots:
     void editionAllowingOneInterface();
 
 private:
+    // The real windows, with the language dialog answered by the test.
+    struct Windows : clsWindowLaunchers {
+        tst_Startup* test = nullptr;
+        bool showLanguageOptionDialog() override
+        {
+            ++test->m_languageDialogs;
+            return test->m_languageAnswer;
+        }
+    };
+    std::shared_ptr<Windows> m_windows;
+
     QString readLog() const;
     bool hasVisibleWindow(const QString& name) const;
     static QString childBlock(bool autoSelectLanguage);
@@ -48,6 +63,9 @@ private:
 void tst_Startup::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Rallyon"));
+    m_windows = std::make_shared<Windows>();
+    m_windows->test = this;
+    modDialogs::setLaunchers(m_windows);
 }
 
 void tst_Startup::init()
@@ -61,10 +79,6 @@ void tst_Startup::init()
     modCLShare::setMessageAnswerer([this](const QString& prompt, int, const QString&) {
         m_prompts << prompt;
         return int(modCLShare::vbOK);
-    });
-    modDialogs::setDialogAnswerer([this](const QString&) {
-        ++m_languageDialogs;
-        return m_languageAnswer;
     });
     modCLShare::setCommandLine(QString());
     modApp::setEditionInitializer(nullptr);
@@ -103,11 +117,11 @@ void tst_Startup::startsDataCenterAndClosesOnce()
 {
     QVERIFY(modMainCommon::runStartupSequence());
     modMainCommon::loadAppSpecificComponents();
-    QWidget* window = modMainCommon::getDataCenterWindow();
+    QWidget* window = m_windows->getDataCenterWindow();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Rallyon"));
     QVERIFY(readLog().contains(QStringLiteral("INFO Application started...")));
-    QVERIFY(readLog().contains(QStringLiteral("INFO Rallyon 6.7.3\r\n")));
+    QVERIFY(readLog().contains(QStringLiteral("INFO Rallyon " RALLYON_VERSION_TEXT "\r\n")));
 
     // Closing the main window runs the exit path, which closes the splash too; it runs once.
     window->close();
@@ -122,7 +136,7 @@ void tst_Startup::startsDataCenterAndClosesOnce()
     QVERIFY(db.open());
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("SELECT [Value] FROM Registry WHERE [Key]='FileVersion'")) && q.next());
-    QCOMPARE(q.value(0).toString(), QStringLiteral("6.7.3"));
+    QCOMPARE(q.value(0).toString(), QStringLiteral(RALLYON_VERSION_TEXT));
     q.clear();
     db.close();
     db = QSqlDatabase();
@@ -147,9 +161,16 @@ void tst_Startup::singleInstance()
         modCLShare::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
     QCOMPARE(modMainCommon::runStartupSequence(), starts);
     if (!starts) {
-        QVERIFY(running.waitForNewConnection(1000) || running.hasPendingConnections() || true);
+        // The running instance got the request to come to the front.
+        QVERIFY(running.hasPendingConnections() || running.waitForNewConnection(1000));
+        QLocalSocket* peer = running.nextPendingConnection();
+        QVERIFY(peer);
+        QVERIFY(peer->bytesAvailable() > 0 || peer->waitForReadyRead(1000));
+        QVERIFY(peer->readAll().startsWith("activate"));
         QVERIFY(readLog().contains(QStringLiteral("Application closing...")));
-        QVERIFY(!readLog().contains(QStringLiteral("Rallyon 6.7.3")));
+        QVERIFY(!readLog().contains(QStringLiteral("Rallyon " RALLYON_VERSION_TEXT)));
+    } else {
+        QVERIFY(!running.hasPendingConnections());
     }
 }
 
@@ -176,7 +197,7 @@ void tst_Startup::languageStep()
     QCOMPARE(modMainCommon::runStartupSequence(), starts);
     QCOMPARE(m_languageDialogs, dialogs);
     // The version line is written by the validation step.
-    QCOMPARE(readLog().contains(QStringLiteral("Rallyon 6.7.3")), starts);
+    QCOMPARE(readLog().contains(QStringLiteral("Rallyon " RALLYON_VERSION_TEXT)), starts);
 }
 
 void tst_Startup::splashByProductCode_data()
@@ -221,7 +242,7 @@ void tst_Startup::editionAllowingOneInterface()
     QVERIFY(modMainCommon::runStartupSequence());
     QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), opensDataCenter ? 0 : 1);
     modMainCommon::loadAppSpecificComponents();
-    QCOMPARE(bool(modMainCommon::getDataCenterWindow()), opensDataCenter);
+    QCOMPARE(bool(m_windows->getDataCenterWindow()), opensDataCenter);
     if (!message.isEmpty()) {
         QVERIFY2(m_prompts.contains(message), qPrintable(m_prompts.join(u'|')));
         QVERIFY(readLog().contains(QStringLiteral("Application closing...")));

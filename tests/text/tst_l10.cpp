@@ -7,6 +7,7 @@
 #include "platform/Localiser.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
+#include "text/ui/modL10Form.h"
 
 #include <QCheckBox>
 #include <QComboBox>

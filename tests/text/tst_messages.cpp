@@ -1,4 +1,5 @@
 #include "app/modCLShare.h"
+#include "dialogs/modDialogs.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace modCLShare;
 
@@ -78,7 +80,7 @@ private slots:
     {
         modL10::releaseLocalizer();
         modL10::setLanguage(0);
-        modMessages::setInputAnswerer({});
+        modDialogs::setLaunchers(nullptr);
     }
 
     void messages_data()
@@ -215,10 +217,20 @@ private slots:
     {
         QString seenPrompt, seenTitle, seenDefault;
         std::optional<QString> reply = QStringLiteral("  Front Desk  ");
-        modMessages::setInputAnswerer([&](const QString& p, const QString& t, const QString& d) {
+        // The input box as a user answers it: the prompt, title and proposal as shown, the entry back.
+        struct InputBox : infLaunchers {
+            std::function<std::optional<QString>(const QString&, const QString&, const QString&)> answer;
+            std::optional<QString> askForText(const QString& p, const QString& t, const QString& d) override
+            {
+                return answer(p, t, d);
+            }
+        };
+        auto box = std::make_shared<InputBox>();
+        box->answer = [&](const QString& p, const QString& t, const QString& d) {
             seenPrompt = p, seenTitle = t, seenDefault = d;
             return reply;
-        });
+        };
+        modDialogs::setLaunchers(box);
         QCOMPARE(modMessages::askForText(QStringLiteral("Save"), QStringLiteral("Name"), QStringLiteral("x"), false),
                  QStringLiteral("Front Desk"));
         QCOMPARE(seenPrompt, QStringLiteral("Save"));
@@ -233,7 +245,7 @@ private slots:
         QCOMPARE(seenTitle, QStringLiteral("Name (de)"));
         QVERIFY(m_shown.isEmpty());
 
-        modMessages::setInputAnswerer({});
+        modDialogs::setLaunchers(nullptr);
         QCOMPARE(modMessages::askForText(QStringLiteral("p"), QStringLiteral("t"), QStringLiteral(" kept "), false),
                  QStringLiteral("kept"));
     }

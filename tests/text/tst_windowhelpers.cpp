@@ -1,5 +1,6 @@
 #include "app/modCLShare.h"
 #include "util/modMiscUtilities.h"
+#include "util/ui/modMiscUtilitiesWindows.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "dialogs/modDialogs.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 
 // The wait pointer while the data layer works; restored on every way out. Nothing shows
-// without a GUI application or in a headless run.
+// without a GUI application or without windows installed.
 class WDOWaitPointer
 {
 public:
     WDOWaitPointer()
     {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !qEnvironmentVariableIsSet("RALLYON_HEADLESS")) {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !modDialogs::isHeadless()) {
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
             m_set = true;
         }

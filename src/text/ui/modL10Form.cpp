@@ -11,11 +11,12 @@
 // character set, so that step has no counterpart. A window's help context ID is kept in its
 // dynamic property "HelpContextID".
 #include "text/modL10.h"
+#include "text/ui/modL10Form.h"
 
 #include "app/modApp.h"
 #include "platform/EditionFeatures.h"
 #include "platform/Localiser.h"
-#include "util/modMiscUtilities.h"
+#include "util/ui/modMiscUtilitiesWindows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -277,30 +278,24 @@ bool isDoNotTranslate(const QWidget* control)
 
 void localizeControls(const QList<QWidget*>& controls)
 {
-    try {
-        const Localiser* localiser = activeLocaliser();
-        if (!localiser)
-            return;
-        for (QWidget* w : controls) {
-            if (w)
-                localizeControl(w, *localiser);
-        }
-    } catch (...) {
+    const Localiser* localiser = activeLocaliser();
+    if (!localiser)
+        return;
+    for (QWidget* w : controls) {
+        if (w)
+            localizeControl(w, *localiser);
     }
 }
 
 void localizeCompositeControl(QWidget* control)
 {
-    try {
-        Localiser* localiser = getLocalizer();
-        if (!control || !localiser)
-            return;
-        applyFontAndDirection(control, *localiser, true);
-        localizeControls(childControls(control));
-        if (!isDoNotTranslate(control))
-            translateToolTip(control);
-    } catch (...) {
-    }
+    Localiser* localiser = getLocalizer();
+    if (!control || !localiser)
+        return;
+    applyFontAndDirection(control, *localiser, true);
+    localizeControls(childControls(control));
+    if (!isDoNotTranslate(control))
+        translateToolTip(control);
 }
 
 void localizeForm(QWidget* window)
@@ -308,26 +303,20 @@ void localizeForm(QWidget* window)
     if (!window)
         return;
     WaitCursor wait;
-    try {
-        auto features = modApp::getEditionFeatures();
-        if (!features || features->getProductCode() != 19)
-            window->setProperty("HelpContextID", modMiscUtilities::getHelpContextIDForForm(window));
-    } catch (...) {
-    }
-    try {
-        Localiser* localiser = getLocalizer();
-        if (!localiser)
-            return;
-        // Combo boxes keep the reading order they were built with.
-        for (QComboBox* box : window->findChildren<QComboBox*>())
-            box->setLayoutDirection(box->layoutDirection());
-        applyFontAndDirection(window, *localiser, true);
-        if (!localiser->isTranslationActive())
-            return;
-        window->setWindowTitle(tr(window->windowTitle()));
-        localizeControls(childControls(window));
-    } catch (...) {
-    }
+    auto features = modApp::getEditionFeatures();
+    if (!features || features->getProductCode() != 19)
+        window->setProperty("HelpContextID", modMiscUtilities::getHelpContextIDForForm(window));
+    Localiser* localiser = getLocalizer();
+    if (!localiser)
+        return;
+    // Combo boxes keep the reading order they were built with.
+    for (QComboBox* box : window->findChildren<QComboBox*>())
+        box->setLayoutDirection(box->layoutDirection());
+    applyFontAndDirection(window, *localiser, true);
+    if (!localiser->isTranslationActive())
+        return;
+    window->setWindowTitle(tr(window->windowTitle()));
+    localizeControls(childControls(window));
 }
 
 void fillBoxWithLanguages(QWidget* box)

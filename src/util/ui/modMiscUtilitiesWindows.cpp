@@ -1,31 +1,13 @@
-// The window-side helpers of modMiscUtilities: help, tab-order focus and the warning style.
+#include "util/ui/modMiscUtilitiesWindows.h"
+
 #include "util/modMiscUtilities.h"
 
 #include "app/modCLShare.h"
-#include "util/modFilePathsCommon.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 #include <QWidget>
 
 namespace modMiscUtilities {
-
-void showHelpTopic(int topic, int command)
-{
-    Q_UNUSED(topic);
-    Q_UNUSED(command);
-    try {
-        const QString path = modFilePathsCommon::getHelpFilePath();
-        if (!QFileInfo(path).isFile())
-            return;
-        if (qEnvironmentVariableIsSet("RALLYON_HEADLESS") || !qobject_cast<QApplication*>(QCoreApplication::instance()))
-            return;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    } catch (...) {
-    }
-}
 
 int getHelpContextIDForForm(const QWidget* window)
 {
