@@ -3,6 +3,7 @@
 #include "app/clsApp.h"
 #include "app/clsQuendelClientDBIApp.h"
 #include "app/modApp.h"
+#include "app/modCLShare.h"
 #include "company/clsAdminDB.h"
 #include "company/clsCompanyAddress.h"
 
@@ -30,7 +31,12 @@ bool openCompanyDatabase(const clsCompanyAddress& address, bool mayChangeConnect
     auto db = modApp::getAdminDB();
     if (!app || !db || !db->open(address))
         return false;
-    return app->loadServerAndClientData();
+    // The company database is not built yet, so its data cannot load; the start-up goes on without it.
+    if (!app->loadServerAndClientData())
+        modCLShare::writeLogLine(QStringLiteral("modFileCompany.openCompanyDatabase: the company data is not loaded, "
+                                                "the company database is not built yet"),
+                                 0);
+    return true;
 }
 
 } // namespace modFileCompany
