@@ -10,9 +10,6 @@
 #include "platform/recordset/AdoConnectionUtilities.h"
 #include "platform/recordset/AdoRecordset.h"
 
-#include <QComboBox>
-#include <QListWidget>
-
 namespace {
 
 constexpr int kColumnKindAll = 8;
@@ -187,15 +184,12 @@ std::shared_ptr<clsWDOXColumnList> clsWDOXCatalog::getWDOXColumnListFromADOX(con
     return list;
 }
 
-void clsWDOXCatalog::appendBox(QWidget* box, const clsWDOXTableList* tables, const QString& selected, bool withCategory,
-                               int dbType, bool testListed, const QString& procName)
+BoxEntries clsWDOXCatalog::tableNameEntries(const clsWDOXTableList* tables, const QString& selected,
+                                            bool withCategory, int dbType, bool testListed, const QString& procName)
 {
-    if (!box || !tables)
-        return;
-    auto* combo = qobject_cast<QComboBox*>(box);
-    auto* list = qobject_cast<QListWidget*>(box);
-    if (!combo && !list)
-        return;
+    BoxEntries out;
+    if (!tables)
+        return out;
     try {
         for (const auto& table : tables->tables()) {
             const QString name = table->getTableName();
@@ -203,54 +197,32 @@ void clsWDOXCatalog::appendBox(QWidget* box, const clsWDOXTableList* tables, con
             if (testListed && !TableTypeUtilities::isTableTypeListedForUsers(table->getTableType())) continue;
             const int category = TableTypeUtilities::getCategoryOfTableType(table->getTableType());
             const QString text = withCategory ? modWDOTableSources::addTableTypePrefix(name, category) : name;
-            const bool select = name.compare(selected, Qt::CaseInsensitive) == 0;
-            if (combo) {
-                combo->addItem(text, category);
-                if (select) combo->setCurrentIndex(combo->count() - 1);
-            } else {
-                auto* item = new QListWidgetItem(text, list);
-                item->setData(Qt::UserRole, category);
-                if (select) list->setCurrentItem(item);
-            }
+            if (name.compare(selected, Qt::CaseInsensitive) == 0) out.selectIndex = int(out.entries.size());
+            out.entries.append({text, category});
         }
-        if (combo && combo->currentIndex() < 0 && combo->count() > 0) combo->setCurrentIndex(0);
-        if (list && !list->currentItem() && list->count() > 0) list->setCurrentRow(0);
+        out.selectFirstWhenNone = true;
     } catch (const std::exception& e) {
         modCLShare::reportError(procName, modCLShare::kErrRuntime, QString::fromLocal8Bit(e.what()));
+        return {};
     }
+    return out;
 }
 
-void clsWDOXCatalog::fillBoxWithTableNames(QWidget* box, const QString& selected, bool withCategory, int dbType)
-{
-    if (!box) return;
-    if (auto* c = qobject_cast<QComboBox*>(box)) c->clear();
-    if (auto* l = qobject_cast<QListWidget*>(box)) l->clear();
-    appendBoxWithTableNames(box, selected, withCategory, dbType);
-}
-
-void clsWDOXCatalog::appendBoxWithTableNames(QWidget* box, const QString& selected, bool withCategory, int dbType)
+BoxEntries clsWDOXCatalog::getTableNameEntries(const QString& selected, bool withCategory, int dbType)
 {
     const auto tables = getWDOXTableList();
-    appendBox(box, tables.get(), selected, withCategory, dbType, true, QStringLiteral("clsWDOXCatalog.appendBoxWithTableNames"));
+    return tableNameEntries(tables.get(), selected, withCategory, dbType, true,
+                            QStringLiteral("clsWDOXCatalog.getTableNameEntries"));
 }
 
-void clsWDOXCatalog::fillBoxWithTableNamesForTableType(QWidget* box, int tableType, const QString& selected,
-                                                       bool withCategory, int dbType)
-{
-    if (!box) return;
-    if (auto* c = qobject_cast<QComboBox*>(box)) c->clear();
-    if (auto* l = qobject_cast<QListWidget*>(box)) l->clear();
-    appendBoxWithTableNamesForTableType(box, tableType, selected, withCategory, dbType);
-}
-
-void clsWDOXCatalog::appendBoxWithTableNamesForTableType(QWidget* box, int tableType, const QString& selected,
-                                                         bool withCategory, int dbType)
+BoxEntries clsWDOXCatalog::getTableNamesForTableTypeEntries(int tableType, const QString& selected, bool withCategory,
+                                                            int dbType)
 {
     const auto tables = getWDOXTableList();
-    if (!tables) return;
+    if (!tables) return {};
     const auto ofType = tables->getWDOXTableListForTableType(tableType);
-    appendBox(box, ofType.get(), selected, withCategory, dbType, false,
-              QStringLiteral("clsWDOXCatalog.appendBoxWithTableNamesForTableType"));
+    return tableNameEntries(ofType.get(), selected, withCategory, dbType, false,
+                            QStringLiteral("clsWDOXCatalog.getTableNamesForTableTypeEntries"));
 }
 
 // ---- structure edits: test, announce, change, drop the caches, tell --------------------------

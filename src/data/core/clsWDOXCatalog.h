@@ -4,12 +4,12 @@
 #include "data/schema/clsWDOXColumn.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/schema/clsWDOXTableList.h"
+#include "util/BoxEntries.h"
 
 #include <QString>
 
 #include <memory>
 
-class QWidget;
 class clsWDOSchema;
 
 // The catalogue of one data source: its tables, views and stored queries, and the columns of
@@ -26,13 +26,11 @@ public:
     std::shared_ptr<clsWDOXTableList> getWDOXTableList();
     std::shared_ptr<clsWDOXColumnList> getWDOXColumnList(const QString& table_name_, int table_type_);
 
-    // Boxes are list or combo boxes; each item's data is the category of its table type.
-    void fillBoxWithTableNames(QWidget* box_, const QString& selected_table_name_, bool with_category_, int db_type_);
-    void appendBoxWithTableNames(QWidget* box_, const QString& selected_table_name_, bool with_category_, int db_type_);
-    void fillBoxWithTableNamesForTableType(QWidget* box_, int table_type_, const QString& selected_table_name_,
-                                           bool with_category_, int db_type_);
-    void appendBoxWithTableNamesForTableType(QWidget* box_, int table_type_, const QString& selected_table_name_,
-                                             bool with_category_, int db_type_);
+    // The table names for a box; each item's data is the category of its table type. The table
+    // named (case ignored) is chosen, else the box's first item; without tables nothing is added.
+    BoxEntries getTableNameEntries(const QString& selected_table_name_, bool with_category_, int db_type_);
+    BoxEntries getTableNamesForTableTypeEntries(int table_type_, const QString& selected_table_name_,
+                                                bool with_category_, int db_type_);
 
     // A table prepared by the caller: its name and its columns, created in one step.
     bool addADOXTable(const QString& table_name_, const clsWDOXColumnList* columns_);
@@ -66,8 +64,8 @@ private:
     std::shared_ptr<clsWDOXColumnList> getWDOXColumnListFromRecordset(const QString& tableName, int tableType);
     void clearCache();
     void raiseError(const QString& text);
-    void appendBox(QWidget* box, const clsWDOXTableList* tables, const QString& selected, bool withCategory, int dbType,
-                   bool testListed, const QString& procName);
+    BoxEntries tableNameEntries(const clsWDOXTableList* tables, const QString& selected, bool withCategory, int dbType,
+                                bool testListed, const QString& procName);
 
     std::shared_ptr<clsWDOXTableList> m_tables;
     QString m_columnTableName;

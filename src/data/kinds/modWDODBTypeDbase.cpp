@@ -13,9 +13,9 @@ const modWDODBTypeFileSettings::DriverVersion kVersions[] = {
 QString getFileFilterDescription() { return QStringLiteral("dBASE File (*.dbf)"); }
 QString getFileFilter() { return getFileFilterDescription() + QStringLiteral("|*.dbf"); }
 
-void fillBoxWithFileFormats(QWidget* box)
+BoxEntries getFileFormatEntries()
 {
-    modWDODBTypeFileSettings::fillBox(box, modWDODBTypeFileSettings::versionEntries(kVersions), 2);
+    return BoxEntries::fromTexts(modWDODBTypeFileSettings::versionEntries(kVersions), 2);
 }
 
 QString getFileFormatName(int number) { return modWDODBTypeFileSettings::versionEntry(kVersions, number); }

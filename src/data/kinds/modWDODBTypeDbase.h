@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QString>
+#include "util/BoxEntries.h"
 
-class QWidget;
+#include <QString>
 
 // dBase files (kind 4): the settings pack the version and the .dbf path ("<version>\t<path>");
 // versions 0 dBASE III, 1 dBASE IV, 2 dBASE 5.0.
 namespace modWDODBTypeDbase {
 QString getFileFilterDescription();
 QString getFileFilter();
-void fillBoxWithFileFormats(QWidget* box);
+// The versions for a file-format box, the newest chosen.
+BoxEntries getFileFormatEntries();
 QString getFileFormatName(int version);
 QString buildFilePath(int version, const QString& path);
 QString getPathFromFilePath(const QString& settings);

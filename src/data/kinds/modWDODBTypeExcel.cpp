@@ -17,9 +17,9 @@ const QString kDq = QStringLiteral("\"");
 QString getFileFilterDescription() { return QStringLiteral("Microsoft Excel (*.xls; *.xlsx)"); }
 QString getFileFilter() { return getFileFilterDescription() + QStringLiteral("|*.xls;*.xlsx"); }
 
-void fillBoxWithFileFormats(QWidget* box)
+BoxEntries getFileFormatEntries()
 {
-    modWDODBTypeFileSettings::fillBox(box, modWDODBTypeFileSettings::versionEntries(kVersions), 6);
+    return BoxEntries::fromTexts(modWDODBTypeFileSettings::versionEntries(kVersions), 6);
 }
 
 QString getFileFormatName(int number) { return modWDODBTypeFileSettings::versionEntry(kVersions, number); }

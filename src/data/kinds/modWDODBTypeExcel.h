@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QString>
+#include "util/BoxEntries.h"
 
-class QWidget;
+#include <QString>
 
 // Excel workbooks (kind 2): the settings pack the version and the workbook path
 // ("<version>\t<path>"); versions 0 to 6 as the file-format box lists them.
 namespace modWDODBTypeExcel {
 QString getFileFilterDescription();
 QString getFileFilter();
-void fillBoxWithFileFormats(QWidget* box);
+// The versions for a file-format box, the newest chosen.
+BoxEntries getFileFormatEntries();
 QString getFileFormatName(int version);
 QString buildFilePath(int version, const QString& path);
 QString getPathFromFilePath(const QString& settings);

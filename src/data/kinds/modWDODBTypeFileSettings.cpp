@@ -1,7 +1,5 @@
 #include "data/kinds/modWDODBTypeFileSettings.h"
 
-#include <QComboBox>
-#include <QListWidget>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -28,19 +26,6 @@ int unpackVersion(const QString& settings)
     bool ok = false;
     const double value = match.captured(0).trimmed().toDouble(&ok);
     return ok ? int(std::lround(value)) : 0;
-}
-
-void fillBox(QWidget* box, const QStringList& entries, int selectIndex)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(box)) {
-        combo->clear();
-        combo->addItems(entries);
-        combo->setCurrentIndex(selectIndex < combo->count() ? selectIndex : -1);
-    } else if (auto* list = qobject_cast<QListWidget*>(box)) {
-        list->clear();
-        list->addItems(entries);
-        list->setCurrentRow(selectIndex < list->count() ? selectIndex : -1);
-    }
 }
 
 namespace {

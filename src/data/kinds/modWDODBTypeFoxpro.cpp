@@ -13,9 +13,9 @@ QString getFileFilter()
                           "Visual FoxPro Free Table (*.dbf)|*.dbf");
 }
 
-void fillBoxWithFileFormats(QWidget* box)
+BoxEntries getFileFormatEntries()
 {
-    modWDODBTypeFileSettings::fillBox(box, {getFileFormatName(0), getFileFormatName(1)}, 0);
+    return BoxEntries::fromTexts({getFileFormatName(0), getFileFormatName(1)}, 0);
 }
 
 QString getFileFormatName(int sourceType)

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QString>
+#include "util/BoxEntries.h"
 
-class QWidget;
+#include <QString>
 
 // FoxPro sources (kind 5): the settings are the path of a .dbc database (source type 0) or of a
 // .dbf free table (source type 1).
 namespace modWDODBTypeFoxpro {
 QString getFileFilterDescription();
 QString getFileFilter();
-void fillBoxWithFileFormats(QWidget* box);
+// The source types for a file-format box, the database chosen.
+BoxEntries getFileFormatEntries();
 QString getFileFormatName(int sourceType);
 QString getSourceTypeName(int sourceType);
 QString getPathFromFilePath(const QString& settings);

@@ -1,7 +1,5 @@
 #include "data/kinds/modWDODBTypeText.h"
 
-#include <QComboBox>
-#include <QListWidget>
 #include <QStringList>
 
 namespace modWDODBTypeText {
@@ -20,18 +18,9 @@ QString sample(const char* pattern, const QString& symbol)
     return out;
 }
 
-void fillCurrencyBox(QWidget* box, const QStringList& samples, int selectFormat)
+BoxEntries currencyEntries(const QStringList& samples, int selectFormat)
 {
-    const int select = selectFormat >= 0 && selectFormat < samples.size() ? selectFormat : 0;
-    if (auto* combo = qobject_cast<QComboBox*>(box)) {
-        combo->clear();
-        combo->addItems(samples);
-        combo->setCurrentIndex(select);
-    } else if (auto* list = qobject_cast<QListWidget*>(box)) {
-        list->clear();
-        list->addItems(samples);
-        list->setCurrentRow(select);
-    }
+    return BoxEntries::fromTexts(samples, selectFormat >= 0 && selectFormat < samples.size() ? selectFormat : 0);
 }
 } // namespace
 
@@ -77,24 +66,25 @@ QString getCurrencyNegFormatSample(int format, const QString& currencySymbol)
     return sample(kNegative[format], symbol);
 }
 
-void fillBoxWithCurrencyPosFormats(QWidget* box, const QString& currencySymbol, int selectFormat)
+BoxEntries getCurrencyPosFormatEntries(const QString& currencySymbol, int selectFormat)
 {
-    if (!box)
-        return;
     QStringList samples;
     for (int i = 0; i <= 3; ++i)
         samples << getCurrencyPosFormatSample(i, currencySymbol);
-    fillCurrencyBox(box, samples, selectFormat);
+    return currencyEntries(samples, selectFormat);
 }
 
-void fillBoxWithCurrencyNegFormats(QWidget* box, const QString& currencySymbol, int selectFormat)
+BoxEntries getCurrencyNegFormatEntries(const QString& currencySymbol, int selectFormat)
 {
-    if (!box || currencySymbol.trimmed().isEmpty())
-        return;
+    if (currencySymbol.trimmed().isEmpty()) {
+        BoxEntries none;
+        none.leaveBox = true;
+        return none;
+    }
     QStringList samples;
     for (int i = 0; i <= 15; ++i)
         samples << getCurrencyNegFormatSample(i, currencySymbol);
-    fillCurrencyBox(box, samples, selectFormat);
+    return currencyEntries(samples, selectFormat);
 }
 
 int getTextColumnTypeFromName(const QString& typeName)
@@ -127,19 +117,11 @@ QString getTextColumnTypeName(int adoType)
     }
 }
 
-void fillBoxWithTextColumnTypes(QWidget* box)
+BoxEntries getTextColumnTypeEntries()
 {
     const QStringList names = {"Text", "Long", "Double", "Currency", "DateTime",
                                "Memo", "Bit",  "Byte",   "Integer",  "Single"};
-    if (auto* combo = qobject_cast<QComboBox*>(box)) {
-        combo->clear();
-        combo->addItems(names);
-        combo->setCurrentIndex(0);
-    } else if (auto* list = qobject_cast<QListWidget*>(box)) {
-        list->clear();
-        list->addItems(names);
-        list->setCurrentRow(0);
-    }
+    return BoxEntries::fromTexts(names, 0);
 }
 
 QString getFileFilterDescription() { return QStringLiteral("Text File (*.txt,*.csv,*.tab)"); }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "util/BoxEntries.h"
 
-class QWidget;
+#include <QString>
 
 // Text-file sources (kind 3): the words of the schema file for formats and character sets, the
 // text driver's column types, currency-format samples, the file filter and the supported types.
@@ -12,11 +12,13 @@ QString getTextFormatName(int textFormat, const QString& delimiter);
 QString getFixedFormatName(int fixedFormat);
 QString getCurrencyPosFormatSample(int format, const QString& currencySymbol);
 QString getCurrencyNegFormatSample(int format, const QString& currencySymbol);
-void fillBoxWithCurrencyPosFormats(QWidget* box, const QString& currencySymbol, int selectFormat);
-void fillBoxWithCurrencyNegFormats(QWidget* box, const QString& currencySymbol, int selectFormat);
+// The samples of every format, the given one chosen (the first when out of range); without a
+// currency symbol the negative formats leave the box as it is.
+BoxEntries getCurrencyPosFormatEntries(const QString& currencySymbol, int selectFormat);
+BoxEntries getCurrencyNegFormatEntries(const QString& currencySymbol, int selectFormat);
 int getTextColumnTypeFromName(const QString& typeName);
 QString getTextColumnTypeName(int adoType);
-void fillBoxWithTextColumnTypes(QWidget* box);
+BoxEntries getTextColumnTypeEntries();
 QString getFileFilterDescription();
 QString getFileFilter();
 bool isDataTypeSupported(int adoType);

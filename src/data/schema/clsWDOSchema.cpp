@@ -8,9 +8,6 @@
 #include "data/query/modWDOTableSources.h"
 #include "platform/TaggedTextSerializer.h"
 
-#include <QComboBox>
-#include <QListWidget>
-
 #include <exception>
 
 clsWDOSchema::clsWDOSchema()
@@ -100,113 +97,58 @@ clsWDOXColumnList::Ptr clsWDOSchema::getWDOXColumnList(const QString& tableName,
     return tables->getWDOXColumnList(this, prefix);
 }
 
-void clsWDOSchema::fillBoxWithTablesForCategory(QWidget* box, int category, const QString& selectedName, int dbType)
+BoxEntries clsWDOSchema::getTablesForCategoryEntries(int category, const QString& selectedName, int dbType)
 {
     try {
-        if (!box)
-            return;
-        if (auto* combo = qobject_cast<QComboBox*>(box))
-            combo->clear();
-        else if (auto* list = qobject_cast<QListWidget*>(box))
-            list->clear();
         const bool joinSelected = isTableAJoin(selectedName);
         const QString selectedTable = joinSelected ? QString() : selectedName;
         const QString selectedJoin = joinSelected ? selectedName : QString();
-        if (category >= 0 && category <= 2) {
-            m_catalog->appendBoxWithTableNamesForTableType(box, TableTypeUtilities::getTableTypeOfCategory(category),
-                                                           selectedTable, false, dbType);
-            return;
-        }
-        if (category == 3) {
-            // Join names, the join to select chosen (case ignored), else the first.
-            int selectIndex = -1;
-            QStringList names;
-            for (int i = 1; i <= m_joinSources->getNumberOfJoins(); ++i) {
-                auto desc = m_joinSources->getJoinItemDescAtIndex(i);
-                if (!desc)
-                    continue;
-                if (desc->getName().compare(selectedJoin, Qt::CaseInsensitive) == 0 && !selectedJoin.isEmpty())
-                    selectIndex = int(names.size());
-                names << desc->getName();
-            }
-            if (auto* combo = qobject_cast<QComboBox*>(box)) {
-                for (const QString& n : names)
-                    combo->addItem(n, 3);
-                combo->setCurrentIndex(selectIndex >= 0 ? selectIndex : (names.isEmpty() ? -1 : 0));
-            } else if (auto* list = qobject_cast<QListWidget*>(box)) {
-                for (const QString& n : names) {
-                    auto* item = new QListWidgetItem(n, list);
-                    item->setData(Qt::UserRole, 3);
-                }
-                list->setCurrentRow(selectIndex >= 0 ? selectIndex : (names.isEmpty() ? -1 : 0));
-            }
-            return;
-        }
-        m_catalog->appendBoxWithTableNames(box, selectedTable, true, dbType);
+        if (category >= 0 && category <= 2)
+            return m_catalog->getTableNamesForTableTypeEntries(TableTypeUtilities::getTableTypeOfCategory(category),
+                                                               selectedTable, false, dbType);
+        // The joins follow the tables; a chosen join wins over a chosen table.
+        BoxEntries out = category == 3 ? BoxEntries() : m_catalog->getTableNameEntries(selectedTable, true, dbType);
         for (int i = 1; i <= m_joinSources->getNumberOfJoins(); ++i) {
             auto desc = m_joinSources->getJoinItemDescAtIndex(i);
             if (!desc)
                 continue;
-            const QString text = modWDOTableSources::addTableTypePrefix(desc->getName(), 3);
-            const bool select = !selectedJoin.isEmpty() && desc->getName().compare(selectedJoin, Qt::CaseInsensitive) == 0;
-            if (auto* combo = qobject_cast<QComboBox*>(box)) {
-                combo->addItem(text, 3);
-                if (select)
-                    combo->setCurrentIndex(combo->count() - 1);
-            } else if (auto* list = qobject_cast<QListWidget*>(box)) {
-                auto* item = new QListWidgetItem(text, list);
-                item->setData(Qt::UserRole, 3);
-                if (select)
-                    list->setCurrentItem(item);
-            }
+            const QString name = desc->getName();
+            if (!selectedJoin.isEmpty() && name.compare(selectedJoin, Qt::CaseInsensitive) == 0)
+                out.selectIndex = int(out.entries.size());
+            out.entries.append({category == 3 ? name : modWDOTableSources::addTableTypePrefix(name, 3), 3});
         }
-        if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->currentIndex() < 0 && combo->count() > 0)
-            combo->setCurrentIndex(0);
-        if (auto* list = qobject_cast<QListWidget*>(box); list && list->currentRow() < 0 && list->count() > 0)
-            list->setCurrentRow(0);
+        out.selectFirstWhenNone = true;
+        return out;
     } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOSchema.fillBoxWithTablesForCategory"), modCLShare::kErrRuntime,
+        modCLShare::reportError(QStringLiteral("clsWDOSchema.getTablesForCategoryEntries"), modCLShare::kErrRuntime,
                                 QString::fromUtf8(e.what()));
+        return {};
     }
 }
 
-void clsWDOSchema::fillBoxWithAsciiColumnsForTable(QWidget* box, const QString& selectedColumn,
-                                                   const QString& tableName)
+BoxEntries clsWDOSchema::getAsciiColumnsForTableEntries(const QString& selectedColumn, const QString& tableName)
 {
     try {
-        if (!box)
-            return;
         auto columns = getWDOXColumnList(tableName, false);
         auto ascii = columns ? columns->getAsciiColumnList() : std::make_shared<clsWDOXColumnList>();
-        int select = 0;
-        if (auto* combo = qobject_cast<QComboBox*>(box)) {
-            combo->clear();
-            combo->addItem(QString());
-            for (const auto& column : ascii->columns())
-                combo->addItem(column->getColumnName(), column->getColumnType());
-            if (!selectedColumn.isEmpty())
-                select = combo->findText(selectedColumn, Qt::MatchFixedString);
-            combo->setCurrentIndex(select);
-        } else if (auto* list = qobject_cast<QListWidget*>(box)) {
-            list->clear();
-            list->addItem(QString());
-            for (const auto& column : ascii->columns()) {
-                auto* item = new QListWidgetItem(column->getColumnName(), list);
-                item->setData(Qt::UserRole, column->getColumnType());
-            }
-            if (!selectedColumn.isEmpty()) {
-                select = -1;
-                for (int i = 0; i < list->count(); ++i)
-                    if (list->item(i)->text().compare(selectedColumn, Qt::CaseInsensitive) == 0) {
-                        select = i;
-                        break;
-                    }
-            }
-            list->setCurrentRow(select);
+        BoxEntries out;
+        out.entries.append({QString(), QVariant()});
+        for (const auto& column : ascii->columns())
+            out.entries.append({column->getColumnName(), column->getColumnType()});
+        out.selectIndex = 0;
+        if (!selectedColumn.isEmpty()) {
+            out.selectIndex = -1;
+            for (int i = 0; i < out.entries.size(); ++i)
+                if (out.entries[i].text.compare(selectedColumn, Qt::CaseInsensitive) == 0) {
+                    out.selectIndex = i;
+                    break;
+                }
         }
+        return out;
     } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOSchema.fillBoxWithAsciiColumnsForTable"), modCLShare::kErrRuntime,
+        modCLShare::reportError(QStringLiteral("clsWDOSchema.getAsciiColumnsForTableEntries"), modCLShare::kErrRuntime,
                                 QString::fromUtf8(e.what()));
+        return {};
     }
 }
 

@@ -6,12 +6,12 @@
 #include "data/schema/clsWDOXTableList.h"
 #include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/clsEventQueue.h"
+#include "util/BoxEntries.h"
 
 #include <QString>
 
 #include <memory>
 
-class QWidget;
 class clsWDOConnection;
 class clsWDOSchemaJoinList;
 class clsWDOXCatalog;
@@ -51,8 +51,13 @@ public:
     std::shared_ptr<clsWDOXTableList> getWDOXTableList(const QString& tableName);
     // The columns behind a name; a join's columns always carry their table's name.
     clsWDOXColumnList::Ptr getWDOXColumnList(const QString& tableName, bool prefixTableNames);
-    void fillBoxWithTablesForCategory(QWidget* box, int category, const QString& selectedName, int dbType);
-    void fillBoxWithAsciiColumnsForTable(QWidget* box, const QString& selectedColumn, const QString& tableName);
+    // The names of a category's tables for a box: categories 0 to 2 their table type, 3 the joins,
+    // any other every table with its category caption and then the joins; each item's data is
+    // its category. The name given (case ignored) is chosen, else the first.
+    BoxEntries getTablesForCategoryEntries(int category, const QString& selectedName, int dbType);
+    // An empty item and then the table's text columns, each with its column type as data. The
+    // column named (case ignored) is chosen, none when it is missing; no name chooses the empty item.
+    BoxEntries getAsciiColumnsForTableEntries(const QString& selectedColumn, const QString& tableName);
     bool doesTableExist(const QString& name);
     bool isTableAJoin(const QString& name) const;
     int getTableTypeCategory(const QString& name);

@@ -9,9 +9,7 @@
 #include "platform/recordset/AdoTypes.h"
 #include "text/modL10.h"
 
-#include <QComboBox>
 #include <QDate>
-#include <QListWidget>
 #include <QLocale>
 
 #include <array>
@@ -112,21 +110,6 @@ bool inSet(int value, std::initializer_list<int> set)
     return false;
 }
 
-void fillBox(QWidget* box, const QStringList& items)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(box)) {
-        combo->clear();
-        combo->addItems(items);
-        if (!items.isEmpty())
-            combo->setCurrentIndex(0);
-    } else if (auto* list = qobject_cast<QListWidget*>(box)) {
-        list->clear();
-        list->addItems(items);
-        if (!items.isEmpty())
-            list->setCurrentRow(0);
-    }
-}
-
 } // namespace
 
 QStringList getAllCategories()
@@ -203,11 +186,11 @@ QStringList getBarcodeDataTypes(int dbType)
 }
 QStringList getUnknownDataTypes() { return {kUnknownFormat}; }
 
-void fillBoxWithCategories(QWidget* box, int dbType) { fillBox(box, getCategoriesForDBType(dbType)); }
+BoxEntries getCategoryEntries(int dbType) { return BoxEntries::fromTexts(getCategoriesForDBType(dbType), 0); }
 
-void fillBoxWithDataTypesForCategory(QWidget* box, const QString& category, int dbType)
+BoxEntries getDataTypesForCategoryEntries(const QString& category, int dbType)
 {
-    fillBox(box, getDataTypesForCategory(dbType, category));
+    return BoxEntries::fromTexts(getDataTypesForCategory(dbType, category), 0);
 }
 
 bool isAutoNumberCategory(const QString& category) { return category == QLatin1String("AutoNumber"); }

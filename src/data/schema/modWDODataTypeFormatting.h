@@ -1,9 +1,9 @@
 #pragma once
 
+#include "util/BoxEntries.h"
+
 #include <QString>
 #include <QStringList>
-
-class QWidget;
 
 // The data-object layer's vocabulary of column types: ADO type names and numbers, the field
 // categories offered for new columns per data-source kind, their descriptions, and the
@@ -26,9 +26,9 @@ QStringList getBinaryDataTypes(int dbType);
 QStringList getBarcodeDataTypes(int dbType);
 QStringList getUnknownDataTypes();
 
-// Fill a QListWidget or QComboBox; other widgets are left alone.
-void fillBoxWithCategories(QWidget* box, int dbType);
-void fillBoxWithDataTypesForCategory(QWidget* box, const QString& category, int dbType);
+// The lists above for a box, the first chosen.
+BoxEntries getCategoryEntries(int dbType);
+BoxEntries getDataTypesForCategoryEntries(const QString& category, int dbType);
 
 bool isAutoNumberCategory(const QString& category);
 bool isImagePathCategory(const QString& category);

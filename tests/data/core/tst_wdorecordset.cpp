@@ -4,6 +4,7 @@
 
 #include "data/core/WDOEvent.h"
 #include "data/core/clsWDOXCatalog.h"
+#include "data/core/ui/clsWDOXCatalogBoxes.h"
 #include "data/core/modAccessBitmapObject.h"
 #include "data/query/clsWDOColumnValue.h"
 #include "data/query/clsWDOFilter.h"
@@ -516,11 +517,11 @@ private slots:
         auto catalog = session.getConnection()->getSchema()->getCatalog();
         QVERIFY(catalog->containsTablesOfTableType(1));
         QComboBox box;
-        catalog->fillBoxWithTableNames(&box, QStringLiteral("adults"), false, 1);
+        clsWDOXCatalogBoxes::fillBoxWithTableNames(*catalog, &box, QStringLiteral("adults"), false, 1);
         QCOMPARE(box.count(), 2);
         QCOMPARE(box.currentText(), QStringLiteral("Adults"));
         QCOMPARE(box.currentData().toInt(), 1);
-        catalog->fillBoxWithTableNamesForTableType(&box, 0, QString(), false, 1);
+        clsWDOXCatalogBoxes::fillBoxWithTableNamesForTableType(*catalog, &box, 0, QString(), false, 1);
         QCOMPARE(box.count(), 1);
         QCOMPARE(box.currentIndex(), 0);
     }

@@ -1,4 +1,5 @@
 #include "data/schema/modWDODataTypeFormatting.h"
+#include "data/schema/ui/modWDODataTypeFormattingBoxes.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -92,9 +93,9 @@ private slots:
     {
         QComboBox box;
         box.addItem("stale");
-        fillBoxWithCategories(&box, 6);
+        modWDODataTypeFormattingBoxes::fillBoxWithCategories(&box, 6);
         QCOMPARE(box.count(), 0);
-        fillBoxWithDataTypesForCategory(&box, "Date/Time", 5);
+        modWDODataTypeFormattingBoxes::fillBoxWithDataTypesForCategory(&box, "Date/Time", 5);
         QCOMPARE(box.count(), 2);
         QCOMPARE(box.currentText(), QStringLiteral("DBDate"));
     }

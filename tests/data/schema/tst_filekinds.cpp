@@ -2,6 +2,10 @@
 #include "data/kinds/modWDODBTypeExcel.h"
 #include "data/kinds/modWDODBTypeFoxpro.h"
 #include "data/kinds/modWDODBTypeText.h"
+#include "data/kinds/ui/modWDODBTypeDbaseBoxes.h"
+#include "data/kinds/ui/modWDODBTypeExcelBoxes.h"
+#include "data/kinds/ui/modWDODBTypeFoxproBoxes.h"
+#include "data/kinds/ui/modWDODBTypeTextBoxes.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -66,12 +70,12 @@ private slots:
     void boxesAndNames()
     {
         QComboBox box;
-        modWDODBTypeExcel::fillBoxWithFileFormats(&box);
+        modWDODBTypeExcelBoxes::fillBoxWithFileFormats(&box);
         QCOMPARE(box.count(), 7);
         QCOMPARE(box.currentText(), QStringLiteral("Excel"));
-        modWDODBTypeDbase::fillBoxWithFileFormats(&box);
+        modWDODBTypeDbaseBoxes::fillBoxWithFileFormats(&box);
         QCOMPARE(box.currentText(), QStringLiteral("dBASE 5.0"));
-        modWDODBTypeFoxpro::fillBoxWithFileFormats(&box);
+        modWDODBTypeFoxproBoxes::fillBoxWithFileFormats(&box);
         QCOMPARE(box.currentText(), QStringLiteral("Database (*.dbc)"));
         QVERIFY(modWDODBTypeExcel::getFileFormatName(7).isEmpty());
         QCOMPARE(modWDODBTypeExcel::getFileFilter(), QStringLiteral("Microsoft Excel (*.xls; *.xlsx)|*.xls;*.xlsx"));
@@ -127,16 +131,16 @@ private slots:
         QVERIFY(modWDODBTypeText::getCurrencyNegFormatSample(16, "$").isEmpty());
 
         QComboBox box;
-        modWDODBTypeText::fillBoxWithCurrencyPosFormats(&box, "  ", 7);
+        modWDODBTypeTextBoxes::fillBoxWithCurrencyPosFormats(&box, "  ", 7);
         QCOMPARE(box.count(), 4);
         QCOMPARE(box.currentIndex(), 0);
         QVERIFY(box.itemText(2).isEmpty());
-        modWDODBTypeText::fillBoxWithCurrencyNegFormats(&box, " ", 3);
+        modWDODBTypeTextBoxes::fillBoxWithCurrencyNegFormats(&box, " ", 3);
         QCOMPARE(box.count(), 4);
-        modWDODBTypeText::fillBoxWithCurrencyNegFormats(&box, "€", 14);
+        modWDODBTypeTextBoxes::fillBoxWithCurrencyNegFormats(&box, "€", 14);
         QCOMPARE(box.count(), 16);
         QCOMPARE(box.currentText(), QStringLiteral("(€ 1)"));
-        modWDODBTypeText::fillBoxWithTextColumnTypes(&box);
+        modWDODBTypeTextBoxes::fillBoxWithTextColumnTypes(&box);
         QCOMPARE(box.currentText(), QStringLiteral("Text"));
         QCOMPARE(box.itemText(9), QStringLiteral("Single"));
     }

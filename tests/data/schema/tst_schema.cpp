@@ -6,6 +6,7 @@
 #include "data/query/clsWDOSchemaJoin.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/modWDODataTypeFormatting.h"
+#include "data/schema/ui/clsWDOSchemaBoxes.h"
 #include "platform/TaggedTextSerializer.h"
 
 #include <QComboBox>
@@ -134,21 +135,21 @@ private slots:
                  QStringLiteral("\"Visitors\".\"Last Name\""));
 
         QComboBox box;
-        schema->fillBoxWithTablesForCategory(&box, 3, QStringLiteral("VISITOR VISITS"), 10);
+        clsWDOSchemaBoxes::fillBoxWithTablesForCategory(*schema, &box, 3, QStringLiteral("VISITOR VISITS"), 10);
         QCOMPARE(box.currentText(), QStringLiteral("Visitor visits"));
         // Every type: the tables with their category captions, then the join, which is selected.
-        schema->fillBoxWithTablesForCategory(&box, -1, QStringLiteral("visitor visits"), 10);
+        clsWDOSchemaBoxes::fillBoxWithTablesForCategory(*schema, &box, -1, QStringLiteral("visitor visits"), 10);
         QCOMPARE(box.currentData().toInt(), 3);
         QVERIFY(box.currentText().endsWith(QStringLiteral("Visitor visits")));
         QVERIFY(box.count() >= 4);
-        schema->fillBoxWithTablesForCategory(&box, 1, QString(), 10);
+        clsWDOSchemaBoxes::fillBoxWithTablesForCategory(*schema, &box, 1, QString(), 10);
         QCOMPARE(box.count(), 1);
         QCOMPARE(box.currentText(), QStringLiteral("Active Visitors"));
-        schema->fillBoxWithAsciiColumnsForTable(&box, QStringLiteral("last name"), QStringLiteral("Visitors"));
+        clsWDOSchemaBoxes::fillBoxWithAsciiColumnsForTable(*schema, &box, QStringLiteral("last name"), QStringLiteral("Visitors"));
         QVERIFY(box.itemText(0).isEmpty());
         QCOMPARE(box.currentText(), QStringLiteral("Last Name"));
         QVERIFY(box.findText(QStringLiteral("Photo")) < 0);
-        schema->fillBoxWithAsciiColumnsForTable(&box, QStringLiteral("Missing"), QStringLiteral("Visitors"));
+        clsWDOSchemaBoxes::fillBoxWithAsciiColumnsForTable(*schema, &box, QStringLiteral("Missing"), QStringLiteral("Visitors"));
         QCOMPARE(box.currentIndex(), -1);
         m_connection->closeConnection();
     }
