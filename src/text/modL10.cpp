@@ -87,6 +87,15 @@ bool isLanguageAvailable(int languageId)
     return localiser ? localiser->isLanguageAvailable(languageId) : languageId == 0;
 }
 
+BoxEntries getLanguageEntries()
+{
+    BoxEntries out;
+    for (int id = 0; id <= 15; ++id)
+        if (isLanguageAvailable(id))
+            out.entries.append({getLanguageName(id), id});
+    return out;
+}
+
 int getSystemCharset()
 {
     // The font character set that the system locale's legacy code page would use.

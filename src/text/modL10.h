@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/BoxEntries.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -31,6 +33,8 @@ void setShowLanguageChoice(bool show);
 // Whether the language can be offered: the build offers it and a language file exists.
 bool isLanguageAvailable(int languageId);
 int getSystemCharset();
+// The offered languages for a box, item data = language ID.
+BoxEntries getLanguageEntries();
 
 // The text in the chosen language with its "<ST>" places filled from the arguments in order;
 // when the only argument is itself a list, that list fills the places. The key unchanged on failure.

@@ -16,6 +16,7 @@
 #include "app/modApp.h"
 #include "platform/EditionFeatures.h"
 #include "platform/Localiser.h"
+#include "util/ui/modBoxFiller.h"
 #include "util/ui/modMiscUtilitiesWindows.h"
 
 #include <QAbstractButton>
@@ -319,26 +320,6 @@ void localizeForm(QWidget* window)
     localizeControls(childControls(window));
 }
 
-void fillBoxWithLanguages(QWidget* box)
-{
-    auto* combo = qobject_cast<QComboBox*>(box);
-    auto* list = qobject_cast<QListWidget*>(box);
-    if (combo)
-        combo->clear();
-    else if (list)
-        list->clear();
-    else
-        return;
-    for (int id = 0; id <= 15; ++id) {
-        if (!isLanguageAvailable(id))
-            continue;
-        if (combo) {
-            combo->addItem(getLanguageName(id), id);
-        } else {
-            auto* item = new QListWidgetItem(getLanguageName(id), list);
-            item->setData(Qt::UserRole, id);
-        }
-    }
-}
+void fillBoxWithLanguages(QWidget* box) { modBoxFiller::fillBox(box, getLanguageEntries()); }
 
 } // namespace modL10
