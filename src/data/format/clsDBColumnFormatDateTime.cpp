@@ -28,9 +28,10 @@ bool clsDBColumnFormatDateTime::readObject(const QString& text)
 {
     if (text.isEmpty())
         return true;
-    modFormatIO::readInt(text, QStringLiteral("DateTimeOption"), m_dateTimeOption);
-    modFormatIO::readInt(text, QStringLiteral("DateFormat"), m_dateFormat);
-    modFormatIO::readInt(text, QStringLiteral("TimeFormat"), m_timeFormat);
+    const auto& s = modFormatIO::serializer();
+    m_dateTimeOption = s.readInt(text, QStringLiteral("DateTimeOption"), m_dateTimeOption);
+    m_dateFormat = s.readInt(text, QStringLiteral("DateFormat"), m_dateFormat);
+    m_timeFormat = s.readInt(text, QStringLiteral("TimeFormat"), m_timeFormat);
     return true;
 }
 

@@ -130,7 +130,7 @@ bool clsWDORecordView::readObject(const QString& text)
         return true;
     const auto& s = modFormatIO::serializer();
     m_columnAttributesList->readObject(s.readBlock(text, m_columnAttributesList->getSaveTag()));
-    m_dropDownLists->readObject(modFormatIO::readTaggedBlock(text, m_dropDownLists->getSaveTag()));
+    m_dropDownLists->readObject(s.readTaggedBlock(text, m_dropDownLists->getSaveTag()));
     const QString bounds = s.readBlock(text, QStringLiteral("PreviewBounds"));
     if (!bounds.isEmpty())
         m_previewBounds->readObject(bounds);

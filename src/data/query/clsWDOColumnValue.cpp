@@ -273,9 +273,7 @@ bool clsWDOColumnValue::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = TaggedTextSerializer::instance();
-    bool ok = false;
-    const int type = s.readValue(text, QStringLiteral("ValueType"), 1).toInt(&ok);
-    m_valueType = ok ? type : 1;
+    m_valueType = s.readInt(text, QStringLiteral("ValueType"), 1);
     m_value = s.readString(text, QStringLiteral("Value"));
     if (!s.hasTag(text, QStringLiteral("Adjustment")))
         m_valueType += 1; // the older format numbered the value types one lower

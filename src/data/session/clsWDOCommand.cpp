@@ -738,16 +738,9 @@ void clsWDOCommand::readObject(const QString& buffer_)
         return;
     const auto& s = TaggedTextSerializer::instance();
     // The command's own keys stand before its parts' blocks.
-    QString own = buffer_;
-    for (const QString& tag : {m_selectStatement->getSaveTag(), m_options->getSaveTag(), m_parameters->getSaveTag()}) {
-        int openPos = 0;
-        int closePos = 0;
-        if (s.findTagged(own, 1, TaggedTextSerializer::openTag(tag), TaggedTextSerializer::closeTag(tag), openPos, closePos))
-            own.remove(openPos - 1, closePos - openPos + int(TaggedTextSerializer::closeTag(tag).size()));
-    }
-    bool ok = false;
-    const int type = s.readValue(own, QStringLiteral("CommandType"), 2).toInt(&ok);
-    setCommandType(ok ? type : 2);
+    const QString own = s.withoutBlocks(buffer_, {m_selectStatement->getSaveTag(), m_options->getSaveTag(),
+                                                  m_parameters->getSaveTag()});
+    setCommandType(s.readInt(own, QStringLiteral("CommandType"), 2));
     setCommandString(s.readString(own, QStringLiteral("CommandString")));
     if (s.hasTag(buffer_, m_selectStatement->getSaveTag()))
         m_selectStatement->readObject(s.readBlock(buffer_, m_selectStatement->getSaveTag()));

@@ -480,19 +480,18 @@ void clsWDOSession::readObject(const QString& buffer_)
     if (buffer_.isEmpty())
         return;
     const auto& s = TaggedTextSerializer::instance();
-    const auto block = [&](const QString& tag) { return s.hasTag(buffer_, tag) ? s.readBlock(buffer_, tag) : QString(); };
     if (s.hasTag(buffer_, m_address->getSaveTag()))
-        m_address->readObject(block(m_address->getSaveTag()));
+        m_address->readObject(s.readBlock(buffer_, m_address->getSaveTag()));
     if (s.hasTag(buffer_, m_connection->getSaveTag()))
-        m_connection->readObject(block(m_connection->getSaveTag()));
+        m_connection->readObject(s.readBlock(buffer_, m_connection->getSaveTag()));
     if (s.hasTag(buffer_, m_command->getSaveTag()))
-        m_command->readObject(block(m_command->getSaveTag()));
+        m_command->readObject(s.readBlock(buffer_, m_command->getSaveTag()));
     if (s.hasTag(buffer_, m_recordset->getSaveTag()))
-        m_recordset->readObject(block(m_recordset->getSaveTag()));
+        m_recordset->readObject(s.readBlock(buffer_, m_recordset->getSaveTag()));
     if (s.hasTag(buffer_, m_recordView->getSaveTag()))
-        m_recordView->readObject(block(m_recordView->getSaveTag()));
+        m_recordView->readObject(s.readBlock(buffer_, m_recordView->getSaveTag()));
     if (s.hasTag(buffer_, m_autoUpdates->getSaveTag()))
-        m_autoUpdates->readObject(block(m_autoUpdates->getSaveTag()));
+        m_autoUpdates->readObject(s.readBlock(buffer_, m_autoUpdates->getSaveTag()));
     if (m_address->getDBType() == 0) {
         // A stored session on the sample database always finds this installation's file; with a
         // company database other than the local file, that file is opened as a database file.
