@@ -1,5 +1,7 @@
 #include "platform/AppLogger.h"
 
+#include "platform/Clock.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -45,7 +47,7 @@ void AppLogger::writeLine(const QString& text, int level)
     QFile file(path);
     if (!file.open(QIODevice::Append | QIODevice::Text))
         return;
-    QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + u' ' + levelName(level) + u' ' + text;
+    QString line = Clock::currentDateTime().toString(Qt::ISODateWithMs) + u' ' + levelName(level) + u' ' + text;
     if (!line.endsWith(u'\n'))
         line += u'\n';
     file.write(line.toUtf8());

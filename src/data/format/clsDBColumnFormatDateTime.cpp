@@ -3,6 +3,7 @@
 #include "data/format/modFormatIO.h"
 #include "data/kinds/HelperUtilities.h"
 #include "document/modClasses.h"
+#include "platform/Clock.h"
 
 #include <QLocale>
 
@@ -179,5 +180,5 @@ QString clsDBColumnFormatDateTime::formatDateTimePreview(const QDateTime& value,
 
 QString clsDBColumnFormatDateTime::getDateTimePreview() const
 {
-    return formatDateTimePreview(QDateTime(QDate::currentDate(), QTime(14, 0)), m_dateTimeOption);
+    return formatDateTimePreview(QDateTime(Clock::currentDate(), QTime(14, 0)), m_dateTimeOption);
 }

@@ -9,6 +9,7 @@
 #include "data/query/modWDOQueryUtil.h"
 #include "data/query/modWDOSQL.h"
 #include "document/modClasses.h"
+#include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
 
 #include <QDateTime>
@@ -84,7 +85,7 @@ void clsWDOColumnValue::renameColumn(const QString& table, const QString& oldCol
 
 QVariant clsWDOColumnValue::getFormulaValue(int formula, const QString& parameter)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::currentDateTime();
     const QDateTime today(now.date(), QTime(0, 0));
     bool ok = false;
     const double amount = modWDOQueryUtil::leadingNumber(parameter, &ok);

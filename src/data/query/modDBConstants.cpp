@@ -2,6 +2,7 @@
 
 #include "app/modCLShare.h"
 #include "data/query/modWDOQueryUtil.h"
+#include "platform/Clock.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -25,7 +26,7 @@ QString generalDateText(const QDateTime& now)
 QString getDBConstantValue(const QString& constant)
 {
     const QString name = constant.mid(kMarker.size()).toUpper();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::currentDateTime();
     if (name == u"NOW")
         return generalDateText(now);
     if (name == u"DATE")
