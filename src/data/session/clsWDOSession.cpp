@@ -44,10 +44,9 @@ clsWDOSession::clsWDOSession()
 
 clsWDOSession::~clsWDOSession()
 {
-    if (m_recordset)
-        m_recordset->eveError.disconnect(m_recordsetErrorHandler);
-    if (m_connection)
-        m_connection->eveError.disconnect(m_connectionErrorHandler);
+    // Shared parts may outlive the session: they stop reaching it before any part is let go.
+    m_recordsetError.reset();
+    m_connectionError.reset();
     m_autoUpdates.reset();
     m_recordView.reset();
     m_recordset.reset();
@@ -61,14 +60,14 @@ void clsWDOSession::wireParts()
     m_connection->setActiveAddress(m_address);
     m_command->setActiveConnection(m_connection.get());
     m_autoUpdates->setActiveCommand(m_command.get());
-    m_connectionErrorHandler = m_connection->eveError.connect([this](const QString& text) { keepError(text); });
+    m_connectionError = m_connection->eveError.connectScoped([this](const QString& text) { keepError(text); });
     wireRecordset();
 }
 
 void clsWDOSession::wireRecordset()
 {
     m_recordset->setActiveCommand(m_command.get());
-    m_recordsetErrorHandler = m_recordset->eveError.connect([this](const QString& text) { keepError(text); });
+    m_recordsetError = m_recordset->eveError.connectScoped([this](const QString& text) { keepError(text); });
 }
 
 void clsWDOSession::keepError(const QString& text)
@@ -130,9 +129,9 @@ void clsWDOSession::pointToRecordset(const std::shared_ptr<clsWDORecordset>& wdo
 {
     if (!wdo_recordset_)
         return;
-    m_recordset->eveError.disconnect(m_recordsetErrorHandler);
+    m_recordsetError.reset();
     m_recordset = wdo_recordset_;
-    m_recordsetErrorHandler = m_recordset->eveError.connect([this](const QString& text) { keepError(text); });
+    m_recordsetError = m_recordset->eveError.connectScoped([this](const QString& text) { keepError(text); });
 }
 
 void clsWDOSession::setRecordset(const clsWDORecordset* wdo_recordset_)
