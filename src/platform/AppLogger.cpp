@@ -9,6 +9,8 @@
 #include <QMutex>
 #include <QStandardPaths>
 
+#include <exception>
+
 namespace {
 QString& overridePath()
 {
@@ -51,4 +53,18 @@ void AppLogger::writeLine(const QString& text, int level)
     if (!line.endsWith(u'\n'))
         line += u'\n';
     file.write(line.toUtf8());
+}
+
+QString AppLogger::currentExceptionText()
+{
+    const std::exception_ptr caught = std::current_exception();
+    if (!caught)
+        return {};
+    try {
+        std::rethrow_exception(caught);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("an exception of unknown kind");
+    }
 }

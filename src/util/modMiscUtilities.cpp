@@ -13,22 +13,19 @@ namespace modMiscUtilities {
 
 int getHelpContextIDForFormName(const QString& windowName)
 {
-    try {
-        if (windowName.isEmpty())
-            return 0;
-        const QString mapPath = QFileInfo(modFilePathsCommon::getHelpFilePath()).absolutePath()
-            + QStringLiteral("/helpTopics.map");
-        QFile file(mapPath);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return 0;
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            const QString line = in.readLine();
-            const qsizetype eq = line.indexOf(u'=');
-            if (eq > 0 && line.left(eq).trimmed() == windowName)
-                return line.mid(eq + 1).trimmed().toInt();
-        }
-    } catch (...) {
+    if (windowName.isEmpty())
+        return 0;
+    const QString mapPath = QFileInfo(modFilePathsCommon::getHelpFilePath()).absolutePath()
+        + QStringLiteral("/helpTopics.map");
+    QFile file(mapPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0 && line.left(eq).trimmed() == windowName)
+            return line.mid(eq + 1).trimmed().toInt();
     }
     return 0;
 }

@@ -264,18 +264,12 @@ void clsWDOSchema::assignObject(const clsWDOSchema* schema)
 
 bool clsWDOSchema::synchronizeCatalog()
 {
-    try {
-        clsWDOConnection* connection = getActiveConnection();
-        if (!connection || !connection->isConnectionOpen())
-            return false;
-        m_adoCatalog = std::make_shared<AdoCatalog>(connection->getAdoConnection());
-        m_catalog->synchronize();
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOSchema.synchronizeCatalog"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
+    clsWDOConnection* connection = getActiveConnection();
+    if (!connection || !connection->isConnectionOpen())
         return false;
-    }
+    m_adoCatalog = std::make_shared<AdoCatalog>(connection->getAdoConnection());
+    m_catalog->synchronize();
+    return true;
 }
 
 bool clsWDOSchema::isCatalogConnected() const

@@ -466,15 +466,10 @@ bool clsWDOCommand::canBeExecutedSuccessfully()
 
 bool clsWDOCommand::synchronizeConnection()
 {
-    try {
-        if (!m_connection || !m_connection->isConnectionOpen())
-            return false;
-        applyConnectionToADOCommand();
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOCommand.synchronizeConnection"), modCLShare::kErrRuntime, catchText(e));
+    if (!m_connection || !m_connection->isConnectionOpen())
         return false;
-    }
+    applyConnectionToADOCommand();
+    return true;
 }
 
 bool clsWDOCommand::synchronizeCommandText()

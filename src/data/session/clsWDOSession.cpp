@@ -26,6 +26,13 @@ clsWDOSession::RecordSelector& recordSelector()
     static clsWDOSession::RecordSelector selector;
     return selector;
 }
+
+// Handlers of the parts' events come from the session's owners and may throw; the session answers
+// as failed and the log keeps what happened.
+void logCaught(const QString& procedureName, const std::exception& e)
+{
+    modCLShare::writeLogLine(procedureName + QStringLiteral(": ") + QString::fromUtf8(e.what()), 2);
+}
 } // namespace
 
 void clsWDOSession::setRecordSelector(RecordSelector selector) { recordSelector() = std::move(selector); }
@@ -316,7 +323,8 @@ bool clsWDOSession::synchronizeForAdd()
         filterChoice->setFilterChoice(remembered);
         m_command->synchronizeCommand(modified);
         return result;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        logCaught(QStringLiteral("clsWDOSession.synchronizeForAdd"), e);
         return false;
     }
 }
@@ -393,7 +401,8 @@ bool clsWDOSession::executeCommand(int command_type_, const QString& command_str
         }
         m_error = m_recordset->readErrorMessage();
         return false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        logCaught(QStringLiteral("clsWDOSession.executeCommand"), e);
         return false;
     }
 }
@@ -429,7 +438,8 @@ std::shared_ptr<clsWDOSession> clsWDOSession::getWDOSessionForFilter(const clsWD
         else
             copy->synchronizeSession(false);
         return copy;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        logCaught(QStringLiteral("clsWDOSession.getWDOSessionForFilter"), e);
         return nullptr;
     }
 }
