@@ -36,7 +36,7 @@ public:
     // The raw text of the item, or the default (an invalid variant) when the key is absent.
     QVariant readValue(const QString& text, const QString& key, const QVariant& defaultValue = {}) const;
     // The item's whole number, or the default when the item is absent or holds none.
-    int readInt(const QString& text, const QString& key, int defaultValue) const;
+    [[nodiscard]] int readInt(const QString& text, const QString& key, int defaultValue) const;
 
     QString writeString(const QString& key, const QString& value) const;
     QString readString(const QString& text, const QString& key, const QString& defaultValue = {}) const;
