@@ -25,10 +25,7 @@ QString clsCompanyAddress::writeObject() const
 bool clsCompanyAddress::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    bool ok = false;
-    const int type = s.readValue(text, QStringLiteral("DBType")).toInt(&ok);
-    if (ok)
-        m_dbType = type;
+    m_dbType = s.readInt(text, QStringLiteral("DBType"), m_dbType);
     m_location = s.readString(text, QStringLiteral("Location"));
     m_databaseName = s.readString(text, QStringLiteral("DatabaseName"));
     m_login = s.readString(text, QStringLiteral("Login"));

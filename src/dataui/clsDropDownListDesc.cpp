@@ -122,10 +122,7 @@ bool clsDropDownListDesc::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = TaggedTextSerializer::instance();
-    bool ok = false;
-    const int id = s.readValue(text, QStringLiteral("DropDownListID")).toString().toInt(&ok);
-    if (ok)
-        m_id = id;
+    m_id = s.readInt(text, QStringLiteral("DropDownListID"), m_id);
     m_name = s.readString(text, QStringLiteral("DropDownListName"), QString());
     m_properties->readObject(s.readBlock(text, m_properties->getSaveTag()));
     return true;

@@ -35,23 +35,21 @@ bool clsImageAttributes::assignObject(const infPersistentObject& other)
 bool clsImageAttributes::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    s.readInt(text, QStringLiteral("MeasuringUnit"), m_measuringUnit);
+    m_measuringUnit = s.readInt(text, QStringLiteral("MeasuringUnit"), m_measuringUnit);
     m_maintainAspectRatio = s.readBoolean(text, QStringLiteral("MaintainAspectRatio"), true);
     m_cropEnabled = s.readBoolean(text, QStringLiteral("CropEnabled"), false);
     const QString box = s.readBlock(text, m_cropBounds->getSaveTag());
     if (!box.isEmpty())
         m_cropBounds->readObject(box);
-    s.readInt(text, QStringLiteral("Flip"), m_flip);
-    s.readInt(text, QStringLiteral("Angle"), m_angle);
-    s.readInt(text, QStringLiteral("Brightness"), m_brightness);
-    s.readInt(text, QStringLiteral("Contrast"), m_contrast);
+    m_flip = s.readInt(text, QStringLiteral("Flip"), m_flip);
+    m_angle = s.readInt(text, QStringLiteral("Angle"), m_angle);
+    m_brightness = s.readInt(text, QStringLiteral("Brightness"), m_brightness);
+    m_contrast = s.readInt(text, QStringLiteral("Contrast"), m_contrast);
     bool ok = false;
     const double exposure = s.readValue(text, QStringLiteral("Exposure")).toString().toDouble(&ok);
     if (ok)
         m_exposure = exposure;
-    int index = m_extensionFilterIndex;
-    s.readInt(text, QStringLiteral("ExtensionFilterIndex"), index);
-    setExtensionFilterIndex(index);
+    setExtensionFilterIndex(s.readInt(text, QStringLiteral("ExtensionFilterIndex"), m_extensionFilterIndex));
     return true;
 }
 

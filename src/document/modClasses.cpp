@@ -1,5 +1,8 @@
 #include "document/modClasses.h"
 
+#include "app/modCLShare.h"
+#include "platform/AppLogger.h"
+
 #include <QHash>
 
 namespace modClasses {
@@ -21,9 +24,12 @@ PersistentPtr createObjectFromClassName(const QString& className)
     const auto it = registry().constFind(className.trimmed().toLower());
     if (it == registry().constEnd())
         return nullptr;
+    // A creator is registered from outside and may throw (a constructor that cannot allocate).
     try {
         return it.value()();
     } catch (...) {
+        modCLShare::writeLogLine(QStringLiteral("modClasses.createObjectFromClassName(") + className
+                                     + QStringLiteral("): ") + AppLogger::currentExceptionText(), 2);
         return nullptr;
     }
 }

@@ -36,11 +36,7 @@ QString decompressBuffer(const QByteArray& data)
 
 QByteArray writeObjectToCompressedBuffer(const infPersistentObject& object)
 {
-    try {
-        return compressString(object.writeObject());
-    } catch (...) {
-        return {};
-    }
+    return compressString(object.writeObject());
 }
 
 bool readObjectFromCompressedBuffer(infPersistentObject& object, const QByteArray& data)

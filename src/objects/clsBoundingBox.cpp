@@ -35,10 +35,10 @@ bool clsBoundingBox::isSameAs(const clsBoundingBox* other) const
 bool clsBoundingBox::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    s.readInt(text, QStringLiteral("X"), m_x);
-    s.readInt(text, QStringLiteral("Y"), m_y);
-    s.readInt(text, QStringLiteral("Width"), m_width);
-    s.readInt(text, QStringLiteral("Height"), m_height);
+    m_x = s.readInt(text, QStringLiteral("X"), m_x);
+    m_y = s.readInt(text, QStringLiteral("Y"), m_y);
+    m_width = s.readInt(text, QStringLiteral("Width"), m_width);
+    m_height = s.readInt(text, QStringLiteral("Height"), m_height);
     return true;
 }
 

@@ -1,11 +1,15 @@
 #include "platform/AppLogger.h"
 
+#include "platform/Clock.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
+
+#include <exception>
 
 namespace {
 QString& overridePath()
@@ -45,8 +49,22 @@ void AppLogger::writeLine(const QString& text, int level)
     QFile file(path);
     if (!file.open(QIODevice::Append | QIODevice::Text))
         return;
-    QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + u' ' + levelName(level) + u' ' + text;
+    QString line = Clock::currentDateTime().toString(Qt::ISODateWithMs) + u' ' + levelName(level) + u' ' + text;
     if (!line.endsWith(u'\n'))
         line += u'\n';
     file.write(line.toUtf8());
+}
+
+QString AppLogger::currentExceptionText()
+{
+    const std::exception_ptr caught = std::current_exception();
+    if (!caught)
+        return {};
+    try {
+        std::rethrow_exception(caught);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("an exception of unknown kind");
+    }
 }

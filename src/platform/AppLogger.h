@@ -8,6 +8,8 @@ class AppLogger
 public:
     AppLogger() = default;
     void writeLine(const QString& text, int level);
+    // For the log, inside a catch block: the caught exception's own text when it is a standard one.
+    static QString currentExceptionText();
 
     // The log file; tests point it elsewhere. Empty: "<app data>/Rallyon.log".
     static void setLogFilePath(const QString& path);

@@ -63,6 +63,14 @@ QString TaggedTextSerializer::unescape(const QString& text)
     return out;
 }
 
+QString TaggedTextSerializer::renameTag(const QString& text, const QString& oldName, const QString& newName)
+{
+    QString out = text;
+    out.replace(openTag(oldName), openTag(newName), Qt::CaseInsensitive);
+    out.replace(closeTag(oldName), closeTag(newName), Qt::CaseInsensitive);
+    return out;
+}
+
 bool TaggedTextSerializer::hasTag(const QString& text, const QString& name) const
 {
     return !name.isEmpty() && text.contains(openTag(name));
@@ -146,12 +154,11 @@ QVariant TaggedTextSerializer::readValue(const QString& text, const QString& key
     return QVariant(unescape(raw.trimmed()));
 }
 
-void TaggedTextSerializer::readInt(const QString& text, const QString& key, int& field) const
+int TaggedTextSerializer::readInt(const QString& text, const QString& key, int defaultValue) const
 {
     bool ok = false;
     const int value = readValue(text, key).toString().toInt(&ok);
-    if (ok)
-        field = value;
+    return ok ? value : defaultValue;
 }
 
 QString TaggedTextSerializer::writeString(const QString& key, const QString& value) const
@@ -243,6 +250,33 @@ QString TaggedTextSerializer::readBlock(const QString& text, const QString& name
     if (raw.endsWith(kCrLf))
         raw.chop(2);
     return raw;
+}
+
+QString TaggedTextSerializer::readTaggedBlock(const QString& text, const QString& name) const
+{
+    const QString content = readBlock(text, name);
+    return content.isEmpty() ? QString() : writeBlock(name, content);
+}
+
+QString TaggedTextSerializer::takeBlock(QString& text, const QString& name) const
+{
+    int openPos = 0;
+    int closePos = 0;
+    const QString close = closeTag(name);
+    if (name.isEmpty() || !findTagged(text, 1, openTag(name), close, openPos, closePos))
+        return {};
+    const int length = closePos - openPos + int(close.size());
+    const QString block = text.mid(openPos - 1, length);
+    text.remove(openPos - 1, length);
+    return block;
+}
+
+QString TaggedTextSerializer::withoutBlocks(const QString& text, const QStringList& names) const
+{
+    QString rest = text;
+    for (const QString& name : names)
+        takeBlock(rest, name);
+    return rest;
 }
 
 QStringList TaggedTextSerializer::readBlocks(const QString& text, const QString& name) const

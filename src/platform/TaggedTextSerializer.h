@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -17,6 +18,9 @@ public:
     static QString closeTag(const QString& name);
     static QString escape(const QString& text);
     static QString unescape(const QString& text);
+    // Every opening and closing tag of the old name, in any letter case, becomes one of the new name:
+    // older texts named some items differently.
+    static QString renameTag(const QString& text, const QString& oldName, const QString& newName);
 
     bool hasTag(const QString& text, const QString& name) const;
 
@@ -31,8 +35,8 @@ public:
     QString writeValue(const QString& key, double value) const;
     // The raw text of the item, or the default (an invalid variant) when the key is absent.
     QVariant readValue(const QString& text, const QString& key, const QVariant& defaultValue = {}) const;
-    // Sets field to the item's whole number; leaves it as it was when the item is absent or holds none.
-    void readInt(const QString& text, const QString& key, int& field) const;
+    // The item's whole number, or the default when the item is absent or holds none.
+    [[nodiscard]] int readInt(const QString& text, const QString& key, int defaultValue) const;
 
     QString writeString(const QString& key, const QString& value) const;
     QString readString(const QString& text, const QString& key, const QString& defaultValue = {}) const;
@@ -48,6 +52,16 @@ public:
 
     QString writeBlock(const QString& name, const QString& content) const;
     QString readBlock(const QString& text, const QString& name) const;
+    // The first block of this name with its own tags, as writeBlock writes it; empty text when the
+    // text holds no such block or the block holds nothing.
+    QString readTaggedBlock(const QString& text, const QString& name) const;
+
+    // Removes the first block of this name, tags included, from text and returns it as it stood;
+    // empty text, and text left as it was, when there is none. An object reads its own keys outside
+    // the blocks of its parts, which may hold keys of the same names.
+    QString takeBlock(QString& text, const QString& name) const;
+    // The text without the first block of each name.
+    QString withoutBlocks(const QString& text, const QStringList& names) const;
 
     // Every block of this name at the top level of the text (nested ones stay inside their parents).
     QStringList readBlocks(const QString& text, const QString& name) const;

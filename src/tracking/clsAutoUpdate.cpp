@@ -1,5 +1,7 @@
 #include "tracking/clsAutoUpdate.h"
 
+#include "platform/Clock.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -24,7 +26,7 @@ QString dateTimeText(const QDateTime& value)
 QVariant clsAutoUpdate::getUpdatedValue(const QVariant& currentValue) const
 {
     const QString parameter = m_parameterValue;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::currentDateTime();
     switch (m_formula) {
     case 2:
         return true;
@@ -73,7 +75,7 @@ QVariant clsAutoUpdate::getUpdatedValue(const QVariant& currentValue) const
     case 22:
         return dateTimeText(now);
     case 25: {
-        const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+        const QString stamp = Clock::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
         return stamp.right(15);
     }
     default:

@@ -27,12 +27,8 @@ bool clsOptionsImagePath::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = TaggedTextSerializer::instance();
-    bool ok = false;
-    const int fileType = s.readValue(text, QStringLiteral("FileType")).toString().toInt(&ok);
-    if (ok)
-        m_fileType = fileType;
-    const int method = s.readValue(text, QStringLiteral("CompressionMethod")).toString().toInt(&ok);
-    m_compressionMethod = ok ? method : 256;
+    m_fileType = s.readInt(text, QStringLiteral("FileType"), m_fileType);
+    m_compressionMethod = s.readInt(text, QStringLiteral("CompressionMethod"), 256);
     m_storedPath = s.readString(text, QStringLiteral("StoredPath"), QString());
     return true;
 }

@@ -166,24 +166,23 @@ QString clsArrayList::writeObject() const
 bool clsArrayList::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    bool ok = false;
-    const int count = s.readValue(text, QStringLiteral("NumberOfItems"), 0).toInt(&ok);
+    const int count = s.readInt(text, QStringLiteral("NumberOfItems"), -1);
     clear();
     // Reads the top-level item blocks of the list's own block, else of the given text.
     QString body = text;
     if (text.trimmed().startsWith(TaggedTextSerializer::openTag(getSaveTag())))
         body = s.readBlock(text, getSaveTag());
     const QStringList items = s.readBlocks(body, QStringLiteral("Item"));
-    if (!ok || items.size() != count)
+    // A list whose count is missing or does not match its items reads as empty.
+    if (items.size() != count)
         return true;
     for (const QString& item : items) {
         const QString typeName = s.readString(item, QStringLiteral("TypeName"));
         PersistentPtr element = modClasses::createObjectFromClassName(typeName);
         if (element) {
+            // An element whose block is there but empty still reads it, and so takes its defaults.
             const QString own = s.hasTag(item, element->getSaveTag())
-                                    ? TaggedTextSerializer::openTag(element->getSaveTag()) + kCrLf
-                                          + s.readBlock(item, element->getSaveTag()) + kCrLf
-                                          + TaggedTextSerializer::closeTag(element->getSaveTag())
+                                    ? s.writeBlock(element->getSaveTag(), s.readBlock(item, element->getSaveTag()))
                                     : QString();
             element->readObject(own);
         }

@@ -61,16 +61,11 @@ bool clsItemDesc::readObject(const QString& text)
     m_item = typeName.isEmpty() ? nullptr : modClasses::createObjectFromClassName(typeName);
     QString own = text;
     if (m_item) {
-        int openPos = 0;
-        int closePos = 0;
-        const QString tag = m_item->getSaveTag();
-        if (s.findTagged(own, 1, TaggedTextSerializer::openTag(tag), TaggedTextSerializer::closeTag(tag), openPos, closePos)) {
-            const QString block = own.mid(openPos - 1, closePos - openPos + int(TaggedTextSerializer::closeTag(tag).size()));
-            own.remove(openPos - 1, block.size());
+        const QString block = s.takeBlock(own, m_item->getSaveTag());
+        if (!block.isEmpty())
             m_item->readObject(block);
-        }
     }
-    m_id = s.readValue(own, QStringLiteral("ID"), 0).toInt();
+    m_id = s.readInt(own, QStringLiteral("ID"), 0);
     m_name = s.readString(own, QStringLiteral("Name"));
     m_description = s.readString(own, QStringLiteral("Descritpion"));
     m_visible = s.readBoolean(own, QStringLiteral("Visible"), true);
@@ -157,5 +152,5 @@ bool clsItemDescList::readObject(const QString& text)
     m_list.clear();
     if (!s.hasTag(text, QStringLiteral("ArrayList")))
         return true;
-    return m_list.readObject(s.writeBlock(QStringLiteral("ArrayList"), s.readBlock(text, QStringLiteral("ArrayList"))));
+    return m_list.readObject(s.readTaggedBlock(text, QStringLiteral("ArrayList")));
 }

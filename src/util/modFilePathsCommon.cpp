@@ -3,6 +3,7 @@
 #include "app/modApp.h"
 #include "app/modCLShare.h"
 #include "app/modProductLabel.h"
+#include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
@@ -107,12 +108,8 @@ QString getSampleBackgroundImagesFolder() { return join(shareFolder(), QStringLi
 QString getSampleDesignsFolder()
 {
     bool cards = true;
-    try {
-        if (auto features = modApp::getEditionFeatures())
-            cards = features->hasDoubleSidedCards() || features->hasMagStripeEncoding();
-    } catch (...) {
-        cards = true;
-    }
+    if (auto features = modApp::getEditionFeatures())
+        cards = features->hasDoubleSidedCards() || features->hasMagStripeEncoding();
     return join(join(shareFolder(), QStringLiteral("Sample Designs")),
                 cards ? QStringLiteral("Sample ID Cards") : QStringLiteral("Sample Labels"));
 }
@@ -207,10 +204,13 @@ bool isJetDatabaseKind(int kind)
 {
     switch (kind) {
     case -1:
+        // The provider is set from outside and may throw.
         try {
             const auto& provider = companyTypeProvider();
             return provider && provider() == 0;
         } catch (...) {
+            modCLShare::writeLogLine(QStringLiteral("modFilePathsCommon.isJetDatabaseKind: ")
+                                         + AppLogger::currentExceptionText(), 2);
             return false;
         }
     case 0: case 1: return true;

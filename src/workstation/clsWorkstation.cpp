@@ -13,10 +13,7 @@ QString clsWorkstation::writeObject() const
 
 bool clsWorkstation::readObject(const QString& text)
 {
-    bool ok = false;
-    const int id = TaggedTextSerializer::instance().readValue(text, QStringLiteral("LocationID")).toInt(&ok);
-    if (ok)
-        m_locationId = id;
+    m_locationId = TaggedTextSerializer::instance().readInt(text, QStringLiteral("LocationID"), m_locationId);
     return true;
 }
 

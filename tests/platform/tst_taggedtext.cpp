@@ -12,6 +12,10 @@ private slots:
     void readsFirstOccurrenceAndNestedBlocks();
     void numbersBooleansAndCollections();
     void findTaggedPositions();
+    void takesAndReadsWholeBlocks();
+    void readsWholeNumbersWithDefault_data();
+    void readsWholeNumbersWithDefault();
+    void renamesOlderTags();
     void cipherRoundTripAndTamper();
 };
 
@@ -87,6 +91,63 @@ void tst_TaggedText::findTaggedPositions()
     QCOMPARE(s.textBetween(text, 1, QStringLiteral("<X>"), QStringLiteral("</X>")), QStringLiteral("1<X>2</X>"));
     QVERIFY(!s.findTagged(text, 16, QStringLiteral("<X>"), QStringLiteral("</X>"), open, close));
     QVERIFY(!s.findTagged(QStringLiteral("<X>unclosed"), 1, QStringLiteral("<X>"), QStringLiteral("</X>"), open, close));
+}
+
+void tst_TaggedText::takesAndReadsWholeBlocks()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    // An object whose part is a block of its own name: its keys lie outside the part, the part's inside.
+    const QString part = s.writeBlock(QStringLiteral("Filter"), s.writeValue(QStringLiteral("ID"), 2)
+                                                                    + s.writeBlock(QStringLiteral("Filter"), s.writeValue(QStringLiteral("ID"), 3)));
+    const QString text = part + s.writeValue(QStringLiteral("ID"), 1) + s.writeBlock(QStringLiteral("Filter"), QString());
+
+    QString rest = text;
+    QCOMPARE(s.takeBlock(rest, QStringLiteral("Filter")), part);
+    QCOMPARE(s.readInt(rest, QStringLiteral("ID"), 0), 1);
+    QCOMPARE(rest, text.mid(part.size()));
+    QCOMPARE(s.withoutBlocks(text, {QStringLiteral("Filter"), QStringLiteral("Filter")}), s.writeValue(QStringLiteral("ID"), 1));
+
+    QString unchanged = text;
+    QCOMPARE(s.takeBlock(unchanged, QStringLiteral("Missing")), QString());
+    QCOMPARE(unchanged, text);
+    QString unclosed = QStringLiteral("<Filter><ID>1</ID>");
+    QCOMPARE(s.takeBlock(unclosed, QStringLiteral("Filter")), QString());
+    QCOMPARE(unclosed, QStringLiteral("<Filter><ID>1</ID>"));
+
+    // The whole block comes back as writeBlock writes it, nested blocks of its name included.
+    QCOMPARE(s.readTaggedBlock(text, QStringLiteral("Filter")), part);
+    QCOMPARE(s.readTaggedBlock(QStringLiteral("<Filter><ID>1</ID></Filter>"), QStringLiteral("Filter")),
+             s.writeBlock(QStringLiteral("Filter"), QStringLiteral("<ID>1</ID>")));
+    QCOMPARE(s.readTaggedBlock(text, QStringLiteral("Missing")), QString());
+    QCOMPARE(s.readTaggedBlock(s.writeBlock(QStringLiteral("Filter"), QString()), QStringLiteral("Filter")), QString());
+}
+
+void tst_TaggedText::readsWholeNumbersWithDefault_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("number") << QStringLiteral("<N>42</N>") << 42;
+    QTest::newRow("blanks around a negative number") << QStringLiteral("<N> -7 </N>") << -7;
+    QTest::newRow("first of two") << QStringLiteral("<N>1</N><N>2</N>") << 1;
+    QTest::newRow("missing") << QStringLiteral("<M>1</M>") << 99;
+    QTest::newRow("empty") << QStringLiteral("<N></N>") << 99;
+    QTest::newRow("not a number") << QStringLiteral("<N>abc</N>") << 99;
+    QTest::newRow("not whole") << QStringLiteral("<N>1.5</N>") << 99;
+    QTest::newRow("beyond int") << QStringLiteral("<N>2147483648</N>") << 99;
+}
+
+void tst_TaggedText::readsWholeNumbersWithDefault()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(TaggedTextSerializer::instance().readInt(text, QStringLiteral("N"), 99), expected);
+}
+
+void tst_TaggedText::renamesOlderTags()
+{
+    QCOMPARE(TaggedTextSerializer::renameTag(QStringLiteral("<fieldname>a</FIELDNAME><FieldNameX>b</FieldNameX>"),
+                                             QStringLiteral("FieldName"), QStringLiteral("ColumnName")),
+             QStringLiteral("<ColumnName>a</ColumnName><FieldNameX>b</FieldNameX>"));
 }
 
 void tst_TaggedText::cipherRoundTripAndTamper()

@@ -5,6 +5,51 @@
 #include <utility>
 #include <vector>
 
+// A handler's hold on an event: it disconnects the handler when it ends or is reset, and does
+// nothing once the event has ended, so either side may end first. Move-only.
+class WDOSubscription
+{
+public:
+    WDOSubscription() = default;
+    WDOSubscription(WDOSubscription&& other) noexcept
+        : m_alive(std::move(other.m_alive)), m_disconnect(std::exchange(other.m_disconnect, nullptr))
+    {
+    }
+    WDOSubscription& operator=(WDOSubscription&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_alive = std::move(other.m_alive);
+            m_disconnect = std::exchange(other.m_disconnect, nullptr);
+        }
+        return *this;
+    }
+    WDOSubscription(const WDOSubscription&) = delete;
+    WDOSubscription& operator=(const WDOSubscription&) = delete;
+    ~WDOSubscription() { reset(); }
+
+    void reset()
+    {
+        const std::shared_ptr<bool> alive = m_alive.lock();
+        m_alive.reset();
+        const std::function<void()> disconnect = std::exchange(m_disconnect, nullptr);
+        // An event that is ending while it raises is still held by its raise, but marked gone.
+        if (alive && *alive && disconnect)
+            disconnect();
+    }
+
+private:
+    template <typename... Args>
+    friend class WDOEvent;
+    WDOSubscription(std::weak_ptr<bool> alive, std::function<void()> disconnect)
+        : m_alive(std::move(alive)), m_disconnect(std::move(disconnect))
+    {
+    }
+
+    std::weak_ptr<bool> m_alive;
+    std::function<void()> m_disconnect;
+};
+
 // An event of a data-layer object: its owner connects a handler, the object raises it.
 // Arguments passed by reference let a handler fill them (a part asking for its owner).
 template <typename... Args>
@@ -13,6 +58,15 @@ class WDOEvent
 public:
     using Handler = std::function<void(Args...)>;
 
+    // The handler stays until the subscription ends: the way for a handler that reaches an
+    // object which may end before the event does.
+    [[nodiscard]] WDOSubscription connectScoped(Handler handler)
+    {
+        const int id = connect(std::move(handler));
+        return WDOSubscription(m_alive, [this, id] { disconnect(id); });
+    }
+
+    // The handler stays until it is disconnected by its id or the event ends.
     int connect(Handler handler)
     {
         m_handlers.emplace_back(++m_nextId, std::move(handler));
@@ -62,5 +116,6 @@ public:
 private:
     std::vector<std::pair<int, Handler>> m_handlers;
     int m_nextId = 0;
+    // Shared with running raises and with subscriptions, which learn from it that the event has ended.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -214,12 +214,7 @@ void clsWDOAddress::readObject(const QString& buffer_)
         return;
     const auto& s = TaggedTextSerializer::instance();
     const QString key = s.hasTag(buffer_, QStringLiteral("DBType")) ? QStringLiteral("DBType") : QStringLiteral("DataSourceType");
-    if (s.hasTag(buffer_, key)) {
-        bool ok = false;
-        const int kind = s.readString(buffer_, key).trimmed().toInt(&ok);
-        if (ok)
-            m_dbType = kind;
-    }
+    m_dbType = s.readInt(buffer_, key, m_dbType);
     m_connectionSettings = s.readString(buffer_, QStringLiteral("ConnectionSettings"));
     const CipherHelper cipher;
     if (s.hasTag(buffer_, QStringLiteral("UserIdEnc")))

@@ -39,14 +39,15 @@ clsWDOConnection::~clsWDOConnection()
 
 void clsWDOConnection::wireSchema()
 {
-    m_schema->eveGetActiveConnection.connect([this](clsWDOConnection*& connection) { connection = this; });
-    m_schema->eveModified.connect([this]() {
+    m_schemaGetActiveConnection =
+        m_schema->eveGetActiveConnection.connectScoped([this](clsWDOConnection*& connection) { connection = this; });
+    m_schemaModified = m_schema->eveModified.connectScoped([this]() {
         if (!m_busy.isBusy()) eveSchemaModified.raise();
     });
-    m_schema->eveTableRenamed.connect([this](const QString& a, const QString& b) {
+    m_schemaTableRenamed = m_schema->eveTableRenamed.connectScoped([this](const QString& a, const QString& b) {
         if (!m_busy.isBusy()) eveTableRenamed.raise(a, b);
     });
-    m_schema->eveColumnRenamed.connect([this](const QString& t, const QString& a, const QString& b) {
+    m_schemaColumnRenamed = m_schema->eveColumnRenamed.connectScoped([this](const QString& t, const QString& a, const QString& b) {
         if (!m_busy.isBusy()) eveColumnRenamed.raise(t, a, b);
     });
 }

@@ -91,4 +91,8 @@ private:
     bool m_hasLastSynchronized = false;
     QString m_error;
     clsEventQueue m_busy;
+    WDOSubscription m_schemaGetActiveConnection;
+    WDOSubscription m_schemaModified;
+    WDOSubscription m_schemaTableRenamed;
+    WDOSubscription m_schemaColumnRenamed;
 };

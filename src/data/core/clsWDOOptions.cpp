@@ -43,7 +43,7 @@ void clsWDOCommandOptions::readObject(const QString& buffer_)
     if (buffer_.isEmpty())
         return;
     const auto& s = TaggedTextSerializer::instance();
-    m_commandTimeout = s.readValue(buffer_, QStringLiteral("CommandTimeout"), 30).toInt();
+    m_commandTimeout = s.readInt(buffer_, QStringLiteral("CommandTimeout"), 30);
     m_isCommandPrepared = s.readBoolean(buffer_, QStringLiteral("IsCommandPrepared"), true);
 }
 
@@ -85,7 +85,7 @@ void clsWDOConnectionOptions::readObject(const QString& buffer_)
     if (buffer_.isEmpty())
         return;
     const auto& s = TaggedTextSerializer::instance();
-    m_connectionTimeout = s.readValue(buffer_, QStringLiteral("ConnectionTimeout"), 15).toInt();
+    m_connectionTimeout = s.readInt(buffer_, QStringLiteral("ConnectionTimeout"), 15);
     m_isReadOnly = s.readBoolean(buffer_, QStringLiteral("IsReadOnly"), false);
     m_exclusiveLock = s.readBoolean(buffer_, QStringLiteral("ExclusiveLock"), false);
 }
@@ -132,12 +132,12 @@ void clsWDORecordsetOptions::readObject(const QString& buffer_)
     if (buffer_.isEmpty())
         return;
     const auto& s = TaggedTextSerializer::instance();
-    m_cacheSize = s.readValue(buffer_, QStringLiteral("CacheSize"), 1).toInt();
-    m_lockType = s.readValue(buffer_, QStringLiteral("LockType"), 3).toInt();
-    m_cursorLocation = s.readValue(buffer_, QStringLiteral("CursorLocation"), 3).toInt();
-    m_cursorType = s.readValue(buffer_, QStringLiteral("CursorType"), 3).toInt();
-    m_imageFormat = s.readValue(buffer_, QStringLiteral("ImageFormat"), 2).toInt();
-    m_compressionMethod = s.readValue(buffer_, QStringLiteral("CompressionMethod"), 256).toInt();
+    m_cacheSize = s.readInt(buffer_, QStringLiteral("CacheSize"), 1);
+    m_lockType = s.readInt(buffer_, QStringLiteral("LockType"), 3);
+    m_cursorLocation = s.readInt(buffer_, QStringLiteral("CursorLocation"), 3);
+    m_cursorType = s.readInt(buffer_, QStringLiteral("CursorType"), 3);
+    m_imageFormat = s.readInt(buffer_, QStringLiteral("ImageFormat"), 2);
+    m_compressionMethod = s.readInt(buffer_, QStringLiteral("CompressionMethod"), 256);
     m_enableRecordFilterWizard = s.readBoolean(buffer_, QStringLiteral("EnableRecordFilterWizard"), false);
 }
 

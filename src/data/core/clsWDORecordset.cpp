@@ -113,22 +113,18 @@ void clsWDORecordset::setActiveCommand(clsWDOCommand* command)
 {
     if (m_activeCommand == command)
         return;
-    if (m_activeCommand) {
-        m_activeCommand->eveFree.disconnect(m_commandFreeHandler);
-        m_activeCommand->eveDestroying.disconnect(m_commandDestroyingHandler);
-    }
-    m_commandFreeHandler = 0;
-    m_commandDestroyingHandler = 0;
+    m_commandFree.reset();
+    m_commandDestroying.reset();
     m_activeCommand = command;
     if (m_activeCommand) {
-        m_commandFreeHandler = m_activeCommand->eveFree.connect([this]() {
+        m_commandFree = m_activeCommand->eveFree.connectScoped([this]() {
             if (!m_busy.isBusy())
                 closeRecordset();
         });
-        m_commandDestroyingHandler = m_activeCommand->eveDestroying.connect([this]() {
+        m_commandDestroying = m_activeCommand->eveDestroying.connectScoped([this]() {
             m_activeCommand = nullptr;
-            m_commandFreeHandler = 0;
-            m_commandDestroyingHandler = 0;
+            m_commandFree.reset();
+            m_commandDestroying.reset();
         });
     }
 }

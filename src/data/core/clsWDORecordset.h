@@ -159,8 +159,8 @@ private:
     bool m_binarySkipped = false;
     AdoRecordsetPtr m_ado;
     clsWDOCommand* m_activeCommand = nullptr;
-    int m_commandFreeHandler = 0;
-    int m_commandDestroyingHandler = 0;
+    WDOSubscription m_commandFree;
+    WDOSubscription m_commandDestroying;
     QString m_error;
     clsEventQueue m_busy;
     std::unique_ptr<clsWDORecordset> m_cachedFullRow;

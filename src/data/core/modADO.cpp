@@ -4,6 +4,7 @@
 #include "data/core/modAccessBitmapObject.h"
 #include "data/kinds/HelperUtilities.h"
 #include "data/kinds/modWDODBTypes.h"
+#include "platform/Clock.h"
 #include "platform/recordset/AdoConnectionUtilities.h"
 #include "platform/recordset/AdoCriteria.h"
 #include "text/modMessages.h"
@@ -24,7 +25,7 @@ namespace {
 
 QDateTime currentValueForType(int type)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::currentDateTime();
     switch (type) {
     case Ado::adDate: case Ado::adDBDate: return QDateTime(now.date(), QTime(0, 0));
     case Ado::adDBTime: return QDateTime(QDate(1899, 12, 30), QTime(now.time().hour(), now.time().minute(), now.time().second()));

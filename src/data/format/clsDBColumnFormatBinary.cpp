@@ -40,20 +40,20 @@ bool clsDBColumnFormatBinary::readObject(const QString& text)
     const auto& s = modFormatIO::serializer();
     m_deviceName = s.readString(text, QStringLiteral("DeviceName"), QString());
     m_showDeviceSelection = s.readBoolean(text, QStringLiteral("ShowDeviceSelection"), true);
-    modFormatIO::readInt(text, QStringLiteral("ActionAfterCapture"), m_actionAfterCapture);
+    m_actionAfterCapture = s.readInt(text, QStringLiteral("ActionAfterCapture"), m_actionAfterCapture);
     // Older texts only switched reduction of the file size on or off.
     if (s.hasTag(text, QStringLiteral("AutoReduceImageSize")))
         m_autoReduceMethod = s.readBoolean(text, QStringLiteral("AutoReduceImageSize"), false) ? 1 : 0;
     else
-        modFormatIO::readInt(text, QStringLiteral("AutoReduceMethod"), m_autoReduceMethod);
-    m_maxImageSize = modFormatIO::readIntOr(text, QStringLiteral("MaxImageSize"), 1000);
-    m_maxImageWidth = modFormatIO::readIntOr(text, QStringLiteral("MaxImageWidth"), 300);
-    m_maxImageHeight = modFormatIO::readIntOr(text, QStringLiteral("MaxImageHeight"), 300);
-    const QString attributes = modFormatIO::readTaggedBlock(text, m_imageAttributes->getSaveTag());
+        m_autoReduceMethod = s.readInt(text, QStringLiteral("AutoReduceMethod"), m_autoReduceMethod);
+    m_maxImageSize = s.readInt(text, QStringLiteral("MaxImageSize"), 1000);
+    m_maxImageWidth = s.readInt(text, QStringLiteral("MaxImageWidth"), 300);
+    m_maxImageHeight = s.readInt(text, QStringLiteral("MaxImageHeight"), 300);
+    const QString attributes = s.readTaggedBlock(text, m_imageAttributes->getSaveTag());
     if (!attributes.isEmpty())
         m_imageAttributes->readObject(attributes);
-    m_imageFormat = modFormatIO::readIntOr(text, QStringLiteral("ImageFormat"), -1);
-    m_compressionMethod = modFormatIO::readIntOr(text, QStringLiteral("CompressionMethod"), 256);
+    m_imageFormat = s.readInt(text, QStringLiteral("ImageFormat"), -1);
+    m_compressionMethod = s.readInt(text, QStringLiteral("CompressionMethod"), 256);
     return true;
 }
 

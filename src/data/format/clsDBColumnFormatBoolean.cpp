@@ -25,7 +25,8 @@ bool clsDBColumnFormatBoolean::readObject(const QString& text)
 {
     if (text.isEmpty())
         return true;
-    modFormatIO::readInt(text, QStringLiteral("BooleanStyle"), m_booleanStyle);
+    const auto& s = modFormatIO::serializer();
+    m_booleanStyle = s.readInt(text, QStringLiteral("BooleanStyle"), m_booleanStyle);
     return true;
 }
 

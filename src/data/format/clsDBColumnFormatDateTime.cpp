@@ -3,6 +3,7 @@
 #include "data/format/modFormatIO.h"
 #include "data/kinds/HelperUtilities.h"
 #include "document/modClasses.h"
+#include "platform/Clock.h"
 
 #include <QLocale>
 
@@ -28,9 +29,10 @@ bool clsDBColumnFormatDateTime::readObject(const QString& text)
 {
     if (text.isEmpty())
         return true;
-    modFormatIO::readInt(text, QStringLiteral("DateTimeOption"), m_dateTimeOption);
-    modFormatIO::readInt(text, QStringLiteral("DateFormat"), m_dateFormat);
-    modFormatIO::readInt(text, QStringLiteral("TimeFormat"), m_timeFormat);
+    const auto& s = modFormatIO::serializer();
+    m_dateTimeOption = s.readInt(text, QStringLiteral("DateTimeOption"), m_dateTimeOption);
+    m_dateFormat = s.readInt(text, QStringLiteral("DateFormat"), m_dateFormat);
+    m_timeFormat = s.readInt(text, QStringLiteral("TimeFormat"), m_timeFormat);
     return true;
 }
 
@@ -178,5 +180,5 @@ QString clsDBColumnFormatDateTime::formatDateTimePreview(const QDateTime& value,
 
 QString clsDBColumnFormatDateTime::getDateTimePreview() const
 {
-    return formatDateTimePreview(QDateTime(QDate::currentDate(), QTime(14, 0)), m_dateTimeOption);
+    return formatDateTimePreview(QDateTime(Clock::currentDate(), QTime(14, 0)), m_dateTimeOption);
 }

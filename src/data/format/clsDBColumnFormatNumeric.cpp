@@ -33,7 +33,7 @@ bool clsDBColumnFormatNumeric::readObject(const QString& text)
         m_numDecimalPlaces = 0;
         return true;
     }
-    m_numDecimalPlaces = modFormatIO::readIntOr(text, QStringLiteral("NumDecimalPlaces"), 0);
+    m_numDecimalPlaces = s.readInt(text, QStringLiteral("NumDecimalPlaces"), 0);
     return true;
 }
 

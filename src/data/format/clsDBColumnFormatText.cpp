@@ -37,7 +37,7 @@ bool clsDBColumnFormatText::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = modFormatIO::serializer();
-    modFormatIO::readInt(text, QStringLiteral("TextFormat"), m_textFormat);
+    m_textFormat = s.readInt(text, QStringLiteral("TextFormat"), m_textFormat);
     m_deviceName = s.readString(text, QStringLiteral("DeviceName"), QString());
     m_showDeviceSelection = s.readBoolean(text, QStringLiteral("ShowDeviceSelection"), true);
     m_showImageEditor = s.readBoolean(text, QStringLiteral("ShowImageEditor"), true);
@@ -47,9 +47,8 @@ bool clsDBColumnFormatText::readObject(const QString& text)
     } else {
         // Older texts kept the saved file's path formula and type directly in the block.
         m_imagePathOptions->setStoredPath(s.readString(text, QStringLiteral("AutonameFormat"), QString()));
-        int fileType = m_imagePathOptions->getFileType();
-        modFormatIO::readInt(text, QStringLiteral("ImageFileType"), fileType);
-        m_imagePathOptions->setFileType(fileType);
+        m_imagePathOptions->setFileType(
+            s.readInt(text, QStringLiteral("ImageFileType"), m_imagePathOptions->getFileType()));
     }
     m_generateDropDownListFromDb = s.readBoolean(text, QStringLiteral("GenerateDropDownListFromDB"), false);
     m_dropDownListName = s.readString(text, QStringLiteral("DropDownListName"), QString());

@@ -56,7 +56,7 @@ bool clsDBColumnFormatting::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = modFormatIO::serializer();
-    m_dataEntryType = modFormatIO::readIntOr(text, QStringLiteral("DataEntryType"), -1);
+    m_dataEntryType = s.readInt(text, QStringLiteral("DataEntryType"), -1);
     m_binary->readObject(s.readBlock(text, m_binary->getSaveTag()));
     m_boolean->readObject(s.readBlock(text, m_boolean->getSaveTag()));
     m_dateTime->readObject(s.readBlock(text, m_dateTime->getSaveTag()));

@@ -7,21 +7,10 @@
 #include "tracking/clsAutoUpdate.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 RALLYON_REGISTER_CLASS(clsWDOColumnAttributes);
 
 namespace {
-// Every opening and closing tag of the old name becomes one of the new name, any letter case.
-QString renameTag(const QString& text, const QString& oldName, const QString& newName)
-{
-    QRegularExpression tag(QStringLiteral("<(/?)") + QRegularExpression::escape(oldName) + QStringLiteral(">"),
-                           QRegularExpression::CaseInsensitiveOption);
-    QString out = text;
-    out.replace(tag, QStringLiteral("<\\1") + newName + QStringLiteral(">"));
-    return out;
-}
-
 bool readNumber(const QString& text, double& value)
 {
     bool ok = false;
@@ -281,8 +270,8 @@ bool clsWDOColumnAttributes::readObject(const QString& input)
         return true;
     const auto& s = modFormatIO::serializer();
     // Older texts named the first two items "FieldName" and "FieldType".
-    QString text = renameTag(input, QStringLiteral("FieldName"), QStringLiteral("ColumnName"));
-    text = renameTag(text, QStringLiteral("FieldType"), QStringLiteral("ColumnType"));
+    QString text = TaggedTextSerializer::renameTag(input, QStringLiteral("FieldName"), QStringLiteral("ColumnName"));
+    text = TaggedTextSerializer::renameTag(text, QStringLiteral("FieldType"), QStringLiteral("ColumnType"));
 
     const QVariant type = s.readValue(text, QStringLiteral("ColumnType"));
     bool ok = false;
@@ -290,23 +279,23 @@ bool clsWDOColumnAttributes::readObject(const QString& input)
     if (ok)
         setColumnInfo(s.readString(text, QStringLiteral("ColumnName"), QString()), columnType,
                       s.readBoolean(text, QStringLiteral("IsAutoNumber"), false));
-    m_scannerField = modFormatIO::readIntOr(text, QStringLiteral("ScannerField"), -1);
+    m_scannerField = s.readInt(text, QStringLiteral("ScannerField"), -1);
     m_caption = s.readString(text, QStringLiteral("Caption"), QString());
-    m_captionFontStyle = modFormatIO::readIntOr(text, QStringLiteral("CaptionFontStyle"), 0);
-    m_captionForeColor = modFormatIO::readIntOr(text, QStringLiteral("CaptionForeColor"), 0);
-    m_captionBackColor = modFormatIO::readIntOr(text, QStringLiteral("CaptionBackColor"), -1);
-    m_captionPlacement = modFormatIO::readIntOr(text, QStringLiteral("CaptionPlacement"), 1);
-    m_dataFontStyle = modFormatIO::readIntOr(text, QStringLiteral("DataFontStyle"), 0);
-    m_dataForeColor = modFormatIO::readIntOr(text, QStringLiteral("DataForeColor"), 0);
-    m_dataBackColor = modFormatIO::readIntOr(text, QStringLiteral("DataBackColor"), 0xFFFFFF);
-    m_maxInputLength = modFormatIO::readIntOr(text, QStringLiteral("MaxInputLength"), 0);
-    m_tabIndex = modFormatIO::readIntOr(text, QStringLiteral("TabIndex"), kNoTabIndex);
+    m_captionFontStyle = s.readInt(text, QStringLiteral("CaptionFontStyle"), 0);
+    m_captionForeColor = s.readInt(text, QStringLiteral("CaptionForeColor"), 0);
+    m_captionBackColor = s.readInt(text, QStringLiteral("CaptionBackColor"), -1);
+    m_captionPlacement = s.readInt(text, QStringLiteral("CaptionPlacement"), 1);
+    m_dataFontStyle = s.readInt(text, QStringLiteral("DataFontStyle"), 0);
+    m_dataForeColor = s.readInt(text, QStringLiteral("DataForeColor"), 0);
+    m_dataBackColor = s.readInt(text, QStringLiteral("DataBackColor"), 0xFFFFFF);
+    m_maxInputLength = s.readInt(text, QStringLiteral("MaxInputLength"), 0);
+    m_tabIndex = s.readInt(text, QStringLiteral("TabIndex"), kNoTabIndex);
     m_isVisible = s.readBoolean(text, QStringLiteral("IsVisible"), true);
     m_isRequired = s.readBoolean(text, QStringLiteral("IsRequired"), false);
     m_isReadOnly = s.readBoolean(text, QStringLiteral("IsReadOnly"), false);
     m_saveFormattedData = s.readBoolean(text, QStringLiteral("SaveFormattedData"), false);
     m_defaultValue = s.readString(text, QStringLiteral("DefaultValue"), QString());
-    modFormatIO::readInt(text, QStringLiteral("DefaultValueUpdateFormula"), m_defaultValueUpdateFormula);
+    m_defaultValueUpdateFormula = s.readInt(text, QStringLiteral("DefaultValueUpdateFormula"), m_defaultValueUpdateFormula);
 
     // Older texts kept a negative parameter with the increasing formula.
     static const int increasing[] = {8, 12, 13, 23};
@@ -320,9 +309,7 @@ bool clsWDOColumnAttributes::readObject(const QString& input)
         }
     }
 
-    int width = m_flexGridColumnWidth;
-    modFormatIO::readInt(text, QStringLiteral("FlexGridColumnWidth"), width);
-    setFlexGridColumnWidth(width);
+    setFlexGridColumnWidth(s.readInt(text, QStringLiteral("FlexGridColumnWidth"), m_flexGridColumnWidth));
     const QString bounds = s.readBlock(text, QStringLiteral("ColumnBounds"));
     if (!bounds.isEmpty())
         m_columnBounds->readObject(bounds);

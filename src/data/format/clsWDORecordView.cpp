@@ -1,6 +1,5 @@
 #include "data/format/clsWDORecordView.h"
 
-#include "app/modCLShare.h"
 #include "data/format/modFormatIO.h"
 #include "document/modClasses.h"
 
@@ -42,13 +41,7 @@ bool clsWDORecordView::synchronize(const clsWDOXColumnList* columns)
         explicit BusyLock(bool& f) : flag(f) { flag = true; }
         ~BusyLock() { flag = false; }
     } lock(m_busy);
-    try {
-        return m_columnAttributesList->synchronize(columns);
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDORecordView.synchronize"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return false;
-    }
+    return m_columnAttributesList->synchronize(columns);
 }
 
 bool clsWDORecordView::assignObject(const clsWDORecordView* other)
@@ -130,7 +123,7 @@ bool clsWDORecordView::readObject(const QString& text)
         return true;
     const auto& s = modFormatIO::serializer();
     m_columnAttributesList->readObject(s.readBlock(text, m_columnAttributesList->getSaveTag()));
-    m_dropDownLists->readObject(modFormatIO::readTaggedBlock(text, m_dropDownLists->getSaveTag()));
+    m_dropDownLists->readObject(s.readTaggedBlock(text, m_dropDownLists->getSaveTag()));
     const QString bounds = s.readBlock(text, QStringLiteral("PreviewBounds"));
     if (!bounds.isEmpty())
         m_previewBounds->readObject(bounds);

@@ -9,6 +9,7 @@
 #include "data/query/modWDOQueryUtil.h"
 #include "data/query/modWDOSQL.h"
 #include "document/modClasses.h"
+#include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
 
 #include <QDateTime>
@@ -84,7 +85,7 @@ void clsWDOColumnValue::renameColumn(const QString& table, const QString& oldCol
 
 QVariant clsWDOColumnValue::getFormulaValue(int formula, const QString& parameter)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::currentDateTime();
     const QDateTime today(now.date(), QTime(0, 0));
     bool ok = false;
     const double amount = modWDOQueryUtil::leadingNumber(parameter, &ok);
@@ -273,9 +274,7 @@ bool clsWDOColumnValue::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = TaggedTextSerializer::instance();
-    bool ok = false;
-    const int type = s.readValue(text, QStringLiteral("ValueType"), 1).toInt(&ok);
-    m_valueType = ok ? type : 1;
+    m_valueType = s.readInt(text, QStringLiteral("ValueType"), 1);
     m_value = s.readString(text, QStringLiteral("Value"));
     if (!s.hasTag(text, QStringLiteral("Adjustment")))
         m_valueType += 1; // the older format numbered the value types one lower

@@ -209,20 +209,11 @@ bool clsWDOFilter::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
     // The filter's own keys stand before its criteria list; read them outside it.
-    QString own = text;
-    int openPos = 0;
-    int closePos = 0;
     const QString listTag = m_criteria->getSaveTag();
-    if (s.findTagged(own, 1, TaggedTextSerializer::openTag(listTag), TaggedTextSerializer::closeTag(listTag), openPos, closePos))
-        own.remove(openPos - 1, closePos - openPos + int(TaggedTextSerializer::closeTag(listTag).size()));
-    bool ok = false;
-    const int id = s.readValue(own, QStringLiteral("ID")).toInt(&ok);
-    if (ok)
-        m_id = id;
+    const QString own = s.withoutBlocks(text, {listTag});
+    m_id = s.readInt(own, QStringLiteral("ID"), m_id);
     m_name = s.readString(own, QStringLiteral("Name"));
-    const int option = s.readValue(own, QStringLiteral("FilterOption")).toInt(&ok);
-    if (ok)
-        m_filterOption = option;
+    m_filterOption = s.readInt(own, QStringLiteral("FilterOption"), m_filterOption);
     m_customSQLFilter = s.readString(own, QStringLiteral("CustomSQLFilter"));
     m_criteria->readObject(s.readBlock(text, listTag));
     if (m_filterOption == foCustomSQL && m_customSQLFilter.isEmpty())

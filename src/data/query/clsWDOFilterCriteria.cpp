@@ -23,15 +23,6 @@ QString onlyChar(const QString& text, QChar c)
 bool isTextCompare(int m) { return (m >= 12 && m <= 15) || (m >= 19 && m <= 22); }
 bool isLikeCompare(int m) { return (m >= 12 && m <= 14) || (m >= 19 && m <= 21); }
 
-QString renameTagIgnoringCase(QString text, const QString& oldName, const QString& newName)
-{
-    for (const QString& tag : {QStringLiteral("<") + oldName + u'>', QStringLiteral("</") + oldName + u'>'}) {
-        const QString replacement = tag.startsWith(QStringLiteral("</")) ? QStringLiteral("</") + newName + u'>'
-                                                                          : QStringLiteral("<") + newName + u'>';
-        text.replace(tag, replacement, Qt::CaseInsensitive);
-    }
-    return text;
-}
 } // namespace
 
 clsWDOFilterCriteria::clsWDOFilterCriteria()
@@ -269,17 +260,11 @@ bool clsWDOFilterCriteria::readObject(const QString& input)
     if (input.isEmpty())
         return true;
     const auto& s = TaggedTextSerializer::instance();
-    QString text = renameTagIgnoringCase(input, QStringLiteral("BegParanthesis"), QStringLiteral("BegParenthesis"));
-    text = renameTagIgnoringCase(text, QStringLiteral("EndParanthesis"), QStringLiteral("EndParenthesis"));
-    text = renameTagIgnoringCase(text, QStringLiteral("FieldName"), QStringLiteral("ColumnName"));
+    QString text = TaggedTextSerializer::renameTag(input, QStringLiteral("BegParanthesis"), QStringLiteral("BegParenthesis"));
+    text = TaggedTextSerializer::renameTag(text, QStringLiteral("EndParanthesis"), QStringLiteral("EndParenthesis"));
+    text = TaggedTextSerializer::renameTag(text, QStringLiteral("FieldName"), QStringLiteral("ColumnName"));
     // Keys of the criterion itself are read outside its operands' blocks.
-    QString own = text;
-    for (const QString& tag : {QStringLiteral("LhsValue"), QStringLiteral("RhsValue")}) {
-        int openPos = 0;
-        int closePos = 0;
-        if (s.findTagged(own, 1, TaggedTextSerializer::openTag(tag), TaggedTextSerializer::closeTag(tag), openPos, closePos))
-            own.remove(openPos - 1, closePos - openPos + int(TaggedTextSerializer::closeTag(tag).size()));
-    }
+    const QString own = s.withoutBlocks(text, {QStringLiteral("LhsValue"), QStringLiteral("RhsValue")});
     setBegParenthesis(s.readString(own, QStringLiteral("BegParenthesis")));
     if (s.hasTag(own, QStringLiteral("ColumnName"))) {
         m_lhs->setValueType(clsWDOColumnValue::vtColumn);
@@ -287,10 +272,7 @@ bool clsWDOFilterCriteria::readObject(const QString& input)
     } else {
         m_lhs->readObject(s.readBlock(text, QStringLiteral("LhsValue")));
     }
-    bool ok = false;
-    const int method = s.readValue(own, QStringLiteral("CompareMethod")).toInt(&ok);
-    if (ok)
-        m_compareMethod = method;
+    m_compareMethod = s.readInt(own, QStringLiteral("CompareMethod"), m_compareMethod);
     if (s.hasTag(own, QStringLiteral("FieldValue"))) {
         m_rhs->setValueType(clsWDOColumnValue::vtText);
         m_rhs->setValue(s.readString(own, QStringLiteral("FieldValue")));
@@ -300,8 +282,6 @@ bool clsWDOFilterCriteria::readObject(const QString& input)
         m_rhs->readObject(s.readBlock(own, QStringLiteral("ColumnValue")));
     }
     setEndParenthesis(s.readString(own, QStringLiteral("EndParenthesis")));
-    const int op = s.readValue(own, QStringLiteral("LogicalOperation")).toInt(&ok);
-    if (ok)
-        m_logicalOperation = op;
+    m_logicalOperation = s.readInt(own, QStringLiteral("LogicalOperation"), m_logicalOperation);
     return true;
 }

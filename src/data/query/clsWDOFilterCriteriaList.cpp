@@ -234,5 +234,5 @@ bool clsWDOFilterCriteriaList::readObject(const QString& text)
     m_criteria.clear();
     if (!s.hasTag(text, QStringLiteral("ArrayList")))
         return true;
-    return m_criteria.readObject(s.writeBlock(QStringLiteral("ArrayList"), s.readBlock(text, QStringLiteral("ArrayList"))));
+    return m_criteria.readObject(s.readTaggedBlock(text, QStringLiteral("ArrayList")));
 }

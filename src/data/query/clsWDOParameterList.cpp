@@ -51,9 +51,9 @@ bool clsWDOParameter::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
     m_parameter.name = s.readString(text, QStringLiteral("Name"));
-    m_parameter.type = s.readValue(text, QStringLiteral("Type"), int(Ado::adVarWChar)).toInt();
-    m_parameter.direction = s.readValue(text, QStringLiteral("Direction"), int(Ado::adParamInput)).toInt();
-    m_parameter.size = s.readValue(text, QStringLiteral("Size"), 0).toInt();
+    m_parameter.type = s.readInt(text, QStringLiteral("Type"), int(Ado::adVarWChar));
+    m_parameter.direction = s.readInt(text, QStringLiteral("Direction"), int(Ado::adParamInput));
+    m_parameter.size = s.readInt(text, QStringLiteral("Size"), 0);
     m_parameter.value = s.readBoolean(text, QStringLiteral("HasValue"), false)
                             ? QVariant(s.readString(text, QStringLiteral("Value")))
                             : QVariant();
@@ -185,5 +185,5 @@ bool clsWDOParameterList::readObject(const QString& text)
     const auto& s = TaggedTextSerializer::instance();
     if (text.isEmpty() || !s.hasTag(text, QStringLiteral("ArrayList")))
         return true;
-    return m_items.readObject(s.writeBlock(QStringLiteral("ArrayList"), s.readBlock(text, QStringLiteral("ArrayList"))));
+    return m_items.readObject(s.readTaggedBlock(text, QStringLiteral("ArrayList")));
 }

@@ -145,9 +145,7 @@ bool clsWDOQuantity::readObject(const QString& input)
 {
     if (input.isEmpty())
         return true;
-    QString text = input;
-    text.replace(QStringLiteral("<QuantityField>"), QStringLiteral("<QuantityColumnName>"), Qt::CaseInsensitive);
-    text.replace(QStringLiteral("</QuantityField>"), QStringLiteral("</QuantityColumnName>"), Qt::CaseInsensitive);
+    const QString text = TaggedTextSerializer::renameTag(input, QStringLiteral("QuantityField"), QStringLiteral("QuantityColumnName"));
     const auto& s = TaggedTextSerializer::instance();
     m_quantityColumnName = s.readString(text, QStringLiteral("QuantityColumnName"));
     m_applyToPrinting = s.readBoolean(text, QStringLiteral("ApplyToPrinting"), false);

@@ -137,7 +137,7 @@ QString clsWDOSchemaJoin::writeObject() const
 bool clsWDOSchemaJoin::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    m_joinType = s.readValue(text, QStringLiteral("JoinType"), 0).toInt();
+    m_joinType = s.readInt(text, QStringLiteral("JoinType"), 0);
     m_lhsTableName = TaggedTextSerializer::unescape(s.readBlock(text, QStringLiteral("LHSTableName")));
     m_rhsTableName = TaggedTextSerializer::unescape(s.readBlock(text, QStringLiteral("RHSTableName")));
     m_filter->readObject(s.readBlock(text, QStringLiteral("Filter")));

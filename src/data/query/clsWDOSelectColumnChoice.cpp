@@ -95,10 +95,7 @@ bool clsWDOSelectColumnChoice::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = TaggedTextSerializer::instance();
-    bool ok = false;
-    const int choice = s.readValue(text, QStringLiteral("ColumnChoice")).toInt(&ok);
-    if (ok)
-        m_columnChoice = choice;
+    m_columnChoice = s.readInt(text, QStringLiteral("ColumnChoice"), m_columnChoice);
     m_columnList = modWDOQueryUtil::splitCollection(s.readString(text, QStringLiteral("ColumnList")));
     return true;
 }

@@ -85,16 +85,8 @@ bool clsWDOSelectFilterChoice::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = TaggedTextSerializer::instance();
-    QString own = text;
-    int openPos = 0;
-    int closePos = 0;
-    if (s.findTagged(own, 1, TaggedTextSerializer::openTag(QStringLiteral("Filter")),
-                     TaggedTextSerializer::closeTag(QStringLiteral("Filter")), openPos, closePos))
-        own.remove(openPos - 1, closePos - openPos + 9);
-    bool ok = false;
-    const int choice = s.readValue(own, QStringLiteral("FilterChoice")).toInt(&ok);
-    if (ok)
-        m_filterChoice = choice;
+    const QString own = s.withoutBlocks(text, {QStringLiteral("Filter")});
+    m_filterChoice = s.readInt(own, QStringLiteral("FilterChoice"), m_filterChoice);
     m_filter->readObject(s.readBlock(text, QStringLiteral("Filter")));
     return true;
 }

@@ -86,12 +86,7 @@ bool clsWDOSelectSortChoice::readObject(const QString& text)
     const auto& s = TaggedTextSerializer::instance();
     const QString sortList = s.readBlock(text, QStringLiteral("SortList"));
     // The sort object's block is the first "WDOSort" outside the sort list.
-    QString own = text;
-    int openPos = 0;
-    int closePos = 0;
-    if (s.findTagged(own, 1, TaggedTextSerializer::openTag(QStringLiteral("SortList")),
-                     TaggedTextSerializer::closeTag(QStringLiteral("SortList")), openPos, closePos))
-        own.remove(openPos - 1, closePos - openPos + int(TaggedTextSerializer::closeTag(QStringLiteral("SortList")).size()));
+    const QString own = s.withoutBlocks(text, {QStringLiteral("SortList")});
     if (s.hasTag(own, m_sort->getSaveTag()))
         m_sort->readObject(s.readBlock(own, m_sort->getSaveTag()));
     m_storedSort = s.readString(own, QStringLiteral("StoredSort"));

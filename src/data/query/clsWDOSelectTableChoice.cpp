@@ -147,10 +147,7 @@ bool clsWDOSelectTableChoice::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = TaggedTextSerializer::instance();
-    bool ok = false;
-    const int choice = s.readValue(text, QStringLiteral("TableChoice")).toInt(&ok);
-    if (ok)
-        m_tableChoice = choice;
+    m_tableChoice = s.readInt(text, QStringLiteral("TableChoice"), m_tableChoice);
     m_tableList = modWDOQueryUtil::splitCollection(s.readString(text, QStringLiteral("TableList")));
     m_tableString = s.readString(text, QStringLiteral("TableString"));
     m_primaryKey = s.readString(text, QStringLiteral("PrimaryKey"));

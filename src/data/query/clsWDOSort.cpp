@@ -30,7 +30,7 @@ QString arrayListBlock(const QString& text)
     const auto& s = TaggedTextSerializer::instance();
     if (!s.hasTag(text, QStringLiteral("ArrayList")))
         return {};
-    return s.writeBlock(QStringLiteral("ArrayList"), s.readBlock(text, QStringLiteral("ArrayList")));
+    return s.readTaggedBlock(text, QStringLiteral("ArrayList"));
 }
 } // namespace
 
@@ -87,13 +87,8 @@ bool clsWDOSortCriteria::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
     m_columnName = s.readString(text, QStringLiteral("ColumnName"));
-    bool ok = false;
-    const int order = s.readValue(text, QStringLiteral("SortOrder")).toInt(&ok);
-    if (ok)
-        m_sortOrder = order;
-    const int op = s.readValue(text, QStringLiteral("LogicalOperation")).toInt(&ok);
-    if (ok)
-        m_logicalOperation = op;
+    m_sortOrder = s.readInt(text, QStringLiteral("SortOrder"), m_sortOrder);
+    m_logicalOperation = s.readInt(text, QStringLiteral("LogicalOperation"), m_logicalOperation);
     return true;
 }
 
@@ -308,10 +303,7 @@ bool clsWDOSort::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = TaggedTextSerializer::instance();
-    bool ok = false;
-    const int option = s.readValue(text, QStringLiteral("SortOption")).toInt(&ok);
-    if (ok)
-        m_sortOption = option;
+    m_sortOption = s.readInt(text, QStringLiteral("SortOption"), m_sortOption);
     m_customSQLSort = s.readString(text, QStringLiteral("CustomSQLSort"));
     m_criteria->readObject(s.readBlock(text, m_criteria->getSaveTag()));
     if (m_sortOption == 2 && m_customSQLSort.isEmpty())

@@ -1,12 +1,10 @@
 #include "data/query/modDBConstants.h"
 
-#include "app/modCLShare.h"
 #include "data/query/modWDOQueryUtil.h"
+#include "platform/Clock.h"
 
 #include <QDateTime>
 #include <QLocale>
-
-#include <exception>
 
 namespace modDBConstants {
 
@@ -25,7 +23,7 @@ QString generalDateText(const QDateTime& now)
 QString getDBConstantValue(const QString& constant)
 {
     const QString name = constant.mid(kMarker.size()).toUpper();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::currentDateTime();
     if (name == u"NOW")
         return generalDateText(now);
     if (name == u"DATE")
@@ -60,25 +58,19 @@ QString getDCFieldPresentAtPosition(const QString& text, int position)
 
 QString getReplacedDBConstantsText(const QString& text)
 {
-    try {
-        QString result = text;
-        int position = 1;
-        while (position < result.size()) {
-            int first = 0;
-            int last = 0;
-            if (!findNextDBConstant(result, position, first, last))
-                break;
-            const QString constant = result.mid(first - 1, last - first + 1);
-            const QString value = getDBConstantValue(constant);
-            result = result.left(first - 1) + value + result.mid(last);
-            position = first + int(value.size());
-        }
-        return result;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("modDBConstants.getReplacedDBConstantsText"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return text;
+    QString result = text;
+    int position = 1;
+    while (position < result.size()) {
+        int first = 0;
+        int last = 0;
+        if (!findNextDBConstant(result, position, first, last))
+            break;
+        const QString constant = result.mid(first - 1, last - first + 1);
+        const QString value = getDBConstantValue(constant);
+        result = result.left(first - 1) + value + result.mid(last);
+        position = first + int(value.size());
     }
+    return result;
 }
 
 } // namespace modDBConstants

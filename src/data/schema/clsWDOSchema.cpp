@@ -13,26 +13,30 @@
 clsWDOSchema::clsWDOSchema()
     : m_catalog(std::make_shared<clsWDOXCatalog>()), m_joinSources(std::make_shared<clsWDOSchemaJoinList>())
 {
-    m_catalog->eveGetActiveSchema.connect([this](clsWDOSchema*& schema) { schema = this; });
-    m_catalog->eveError.connect([this](const QString& text) {
+    m_catalogGetActiveSchema = m_catalog->eveGetActiveSchema.connectScoped([this](clsWDOSchema*& schema) { schema = this; });
+    m_catalogError = m_catalog->eveError.connectScoped([this](const QString& text) {
         m_error = text;
         eveError.raise(text);
     });
-    m_catalog->eveFree.connect([this]() { eveFree.raise(); });
-    m_catalog->eveTableAdded.connect([this](const QString& table) { eveTableAdded.raise(table); });
-    m_catalog->eveTableDeleted.connect([this](const QString& table) { eveTableDeleted.raise(table); });
-    m_catalog->eveTableRenamed.connect([this](const QString& oldName, const QString& newName) {
+    m_catalogFree = m_catalog->eveFree.connectScoped([this]() { eveFree.raise(); });
+    m_catalogTableAdded = m_catalog->eveTableAdded.connectScoped([this](const QString& table) { eveTableAdded.raise(table); });
+    m_catalogTableDeleted =
+        m_catalog->eveTableDeleted.connectScoped([this](const QString& table) { eveTableDeleted.raise(table); });
+    m_catalogTableRenamed = m_catalog->eveTableRenamed.connectScoped([this](const QString& oldName, const QString& newName) {
         if (m_joinSources)
             m_joinSources->renameTable(oldName, newName);
         eveTableRenamed.raise(oldName, newName);
     });
-    m_catalog->eveColumnAdded.connect([this](const QString& t, const QString& c) { eveColumnAdded.raise(t, c); });
-    m_catalog->eveColumnDeleted.connect([this](const QString& t, const QString& c) { eveColumnDeleted.raise(t, c); });
-    m_catalog->eveColumnRenamed.connect([this](const QString& table, const QString& oldName, const QString& newName) {
-        if (m_joinSources)
-            m_joinSources->renameColumn(table, oldName, newName);
-        eveColumnRenamed.raise(table, oldName, newName);
-    });
+    m_catalogColumnAdded =
+        m_catalog->eveColumnAdded.connectScoped([this](const QString& t, const QString& c) { eveColumnAdded.raise(t, c); });
+    m_catalogColumnDeleted =
+        m_catalog->eveColumnDeleted.connectScoped([this](const QString& t, const QString& c) { eveColumnDeleted.raise(t, c); });
+    m_catalogColumnRenamed = m_catalog->eveColumnRenamed.connectScoped(
+        [this](const QString& table, const QString& oldName, const QString& newName) {
+            if (m_joinSources)
+                m_joinSources->renameColumn(table, oldName, newName);
+            eveColumnRenamed.raise(table, oldName, newName);
+        });
 }
 
 clsWDOSchema::~clsWDOSchema() = default;
@@ -202,18 +206,12 @@ void clsWDOSchema::assignObject(const clsWDOSchema* schema)
 
 bool clsWDOSchema::synchronizeCatalog()
 {
-    try {
-        clsWDOConnection* connection = getActiveConnection();
-        if (!connection || !connection->isConnectionOpen())
-            return false;
-        m_adoCatalog = std::make_shared<AdoCatalog>(connection->getAdoConnection());
-        m_catalog->synchronize();
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOSchema.synchronizeCatalog"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
+    clsWDOConnection* connection = getActiveConnection();
+    if (!connection || !connection->isConnectionOpen())
         return false;
-    }
+    m_adoCatalog = std::make_shared<AdoCatalog>(connection->getAdoConnection());
+    m_catalog->synchronize();
+    return true;
 }
 
 bool clsWDOSchema::isCatalogConnected() const

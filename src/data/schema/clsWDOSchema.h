@@ -99,4 +99,14 @@ private:
     QString m_error;
     bool m_autoUpdate = false;
     clsEventQueue m_busy;
+    // The catalog is shared and may outlive the schema.
+    WDOSubscription m_catalogGetActiveSchema;
+    WDOSubscription m_catalogError;
+    WDOSubscription m_catalogFree;
+    WDOSubscription m_catalogTableAdded;
+    WDOSubscription m_catalogTableDeleted;
+    WDOSubscription m_catalogTableRenamed;
+    WDOSubscription m_catalogColumnAdded;
+    WDOSubscription m_catalogColumnDeleted;
+    WDOSubscription m_catalogColumnRenamed;
 };

@@ -6,6 +6,7 @@
 #include "data/kinds/modWDODBTypeText.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "data/query/modWDO.h"
+#include "platform/Clock.h"
 #include "platform/recordset/AdoTypes.h"
 #include "text/modL10.h"
 
@@ -223,7 +224,7 @@ QString getDataTypeDescription(const QString& typeName)
         return modL10::translate(QStringLiteral("<ST> is not supported."), {typeName});
     if (entry->number == 7)
         return modL10::translate(QString::fromLatin1(entry->description),
-                                 {QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)});
+                                 {QLocale().toString(Clock::currentDate(), QLocale::ShortFormat)});
     return modL10::translate(QString::fromLatin1(entry->description));
 }
 

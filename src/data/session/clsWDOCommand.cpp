@@ -120,28 +120,23 @@ void clsWDOCommand::connectConnectionEvents()
 {
     if (!m_connection)
         return;
-    m_connectionHandlers = {
-        m_connection->eveFree.connect([this] { active_connection_eveFree(); }),
-        m_connection->eveTableRenamed.connect(
-            [this](const QString& o, const QString& n) { active_connection_eveTableRenamed(o, n); }),
-        m_connection->eveColumnRenamed.connect([this](const QString& t, const QString& o, const QString& n) {
-            active_connection_eveColumnRenamed(t, o, n);
-        }),
-        m_connection->eveDestroying.connect([this] {
-            m_connectionHandlers.clear();
-            m_connection = nullptr;
-        })};
+    m_connectionFree = m_connection->eveFree.connectScoped([this] { active_connection_eveFree(); });
+    m_connectionTableRenamed = m_connection->eveTableRenamed.connectScoped(
+        [this](const QString& o, const QString& n) { active_connection_eveTableRenamed(o, n); });
+    m_connectionColumnRenamed = m_connection->eveColumnRenamed.connectScoped(
+        [this](const QString& t, const QString& o, const QString& n) { active_connection_eveColumnRenamed(t, o, n); });
+    m_connectionDestroying = m_connection->eveDestroying.connectScoped([this] {
+        disconnectConnectionEvents();
+        m_connection = nullptr;
+    });
 }
 
 void clsWDOCommand::disconnectConnectionEvents()
 {
-    if (m_connection && m_connectionHandlers.size() == 4) {
-        m_connection->eveFree.disconnect(m_connectionHandlers.at(0));
-        m_connection->eveTableRenamed.disconnect(m_connectionHandlers.at(1));
-        m_connection->eveColumnRenamed.disconnect(m_connectionHandlers.at(2));
-        m_connection->eveDestroying.disconnect(m_connectionHandlers.at(3));
-    }
-    m_connectionHandlers.clear();
+    m_connectionFree.reset();
+    m_connectionTableRenamed.reset();
+    m_connectionColumnRenamed.reset();
+    m_connectionDestroying.reset();
 }
 
 clsWDOSchema* clsWDOCommand::getActiveSchema() const { return m_connection ? m_connection->getSchema() : nullptr; }
@@ -471,15 +466,10 @@ bool clsWDOCommand::canBeExecutedSuccessfully()
 
 bool clsWDOCommand::synchronizeConnection()
 {
-    try {
-        if (!m_connection || !m_connection->isConnectionOpen())
-            return false;
-        applyConnectionToADOCommand();
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOCommand.synchronizeConnection"), modCLShare::kErrRuntime, catchText(e));
+    if (!m_connection || !m_connection->isConnectionOpen())
         return false;
-    }
+    applyConnectionToADOCommand();
+    return true;
 }
 
 bool clsWDOCommand::synchronizeCommandText()
@@ -738,16 +728,9 @@ void clsWDOCommand::readObject(const QString& buffer_)
         return;
     const auto& s = TaggedTextSerializer::instance();
     // The command's own keys stand before its parts' blocks.
-    QString own = buffer_;
-    for (const QString& tag : {m_selectStatement->getSaveTag(), m_options->getSaveTag(), m_parameters->getSaveTag()}) {
-        int openPos = 0;
-        int closePos = 0;
-        if (s.findTagged(own, 1, TaggedTextSerializer::openTag(tag), TaggedTextSerializer::closeTag(tag), openPos, closePos))
-            own.remove(openPos - 1, closePos - openPos + int(TaggedTextSerializer::closeTag(tag).size()));
-    }
-    bool ok = false;
-    const int type = s.readValue(own, QStringLiteral("CommandType"), 2).toInt(&ok);
-    setCommandType(ok ? type : 2);
+    const QString own = s.withoutBlocks(buffer_, {m_selectStatement->getSaveTag(), m_options->getSaveTag(),
+                                                  m_parameters->getSaveTag()});
+    setCommandType(s.readInt(own, QStringLiteral("CommandType"), 2));
     setCommandString(s.readString(own, QStringLiteral("CommandString")));
     if (s.hasTag(buffer_, m_selectStatement->getSaveTag()))
         m_selectStatement->readObject(s.readBlock(buffer_, m_selectStatement->getSaveTag()));

@@ -169,5 +169,8 @@ private:
     // A scratch command that tests a filter runs its statement's never-true text.
     bool m_validationOnly = false;
     mutable WDOSelectColumnChoice m_columnChoiceView;
-    QList<int> m_connectionHandlers;
+    WDOSubscription m_connectionFree;
+    WDOSubscription m_connectionTableRenamed;
+    WDOSubscription m_connectionColumnRenamed;
+    WDOSubscription m_connectionDestroying;
 };

@@ -26,6 +26,13 @@ clsWDOSession::RecordSelector& recordSelector()
     static clsWDOSession::RecordSelector selector;
     return selector;
 }
+
+// Handlers of the parts' events come from the session's owners and may throw; the session answers
+// as failed and the log keeps what happened.
+void logCaught(const QString& procedureName, const std::exception& e)
+{
+    modCLShare::writeLogLine(procedureName + QStringLiteral(": ") + QString::fromUtf8(e.what()), 2);
+}
 } // namespace
 
 void clsWDOSession::setRecordSelector(RecordSelector selector) { recordSelector() = std::move(selector); }
@@ -44,10 +51,9 @@ clsWDOSession::clsWDOSession()
 
 clsWDOSession::~clsWDOSession()
 {
-    if (m_recordset)
-        m_recordset->eveError.disconnect(m_recordsetErrorHandler);
-    if (m_connection)
-        m_connection->eveError.disconnect(m_connectionErrorHandler);
+    // Shared parts may outlive the session: they stop reaching it before any part is let go.
+    m_recordsetError.reset();
+    m_connectionError.reset();
     m_autoUpdates.reset();
     m_recordView.reset();
     m_recordset.reset();
@@ -61,14 +67,14 @@ void clsWDOSession::wireParts()
     m_connection->setActiveAddress(m_address);
     m_command->setActiveConnection(m_connection.get());
     m_autoUpdates->setActiveCommand(m_command.get());
-    m_connectionErrorHandler = m_connection->eveError.connect([this](const QString& text) { keepError(text); });
+    m_connectionError = m_connection->eveError.connectScoped([this](const QString& text) { keepError(text); });
     wireRecordset();
 }
 
 void clsWDOSession::wireRecordset()
 {
     m_recordset->setActiveCommand(m_command.get());
-    m_recordsetErrorHandler = m_recordset->eveError.connect([this](const QString& text) { keepError(text); });
+    m_recordsetError = m_recordset->eveError.connectScoped([this](const QString& text) { keepError(text); });
 }
 
 void clsWDOSession::keepError(const QString& text)
@@ -130,9 +136,9 @@ void clsWDOSession::pointToRecordset(const std::shared_ptr<clsWDORecordset>& wdo
 {
     if (!wdo_recordset_)
         return;
-    m_recordset->eveError.disconnect(m_recordsetErrorHandler);
+    m_recordsetError.reset();
     m_recordset = wdo_recordset_;
-    m_recordsetErrorHandler = m_recordset->eveError.connect([this](const QString& text) { keepError(text); });
+    m_recordsetError = m_recordset->eveError.connectScoped([this](const QString& text) { keepError(text); });
 }
 
 void clsWDOSession::setRecordset(const clsWDORecordset* wdo_recordset_)
@@ -317,7 +323,8 @@ bool clsWDOSession::synchronizeForAdd()
         filterChoice->setFilterChoice(remembered);
         m_command->synchronizeCommand(modified);
         return result;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        logCaught(QStringLiteral("clsWDOSession.synchronizeForAdd"), e);
         return false;
     }
 }
@@ -394,7 +401,8 @@ bool clsWDOSession::executeCommand(int command_type_, const QString& command_str
         }
         m_error = m_recordset->readErrorMessage();
         return false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        logCaught(QStringLiteral("clsWDOSession.executeCommand"), e);
         return false;
     }
 }
@@ -430,7 +438,8 @@ std::shared_ptr<clsWDOSession> clsWDOSession::getWDOSessionForFilter(const clsWD
         else
             copy->synchronizeSession(false);
         return copy;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        logCaught(QStringLiteral("clsWDOSession.getWDOSessionForFilter"), e);
         return nullptr;
     }
 }
@@ -480,19 +489,18 @@ void clsWDOSession::readObject(const QString& buffer_)
     if (buffer_.isEmpty())
         return;
     const auto& s = TaggedTextSerializer::instance();
-    const auto block = [&](const QString& tag) { return s.hasTag(buffer_, tag) ? s.readBlock(buffer_, tag) : QString(); };
     if (s.hasTag(buffer_, m_address->getSaveTag()))
-        m_address->readObject(block(m_address->getSaveTag()));
+        m_address->readObject(s.readBlock(buffer_, m_address->getSaveTag()));
     if (s.hasTag(buffer_, m_connection->getSaveTag()))
-        m_connection->readObject(block(m_connection->getSaveTag()));
+        m_connection->readObject(s.readBlock(buffer_, m_connection->getSaveTag()));
     if (s.hasTag(buffer_, m_command->getSaveTag()))
-        m_command->readObject(block(m_command->getSaveTag()));
+        m_command->readObject(s.readBlock(buffer_, m_command->getSaveTag()));
     if (s.hasTag(buffer_, m_recordset->getSaveTag()))
-        m_recordset->readObject(block(m_recordset->getSaveTag()));
+        m_recordset->readObject(s.readBlock(buffer_, m_recordset->getSaveTag()));
     if (s.hasTag(buffer_, m_recordView->getSaveTag()))
-        m_recordView->readObject(block(m_recordView->getSaveTag()));
+        m_recordView->readObject(s.readBlock(buffer_, m_recordView->getSaveTag()));
     if (s.hasTag(buffer_, m_autoUpdates->getSaveTag()))
-        m_autoUpdates->readObject(block(m_autoUpdates->getSaveTag()));
+        m_autoUpdates->readObject(s.readBlock(buffer_, m_autoUpdates->getSaveTag()));
     if (m_address->getDBType() == 0) {
         // A stored session on the sample database always finds this installation's file; with a
         // company database other than the local file, that file is opened as a database file.

@@ -112,6 +112,6 @@ private:
     std::shared_ptr<clsWDOQuantity> m_quantity;
     clsEventQueue m_busy;
     QString m_error;
-    int m_connectionErrorHandler = 0;
-    int m_recordsetErrorHandler = 0;
+    WDOSubscription m_connectionError;
+    WDOSubscription m_recordsetError;
 };

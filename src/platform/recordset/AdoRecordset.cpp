@@ -163,6 +163,15 @@ QVariant convertForField(const AdoFieldInfo& f, const QVariant& v, bool* ok)
     return v;
 }
 
+// The table a recordset writes back to, as the catalogue names it, with what the catalogue
+// says of it; no name when the source reads no single existing table.
+struct UpdateTable
+{
+    QString name;
+    QHash<QString, AdoColumnInfo> columns;   // by lower-case name
+    QStringList primaryKey;
+};
+
 } // namespace
 
 struct AdoRecordsetState
@@ -248,6 +257,137 @@ struct AdoRecordsetState
         pos = view.empty() ? -1 : 0;
         currentDeleted = false;
     }
+
+    // ---- opening, in the order open() runs the steps
+
+    bool readsWholeTable() const { return options == adCmdTable || options == adCmdTableDirect || options == adCmdStoredProc; }
+
+    UpdateTable resolveUpdateTable() const
+    {
+        UpdateTable table;
+        table.name = readsWholeTable() ? source : singleTableOfSelect(source);
+        if (updateTableGiven)
+            table.name = updateTable;
+        if (table.name.isEmpty())
+            return table;
+        AdoCatalog catalog(connection);
+        const QString stored = catalog.findTable(table.name);
+        table.name = stored;
+        if (stored.isEmpty())
+            return table;
+        for (const AdoColumnInfo& c : catalog.columns(stored))
+            table.columns.insert(c.name.toLower(), c);
+        table.primaryKey = catalog.primaryKeyColumns(stored);
+        return table;
+    }
+
+    bool runSource(QSqlQuery& q)
+    {
+        const QString sql = readsWholeTable() ? QStringLiteral("SELECT * FROM ") + dialect.quoteIdentifier(source) : source;
+        q.setForwardOnly(true);
+        bool ok;
+        if (sourceValues.isEmpty()) {
+            ok = q.exec(sql);
+        } else {
+            ok = q.prepare(sql);
+            for (int i = 0; ok && i < sourceValues.size(); ++i)
+                q.bindValue(i, dialect.toDriverValue(sourceValues.at(i), -1));
+            if (ok)
+                ok = q.exec();
+        }
+        if (!ok)
+            error = q.lastError().text();
+        return ok;
+    }
+
+    // A column of the update table takes the catalogue's description; any other the driver's.
+    void describeFields(const QSqlRecord& rec, const UpdateTable& table)
+    {
+        fields.clear();
+        const bool writable = lockType != adLockReadOnly && !table.name.isEmpty();
+        for (int i = 0; i < rec.count(); ++i) {
+            const QSqlField qf = rec.field(i);
+            AdoFieldInfo f;
+            f.name = qf.name();
+            const auto it = table.columns.constFind(f.name.toLower());
+            if (it != table.columns.constEnd()) {
+                f.type = it->type;
+                f.definedSize = it->definedSize;
+                f.precision = it->precision;
+                f.numericScale = it->numericScale;
+                f.autoIncrement = it->autoIncrement;
+                f.baseTable = table.name;
+                f.baseColumn = it->name;
+                f.attributes = (it->nullable ? adFldIsNullable | adFldMayBeNull : 0);
+                if (writable && !it->autoIncrement)
+                    f.attributes |= adFldUpdatable;
+            } else {
+                f.type = adoTypeForMetaType(qf.metaType(), qf.length(), &f.definedSize, UnsizedText::Sized255);
+                f.attributes = adFldIsNullable | adFldMayBeNull;
+            }
+            if (f.type == adWChar || f.type == adChar)
+                f.attributes |= adFldFixed;
+            if (AdoTypeUtilities::isLongTextType(f.type) || f.type == adLongVarBinary)
+                f.attributes |= adFldLong;
+            fields << f;
+        }
+        indexFields();
+    }
+
+    // Key columns for writing back: the identity, else the primary key, else every comparable column.
+    void chooseKeyFields(const QStringList& primaryKey)
+    {
+        keyFields.clear();
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields.at(i).autoIncrement) { keyFields << i; break; }
+        if (keyFields.isEmpty() && !primaryKey.isEmpty()) {
+            for (const QString& k : primaryKey) {
+                int found = -1;
+                for (int i = 0; i < fields.size(); ++i)
+                    if (fields.at(i).baseColumn.compare(k, Qt::CaseInsensitive) == 0) { found = i; break; }
+                if (found < 0) { keyFields.clear(); break; }
+                keyFields << found;
+            }
+        }
+        if (keyFields.isEmpty())
+            for (int i = 0; i < fields.size(); ++i)
+                if (!fields.at(i).baseColumn.isEmpty() && AdoTypeUtilities::isRecordMatchingType(fields.at(i).type))
+                    keyFields << i;
+        if (!primaryKey.isEmpty() || (keyFields.size() == 1 && fields.at(keyFields.first()).autoIncrement))
+            for (int k : keyFields) {
+                fields[k].keyColumn = true;
+                fields[k].attributes |= adFldKeyColumn;
+            }
+    }
+
+    bool loadRows(QSqlQuery& q)
+    {
+        const int n = fields.size();
+        QVector<int> types(n);
+        QVector<bool> dates(n);
+        for (int i = 0; i < n; ++i) {
+            types[i] = fields.at(i).type;
+            dates[i] = AdoTypeUtilities::isDateType(types[i]);
+        }
+        rows.clear();
+        while (q.next()) {
+            auto row = std::make_shared<AdoRow>();
+            row->id = nextId++;
+            row->values.resize(n);
+            // Dates stored as text are converted when read: a local date costs a time-zone lookup.
+            for (int i = 0; i < n; ++i)
+                row->values[i] = dates.at(i) ? heldValue(q.value(i), types.at(i)) : dialect.fromDriverValue(q.value(i), types.at(i));
+            rows.push_back(std::move(row));
+        }
+        if (q.lastError().isValid()) {
+            error = q.lastError().text();
+            rows.clear();
+            return false;
+        }
+        return true;
+    }
+
+    // ---- writing back
 
     QString keyWhere(const AdoRow& row, QVariantList& binds) const
     {
@@ -575,129 +715,18 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
     s.options = options;
     s.sourceValues = values;
 
-    QString sql = source;
-    QString table;
-    if (options == adCmdTable || options == adCmdTableDirect || options == adCmdStoredProc) {
-        sql = QStringLiteral("SELECT * FROM ") + s.dialect.quoteIdentifier(source);
-        table = source;
-    } else {
-        table = singleTableOfSelect(source);
-    }
-    if (s.updateTableGiven)
-        table = s.updateTable;
-
     // The table's description is read first: some drivers drop a running query's rows when
     // another statement runs on the connection.
-    QHash<QString, AdoColumnInfo> base;
-    QStringList primaryKey;
-    if (!table.isEmpty()) {
-        AdoCatalog catalog(connection);
-        const QString stored = catalog.findTable(table);
-        if (stored.isEmpty()) {
-            table.clear();
-        } else {
-            table = stored;
-            for (const AdoColumnInfo& c : catalog.columns(table))
-                base.insert(c.name.toLower(), c);
-            primaryKey = catalog.primaryKeyColumns(table);
-        }
-    }
-    s.updateTable = table;
+    const UpdateTable table = s.resolveUpdateTable();
+    s.updateTable = table.name;
 
     QSqlQuery q(connection->database());
-    q.setForwardOnly(true);
-    bool ok;
-    if (values.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        for (int i = 0; ok && i < values.size(); ++i)
-            q.bindValue(i, s.dialect.toDriverValue(values.at(i), -1));
-        if (ok)
-            ok = q.exec();
-    }
-    if (!ok) {
-        s.error = q.lastError().text();
+    if (!s.runSource(q))
         return false;
-    }
-
-
-    const QSqlRecord rec = q.record();
-    s.fields.clear();
-    const bool writable = lockType != adLockReadOnly && !table.isEmpty();
-    for (int i = 0; i < rec.count(); ++i) {
-        const QSqlField qf = rec.field(i);
-        AdoFieldInfo f;
-        f.name = qf.name();
-        const auto it = base.constFind(f.name.toLower());
-        if (it != base.constEnd()) {
-            f.type = it->type;
-            f.definedSize = it->definedSize;
-            f.precision = it->precision;
-            f.numericScale = it->numericScale;
-            f.autoIncrement = it->autoIncrement;
-            f.baseTable = table;
-            f.baseColumn = it->name;
-            f.attributes = (it->nullable ? adFldIsNullable | adFldMayBeNull : 0);
-            if (writable && !it->autoIncrement)
-                f.attributes |= adFldUpdatable;
-        } else {
-            f.type = adoTypeForMetaType(qf.metaType(), qf.length(), &f.definedSize, UnsizedText::Sized255);
-            f.attributes = adFldIsNullable | adFldMayBeNull;
-        }
-        if (f.type == adWChar || f.type == adChar)
-            f.attributes |= adFldFixed;
-        if (AdoTypeUtilities::isLongTextType(f.type) || f.type == adLongVarBinary)
-            f.attributes |= adFldLong;
-        s.fields << f;
-    }
-    s.indexFields();
-
-    // Key columns for writing back: the identity, else the primary key, else every comparable column.
-    s.keyFields.clear();
-    for (int i = 0; i < s.fields.size(); ++i)
-        if (s.fields.at(i).autoIncrement) { s.keyFields << i; break; }
-    if (s.keyFields.isEmpty() && !primaryKey.isEmpty()) {
-        for (const QString& k : primaryKey) {
-            int found = -1;
-            for (int i = 0; i < s.fields.size(); ++i)
-                if (s.fields.at(i).baseColumn.compare(k, Qt::CaseInsensitive) == 0) { found = i; break; }
-            if (found < 0) { s.keyFields.clear(); break; }
-            s.keyFields << found;
-        }
-    }
-    if (s.keyFields.isEmpty())
-        for (int i = 0; i < s.fields.size(); ++i)
-            if (!s.fields.at(i).baseColumn.isEmpty() && AdoTypeUtilities::isRecordMatchingType(s.fields.at(i).type))
-                s.keyFields << i;
-    if (!primaryKey.isEmpty() || (s.keyFields.size() == 1 && s.fields.at(s.keyFields.first()).autoIncrement))
-        for (int k : s.keyFields) {
-            s.fields[k].keyColumn = true;
-            s.fields[k].attributes |= adFldKeyColumn;
-        }
-
-    const int n = s.fields.size();
-    QVector<int> types(n);
-    QVector<bool> dates(n);
-    for (int i = 0; i < n; ++i) {
-        types[i] = s.fields.at(i).type;
-        dates[i] = AdoTypeUtilities::isDateType(types[i]);
-    }
-    s.rows.clear();
-    while (q.next()) {
-        auto row = std::make_shared<AdoRow>();
-        row->id = s.nextId++;
-        row->values.resize(n);
-        // Dates stored as text are converted when read: a local date costs a time-zone lookup.
-        for (int i = 0; i < n; ++i)
-            row->values[i] = dates.at(i) ? s.heldValue(q.value(i), types.at(i)) : s.dialect.fromDriverValue(q.value(i), types.at(i));
-        s.rows.push_back(std::move(row));
-    }
-    if (q.lastError().isValid()) {
-        s.error = q.lastError().text();
-        s.rows.clear();
+    s.describeFields(q.record(), table);
+    s.chooseKeyFields(table.primaryKey);
+    if (!s.loadRows(q))
         return false;
-    }
     s.open = true;
     s.filterText.clear();
     s.filter = AdoCriteria();

@@ -619,6 +619,50 @@ private slots:
         QCOMPARE(rs.getActiveCommand(), nullptr);
     }
 
+    // A subscription ends its handler with itself, whichever of it and the event ends first.
+    void subscriptionsEndThemselves()
+    {
+        auto event = std::make_unique<WDOEvent<int&>>();
+        int calls = 0;
+        WDOSubscription later;
+        WDOSubscription first = event->connectScoped([&](int& n) {
+            ++n;
+            later.reset();   // removed while raising: never runs
+        });
+        later = event->connectScoped([&](int& n) { n += 100; });
+        event->raise(calls);
+        QCOMPARE(calls, 1);
+
+        {
+            WDOSubscription moved = std::move(first);
+            first.reset();   // moved from: holds nothing, disconnects nothing
+            event->raise(calls);
+            QCOMPARE(calls, 2);
+        }
+        event->raise(calls);
+        QCOMPARE(calls, 2);
+
+        // The event ends first, while it raises: subscriptions reset then or afterwards touch nothing.
+        WDOSubscription neverRun;
+        WDOSubscription outliving = event->connectScoped([&](int& n) {
+            event.reset();
+            neverRun.reset();
+            ++n;
+        });
+        neverRun = event->connectScoped([&](int& n) { n += 100; });
+        event->raise(calls);
+        QCOMPARE(calls, 3);
+        QVERIFY(!event);
+        outliving.reset();
+
+        // A schema's catalog is shared and may outlive it: its events no longer reach the schema.
+        std::shared_ptr<clsWDOXCatalog> catalog = std::make_unique<clsWDOSchema>()->getCatalog();
+        clsWDOSchema* asked = nullptr;
+        catalog->eveGetActiveSchema.raise(asked);
+        QCOMPARE(asked, nullptr);
+        catalog->eveError.raise(QStringLiteral("after the schema"));
+    }
+
     void cleanupTestCase() { m_dbs.clear(); }
 };
 
