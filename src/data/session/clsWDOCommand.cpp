@@ -4,7 +4,7 @@
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDOXCatalog.h"
 #include "data/query/clsWDOLiterals.h"
-#include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/clsWDOSchemaJoinList.h"
 #include "data/query/clsWDOSort.h"
 #include "data/query/modWDO.h"
 #include "data/query/modWDOQueryUtil.h"
@@ -14,6 +14,7 @@
 #include "data/schema/clsWDOXTableList.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoRecordset.h"
+#include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 
 #include <QSqlQuery>

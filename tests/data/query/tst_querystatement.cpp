@@ -5,7 +5,9 @@
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/clsWDOParameterList.h"
 #include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/clsWDOSchemaJoinList.h"
 #include "data/query/clsWDOSelectStatement.h"
+#include "data/query/clsWDOSortCriteria.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/schema/clsWDOXTableList.h"
 

@@ -5,6 +5,8 @@
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/clsWDOParameterList.h"
 #include "data/query/clsWDOSort.h"
+#include "data/query/clsWDOSortCriteria.h"
+#include "data/query/clsWDOSortCriteriaList.h"
 #include "data/query/modDBConstants.h"
 #include "data/query/modWDO.h"
 #include "data/query/clsWDOQuantity.h"

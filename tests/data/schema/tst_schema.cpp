@@ -4,6 +4,7 @@
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDOXCatalog.h"
 #include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/clsWDOSchemaJoinList.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/modWDODataTypeFormatting.h"
 #include "platform/TaggedTextSerializer.h"
