@@ -4,6 +4,7 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOFilter.h"
 #include "data/query/clsWDOSort.h"
+#include "data/query/clsWDOSortCriteria.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "platform/recordset/AdoConnection.h"

@@ -5,7 +5,7 @@
 #include "app/clsQuendelClientData.h"
 #include "app/modCLShare.h"
 #include "app/modApp.h"
-#include "company/clsAdminDB.h"
+#include "company/clsQuendelServerData.h"
 #include "platform/EditionFeatures.h"
 
 clsApp::clsApp()

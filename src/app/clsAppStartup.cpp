@@ -60,12 +60,7 @@ QString clsAppStartup::writeObject() const
 bool clsAppStartup::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    auto readInt = [&](const char* key, int& field) {
-        bool ok = false;
-        const int v = s.readValue(text, QString::fromLatin1(key)).toInt(&ok);
-        if (ok)
-            field = v;
-    };
+    auto readInt = [&](const char* key, int& field) { field = s.readInt(text, QString::fromLatin1(key), field); };
     m_autoLogin = s.readBoolean(text, QStringLiteral("AutoLogin"), false);
     m_username = s.readString(text, QStringLiteral("UserName"));
     const QString stored = s.readString(text, QStringLiteral("Password"));

@@ -47,6 +47,8 @@ std::shared_ptr<SystemInformation> getSystemInformation()
 #include "app/modCLShare.h"
 #include "app/modProductBuild.h"
 #include "company/clsAdminDB.h"
+#include "company/clsQuendelServerData.h"
+#include "company/QuendelServerTransaction.h"
 #include "workstation/clsWorkstation.h"
 
 namespace modApp {

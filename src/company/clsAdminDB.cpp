@@ -1,10 +1,6 @@
 #include "company/clsAdminDB.h"
 
 #include "company/clsCompanyAddress.h"
-#include "tracking/clsAdminResLocation.h"
-
-std::shared_ptr<clsAdminResLocation> clsAdminDBIRes::getLocationFromID(int) const { return nullptr; }
-QList<std::shared_ptr<clsAdminResLocation>> clsAdminDBIRes::getAllLocations() const { return {}; }
 
 clsAdminDB::clsAdminDB()
     : m_dbiRes(std::make_shared<clsAdminDBIRes>())
@@ -20,17 +16,3 @@ bool clsAdminDB::open(const clsCompanyAddress&)
 }
 
 bool clsAdminDB::deleteUserDataLocks(int) { return true; }
-
-clsQuendelServerData::clsQuendelServerData()
-    : m_configuration(std::make_shared<clsQuendelServerConfiguration>())
-{
-}
-
-bool clsQuendelServerData::loadServerData()
-{
-    m_loaded = true;
-    return true;
-}
-
-bool QuendelServerTransaction::BeginTransaction() { return true; }
-bool QuendelServerTransaction::EndTransaction() { return true; }

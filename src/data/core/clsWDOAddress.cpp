@@ -7,6 +7,7 @@
 #include "data/kinds/modWDODBTypes.h"
 #include "platform/CipherHelper.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/recordset/clsEventLock.h"
 #include "util/modFilePathsCommon.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoConnectionUtilities.h"
+#include "platform/recordset/clsEventLock.h"
 
 #include <QDebug>
 

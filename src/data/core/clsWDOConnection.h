@@ -2,7 +2,7 @@
 
 #include "data/core/WDOEvent.h"
 #include "data/core/clsWDOAddress.h"
-#include "data/core/clsWDOOptions.h"
+#include "data/core/clsWDOConnectionOptions.h"
 #include "platform/recordset/AdoConnection.h"
 #include "platform/recordset/clsEventQueue.h"
 

@@ -18,8 +18,9 @@
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoConnectionUtilities.h"
 #include "platform/recordset/AdoRecordsetUtilities.h"
+#include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
-#include "util/clsItemDesc.h"
+#include "util/clsItemDescList.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/core/WDOEvent.h"
-#include "data/core/clsWDOOptions.h"
+#include "data/core/clsWDORecordsetOptions.h"
 #include "platform/recordset/AdoRecordset.h"
 #include "platform/recordset/clsEventQueue.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/modCLShare.h"
 #include "data/core/clsFieldValue.h"
-#include "data/core/clsWDOOptions.h"
+#include "data/core/clsWDORecordsetOptions.h"
 #include "data/core/modAccessBitmapObject.h"
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "data/kinds/HelperUtilities.h"

@@ -1,10 +1,6 @@
 #include "data/query/clsWDOLiterals.h"
 
-#if __has_include("data/core/clsWDOConnection.h")
 #include "data/core/clsWDOConnection.h"
-#define RALLYON_HAVE_WDO_CONNECTION 1
-#endif
-
 #include "data/query/modWDOQueryUtil.h"
 #include "text/modL10.h"
 
@@ -119,7 +115,6 @@ bool clsWDOLiterals::isSameAs(const clsWDOLiterals* other) const
     return other && other->m_dbType == m_dbType && other->m_prefix == m_prefix && other->m_suffix == m_suffix;
 }
 
-#ifdef RALLYON_HAVE_WDO_CONNECTION
 void clsWDOLiterals::synchronize(clsWDOConnection* connection)
 {
     modWDOQueryUtil::BusyGuard guard(m_busy);
@@ -151,4 +146,3 @@ void clsWDOLiterals::loadProviderLiterals(clsWDOConnection* connection)
     else
         m_suffix = prefixText.size() < 2 ? m_prefix : prefixText.right(1);
 }
-#endif

@@ -1,17 +1,13 @@
 #include "data/query/clsWDOQuantity.h"
 
 #include "app/modCLShare.h"
+#include "data/core/clsWDORecordset.h"
 #include "data/query/modWDOQueryUtil.h"
 #include "data/query/modWDOSQL.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "document/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modMessages.h"
-
-#if __has_include("data/core/clsWDORecordset.h")
-#include "data/core/clsWDORecordset.h"
-#define RALLYON_HAVE_WDO_RECORDSET 1
-#endif
 
 #include <exception>
 
@@ -66,7 +62,6 @@ void clsWDOQuantity::renameColumn(const QString& table, const QString& oldColumn
 
 bool clsWDOQuantity::synchronize(clsWDORecordset* recordset)
 {
-#ifdef RALLYON_HAVE_WDO_RECORDSET
     try {
         if (!recordset)
             return false;
@@ -89,16 +84,11 @@ bool clsWDOQuantity::synchronize(clsWDORecordset* recordset)
                                 QString::fromUtf8(e.what()));
         return false;
     }
-#else
-    Q_UNUSED(recordset);
-    return false;
-#endif
 }
 
 bool clsWDOQuantity::readQuantities(clsWDORecordset* recordset)
 {
     m_quantities.clear();
-#ifdef RALLYON_HAVE_WDO_RECORDSET
     if (m_quantityColumnName.isEmpty() || !recordset)
         return false;
     QList<int> read;
@@ -110,9 +100,6 @@ bool clsWDOQuantity::readQuantities(clsWDORecordset* recordset)
     const QString error = recordset->readErrorMessage();
     if (!error.isEmpty())
         modMessages::showMsgErrorText(error);
-#else
-    Q_UNUSED(recordset);
-#endif
     return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/query/clsWDOSort.h"
-#include "util/clsItemDesc.h"
+#include "util/clsItemDescList.h"
 #include "util/infPersistentObject.h"
 
 #include <memory>

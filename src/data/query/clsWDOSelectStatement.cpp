@@ -3,7 +3,7 @@
 #include "app/modCLShare.h"
 #include "data/query/clsWDOBoundValues.h"
 #include "data/query/clsWDOLiterals.h"
-#include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/clsWDOSchemaJoinList.h"
 #include "data/query/modDBConstants.h"
 #include "document/modClasses.h"
 #include "platform/TaggedTextSerializer.h"

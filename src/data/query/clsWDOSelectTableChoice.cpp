@@ -2,7 +2,7 @@
 
 #include "data/query/clsWDOBoundValues.h"
 #include "data/query/clsWDOLiterals.h"
-#include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/clsWDOSchemaJoinList.h"
 #include "data/query/clsWDOSelectStatement.h"
 #include "data/query/modWDOQueryUtil.h"
 #include "data/query/modWDOSQL.h"

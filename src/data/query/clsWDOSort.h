@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/clsArrayList.h"
+#include "data/query/clsWDOSortCriteriaList.h"
 #include "util/infPersistentObject.h"
 
 #include <memory>
@@ -8,70 +8,6 @@
 class clsWDOLiterals;
 class clsWDOBoundValues;
 class clsWDOXColumnList;
-
-// One sort criterion: a column, a direction (2 descending) and whether another follows (2 AND).
-class clsWDOSortCriteria : public infPersistentObject
-{
-public:
-    void setColumnName(const QString& name) { m_columnName = name; }
-    QString getColumnName() const { return m_columnName; }
-    void setSortOrder(int code) { m_sortOrder = code; }
-    int getSortOrder() const { return m_sortOrder; }
-    void setLogicalOperation(int code) { m_logicalOperation = code; }
-    int getLogicalOperation() const { return m_logicalOperation; }
-    void renameTable(const QString& oldTable, const QString& newTable);
-    void renameColumn(const QString& table, const QString& oldColumn, const QString& newColumn);
-    void assignObject(const clsWDOSortCriteria* other);
-    QString getSortCondition(const clsWDOLiterals* literals) const;
-    bool isValidSortField(const clsWDOXColumnList* columns) const;
-    bool synchronize(const clsWDOXColumnList* columns) const { return isValidSortField(columns); }
-
-    QString getClassName() const override { return QStringLiteral("clsWDOSortCriteria"); }
-    QString getSaveTag() const override { return QStringLiteral("SortCriteria"); }
-    QString writeObject() const override;
-    bool readObject(const QString& text) override;
-    bool assignObject(const infPersistentObject& other) override;
-
-private:
-    QString m_columnName;
-    int m_sortOrder = 0;
-    int m_logicalOperation = 0;
-};
-
-// The sort criteria in their order.
-class clsWDOSortCriteriaList : public infPersistentObject
-{
-public:
-    using CriteriaPtr = std::shared_ptr<clsWDOSortCriteria>;
-
-    void assignObject(const clsWDOSortCriteriaList* other);
-    bool addSortCriteria(const clsWDOSortCriteria* criteria);
-    bool removeSortCriteria(int position) { return m_criteria.remove(position); }
-    CriteriaPtr getSortCriteria(int position) const { return m_criteria.getItemAs<clsWDOSortCriteria>(position); }
-    int getNumberOfSortCriteria() const { return m_criteria.getNumberOfItems(); }
-    void clearSortCriteriaList() { m_criteria.clear(); }
-    bool appendSortCriteriaList(const clsWDOSortCriteriaList* other);
-    void renameTable(const QString& oldTable, const QString& newTable);
-    void renameColumn(const QString& table, const QString& oldColumn, const QString& newColumn);
-    QString getSortCondition(const clsWDOLiterals* literals) const;
-    bool isSortCriteriaValid(const clsWDOXColumnList* columns);
-    bool synchronize(const clsWDOXColumnList* columns);
-    QString peekErrorMessage() const { return m_error; }
-    QString readErrorMessage();
-
-    QString getClassName() const override { return QStringLiteral("clsWDOSortCriteriaList"); }
-    QString getSaveTag() const override { return QStringLiteral("SortCriteriaList"); }
-    QString writeObject() const override;
-    bool readObject(const QString& text) override;
-    bool assignObject(const infPersistentObject& other) override;
-
-private:
-    void setErrorMessage(const QString& text) { m_error = text; }
-    bool isDuplicateFieldName(const QString& name, int skipPosition) const;
-
-    clsArrayList m_criteria;
-    QString m_error;
-};
 
 // The sort of a select statement: none (0), the criteria list (1) or a custom SQL text (2).
 class clsWDOSort : public infPersistentObject

@@ -3,14 +3,14 @@
 #include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/modWDOQueryUtil.h"
 #include "app/modCLShare.h"
-#include "data/core/clsWDOOptions.h"
 #include "data/core/clsWDORecordset.h"
+#include "data/core/clsWDORecordsetOptions.h"
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "data/schema/clsWDOXColumn.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "text/modL10.h"
-#include "util/clsItemDesc.h"
+#include "util/clsItemDescList.h"
 
 #include <QDateTime>
 

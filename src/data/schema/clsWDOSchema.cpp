@@ -4,9 +4,10 @@
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDOXCatalog.h"
 #include "data/kinds/HelperUtilities.h"
-#include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/clsWDOSchemaJoinList.h"
 #include "data/query/modWDOTableSources.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/recordset/clsEventLock.h"
 
 #include <exception>
 

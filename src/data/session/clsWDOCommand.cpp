@@ -4,7 +4,7 @@
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDOXCatalog.h"
 #include "data/query/clsWDOLiterals.h"
-#include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/clsWDOSchemaJoinList.h"
 #include "data/query/clsWDOSort.h"
 #include "data/query/modWDO.h"
 #include "data/query/modWDOQueryUtil.h"
@@ -14,43 +14,14 @@
 #include "data/schema/clsWDOXTableList.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoRecordset.h"
+#include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 
 #include <QSqlQuery>
 
 #include <exception>
-#include <type_traits>
 
 namespace {
-// What the schema offers beyond its catalogue (joins, name tests) is asked where it exists.
-template <class S>
-clsWDOSchemaJoinList* joinSourcesOf(S* schema)
-{
-    if constexpr (requires { schema->getJoinSources(); }) {
-        if (!schema)
-            return nullptr;
-        decltype(auto) joins = schema->getJoinSources();
-        using J = std::remove_cvref_t<decltype(joins)>;
-        if constexpr (std::is_pointer_v<J>)
-            return const_cast<clsWDOSchemaJoinList*>(joins);
-        else if constexpr (requires { joins.get(); })
-            return const_cast<clsWDOSchemaJoinList*>(joins.get());
-        else
-            return const_cast<clsWDOSchemaJoinList*>(&joins);
-    } else {
-        Q_UNUSED(schema);
-        return nullptr;
-    }
-}
-
-template <class S>
-std::shared_ptr<clsWDOXTableList> catalogTablesOf(S* schema)
-{
-    if (!schema || !schema->getCatalog())
-        return nullptr;
-    return schema->getCatalog()->getWDOXTableList();
-}
-
 QString catchText(const std::exception& e) { return QString::fromUtf8(e.what()); }
 } // namespace
 
@@ -147,9 +118,19 @@ const clsWDOLiterals* clsWDOCommand::getActiveLiterals() const
     return schema ? schema->getLiterals() : nullptr;
 }
 
-clsWDOSchemaJoinList* clsWDOCommand::getActiveJoinSources() const { return joinSourcesOf(getActiveSchema()); }
+clsWDOSchemaJoinList* clsWDOCommand::getActiveJoinSources() const
+{
+    const clsWDOSchema* schema = getActiveSchema();
+    return schema ? schema->getJoinSources().get() : nullptr;
+}
 
-std::shared_ptr<clsWDOXTableList> clsWDOCommand::getCatalogTableList() const { return catalogTablesOf(getActiveSchema()); }
+std::shared_ptr<clsWDOXTableList> clsWDOCommand::getCatalogTableList() const
+{
+    const clsWDOSchema* schema = getActiveSchema();
+    if (!schema || !schema->getCatalog())
+        return nullptr;
+    return schema->getCatalog()->getWDOXTableList();
+}
 
 int clsWDOCommand::getActiveDBType() const
 {
@@ -645,13 +626,11 @@ std::shared_ptr<clsWDOXColumnList> clsWDOCommand::probeColumns(const QString& sq
     AdoRecordsetPtr rs;
     const bool saved = m_appliedFreeText;
     m_appliedFreeText = binds.hasFreeText();
-    const auto previousText = m_adoCommand.commandText();
     runGuarded([&] {
         rs = probe.execute(Ado::adOpenStatic, Ado::adLockOptimistic);
         return rs != nullptr;
     });
     m_appliedFreeText = saved;
-    Q_UNUSED(previousText);
     if (!rs)
         return nullptr;
     auto columns = std::make_shared<clsWDOXColumnList>();

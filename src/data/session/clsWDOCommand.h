@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/core/WDOEvent.h"
-#include "data/core/clsWDOOptions.h"
+#include "data/core/clsWDOCommandOptions.h"
 #include "data/query/clsWDOBoundValues.h"
 #include "data/query/clsWDOParameterList.h"
 #include "data/query/clsWDOSelectStatement.h"

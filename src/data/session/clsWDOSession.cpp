@@ -13,6 +13,7 @@
 #include "data/session/clsWDOCommand.h"
 #include "app/modCLShare.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/recordset/clsEventLock.h"
 #include "text/modMessages.h"
 #include "tracking/clsWDOAutoUpdates.h"
 

@@ -1,6 +1,5 @@
 // The recordset engine on SQLite and PostgreSQL (one table of cases for both) and on ODBC.
-#include "TestDatabase.h"
-
+#include "common/TestDatabase.h"
 #include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoCommand.h"
 #include "platform/recordset/AdoConnection.h"
@@ -79,8 +78,8 @@ private slots:
     void engines_data()
     {
         QTest::addColumn<QString>("engine");
-        QTest::newRow("sqlite") << QStringLiteral("sqlite");
-        QTest::newRow("postgres") << QStringLiteral("postgres");
+        for (const QString& engine : TestDatabase::engines())
+            QTest::newRow(qPrintable(engine)) << engine;
     }
 
     void navigation_data() { engines_data(); }
@@ -166,10 +165,10 @@ private slots:
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("keyKind");
-        for (const char* engine : {"sqlite", "postgres"})
+        for (const QString& engine : TestDatabase::engines())
             for (const char* key : {"autonumber", "primary", "none"})
-                QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(engine), QLatin1String(key))))
-                    << QString::fromLatin1(engine) << QString::fromLatin1(key);
+                QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(engine, QLatin1String(key))))
+                    << engine << QString::fromLatin1(key);
     }
     void writesByKey()
     {
@@ -240,7 +239,7 @@ private slots:
     // A table without a key whose dates were written in another text form is still written back.
     void keylessDatesInOtherForm()
     {
-        TestDatabase db(QStringLiteral("sqlite"));
+        TestDatabase db(TestDatabase::kSQLite);
         QString reason;
         QVERIFY(db.create(&reason));
         auto c = db.open();
@@ -411,9 +410,8 @@ private slots:
     // The same rows through unixODBC and the SQLite ODBC driver, with a data-link file on top.
     void odbc()
     {
-        const QString driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so");
-        if (!QFile::exists(driver)) QSKIP("SQLite ODBC driver not installed");
-        TestDatabase file(QStringLiteral("sqlite"));
+        if (TestDatabase::sqliteOdbcDriver().isEmpty()) QSKIP("SQLite ODBC driver not installed");
+        TestDatabase file(TestDatabase::kSQLite);
         QString reason;
         QVERIFY(file.create(&reason));
         {
@@ -427,7 +425,7 @@ private slots:
             QFile f(udl);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n");
-            f.write(QStringLiteral("Provider=MSDASQL.1;DRIVER=%1;Database=%2\r\n").arg(driver, file.sqlitePath()).toUtf8());
+            f.write((QStringLiteral("Provider=MSDASQL.1;") + file.odbcConnectionString() + QStringLiteral("\r\n")).toUtf8());
         }
         auto c = std::make_shared<AdoConnection>();
         c->setConnectionString(QStringLiteral("File Name=%1;").arg(udl));

@@ -5,6 +5,7 @@
 #include "data/kinds/modWDODBTypes.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/CipherHelper.h"
+#include "platform/recordset/clsEventLock.h"
 
 #include <QtTest>
 

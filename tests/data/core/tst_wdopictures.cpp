@@ -1,7 +1,7 @@
 // Pictures in binary columns (the OLE wrapper layout, storing by format, reduction) and the
 // conversions of field values, on fabricated recordsets.
 #include "data/core/clsFieldValue.h"
-#include "data/core/clsWDOOptions.h"
+#include "data/core/clsWDORecordsetOptions.h"
 #include "data/core/modADO.h"
 #include "data/core/modAccessBitmapObject.h"
 #include "data/core/modDBPicture.h"

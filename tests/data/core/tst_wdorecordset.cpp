@@ -1,15 +1,13 @@
 // The data-object layer's recordset opened by address on SQLite and PostgreSQL: navigation,
 // skipped binary columns read on demand, record writes, matching and the catalogue.
-#include "TestDatabase.h"
-
+#include "common/FilterCriteria.h"
+#include "common/TestDatabase.h"
 #include "data/core/WDOEvent.h"
 #include "data/core/clsWDOXCatalog.h"
 #include "data/core/ui/clsWDOXCatalogBoxes.h"
 #include "data/core/modAccessBitmapObject.h"
 #include "data/query/clsWDOColumnValue.h"
 #include "data/query/clsWDOFilter.h"
-#include "data/query/clsWDOFilterCriteria.h"
-#include "data/query/clsWDOFilterCriteriaList.h"
 #include "data/query/clsWDOQuantity.h"
 #include "platform/TaggedTextSerializer.h"
 #include "data/schema/clsWDOSchema.h"
@@ -89,7 +87,7 @@ private:
     static void pointAt(clsWDOSession& session, TestDatabase* db)
     {
         clsWDOAddress address;
-        if (db->engine() == QLatin1String("sqlite")) {
+        if (db->engine() == TestDatabase::kSQLite) {
             address.setDBType(1);
             address.setConnectionSettings(db->sqlitePath());
         } else {
@@ -115,8 +113,8 @@ private slots:
     void engines_data()
     {
         QTest::addColumn<QString>("engine");
-        QTest::newRow("sqlite") << QStringLiteral("sqlite");
-        QTest::newRow("postgres") << QStringLiteral("postgres");
+        for (const QString& engine : TestDatabase::engines())
+            QTest::newRow(qPrintable(engine)) << engine;
     }
 
     void openByAddressAndNavigate_data() { engines_data(); }
@@ -385,8 +383,8 @@ private slots:
 
     void connectionFollowsAddress()
     {
-        TestDatabase a(QStringLiteral("sqlite"));
-        TestDatabase b(QStringLiteral("sqlite"));
+        TestDatabase a(TestDatabase::kSQLite);
+        TestDatabase b(TestDatabase::kSQLite);
         QString reason;
         QVERIFY(a.create(&reason) && b.create(&reason));
         QVERIFY(makePeople(&a));
@@ -423,7 +421,7 @@ private slots:
     // Read-only set after the last synchronisation: reopened read-only, options reported changed.
     void readOnlyOption()
     {
-        TestDatabase db(QStringLiteral("sqlite"));
+        TestDatabase db(TestDatabase::kSQLite);
         QString reason;
         QVERIFY(db.create(&reason));
         QVERIFY(makePeople(&db));
@@ -506,7 +504,7 @@ private slots:
 
     void tableBoxes()
     {
-        TestDatabase db(QStringLiteral("sqlite"));
+        TestDatabase db(TestDatabase::kSQLite);
         QString reason;
         QVERIFY(db.create(&reason));
         QVERIFY(makePeople(&db));
@@ -534,8 +532,7 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("onSchmitt");
-        for (const char* engine : {"sqlite", "postgres"}) {
-            const QString e = QString::fromLatin1(engine);
+        for (const QString& e : TestDatabase::engines()) {
             QTest::newRow(qPrintable(e + "/starts with")) << e << "Name" << 12 << "sch" << true;
             QTest::newRow(qPrintable(e + "/matches")) << e << "Name" << 15 << "O'Brien" << false;
             QTest::newRow(qPrintable(e + "/on date")) << e << "Born" << 17 << "1980-05-01" << true;
@@ -556,18 +553,7 @@ private slots:
         clsWDORecordset* rs = session.getRecordset().get();
         QVERIFY(session.fetchRecords(true));
         QVERIFY(rs->moveToRecord(2));
-        clsWDOFilterCriteria criterion;
-        criterion.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
-        criterion.getLHSValue()->setValue(column);
-        criterion.getRHSValue()->setValueType(clsWDOColumnValue::vtText);
-        criterion.getRHSValue()->setValue(value);
-        criterion.setCompareMethod(method);
-        criterion.setLogicalOperation(1);
-        clsWDOFilterCriteriaList list;
-        list.addFilterCriteria(&criterion);
-        clsWDOFilter filter;
-        filter.setFilterOption(clsWDOFilter::foCriteriaList);
-        filter.setFilterCriteriaList(&list);
+        const clsWDOFilter filter = criteriaFilter(column, method, clsWDOColumnValue::vtText, value);
         QCOMPARE(rs->doesFilterApplyToCurrentRow(&filter), onSchmitt);
         QCOMPARE(rs->getAbsolutePosition(), 2);
     }

@@ -1,11 +1,14 @@
 // The select statement and its choices, held by a stand-in command that answers the
 // statement's context: the texts to execute, validate and compare, binding, synchronisation
 // against the columns and the tagged text.
+#include "common/FilterCriteria.h"
 #include "data/query/clsWDOBoundValues.h"
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/clsWDOParameterList.h"
 #include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/clsWDOSchemaJoinList.h"
 #include "data/query/clsWDOSelectStatement.h"
+#include "data/query/clsWDOSortCriteria.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/schema/clsWDOXTableList.h"
 
@@ -73,18 +76,6 @@ struct Held
         statement.getSelectTableChoice()->setTableList({QStringLiteral("People")});
     }
 };
-
-clsWDOFilterCriteria criterion(const QString& lhsColumn, int method, int rhsType, const QString& rhs, int op = 1)
-{
-    clsWDOFilterCriteria c;
-    c.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
-    c.getLHSValue()->setValue(lhsColumn);
-    c.setCompareMethod(method);
-    c.getRHSValue()->setValueType(rhsType);
-    c.getRHSValue()->setValue(rhs);
-    c.setLogicalOperation(op);
-    return c;
-}
 } // namespace
 
 class tst_querystatement : public QObject
@@ -105,7 +96,7 @@ private slots:
         h.statement.getSelectFilterChoice()->setFilterChoice(1);
         auto filter = h.statement.getSelectFilterChoice()->getFilterObject();
         filter->setFilterOption(1);
-        const auto c = criterion(QStringLiteral("Name"), 12, 1, QStringLiteral("O'B"));
+        const auto c = columnCriterion(QStringLiteral("Name"), 12, 1, QStringLiteral("O'B"));
         filter->getFilterCriteriaList()->addFilterCriteria(&c);
         auto sort = h.statement.getSelectSortChoice()->getSortObject();
         sort->setSortOption(1);
@@ -135,8 +126,8 @@ private slots:
         clsWDOSchemaJoin join;
         join.setLHSTableName(QStringLiteral("People"));
         join.setRHSTableName(QStringLiteral("Visits"));
-        clsWDOFilterCriteria on = criterion(QStringLiteral("People.ID"), 2, clsWDOColumnValue::vtColumn,
-                                            QStringLiteral("Visits.PersonID"));
+        clsWDOFilterCriteria on = columnCriterion(QStringLiteral("People.ID"), 2, clsWDOColumnValue::vtColumn,
+                                                  QStringLiteral("Visits.PersonID"));
         join.getFilter()->getFilterCriteriaList()->addFilterCriteria(&on);
         h.command.joins.addJoin(QStringLiteral("Calls"), &join);
         h.statement.getSelectTableChoice()->setTableChoice(1);
@@ -144,7 +135,7 @@ private slots:
         auto filter = h.statement.getSelectFilterChoice()->getFilterObject();
         h.statement.getSelectFilterChoice()->setFilterChoice(1);
         filter->setFilterOption(1);
-        const auto c = criterion(QStringLiteral("Visits.Age"), 4, 5, QStringLiteral("30"));
+        const auto c = columnCriterion(QStringLiteral("Visits.Age"), 4, 5, QStringLiteral("30"));
         filter->getFilterCriteriaList()->addFilterCriteria(&c);
         clsWDOBoundValues binds;
         QCOMPARE(h.statement.getSQLQuery(&h.command.literals, &binds),
@@ -223,7 +214,7 @@ private slots:
         // Criteria on a column that is gone, and a sort on one, switch themselves off.
         choice->setFilterChoice(1);
         choice->getFilterObject()->setFilterOption(1);
-        const auto gone = criterion(QStringLiteral("Gone"), 13, 1, QStringLiteral("x"));
+        const auto gone = columnCriterion(QStringLiteral("Gone"), 13, 1, QStringLiteral("x"));
         choice->getFilterObject()->getFilterCriteriaList()->addFilterCriteria(&gone);
         auto sort = h.statement.getSelectSortChoice()->getSortObject();
         sort->setSortOption(1);
@@ -261,7 +252,7 @@ private slots:
         h.statement.getSelectFilterChoice()->setFilterChoice(2);
         auto filter = h.statement.getSelectFilterChoice()->getFilterObject();
         filter->setFilterOption(1);
-        const auto c = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("<x> & 'y'"));
+        const auto c = columnCriterion(QStringLiteral("Name"), 13, 1, QStringLiteral("<x> & 'y'"));
         filter->getFilterCriteriaList()->addFilterCriteria(&c);
         auto sortChoice = h.statement.getSelectSortChoice();
         sortChoice->setStoredSort(QStringLiteral("By age"));

@@ -1,10 +1,13 @@
 // Literals, qualified names, operands, criteria, criteria lists, filters, sorts and date
 // constants: their shown text, their executed text with bound values, and their tagged text.
+#include "common/FilterCriteria.h"
 #include "data/query/clsWDOBoundValues.h"
 #include "data/query/clsWDOFilter.h"
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/clsWDOParameterList.h"
 #include "data/query/clsWDOSort.h"
+#include "data/query/clsWDOSortCriteria.h"
+#include "data/query/clsWDOSortCriteriaList.h"
 #include "data/query/modDBConstants.h"
 #include "data/query/modWDO.h"
 #include "data/query/clsWDOQuantity.h"
@@ -40,22 +43,6 @@ std::shared_ptr<clsWDOXColumnList> columns()
         list->addColumn(&c);
     }
     return list;
-}
-
-clsWDOFilterCriteria criterion(const QString& column, int method, int rhsType, const QString& rhs,
-                               const QString& beg = QStringLiteral("("), const QString& end = QStringLiteral(")"),
-                               int op = 1)
-{
-    clsWDOFilterCriteria c;
-    c.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
-    c.getLHSValue()->setValue(column);
-    c.setCompareMethod(method);
-    c.getRHSValue()->setValueType(rhsType);
-    c.getRHSValue()->setValue(rhs);
-    c.setBegParenthesis(beg);
-    c.setEndParenthesis(end);
-    c.setLogicalOperation(op);
-    return c;
 }
 } // namespace
 
@@ -163,7 +150,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, executed);
         QFETCH(QVariantList, bound);
-        const clsWDOFilterCriteria c = criterion(column, method, rhsType, value);
+        const clsWDOFilterCriteria c = columnCriterion(column, method, rhsType, value);
         const clsWDOLiterals l = bracketLiterals(0);
         QCOMPARE(c.getMatchCondition(&l, false), shown);
         clsWDOBoundValues binds;
@@ -231,7 +218,7 @@ private slots:
         QFETCH(int, method);
         QFETCH(bool, valid);
         const auto cols = columns();
-        QCOMPARE(criterion(column, method, 1, QStringLiteral("x")).isValidComparison(cols.get()), valid);
+        QCOMPARE(columnCriterion(column, method, 1, QStringLiteral("x")).isValidComparison(cols.get()), valid);
     }
 
     void olderCriteriaKeys()
@@ -242,8 +229,8 @@ private slots:
             "<LogicalOperation>1</LogicalOperation>\r\n</FilterCriteria>");
         clsWDOFilterCriteria c;
         c.readObject(old);
-        const clsWDOFilterCriteria expected = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("Sm"),
-                                                        QStringLiteral("(("), QStringLiteral("))"));
+        const clsWDOFilterCriteria expected = columnCriterion(QStringLiteral("Name"), 13, 1, QStringLiteral("Sm"), 1,
+                                                              QStringLiteral("(("), QStringLiteral("))"));
         clsWDOFilterCriteriaList a;
         clsWDOFilterCriteriaList b;
         a.addFilterCriteria(&c);
@@ -276,8 +263,8 @@ private slots:
         clsWDOFilterCriteriaList list;
         const QStringList cols = {QStringLiteral("Name"), QStringLiteral("Gone"), QStringLiteral("Age")};
         for (int i = 0; i < 3; ++i) {
-            const clsWDOFilterCriteria c = criterion(cols.at(i), i == 2 ? 2 : 13, 1, QStringLiteral("1"), parens.at(2 * i),
-                                                     parens.at(2 * i + 1), i == 1 ? 3 : 2);
+            const clsWDOFilterCriteria c = columnCriterion(cols.at(i), i == 2 ? 2 : 13, 1, QStringLiteral("1"),
+                                                           i == 1 ? 3 : 2, parens.at(2 * i), parens.at(2 * i + 1));
             list.addFilterCriteria(&c);
         }
         const auto cl = columns();
@@ -295,15 +282,15 @@ private slots:
     {
         const auto cols = columns();
         clsWDOFilterCriteriaList list;
-        const auto a = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"), QString(), QStringLiteral(")"), 2);
-        const auto b = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"), QStringLiteral("("), QString());
+        const auto a = columnCriterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"), 2, QString(), QStringLiteral(")"));
+        const auto b = columnCriterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"), 1, QStringLiteral("("), QString());
         list.addFilterCriteria(&a);
         list.addFilterCriteria(&b);
         QVERIFY(!list.isFilterCriteriaValid(cols.get()));
         QCOMPARE(list.readErrorMessage(), QStringLiteral("One or more of the parenthesis do not match."));
         QVERIFY(list.readErrorMessage().isEmpty());
         list.clearCriteriaList();
-        const auto gone = criterion(QStringLiteral("Gone"), 13, 1, QStringLiteral("x"));
+        const auto gone = columnCriterion(QStringLiteral("Gone"), 13, 1, QStringLiteral("x"));
         list.addFilterCriteria(&gone);
         QVERIFY(!list.isFilterCriteriaValid(cols.get()));
         QVERIFY(list.peekErrorMessage().contains(QStringLiteral(" ([Gone] like '%x%')")));
@@ -318,7 +305,7 @@ private slots:
         f.setName(QStringLiteral("Adults <&> \"quoted\""));
         f.setFilterOption(1);
         f.setCustomSQLFilter(QStringLiteral("kept"));
-        const auto c = criterion(QStringLiteral("Age"), 5, 5, QStringLiteral("18"));
+        const auto c = columnCriterion(QStringLiteral("Age"), 5, 5, QStringLiteral("18"));
         f.getFilterCriteriaList()->addFilterCriteria(&c);
         clsWDOFilter back;
         back.readObject(f.writeObject());
@@ -344,11 +331,11 @@ private slots:
         const clsWDOLiterals l = bracketLiterals();
         clsWDOFilter a;
         a.setFilterOption(1);
-        const auto ca = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"));
+        const auto ca = columnCriterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"));
         a.getFilterCriteriaList()->addFilterCriteria(&ca);
         clsWDOFilter b;
         b.setFilterOption(1);
-        const auto cb = criterion(QStringLiteral("Age"), 2, 5, QStringLiteral("3"));
+        const auto cb = columnCriterion(QStringLiteral("Age"), 2, 5, QStringLiteral("3"));
         b.getFilterCriteriaList()->addFilterCriteria(&cb);
         QVERIFY(a.appendFilter(&b, 2, &l));
         QCOMPARE(a.getMatchCondition(&l, false), QStringLiteral(" (([Name] like '%x%')) AND (([Age] = 3))"));

@@ -1,9 +1,9 @@
-#include "../core/TestDatabase.h"
-
+#include "common/TestDatabase.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDOXCatalog.h"
 #include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/clsWDOSchemaJoinList.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/modWDODataTypeFormatting.h"
 #include "data/schema/ui/clsWDOSchemaBoxes.h"
@@ -31,7 +31,7 @@ private:
         auto ado = m_db->open();
         if (!ado)
             return false;
-        const bool sqlite = engine == QLatin1String("sqlite");
+        const bool sqlite = engine == TestDatabase::kSQLite;
         const QStringList ddl = {
             sqlite ? "CREATE TABLE \"Visitors\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Last Name\" VARCHAR(50), "
                      "\"Notes\" TEXT, \"Photo\" BLOB, \"Active\" BOOLEAN, \"Amount\" NUMERIC(10,2))"
@@ -60,13 +60,13 @@ private slots:
     void catalogue_data()
     {
         QTest::addColumn<QString>("engine");
-        QTest::newRow("sqlite") << "sqlite";
-        QTest::newRow("postgresql") << "postgresql";
+        for (const QString& engine : TestDatabase::engines())
+            QTest::newRow(qPrintable(engine)) << engine;
     }
     void catalogue()
     {
         QFETCH(QString, engine);
-        if (engine == QLatin1String("postgresql") && qEnvironmentVariableIsEmpty("RALLYON_TEST_PGHOST"))
+        if (engine == TestDatabase::kPostgreSQL && qEnvironmentVariableIsEmpty("RALLYON_TEST_PGHOST"))
             QSKIP("RALLYON_TEST_PGHOST is not set");
         QVERIFY(openEngine(engine));
         clsWDOSchema* schema = m_connection->getSchema();
@@ -158,7 +158,7 @@ private slots:
     void createdColumnsKeepMeaning()
     {
         QFETCH(QString, engine);
-        if (engine == QLatin1String("postgresql") && qEnvironmentVariableIsEmpty("RALLYON_TEST_PGHOST"))
+        if (engine == TestDatabase::kPostgreSQL && qEnvironmentVariableIsEmpty("RALLYON_TEST_PGHOST"))
             QSKIP("RALLYON_TEST_PGHOST is not set");
         QVERIFY(openEngine(engine));
         auto catalog = m_connection->getSchema()->getCatalog();
@@ -188,7 +188,7 @@ private slots:
 
     void synchronizeAndPersistence()
     {
-        QVERIFY(openEngine(QStringLiteral("sqlite")));
+        QVERIFY(openEngine(TestDatabase::kSQLite));
         clsWDOSchema* schema = m_connection->getSchema();
         int modified = 0;
         bool nested = true;

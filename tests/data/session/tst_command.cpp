@@ -1,5 +1,7 @@
 // The command of a data session on a SQLite file: engine command types and texts, the
 // synchronisation that applies only what changed, comparison, linked tables and tagged text.
+#include "AttendeeTables.h"
+#include "common/TestDatabase.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDORecordset.h"
@@ -9,7 +11,6 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "platform/TaggedTextSerializer.h"
-#include "sessionfixture.h"
 
 #include <QtTest>
 
@@ -17,7 +18,7 @@ class tst_command : public QObject
 {
     Q_OBJECT
 
-    TestDatabase m_db;
+    TestDatabase m_db{TestDatabase::kSQLite};
 
     std::unique_ptr<clsWDOSession> openSession(const QString& settings)
     {
@@ -33,8 +34,8 @@ private slots:
     void initTestCase()
     {
         QString reason;
-        QVERIFY(m_db.create(QStringLiteral("sqlite"), reason));
-        QVERIFY2(m_db.seed(reason), qPrintable(reason));
+        QVERIFY(m_db.create(&reason));
+        QVERIFY2(createAttendeeTables(m_db, reason), qPrintable(reason));
     }
 
     void engineCommandTypes_data()
@@ -55,7 +56,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, adoType);
         QFETCH(QString, adoText);
-        auto session = openSession(m_db.connectionSettings);
+        auto session = openSession(m_db.connectionString());
         QVERIFY(session->synchronizeSession(false));
         auto command = session->getCommand();
         QCOMPARE(command->getCommandType(), 2);
@@ -69,7 +70,7 @@ private slots:
 
     void synchronizeAppliesOnlyChanges()
     {
-        auto session = openSession(m_db.connectionSettings);
+        auto session = openSession(m_db.connectionString());
         QVERIFY(session->synchronizeSession(false));
         auto command = session->getCommand();
         command->setCommandType(3);
@@ -130,7 +131,7 @@ private slots:
 
     void linkedTable()
     {
-        auto session = openSession(m_db.connectionSettings);
+        auto session = openSession(m_db.connectionString());
         auto command = session->getCommand();
         // An unknown name on an open data source links its first ordinary table.
         command->setLinkedTable(QStringLiteral("Missing"));
@@ -177,7 +178,7 @@ private slots:
     // Copies per record come from a numeric or text column of the selected records.
     void printQuantities()
     {
-        auto session = openSession(m_db.connectionSettings);
+        auto session = openSession(m_db.connectionString());
         session->getCommand()->setLinkedTable(QStringLiteral("Attendee"));
         QVERIFY(session->fetchRecords(false));
         const QList<int> selection = {1, 3};
@@ -198,7 +199,7 @@ private slots:
 
     void executeCommand()
     {
-        auto session = openSession(m_db.connectionSettings);
+        auto session = openSession(m_db.connectionString());
         QVERIFY(session->synchronizeSession(false));
         std::shared_ptr<clsWDORecordset> rows;
         QVERIFY(session->executeCommand(3, QStringLiteral("SELECT \"LastName\" FROM \"Attendee\" ORDER BY \"ID\""), nullptr,
@@ -217,7 +218,7 @@ private slots:
 
     void severalMatches()
     {
-        auto session = openSession(m_db.connectionSettings);
+        auto session = openSession(m_db.connectionString());
         session->getCommand()->setLinkedTable(QStringLiteral("Attendee"));
         QVERIFY(session->fetchRecords(false));
         const clsWDOSession::ColumnValueList smith = {{QStringLiteral("LastName"), QStringLiteral("smi")}};

@@ -1,17 +1,21 @@
 // The data session over a card-source table on SQLite and on PostgreSQL: fetch, filter, sort,
 // add and find; one table of criteria (shown text, executed text, bound values, rows) and one of
 // hostile values, run on both engines; user-typed SQL; the session's tagged text.
+#include "AttendeeTables.h"
+#include "common/FilterCriteria.h"
+#include "common/TestDatabase.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOFilter.h"
 #include "data/query/clsWDOSchemaJoin.h"
+#include "data/query/clsWDOSchemaJoinList.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/query/clsWDOSort.h"
+#include "data/query/clsWDOSortCriteria.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "platform/TaggedTextSerializer.h"
-#include "sessionfixture.h"
 
 #include <QtTest>
 
@@ -29,7 +33,7 @@ std::shared_ptr<clsWDOSession> openSession(const QString& engine)
     auto session = std::make_shared<clsWDOSession>();
     clsWDOAddress address;
     address.setDBType(10);
-    address.setConnectionSettings(databases().at(engine)->connectionSettings);
+    address.setConnectionSettings(databases().at(engine)->connectionString());
     session->setAddress(&address);
     session->getCommand()->setLinkedTable(QStringLiteral("Attendee"));
     return session;
@@ -65,25 +69,10 @@ QStringList boundTexts(const AdoCommand& command)
     return out;
 }
 
-clsWDOFilter filterOf(const QString& column, int method, int rhsType, const QString& value)
-{
-    clsWDOFilter f;
-    f.setFilterOption(1);
-    clsWDOFilterCriteria c;
-    c.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
-    c.getLHSValue()->setValue(column);
-    c.setCompareMethod(method);
-    c.getRHSValue()->setValueType(rhsType);
-    c.getRHSValue()->setValue(value);
-    c.setLogicalOperation(1);
-    f.getFilterCriteriaList()->addFilterCriteria(&c);
-    return f;
-}
-
 int tableRows(const QString& engine, const QString& table)
 {
     AdoConnection c;
-    c.setConnectionString(databases().at(engine)->connectionSettings + u';');
+    c.setConnectionString(databases().at(engine)->connectionString() + u';');
     if (!c.open())
         return -1;
     QSqlQuery q(c.database());
@@ -117,14 +106,14 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        for (const QString engine : {QStringLiteral("sqlite"), QStringLiteral("postgresql")}) {
-            auto db = std::make_unique<TestDatabase>();
+        for (const QString& engine : TestDatabase::engines()) {
+            auto db = std::make_unique<TestDatabase>(engine);
             QString reason;
-            if (!db->create(engine, reason)) {
+            if (!db->create(&reason)) {
                 qInfo() << engine << "skipped:" << reason;
                 continue;
             }
-            QVERIFY2(db->seed(reason), qPrintable(reason));
+            QVERIFY2(createAttendeeTables(*db, reason), qPrintable(reason));
             databases()[engine] = std::move(db);
         }
     }
@@ -148,7 +137,7 @@ private slots:
         // Filter: older than 30; sort: last name descending.
         auto statement = session->getCommand()->getSelectStatement();
         statement->getSelectFilterChoice()->setFilterChoice(1);
-        const clsWDOFilter older = filterOf(QStringLiteral("Age"), 4, 5, QStringLiteral("30"));
+        const clsWDOFilter older = criteriaFilter(QStringLiteral("Age"), 4, 5, QStringLiteral("30"));
         statement->getSelectFilterChoice()->setFilterObject(&older);
         auto sort = statement->getSelectSortChoice()->getSortObject();
         sort->setSortOption(1);
@@ -250,7 +239,7 @@ private slots:
             {"underscore is literal", "LastName", 13, 1, "_", " (\"LastName\" like '%!_%')",
              " (lower(\"LastName\") like ? escape '!')", {"%!_%"}, {5}},
         };
-        for (const QString engine : {QStringLiteral("sqlite"), QStringLiteral("postgresql")})
+        for (const QString& engine : TestDatabase::engines())
             for (const Case& c : cases)
                 QTest::newRow(qPrintable(engine + u'/' + QString::fromLatin1(c.tag)))
                     << engine << c.column << c.method << c.rhsType << c.value << c.shown
@@ -269,7 +258,7 @@ private slots:
         QFETCH(QList<int>, rows);
         REQUIRE_ENGINE(engine);
         auto session = openSession(engine);
-        const clsWDOFilter filter = filterOf(column, method, rhsType, value);
+        const clsWDOFilter filter = criteriaFilter(column, method, rhsType, value);
         auto filtered = session->getWDOSessionForFilter(&filter, true);
         QVERIFY(filtered);
         auto command = filtered->getCommand();
@@ -296,7 +285,7 @@ private slots:
             {"nul", "LastName", QStringLiteral("Smi") + QChar(0), {}},
             {"not a number", "Age", QStringLiteral("abc"), {}},
         };
-        for (const QString engine : {QStringLiteral("sqlite"), QStringLiteral("postgresql")})
+        for (const QString& engine : TestDatabase::engines())
             for (const auto& [tag, column, value, rows] : cases)
                 QTest::newRow(qPrintable(engine + u'/' + QString::fromLatin1(tag)))
                     << engine << QString::fromLatin1(column) << value << rows;
@@ -312,7 +301,7 @@ private slots:
 
         // Filter: "Contains" on text, "=" on numbers.
         auto session = openSession(engine);
-        const clsWDOFilter filter = filterOf(column, numeric ? 2 : 13, 1, value);
+        const clsWDOFilter filter = criteriaFilter(column, numeric ? 2 : 13, 1, value);
         auto filtered = session->getWDOSessionForFilter(&filter, true);
         QVERIFY(filtered);
         QCOMPARE(ids(filtered->getRecordset().get()), rows);
@@ -386,8 +375,8 @@ private slots:
         // What the text does runs read-only: a sequence cannot advance inside it.
         std::shared_ptr<clsWDORecordset> none;
         if (engine == u"postgresql") {
-            QVERIFY(session->executeCommand(3, QStringLiteral("CREATE SEQUENCE h5seq"), nullptr, nullptr, false, &none));
-            custom.setCustomSQLFilter(QStringLiteral("nextval('h5seq') > 0"));
+            QVERIFY(session->executeCommand(3, QStringLiteral("CREATE SEQUENCE visit_numbers"), nullptr, nullptr, false, &none));
+            custom.setCustomSQLFilter(QStringLiteral("nextval('visit_numbers') > 0"));
             choice->setFilterObject(&custom);
             QVERIFY(!session->fetchRecords(false));
             QVERIFY(session->readErrorMessage().contains(QStringLiteral("read-only")));
@@ -414,13 +403,8 @@ private slots:
         clsWDOSchemaJoin join;
         join.setLHSTableName(QStringLiteral("Attendee"));
         join.setRHSTableName(QStringLiteral("Visit"));
-        clsWDOFilterCriteria on;
-        on.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
-        on.getLHSValue()->setValue(QStringLiteral("Attendee.ID"));
-        on.setCompareMethod(2);
-        on.getRHSValue()->setValueType(clsWDOColumnValue::vtColumn);
-        on.getRHSValue()->setValue(QStringLiteral("Visit.AttendeeID"));
-        on.setLogicalOperation(1);
+        const clsWDOFilterCriteria on = columnCriterion(QStringLiteral("Attendee.ID"), 2, clsWDOColumnValue::vtColumn,
+                                                        QStringLiteral("Visit.AttendeeID"));
         join.getFilter()->getFilterCriteriaList()->addFilterCriteria(&on);
         QVERIFY(session->getSchema()->getJoinSources()->addJoin(QStringLiteral("Visits"), &join));
 
@@ -433,7 +417,7 @@ private slots:
 
         auto statement = command->getSelectStatement();
         statement->getSelectFilterChoice()->setFilterChoice(1);
-        const clsWDOFilter hall = filterOf(QStringLiteral("Visit.Room"), 13, 1, QStringLiteral("HALL"));
+        const clsWDOFilter hall = criteriaFilter(QStringLiteral("Visit.Room"), 13, 1, QStringLiteral("HALL"));
         statement->getSelectFilterChoice()->setFilterObject(&hall);
         QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
         QCOMPARE(command->getADOCommand().commandText(),
@@ -454,7 +438,7 @@ private slots:
         auto session = openSession(engine);
         auto statement = session->getCommand()->getSelectStatement();
         statement->getSelectFilterChoice()->setFilterChoice(1);
-        const clsWDOFilter filter = filterOf(QStringLiteral("LastName"), 13, 1, QStringLiteral("<smith> & 'co'"));
+        const clsWDOFilter filter = criteriaFilter(QStringLiteral("LastName"), 13, 1, QStringLiteral("<smith> & 'co'"));
         statement->getSelectFilterChoice()->setFilterObject(&filter);
         const QString text = session->writeObject();
 

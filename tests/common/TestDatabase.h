@@ -3,42 +3,58 @@
 #include "platform/recordset/AdoConnection.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
-#include <QRegularExpression>
 #include <QUuid>
 
 #include <memory>
 
 // A throwaway database of one engine for a test program: a SQLite file in a temporary folder,
-// or a uniquely named database on the PostgreSQL server that scripts/test starts.
+// or a uniquely named database on the PostgreSQL server that scripts/test starts
+// (RALLYON_TEST_PGHOST, RALLYON_TEST_PGUSER). The SQLite file is also reachable through the
+// SQLite ODBC driver where that is installed.
 class TestDatabase
 {
 public:
+    static inline const QString kSQLite = QStringLiteral("sqlite");
+    static inline const QString kPostgreSQL = QStringLiteral("postgresql");
+
     explicit TestDatabase(const QString& engine) : m_engine(engine) {}
     ~TestDatabase() { drop(); }
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    static QStringList engines() { return {kSQLite, kPostgreSQL}; }
 
     // False with a reason when the engine is not available here (the caller skips).
     bool create(QString* reason)
     {
-        if (m_engine == QLatin1String("sqlite")) {
+        if (m_engine == kSQLite) {
             m_path = m_dir.filePath(QStringLiteral("test.db"));
-            QFile f(m_path);
-            return f.open(QIODevice::WriteOnly);
+            QFile file(m_path); // an empty file is an empty SQLite database
+            if (file.open(QIODevice::WriteOnly))
+                return true;
+            if (reason)
+                *reason = file.errorString();
+            return false;
         }
-        const QString host = qEnvironmentVariable("RALLYON_TEST_PGHOST");
-        if (host.isEmpty()) {
-            *reason = QStringLiteral("RALLYON_TEST_PGHOST is not set");
+        if (qEnvironmentVariableIsEmpty("RALLYON_TEST_PGHOST")) {
+            if (reason)
+                *reason = QStringLiteral("RALLYON_TEST_PGHOST is not set: no PostgreSQL server for this run");
             return false;
         }
         m_pgName = QStringLiteral("rallyon_%1_%2")
                        .arg(QCoreApplication::applicationName().toLower().remove(QRegularExpression(QStringLiteral("[^a-z0-9_]"))),
                             QUuid::createUuid().toString(QUuid::Id128).left(12));
-        return admin(QStringLiteral("CREATE DATABASE \"%1\"").arg(m_pgName), reason);
+        if (admin(QStringLiteral("CREATE DATABASE \"%1\"").arg(m_pgName), reason))
+            return true;
+        m_pgName.clear();
+        return false;
     }
 
     QString engine() const { return m_engine; }
@@ -47,7 +63,7 @@ public:
 
     QString connectionString() const
     {
-        if (m_engine == QLatin1String("sqlite"))
+        if (m_engine == kSQLite)
             return QStringLiteral("Provider=SQLite;Data Source=%1").arg(m_path);
         return QStringLiteral("Provider=PostgreSQL;Host=%1;Database=%2;User ID=%3")
             .arg(qEnvironmentVariable("RALLYON_TEST_PGHOST"), m_pgName, pgUser());
@@ -60,6 +76,19 @@ public:
         return c->open() ? c : nullptr;
     }
 
+    // The SQLite ODBC driver, or empty when it is not installed.
+    static QString sqliteOdbcDriver()
+    {
+        const QString driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so");
+        return QFile::exists(driver) ? driver : QString();
+    }
+
+    // The ODBC connection string of the SQLite file through that driver.
+    QString odbcConnectionString() const
+    {
+        return QStringLiteral("DRIVER=%1;Database=%2").arg(sqliteOdbcDriver(), m_path);
+    }
+
 private:
     static QString pgUser()
     {
@@ -67,7 +96,8 @@ private:
         return user.isEmpty() ? QStringLiteral("postgres") : user;
     }
 
-    bool admin(const QString& sql, QString* reason) const
+    // Runs one statement on the server's maintenance database.
+    static bool admin(const QString& sql, QString* reason)
     {
         const QString name = QStringLiteral("test_admin_") + QUuid::createUuid().toString(QUuid::Id128);
         bool ok = false;

@@ -1,0 +1,4 @@
+#include "company/QuendelServerTransaction.h"
+
+bool QuendelServerTransaction::BeginTransaction() { return true; }
+bool QuendelServerTransaction::EndTransaction() { return true; }
