@@ -1,13 +1,18 @@
 #include "app/modCLShare.h"
 
+#include "app/clsApp.h"
+#include "app/clsAppDatabases.h"
 #include "app/clsAppStartup.h"
 #include "app/modApp.h"
 #include "app/modProductLabel.h"
 #include "dialogs/modDialogs.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
+#include "platform/ProgramFolderSetting.h"
+#include "platform/SystemInformation.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
+#include "util/modFilePathsCommon.h"
 
 #include <QCoreApplication>
 
@@ -80,6 +85,16 @@ int showMessage(const QString& prompt, int buttons, const QString& title, bool t
     if (answererRef())
         return answererRef()(shownPrompt, buttons, shownTitle);
     return launchers.showMessageBox(shownPrompt, buttons, shownTitle);
+}
+
+bool startApplication()
+{
+    writeLogLine(QStringLiteral("Application started..."), 0);
+    ProgramFolderSetting::setProgramFolder(modFilePathsCommon::getProgramFolder());
+    modApp::getSystemInformation()->prepare();
+    auto app = std::make_shared<clsApp>();
+    modApp::setApp(app);
+    return app->getAppDatabases() && app->getAppDatabases()->loadProgramDBs();
 }
 
 QStringList& startupDocuments()

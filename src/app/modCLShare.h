@@ -26,6 +26,10 @@ int showMessage(const QString& prompt, int buttons, const QString& title, bool t
                 const QVariantList& args = {});
 void writeLogLine(const QString& text, int level);
 
+// The first step of the start-up: logs the start, sets the program folder, creates the
+// application object and opens the program's own databases.
+bool startApplication();
+
 // A scripted answerer stands in for the user ahead of the installed windows: tests never block on a box.
 // It gets the prompt and title as shown and the style bits, and returns the button code.
 using MessageAnswerer = std::function<int(const QString& prompt, int buttons, const QString& title)>;

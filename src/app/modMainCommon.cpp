@@ -11,8 +11,6 @@
 #include "app/modValidation.h"
 #include "dialogs/modDialogs.h"
 #include "platform/EditionFeatures.h"
-#include "platform/ProgramFolderSetting.h"
-#include "platform/SystemInformation.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
 #include "util/modFilePathsCommon.h"
@@ -278,17 +276,3 @@ bool hasSessionSettings()
 }
 
 } // namespace modMainCommon
-
-namespace modCLShare {
-
-bool startApplication()
-{
-    writeLogLine(QStringLiteral("Application started..."), 0);
-    ProgramFolderSetting::setProgramFolder(modFilePathsCommon::getProgramFolder());
-    modApp::getSystemInformation()->prepare();
-    auto app = std::make_shared<clsApp>();
-    modApp::setApp(app);
-    return app->getAppDatabases() && app->getAppDatabases()->loadProgramDBs();
-}
-
-} // namespace modCLShare

@@ -38,7 +38,3 @@ QString instanceServerName();
 void stopInstanceServer();
 
 } // namespace modMainCommon
-
-namespace modCLShare {
-bool startApplication();
-}

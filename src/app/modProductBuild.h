@@ -16,8 +16,3 @@ bool isDeveloperBuild();
 QString getDocumentKindName();
 QString getCustomDocumentKindName();
 }
-
-namespace modProductUpdate {
-// Each dotted piece as four digits, filled on the right with zeros to at least 12 characters.
-QString toComparableVersion(const QString& versionText);
-}

@@ -5,6 +5,7 @@
 #include "app/modApp.h"
 #include "app/modCLShare.h"
 #include "app/modProductBuild.h"
+#include "app/modProductUpdate.h"
 #include "company/clsCompanyAddress.h"
 #include "platform/EditionFeatures.h"
 #include "workstation/clsWorkstation.h"

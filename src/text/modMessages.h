@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/modMSGFile.h"
+
 #include <QString>
 
 
@@ -59,20 +61,6 @@ void showMsgKioskModeDisabled();
 
 } // namespace modMessages
 
-// File, folder and installation messages.
-namespace modMSGFile {
-bool askCreateMissingDirectory();
-QString getMsgNoDestinationDirectory();
-QString getMsgDirectoryDoesNotExist();
-QString getMsgDirectoryPathInvalidCharacters();
-void showMsgInformationText(const QString& text, const QString& title);
-// problemText followed by the notice that the path was reset to the program folder.
-void showMsgPathReset(const QString& problemText, const QString& title);
-bool askContinueMissingProgramFiles(const QString& fileList);
-bool askFixReadOnlyProgramFiles(const QString& fileList);
-void showMsgInvalidInstallation();
-inline void showMsgInstallationCorrupt() { showMsgInvalidInstallation(); }
-} // namespace modMSGFile
 
 // The names the start-up and the application objects know these messages by.
 namespace modMessages {
@@ -81,8 +69,3 @@ inline void showMsgLaunchFailed(const QString& programName) { showMsgUnableToLau
 inline bool showMsgProgramFilesMissing(const QString& fileList) { return modMSGFile::askContinueMissingProgramFiles(fileList); }
 inline bool showMsgProgramFilesReadOnly(const QString& fileList) { return modMSGFile::askFixReadOnlyProgramFiles(fileList); }
 } // namespace modMessages
-
-namespace modMSGFile {
-inline QString getMsgInvalidDirectoryCharacters() { return getMsgDirectoryPathInvalidCharacters(); }
-inline void showMsgInformation(const QString& text, const QString& title) { showMsgInformationText(text, title); }
-} // namespace modMSGFile

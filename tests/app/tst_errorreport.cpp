@@ -1,5 +1,6 @@
 #include "app/modCLShare.h"
 #include "app/modProductBuild.h"
+#include "app/modProductUpdate.h"
 #include "app/modProductLabel.h"
 #include "platform/AppLogger.h"
 
