@@ -284,22 +284,14 @@ bool clsWDORecordset::setFilter(const QString& filter_)
     return true;
 }
 
-bool clsWDORecordset::moveToPreviousRecord()
-{
-    if (!containsRecords() || isBOF())
-        return false;
-    if (!m_ado->movePrevious()) {
-        raiseError(m_ado->errorDescription());
-        return false;
-    }
-    return true;
-}
+bool clsWDORecordset::moveToPreviousRecord() { return moveOneRecord(false); }
+bool clsWDORecordset::moveToNextRecord() { return moveOneRecord(true); }
 
-bool clsWDORecordset::moveToNextRecord()
+bool clsWDORecordset::moveOneRecord(bool forward)
 {
-    if (!containsRecords() || isEOF())
+    if (!containsRecords() || (forward ? isEOF() : isBOF()))
         return false;
-    if (!m_ado->moveNext()) {
+    if (!(forward ? m_ado->moveNext() : m_ado->movePrevious())) {
         raiseError(m_ado->errorDescription());
         return false;
     }

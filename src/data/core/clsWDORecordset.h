@@ -137,6 +137,7 @@ public:
     WDOEvent<const QString&> eveError;
 
 private:
+    bool moveOneRecord(bool forward);
     void raiseError(const QString& text);
     void setErrorMessage(const QString& text) { m_error = text; }
     bool openOnActiveCommand(bool skipBinary);
