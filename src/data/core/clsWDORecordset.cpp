@@ -184,12 +184,13 @@ bool clsWDORecordset::openOnCommand(clsWDOCommand* command, bool skipBinary)
     clsWDOCommand* toOpen = command;
     m_binarySkipped = false;
     m_skipCommand.reset();
-    if (skipBinary && command->getCommandType() == 2 && command->getSelectColumnChoice().choice == 0) {
+    if (skipBinary && command->getCommandType() == cmdSelectStatement
+        && command->getSelectColumnChoice().choice == ccAllColumns) {
         m_skipCommand = std::make_unique<clsWDOCommand>();
         m_skipCommand->assignObject(command);
         m_skipCommand->setActiveConnection(command->getActiveConnection());
         WDOSelectColumnChoice nonBinary;
-        nonBinary.choice = 1;
+        nonBinary.choice = ccNonBinaryColumns;
         m_skipCommand->setSelectColumnChoice(nonBinary);
         bool modified = false;
         m_skipCommand->synchronizeCommand(modified);
@@ -358,13 +359,13 @@ bool clsWDORecordset::setAbsolutePosition(int position_, bool resync_)
 std::shared_ptr<clsWDOXColumnList> clsWDORecordset::getFetchedWDOXColumnList()
 {
     if (!m_cachedFetchedColumns)
-        m_cachedFetchedColumns = modADORecordset::rsGetColumnList(m_ado, 7);
+        m_cachedFetchedColumns = modADORecordset::rsGetColumnList(m_ado, ccatText);
     return m_cachedFetchedColumns;
 }
 
 std::shared_ptr<clsWDOXColumnList> clsWDORecordset::getFetchableWDOXColumnList()
 {
-    if (m_activeCommand && m_activeCommand->getCommandType() == 2)
+    if (m_activeCommand && m_activeCommand->getCommandType() == cmdSelectStatement)
         return m_activeCommand->getWDOXColumnList();
     return getFetchedWDOXColumnList();
 }
@@ -373,14 +374,14 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingFilter(con
                                                                              const WDOSelectFilterChoice* filterChoice,
                                                                              bool skipBinary)
 {
-    if (!columnChoice || !filterChoice || !m_activeCommand || m_activeCommand->getCommandType() != 2)
+    if (!columnChoice || !filterChoice || !m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return nullptr;
     auto derived = std::make_unique<clsWDORecordset>();
     derived->m_ownedCommand = std::make_unique<clsWDOCommand>();
     clsWDOCommand* command = derived->m_ownedCommand.get();
     command->assignObject(m_activeCommand);
     command->setActiveConnection(m_activeCommand->getActiveConnection());
-    command->setCommandType(2);
+    command->setCommandType(cmdSelectStatement);
     command->setSelectColumnChoice(*columnChoice);
     command->setSelectFilterChoice(*filterChoice);
     bool modified = false;
@@ -397,7 +398,7 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchBlankRow(bool skip_binary
 {
     WDOSelectColumnChoice all;
     WDOSelectFilterChoice none;
-    none.choice = 3;
+    none.choice = fcNoRecords;
     return fetchRowsForMatchingFilter(&all, &none, skip_binary_);
 }
 
@@ -418,14 +419,14 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::getDisconnectedEmptyRow()
 
 int clsWDORecordset::getRecordCountAtSource()
 {
-    if (!m_activeCommand || !isRecordsetOpen() || m_activeCommand->getCommandType() != 2)
+    if (!m_activeCommand || !isRecordsetOpen() || m_activeCommand->getCommandType() != cmdSelectStatement)
         return 0;
     clsWDOCommand command;
     command.assignObject(m_activeCommand);
     command.setActiveConnection(m_activeCommand->getActiveConnection());
-    command.setCommandType(2);
+    command.setCommandType(cmdSelectStatement);
     WDOSelectColumnChoice count;
-    count.choice = 4;
+    count.choice = ccRecordCount;
     command.setSelectColumnChoice(count);
     bool modified = false;
     command.synchronizeCommand(modified);
@@ -455,7 +456,7 @@ AdoField clsWDORecordset::getADOField(const QString& field_name_)
     AdoField field = getFetchedADOField(field_name_);
     if (field.isValid())
         return field;
-    if (!m_activeCommand || m_activeCommand->getCommandType() != 2 || !m_binarySkipped)
+    if (!m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement || !m_binarySkipped)
         return AdoField();
     if (isPointingToValidRecord()) {
         const int position = getAbsolutePosition();
@@ -521,7 +522,7 @@ bool clsWDORecordset::doesFieldExist(const QString& field_name_) const
         return false;
     if (getFetchedADOField(field_name_).isValid())
         return true;
-    if (m_activeCommand && m_activeCommand->getCommandType() == 2) {
+    if (m_activeCommand && m_activeCommand->getCommandType() == cmdSelectStatement) {
         const auto columns = m_activeCommand->getWDOXColumnList();
         return columns && columns->doesColumnExist(field_name_);
     }
@@ -554,7 +555,7 @@ int clsWDORecordset::getLastAutoNumberAdded() const
 
 QStringList clsWDORecordset::getRowKeyColumnNames()
 {
-    if (!m_activeCommand || m_activeCommand->getCommandType() != 2)
+    if (!m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return {};
     const auto fetched = getFetchedWDOXColumnList();
     if (!fetched)
@@ -586,7 +587,7 @@ QVariant clsWDORecordset::getColumnValueForFilterCriteria(const QString& columnN
 
 std::shared_ptr<clsWDOFilter> clsWDORecordset::getFilterForCurrentRow()
 {
-    if (!isRecordsetOpen() || !m_activeCommand || m_activeCommand->getCommandType() != 2)
+    if (!isRecordsetOpen() || !m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return nullptr;
     const QStringList keys = getRowKeyColumnNames();
     if (keys.isEmpty())
@@ -601,7 +602,7 @@ std::shared_ptr<clsWDOFilter> clsWDORecordset::getFilterForCurrentRow()
     }
     clsWDOFilterCriteriaList list;
     for (int i = 0; i < criteria.size(); ++i) {
-        criteria[i]->setLogicalOperation(i + 1 < criteria.size() ? 2 : 1);
+        criteria[i]->setLogicalOperation(i + 1 < criteria.size() ? loAnd : loEnd);
         list.addFilterCriteria(criteria[i].get());
     }
     auto filter = std::make_shared<clsWDOFilter>();
@@ -612,13 +613,13 @@ std::shared_ptr<clsWDOFilter> clsWDORecordset::getFilterForCurrentRow()
 
 std::unique_ptr<clsWDORecordset> clsWDORecordset::getAdditionalColumnsForCurrentRow(const WDOSelectColumnChoice* columnChoice)
 {
-    if (!isRecordsetOpen() || !m_activeCommand || m_activeCommand->getCommandType() != 2 || !columnChoice)
+    if (!isRecordsetOpen() || !m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement || !columnChoice)
         return nullptr;
     const auto filter = getFilterForCurrentRow();
     if (!filter)
         return nullptr;
     WDOSelectFilterChoice choice;
-    choice.choice = 1;
+    choice.choice = fcFilter;
     choice.filter = filter;
     return fetchRowsForMatchingFilter(columnChoice, &choice, false);
 }
@@ -632,7 +633,7 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::getAllColumnsForCurrentRow()
 std::unique_ptr<clsWDORecordset> clsWDORecordset::getUnfetchedColumnsForCurrentRow(const QStringList& names)
 {
     WDOSelectColumnChoice named;
-    named.choice = 3;
+    named.choice = ccNamedColumns;
     named.columns = getUnfetchedFieldNames(names);
     return getAdditionalColumnsForCurrentRow(&named);
 }
@@ -731,7 +732,7 @@ bool clsWDORecordset::updateRecordEntries(const WDOColumnValuePairs* pairs, cons
 
 std::unique_ptr<clsWDORecordset> clsWDORecordset::secondRecordsetFor(const WDOColumnValuePairs* pairs)
 {
-    if (!m_activeCommand || m_activeCommand->getCommandType() != 2 || !m_binarySkipped || !pairs)
+    if (!m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement || !m_binarySkipped || !pairs)
         return nullptr;
     QStringList names;
     for (const auto& p : *pairs) names << p.first;
@@ -980,7 +981,7 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(
                                                                                 const WDOColumnValuePairs* pairs,
                                                                                 bool exactMatch)
 {
-    if (!pairs || !m_activeCommand || m_activeCommand->getCommandType() != 2)
+    if (!pairs || !m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return nullptr;
     auto blank = fetchBlankRow(true);
     if (!blank || !blank->isRecordsetOpen())
@@ -998,11 +999,11 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(
         return nullptr;
     clsWDOFilterCriteriaList list;
     for (int i = 0; i < criteria.size(); ++i) {
-        criteria[i]->setLogicalOperation(i + 1 < criteria.size() ? 2 : 1);
+        criteria[i]->setLogicalOperation(i + 1 < criteria.size() ? loAnd : loEnd);
         list.addFilterCriteria(criteria[i].get());
     }
     WDOSelectFilterChoice choice;
-    choice.choice = 1;
+    choice.choice = fcFilter;
     choice.filter = std::make_shared<clsWDOFilter>();
     choice.filter->setFilterOption(clsWDOFilter::foCriteriaList);
     choice.filter->setFilterCriteriaList(&list);
@@ -1051,9 +1052,9 @@ bool clsWDORecordset::doesFilterApplyToCurrentRow(const clsWDOFilter* filter)
     if (!current)
         return false;
     clsWDOSchema* schema = m_activeCommand->getActiveSchema();
-    const bool appended = copy.appendFilter(current.get(), 2, schema ? schema->getLiterals() : nullptr);
+    const bool appended = copy.appendFilter(current.get(), loAnd, schema ? schema->getLiterals() : nullptr);
     WDOSelectFilterChoice choice;
-    choice.choice = 1;
+    choice.choice = fcFilter;
     choice.filter = std::make_shared<clsWDOFilter>();
     choice.filter->assignObject(&copy);
     auto rows = fetchRowsForMatchingFilter(&m_activeCommand->getSelectColumnChoice(), &choice, true);

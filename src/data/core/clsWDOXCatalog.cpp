@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kColumnKindAll = 8;
+constexpr int kColumnKindAll = ccatPicture;
 
 // The engine's column from a definition; sizes it leaves unset become 0.
 AdoColumnInfo toColumnInfo(const WDOXColumnDefinition& definition)

@@ -141,11 +141,11 @@ void clsWDOColumnAttributes::renameColumn(const QString& tableName, const QStrin
 
 QString clsWDOColumnAttributes::getUpdatedDefaultValue() const
 {
-    if (m_defaultValueUpdateFormula == 0)
+    if (m_defaultValueUpdateFormula == ufNone)
         return getDataEntryType() == 5 ? m_defaultValue : QString();
     clsAutoUpdate rule;
     rule.setFormula(m_defaultValueUpdateFormula);
-    rule.setParameterType(1);
+    rule.setParameterType(aptFixedValue);
     rule.setParameterValue(m_defaultValue);
     const QVariant value = rule.getUpdatedValue(QVariant());
     return value.isValid() ? value.toString() : QString();
@@ -156,9 +156,9 @@ void clsWDOColumnAttributes::verifyDefaultValueFormula()
     if (getDataEntryType() != 5)
         return;
     if (m_defaultValue.isEmpty())
-        m_defaultValueUpdateFormula = 0;
+        m_defaultValueUpdateFormula = ufNone;
     else
-        m_defaultValueUpdateFormula = AdoTypeUtilities::isDateType(m_columnType) ? 10 : 14;
+        m_defaultValueUpdateFormula = AdoTypeUtilities::isDateType(m_columnType) ? ufSetDateTime : ufSpecificValue;
 }
 
 void clsWDOColumnAttributes::resetColumnAttributes(int tabIndex)
@@ -309,8 +309,10 @@ bool clsWDOColumnAttributes::readObject(const QString& input)
     modFormatIO::readInt(text, QStringLiteral("DefaultValueUpdateFormula"), m_defaultValueUpdateFormula);
 
     // Older texts kept a negative parameter with the increasing formula.
-    static const int increasing[] = {8, 12, 13, 23};
-    static const int decreasing[] = {18, 19, 20, 24};
+    static const int increasing[] = {ufIncrementNumber, ufCurrentDatePlusDays, ufCurrentDateTimePlusHours,
+                                     ufCurrentDateTimePlusMinutes};
+    static const int decreasing[] = {ufDecrementNumber, ufCurrentDateMinusDays, ufCurrentDateTimeMinusHours,
+                                     ufCurrentDateTimeMinusMinutes};
     double parameter = 0;
     for (int i = 0; i < 4; ++i) {
         if (m_defaultValueUpdateFormula == increasing[i] && readNumber(m_defaultValue, parameter) && parameter < 0) {

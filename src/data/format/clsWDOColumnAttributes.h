@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/format/clsDBColumnFormatting.h"
+#include "data/query/clsWDOColumnValue.h"
 #include "objects/clsBoundingBox.h"
 #include "util/infPersistentObject.h"
 
@@ -103,7 +104,8 @@ public:
     void setEnableAutonumberProcessing(bool value) { m_enableAutonumberProcessing = value; }
     // Puts back layout and appearance with the given tab position.
     void resetColumnAttributes(int tabIndex);
-    // A drop-down field defaults through formula 14 (10 for dates), or none when empty.
+    // A drop-down field defaults through the specific-value formula (set date and time for
+    // dates), or none when empty.
     void verifyDefaultValueFormula();
 
 private:
@@ -127,7 +129,7 @@ private:
     bool m_isRequired = false;
     bool m_isReadOnly = false;
     QString m_defaultValue;
-    int m_defaultValueUpdateFormula = 0;
+    int m_defaultValueUpdateFormula = ufNone;
     bool m_saveFormattedData = false;
     int m_flexGridColumnWidth = -1;
     std::shared_ptr<clsDBColumnFormatting> m_columnFormatting;

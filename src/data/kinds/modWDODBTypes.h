@@ -27,8 +27,9 @@ QString getBooleanLiteral(const QString& trueFalseText, int dbType);
 QString getBooleanTrueFalseString(const QString& literal, int dbType);
 int getEffectiveDBType(int dbType);
 
-// The company database's type (0 to 6) as the company address gives it; -1 when unknown.
-// The company subsystem installs it; without it kind -1 resolves to 0.
+// The company database's type as the company address gives it; unknown without one.
+// The company subsystem installs it; without it the company database resolves to the sample
+// database.
 void setCompanyDatabaseTypeProvider(std::function<int()> provider);
 int getCompanyDatabaseType();
 

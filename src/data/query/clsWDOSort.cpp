@@ -1,6 +1,7 @@
 #include "data/query/clsWDOSort.h"
 
 #include "data/query/clsWDOBoundValues.h"
+#include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/modWDOQueryUtil.h"
 #include "data/query/modWDOSQL.h"
@@ -60,8 +61,8 @@ bool clsWDOSortCriteria::assignObject(const infPersistentObject& other) { return
 QString clsWDOSortCriteria::getSortCondition(const clsWDOLiterals* literals) const
 {
     return u' ' + modWDOSQL::quoteQualifiedName(m_columnName, literals) + u' '
-           + (m_sortOrder == 2 ? QStringLiteral("DESC") : QStringLiteral("ASC"))
-           + (m_logicalOperation == 2 ? QStringLiteral(",") : QString());
+           + (m_sortOrder == sortDescending ? QStringLiteral("DESC") : QStringLiteral("ASC"))
+           + (m_logicalOperation == loAnd ? QStringLiteral(",") : QString());
 }
 
 bool clsWDOSortCriteria::isValidSortField(const clsWDOXColumnList* columns) const
@@ -207,7 +208,7 @@ bool clsWDOSortCriteriaList::synchronize(const clsWDOXColumnList* columns)
             removeSortCriteria(position);
     }
     if (const auto last = getSortCriteria(getNumberOfSortCriteria()))
-        last->setLogicalOperation(1);
+        last->setLogicalOperation(loEnd);
     const bool valid = isSortCriteriaValid(columns);
     return getNumberOfSortCriteria() > 0 && valid;
 }
@@ -269,16 +270,16 @@ void clsWDOSort::renameColumn(const QString& table, const QString& oldColumn, co
 
 void clsWDOSort::setToDefault()
 {
-    m_sortOption = 0;
+    m_sortOption = soNone;
     m_customSQLSort.clear();
     m_criteria->clearSortCriteriaList();
 }
 
 QString clsWDOSort::getSortCondition(const clsWDOLiterals* literals, clsWDOBoundValues* binds) const
 {
-    if (m_sortOption == 1)
+    if (m_sortOption == soCriteriaList)
         return m_criteria->getSortCondition(literals);
-    if (m_sortOption == 2) {
+    if (m_sortOption == soCustomSQL) {
         if (binds && !m_customSQLSort.trimmed().isEmpty())
             binds->markFreeText();
         return m_customSQLSort;
@@ -291,7 +292,7 @@ bool clsWDOSort::synchronize(const clsWDOXColumnList* columns)
     if (!columns)
         return false;
     if (!m_criteria->synchronize(columns))
-        m_sortOption = 0;
+        m_sortOption = soNone;
     return true;
 }
 
@@ -314,7 +315,7 @@ bool clsWDOSort::readObject(const QString& text)
         m_sortOption = option;
     m_customSQLSort = s.readString(text, QStringLiteral("CustomSQLSort"));
     m_criteria->readObject(s.readBlock(text, m_criteria->getSaveTag()));
-    if (m_sortOption == 2 && m_customSQLSort.isEmpty())
-        m_sortOption = 0;
+    if (m_sortOption == soCustomSQL && m_customSQLSort.isEmpty())
+        m_sortOption = soNone;
     return true;
 }

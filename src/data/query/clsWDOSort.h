@@ -9,7 +9,11 @@ class clsWDOLiterals;
 class clsWDOBoundValues;
 class clsWDOXColumnList;
 
-// One sort criterion: a column, a direction (2 descending) and whether another follows (2 AND).
+// The direction of a sort criterion; 0, a new criterion's order, sorts ascending too.
+enum SortOrder : int { sortAscending = 1, sortDescending = 2 };
+
+// One sort criterion: a column, a direction and whether another follows (the logical operation
+// AND) or the list ends (END).
 class clsWDOSortCriteria : public infPersistentObject
 {
 public:
@@ -73,10 +77,12 @@ private:
     QString m_error;
 };
 
-// The sort of a select statement: none (0), the criteria list (1) or a custom SQL text (2).
+// The sort of a select statement: none, the criteria list or a custom SQL text.
 class clsWDOSort : public infPersistentObject
 {
 public:
+    enum SortOption { soNone = 0, soCriteriaList = 1, soCustomSQL = 2 };
+
     clsWDOSort();
 
     void assignObject(const clsWDOSort* other);
@@ -101,7 +107,7 @@ public:
     bool assignObject(const infPersistentObject& other) override;
 
 private:
-    int m_sortOption = 0;
+    int m_sortOption = soNone;
     QString m_customSQLSort;
     std::shared_ptr<clsWDOSortCriteriaList> m_criteria;
 };

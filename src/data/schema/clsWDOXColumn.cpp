@@ -1,5 +1,6 @@
 #include "data/schema/clsWDOXColumn.h"
 
+#include "data/query/modWDO.h"
 #include "data/schema/modWDODataTypeFormatting.h"
 #include "data/schema/modWDOSchemaNames.h"
 #include "platform/recordset/AdoConnectionUtilities.h"
@@ -35,7 +36,7 @@ void clsWDOXColumn::setQualifiedColumnName(const QString& tableName, const QStri
 
 bool clsWDOXColumn::isBinary() const
 {
-    return modWDODataTypeFormatting::doesColumnTypeMatchCategory(m_columnType, m_columnSize, 1);
+    return modWDODataTypeFormatting::doesColumnTypeMatchCategory(m_columnType, m_columnSize, ccatBinary);
 }
 
 void clsWDOXColumn::renameTable(const QString& oldTableName, const QString& newTableName)

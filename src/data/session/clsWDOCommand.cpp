@@ -64,7 +64,7 @@ clsWDOCommand::~clsWDOCommand()
 
 void clsWDOCommand::initializeObject()
 {
-    m_commandType = 2;
+    m_commandType = cmdSelectStatement;
     m_commandString.clear();
     m_selectStatement = std::make_shared<clsWDOSelectStatement>();
     wireSelectStatement();
@@ -192,7 +192,7 @@ bool schemaKnowsJoin(clsWDOSchemaJoinList* joins, const QString& name)
 void clsWDOCommand::setLinkedTable(const QString& table_name_)
 {
     QString name = table_name_;
-    int choice = 0;
+    int choice = tcTableList;
     if (m_connection && !m_connection->isConnectionOpen()) {
         bool unused = false;
         m_connection->synchronizeConnection(unused);
@@ -227,7 +227,7 @@ void clsWDOCommand::setLinkedTable(const QString& table_name_)
 QString clsWDOCommand::getLinkedTable() const
 {
     const auto tableChoice = m_selectStatement->getSelectTableChoice();
-    if (tableChoice->getTableChoice() == 0)
+    if (tableChoice->getTableChoice() == tcTableList)
         return tableChoice->getTableList().isEmpty() ? QString() : tableChoice->getTableList().first();
     return tableChoice->getTableString();
 }
@@ -256,13 +256,13 @@ void clsWDOCommand::refreshLinkedTable() { setLinkedTable(getLinkedTable()); }
 
 // ---- filter, renames, lists
 
-bool clsWDOCommand::isFilterOn() const { return m_commandType == 2 && m_selectStatement->isFilterOn(); }
+bool clsWDOCommand::isFilterOn() const { return m_commandType == cmdSelectStatement && m_selectStatement->isFilterOn(); }
 
-bool clsWDOCommand::clearFilter() { return m_commandType == 2 ? m_selectStatement->clearFilter() : false; }
+bool clsWDOCommand::clearFilter() { return m_commandType == cmdSelectStatement ? m_selectStatement->clearFilter() : false; }
 
 void clsWDOCommand::renameTable(const QString& old_table_name_, const QString& new_table_name_)
 {
-    if ((m_commandType == 0 || m_commandType == 1) && m_commandString.compare(old_table_name_, Qt::CaseInsensitive) == 0)
+    if ((m_commandType == cmdTable || m_commandType == cmdStoredQuery) && m_commandString.compare(old_table_name_, Qt::CaseInsensitive) == 0)
         m_commandString = new_table_name_;
     m_selectStatement->renameTable(old_table_name_, new_table_name_);
 }
@@ -277,7 +277,7 @@ std::shared_ptr<clsWDOXTableList> clsWDOCommand::getWDOXTableList() const
 {
     try {
         if (!m_cachedTables) {
-            if (m_commandType == 0 || m_commandType == 1) {
+            if (m_commandType == cmdTable || m_commandType == cmdStoredQuery) {
                 clsWDOSchemaJoinList* joins = getActiveJoinSources();
                 const auto catalog = getCatalogTableList();
                 if (const auto join = joins ? joins->getJoinByName(m_commandString) : nullptr) {
@@ -285,7 +285,7 @@ std::shared_ptr<clsWDOXTableList> clsWDOCommand::getWDOXTableList() const
                 } else if (catalog) {
                     m_cachedTables = catalog->getWDOXTableListForTableNames({m_commandString});
                 }
-            } else if (m_commandType == 2) {
+            } else if (m_commandType == cmdSelectStatement) {
                 m_cachedTables = m_selectStatement->getSelectTableChoice()->getWDOXTableList(m_selectStatement.get());
             }
         }
@@ -300,12 +300,12 @@ std::shared_ptr<clsWDOXColumnList> clsWDOCommand::getWDOXColumnList() const
 {
     try {
         if (!m_cachedColumns) {
-            if (m_commandType == 0 || m_commandType == 1) {
+            if (m_commandType == cmdTable || m_commandType == cmdStoredQuery) {
                 const auto tables = getWDOXTableList();
                 bool prefix = false;
                 if (tables && tables->getNumberOfTables() > 0)
                     m_cachedColumns = tables->getWDOXColumnList(getActiveSchema(), prefix);
-            } else if (m_commandType == 2) {
+            } else if (m_commandType == cmdSelectStatement) {
                 m_cachedColumns = m_selectStatement->getSelectColumnChoice()->getWDOXColumnList(m_selectStatement.get());
             }
         }
@@ -339,7 +339,7 @@ QString clsWDOCommand::getADOCommandText(const clsWDOLiterals* literals_, clsWDO
 
 QString clsWDOCommand::getADOCommandTextForComparison(const clsWDOLiterals* literals_) const
 {
-    if (m_commandType == 2)
+    if (m_commandType == cmdSelectStatement)
         return m_selectStatement->getSQLQueryForComparison(literals_);
     return m_commandString;
 }
@@ -368,7 +368,7 @@ bool clsWDOCommand::applyCommandOptionsToADOCommand(AdoCommand* ado_command_)
 
 bool clsWDOCommand::applyParametersToADOCommand(AdoCommand* ado_command_)
 {
-    if (m_commandType != 1)
+    if (m_commandType != cmdStoredQuery)
         return true;
     if (!ado_command_ || !m_parameters)
         return false;
@@ -485,12 +485,12 @@ bool clsWDOCommand::synchronizeConnection()
 bool clsWDOCommand::synchronizeCommandText()
 {
     switch (m_commandType) {
-    case 2:
+    case cmdSelectStatement:
         refreshLinkedTable();
         return m_selectStatement->synchronize(getActiveSchema());
-    case 3: case 4:
+    case cmdSQLText: case cmdFile:
         return true;
-    case 0: case 1: {
+    case cmdTable: case cmdStoredQuery: {
         const auto catalog = getCatalogTableList();
         return catalog && catalog->doesTableExist(m_commandString);
     }
@@ -501,7 +501,7 @@ bool clsWDOCommand::synchronizeCommandText()
 
 bool clsWDOCommand::synchronizeParameterList()
 {
-    if (m_commandType == 1) {
+    if (m_commandType == cmdStoredQuery) {
         const auto tables = getWDOXTableList();
         if (!tables)
             return false;
@@ -543,7 +543,7 @@ bool clsWDOCommand::synchronizeCommand(bool& modified_)
 
 bool clsWDOCommand::setParameterValues(const QStringList& names_, const QVariantList& values_)
 {
-    if (m_commandType != 1)
+    if (m_commandType != cmdStoredQuery)
         return true;
     synchronizeParameterList();
     for (int i = 1; i <= m_parameters->getNumberOfParameters(); ++i) {
@@ -590,7 +590,7 @@ bool clsWDOCommand::isFilterValid(clsWDOFilter* filter_)
         // values are bound there like in every executed statement.
         return runsOnScratchCommand([filter_](clsWDOCommand& scratch) {
             auto filterChoice = scratch.getSelectStatement()->getSelectFilterChoice();
-            filterChoice->setFilterChoice(1);
+            filterChoice->setFilterChoice(fcFilter);
             filterChoice->setFilterObject(filter_);
             filterChoice->getFilterObject()->setFilterOption(filter_->getFilterOption());
             scratch.m_validationOnly = true;
@@ -609,7 +609,7 @@ bool clsWDOCommand::isSortValid(clsWDOSort* sort_)
         if (sort_->getSortCondition(getActiveLiterals()).isEmpty())
             return true;
         return runsOnScratchCommand([sort_](clsWDOCommand& scratch) {
-            scratch.getSelectStatement()->getSelectFilterChoice()->setFilterChoice(3);
+            scratch.getSelectStatement()->getSelectFilterChoice()->setFilterChoice(fcNoRecords);
             scratch.getSelectStatement()->getSelectSortChoice()->setSortObject(sort_);
         });
     } catch (const std::exception& e) {
@@ -624,7 +624,7 @@ bool clsWDOCommand::runsOnScratchCommand(const std::function<void(clsWDOCommand&
 {
     clsWDOCommand scratch;
     scratch.setActiveConnection(m_connection);
-    scratch.setCommandType(2);
+    scratch.setCommandType(cmdSelectStatement);
     scratch.setSelectStatement(m_selectStatement.get());
     prepare(scratch);
     scratch.synchronizeParameterList();
@@ -668,7 +668,7 @@ std::shared_ptr<clsWDOXColumnList> clsWDOCommand::probeColumns(const QString& sq
     for (const AdoFieldInfo& info : rs->fieldInfos()) {
         clsWDOXColumn column;
         column.setFromFieldInfo(info.name, info.type, info.definedSize, info.autoIncrement);
-        if (modWDO::doesColumnTypeMatchKind(column.getColumnType(), column.getColumnSize(), 8))
+        if (modWDO::doesColumnTypeMatchKind(column.getColumnType(), column.getColumnSize(), ccatPicture))
             columns->addColumn(&column);
     }
     rs->close();
@@ -746,8 +746,8 @@ void clsWDOCommand::readObject(const QString& buffer_)
             own.remove(openPos - 1, closePos - openPos + int(TaggedTextSerializer::closeTag(tag).size()));
     }
     bool ok = false;
-    const int type = s.readValue(own, QStringLiteral("CommandType"), 2).toInt(&ok);
-    setCommandType(ok ? type : 2);
+    const int type = s.readValue(own, QStringLiteral("CommandType"), cmdSelectStatement).toInt(&ok);
+    setCommandType(ok ? type : cmdSelectStatement);
     setCommandString(s.readString(own, QStringLiteral("CommandString")));
     if (s.hasTag(buffer_, m_selectStatement->getSaveTag()))
         m_selectStatement->readObject(s.readBlock(buffer_, m_selectStatement->getSaveTag()));

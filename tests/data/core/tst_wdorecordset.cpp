@@ -530,21 +530,21 @@ private slots:
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("column");
-        QTest::addColumn<int>("method");
+        QTest::addColumn<CompareMethod>("method");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("onSchmitt");
         for (const char* engine : {"sqlite", "postgres"}) {
             const QString e = QString::fromLatin1(engine);
-            QTest::newRow(qPrintable(e + "/starts with")) << e << "Name" << 12 << "sch" << true;
-            QTest::newRow(qPrintable(e + "/matches")) << e << "Name" << 15 << "O'Brien" << false;
-            QTest::newRow(qPrintable(e + "/on date")) << e << "Born" << 17 << "1980-05-01" << true;
-            QTest::newRow(qPrintable(e + "/not on date")) << e << "Born" << 17 << "1975-03-02" << false;
+            QTest::newRow(qPrintable(e + "/starts with")) << e << "Name" << cmStartsWith << "sch" << true;
+            QTest::newRow(qPrintable(e + "/matches")) << e << "Name" << cmMatches << "O'Brien" << false;
+            QTest::newRow(qPrintable(e + "/on date")) << e << "Born" << cmOn << "1980-05-01" << true;
+            QTest::newRow(qPrintable(e + "/not on date")) << e << "Born" << cmOn << "1975-03-02" << false;
         }
     }
     void filterAppliesToCurrentRow()
     {
         QFETCH(QString, column);
-        QFETCH(int, method);
+        QFETCH(CompareMethod, method);
         QFETCH(QString, value);
         QFETCH(bool, onSchmitt);
         TestDatabase* db = database();
@@ -556,12 +556,12 @@ private slots:
         QVERIFY(session.fetchRecords(true));
         QVERIFY(rs->moveToRecord(2));
         clsWDOFilterCriteria criterion;
-        criterion.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+        criterion.getLHSValue()->setValueType(vtColumn);
         criterion.getLHSValue()->setValue(column);
-        criterion.getRHSValue()->setValueType(clsWDOColumnValue::vtText);
+        criterion.getRHSValue()->setValueType(vtText);
         criterion.getRHSValue()->setValue(value);
         criterion.setCompareMethod(method);
-        criterion.setLogicalOperation(1);
+        criterion.setLogicalOperation(loEnd);
         clsWDOFilterCriteriaList list;
         list.addFilterCriteria(&criterion);
         clsWDOFilter filter;

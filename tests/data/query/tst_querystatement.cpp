@@ -74,10 +74,10 @@ struct Held
     }
 };
 
-clsWDOFilterCriteria criterion(const QString& lhsColumn, int method, int rhsType, const QString& rhs, int op = 1)
+clsWDOFilterCriteria criterion(const QString& lhsColumn, int method, int rhsType, const QString& rhs, int op = loEnd)
 {
     clsWDOFilterCriteria c;
-    c.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+    c.getLHSValue()->setValueType(vtColumn);
     c.getLHSValue()->setValue(lhsColumn);
     c.setCompareMethod(method);
     c.getRHSValue()->setValueType(rhsType);
@@ -99,19 +99,19 @@ private slots:
         QCOMPARE(h.statement.getSQLQuery(&l), QStringLiteral("select * from \"People\""));
         QCOMPARE(h.statement.getSQLQueryForValidation(&l), QStringLiteral("select * from \"People\" where 1 = 0"));
 
-        h.statement.getSelectFilterChoice()->setFilterChoice(3);
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcNoRecords);
         QCOMPARE(h.statement.getSQLQuery(&l), QStringLiteral("select * from \"People\" where (1 = 0)"));
 
-        h.statement.getSelectFilterChoice()->setFilterChoice(1);
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcFilter);
         auto filter = h.statement.getSelectFilterChoice()->getFilterObject();
-        filter->setFilterOption(1);
-        const auto c = criterion(QStringLiteral("Name"), 12, 1, QStringLiteral("O'B"));
+        filter->setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto c = criterion(QStringLiteral("Name"), cmStartsWith, vtText, QStringLiteral("O'B"));
         filter->getFilterCriteriaList()->addFilterCriteria(&c);
         auto sort = h.statement.getSelectSortChoice()->getSortObject();
-        sort->setSortOption(1);
+        sort->setSortOption(clsWDOSort::soCriteriaList);
         clsWDOSortCriteria s;
         s.setColumnName(QStringLiteral("Age"));
-        s.setSortOrder(2);
+        s.setSortOrder(sortDescending);
         sort->getSortCriteriaList()->addSortCriteria(&s);
         QCOMPARE(h.statement.getSQLQuery(&l),
                  QStringLiteral("select * from \"People\" where  (\"Name\" like 'O''B%') Order By \"Age\" DESC"));
@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(binds.values(), QVariantList{QStringLiteral("o'b%")});
         QVERIFY(!binds.hasFreeText());
 
-        h.statement.getSelectColumnChoice()->setColumnChoice(4);
+        h.statement.getSelectColumnChoice()->setColumnChoice(ccRecordCount);
         QVERIFY(h.statement.getSQLQuery(&l).startsWith(QStringLiteral("select Count(*) from \"People\" where")));
-        h.statement.getSelectColumnChoice()->setColumnChoice(7);
+        h.statement.getSelectColumnChoice()->setColumnChoice(7); // no such choice
         QVERIFY(h.statement.getSQLQuery(&l).startsWith(QStringLiteral("select  from")));
     }
 
@@ -135,16 +135,16 @@ private slots:
         clsWDOSchemaJoin join;
         join.setLHSTableName(QStringLiteral("People"));
         join.setRHSTableName(QStringLiteral("Visits"));
-        clsWDOFilterCriteria on = criterion(QStringLiteral("People.ID"), 2, clsWDOColumnValue::vtColumn,
+        clsWDOFilterCriteria on = criterion(QStringLiteral("People.ID"), cmEqual, vtColumn,
                                             QStringLiteral("Visits.PersonID"));
         join.getFilter()->getFilterCriteriaList()->addFilterCriteria(&on);
         h.command.joins.addJoin(QStringLiteral("Calls"), &join);
-        h.statement.getSelectTableChoice()->setTableChoice(1);
+        h.statement.getSelectTableChoice()->setTableChoice(tcSchemaJoin);
         h.statement.getSelectTableChoice()->setTableString(QStringLiteral("calls"));
         auto filter = h.statement.getSelectFilterChoice()->getFilterObject();
-        h.statement.getSelectFilterChoice()->setFilterChoice(1);
-        filter->setFilterOption(1);
-        const auto c = criterion(QStringLiteral("Visits.Age"), 4, 5, QStringLiteral("30"));
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcFilter);
+        filter->setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto c = criterion(QStringLiteral("Visits.Age"), cmGreaterThan, vtNumeric, QStringLiteral("30"));
         filter->getFilterCriteriaList()->addFilterCriteria(&c);
         clsWDOBoundValues binds;
         QCOMPARE(h.statement.getSQLQuery(&h.command.literals, &binds),
@@ -182,9 +182,9 @@ private slots:
     void comparisonKeepsDateConstants()
     {
         Held h;
-        h.statement.getSelectFilterChoice()->setFilterChoice(1);
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcFilter);
         auto filter = h.statement.getSelectFilterChoice()->getFilterObject();
-        filter->setFilterOption(2);
+        filter->setFilterOption(clsWDOFilter::foCustomSQL);
         filter->setCustomSQLFilter(QStringLiteral("Born < '$DATE'"));
         const clsWDOLiterals& l = h.command.literals;
         QVERIFY(h.statement.getSQLQueryForComparison(&l).contains(QStringLiteral("$DATE")));
@@ -204,29 +204,29 @@ private slots:
     {
         Held h;
         auto choice = h.statement.getSelectFilterChoice();
-        choice->setFilterChoice(1);
-        choice->getFilterObject()->setFilterOption(2);
+        choice->setFilterChoice(fcFilter);
+        choice->getFilterObject()->setFilterOption(clsWDOFilter::foCustomSQL);
         choice->getFilterObject()->setCustomSQLFilter(QStringLiteral("Age > 3"));
-        h.statement.getSelectColumnChoice()->setColumnChoice(3);
+        h.statement.getSelectColumnChoice()->setColumnChoice(ccNamedColumns);
         auto* schema = reinterpret_cast<clsWDOSchema*>(&h); // only its presence is checked
         h.command.filterRuns = true;
         QVERIFY(h.statement.synchronize(schema));
         QCOMPARE(h.command.askedConditions, QStringList{QStringLiteral("Age > 3")});
-        QCOMPARE(choice->getFilterChoice(), 1);
-        QCOMPARE(h.statement.getSelectColumnChoice()->getColumnChoice(), 3);
+        QCOMPARE(choice->getFilterChoice(), int(fcFilter));
+        QCOMPARE(h.statement.getSelectColumnChoice()->getColumnChoice(), int(ccNamedColumns));
 
         h.command.filterRuns = false;
         QVERIFY(h.statement.synchronize(schema));
-        QCOMPARE(choice->getFilterChoice(), 0);
+        QCOMPARE(choice->getFilterChoice(), int(fcAllRecords));
         QCOMPARE(choice->getFilterObject()->getCustomSQLFilter(), QStringLiteral("Age > 3"));
 
         // Criteria on a column that is gone, and a sort on one, switch themselves off.
-        choice->setFilterChoice(1);
-        choice->getFilterObject()->setFilterOption(1);
-        const auto gone = criterion(QStringLiteral("Gone"), 13, 1, QStringLiteral("x"));
+        choice->setFilterChoice(fcFilter);
+        choice->getFilterObject()->setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto gone = criterion(QStringLiteral("Gone"), cmContains, vtText, QStringLiteral("x"));
         choice->getFilterObject()->getFilterCriteriaList()->addFilterCriteria(&gone);
         auto sort = h.statement.getSelectSortChoice()->getSortObject();
-        sort->setSortOption(1);
+        sort->setSortOption(clsWDOSort::soCriteriaList);
         clsWDOSortCriteria s;
         s.setColumnName(QStringLiteral("Gone"));
         sort->getSortCriteriaList()->addSortCriteria(&s);
@@ -245,7 +245,7 @@ private slots:
         Held h;
         QVERIFY(h.statement.clearFilter());
         QVERIFY(!h.statement.isFilterOn());
-        h.statement.getSelectFilterChoice()->setFilterChoice(1);
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcFilter);
         h.statement.getSelectFilterChoice()->getFilterObject()->setName(QStringLiteral("kept?"));
         QVERIFY(h.statement.clearFilter());
         QVERIFY(!h.statement.isFilterOn());
@@ -255,18 +255,18 @@ private slots:
     void taggedTextRoundTrip()
     {
         Held h;
-        h.statement.getSelectColumnChoice()->setColumnChoice(3);
+        h.statement.getSelectColumnChoice()->setColumnChoice(ccNamedColumns);
         h.statement.getSelectColumnChoice()->setColumnList({QStringLiteral("Name"), QStringLiteral("a|b\\c")});
         h.statement.getSelectTableChoice()->setPrimaryKey(QStringLiteral("ID"));
-        h.statement.getSelectFilterChoice()->setFilterChoice(2);
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcFilterUnchecked);
         auto filter = h.statement.getSelectFilterChoice()->getFilterObject();
-        filter->setFilterOption(1);
-        const auto c = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("<x> & 'y'"));
+        filter->setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto c = criterion(QStringLiteral("Name"), cmContains, vtText, QStringLiteral("<x> & 'y'"));
         filter->getFilterCriteriaList()->addFilterCriteria(&c);
         auto sortChoice = h.statement.getSelectSortChoice();
         sortChoice->setStoredSort(QStringLiteral("By age"));
         clsWDOSort named;
-        named.setSortOption(2);
+        named.setSortOption(clsWDOSort::soCustomSQL);
         named.setCustomSQLSort(QStringLiteral(" Age"));
         sortChoice->getSortList()->addItem(QStringLiteral("By age"), &named);
 
@@ -282,9 +282,9 @@ private slots:
         QCOMPARE(back.statement.getSQLQueryForComparison(&h.command.literals),
                  h.statement.getSQLQueryForComparison(&h.command.literals));
 
-        // A missing block leaves its part as it was; a sort choice read back is always 1.
+        // A missing block leaves its part as it was; a sort choice read back is always the sort object.
         back.statement.readObject(QStringLiteral("<SelectColumnChoice>\r\n<ColumnChoice>4</ColumnChoice>\r\n</SelectColumnChoice>"));
-        QCOMPARE(back.statement.getSelectFilterChoice()->getFilterChoice(), 2);
+        QCOMPARE(back.statement.getSelectFilterChoice()->getFilterChoice(), int(fcFilterUnchecked));
         QVERIFY(back.statement.getSelectColumnChoice()->getColumnList().isEmpty());
     }
 

@@ -44,10 +44,10 @@ std::shared_ptr<clsWDOXColumnList> columns()
 
 clsWDOFilterCriteria criterion(const QString& column, int method, int rhsType, const QString& rhs,
                                const QString& beg = QStringLiteral("("), const QString& end = QStringLiteral(")"),
-                               int op = 1)
+                               int op = loEnd)
 {
     clsWDOFilterCriteria c;
-    c.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+    c.getLHSValue()->setValueType(vtColumn);
     c.getLHSValue()->setValue(column);
     c.setCompareMethod(method);
     c.getRHSValue()->setValueType(rhsType);
@@ -194,13 +194,13 @@ private slots:
         QFETCH(QString, executed);
         const clsWDOLiterals l = bracketLiterals();
         clsWDOColumnValue v;
-        v.setValueType(clsWDOColumnValue::vtColumn);
+        v.setValueType(vtColumn);
         v.setValue(QStringLiteral("Visits.Date"));
         v.setAdjustment(adjustment);
         if (!shown.isNull())
-            QCOMPARE(v.getSQLString(&l, 2), shown);
+            QCOMPARE(v.getSQLString(&l, cmEqual), shown);
         clsWDOBoundValues binds;
-        QCOMPARE(v.getSQLString(&l, 2, &binds), executed);
+        QCOMPARE(v.getSQLString(&l, cmEqual, &binds), executed);
     }
 
     void parenthesesAcceptOnlyBrackets()
@@ -215,23 +215,23 @@ private slots:
     void validity_data()
     {
         QTest::addColumn<QString>("column");
-        QTest::addColumn<int>("method");
+        QTest::addColumn<CompareMethod>("method");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("equals on boolean") << "Active" << 2 << true;
-        QTest::newRow("less on boolean") << "Active" << 0 << false;
-        QTest::newRow("is on binary") << "Photo" << 26 << true;
-        QTest::newRow("like never") << "Name" << 6 << false;
-        QTest::newRow("is empty on text") << "Name" << 10 << true;
-        QTest::newRow("case of name ignored") << "NAME" << 13 << true;
-        QTest::newRow("missing column") << "Gone" << 13 << false;
+        QTest::newRow("equals on boolean") << "Active" << cmEqual << true;
+        QTest::newRow("less on boolean") << "Active" << cmLessThan << false;
+        QTest::newRow("is on binary") << "Photo" << cmIs << true;
+        QTest::newRow("like never") << "Name" << cmLike << false;
+        QTest::newRow("is empty on text") << "Name" << cmIsEmpty << true;
+        QTest::newRow("case of name ignored") << "NAME" << cmContains << true;
+        QTest::newRow("missing column") << "Gone" << cmContains << false;
     }
     void validity()
     {
         QFETCH(QString, column);
-        QFETCH(int, method);
+        QFETCH(CompareMethod, method);
         QFETCH(bool, valid);
         const auto cols = columns();
-        QCOMPARE(criterion(column, method, 1, QStringLiteral("x")).isValidComparison(cols.get()), valid);
+        QCOMPARE(criterion(column, method, vtText, QStringLiteral("x")).isValidComparison(cols.get()), valid);
     }
 
     void olderCriteriaKeys()
@@ -242,7 +242,7 @@ private slots:
             "<LogicalOperation>1</LogicalOperation>\r\n</FilterCriteria>");
         clsWDOFilterCriteria c;
         c.readObject(old);
-        const clsWDOFilterCriteria expected = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("Sm"),
+        const clsWDOFilterCriteria expected = criterion(QStringLiteral("Name"), cmContains, vtText, QStringLiteral("Sm"),
                                                         QStringLiteral("(("), QStringLiteral("))"));
         clsWDOFilterCriteriaList a;
         clsWDOFilterCriteriaList b;
@@ -252,7 +252,7 @@ private slots:
         // A bare right-hand block, and an operand written before the value types were renumbered.
         clsWDOFilterCriteria bare;
         bare.readObject(QStringLiteral("<CompareMethod>2</CompareMethod><ColumnValue>\r\n<Value>7</Value>\r\n</ColumnValue>"));
-        QCOMPARE(bare.getRHSValue()->getValueType(), 2);
+        QCOMPARE(bare.getRHSValue()->getValueType(), int(vtColumn));
         QCOMPARE(bare.getRHSValue()->getValue(), QStringLiteral("7"));
     }
 
@@ -260,24 +260,24 @@ private slots:
     {
         QTest::addColumn<QStringList>("parens"); // beg/end pairs of three criteria, the middle one on a gone column
         QTest::addColumn<QStringList>("after");
-        QTest::addColumn<int>("firstOperation");
+        QTest::addColumn<LogicalOperation>("firstOperation");
         QTest::newRow("open carried forward") << QStringList{"(", ")", "((", ")", "", "))"}
-                                              << QStringList{"(", ")", "(", "))"} << 2;
+                                              << QStringList{"(", ")", "(", "))"} << loAnd;
         QTest::newRow("close carried back") << QStringList{"((", ")", "(", ")))", "(", ")"}
-                                            << QStringList{"((", ")))", "(", ")"} << 3;
+                                            << QStringList{"((", ")))", "(", ")"} << loOr;
         QTest::newRow("balanced middle") << QStringList{"(", ")", "(", ")", "(", ")"}
-                                         << QStringList{"(", ")", "(", ")"} << 2;
+                                         << QStringList{"(", ")", "(", ")"} << loAnd;
     }
     void listParenthesesAndRepair()
     {
         QFETCH(QStringList, parens);
         QFETCH(QStringList, after);
-        QFETCH(int, firstOperation);
+        QFETCH(LogicalOperation, firstOperation);
         clsWDOFilterCriteriaList list;
         const QStringList cols = {QStringLiteral("Name"), QStringLiteral("Gone"), QStringLiteral("Age")};
         for (int i = 0; i < 3; ++i) {
-            const clsWDOFilterCriteria c = criterion(cols.at(i), i == 2 ? 2 : 13, 1, QStringLiteral("1"), parens.at(2 * i),
-                                                     parens.at(2 * i + 1), i == 1 ? 3 : 2);
+            const clsWDOFilterCriteria c = criterion(cols.at(i), i == 2 ? cmEqual : cmContains, vtText, QStringLiteral("1"),
+                                                     parens.at(2 * i), parens.at(2 * i + 1), i == 1 ? loOr : loAnd);
             list.addFilterCriteria(&c);
         }
         const auto cl = columns();
@@ -287,23 +287,24 @@ private slots:
         QCOMPARE(list.getFilterCriteria(1)->getEndParenthesis(), after.at(1));
         QCOMPARE(list.getFilterCriteria(2)->getBegParenthesis(), after.at(2));
         QCOMPARE(list.getFilterCriteria(2)->getEndParenthesis(), after.at(3));
-        QCOMPARE(list.getFilterCriteria(1)->getLogicalOperation(), firstOperation);
-        QCOMPARE(list.getFilterCriteria(2)->getLogicalOperation(), 1);
+        QCOMPARE(list.getFilterCriteria(1)->getLogicalOperation(), int(firstOperation));
+        QCOMPARE(list.getFilterCriteria(2)->getLogicalOperation(), int(loEnd));
     }
 
     void listValidityMessages()
     {
         const auto cols = columns();
         clsWDOFilterCriteriaList list;
-        const auto a = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"), QString(), QStringLiteral(")"), 2);
-        const auto b = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"), QStringLiteral("("), QString());
+        const auto a = criterion(QStringLiteral("Name"), cmContains, vtText, QStringLiteral("x"), QString(),
+                                 QStringLiteral(")"), loAnd);
+        const auto b = criterion(QStringLiteral("Name"), cmContains, vtText, QStringLiteral("x"), QStringLiteral("("), QString());
         list.addFilterCriteria(&a);
         list.addFilterCriteria(&b);
         QVERIFY(!list.isFilterCriteriaValid(cols.get()));
         QCOMPARE(list.readErrorMessage(), QStringLiteral("One or more of the parenthesis do not match."));
         QVERIFY(list.readErrorMessage().isEmpty());
         list.clearCriteriaList();
-        const auto gone = criterion(QStringLiteral("Gone"), 13, 1, QStringLiteral("x"));
+        const auto gone = criterion(QStringLiteral("Gone"), cmContains, vtText, QStringLiteral("x"));
         list.addFilterCriteria(&gone);
         QVERIFY(!list.isFilterCriteriaValid(cols.get()));
         QVERIFY(list.peekErrorMessage().contains(QStringLiteral(" ([Gone] like '%x%')")));
@@ -316,9 +317,9 @@ private slots:
         clsWDOFilter f;
         f.setID(4);
         f.setName(QStringLiteral("Adults <&> \"quoted\""));
-        f.setFilterOption(1);
+        f.setFilterOption(clsWDOFilter::foCriteriaList);
         f.setCustomSQLFilter(QStringLiteral("kept"));
-        const auto c = criterion(QStringLiteral("Age"), 5, 5, QStringLiteral("18"));
+        const auto c = criterion(QStringLiteral("Age"), cmGreaterOrEqual, vtNumeric, QStringLiteral("18"));
         f.getFilterCriteriaList()->addFilterCriteria(&c);
         clsWDOFilter back;
         back.readObject(f.writeObject());
@@ -328,14 +329,14 @@ private slots:
 
         clsWDOFilter custom;
         custom.readObject(QStringLiteral("<Filter>\r\n<FilterOption>2</FilterOption><CustomSQLFilter></CustomSQLFilter>\r\n</Filter>"));
-        QCOMPARE(custom.getFilterOption(), 0);
+        QCOMPARE(custom.getFilterOption(), int(clsWDOFilter::foNone));
 
         // A custom condition nobody confirms is switched off; the text stays.
-        custom.setFilterOption(2);
+        custom.setFilterOption(clsWDOFilter::foCustomSQL);
         custom.setCustomSQLFilter(QStringLiteral("Age > 3"));
         const auto cols = columns();
         QVERIFY(custom.synchronize(cols.get()));
-        QCOMPARE(custom.getFilterOption(), 0);
+        QCOMPARE(custom.getFilterOption(), int(clsWDOFilter::foNone));
         QCOMPARE(custom.getCustomSQLFilter(), QStringLiteral("Age > 3"));
     }
 
@@ -343,25 +344,25 @@ private slots:
     {
         const clsWDOLiterals l = bracketLiterals();
         clsWDOFilter a;
-        a.setFilterOption(1);
-        const auto ca = criterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"));
+        a.setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto ca = criterion(QStringLiteral("Name"), cmContains, vtText, QStringLiteral("x"));
         a.getFilterCriteriaList()->addFilterCriteria(&ca);
         clsWDOFilter b;
-        b.setFilterOption(1);
-        const auto cb = criterion(QStringLiteral("Age"), 2, 5, QStringLiteral("3"));
+        b.setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto cb = criterion(QStringLiteral("Age"), cmEqual, vtNumeric, QStringLiteral("3"));
         b.getFilterCriteriaList()->addFilterCriteria(&cb);
-        QVERIFY(a.appendFilter(&b, 2, &l));
+        QVERIFY(a.appendFilter(&b, loAnd, &l));
         QCOMPARE(a.getMatchCondition(&l, false), QStringLiteral(" (([Name] like '%x%')) AND (([Age] = 3))"));
 
         clsWDOFilter custom;
-        custom.setFilterOption(2);
+        custom.setFilterOption(clsWDOFilter::foCustomSQL);
         custom.setCustomSQLFilter(QStringLiteral("A"));
-        QVERIFY(!custom.appendFilter(&b, 3, &l));
+        QVERIFY(!custom.appendFilter(&b, loOr, &l));
         QCOMPARE(custom.getCustomSQLFilter(), QStringLiteral("(A) OR ( ([Age] = 3))"));
 
         clsWDOFilter none;
         b.setID(9);
-        QVERIFY(!none.appendFilter(&b, 2, &l));
+        QVERIFY(!none.appendFilter(&b, loAnd, &l));
         QCOMPARE(none.getID(), 9);
     }
 
@@ -369,11 +370,11 @@ private slots:
     {
         const clsWDOLiterals l = bracketLiterals();
         clsWDOSort sort;
-        sort.setSortOption(1);
+        sort.setSortOption(clsWDOSort::soCriteriaList);
         clsWDOSortCriteria first;
         first.setColumnName(QStringLiteral("People.LastName"));
-        first.setSortOrder(2);
-        first.setLogicalOperation(2);
+        first.setSortOrder(sortDescending);
+        first.setLogicalOperation(loAnd);
         clsWDOSortCriteria second;
         second.setColumnName(QStringLiteral("Age"));
         sort.getSortCriteriaList()->addSortCriteria(&first);
@@ -399,17 +400,17 @@ private slots:
         QVERIFY(list.readErrorMessage().startsWith(QStringLiteral("The same field \"NAME\"")));
 
         clsWDOSort onBoolean;
-        onBoolean.setSortOption(1);
+        onBoolean.setSortOption(clsWDOSort::soCriteriaList);
         clsWDOSortCriteria active;
         active.setColumnName(QStringLiteral("Active"));
         onBoolean.getSortCriteriaList()->addSortCriteria(&active);
         QVERIFY(onBoolean.synchronize(cols.get()));
-        QCOMPARE(onBoolean.getSortOption(), 0);
+        QCOMPARE(onBoolean.getSortOption(), int(clsWDOSort::soNone));
         QCOMPARE(onBoolean.getSortCriteriaList()->getNumberOfSortCriteria(), 0);
 
         clsWDOSort emptyCustom;
         emptyCustom.readObject(QStringLiteral("<SortOption>2</SortOption><CustomSQLSort></CustomSQLSort>"));
-        QCOMPARE(emptyCustom.getSortOption(), 0);
+        QCOMPARE(emptyCustom.getSortOption(), int(clsWDOSort::soNone));
     }
 
     void dateConstants()

@@ -72,7 +72,7 @@ private slots:
         auto session = openSession(m_db.connectionSettings);
         QVERIFY(session->synchronizeSession(false));
         auto command = session->getCommand();
-        command->setCommandType(3);
+        command->setCommandType(cmdSQLText);
         command->setCommandString(QStringLiteral("SELECT 1"));
         int changes = 0;
         bool nested = true;
@@ -101,11 +101,11 @@ private slots:
         QCOMPARE(changes, 3);
 
         // A stored query that the catalogue does not list cannot be synchronised.
-        command->setCommandType(1);
+        command->setCommandType(cmdStoredQuery);
         command->setCommandString(QStringLiteral("NoSuchQuery"));
         QVERIFY(!command->synchronizeCommand(modified));
         QVERIFY(command->setParameterValues({}, {}));
-        command->setCommandType(2);
+        command->setCommandType(cmdSelectStatement);
         QVERIFY(command->setParameterValues({QStringLiteral("a")}, {}));
     }
 
@@ -116,8 +116,8 @@ private slots:
         a.setLinkedTable(QStringLiteral("Attendee"));
         b.setLinkedTable(QStringLiteral("ATTENDEE"));
         QVERIFY(a.isSameAs(&b)); // select texts compared without regard to case
-        a.setCommandType(3);
-        b.setCommandType(3);
+        a.setCommandType(cmdSQLText);
+        b.setCommandType(cmdSQLText);
         a.setCommandString(QStringLiteral("select 1"));
         b.setCommandString(QStringLiteral("SELECT 1"));
         QVERIFY(!a.isSameAs(&b));
@@ -153,7 +153,7 @@ private slots:
     void renamesAndTaggedText()
     {
         clsWDOCommand command;
-        command.setCommandType(0);
+        command.setCommandType(cmdTable);
         command.setCommandString(QStringLiteral("STAFF"));
         command.getSelectStatement()->getSelectTableChoice()->setTableList({QStringLiteral("Staff")});
         command.renameTable(QStringLiteral("Staff"), QStringLiteral("People"));
@@ -167,11 +167,11 @@ private slots:
         QCOMPARE(back.getCommandOptions()->getCommandTimeout(), 45);
 
         clsWDOCommand defaults;
-        defaults.setCommandType(3);
+        defaults.setCommandType(cmdSQLText);
         defaults.readObject(QString());
-        QCOMPARE(defaults.getCommandType(), 3);
+        QCOMPARE(defaults.getCommandType(), int(cmdSQLText));
         defaults.readObject(QStringLiteral("<CommandString>x</CommandString>"));
-        QCOMPARE(defaults.getCommandType(), 2);
+        QCOMPARE(defaults.getCommandType(), int(cmdSelectStatement));
     }
 
     // Copies per record come from a numeric or text column of the selected records.
@@ -201,15 +201,15 @@ private slots:
         auto session = openSession(m_db.connectionSettings);
         QVERIFY(session->synchronizeSession(false));
         std::shared_ptr<clsWDORecordset> rows;
-        QVERIFY(session->executeCommand(3, QStringLiteral("SELECT \"LastName\" FROM \"Attendee\" ORDER BY \"ID\""), nullptr,
+        QVERIFY(session->executeCommand(cmdSQLText, QStringLiteral("SELECT \"LastName\" FROM \"Attendee\" ORDER BY \"ID\""), nullptr,
                                         nullptr, true, &rows));
         QCOMPARE(rows, session->getRecordset());
         QCOMPARE(rows->getFetchedFieldValue(QStringLiteral("LastName")).toString(), QStringLiteral("Smith"));
-        QCOMPARE(session->getCommand()->getCommandType(), 3);
+        QCOMPARE(session->getCommand()->getCommandType(), int(cmdSQLText));
         QCOMPARE(session->getWDOXColumnList()->getNumberOfColumns(), 1);
 
         // A statement without rows runs on a command of its own; a refusal is kept as the error.
-        QVERIFY(!session->executeCommand(3, QStringLiteral("UPDATE \"Nowhere\" SET a = 1"), nullptr, nullptr, false, &rows));
+        QVERIFY(!session->executeCommand(cmdSQLText, QStringLiteral("UPDATE \"Nowhere\" SET a = 1"), nullptr, nullptr, false, &rows));
         QVERIFY(!session->readErrorMessage().isEmpty());
         QCOMPARE(session->getCommand()->getCommandString(), QStringLiteral("SELECT \"LastName\" FROM \"Attendee\" ORDER BY \"ID\""));
         QCOMPARE(session->getLastAutoNumberAddedToTable(QStringLiteral("  ")), 0);

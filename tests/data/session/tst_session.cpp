@@ -68,14 +68,14 @@ QStringList boundTexts(const AdoCommand& command)
 clsWDOFilter filterOf(const QString& column, int method, int rhsType, const QString& value)
 {
     clsWDOFilter f;
-    f.setFilterOption(1);
+    f.setFilterOption(clsWDOFilter::foCriteriaList);
     clsWDOFilterCriteria c;
-    c.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+    c.getLHSValue()->setValueType(vtColumn);
     c.getLHSValue()->setValue(column);
     c.setCompareMethod(method);
     c.getRHSValue()->setValueType(rhsType);
     c.getRHSValue()->setValue(value);
-    c.setLogicalOperation(1);
+    c.setLogicalOperation(loEnd);
     f.getFilterCriteriaList()->addFilterCriteria(&c);
     return f;
 }
@@ -147,14 +147,14 @@ private slots:
 
         // Filter: older than 30; sort: last name descending.
         auto statement = session->getCommand()->getSelectStatement();
-        statement->getSelectFilterChoice()->setFilterChoice(1);
-        const clsWDOFilter older = filterOf(QStringLiteral("Age"), 4, 5, QStringLiteral("30"));
+        statement->getSelectFilterChoice()->setFilterChoice(fcFilter);
+        const clsWDOFilter older = filterOf(QStringLiteral("Age"), cmGreaterThan, vtNumeric, QStringLiteral("30"));
         statement->getSelectFilterChoice()->setFilterObject(&older);
         auto sort = statement->getSelectSortChoice()->getSortObject();
-        sort->setSortOption(1);
+        sort->setSortOption(clsWDOSort::soCriteriaList);
         clsWDOSortCriteria byAge;
         byAge.setColumnName(QStringLiteral("Age"));
-        byAge.setSortOrder(2);
+        byAge.setSortOrder(sortDescending);
         sort->getSortCriteriaList()->addSortCriteria(&byAge);
         QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
         auto* rs = session->getRecordset().get();
@@ -196,7 +196,7 @@ private slots:
 
         // Leave the table as the other cases expect it.
         std::shared_ptr<clsWDORecordset> none;
-        QVERIFY(session->executeCommand(3, QStringLiteral("DELETE FROM \"Attendee\" WHERE \"ID\" > 6"), nullptr, nullptr,
+        QVERIFY(session->executeCommand(cmdSQLText, QStringLiteral("DELETE FROM \"Attendee\" WHERE \"ID\" > 6"), nullptr, nullptr,
                                         false, &none));
         QCOMPARE(tableRows(engine, QStringLiteral("Attendee")), 6);
     }
@@ -206,8 +206,8 @@ private slots:
     {
         addEngineColumn();
         QTest::addColumn<QString>("column");
-        QTest::addColumn<int>("method");
-        QTest::addColumn<int>("rhsType");
+        QTest::addColumn<CompareMethod>("method");
+        QTest::addColumn<ValueType>("rhsType");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("where");
@@ -217,8 +217,8 @@ private slots:
         {
             const char* tag;
             const char* column;
-            int method;
-            int rhsType;
+            CompareMethod method;
+            ValueType rhsType;
             const char* value;
             const char* shown;
             const char* where;
@@ -226,28 +226,28 @@ private slots:
             QList<int> rows;
         };
         const QList<Case> cases = {
-            {"contains any case", "LastName", 13, 1, "SMITH", " (\"LastName\" like '%SMITH%')",
+            {"contains any case", "LastName", cmContains, vtText, "SMITH", " (\"LastName\" like '%SMITH%')",
              " (lower(\"LastName\") like ? escape '!')", {"%smith%"}, {1, 3}},
-            {"starts with", "LastName", 12, 1, "smi", " (\"LastName\" like 'smi%')",
+            {"starts with", "LastName", cmStartsWith, vtText, "smi", " (\"LastName\" like 'smi%')",
              " (lower(\"LastName\") like ? escape '!')", {"smi%"}, {1, 3}},
-            {"ends with", "LastName", 14, 1, "ERS", " (\"LastName\" like '%ERS')",
+            {"ends with", "LastName", cmEndsWith, vtText, "ERS", " (\"LastName\" like '%ERS')",
              " (lower(\"LastName\") like ? escape '!')", {"%ers"}, {3}},
-            {"matches quote", "LastName", 15, 1, "o'brien", " (\"LastName\" = 'o''brien')", " (lower(\"LastName\") = ?)",
+            {"matches quote", "LastName", cmMatches, vtText, "o'brien", " (\"LastName\" = 'o''brien')", " (lower(\"LastName\") = ?)",
              {"o'brien"}, {2}},
-            {"not contains", "LastName", 20, 1, "smith", " (\"LastName\" not like '%smith%')",
+            {"not contains", "LastName", cmNotContains, vtText, "smith", " (\"LastName\" not like '%smith%')",
              " (lower(\"LastName\") not like ? escape '!')", {"%smith%"}, {2, 4, 5, 6}},
-            {"greater", "Age", 4, 5, "40", " (\"Age\" > 40)", " (\"Age\" > ?)", {"40"}, {3, 5, 6}},
-            {"at most", "Age", 1, 5, "29", " (\"Age\" <= 29)", " (\"Age\" <= ?)", {"29"}, {2, 4}},
-            {"before", "Born", 16, 1, "1980-01-01", " (\"Born\" < '1980-01-01')", " (\"Born\" < ?)",
+            {"greater", "Age", cmGreaterThan, vtNumeric, "40", " (\"Age\" > 40)", " (\"Age\" > ?)", {"40"}, {3, 5, 6}},
+            {"at most", "Age", cmLessOrEqual, vtNumeric, "29", " (\"Age\" <= 29)", " (\"Age\" <= ?)", {"29"}, {2, 4}},
+            {"before", "Born", cmBefore, vtText, "1980-01-01", " (\"Born\" < '1980-01-01')", " (\"Born\" < ?)",
              {"1980-01-01 00:00:00"}, {3, 6}},
-            {"on", "Born", 17, 1, "1990-05-01", " (\"Born\" = '1990-05-01')", " (\"Born\" = ?)", {"1990-05-01 00:00:00"}, {1}},
-            {"active", "Active", 28, 6, "True", " (\"Active\" <> 0)", " (\"Active\" <> ?)", {"false"}, {1, 3, 5}},
-            {"not active", "Active", 29, 6, "True", " (\"Active\" = 0)", " (\"Active\" = ?)", {"false"}, {2, 4, 6}},
-            {"percent is literal", "LastName", 13, 1, "%", " (\"LastName\" like '%!%%')",
+            {"on", "Born", cmOn, vtText, "1990-05-01", " (\"Born\" = '1990-05-01')", " (\"Born\" = ?)", {"1990-05-01 00:00:00"}, {1}},
+            {"active", "Active", cmBoolEqual, vtBoolean, "True", " (\"Active\" <> 0)", " (\"Active\" <> ?)", {"false"}, {1, 3, 5}},
+            {"not active", "Active", cmBoolNotEqual, vtBoolean, "True", " (\"Active\" = 0)", " (\"Active\" = ?)", {"false"}, {2, 4, 6}},
+            {"percent is literal", "LastName", cmContains, vtText, "%", " (\"LastName\" like '%!%%')",
              " (lower(\"LastName\") like ? escape '!')", {"%!%%"}, {4}},
-            {"accented letters in any case", "FirstName", 13, 1, "\u00e8V", " (\"FirstName\" like '%\u00e8V%')",
+            {"accented letters in any case", "FirstName", cmContains, vtText, "\u00e8V", " (\"FirstName\" like '%\u00e8V%')",
              " (lower(\"FirstName\") like ? escape '!')", {"%\u00e8v%"}, {5}},
-            {"underscore is literal", "LastName", 13, 1, "_", " (\"LastName\" like '%!_%')",
+            {"underscore is literal", "LastName", cmContains, vtText, "_", " (\"LastName\" like '%!_%')",
              " (lower(\"LastName\") like ? escape '!')", {"%!_%"}, {5}},
         };
         for (const QString engine : {QStringLiteral("sqlite"), QStringLiteral("postgresql")})
@@ -260,8 +260,8 @@ private slots:
     {
         QFETCH(QString, engine);
         QFETCH(QString, column);
-        QFETCH(int, method);
-        QFETCH(int, rhsType);
+        QFETCH(CompareMethod, method);
+        QFETCH(ValueType, rhsType);
         QFETCH(QString, value);
         QFETCH(QString, shown);
         QFETCH(QString, where);
@@ -312,7 +312,7 @@ private slots:
 
         // Filter: "Contains" on text, "=" on numbers.
         auto session = openSession(engine);
-        const clsWDOFilter filter = filterOf(column, numeric ? 2 : 13, 1, value);
+        const clsWDOFilter filter = filterOf(column, numeric ? cmEqual : cmContains, vtText, value);
         auto filtered = session->getWDOSessionForFilter(&filter, true);
         QVERIFY(filtered);
         QCOMPARE(ids(filtered->getRecordset().get()), rows);
@@ -356,7 +356,7 @@ private slots:
         QVERIFY(session->fetchRecords(false));
 
         clsWDOFilter custom;
-        custom.setFilterOption(2);
+        custom.setFilterOption(clsWDOFilter::foCustomSQL);
         custom.setCustomSQLFilter(QStringLiteral("\"Age\" > 50"));
         QVERIFY2(command->isFilterValid(&custom), qPrintable(command->peekErrorMessage()));
         custom.setCustomSQLFilter(QStringLiteral("Nope > 50"));
@@ -367,7 +367,7 @@ private slots:
         QVERIFY(!command->isFilterValid(&custom));
 
         auto choice = command->getSelectStatement()->getSelectFilterChoice();
-        choice->setFilterChoice(1);
+        choice->setFilterChoice(fcFilter);
         custom.setCustomSQLFilter(QStringLiteral("\"Age\" > 50"));
         choice->setFilterObject(&custom);
         QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
@@ -376,7 +376,7 @@ private slots:
 
         // A custom sort cannot smuggle a second statement in either.
         clsWDOSort sort;
-        sort.setSortOption(2);
+        sort.setSortOption(clsWDOSort::soCustomSQL);
         sort.setCustomSQLSort(QStringLiteral(" \"Age\"; DELETE FROM \"x\""));
         QVERIFY(!command->isSortValid(&sort));
         sort.setCustomSQLSort(QStringLiteral(" \"Age\" DESC"));
@@ -386,7 +386,7 @@ private slots:
         // What the text does runs read-only: a sequence cannot advance inside it.
         std::shared_ptr<clsWDORecordset> none;
         if (engine == u"postgresql") {
-            QVERIFY(session->executeCommand(3, QStringLiteral("CREATE SEQUENCE h5seq"), nullptr, nullptr, false, &none));
+            QVERIFY(session->executeCommand(cmdSQLText, QStringLiteral("CREATE SEQUENCE h5seq"), nullptr, nullptr, false, &none));
             custom.setCustomSQLFilter(QStringLiteral("nextval('h5seq') > 0"));
             choice->setFilterObject(&custom);
             QVERIFY(!session->fetchRecords(false));
@@ -394,7 +394,7 @@ private slots:
         }
 
         // The connection is writable again afterwards.
-        QVERIFY2(session->executeCommand(3, QStringLiteral("UPDATE \"x\" SET \"v\" = 1"), nullptr, nullptr, false, &none),
+        QVERIFY2(session->executeCommand(cmdSQLText, QStringLiteral("UPDATE \"x\" SET \"v\" = 1"), nullptr, nullptr, false, &none),
                  qPrintable(session->peekErrorMessage()));
     }
 
@@ -415,25 +415,25 @@ private slots:
         join.setLHSTableName(QStringLiteral("Attendee"));
         join.setRHSTableName(QStringLiteral("Visit"));
         clsWDOFilterCriteria on;
-        on.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+        on.getLHSValue()->setValueType(vtColumn);
         on.getLHSValue()->setValue(QStringLiteral("Attendee.ID"));
-        on.setCompareMethod(2);
-        on.getRHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+        on.setCompareMethod(cmEqual);
+        on.getRHSValue()->setValueType(vtColumn);
         on.getRHSValue()->setValue(QStringLiteral("Visit.AttendeeID"));
-        on.setLogicalOperation(1);
+        on.setLogicalOperation(loEnd);
         join.getFilter()->getFilterCriteriaList()->addFilterCriteria(&on);
         QVERIFY(session->getSchema()->getJoinSources()->addJoin(QStringLiteral("Visits"), &join));
 
         auto command = session->getCommand();
         command->setLinkedTable(QStringLiteral("Visits"));
-        QCOMPARE(command->getSelectStatement()->getSelectTableChoice()->getTableChoice(), 1);
+        QCOMPARE(command->getSelectStatement()->getSelectTableChoice()->getTableChoice(), int(tcSchemaJoin));
         QCOMPARE(command->getLinkedTableNameWithCategory(), QStringLiteral("Custom Join: Visits"));
         QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
         QCOMPARE(session->getRecordset()->getRecordCount(), 3);
 
         auto statement = command->getSelectStatement();
-        statement->getSelectFilterChoice()->setFilterChoice(1);
-        const clsWDOFilter hall = filterOf(QStringLiteral("Visit.Room"), 13, 1, QStringLiteral("HALL"));
+        statement->getSelectFilterChoice()->setFilterChoice(fcFilter);
+        const clsWDOFilter hall = filterOf(QStringLiteral("Visit.Room"), cmContains, vtText, QStringLiteral("HALL"));
         statement->getSelectFilterChoice()->setFilterObject(&hall);
         QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
         QCOMPARE(command->getADOCommand().commandText(),
@@ -453,8 +453,8 @@ private slots:
         REQUIRE_ENGINE(engine);
         auto session = openSession(engine);
         auto statement = session->getCommand()->getSelectStatement();
-        statement->getSelectFilterChoice()->setFilterChoice(1);
-        const clsWDOFilter filter = filterOf(QStringLiteral("LastName"), 13, 1, QStringLiteral("<smith> & 'co'"));
+        statement->getSelectFilterChoice()->setFilterChoice(fcFilter);
+        const clsWDOFilter filter = filterOf(QStringLiteral("LastName"), cmContains, vtText, QStringLiteral("<smith> & 'co'"));
         statement->getSelectFilterChoice()->setFilterObject(&filter);
         const QString text = session->writeObject();
 
@@ -469,7 +469,7 @@ private slots:
 
         clsWDOSession untouched;
         untouched.readObject(QString());
-        QCOMPARE(untouched.getCommand()->getCommandType(), 2);
+        QCOMPARE(untouched.getCommand()->getCommandType(), int(cmdSelectStatement));
     }
 };
 
