@@ -117,7 +117,7 @@ bool clsWDOConnection::prepareConnection()
                 m_ado, m_active->isJetDatabase() ? QStringLiteral("Jet OLEDB:Database Password") : QStringLiteral("Password"),
                 m_active->getUserPassword());
     }
-    if (m_active->getDBType() == -1 && !m_active->isJetDatabase()) {
+    if (m_active->getDBType() == dskCompanyDatabase && !m_active->isJetDatabase()) {
         const auto& probe = groupTablesProbe();
         if (probe && probe())
             AdoConnectionUtilities::setProviderProperty(m_ado, QStringLiteral("Initial Catalog"), QStringLiteral("GroupTables"));

@@ -2,6 +2,7 @@
 
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoCommand.h"
+#include "platform/recordset/AdoTypes.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ int clsWDOConnectionOptions::getConnectionTimeout() const { return limitTimeout(
 int clsWDOConnectionOptions::getConnectionMode() const
 {
     if (m_exclusiveLock)
-        return 12;
-    return m_isReadOnly ? 1 : 3;
+        return Ado::adModeShareExclusive;
+    return m_isReadOnly ? Ado::adModeRead : Ado::adModeReadWrite;
 }
 
 bool clsWDOConnectionOptions::isSameAs(const clsWDOConnectionOptions* other) const
@@ -133,9 +134,9 @@ void clsWDORecordsetOptions::readObject(const QString& buffer_)
         return;
     const auto& s = TaggedTextSerializer::instance();
     m_cacheSize = s.readValue(buffer_, QStringLiteral("CacheSize"), 1).toInt();
-    m_lockType = s.readValue(buffer_, QStringLiteral("LockType"), 3).toInt();
-    m_cursorLocation = s.readValue(buffer_, QStringLiteral("CursorLocation"), 3).toInt();
-    m_cursorType = s.readValue(buffer_, QStringLiteral("CursorType"), 3).toInt();
+    m_lockType = s.readValue(buffer_, QStringLiteral("LockType"), Ado::adLockOptimistic).toInt();
+    m_cursorLocation = s.readValue(buffer_, QStringLiteral("CursorLocation"), Ado::adUseClient).toInt();
+    m_cursorType = s.readValue(buffer_, QStringLiteral("CursorType"), Ado::adOpenStatic).toInt();
     m_imageFormat = s.readValue(buffer_, QStringLiteral("ImageFormat"), 2).toInt();
     m_compressionMethod = s.readValue(buffer_, QStringLiteral("CompressionMethod"), 256).toInt();
     m_enableRecordFilterWizard = s.readBoolean(buffer_, QStringLiteral("EnableRecordFilterWizard"), false);

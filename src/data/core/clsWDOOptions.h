@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/recordset/AdoTypes.h"
+
 #include <QString>
 
 #include <memory>
@@ -81,9 +83,9 @@ public:
 
 private:
     int m_cacheSize = 1;
-    int m_lockType = 3;
-    int m_cursorLocation = 3;
-    int m_cursorType = 3;
+    int m_lockType = Ado::adLockOptimistic;
+    int m_cursorLocation = Ado::adUseClient;
+    int m_cursorType = Ado::adOpenStatic;
     int m_imageFormat = 2;
     int m_compressionMethod = 256;
     bool m_enableRecordFilterWizard = false;

@@ -28,7 +28,7 @@ std::shared_ptr<clsWDOXColumnList> rsGetColumnList(const AdoRecordsetPtr& rs, in
         clsWDOXColumn column;
         column.setFromFieldInfo(f.name, f.type, f.definedSize, f.autoIncrement);
         if (f.keyColumn)
-            column.setKeyType(1);
+            column.setKeyType(Ado::adKeyPrimary);
         list->addColumn(&column);
     }
     return list;

@@ -92,11 +92,11 @@ void clsWDOColumnAttributes::verifyDataEntryType()
         fitted = 6;
     else if (AdoTypeUtilities::isDateType(type))
         fitted = (entry == 2 || entry == 5) ? entry : 2;
-    else if (AdoTypeUtilities::isNumericType(type) || type == 139)
+    else if (AdoTypeUtilities::isNumericType(type) || type == Ado::adVarNumeric)
         fitted = (entry == 1 || entry == 5) ? entry : 1;
     else if (AdoTypeUtilities::isTextType(type))
         fitted = entry == 4 ? 0 : entry;
-    else if (type == 12)
+    else if (type == Ado::adVariant)
         fitted = 0;
     if (fitted != entry)
         m_columnFormatting->setDataEntryType(fitted);

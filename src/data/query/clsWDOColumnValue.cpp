@@ -251,7 +251,7 @@ QString clsWDOColumnValue::getSQLString(const clsWDOLiterals* literals, int m, c
         if (binds)
             text = binds->bind(modWDOQueryUtil::isTrueText(m_value));
         else
-            text = escapeLiteral(clsWDOLiterals::booleanLiteral(m_value, literals ? literals->getDBType() : 0), false);
+            text = escapeLiteral(clsWDOLiterals::booleanLiteral(m_value, literals ? literals->getDBType() : dskSampleDatabase), false);
         break;
     default:
         break;

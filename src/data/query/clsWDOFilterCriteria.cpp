@@ -130,18 +130,18 @@ QString clsWDOFilterCriteria::getBooleanOperandText(const clsWDOColumnValue* ope
                                                     const clsWDOLiterals* literals, clsWDOBoundValues* binds) const
 {
     const int type = operand->getValueType();
-    if (flip && (type == clsWDOColumnValue::vtText || type == clsWDOColumnValue::vtBoolean)
+    if (flip && (type == vtText || type == vtBoolean)
         && modWDOQueryUtil::parseBoolean(operand->getValue())) {
-        method = method == 28 ? 29 : 28;
+        method = method == cmBoolEqual ? cmBoolNotEqual : cmBoolEqual;
         if (binds)
             return binds->bind(false);
         clsWDOColumnValue copy;
         copy.assignObject(operand);
-        copy.setValueType(clsWDOColumnValue::vtText);
-        copy.setValue(clsWDOLiterals::booleanLiteral(QStringLiteral("False"), literals ? literals->getDBType() : 0));
+        copy.setValueType(vtText);
+        copy.setValue(clsWDOLiterals::booleanLiteral(QStringLiteral("False"), literals ? literals->getDBType() : dskSampleDatabase));
         return copy.getSQLString(literals, method);
     }
-    if (binds && (type == clsWDOColumnValue::vtText || type == clsWDOColumnValue::vtNumeric))
+    if (binds && (type == vtText || type == vtNumeric))
         return binds->bind(modWDOQueryUtil::parseBoolean(operand->getValue()));
     return operand->getSQLString(literals, m_compareMethod, binds);
 }

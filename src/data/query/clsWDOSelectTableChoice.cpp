@@ -75,8 +75,8 @@ QString clsWDOSelectTableChoice::getSQLString(const clsWDOSelectStatement* state
             quoted.append(quoteTableName(table->getTableName(), literals, catalog.get()));
         return quoted.join(QStringLiteral(", "));
     }
-    if (m_tableChoice == 2) {
-        if (command->getActiveDBType() == 3)
+    if (m_tableChoice == tcTableText) {
+        if (command->getActiveDBType() == dskText)
             return modWDOSQL::quoteIdentifier(m_tableString, literals);
         if (binds && !m_tableString.trimmed().isEmpty())
             binds->markFreeText();

@@ -1,6 +1,7 @@
 #include "data/query/modWDOTableSources.h"
 
 #include "app/modApp.h"
+#include "data/kinds/modWDODBTypes.h"
 #include "platform/EditionFeatures.h"
 #include "text/modL10.h"
 
@@ -81,10 +82,10 @@ bool isBlank(const QString& name) { return name.trimmed().isEmpty(); }
 QString captionTableTypePlural(int category)
 {
     switch (category) {
-    case 0: return modL10::translate(QStringLiteral("Tables"));
-    case 1: return modL10::translate(QStringLiteral("Views"));
-    case 2: return modL10::translate(QStringLiteral("Queries"));
-    case 3: return modL10::translate(QStringLiteral("Custom Joins"));
+    case tcatTables: return modL10::translate(QStringLiteral("Tables"));
+    case tcatViews: return modL10::translate(QStringLiteral("Views"));
+    case tcatStoredQueries: return modL10::translate(QStringLiteral("Queries"));
+    case tcatCustomJoins: return modL10::translate(QStringLiteral("Custom Joins"));
     default: return modL10::translate(QStringLiteral("<All Table Types>"));
     }
 }
@@ -92,9 +93,9 @@ QString captionTableTypePlural(int category)
 QString captionTableTypeName(int category)
 {
     switch (category) {
-    case 1: return modL10::translate(QStringLiteral("View"));
-    case 2: return modL10::translate(QStringLiteral("Query"));
-    case 3: return modL10::translate(QStringLiteral("Custom Join"));
+    case tcatViews: return modL10::translate(QStringLiteral("View"));
+    case tcatStoredQueries: return modL10::translate(QStringLiteral("Query"));
+    case tcatCustomJoins: return modL10::translate(QStringLiteral("Custom Join"));
     default: return modL10::translate(QStringLiteral("Table"));
     }
 }
@@ -112,7 +113,7 @@ QString removeTableTypePrefix(const QString& text, int category)
 QList<QPair<QString, int>> getTableTypeCategories()
 {
     QList<QPair<QString, int>> entries;
-    for (int category : {-1, 0, 1, 3})
+    for (int category : {tcatAll, tcatTables, tcatViews, tcatCustomJoins})
         entries.append({captionTableTypePlural(category), category});
     return entries;
 }
@@ -128,7 +129,7 @@ bool isTableVisible(const QString& name, int kind)
 {
     if (isBlank(name))
         return false;
-    if (kind != 0 && kind != -1)
+    if (kind != dskSampleDatabase && kind != dskCompanyDatabase)
         return true;
     const bool listed = isSystemTable(name) || isPeopleSampleTable(name) || isAssetSampleTable(name)
                         || isIDCardSampleTable(name) || isLabelSampleTable(name) || isCardholdersTable(name);
@@ -147,7 +148,7 @@ bool isTableVisible(const QString& name, int kind)
 
 QString getVisibleTableName(const QString& name, int kind)
 {
-    if ((kind != 0 && kind != -1) || isTableVisible(name, kind))
+    if ((kind != dskSampleDatabase && kind != dskCompanyDatabase) || isTableVisible(name, kind))
         return name;
     switch (editionFamily()) {
     case People: return peopleDefault();

@@ -112,12 +112,12 @@ void clsWDOSchema::fillBoxWithTablesForCategory(QWidget* box, int category, cons
         const bool joinSelected = isTableAJoin(selectedName);
         const QString selectedTable = joinSelected ? QString() : selectedName;
         const QString selectedJoin = joinSelected ? selectedName : QString();
-        if (category >= 0 && category <= 2) {
+        if (category >= tcatTables && category <= tcatStoredQueries) {
             m_catalog->appendBoxWithTableNamesForTableType(box, TableTypeUtilities::getTableTypeOfCategory(category),
                                                            selectedTable, false, dbType);
             return;
         }
-        if (category == 3) {
+        if (category == tcatCustomJoins) {
             // Join names, the join to select chosen (case ignored), else the first.
             int selectIndex = -1;
             QStringList names;
@@ -131,12 +131,12 @@ void clsWDOSchema::fillBoxWithTablesForCategory(QWidget* box, int category, cons
             }
             if (auto* combo = qobject_cast<QComboBox*>(box)) {
                 for (const QString& n : names)
-                    combo->addItem(n, 3);
+                    combo->addItem(n, tcatCustomJoins);
                 combo->setCurrentIndex(selectIndex >= 0 ? selectIndex : (names.isEmpty() ? -1 : 0));
             } else if (auto* list = qobject_cast<QListWidget*>(box)) {
                 for (const QString& n : names) {
                     auto* item = new QListWidgetItem(n, list);
-                    item->setData(Qt::UserRole, 3);
+                    item->setData(Qt::UserRole, tcatCustomJoins);
                 }
                 list->setCurrentRow(selectIndex >= 0 ? selectIndex : (names.isEmpty() ? -1 : 0));
             }
@@ -147,15 +147,15 @@ void clsWDOSchema::fillBoxWithTablesForCategory(QWidget* box, int category, cons
             auto desc = m_joinSources->getJoinItemDescAtIndex(i);
             if (!desc)
                 continue;
-            const QString text = modWDOTableSources::addTableTypePrefix(desc->getName(), 3);
+            const QString text = modWDOTableSources::addTableTypePrefix(desc->getName(), tcatCustomJoins);
             const bool select = !selectedJoin.isEmpty() && desc->getName().compare(selectedJoin, Qt::CaseInsensitive) == 0;
             if (auto* combo = qobject_cast<QComboBox*>(box)) {
-                combo->addItem(text, 3);
+                combo->addItem(text, tcatCustomJoins);
                 if (select)
                     combo->setCurrentIndex(combo->count() - 1);
             } else if (auto* list = qobject_cast<QListWidget*>(box)) {
                 auto* item = new QListWidgetItem(text, list);
-                item->setData(Qt::UserRole, 3);
+                item->setData(Qt::UserRole, tcatCustomJoins);
                 if (select)
                     list->setCurrentItem(item);
             }
@@ -223,12 +223,12 @@ bool clsWDOSchema::doesTableExist(const QString& name)
 int clsWDOSchema::getTableTypeCategory(const QString& name)
 {
     if (name.trimmed().isEmpty())
-        return 0;
+        return tcatTables;
     if (isTableAJoin(name))
-        return 3;
+        return tcatCustomJoins;
     auto tables = m_catalog->getWDOXTableList();
     auto table = tables ? tables->getTable(name) : nullptr;
-    return table ? TableTypeUtilities::getCategoryOfTableType(table->getTableType()) : 0;
+    return table ? TableTypeUtilities::getCategoryOfTableType(table->getTableType()) : tcatTables;
 }
 
 bool clsWDOSchema::containsTables()

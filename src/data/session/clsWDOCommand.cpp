@@ -158,7 +158,8 @@ std::shared_ptr<clsWDOXTableList> clsWDOCommand::getCatalogTableList() const { r
 
 int clsWDOCommand::getActiveDBType() const
 {
-    return m_connection && m_connection->getActiveAddress() ? m_connection->getActiveAddress()->getDBType() : 0;
+    return m_connection && m_connection->getActiveAddress() ? m_connection->getActiveAddress()->getDBType()
+                                                             : dskSampleDatabase;
 }
 
 QString clsWDOCommand::readErrorMessage()
@@ -203,22 +204,22 @@ void clsWDOCommand::setLinkedTable(const QString& table_name_)
         const bool known = !name.trimmed().isEmpty()
                            && (schemaKnowsJoin(joins, name) || (catalog && catalog->doesTableExist(name)));
         const auto address = m_connection->getActiveAddress();
-        const int kind = address ? address->getDBType() : 0;
+        const int kind = address ? address->getDBType() : dskSampleDatabase;
         if (!known || (address && address->isFlatFileDatabase())) {
             name = catalog ? catalog->getFirstTableName() : QString();
             name = modWDOTableSources::getVisibleTableName(name, kind);
         }
         if (schemaKnowsJoin(joins, name))
-            choice = 1;
-        else if (kind == 3)
-            choice = 2;
+            choice = tcSchemaJoin;
+        else if (kind == dskText)
+            choice = tcTableText;
     }
     auto tableChoice = m_selectStatement->getSelectTableChoice();
-    if (choice == 1 || choice == 2) {
+    if (choice == tcSchemaJoin || choice == tcTableText) {
         tableChoice->setTableChoice(choice);
         tableChoice->setTableString(name);
     } else {
-        tableChoice->setTableChoice(0);
+        tableChoice->setTableChoice(tcTableList);
         tableChoice->setTableList(name.isEmpty() ? QStringList() : QStringList{name});
     }
     m_cachedColumns.reset();
@@ -242,12 +243,13 @@ QString clsWDOCommand::getLinkedTablePrimaryKey() const { return m_selectStateme
 QString clsWDOCommand::getLinkedTableNameWithCategory() const
 {
     const QString name = getLinkedTable();
-    int category = 0;
+    int category = tcatTables;
     if (schemaKnowsJoin(getActiveJoinSources(), name)) {
-        category = 3;
+        category = tcatCustomJoins;
     } else if (const auto catalog = getCatalogTableList()) {
         if (const auto table = catalog->getTable(name))
-            category = table->getTableType() == 1 ? 1 : (table->getTableType() >= 2 ? 2 : 0);
+            category = table->getTableType() == ttView ? tcatViews
+                       : table->getTableType() >= ttFunction ? tcatStoredQueries : tcatTables;
     }
     return modWDOTableSources::addTableTypePrefix(name, category);
 }
@@ -321,17 +323,17 @@ std::shared_ptr<clsWDOXColumnList> clsWDOCommand::getWDOXColumnList() const
 int clsWDOCommand::getADOCommandType() const
 {
     switch (m_commandType) {
-    case 0: return Ado::adCmdTable;
-    case 1: return Ado::adCmdStoredProc;
-    case 2: case 3: return Ado::adCmdText;
-    case 4: return Ado::adCmdFile;
+    case cmdTable: return Ado::adCmdTable;
+    case cmdStoredQuery: return Ado::adCmdStoredProc;
+    case cmdSelectStatement: case cmdSQLText: return Ado::adCmdText;
+    case cmdFile: return Ado::adCmdFile;
     default: return 0;
     }
 }
 
 QString clsWDOCommand::getADOCommandText(const clsWDOLiterals* literals_, clsWDOBoundValues* binds_) const
 {
-    if (m_commandType == 2)
+    if (m_commandType == cmdSelectStatement)
         return m_validationOnly ? m_selectStatement->getSQLQueryForValidation(literals_, binds_)
                                 : m_selectStatement->getSQLQuery(literals_, binds_);
     return m_commandString;

@@ -493,14 +493,14 @@ void clsWDOSession::readObject(const QString& buffer_)
         m_recordView->readObject(block(m_recordView->getSaveTag()));
     if (s.hasTag(buffer_, m_autoUpdates->getSaveTag()))
         m_autoUpdates->readObject(block(m_autoUpdates->getSaveTag()));
-    if (m_address->getDBType() == 0) {
+    if (m_address->getDBType() == dskSampleDatabase) {
         // A stored session on the sample database always finds this installation's file; with a
         // company database other than the local file, that file is opened as a database file.
         m_address->setConnectionSettings(clsWDOAddress::getSampleDatabasePath());
         clsWDOAddress company;
-        company.setDBType(-1);
+        company.setDBType(dskCompanyDatabase);
         if (!company.getConnectionString().isEmpty() && !company.isJetDatabase())
-            m_address->setDBType(1);
+            m_address->setDBType(dskAccess);
     }
 }
 

@@ -89,14 +89,14 @@ private:
     {
         clsWDOAddress address;
         if (db->engine() == QLatin1String("sqlite")) {
-            address.setDBType(1);
+            address.setDBType(dskAccess);
             address.setConnectionSettings(db->sqlitePath());
         } else {
-            address.setDBType(10);
+            address.setDBType(dskConnectionString);
             address.setConnectionSettings(db->connectionString());
         }
         session.setAddress(&address);
-        session.getCommand()->setCommandType(2);
+        session.getCommand()->setCommandType(cmdSelectStatement);
         session.getCommand()->setLinkedTable(QStringLiteral("People"));
     }
 
@@ -391,7 +391,7 @@ private slots:
         QVERIFY(makePeople(&a));
         clsWDOConnection connection;
         auto address = std::make_shared<clsWDOAddress>();
-        address->setDBType(1);
+        address->setDBType(dskAccess);
         address->setConnectionSettings(a.sqlitePath());
         connection.setActiveAddress(address);
         QStringList events;
@@ -450,15 +450,15 @@ private slots:
 
     void loginProperties_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<DataSourceKind>("kind");
         QTest::addColumn<QString>("passwordProperty");
-        QTest::newRow("sample") << 0 << QString();
-        QTest::newRow("access") << 1 << QStringLiteral("Jet OLEDB:Database Password");
-        QTest::newRow("dsn") << 8 << QStringLiteral("Password");
+        QTest::newRow("sample") << dskSampleDatabase << QString();
+        QTest::newRow("access") << dskAccess << QStringLiteral("Jet OLEDB:Database Password");
+        QTest::newRow("dsn") << dskODBCDSN << QStringLiteral("Password");
     }
     void loginProperties()
     {
-        QFETCH(int, kind);
+        QFETCH(DataSourceKind, kind);
         QFETCH(QString, passwordProperty);
         clsWDOConnection connection;
         auto address = std::make_shared<clsWDOAddress>();
@@ -469,7 +469,7 @@ private slots:
         connection.setActiveAddress(address);
         connection.openConnection();
         const AdoConnectionPtr ado = connection.getAdoConnection();
-        QCOMPARE(ado->property(QStringLiteral("User ID")).toString(), kind == 0 ? QString() : QStringLiteral("sa"));
+        QCOMPARE(ado->property(QStringLiteral("User ID")).toString(), kind == dskSampleDatabase ? QString() : QStringLiteral("sa"));
         QCOMPARE(ado->property(QStringLiteral("Jet OLEDB:Database Password")).toString(),
                  passwordProperty.startsWith(QLatin1String("Jet")) ? QStringLiteral("pw") : QString());
         QCOMPARE(ado->property(QStringLiteral("Password")).toString(),
@@ -479,18 +479,18 @@ private slots:
     // The file kinds are not opened yet: a clear error, no crash, nothing open.
     void fileKindsRefused_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<DataSourceKind>("kind");
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QString>("error");
-        QTest::newRow("excel") << 2 << "4\t/d/book.xls" << "not available yet";
-        QTest::newRow("text") << 3 << "/d/people.csv" << "not available yet";
-        QTest::newRow("dbase") << 4 << "1\t/d/staff.dbf" << "not available yet";
-        QTest::newRow("foxpro") << 5 << "/d/free.dbf" << "not available yet";
-        QTest::newRow("paradox") << 6 << "/d/p.db" << "No connection string";
+        QTest::newRow("excel") << dskExcel << "4\t/d/book.xls" << "not available yet";
+        QTest::newRow("text") << dskText << "/d/people.csv" << "not available yet";
+        QTest::newRow("dbase") << dskDbase << "1\t/d/staff.dbf" << "not available yet";
+        QTest::newRow("foxpro") << dskFoxPro << "/d/free.dbf" << "not available yet";
+        QTest::newRow("paradox") << dskParadox << "/d/p.db" << "No connection string";
     }
     void fileKindsRefused()
     {
-        QFETCH(int, kind);
+        QFETCH(DataSourceKind, kind);
         QFETCH(QString, settings);
         QFETCH(QString, error);
         clsWDOConnection connection;
@@ -514,13 +514,13 @@ private slots:
         pointAt(session, &db);
         QVERIFY(session.fetchRecords(false));
         auto catalog = session.getConnection()->getSchema()->getCatalog();
-        QVERIFY(catalog->containsTablesOfTableType(1));
+        QVERIFY(catalog->containsTablesOfTableType(ttView));
         QComboBox box;
-        catalog->fillBoxWithTableNames(&box, QStringLiteral("adults"), false, 1);
+        catalog->fillBoxWithTableNames(&box, QStringLiteral("adults"), false, dskAccess);
         QCOMPARE(box.count(), 2);
         QCOMPARE(box.currentText(), QStringLiteral("Adults"));
-        QCOMPARE(box.currentData().toInt(), 1);
-        catalog->fillBoxWithTableNamesForTableType(&box, 0, QString(), false, 1);
+        QCOMPARE(box.currentData().toInt(), int(tcatViews));
+        catalog->fillBoxWithTableNamesForTableType(&box, ttTable, QString(), false, dskAccess);
         QCOMPARE(box.count(), 1);
         QCOMPARE(box.currentIndex(), 0);
     }

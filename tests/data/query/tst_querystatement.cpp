@@ -17,7 +17,7 @@ class FakeCommand : public infWDOActiveCommand
 public:
     FakeCommand()
     {
-        literals.setDBType(10);
+        literals.setDBType(dskConnectionString);
         literals.setIdentifierPrefix(QStringLiteral("\""));
         literals.setIdentifierSuffix(QStringLiteral("\""));
         catalog = std::make_shared<clsWDOXTableList>();
@@ -27,7 +27,7 @@ public:
             catalog->addTable(&t);
         }
         columns = std::make_shared<clsWDOXColumnList>();
-        for (const auto& d : QList<QPair<QString, int>>{{QStringLiteral("Name"), 202}, {QStringLiteral("Age"), 3}}) {
+        for (const auto& d : QList<QPair<QString, int>>{{QStringLiteral("Name"), Ado::adVarWChar}, {QStringLiteral("Age"), Ado::adInteger}}) {
             clsWDOXColumn c;
             c.setColumnName(d.first);
             c.setColumnType(d.second);
@@ -57,7 +57,7 @@ public:
     std::shared_ptr<clsWDOXTableList> catalog;
     std::shared_ptr<clsWDOXColumnList> columns;
     clsWDOParameterList parameters;
-    int dbType = 10;
+    int dbType = dskConnectionString;
     bool filterRuns = false;
     QStringList askedConditions;
     QStringList probes;
@@ -167,12 +167,12 @@ private slots:
         h.statement.getSelectTableChoice()->setTableList({});
         QCOMPARE(h.statement.getSQLQuery(&l), QStringLiteral("select * from \"People\""));
 
-        h.statement.getSelectTableChoice()->setTableChoice(2);
+        h.statement.getSelectTableChoice()->setTableChoice(tcTableText);
         h.statement.getSelectTableChoice()->setTableString(QStringLiteral("People p"));
         clsWDOBoundValues binds;
         QCOMPARE(h.statement.getSQLQuery(&l, &binds), QStringLiteral("select * from People p"));
         QVERIFY(binds.hasFreeText());
-        h.command.dbType = 3;
+        h.command.dbType = dskText;
         QCOMPARE(h.statement.getSQLQuery(&l), QStringLiteral("select * from \"People p\""));
         // The columns of a table text come from a query that returns no row.
         h.statement.getSelectColumnChoice()->getWDOXColumnList(&h.statement);

@@ -18,7 +18,7 @@
 #include <QtTest>
 
 namespace {
-clsWDOLiterals bracketLiterals(int kind = 1)
+clsWDOLiterals bracketLiterals(int kind = dskAccess)
 {
     clsWDOLiterals l;
     l.setDBType(kind);
@@ -30,9 +30,10 @@ clsWDOLiterals bracketLiterals(int kind = 1)
 std::shared_ptr<clsWDOXColumnList> columns()
 {
     auto list = std::make_shared<clsWDOXColumnList>();
-    const QList<QPair<QString, int>> defs = {{QStringLiteral("Name"), 202}, {QStringLiteral("Age"), 3},
-                                             {QStringLiteral("Active"), 11}, {QStringLiteral("Born"), 7},
-                                             {QStringLiteral("Photo"), 205}};
+    const QList<QPair<QString, int>> defs = {
+        {QStringLiteral("Name"), Ado::adVarWChar}, {QStringLiteral("Age"), Ado::adInteger},
+        {QStringLiteral("Active"), Ado::adBoolean}, {QStringLiteral("Born"), Ado::adDate},
+        {QStringLiteral("Photo"), Ado::adLongVarBinary}};
     for (const auto& d : defs) {
         clsWDOXColumn c;
         c.setColumnName(d.first);
@@ -93,16 +94,16 @@ private slots:
 
     void literalsByKind_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<DataSourceKind>("kind");
         QTest::addColumn<QString>("datePrefix");
         QTest::addColumn<QString>("trueLiteral");
-        QTest::newRow("sample") << 0 << "#" << "-1";
-        QTest::newRow("foxpro") << 5 << "{^" << ".T.";
-        QTest::newRow("connection string") << 10 << "'" << "1";
+        QTest::newRow("sample") << dskSampleDatabase << "#" << "-1";
+        QTest::newRow("foxpro") << dskFoxPro << "{^" << ".T.";
+        QTest::newRow("connection string") << dskConnectionString << "'" << "1";
     }
     void literalsByKind()
     {
-        QFETCH(int, kind);
+        QFETCH(DataSourceKind, kind);
         QFETCH(QString, datePrefix);
         QFETCH(QString, trueLiteral);
         clsWDOLiterals l;
@@ -116,55 +117,57 @@ private slots:
     void criteriaForms_data()
     {
         QTest::addColumn<QString>("column");
-        QTest::addColumn<int>("method");
-        QTest::addColumn<int>("rhsType");
+        QTest::addColumn<CompareMethod>("method");
+        QTest::addColumn<ValueType>("rhsType");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("executed");
         QTest::addColumn<QVariantList>("bound");
-        QTest::newRow("starts with") << "Name" << 12 << 1 << "Sm" << " ([Name] like 'Sm%')"
+        QTest::newRow("starts with") << "Name" << cmStartsWith << vtText << "Sm" << " ([Name] like 'Sm%')"
                                      << " (lower([Name]) like ? escape '!')" << QVariantList{"sm%"};
-        QTest::newRow("contains quote") << "Name" << 13 << 1 << "O'Br" << " ([Name] like '%O''Br%')"
+        QTest::newRow("contains quote") << "Name" << cmContains << vtText << "O'Br" << " ([Name] like '%O''Br%')"
                                         << " (lower([Name]) like ? escape '!')" << QVariantList{"%o'br%"};
-        QTest::newRow("wildcards are literal") << "Name" << 13 << 1 << "5%_!" << " ([Name] like '%5!%!_!!%')"
-                                               << " (lower([Name]) like ? escape '!')" << QVariantList{"%5!%!_!!%"};
-        QTest::newRow("matches") << "Name" << 15 << 1 << "Smith" << " ([Name] = 'Smith')"
+        QTest::newRow("wildcards are literal") << "Name" << cmContains << vtText << "5%_!"
+                                               << " ([Name] like '%5!%!_!!%')" << " (lower([Name]) like ? escape '!')"
+                                               << QVariantList{"%5!%!_!!%"};
+        QTest::newRow("matches") << "Name" << cmMatches << vtText << "Smith" << " ([Name] = 'Smith')"
                                  << " (lower([Name]) = ?)" << QVariantList{"smith"};
-        QTest::newRow("number") << "Age" << 4 << 5 << "42" << " ([Age] > 42)" << " ([Age] > ?)"
+        QTest::newRow("number") << "Age" << cmGreaterThan << vtNumeric << "42" << " ([Age] > 42)" << " ([Age] > ?)"
                                 << QVariantList{qlonglong(42)};
-        QTest::newRow("not a number") << "Age" << 2 << 1 << "1 OR 1=1" << " ([Age] = 1 OR 1=1)" << " (1 = 0)"
-                                      << QVariantList{};
-        QTest::newRow("date") << "Born" << 16 << 1 << "2014-05-01" << " ([Born] < #2014-05-01#)" << " ([Born] < ?)"
-                              << QVariantList{QDateTime(QDate(2014, 5, 1), QTime(0, 0))};
-        QTest::newRow("regional date") << "Born" << 23 << 1 << "5/1/2014" << " ([Born] >= #5/1/2014#)" << " ([Born] >= ?)"
-                                       << QVariantList{QDateTime(QDate(2014, 5, 1), QTime(0, 0))};
-        QTest::newRow("not a date") << "Born" << 17 << 1 << "#" << " ([Born] = ###)" << " (1 = 0)" << QVariantList{};
-        QTest::newRow("is null") << "Name" << 26 << 1 << "NULL" << " ([Name] is NULL)" << " ([Name] is NULL)"
+        QTest::newRow("not a number") << "Age" << cmEqual << vtText << "1 OR 1=1" << " ([Age] = 1 OR 1=1)"
+                                      << " (1 = 0)" << QVariantList{};
+        QTest::newRow("date") << "Born" << cmBefore << vtText << "2014-05-01" << " ([Born] < #2014-05-01#)"
+                              << " ([Born] < ?)" << QVariantList{QDateTime(QDate(2014, 5, 1), QTime(0, 0))};
+        QTest::newRow("regional date") << "Born" << cmNotBefore << vtText << "5/1/2014" << " ([Born] >= #5/1/2014#)"
+                                       << " ([Born] >= ?)" << QVariantList{QDateTime(QDate(2014, 5, 1), QTime(0, 0))};
+        QTest::newRow("not a date") << "Born" << cmOn << vtText << "#" << " ([Born] = ###)" << " (1 = 0)"
+                                    << QVariantList{};
+        QTest::newRow("is null") << "Name" << cmIs << vtText << "NULL" << " ([Name] is NULL)" << " ([Name] is NULL)"
                                  << QVariantList{};
-        QTest::newRow("in list") << "Age" << 8 << 1 << "(1, 2, 'x')" << " ([Age] in (1, 2, ''x''))"
+        QTest::newRow("in list") << "Age" << cmIn << vtText << "(1, 2, 'x')" << " ([Age] in (1, 2, ''x''))"
                                  << " ([Age] in (?, ?, ?))" << QVariantList{qlonglong(1), qlonglong(2), "x"};
-        QTest::newRow("between") << "Age" << 9 << 1 << "1 and 5" << " ([Age] between 1 and 5)"
+        QTest::newRow("between") << "Age" << cmBetween << vtText << "1 and 5" << " ([Age] between 1 and 5)"
                                  << " ([Age] between ? and ?)" << QVariantList{qlonglong(1), qlonglong(5)};
-        QTest::newRow("boolean true flips") << "Active" << 28 << 6 << "True" << " ([Active] <> 0)"
+        QTest::newRow("boolean true flips") << "Active" << cmBoolEqual << vtBoolean << "True" << " ([Active] <> 0)"
                                             << " ([Active] <> ?)" << QVariantList{false};
-        QTest::newRow("boolean yes text flips") << "Active" << 28 << 1 << "Yes" << " ([Active] <> 0)"
+        QTest::newRow("boolean yes text flips") << "Active" << cmBoolEqual << vtText << "Yes" << " ([Active] <> 0)"
                                                 << " ([Active] <> ?)" << QVariantList{false};
-        QTest::newRow("boolean false") << "Active" << 29 << 6 << "False" << " ([Active] <> 0)"
+        QTest::newRow("boolean false") << "Active" << cmBoolNotEqual << vtBoolean << "False" << " ([Active] <> 0)"
                                        << " ([Active] <> ?)" << QVariantList{false};
-        QTest::newRow("nul in text") << "Name" << 13 << 1 << QString(QStringLiteral("a") + QChar(0))
+        QTest::newRow("nul in text") << "Name" << cmContains << vtText << QString(QStringLiteral("a") + QChar(0))
                                      << " ([Name] like '%a%')" << " (1 = 0)" << QVariantList{};
     }
     void criteriaForms()
     {
         QFETCH(QString, column);
-        QFETCH(int, method);
-        QFETCH(int, rhsType);
+        QFETCH(CompareMethod, method);
+        QFETCH(ValueType, rhsType);
         QFETCH(QString, value);
         QFETCH(QString, shown);
         QFETCH(QString, executed);
         QFETCH(QVariantList, bound);
         const clsWDOFilterCriteria c = criterion(column, method, rhsType, value);
-        const clsWDOLiterals l = bracketLiterals(0);
+        const clsWDOLiterals l = bracketLiterals(dskSampleDatabase);
         QCOMPARE(c.getMatchCondition(&l, false), shown);
         clsWDOBoundValues binds;
         QCOMPARE(c.getMatchCondition(&l, false, &binds), executed);
@@ -430,7 +433,7 @@ private slots:
         a.name = QStringLiteral("A");
         AdoParameter b;
         b.name = QStringLiteral("B");
-        b.type = 3;
+        b.type = Ado::adInteger;
         QVERIFY(list.addParameter(&a));
         QVERIFY(list.addParameter(&b));
         AdoParameter dup;
@@ -441,7 +444,7 @@ private slots:
         clsWDOParameterList fresh;
         AdoParameter c;
         c.name = QStringLiteral("C");
-        c.type = 7;
+        c.type = Ado::adDate;
         fresh.addParameter(&b);
         fresh.addParameter(&c);
         list.synchronize(&fresh);
@@ -466,26 +469,28 @@ private slots:
         QCOMPARE(modWDO::getValidCommandTimeout(0), 30);
         QList<int> boolean;
         QList<int> binary;
-        for (int category = 0; category <= 9; ++category) {
-            if (modWDO::doesColumnTypeMatchKind(11, 0, category))
+        for (int category = ccatAscii; category <= ccatPicture + 1; ++category) {
+            if (modWDO::doesColumnTypeMatchKind(Ado::adBoolean, 0, category))
                 boolean.append(category);
-            if (modWDO::doesColumnTypeMatchKind(205, 0, category))
+            if (modWDO::doesColumnTypeMatchKind(Ado::adLongVarBinary, 0, category))
                 binary.append(category);
         }
-        QCOMPARE(boolean, (QList<int>{3, 7, 8}));
-        QCOMPARE(binary, (QList<int>{1, 3, 8}));
-        QVERIFY(modWDO::doesColumnTypeMatchKind(5, 0, 5));
-        QVERIFY(!modWDO::doesColumnTypeMatchKind(999, 0, 3));
+        QCOMPARE(boolean, (QList<int>{ccatFilter, ccatText, ccatPicture}));
+        QCOMPARE(binary, (QList<int>{ccatBinary, ccatFilter, ccatPicture}));
+        QVERIFY(modWDO::doesColumnTypeMatchKind(Ado::adDouble, 0, ccatMatch));
+        QVERIFY(!modWDO::doesColumnTypeMatchKind(999, 0, ccatFilter));
 
         clsWDOXColumn text;
         text.setColumnName(QStringLiteral("Name"));
-        text.setColumnType(202);
-        QCOMPARE(modWDO::newFilterCriteriaForColumnValue(&text, QStringLiteral("Sm"), false)->getCompareMethod(), 12);
-        QCOMPARE(modWDO::newFilterCriteriaForColumnValue(&text, QStringLiteral("Sm"), true)->getCompareMethod(), 15);
+        text.setColumnType(Ado::adVarWChar);
+        QCOMPARE(modWDO::newFilterCriteriaForColumnValue(&text, QStringLiteral("Sm"), false)->getCompareMethod(),
+                 int(cmStartsWith));
+        QCOMPARE(modWDO::newFilterCriteriaForColumnValue(&text, QStringLiteral("Sm"), true)->getCompareMethod(),
+                 int(cmMatches));
         QVERIFY(!modWDO::newFilterCriteriaForColumnValue(&text, QString(), true));
         clsWDOXColumn photo;
         photo.setColumnName(QStringLiteral("Photo"));
-        photo.setColumnType(205);
+        photo.setColumnType(Ado::adLongVarBinary);
         QVERIFY(!modWDO::newFilterCriteriaForColumnValue(&photo, QStringLiteral("x"), true));
     }
 
@@ -493,24 +498,24 @@ private slots:
     void tableSources_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<DataSourceKind>("kind");
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QString>("visibleName");
-        QTest::newRow("own sample") << "Attendee" << 0 << true << "Attendee";
-        QTest::newRow("other edition's") << "Assets" << 0 << false << "Attendee";
-        QTest::newRow("id card sample") << "IDCardAdvanced" << 0 << false << "Attendee";
-        QTest::newRow("cardholders") << "Cardholders" << 0 << false << "Attendee";
-        QTest::newRow("system table") << "accUser" << -1 << false << "Attendee";
-        QTest::newRow("system table elsewhere") << "accUser" << 2 << true << "accUser";
-        QTest::newRow("unlisted") << "Guests" << 0 << true << "Guests";
-        QTest::newRow("lower case is unlisted") << "cardholders" << 0 << true << "cardholders";
-        QTest::newRow("blank") << "  " << 3 << false << "  ";
-        QTest::newRow("empty on sample") << "" << 0 << false << "Attendee";
+        QTest::newRow("own sample") << "Attendee" << dskSampleDatabase << true << "Attendee";
+        QTest::newRow("other edition's") << "Assets" << dskSampleDatabase << false << "Attendee";
+        QTest::newRow("id card sample") << "IDCardAdvanced" << dskSampleDatabase << false << "Attendee";
+        QTest::newRow("cardholders") << "Cardholders" << dskSampleDatabase << false << "Attendee";
+        QTest::newRow("system table") << "accUser" << dskCompanyDatabase << false << "Attendee";
+        QTest::newRow("system table elsewhere") << "accUser" << dskExcel << true << "accUser";
+        QTest::newRow("unlisted") << "Guests" << dskSampleDatabase << true << "Guests";
+        QTest::newRow("lower case is unlisted") << "cardholders" << dskSampleDatabase << true << "cardholders";
+        QTest::newRow("blank") << "  " << dskText << false << "  ";
+        QTest::newRow("empty on sample") << "" << dskSampleDatabase << false << "Attendee";
     }
     void tableSources()
     {
         QFETCH(QString, name);
-        QFETCH(int, kind);
+        QFETCH(DataSourceKind, kind);
         QFETCH(bool, visible);
         QFETCH(QString, visibleName);
         modApp::getEditionFeatures()->initialize(7);
@@ -549,10 +554,11 @@ private slots:
 
     void tableTypePrefixes()
     {
-        const QString shown = modWDOTableSources::addTableTypePrefix(QStringLiteral("Cardholders"), 0);
+        const QString shown = modWDOTableSources::addTableTypePrefix(QStringLiteral("Cardholders"), tcatTables);
         QCOMPARE(shown, QStringLiteral("Table: Cardholders"));
-        QCOMPARE(modWDOTableSources::removeTableTypePrefix(shown, 0), QStringLiteral("Cardholders"));
-        QCOMPARE(modWDOTableSources::removeTableTypePrefix(QStringLiteral("0123456789abcdef"), 3), QStringLiteral("def"));
+        QCOMPARE(modWDOTableSources::removeTableTypePrefix(shown, tcatTables), QStringLiteral("Cardholders"));
+        QCOMPARE(modWDOTableSources::removeTableTypePrefix(QStringLiteral("0123456789abcdef"), tcatCustomJoins),
+                 QStringLiteral("def"));
         QCOMPARE(modWDOTableSources::getTableTypeCategories().size(), 4);
     }
 };

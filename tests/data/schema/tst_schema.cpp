@@ -48,7 +48,7 @@ private:
         ado->close();
 
         auto address = std::make_shared<clsWDOAddress>();
-        address->setDBType(10);
+        address->setDBType(dskConnectionString);
         address->setConnectionSettings(m_db->connectionString());
         m_connection = std::make_unique<clsWDOConnection>();
         m_connection->setActiveAddress(address);
@@ -73,12 +73,12 @@ private slots:
 
         auto tables = schema->getCatalog()->getWDOXTableList();
         QVERIFY(tables);
-        QCOMPARE(tables->getTable(QStringLiteral("visitors"))->getTableType(), 0);
-        QCOMPARE(tables->getTable(QStringLiteral("Active Visitors"))->getTableType(), 1);
+        QCOMPARE(tables->getTable(QStringLiteral("visitors"))->getTableType(), int(ttTable));
+        QCOMPARE(tables->getTable(QStringLiteral("Active Visitors"))->getTableType(), int(ttView));
         QVERIFY(schema->doesTableExist(QStringLiteral("VISITS")));
         QVERIFY(!schema->doesTableExist(QStringLiteral("   ")));
-        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Active Visitors")), 1);
-        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Nothing")), 0);
+        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Active Visitors")), int(tcatViews));
+        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Nothing")), int(tcatTables));
         QCOMPARE(schema->getWDOXTableList(QStringLiteral("Nothing"))->getNumberOfTables(), 0);
 
         auto columns = schema->getWDOXColumnList(QStringLiteral("Visitors"), false);
@@ -119,7 +119,7 @@ private slots:
         join.setRHSTableName(QStringLiteral("Visits"));
         schema->getJoinSources()->addJoin(QStringLiteral("Visitor visits"), &join);
         QVERIFY(schema->isTableAJoin(QStringLiteral("visitor VISITS")));
-        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Visitor visits")), 3);
+        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Visitor visits")), int(tcatCustomJoins));
         QCOMPARE(schema->getWDOXTableList(QStringLiteral("Visitor visits"))->getTableNames(),
                  QStringList({"Visitors", "Visits"}));
         bool prefix = false;
@@ -134,14 +134,15 @@ private slots:
                  QStringLiteral("\"Visitors\".\"Last Name\""));
 
         QComboBox box;
-        schema->fillBoxWithTablesForCategory(&box, 3, QStringLiteral("VISITOR VISITS"), 10);
+        schema->fillBoxWithTablesForCategory(&box, tcatCustomJoins, QStringLiteral("VISITOR VISITS"),
+                                             dskConnectionString);
         QCOMPARE(box.currentText(), QStringLiteral("Visitor visits"));
         // Every type: the tables with their category captions, then the join, which is selected.
-        schema->fillBoxWithTablesForCategory(&box, -1, QStringLiteral("visitor visits"), 10);
-        QCOMPARE(box.currentData().toInt(), 3);
+        schema->fillBoxWithTablesForCategory(&box, tcatAll, QStringLiteral("visitor visits"), dskConnectionString);
+        QCOMPARE(box.currentData().toInt(), int(tcatCustomJoins));
         QVERIFY(box.currentText().endsWith(QStringLiteral("Visitor visits")));
         QVERIFY(box.count() >= 4);
-        schema->fillBoxWithTablesForCategory(&box, 1, QString(), 10);
+        schema->fillBoxWithTablesForCategory(&box, tcatViews, QString(), dskConnectionString);
         QCOMPARE(box.count(), 1);
         QCOMPARE(box.currentText(), QStringLiteral("Active Visitors"));
         schema->fillBoxWithAsciiColumnsForTable(&box, QStringLiteral("last name"), QStringLiteral("Visitors"));
@@ -162,7 +163,8 @@ private slots:
         QVERIFY(openEngine(engine));
         auto catalog = m_connection->getSchema()->getCatalog();
         const struct { const char* name; int type; int size; } added[] = {
-            {"Fee", 131, 0}, {"Price", 6, 0}, {"Bio", 203, 0}, {"Code", 202, 12}};
+            {"Fee", Ado::adNumeric, 0}, {"Price", Ado::adCurrency, 0}, {"Bio", Ado::adLongVarWChar, 0},
+            {"Code", Ado::adVarWChar, 12}};
         for (const auto& a : added) {
             clsWDOXColumn column;
             column.setColumnName(QString::fromLatin1(a.name));

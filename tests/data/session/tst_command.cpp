@@ -23,7 +23,7 @@ class tst_command : public QObject
     {
         auto session = std::make_unique<clsWDOSession>();
         clsWDOAddress address;
-        address.setDBType(10);
+        address.setDBType(dskConnectionString);
         address.setConnectionSettings(settings);
         session->setAddress(&address);
         return session;
@@ -39,31 +39,32 @@ private slots:
 
     void engineCommandTypes_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<WDOCommandType>("type");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("adoType");
+        QTest::addColumn<Ado::CommandType>("adoType");
         QTest::addColumn<QString>("adoText");
-        QTest::newRow("table") << 0 << "Attendee" << 2 << "Attendee";
-        QTest::newRow("stored query") << 1 << "q" << 4 << "q";
-        QTest::newRow("select statement") << 2 << "ignored" << 1 << "select * from \"Attendee\"";
-        QTest::newRow("sql text") << 3 << "SELECT 1" << 1 << "SELECT 1";
-        QTest::newRow("file") << 4 << "rows.adtg" << 256 << "rows.adtg";
+        QTest::newRow("table") << cmdTable << "Attendee" << Ado::adCmdTable << "Attendee";
+        QTest::newRow("stored query") << cmdStoredQuery << "q" << Ado::adCmdStoredProc << "q";
+        QTest::newRow("select statement") << cmdSelectStatement << "ignored" << Ado::adCmdText
+                                          << "select * from \"Attendee\"";
+        QTest::newRow("sql text") << cmdSQLText << "SELECT 1" << Ado::adCmdText << "SELECT 1";
+        QTest::newRow("file") << cmdFile << "rows.adtg" << Ado::adCmdFile << "rows.adtg";
     }
     void engineCommandTypes()
     {
-        QFETCH(int, type);
+        QFETCH(WDOCommandType, type);
         QFETCH(QString, text);
-        QFETCH(int, adoType);
+        QFETCH(Ado::CommandType, adoType);
         QFETCH(QString, adoText);
         auto session = openSession(m_db.connectionSettings);
         QVERIFY(session->synchronizeSession(false));
         auto command = session->getCommand();
-        QCOMPARE(command->getCommandType(), 2);
+        QCOMPARE(command->getCommandType(), int(cmdSelectStatement));
         command->setLinkedTable(QStringLiteral("Attendee"));
         command->setCommandType(type);
         command->setCommandString(text);
         QVERIFY(command->synchronizeADOCommand());
-        QCOMPARE(command->getADOCommand().commandType(), adoType);
+        QCOMPARE(command->getADOCommand().commandType(), int(adoType));
         QCOMPARE(command->getADOCommand().commandText(), adoText);
     }
 

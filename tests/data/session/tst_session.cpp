@@ -28,7 +28,7 @@ std::shared_ptr<clsWDOSession> openSession(const QString& engine)
 {
     auto session = std::make_shared<clsWDOSession>();
     clsWDOAddress address;
-    address.setDBType(10);
+    address.setDBType(dskConnectionString);
     address.setConnectionSettings(databases().at(engine)->connectionSettings);
     session->setAddress(&address);
     session->getCommand()->setLinkedTable(QStringLiteral("Attendee"));
