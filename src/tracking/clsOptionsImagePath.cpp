@@ -32,7 +32,7 @@ bool clsOptionsImagePath::readObject(const QString& text)
     if (ok)
         m_fileType = fileType;
     const int method = s.readValue(text, QStringLiteral("CompressionMethod")).toString().toInt(&ok);
-    m_compressionMethod = ok ? method : 256;
+    m_compressionMethod = ok ? method : jqGood;
     m_storedPath = s.readString(text, QStringLiteral("StoredPath"), QString());
     return true;
 }

@@ -34,7 +34,7 @@ public:
     QString writeObject() const;
     QString getSaveTag() const { return QStringLiteral("FieldValue"); }
 
-    // JPEG quality of a compression code (128 best to 2048 worst).
+    // JPEG quality of a compression code (a JpegQuality, best to worst).
     static int jpegQualityForCompression(int compression);
 
 private:

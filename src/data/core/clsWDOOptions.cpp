@@ -137,8 +137,8 @@ void clsWDORecordsetOptions::readObject(const QString& buffer_)
     m_lockType = s.readValue(buffer_, QStringLiteral("LockType"), Ado::adLockOptimistic).toInt();
     m_cursorLocation = s.readValue(buffer_, QStringLiteral("CursorLocation"), Ado::adUseClient).toInt();
     m_cursorType = s.readValue(buffer_, QStringLiteral("CursorType"), Ado::adOpenStatic).toInt();
-    m_imageFormat = s.readValue(buffer_, QStringLiteral("ImageFormat"), 2).toInt();
-    m_compressionMethod = s.readValue(buffer_, QStringLiteral("CompressionMethod"), 256).toInt();
+    m_imageFormat = s.readValue(buffer_, QStringLiteral("ImageFormat"), ifJPEG).toInt();
+    m_compressionMethod = s.readValue(buffer_, QStringLiteral("CompressionMethod"), jqGood).toInt();
     m_enableRecordFilterWizard = s.readBoolean(buffer_, QStringLiteral("EnableRecordFilterWizard"), false);
 }
 

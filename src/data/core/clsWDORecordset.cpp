@@ -695,7 +695,7 @@ void clsWDORecordset::binaryFormatForColumn(const QString& column, const clsItem
     if (!desc)
         return;
     const auto binary = std::dynamic_pointer_cast<clsDBColumnFormatBinary>(desc->getItem());
-    if (binary && binary->getImageFormat() != -1) {
+    if (binary && binary->getImageFormat() != ifSessionDefault) {
         format = binary->getImageFormat();
         compression = binary->getVerifiedCompressionMethod();
     }
@@ -713,7 +713,7 @@ bool clsWDORecordset::updateRecordEntries(const WDOColumnValuePairs* pairs, cons
             continue;
         if (!isFieldUpdatable(m_ado, pair.first) || !AdoTypeUtilities::isSupportedType(field.type()))
             continue;
-        int format = 2, compression = 0;
+        int format = ifJPEG, compression = 0;
         binaryFormatForColumn(pair.first, formats, format, compression);
         QVariant value = pair.second;
         if (!modADO::setADODBFieldValue(field, value, format, compression)) {

@@ -43,7 +43,7 @@ bool clsDBColumnFormatBinary::readObject(const QString& text)
     modFormatIO::readInt(text, QStringLiteral("ActionAfterCapture"), m_actionAfterCapture);
     // Older texts only switched reduction of the file size on or off.
     if (s.hasTag(text, QStringLiteral("AutoReduceImageSize")))
-        m_autoReduceMethod = s.readBoolean(text, QStringLiteral("AutoReduceImageSize"), false) ? 1 : 0;
+        m_autoReduceMethod = s.readBoolean(text, QStringLiteral("AutoReduceImageSize"), false) ? armFileSize : armNone;
     else
         modFormatIO::readInt(text, QStringLiteral("AutoReduceMethod"), m_autoReduceMethod);
     m_maxImageSize = modFormatIO::readIntOr(text, QStringLiteral("MaxImageSize"), 1000);
@@ -52,8 +52,8 @@ bool clsDBColumnFormatBinary::readObject(const QString& text)
     const QString attributes = modFormatIO::readTaggedBlock(text, m_imageAttributes->getSaveTag());
     if (!attributes.isEmpty())
         m_imageAttributes->readObject(attributes);
-    m_imageFormat = modFormatIO::readIntOr(text, QStringLiteral("ImageFormat"), -1);
-    m_compressionMethod = modFormatIO::readIntOr(text, QStringLiteral("CompressionMethod"), 256);
+    m_imageFormat = modFormatIO::readIntOr(text, QStringLiteral("ImageFormat"), ifSessionDefault);
+    m_compressionMethod = modFormatIO::readIntOr(text, QStringLiteral("CompressionMethod"), jqGood);
     return true;
 }
 

@@ -49,30 +49,30 @@ void clsWDOColumnAttributes::setColumnInfo(const QString& name, int adoType, boo
 
 int clsWDOColumnAttributes::getDefaultDataEntryTypeForDataType(int adoType)
 {
-    return AdoTypeUtilities::isBinaryType(adoType) ? 4 : -1;
+    return AdoTypeUtilities::isBinaryType(adoType) ? detBinaryImage : detNone;
 }
 
 void clsWDOColumnAttributes::setColumnAppearance(int code, const QVariant& value)
 {
     switch (code) {
-    case 0: m_caption = value.toString(); break;
-    case 1: m_captionForeColor = value.toInt(); break;
-    case 2: m_captionBackColor = value.toInt(); break;
-    case 3: m_captionFontStyle = value.toInt(); break;
-    case 4: m_captionPlacement = value.toInt(); break;
-    case 5: m_dataForeColor = value.toInt(); break;
-    case 6: m_dataBackColor = value.toInt(); break;
-    case 7: m_dataFontStyle = value.toInt(); break;
-    case 8: m_isVisible = value.toBool(); break;
-    case 9: m_isReadOnly = value.toBool(); break;
-    case 10: m_isRequired = value.toBool(); break;
+    case caCaption: m_caption = value.toString(); break;
+    case caCaptionForeColor: m_captionForeColor = value.toInt(); break;
+    case caCaptionBackColor: m_captionBackColor = value.toInt(); break;
+    case caCaptionFontStyle: m_captionFontStyle = value.toInt(); break;
+    case caCaptionPlacement: m_captionPlacement = value.toInt(); break;
+    case caDataForeColor: m_dataForeColor = value.toInt(); break;
+    case caDataBackColor: m_dataBackColor = value.toInt(); break;
+    case caDataFontStyle: m_dataFontStyle = value.toInt(); break;
+    case caVisible: m_isVisible = value.toBool(); break;
+    case caReadOnly: m_isReadOnly = value.toBool(); break;
+    case caRequired: m_isRequired = value.toBool(); break;
     default: break;
     }
 }
 
 int clsWDOColumnAttributes::getCaptionPlacement() const
 {
-    return AdoTypeUtilities::isBinaryType(m_columnType) ? 2 : m_captionPlacement;
+    return AdoTypeUtilities::isBinaryType(m_columnType) ? cpAbove : m_captionPlacement;
 }
 
 void clsWDOColumnAttributes::setDataEntryType(int type)
@@ -87,17 +87,17 @@ void clsWDOColumnAttributes::verifyDataEntryType()
     const int entry = m_columnFormatting->getDataEntryType();
     int fitted = entry;
     if (AdoTypeUtilities::isBinaryType(type))
-        fitted = 4;
+        fitted = detBinaryImage;
     else if (AdoTypeUtilities::isBooleanType(type))
-        fitted = 6;
+        fitted = detBoolean;
     else if (AdoTypeUtilities::isDateType(type))
-        fitted = (entry == 2 || entry == 5) ? entry : 2;
+        fitted = (entry == detDateTime || entry == detDropDownList) ? entry : detDateTime;
     else if (AdoTypeUtilities::isNumericType(type) || type == Ado::adVarNumeric)
-        fitted = (entry == 1 || entry == 5) ? entry : 1;
+        fitted = (entry == detNumeric || entry == detDropDownList) ? entry : detNumeric;
     else if (AdoTypeUtilities::isTextType(type))
-        fitted = entry == 4 ? 0 : entry;
+        fitted = entry == detBinaryImage ? detText : entry;
     else if (type == Ado::adVariant)
-        fitted = 0;
+        fitted = detText;
     if (fitted != entry)
         m_columnFormatting->setDataEntryType(fitted);
 }
@@ -142,7 +142,7 @@ void clsWDOColumnAttributes::renameColumn(const QString& tableName, const QStrin
 QString clsWDOColumnAttributes::getUpdatedDefaultValue() const
 {
     if (m_defaultValueUpdateFormula == ufNone)
-        return getDataEntryType() == 5 ? m_defaultValue : QString();
+        return getDataEntryType() == detDropDownList ? m_defaultValue : QString();
     clsAutoUpdate rule;
     rule.setFormula(m_defaultValueUpdateFormula);
     rule.setParameterType(aptFixedValue);
@@ -153,7 +153,7 @@ QString clsWDOColumnAttributes::getUpdatedDefaultValue() const
 
 void clsWDOColumnAttributes::verifyDefaultValueFormula()
 {
-    if (getDataEntryType() != 5)
+    if (getDataEntryType() != detDropDownList)
         return;
     if (m_defaultValue.isEmpty())
         m_defaultValueUpdateFormula = ufNone;
@@ -168,7 +168,7 @@ void clsWDOColumnAttributes::resetColumnAttributes(int tabIndex)
     m_captionFontStyle = 0;
     m_captionForeColor = 0;
     m_captionBackColor = -1;
-    m_captionPlacement = 1;
+    m_captionPlacement = cpLeftRightAligned;
     m_dataFontStyle = 0;
     m_dataForeColor = 0;
     m_dataBackColor = 0xFFFFFF;
@@ -234,7 +234,7 @@ bool clsWDOColumnAttributes::isSameAs(const clsWDOColumnAttributes* other) const
 
 QString clsWDOColumnAttributes::getFormattedData(const QVariant& value) const
 {
-    if (getDataEntryType() == 4)
+    if (getDataEntryType() == detBinaryImage)
         return value.toString();
     return m_columnFormatting->getFormattedData(value);
 }
@@ -295,7 +295,7 @@ bool clsWDOColumnAttributes::readObject(const QString& input)
     m_captionFontStyle = modFormatIO::readIntOr(text, QStringLiteral("CaptionFontStyle"), 0);
     m_captionForeColor = modFormatIO::readIntOr(text, QStringLiteral("CaptionForeColor"), 0);
     m_captionBackColor = modFormatIO::readIntOr(text, QStringLiteral("CaptionBackColor"), -1);
-    m_captionPlacement = modFormatIO::readIntOr(text, QStringLiteral("CaptionPlacement"), 1);
+    m_captionPlacement = modFormatIO::readIntOr(text, QStringLiteral("CaptionPlacement"), cpLeftRightAligned);
     m_dataFontStyle = modFormatIO::readIntOr(text, QStringLiteral("DataFontStyle"), 0);
     m_dataForeColor = modFormatIO::readIntOr(text, QStringLiteral("DataForeColor"), 0);
     m_dataBackColor = modFormatIO::readIntOr(text, QStringLiteral("DataBackColor"), 0xFFFFFF);

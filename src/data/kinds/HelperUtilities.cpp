@@ -152,8 +152,8 @@ QString formatDateTimePreview(const QString& dateTimeText, int option)
         return dateTimeText;
     const QLocale locale;
     switch (option) {
-    case 1: return locale.toString(d.date(), QLocale::ShortFormat);
-    case 2: return locale.toString(d.time(), QLocale::LongFormat);
+    case dtoDate: return locale.toString(d.date(), QLocale::ShortFormat);
+    case dtoTime: return locale.toString(d.time(), QLocale::LongFormat);
     default: return locale.toString(d, QLocale::ShortFormat);
     }
 }

@@ -44,13 +44,16 @@ bool folderExists(const QString& path);
 bool isWebAddress(const QString& path);
 } // namespace FileSystemUtilities
 
+// What a date and time column shows; the numbers are stored in documents.
+enum DateTimeOption : int { dtoDateAndTime = 0, dtoDate = 1, dtoTime = 2 };
+
 namespace DateUtilities {
 // Patterns in the program's notation (Qt's date-format letters); indexes are stored, the order stays.
 QString getDatePattern(int index);
 QString getTimePattern(int index);
 QString toProgramDatePattern(const QString& windowsPattern);
 QString toWindowsDatePattern(const QString& programPattern);
-// option: 0 date and time, 1 date, 2 time.
+// option: a DateTimeOption.
 QString formatDateTimePreview(const QString& dateTimeText, int option);
 } // namespace DateUtilities
 

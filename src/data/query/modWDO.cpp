@@ -78,13 +78,13 @@ void getImageStorageSettingsForFormat(const clsWDORecordsetOptions* recordsetOpt
                                       const clsDBColumnFormatBinary* binaryColumnFormat, int& imageFormat,
                                       int& compressionMethod)
 {
-    imageFormat = 2;
+    imageFormat = ifJPEG;
     compressionMethod = 0;
     if (!recordsetOptions)
         return;
     imageFormat = recordsetOptions->getImageFormat();
     compressionMethod = recordsetOptions->getCompressionMethod();
-    if (!binaryColumnFormat || binaryColumnFormat->getImageFormat() == -1)
+    if (!binaryColumnFormat || binaryColumnFormat->getImageFormat() == ifSessionDefault)
         return;
     imageFormat = binaryColumnFormat->getImageFormat();
     compressionMethod = binaryColumnFormat->getVerifiedCompressionMethod();

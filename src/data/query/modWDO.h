@@ -38,7 +38,7 @@ std::shared_ptr<clsWDOFilterCriteria> newFilterCriteriaForColumnValue(const clsW
                                                                       const QVariant& value, bool exactMatch);
 
 // The image format and compression a picture is stored with in a binary column: the column's
-// own format unless it leaves them to the recordset options (image format -1).
+// own format unless it leaves them to the recordset options (ifSessionDefault).
 void getImageStorageSettings(const QString& columnName, const clsWDORecordsetOptions* recordsetOptions,
                              const clsItemDescList* binaryColumnFormats, int& imageFormat, int& compressionMethod);
 void getImageStorageSettingsForFormat(const clsWDORecordsetOptions* recordsetOptions,

@@ -215,7 +215,7 @@ private slots:
     void optionComparisonsAndBlocks()
     {
         clsWDORecordsetOptions a, b;
-        QCOMPARE(a.getVerifiedCompressionMethod(), 256);
+        QCOMPARE(a.getVerifiedCompressionMethod(), int(jqGood));
         b.setCursorType(Ado::adOpenDynamic);
         QVERIFY(a.isSameAs(&b));
         QVERIFY(!a.isSimilarAs(&b));
@@ -223,7 +223,7 @@ private slots:
         b.setCacheSize(7);
         QVERIFY(!a.isSameAs(&b));
         QVERIFY(a.isSimilarAs(&b));
-        b.setImageFormat(3);
+        b.setImageFormat(ifPNG);
         QCOMPARE(b.getVerifiedCompressionMethod(), 0);
 
         clsWDOConnectionOptions c;
