@@ -5,6 +5,7 @@
 #include "app/modProductLabel.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "platform/EditionFeatures.h"
+#include "platform/Localiser.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
@@ -62,18 +63,18 @@ QString fileKindFilter(int kind)
 QString guideFileName(int productCode)
 {
     switch (productCode) {
-    case 0: return QStringLiteral("CardyneGettingStartedGuide.pdf");
-    case 1: return QStringLiteral("StickoraGettingStartedGuide.pdf");
-    case 2: return QStringLiteral("VestivaGettingStartedGuide.pdf");
-    case 3: return QStringLiteral("EnrollaGettingStartedGuide.pdf");
-    case 4: return QStringLiteral("HoldaraGettingStartedGuide.pdf");
-    case 6: return QStringLiteral("QuillaryGettingStartedGuide.pdf");
-    case 7: return QStringLiteral("RallyonGettingStartedGuide.pdf");
-    case 8: return QStringLiteral("ClockraGettingStartedGuide.pdf");
-    case 9: return QStringLiteral("GuildonGettingStartedGuide.pdf");
-    case 10: return QStringLiteral("TessalyGettingStartedGuide.pdf");
-    case 11: return QStringLiteral("OrbiskGettingStartedGuide.pdf");
-    case 12: return QStringLiteral("MarvellanGettingStartedGuide.pdf");
+    case pcCardyne: return QStringLiteral("CardyneGettingStartedGuide.pdf");
+    case pcStickora: return QStringLiteral("StickoraGettingStartedGuide.pdf");
+    case pcVestiva: return QStringLiteral("VestivaGettingStartedGuide.pdf");
+    case pcEnrolla: return QStringLiteral("EnrollaGettingStartedGuide.pdf");
+    case pcHoldara: return QStringLiteral("HoldaraGettingStartedGuide.pdf");
+    case pcQuillary: return QStringLiteral("QuillaryGettingStartedGuide.pdf");
+    case pcRallyon: return QStringLiteral("RallyonGettingStartedGuide.pdf");
+    case pcClockra: return QStringLiteral("ClockraGettingStartedGuide.pdf");
+    case pcGuildon: return QStringLiteral("GuildonGettingStartedGuide.pdf");
+    case pcTessaly: return QStringLiteral("TessalyGettingStartedGuide.pdf");
+    case pcOrbisk: return QStringLiteral("OrbiskGettingStartedGuide.pdf");
+    case pcMarvellan: return QStringLiteral("MarvellanGettingStartedGuide.pdf");
     default: return {};
     }
 }
@@ -98,7 +99,7 @@ QString getSupportFilesFolder(int languageId)
     const QString own = join(base, modL10::getLanguageName(languageId));
     if (QFileInfo(own).isDir())
         return own;
-    return join(base, modL10::getLanguageName(0));
+    return join(base, modL10::getLanguageName(langEnglish));
 }
 
 QString getSampleCompaniesFolder() { return join(shareFolder(), QStringLiteral("Sample Companies")); }
@@ -137,7 +138,7 @@ QString getCheckInOutErrorSoundFilePath() { return join(shareFolder(), QStringLi
 
 QString getHelpFilePath()
 {
-    return join(getSupportFilesFolder(0), modProductLabel::getCompactProductLabel() + QStringLiteral("Help.chm"));
+    return join(getSupportFilesFolder(langEnglish), modProductLabel::getCompactProductLabel() + QStringLiteral("Help.chm"));
 }
 
 QString getSampleCompanyFileName() { return QStringLiteral("Sample Company") + getDatabaseFileExtension(cdtCompanyFile); }

@@ -24,11 +24,11 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_share.isValid());
         ProgramSettings::setShareFolder(m_share.path());
-        modApp::getEditionFeatures()->initialize(7);
+        modApp::getEditionFeatures()->initialize(pcRallyon);
     }
     void cleanup()
     {
-        modApp::getEditionFeatures()->initialize(7);
+        modApp::getEditionFeatures()->initialize(pcRallyon);
         setCompanyDatabaseTypeProvider({});
     }
 
@@ -69,9 +69,9 @@ private slots:
         const QString program = getProgramFolder();
         QCOMPARE(getGettingStartedGuideFilePath(), program + "/RallyonGettingStartedGuide.pdf");
         QVERIFY(getSampleDesignsFolder().endsWith("/Sample Designs/Sample ID Cards"));
-        modApp::getEditionFeatures()->initialize(5);
+        modApp::getEditionFeatures()->initialize(5); // a product without a guide
         QCOMPARE(getGettingStartedGuideFilePath(), program + "/");
-        modApp::getEditionFeatures()->initialize(1);
+        modApp::getEditionFeatures()->initialize(pcStickora);
         QVERIFY(getSampleDesignsFolder().endsWith("/Sample Designs/Sample Labels"));
     }
 

@@ -1,4 +1,5 @@
 #include "app/modCLShare.h"
+#include "platform/Localiser.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
@@ -77,7 +78,7 @@ private slots:
     void cleanup()
     {
         modL10::releaseLocalizer();
-        modL10::setLanguage(0);
+        modL10::setLanguage(langEnglish);
         modMessages::setInputAnswerer({});
     }
 
@@ -201,7 +202,7 @@ private slots:
     void messagesComeOutTranslated()
     {
         modL10::releaseLocalizer();
-        modL10::setLanguage(5);
+        modL10::setLanguage(langGerman);
         m_answer = vbYes;
         modMessages::showMsgUnknownError(QStringLiteral("p"));
         QVERIFY(modMessages::askConfirmCheckIn(QStringLiteral("1-2")));
@@ -225,7 +226,7 @@ private slots:
         QCOMPARE(seenDefault, QStringLiteral("x"));
 
         modL10::releaseLocalizer();
-        modL10::setLanguage(5);
+        modL10::setLanguage(langGerman);
         reply.reset();
         QCOMPARE(modMessages::askForText(QStringLiteral("Save"), QStringLiteral("Name"), QStringLiteral("x"), true),
                  QString());

@@ -3,6 +3,7 @@
 #include "app/modCLShare.h"
 #include "data/core/WDOWaitPointer.h"
 #include "data/schema/clsWDOSchema.h"
+#include "platform/AppLogger.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoConnectionUtilities.h"
@@ -193,7 +194,7 @@ void clsWDOConnection::writeConnectionSchemaToDebugWindow(int schema_rowset_type
     AdoCatalog catalog(m_ado);
     if (schema_rowset_type_ != Ado::adSchemaTables && schema_rowset_type_ != Ado::adSchemaColumns
         && schema_rowset_type_ != Ado::adSchemaPrimaryKeys) {
-        modCLShare::writeLogLine(QStringLiteral("Schema not supported."), 0);
+        modCLShare::writeLogLine(QStringLiteral("Schema not supported."), llInfo);
         return;
     }
     for (const AdoTableInfo& t : catalog.tables()) {

@@ -32,17 +32,17 @@ const QStringList kLabelTables = {QStringLiteral("Address"), QStringLiteral("Can
 int productCode()
 {
     const auto features = modApp::getEditionFeatures();
-    return features ? features->getProductCode() : 7;
+    return features ? features->getProductCode() : pcRallyon;
 }
 
 QStringList peopleTables()
 {
     switch (productCode()) {
-    case 2: return {QStringLiteral("Visitor"), QStringLiteral("WatchList")};
-    case 6: return {QStringLiteral("Student")};
-    case 7: return {QStringLiteral("Attendee")};
-    case 8: return {QStringLiteral("Contractor"), QStringLiteral("Employee")};
-    case 9: return {QStringLiteral("Member")};
+    case pcVestiva: return {QStringLiteral("Visitor"), QStringLiteral("WatchList")};
+    case pcQuillary: return {QStringLiteral("Student")};
+    case pcRallyon: return {QStringLiteral("Attendee")};
+    case pcClockra: return {QStringLiteral("Contractor"), QStringLiteral("Employee")};
+    case pcGuildon: return {QStringLiteral("Member")};
     default: return {};
     }
 }
@@ -50,10 +50,10 @@ QStringList peopleTables()
 QString peopleDefault()
 {
     switch (productCode()) {
-    case 6: return QStringLiteral("Student");
-    case 7: return QStringLiteral("Attendee");
-    case 8: return QStringLiteral("Contractor");
-    case 9: return QStringLiteral("Member");
+    case pcQuillary: return QStringLiteral("Student");
+    case pcRallyon: return QStringLiteral("Attendee");
+    case pcClockra: return QStringLiteral("Contractor");
+    case pcGuildon: return QStringLiteral("Member");
     default: return QStringLiteral("Visitor");
     }
 }
@@ -64,14 +64,15 @@ Family editionFamily()
 {
     const int code = productCode();
     const int parent = modApp::getParentProduct();
-    const bool tracksPeople = code == 2 || code == 6 || code == 7 || code == 8 || code == 9;
-    if (tracksPeople || parent == 2)
+    const bool tracksPeople = code == pcVestiva || code == pcQuillary || code == pcRallyon || code == pcClockra
+                              || code == pcGuildon;
+    if (tracksPeople || parent == pcVestiva)
         return People;
-    if (modApp::isCheckOutTracking() || parent == 4)
+    if (modApp::isCheckOutTracking() || parent == pcHoldara)
         return Assets;
-    if (code == 0 && parent == 0)
+    if (code == pcCardyne && parent == pcCardyne)
         return IDCards;
-    if (code == 1 && parent == 1)
+    if (code == pcStickora && parent == pcStickora)
         return Labels;
     return None;
 }

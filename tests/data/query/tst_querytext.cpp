@@ -518,7 +518,7 @@ private slots:
         QFETCH(DataSourceKind, kind);
         QFETCH(bool, visible);
         QFETCH(QString, visibleName);
-        modApp::getEditionFeatures()->initialize(7);
+        modApp::getEditionFeatures()->initialize(pcRallyon);
         QCOMPARE(modWDOTableSources::isTableVisible(name, kind), visible);
         QCOMPARE(modWDOTableSources::getVisibleTableName(name, kind), visibleName);
     }
