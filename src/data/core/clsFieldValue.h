@@ -20,7 +20,8 @@ public:
     void loadFromPicture(const QImage& picture);
     // As loadFromPicture, but stored as a 24-bit JPEG with the compression code.
     void loadFromPictureAndCompress(const QImage& picture, int compression);
-    // Converts stored image bytes to format 2 to 6; 0, 1 and other codes leave them.
+    // Converts stored image bytes to an ImageFormat from JPEG to mono TIFF; the bitmap formats
+    // and other codes leave them.
     void convertPictureData(int imageFormat, int compression);
     void loadFromFile(const QString& filePath);
     void loadFromPicPath(const QString& path);

@@ -194,7 +194,7 @@ private slots:
         // A picture for the skipped column is written through a second recordset.
         const WDOColumnValuePairs pairs = {{QStringLiteral("Name"), QStringLiteral("New Person")},
                                            {QStringLiteral("Photo"), pngBytes(Qt::blue)}};
-        rs->getRecordsetOptions()->setImageFormat(3);
+        rs->getRecordsetOptions()->setImageFormat(ifPNG);
         QVERIFY2(rs->addRecord(&pairs, nullptr), qPrintable(rs->peekErrorMessage()));
         QCOMPARE(rs->getRecordCount(), 5);
         const int id = rs->getLastAutoNumberAdded();
@@ -229,7 +229,7 @@ private slots:
         // A value that is no picture cannot be stored as one: reported, and the row is left as it was.
         const WDOColumnValuePairs badPicture = {{QStringLiteral("Name"), QStringLiteral("Changed")},
                                                 {QStringLiteral("Photo"), QByteArray("not a picture")}};
-        rs->getRecordsetOptions()->setImageFormat(0);
+        rs->getRecordsetOptions()->setImageFormat(ifBitmap);
         QVERIFY(!rs->editRecord(1, &badPicture, nullptr));
         QVERIFY(!rs->peekErrorMessage().isEmpty());
         QCOMPARE(countWhere(db, QStringLiteral("\"Name\" = 'Changed'")), 0);
@@ -574,7 +574,7 @@ private slots:
     void recordsetBlock()
     {
         clsWDORecordset a;
-        a.getRecordsetOptions()->setImageFormat(1);
+        a.getRecordsetOptions()->setImageFormat(ifOLEBitmap);
         a.getSelectionList() = {2, 5};
         a.getWDOQuantity()->setQuantityColumn(QStringLiteral("Copies"));
         const QString block = a.writeObject();
