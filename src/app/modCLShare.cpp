@@ -119,7 +119,7 @@ void showErrorReport(const QString& procedureName, int errorNumber, const QStrin
     try {
         const QString logged = modL10::translate(QStringLiteral("Error in: <ST>\r\nNumber: <ST>\r\nDescription: <ST>"),
                                                  {procedureName, errorNumber, description});
-        writeLogLine(logged, 2);
+        writeLogLine(logged, llError);
 
         if (errorNumber != 0) {
             auto features = modApp::getEditionFeatures();
@@ -158,7 +158,7 @@ int showMessage(const QString& prompt, int buttons, const QString& title, bool t
             shownPrompt = modL10::translate(prompt, args);
     } catch (...) {
     }
-    writeLogLine(shownPrompt, 0);
+    writeLogLine(shownPrompt, llInfo);
     try {
         if (answererRef())
             return answererRef()(shownPrompt, buttons, shownTitle);
@@ -222,10 +222,10 @@ bool applyCommandLineSwitch(const QString& switchName, const QString& value)
             features->setEditOnlyMode(1);
         } else if (name == u"designer") {
             if (features->isDesignerAllowed())
-                features->setInterfaceMode(1);
+                features->setInterfaceMode(imDesigner);
         } else if (name == u"datacenter") {
             if (features->isDataCenterAllowed())
-                features->setInterfaceMode(0);
+                features->setInterfaceMode(imDataCenter);
         }
         return true;
     } catch (...) {

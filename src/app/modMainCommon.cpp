@@ -186,11 +186,11 @@ void reconcileInterfaceMode()
 {
     try {
         auto features = modApp::getEditionFeatures();
-        if (features->getInterfaceMode() == 1) {
+        if (features->getInterfaceMode() == imDesigner) {
             if (!features->isDesignerAllowed())
-                features->setInterfaceMode(0);
+                features->setInterfaceMode(imDataCenter);
         } else if (!features->isDataCenterAllowed()) {
-            features->setInterfaceMode(1);
+            features->setInterfaceMode(imDesigner);
         }
     } catch (...) {
     }
