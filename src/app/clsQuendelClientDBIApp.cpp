@@ -110,9 +110,9 @@ std::shared_ptr<clsCompanyAddress> clsQuendelClientDBIApp::readCompanyAddress() 
             address->setPassword(CipherHelper().decipher(stored));
     }
     if (address->getLocation().isEmpty())
-        address->setAddress(0, readAdminDBPath(), QString());
+        address->setAddress(cdtCompanyFile, readAdminDBPath(), QString());
     if (address->getLocation().isEmpty())
-        address->setAddress(0, modFilePathsCommon::getSampleCompanyFilePath(), QString());
+        address->setAddress(cdtCompanyFile, modFilePathsCommon::getSampleCompanyFilePath(), QString());
     return address;
 }
 

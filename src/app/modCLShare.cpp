@@ -54,7 +54,7 @@ void showErrorReport(const QString& procedureName, int errorNumber, const QStrin
 {
     const QString logged = modL10::translate(QStringLiteral("Error in: <ST>\r\nNumber: <ST>\r\nDescription: <ST>"),
                                              {procedureName, errorNumber, description});
-    writeLogLine(logged, 2);
+    writeLogLine(logged, llError);
 
     if (errorNumber != 0) {
         auto features = modApp::getEditionFeatures();
@@ -81,7 +81,7 @@ int showMessage(const QString& prompt, int buttons, const QString& title, bool t
     launchers.unloadSplash();
     const QString shownTitle = modL10::translate(title.isEmpty() ? modProductLabel::getProductLabel() : title, {});
     const QString shownPrompt = translate ? modL10::translate(prompt, args) : prompt;
-    writeLogLine(shownPrompt, 0);
+    writeLogLine(shownPrompt, llInfo);
     if (answererRef())
         return answererRef()(shownPrompt, buttons, shownTitle);
     return launchers.showMessageBox(shownPrompt, buttons, shownTitle);
@@ -150,10 +150,10 @@ bool applyCommandLineSwitch(const QString& switchName, const QString& value)
         features->setEditOnlyMode(1);
     } else if (name == u"designer") {
         if (features->isDesignerAllowed())
-            features->setInterfaceMode(1);
+            features->setInterfaceMode(imDesigner);
     } else if (name == u"datacenter") {
         if (features->isDataCenterAllowed())
-            features->setInterfaceMode(0);
+            features->setInterfaceMode(imDataCenter);
     }
     return true;
 }

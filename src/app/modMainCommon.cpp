@@ -150,11 +150,11 @@ void reconcileInterfaceMode()
     auto features = modApp::getEditionFeatures();
     if (!features)
         return;
-    if (features->getInterfaceMode() == 1) {
+    if (features->getInterfaceMode() == imDesigner) {
         if (!features->isDesignerAllowed())
-            features->setInterfaceMode(0);
+            features->setInterfaceMode(imDataCenter);
     } else if (!features->isDataCenterAllowed()) {
-        features->setInterfaceMode(1);
+        features->setInterfaceMode(imDesigner);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/kinds/modWDODBTypes.h"
 #include "util/infPersistentObject.h"
 
-// Where the company database is: its type (0 company file, 1 internal server, 2 protected file,
-// 3 ODBC file DSN, 4 ODBC DSN, 5 data-link file, 6 connection string), location, name and login.
+// Where the company database is: its type (a CompanyDatabaseType), location, name and login.
 class clsCompanyAddress : public infPersistentObject
 {
 public:
@@ -23,7 +23,7 @@ public:
     void setPassword(const QString& password) { m_password = password; }
 
 private:
-    int m_dbType = 0;
+    int m_dbType = cdtCompanyFile;
     QString m_location;
     QString m_databaseName;
     QString m_login;

@@ -25,8 +25,8 @@ QMutex& logMutex()
 QString levelName(int level)
 {
     switch (level) {
-    case 0: return QStringLiteral("INFO");
-    case 2: return QStringLiteral("ERROR");
+    case llInfo: return QStringLiteral("INFO");
+    case llError: return QStringLiteral("ERROR");
     default: return QStringLiteral("L%1").arg(level);
     }
 }

@@ -1,7 +1,7 @@
 #include "platform/EditionFeatures.h"
 
-// Product codes: 0 card designer, 1 label designer; the others are tracking products.
-bool EditionFeatures::isCardProduct() const { return m_productCode == 0 || m_productCode == 1; }
+// The card and label designers; the others are tracking products.
+bool EditionFeatures::isCardProduct() const { return m_productCode == pcCardyne || m_productCode == pcStickora; }
 bool EditionFeatures::isTrackingProduct() const { return !isCardProduct(); }
 
 void EditionFeatures::initialize(int productCode)
@@ -9,7 +9,7 @@ void EditionFeatures::initialize(int productCode)
     m_productCode = productCode;
     m_dataCenterAllowed = isTrackingProduct();
     m_designerAllowed = true;
-    m_interfaceMode = m_dataCenterAllowed ? 0 : 1;
+    m_interfaceMode = m_dataCenterAllowed ? imDataCenter : imDesigner;
     m_initialized = true;
 }
 
@@ -18,13 +18,13 @@ void EditionFeatures::initialize(int productCode, bool dataCenterAllowed, bool d
     initialize(productCode);
     m_dataCenterAllowed = dataCenterAllowed;
     m_designerAllowed = designerAllowed;
-    m_interfaceMode = dataCenterAllowed ? 0 : 1;
+    m_interfaceMode = dataCenterAllowed ? imDataCenter : imDesigner;
 }
 
 bool EditionFeatures::hasCheckInOut() const { return isTrackingProduct(); }
-bool EditionFeatures::tracksCheckedOutItems() const { return m_productCode == 4; }
+bool EditionFeatures::tracksCheckedOutItems() const { return m_productCode == pcHoldara; }
 bool EditionFeatures::keepsTrackingData() const { return isTrackingProduct(); }
-bool EditionFeatures::isLabelDesigner() const { return m_productCode == 1 || m_productCode == 4; }
+bool EditionFeatures::isLabelDesigner() const { return m_productCode == pcStickora || m_productCode == pcHoldara; }
 bool EditionFeatures::hasDoubleSidedCards() const { return !isLabelDesigner(); }
 bool EditionFeatures::hasMagStripeEncoding() const { return !isLabelDesigner(); }
 bool EditionFeatures::hasChipEncoding() const { return !isLabelDesigner(); }

@@ -1,5 +1,24 @@
 #pragma once
 
+// The products of the family; the numbers are stored and passed on the command line.
+enum ProductCode : int {
+    pcCardyne = 0,   // card designer
+    pcStickora = 1,  // label designer
+    pcVestiva = 2,   // visitors
+    pcEnrolla = 3,
+    pcHoldara = 4,   // assets, checked out and in
+    pcQuillary = 6,  // students
+    pcRallyon = 7,   // event attendees
+    pcClockra = 8,   // employees and contractors
+    pcGuildon = 9,   // members
+    pcTessaly = 10,
+    pcOrbisk = 11,
+    pcMarvellan = 12,
+};
+
+// Which interface the program runs.
+enum InterfaceMode : int { imDataCenter = 0, imDesigner = 1 };
+
 // Tells which product of the family this build is, which interface runs and which features exist.
 class EditionFeatures
 {
@@ -17,7 +36,7 @@ public:
     void setInterfaceMode(int mode) { m_interfaceMode = mode; }
     bool isDataCenterAllowed() const { return m_dataCenterAllowed; }
     bool isDesignerAllowed() const { return m_designerAllowed; }
-    bool isDataCenterInUse() const { return m_interfaceMode == 0 && m_dataCenterAllowed; }
+    bool isDataCenterInUse() const { return m_interfaceMode == imDataCenter && m_dataCenterAllowed; }
     int getEditOnlyMode() const { return m_editOnlyMode; }
     void setEditOnlyMode(int mode) { m_editOnlyMode = mode; }
 
@@ -41,8 +60,8 @@ private:
     bool isCardProduct() const;
 
     bool m_initialized = false;
-    int m_productCode = 7;
-    int m_interfaceMode = 0;
+    int m_productCode = pcRallyon;
+    int m_interfaceMode = imDataCenter;
     int m_editOnlyMode = 0;
     bool m_dataCenterAllowed = true;
     bool m_designerAllowed = true;

@@ -50,26 +50,27 @@ QString Localiser::defaultLanguageFolder()
 
 QString Localiser::languageName(int languageId)
 {
+    // Indexed by language.
     static const char* const names[] = {"English", "Danish",  "Dutch",   "Finnish", "French", "German",
                                         "Italian", "Norwegian", "Portuguese", "Spanish", "Swedish", "Other",
                                         "Arabic",  "Greek",   "Hebrew",  "Turkish"};
-    if (languageId < 0 || languageId > 15)
+    if (languageId < langEnglish || languageId > langTurkish)
         return QStringLiteral("English");
     return QString::fromLatin1(names[languageId]);
 }
 
 QString Localiser::languageFilePath(const QString& folder, int languageId)
 {
-    if (languageId < 1 || languageId > 15)
+    if (languageId <= langEnglish || languageId > langTurkish)
         return folder + QStringLiteral("/quendelLanguageStrings.dat");
     return folder + QStringLiteral("/quendelLanguageStrings.") + languageName(languageId) + QStringLiteral(".dat");
 }
 
 bool Localiser::isLanguageAvailable(int languageId) const
 {
-    if (languageId == 0)
+    if (languageId == langEnglish)
         return true;
-    if (languageId < 0 || languageId > 15)
+    if (languageId < langEnglish || languageId > langTurkish)
         return false;
     return QFileInfo(languageFilePath(m_folder, languageId)).isFile();
 }
@@ -81,15 +82,15 @@ void Localiser::setLanguage(int languageId, int systemCharset)
     m_table.clear();
     m_fontName.clear();
     m_fileCharset = -1;
-    m_rightToLeft = languageId == 12 || languageId == 14;
+    m_rightToLeft = languageId == langArabic || languageId == langHebrew;
     // A language switched after preparing loads at once; before, prepare loads it.
-    if (languageId >= 1 && languageId <= 15)
+    if (languageId > langEnglish && languageId <= langTurkish)
         load(languageFilePath(m_folder, languageId));
 }
 
 void Localiser::prepare()
 {
-    if (m_table.isEmpty() && m_language >= 1 && m_language <= 15)
+    if (m_table.isEmpty() && m_language > langEnglish && m_language <= langTurkish)
         load(languageFilePath(m_folder, m_language));
 }
 
@@ -141,10 +142,10 @@ int Localiser::getCharset() const
     if (m_fileCharset >= 0)
         return m_fileCharset;
     switch (m_language) {
-    case 12: return 178; // Arabic
-    case 13: return 161; // Greek
-    case 14: return 177; // Hebrew
-    case 15: return 162; // Turkish
+    case langArabic: return 178;
+    case langGreek: return 161;
+    case langHebrew: return 177;
+    case langTurkish: return 162;
     default: return m_systemCharset;
     }
 }

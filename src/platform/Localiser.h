@@ -4,6 +4,26 @@
 #include <QString>
 #include <QStringList>
 
+// The languages of the program; the numbers are stored in the workstation's settings.
+enum LanguageId : int {
+    langEnglish = 0,
+    langDanish = 1,
+    langDutch = 2,
+    langFinnish = 3,
+    langFrench = 4,
+    langGerman = 5,
+    langItalian = 6,
+    langNorwegian = 7,
+    langPortuguese = 8,
+    langSpanish = 9,
+    langSwedish = 10,
+    langOther = 11,
+    langArabic = 12,
+    langGreek = 13,
+    langHebrew = 14,
+    langTurkish = 15,
+};
+
 // The translation store: per language, a table from the English source text to its translation.
 //
 // Language files live in one folder (share/rallyon/lang). English is the identity and needs no
@@ -54,7 +74,7 @@ private:
     bool load(const QString& path);
 
     QString m_folder;
-    int m_language = 0;
+    int m_language = langEnglish;
     int m_systemCharset = 0;
     int m_fileCharset = -1;
     QString m_fontName;

@@ -28,23 +28,23 @@ QVariant clsAutoUpdate::getUpdatedValue(const QVariant& currentValue) const
     const QString parameter = m_parameterValue;
     const QDateTime now = Clock::currentDateTime();
     switch (m_formula) {
-    case 2:
+    case ufSetTrue:
         return true;
-    case 3:
+    case ufSetFalse:
         return false;
-    case 4:
-    case 7:
-    case 14:
+    case ufReplaceText:
+    case ufReplaceNumber:
+    case ufSpecificValue:
         return parameter;
-    case 5:
+    case ufAppendText:
         return parameter + currentValue.toString();
-    case 8:
-    case 18: {
+    case ufIncrementNumber:
+    case ufDecrementNumber: {
         const double current = currentValue.toString().isEmpty() ? 0.0 : parameterNumber(currentValue.toString());
         const double step = parameterNumber(parameter);
-        return m_formula == 8 ? current + step : current - step;
+        return m_formula == ufIncrementNumber ? current + step : current - step;
     }
-    case 10: {
+    case ufSetDateTime: {
         if (parameter.trimmed().isEmpty())
             return QString();
         QDateTime value = QLocale().toDateTime(parameter.trimmed(), QLocale::ShortFormat);
@@ -56,31 +56,31 @@ QVariant clsAutoUpdate::getUpdatedValue(const QVariant& currentValue) const
         }
         return value.isValid() ? dateTimeText(value) : QString();
     }
-    case 11:
+    case ufCurrentDateSetTime:
         return dateText(now.date()) + QLatin1Char(' ') + parameter;
-    case 12:
+    case ufCurrentDatePlusDays:
         return dateText(now.date().addDays(qint64(parameterNumber(parameter))));
-    case 19:
+    case ufCurrentDateMinusDays:
         return dateText(now.date().addDays(-qint64(parameterNumber(parameter))));
-    case 13:
+    case ufCurrentDateTimePlusHours:
         return dateTimeText(now.addSecs(qint64(parameterNumber(parameter) * 3600)));
-    case 20:
+    case ufCurrentDateTimeMinusHours:
         return dateTimeText(now.addSecs(-qint64(parameterNumber(parameter) * 3600)));
-    case 23:
+    case ufCurrentDateTimePlusMinutes:
         return dateTimeText(now.addSecs(qint64(parameterNumber(parameter) * 60)));
-    case 24:
+    case ufCurrentDateTimeMinusMinutes:
         return dateTimeText(now.addSecs(-qint64(parameterNumber(parameter) * 60)));
-    case 21:
+    case ufCurrentDate:
         return dateText(now.date());
-    case 22:
+    case ufCurrentDateTime:
         return dateTimeText(now);
-    case 25: {
+    case ufUniqueNumber: {
         const QString stamp = Clock::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
         return stamp.right(15);
     }
     default:
-        // 1, 6, 9, 17, 0 and unknown formulas give no value; 15 and 16 (location and user names)
-        // come with the tracking options.
+        // The removing formulas, none and unknown formulas give no value; the current location
+        // and operator come with the tracking options.
         return {};
     }
 }

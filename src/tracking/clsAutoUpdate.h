@@ -1,10 +1,15 @@
 #pragma once
 
+#include "data/query/clsWDOColumnValue.h"
+
 #include <QString>
 #include <QVariant>
 
-// An automatic field-update rule: a formula (0 to 25) with its parameter, computing the new
-// value of a field. Parameter type 3 takes the parameter from a field of the current record;
+// Where the parameter of an update rule comes from.
+enum AutoUpdateParameterType : int { aptFixedValue = 1, aptDatabaseField = 3 };
+
+// An automatic field-update rule: a formula (an AutoUpdateFormula) with its parameter, computing
+// the new value of a field. A database-field parameter comes from a field of the current record;
 // any other type uses the parameter value itself.
 class clsAutoUpdate
 {
@@ -21,7 +26,7 @@ public:
     QVariant getUpdatedValue(const QVariant& currentValue) const;
 
 private:
-    int m_formula = 0;
+    int m_formula = ufNone;
     int m_parameterType = 0;
     QString m_parameterValue;
 };

@@ -28,7 +28,7 @@ bool clsOptionsImagePath::readObject(const QString& text)
         return true;
     const auto& s = TaggedTextSerializer::instance();
     m_fileType = s.readInt(text, QStringLiteral("FileType"), m_fileType);
-    m_compressionMethod = s.readInt(text, QStringLiteral("CompressionMethod"), 256);
+    m_compressionMethod = s.readInt(text, QStringLiteral("CompressionMethod"), jqGood);
     m_storedPath = s.readString(text, QStringLiteral("StoredPath"), QString());
     return true;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "data/format/clsDBColumnFormatBinary.h"
 #include "util/infPersistentObject.h"
 
-// Where and how captured image files of an image-path column are saved.
-// FileType: 0 Bitmap, 1 JPEG, 2 PNG, 3 TIFF. CompressionMethod: JPEG quality 128 to 2048.
+// The file type captured images of an image-path column are saved as; the numbers are stored.
+enum ImagePathFileType : int { ipfBitmap = 0, ipfJPEG = 1, ipfPNG = 2, ipfTIFF = 3 };
+
+// Where and how captured image files of an image-path column are saved: the file type, and the
+// JPEG quality as the compression method.
 class clsOptionsImagePath : public infPersistentObject
 {
 public:
@@ -25,7 +29,7 @@ public:
     QString getStoredPath() const { return m_storedPath; }
 
 private:
-    int m_fileType = 0;
-    int m_compressionMethod = 256;
+    int m_fileType = ipfBitmap;
+    int m_compressionMethod = jqGood;
     QString m_storedPath;
 };

@@ -3,8 +3,10 @@
 #include "app/modApp.h"
 #include "app/modCLShare.h"
 #include "app/modProductLabel.h"
+#include "data/kinds/modWDODBTypes.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
+#include "platform/Localiser.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
@@ -38,10 +40,10 @@ std::function<int()>& companyTypeProvider()
 QString fileKindCaption(int kind)
 {
     switch (kind) {
-    case 2: return QStringLiteral("Microsoft Excel (*.xls; *.xlsx)");
-    case 3: return QStringLiteral("Text File (*.txt,*.csv,*.tab)");
-    case 4: return QStringLiteral("dBASE File (*.dbf)");
-    case 5: return QStringLiteral("Visual FoxPro File (*.dbc, *.dbf)");
+    case dskExcel: return QStringLiteral("Microsoft Excel (*.xls; *.xlsx)");
+    case dskText: return QStringLiteral("Text File (*.txt,*.csv,*.tab)");
+    case dskDbase: return QStringLiteral("dBASE File (*.dbf)");
+    case dskFoxPro: return QStringLiteral("Visual FoxPro File (*.dbc, *.dbf)");
     default: return {};
     }
 }
@@ -49,10 +51,10 @@ QString fileKindCaption(int kind)
 QString fileKindFilter(int kind)
 {
     switch (kind) {
-    case 2: return QStringLiteral("Microsoft Excel (*.xls; *.xlsx)|*.xls;*.xlsx");
-    case 3: return fileKindCaption(3) + QStringLiteral("|*.txt;*.csv;*.tab|All files (*.*)|*.*");
-    case 4: return QStringLiteral("dBASE File (*.dbf)|*.dbf");
-    case 5:
+    case dskExcel: return QStringLiteral("Microsoft Excel (*.xls; *.xlsx)|*.xls;*.xlsx");
+    case dskText: return fileKindCaption(dskText) + QStringLiteral("|*.txt;*.csv;*.tab|All files (*.*)|*.*");
+    case dskDbase: return QStringLiteral("dBASE File (*.dbf)|*.dbf");
+    case dskFoxPro:
         return QStringLiteral("All Visual FoxPro File Types (*.dbc,*.dbf)|*.dbc;*.dbf|"
                               "Visual FoxPro Database (*.dbc)|*.dbc|Visual FoxPro Free Table (*.dbf)|*.dbf");
     default: return {};
@@ -62,18 +64,18 @@ QString fileKindFilter(int kind)
 QString guideFileName(int productCode)
 {
     switch (productCode) {
-    case 0: return QStringLiteral("CardyneGettingStartedGuide.pdf");
-    case 1: return QStringLiteral("StickoraGettingStartedGuide.pdf");
-    case 2: return QStringLiteral("VestivaGettingStartedGuide.pdf");
-    case 3: return QStringLiteral("EnrollaGettingStartedGuide.pdf");
-    case 4: return QStringLiteral("HoldaraGettingStartedGuide.pdf");
-    case 6: return QStringLiteral("QuillaryGettingStartedGuide.pdf");
-    case 7: return QStringLiteral("RallyonGettingStartedGuide.pdf");
-    case 8: return QStringLiteral("ClockraGettingStartedGuide.pdf");
-    case 9: return QStringLiteral("GuildonGettingStartedGuide.pdf");
-    case 10: return QStringLiteral("TessalyGettingStartedGuide.pdf");
-    case 11: return QStringLiteral("OrbiskGettingStartedGuide.pdf");
-    case 12: return QStringLiteral("MarvellanGettingStartedGuide.pdf");
+    case pcCardyne: return QStringLiteral("CardyneGettingStartedGuide.pdf");
+    case pcStickora: return QStringLiteral("StickoraGettingStartedGuide.pdf");
+    case pcVestiva: return QStringLiteral("VestivaGettingStartedGuide.pdf");
+    case pcEnrolla: return QStringLiteral("EnrollaGettingStartedGuide.pdf");
+    case pcHoldara: return QStringLiteral("HoldaraGettingStartedGuide.pdf");
+    case pcQuillary: return QStringLiteral("QuillaryGettingStartedGuide.pdf");
+    case pcRallyon: return QStringLiteral("RallyonGettingStartedGuide.pdf");
+    case pcClockra: return QStringLiteral("ClockraGettingStartedGuide.pdf");
+    case pcGuildon: return QStringLiteral("GuildonGettingStartedGuide.pdf");
+    case pcTessaly: return QStringLiteral("TessalyGettingStartedGuide.pdf");
+    case pcOrbisk: return QStringLiteral("OrbiskGettingStartedGuide.pdf");
+    case pcMarvellan: return QStringLiteral("MarvellanGettingStartedGuide.pdf");
     default: return {};
     }
 }
@@ -98,7 +100,7 @@ QString getSupportFilesFolder(int languageId)
     const QString own = join(base, modL10::getLanguageName(languageId));
     if (QFileInfo(own).isDir())
         return own;
-    return join(base, modL10::getLanguageName(0));
+    return join(base, modL10::getLanguageName(langEnglish));
 }
 
 QString getSampleCompaniesFolder() { return join(shareFolder(), QStringLiteral("Sample Companies")); }
@@ -133,10 +135,10 @@ QString getCheckInOutErrorSoundFilePath() { return join(shareFolder(), QStringLi
 
 QString getHelpFilePath()
 {
-    return join(getSupportFilesFolder(0), modProductLabel::getCompactProductLabel() + QStringLiteral("Help.chm"));
+    return join(getSupportFilesFolder(langEnglish), modProductLabel::getCompactProductLabel() + QStringLiteral("Help.chm"));
 }
 
-QString getSampleCompanyFileName() { return QStringLiteral("Sample Company") + getDatabaseFileExtension(0); }
+QString getSampleCompanyFileName() { return QStringLiteral("Sample Company") + getDatabaseFileExtension(cdtCompanyFile); }
 QString getSampleCompanyFilePath() { return join(getSampleCompaniesFolder(), getSampleCompanyFileName()); }
 QString getSampleDatabaseFileName() { return QStringLiteral("Sample Database.mdb"); }
 QString getSampleDatabaseFilePath() { return join(getSampleDatabasesFolder(), getSampleDatabaseFileName()); }
@@ -156,11 +158,11 @@ QString getBuiltInServerName() { return getServerMachineName() + QLatin1Char('\\
 QString getDatabaseFileExtension(int databaseType)
 {
     switch (databaseType) {
-    case 0: return QStringLiteral(".wva");
-    case 1: return QStringLiteral(".wsq");
-    case 2: return QStringLiteral(".mdb");
-    case 3: return QStringLiteral(".dsn");
-    case 5: return QStringLiteral(".udl");
+    case cdtCompanyFile: return QStringLiteral(".wva");
+    case cdtInternalServer: return QStringLiteral(".wsq");
+    case cdtProtectedAccessFile: return QStringLiteral(".mdb");
+    case cdtODBCFileDSN: return QStringLiteral(".dsn");
+    case cdtDataLinkFile: return QStringLiteral(".udl");
     default: return {};
     }
 }
@@ -168,16 +170,16 @@ QString getDatabaseFileExtension(int databaseType)
 QString getDatabaseKindCaption(int kind, bool mdbOnly)
 {
     switch (kind) {
-    case -1: return modProductCaption::captionQuendelServer();
-    case 0: return modL10::translate(QStringLiteral("Internal Quendel Server"));
-    case 1:
+    case dskCompanyDatabase: return modProductCaption::captionQuendelServer();
+    case dskSampleDatabase: return modL10::translate(QStringLiteral("Internal Quendel Server"));
+    case dskAccess:
         return modL10::translate(mdbOnly ? QStringLiteral("Microsoft Access (*.mdb)")
                                          : QStringLiteral("Microsoft Access (*.mdb;*.accdb)"));
-    case 2: case 3: case 4: case 5: return fileKindCaption(kind);
-    case 7: return QStringLiteral("ODBC: File Data Source (*.dsn)");
-    case 8: return QStringLiteral("ODBC: Data Source Name");
-    case 9: return QStringLiteral("OLE DB: Data Link / UDL File (*.udl)");
-    case 10: return QStringLiteral("OLE DB: Connection String");
+    case dskExcel: case dskText: case dskDbase: case dskFoxPro: return fileKindCaption(kind);
+    case dskODBCFileDSN: return QStringLiteral("ODBC: File Data Source (*.dsn)");
+    case dskODBCDSN: return QStringLiteral("ODBC: Data Source Name");
+    case dskDataLinkFile: return QStringLiteral("OLE DB: Data Link / UDL File (*.udl)");
+    case dskConnectionString: return QStringLiteral("OLE DB: Connection String");
     default: return {};
     }
 }
@@ -185,35 +187,35 @@ QString getDatabaseKindCaption(int kind, bool mdbOnly)
 QString getDatabaseKindFileFilter(int kind, bool mdbOnly)
 {
     switch (kind) {
-    case 1:
-        return getDatabaseKindCaption(1, mdbOnly)
+    case dskAccess:
+        return getDatabaseKindCaption(dskAccess, mdbOnly)
             + (mdbOnly ? QStringLiteral("|*.mdb") : QStringLiteral("|*.mdb;*.accdb"));
-    case 7: return getDatabaseKindCaption(7, mdbOnly) + QStringLiteral("|*.dsn");
-    case 9: return getDatabaseKindCaption(9, mdbOnly) + QStringLiteral("|*.udl");
-    case 2: case 3: case 4: case 5: return fileKindFilter(kind);
+    case dskODBCFileDSN: return getDatabaseKindCaption(dskODBCFileDSN, mdbOnly) + QStringLiteral("|*.dsn");
+    case dskDataLinkFile: return getDatabaseKindCaption(dskDataLinkFile, mdbOnly) + QStringLiteral("|*.udl");
+    case dskExcel: case dskText: case dskDbase: case dskFoxPro: return fileKindFilter(kind);
     default: return {};
     }
 }
 
 bool isFileBasedDatabaseKind(int kind)
 {
-    return !(kind == -1 || (kind >= 7 && kind <= 10));
+    return !(kind == dskCompanyDatabase || (kind >= dskODBCFileDSN && kind <= dskConnectionString));
 }
 
 bool isJetDatabaseKind(int kind)
 {
     switch (kind) {
-    case -1:
+    case dskCompanyDatabase:
         // The provider is set from outside and may throw.
         try {
             const auto& provider = companyTypeProvider();
-            return provider && provider() == 0;
+            return provider && provider() == cdtCompanyFile;
         } catch (...) {
             modCLShare::writeLogLine(QStringLiteral("modFilePathsCommon.isJetDatabaseKind: ")
-                                         + AppLogger::currentExceptionText(), 2);
+                                         + AppLogger::currentExceptionText(), llError);
             return false;
         }
-    case 0: case 1: return true;
+    case dskSampleDatabase: case dskAccess: return true;
     default: return false;
     }
 }

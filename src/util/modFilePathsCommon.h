@@ -48,17 +48,17 @@ QString getServerMachineName();
 QString getServerInstanceName();
 QString getBuiltInServerName();
 
-// Extension (with its dot) of a company-database file by company-database type; empty when none.
+// Extension (with its dot) of a company-database file by CompanyDatabaseType; empty when none.
 QString getDatabaseFileExtension(int databaseType);
 
-// Data-source kinds (-1 company database, 0 sample database, 1 Access ... 10 connection string).
+// Data-source kinds (DataSourceKind, see modWDODBTypes).
 QString getDatabaseKindCaption(int kind, bool mdbOnly = false);
 QString getDatabaseKindFileFilter(int kind, bool mdbOnly = false);
 bool isFileBasedDatabaseKind(int kind);
 bool isJetDatabaseKind(int kind);
 
-// The company-database layer answers the type of the company database in use (-1 when unknown);
-// kind -1 is a Jet database only when that type is 0.
+// The company-database layer answers the type of the company database in use (unknown without
+// one); the company-database kind is a Jet database only when that type is the company file.
 void setCompanyDatabaseTypeProvider(std::function<int()> provider);
 
 } // namespace modFilePathsCommon

@@ -164,7 +164,7 @@ void tst_ClientDB::companyAddressFallbacksAndCipher()
     auto db = openFile(QStringLiteral("address.dat"));
     auto settings = modApp::getClientDBIApp();
     auto address = settings->readCompanyAddress();
-    QCOMPARE(address->getDBType(), 0);
+    QCOMPARE(address->getDBType(), int(cdtCompanyFile));
     QVERIFY(address->getLocation().endsWith(QStringLiteral(".dat")) || !address->getLocation().isEmpty());
     settings->writeAdminDBPath(QStringLiteral("/srv/company.db"));
     QCOMPARE(settings->readCompanyAddress()->getLocation(), QStringLiteral("/srv/company.db"));

@@ -4,6 +4,7 @@
 #include "app/modCLShare.h"
 #include "common/TestEnvironment.h"
 #include "platform/EditionFeatures.h"
+#include "platform/Localiser.h"
 
 #include <QtTest>
 
@@ -73,29 +74,30 @@ void tst_CommandLine::switchesAndDocuments_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("result");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<InterfaceMode>("mode");
     QTest::addColumn<int>("editOnly");
     QTest::addColumn<QStringList>("documents");
-    QTest::newRow("empty") << "   " << false << 0 << 0 << QStringList();
-    QTest::newRow("designer then datacenter") << "/designer /datacenter" << true << 0 << 0 << QStringList();
-    QTest::newRow("case-insensitive switch") << "/DESIGNER" << true << 1 << 0 << QStringList();
-    QTest::newRow("editonly") << "/editonly" << true << 0 << 1 << QStringList();
+    QTest::newRow("empty") << "   " << false << imDataCenter << 0 << QStringList();
+    QTest::newRow("designer then datacenter") << "/designer /datacenter" << true << imDataCenter << 0 << QStringList();
+    QTest::newRow("case-insensitive switch") << "/DESIGNER" << true << imDesigner << 0 << QStringList();
+    QTest::newRow("editonly") << "/editonly" << true << imDataCenter << 1 << QStringList();
     QTest::newRow("quoted document with blanks")
-        << "\"/tmp/My Badges/a.WKV\" /designer" << true << 1 << 0 << QStringList{"/tmp/My Badges/a.WKV"};
+        << "\"/tmp/My Badges/a.WKV\" /designer" << true << imDesigner << 0 << QStringList{"/tmp/My Badges/a.WKV"};
     QTest::newRow("startup followed by a document")
-        << "/startup b.wkv" << true << 0 << 0 << QStringList{"b.wkv"};
-    QTest::newRow("empty quoted token ends parsing") << "/editonly \"\" /designer" << true << 0 << 1 << QStringList();
+        << "/startup b.wkv" << true << imDataCenter << 0 << QStringList{"b.wkv"};
+    QTest::newRow("empty quoted token ends parsing")
+        << "/editonly \"\" /designer" << true << imDataCenter << 1 << QStringList();
 }
 
 void tst_CommandLine::switchesAndDocuments()
 {
     QFETCH(QString, line);
     QFETCH(bool, result);
-    QFETCH(int, mode);
+    QFETCH(InterfaceMode, mode);
     QFETCH(int, editOnly);
     QFETCH(QStringList, documents);
     QCOMPARE(modCLShare::parseCommandLine(line), result);
-    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), mode);
+    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(mode));
     QCOMPARE(modApp::getEditionFeatures()->getEditOnlyMode(), editOnly);
     QCOMPARE(modCLShare::startupDocuments(), documents);
 }
@@ -107,9 +109,9 @@ void tst_CommandLine::startupBlockRoundTripsWithEncipheredPassword()
     parent.setUsername(QStringLiteral("front desk"));
     parent.setPassword(QStringLiteral("pa\"ss wörd"));
     parent.setIsChild(true);
-    parent.setAppInterface(1);
+    parent.setAppInterface(imDesigner);
     parent.setAppDesignMode(1);
-    parent.setAppLanguage(9);
+    parent.setAppLanguage(langSpanish);
     parent.setAllowDatabaseSource(false);
     const QString block = parent.writeObject().remove(QStringLiteral("\r\n"));
     QVERIFY(!block.contains(QStringLiteral("ss wörd")));
@@ -119,8 +121,8 @@ void tst_CommandLine::startupBlockRoundTripsWithEncipheredPassword()
     QCOMPARE(startup->getPassword(), QStringLiteral("pa\"ss wörd"));
     QCOMPARE(startup->getUsername(), QStringLiteral("front desk"));
     QVERIFY(startup->getIsChild() && startup->getAutoLogin() && !startup->getAllowDatabaseSource());
-    QCOMPARE(startup->getAppLanguage(), 9);
-    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), 1);
+    QCOMPARE(startup->getAppLanguage(), int(langSpanish));
+    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(imDesigner));
     QCOMPARE(modApp::getEditionFeatures()->getEditOnlyMode(), 1);
     QCOMPARE(modCLShare::startupDocuments(), QStringList{QStringLiteral("c.wkv")});
 }
@@ -128,16 +130,16 @@ void tst_CommandLine::startupBlockRoundTripsWithEncipheredPassword()
 void tst_CommandLine::startupBlockWithoutKeys()
 {
     auto startup = modApp::getAppStartup();
-    startup->setAppLanguage(3);
+    startup->setAppLanguage(langFinnish);
     startup->setIsChild(true);
     startup->setUsername(QStringLiteral("x"));
-    modApp::getEditionFeatures()->setInterfaceMode(1);
+    modApp::getEditionFeatures()->setInterfaceMode(imDesigner);
     QVERIFY(modCLShare::applyCommandLineSwitch(QStringLiteral("startup"), QStringLiteral("<AppStartup></AppStartup>")));
     QVERIFY(!startup->getIsChild());
     QVERIFY(startup->getAllowDatabaseSource());
     QCOMPARE(startup->getUsername(), QString());
-    QCOMPARE(startup->getAppLanguage(), 3);
-    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), 0);
+    QCOMPARE(startup->getAppLanguage(), int(langFinnish));
+    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(imDataCenter));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -202,15 +202,15 @@ void tst_Startup::languageStep()
 
 void tst_Startup::splashByProductCode_data()
 {
-    QTest::addColumn<int>("productCode");
+    QTest::addColumn<ProductCode>("productCode");
     QTest::addColumn<bool>("splash");
-    QTest::newRow("7 shows the splash") << 7 << true;
-    QTest::newRow("19 shows none") << 19 << false;
+    QTest::newRow("Rallyon shows the splash") << pcRallyon << true;
+    QTest::newRow("19 shows none") << ProductCode(19) << false;
 }
 
 void tst_Startup::splashByProductCode()
 {
-    QFETCH(int, productCode);
+    QFETCH(ProductCode, productCode);
     QFETCH(bool, splash);
     modApp::setEditionInitializer([productCode](EditionFeatures& f) { f.initialize(productCode); });
     modCLShare::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
@@ -237,10 +237,10 @@ void tst_Startup::editionAllowingOneInterface()
     QFETCH(QString, commandLine);
     QFETCH(bool, opensDataCenter);
     QFETCH(QString, message);
-    modApp::setEditionInitializer([=](EditionFeatures& f) { f.initialize(7, dataCenter, designer); });
+    modApp::setEditionInitializer([=](EditionFeatures& f) { f.initialize(pcRallyon, dataCenter, designer); });
     modCLShare::setCommandLine(commandLine);
     QVERIFY(modMainCommon::runStartupSequence());
-    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), opensDataCenter ? 0 : 1);
+    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(opensDataCenter ? imDataCenter : imDesigner));
     modMainCommon::loadAppSpecificComponents();
     QCOMPARE(bool(m_windows->getDataCenterWindow()), opensDataCenter);
     if (!message.isEmpty()) {

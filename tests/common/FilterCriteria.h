@@ -8,12 +8,12 @@
 // A criterion "column <compareMethod> rhs" with a value of the given type on the right, joined to
 // the next one by logicalOperation, in the given parentheses.
 inline clsWDOFilterCriteria columnCriterion(const QString& column, int compareMethod, int rhsType, const QString& rhs,
-                                            int logicalOperation = 1,
+                                            int logicalOperation = loEnd,
                                             const QString& begParenthesis = QStringLiteral("("),
                                             const QString& endParenthesis = QStringLiteral(")"))
 {
     clsWDOFilterCriteria c;
-    c.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+    c.getLHSValue()->setValueType(vtColumn);
     c.getLHSValue()->setValue(column);
     c.setCompareMethod(compareMethod);
     c.getRHSValue()->setValueType(rhsType);

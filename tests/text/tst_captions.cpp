@@ -1,5 +1,6 @@
 #include "app/modApp.h"
 #include "platform/EditionFeatures.h"
+#include "platform/Localiser.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
@@ -24,12 +25,12 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         ProgramSettings::setShareFolder(QStringLiteral(RALLYON_TEST_FIXTURES));
-        modApp::getEditionFeatures()->initialize(7);
+        modApp::getEditionFeatures()->initialize(pcRallyon);
     }
     void cleanup()
     {
-        useLanguage(0);
-        modApp::getEditionFeatures()->initialize(7);
+        useLanguage(langEnglish);
+        modApp::getEditionFeatures()->initialize(pcRallyon);
     }
 
     void taskNames_data()
@@ -56,15 +57,15 @@ private slots:
 
     void enrolmentTaskFollowsEdition_data()
     {
-        QTest::addColumn<int>("product");
+        QTest::addColumn<ProductCode>("product");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Cardyne") << 0 << "Enrollment";
-        QTest::newRow("Vestiva") << 2 << "Registration";
-        QTest::newRow("Stickora") << 1 << "New Entry";
+        QTest::newRow("Cardyne") << pcCardyne << "Enrollment";
+        QTest::newRow("Vestiva") << pcVestiva << "Registration";
+        QTest::newRow("Stickora") << pcStickora << "New Entry";
     }
     void enrolmentTaskFollowsEdition()
     {
-        QFETCH(int, product);
+        QFETCH(ProductCode, product);
         QFETCH(QString, name);
         modApp::getEditionFeatures()->initialize(product);
         QCOMPARE(captionTaskName(1), name);
@@ -144,7 +145,7 @@ private slots:
         QCOMPARE(captionCardNoun(), QStringLiteral("badge"));
         QCOMPARE(captionEntityGroup(), QStringLiteral("Attendee Group"));
         QCOMPARE(captionEntityGroups(), QStringLiteral("Attendee Groups"));
-        modApp::getEditionFeatures()->initialize(0);
+        modApp::getEditionFeatures()->initialize(pcCardyne);
         QCOMPARE(captionCardNoun(), QStringLiteral("card"));
         QCOMPARE(captionEntityGroup(), QStringLiteral("Cardholder Group"));
         QVERIFY(captionCardIdFieldNotConfigured().endsWith(
@@ -153,7 +154,7 @@ private slots:
 
     void captionsComeOutTranslated()
     {
-        useLanguage(5);
+        useLanguage(langGerman);
         QCOMPARE(captionTaskName(1), QStringLiteral("Registrierung"));
         QCOMPARE(captionKeyFieldName(5), QStringLiteral("Berichtsfeld 1"));
         QCOMPARE(captionKeyFieldName(19), QStringLiteral("Unterschrift"));
@@ -166,13 +167,13 @@ private slots:
     {
         const QString written = getCheckedInStatusWord() + QStringLiteral(" 2026-12-17 10:00");
         QCOMPARE(written, QStringLiteral("Checked In 2026-12-17 10:00"));
-        useLanguage(5);
+        useLanguage(langGerman);
         QCOMPARE(getCheckedInStatusWord(), QStringLiteral("Checked In"));
         QVERIFY(hasCheckedInStatus(written));
         QVERIFY(hasCheckedInStatus(QStringLiteral("eingecheckt 2026-12-16 09:00")));
         QVERIFY(!hasCheckedOutStatus(written));
         QCOMPARE(captionArrivalDetails(written), QStringLiteral("Eingecheckt 2026-12-17 10:00"));
-        useLanguage(0);
+        useLanguage(langEnglish);
         QVERIFY(hasCheckedInStatus(written));
         QCOMPARE(captionArrivalDetails(written), written);
     }

@@ -1,4 +1,5 @@
 #include "app/modApp.h"
+#include "data/kinds/modWDODBTypes.h"
 #include "platform/EditionFeatures.h"
 #include "platform/ProgramSettings.h"
 #include "util/modFilePathsCommon.h"
@@ -23,11 +24,11 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_share.isValid());
         ProgramSettings::setShareFolder(m_share.path());
-        modApp::getEditionFeatures()->initialize(7);
+        modApp::getEditionFeatures()->initialize(pcRallyon);
     }
     void cleanup()
     {
-        modApp::getEditionFeatures()->initialize(7);
+        modApp::getEditionFeatures()->initialize(pcRallyon);
         setCompanyDatabaseTypeProvider({});
     }
 
@@ -68,45 +69,49 @@ private slots:
         const QString program = getProgramFolder();
         QCOMPARE(getGettingStartedGuideFilePath(), program + "/RallyonGettingStartedGuide.pdf");
         QVERIFY(getSampleDesignsFolder().endsWith("/Sample Designs/Sample ID Cards"));
-        modApp::getEditionFeatures()->initialize(5);
+        modApp::getEditionFeatures()->initialize(5); // a product without a guide
         QCOMPARE(getGettingStartedGuideFilePath(), program + "/");
-        modApp::getEditionFeatures()->initialize(1);
+        modApp::getEditionFeatures()->initialize(pcStickora);
         QVERIFY(getSampleDesignsFolder().endsWith("/Sample Designs/Sample Labels"));
     }
 
     void fileExtensions()
     {
         const QStringList expected{".wva", ".wsq", ".mdb", ".dsn", "", ".udl", ""};
-        for (int type = 0; type < expected.size(); ++type)
+        for (int type = cdtCompanyFile; type < expected.size(); ++type)
             QCOMPARE(getDatabaseFileExtension(type), expected.at(type));
-        QCOMPARE(getDatabaseFileExtension(7), QString());
+        QCOMPARE(getDatabaseFileExtension(cdtConnectionString + 1), QString());
     }
 
     void dataSourceKinds_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<DataSourceKind>("kind");
         QTest::addColumn<bool>("mdbOnly");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<bool>("fileBased");
-        QTest::newRow("-1") << -1 << false << "Quendel Server" << "" << false;
-        QTest::newRow("0") << 0 << false << "Internal Quendel Server" << "" << true;
-        QTest::newRow("1") << 1 << false << "Microsoft Access (*.mdb;*.accdb)"
-                           << "Microsoft Access (*.mdb;*.accdb)|*.mdb;*.accdb" << true;
-        QTest::newRow("1 mdb only") << 1 << true << "Microsoft Access (*.mdb)" << "Microsoft Access (*.mdb)|*.mdb" << true;
-        QTest::newRow("3") << 3 << false << "Text File (*.txt,*.csv,*.tab)"
-                           << "Text File (*.txt,*.csv,*.tab)|*.txt;*.csv;*.tab|All files (*.*)|*.*" << true;
-        QTest::newRow("6") << 6 << false << "" << "" << true;
-        QTest::newRow("7") << 7 << false << "ODBC: File Data Source (*.dsn)" << "ODBC: File Data Source (*.dsn)|*.dsn" << false;
-        QTest::newRow("8 caption without filter") << 8 << false << "ODBC: Data Source Name" << "" << false;
-        QTest::newRow("9") << 9 << false << "OLE DB: Data Link / UDL File (*.udl)"
-                           << "OLE DB: Data Link / UDL File (*.udl)|*.udl" << false;
-        QTest::newRow("10") << 10 << false << "OLE DB: Connection String" << "" << false;
-        QTest::newRow("unknown") << 11 << false << "" << "" << true;
+        QTest::newRow("company database") << dskCompanyDatabase << false << "Quendel Server" << "" << false;
+        QTest::newRow("sample database") << dskSampleDatabase << false << "Internal Quendel Server" << "" << true;
+        QTest::newRow("access") << dskAccess << false << "Microsoft Access (*.mdb;*.accdb)"
+                                << "Microsoft Access (*.mdb;*.accdb)|*.mdb;*.accdb" << true;
+        QTest::newRow("access mdb only") << dskAccess << true << "Microsoft Access (*.mdb)"
+                                         << "Microsoft Access (*.mdb)|*.mdb" << true;
+        QTest::newRow("text") << dskText << false << "Text File (*.txt,*.csv,*.tab)"
+                              << "Text File (*.txt,*.csv,*.tab)|*.txt;*.csv;*.tab|All files (*.*)|*.*" << true;
+        QTest::newRow("paradox") << dskParadox << false << "" << "" << true;
+        QTest::newRow("odbc file dsn") << dskODBCFileDSN << false << "ODBC: File Data Source (*.dsn)"
+                                       << "ODBC: File Data Source (*.dsn)|*.dsn" << false;
+        QTest::newRow("odbc dsn caption without filter") << dskODBCDSN << false << "ODBC: Data Source Name" << ""
+                                                         << false;
+        QTest::newRow("data-link file") << dskDataLinkFile << false << "OLE DB: Data Link / UDL File (*.udl)"
+                                        << "OLE DB: Data Link / UDL File (*.udl)|*.udl" << false;
+        QTest::newRow("connection string") << dskConnectionString << false << "OLE DB: Connection String" << ""
+                                           << false;
+        QTest::newRow("unknown") << DataSourceKind(11) << false << "" << "" << true;
     }
     void dataSourceKinds()
     {
-        QFETCH(int, kind);
+        QFETCH(DataSourceKind, kind);
         QFETCH(bool, mdbOnly);
         QFETCH(QString, caption);
         QFETCH(QString, filter);
@@ -118,14 +123,14 @@ private slots:
 
     void jetKinds()
     {
-        QVERIFY(isJetDatabaseKind(0));
-        QVERIFY(isJetDatabaseKind(1));
-        QVERIFY(!isJetDatabaseKind(2));
-        QVERIFY(!isJetDatabaseKind(-1));
-        setCompanyDatabaseTypeProvider([] { return 2; });
-        QVERIFY(!isJetDatabaseKind(-1));
-        setCompanyDatabaseTypeProvider([] { return 0; });
-        QVERIFY(isJetDatabaseKind(-1));
+        QVERIFY(isJetDatabaseKind(dskSampleDatabase));
+        QVERIFY(isJetDatabaseKind(dskAccess));
+        QVERIFY(!isJetDatabaseKind(dskExcel));
+        QVERIFY(!isJetDatabaseKind(dskCompanyDatabase));
+        setCompanyDatabaseTypeProvider([] { return int(cdtProtectedAccessFile); });
+        QVERIFY(!isJetDatabaseKind(dskCompanyDatabase));
+        setCompanyDatabaseTypeProvider([] { return int(cdtCompanyFile); });
+        QVERIFY(isJetDatabaseKind(dskCompanyDatabase));
     }
 };
 

@@ -53,35 +53,35 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         ProgramSettings::setShareFolder(QStringLiteral(RALLYON_TEST_FIXTURES));
     }
-    void cleanup() { useLanguage(0); }
+    void cleanup() { useLanguage(langEnglish); }
 
     void translate_data()
     {
-        QTest::addColumn<int>("language");
+        QTest::addColumn<LanguageId>("language");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariantList>("args");
         QTest::addColumn<QString>("expected");
         const QString key3 = QStringLiteral("Error in : <ST>\r\nNumber : <ST>\r\nDescription : <ST>");
-        QTest::newRow("English, no argument") << 0 << "Settings" << QVariantList{} << "Settings";
-        QTest::newRow("English, one argument") << 0 << "Layers of <ST>" << QVariantList{"Front"} << "Layers of Front";
+        QTest::newRow("English, no argument") << langEnglish << "Settings" << QVariantList{} << "Settings";
+        QTest::newRow("English, one argument") << langEnglish << "Layers of <ST>" << QVariantList{"Front"} << "Layers of Front";
         QTest::newRow("English, three arguments in order")
-            << 0 << key3 << QVariantList{"p", 12, "d"} << "Error in : p\r\nNumber : 12\r\nDescription : d";
+            << langEnglish << key3 << QVariantList{"p", 12, "d"} << "Error in : p\r\nNumber : 12\r\nDescription : d";
         QTest::newRow("English, list as the only argument")
-            << 0 << "<ST> and <ST>" << QVariantList{QVariant(QVariantList{"a", 2})} << "a and 2";
+            << langEnglish << "<ST> and <ST>" << QVariantList{QVariant(QVariantList{"a", 2})} << "a and 2";
         QTest::newRow("English, text list as the only argument")
-            << 0 << "<ST>/<ST>" << QVariantList{QVariant(QStringList{"a", "b"})} << "a/b";
-        QTest::newRow("fewer arguments than places") << 0 << "<ST>-<ST>" << QVariantList{"x"} << "x-<ST>";
-        QTest::newRow("translated, no argument") << 5 << "Settings" << QVariantList{} << "Einstellungen";
-        QTest::newRow("translated, one argument") << 5 << "Layers of <ST>" << QVariantList{"Front"} << "Ebenen von Front";
+            << langEnglish << "<ST>/<ST>" << QVariantList{QVariant(QStringList{"a", "b"})} << "a/b";
+        QTest::newRow("fewer arguments than places") << langEnglish << "<ST>-<ST>" << QVariantList{"x"} << "x-<ST>";
+        QTest::newRow("translated, no argument") << langGerman << "Settings" << QVariantList{} << "Einstellungen";
+        QTest::newRow("translated, one argument") << langGerman << "Layers of <ST>" << QVariantList{"Front"} << "Ebenen von Front";
         QTest::newRow("translated, three arguments across lines")
-            << 5 << key3 << QVariantList{"p", 12, "d"} << "Fehler in : p\r\nNummer : 12\r\nBeschreibung : d";
+            << langGerman << key3 << QVariantList{"p", 12, "d"} << "Fehler in : p\r\nNummer : 12\r\nBeschreibung : d";
         QTest::newRow("missing translation gives the English text")
-            << 5 << "Not in the table <ST>" << QVariantList{"x"} << "Not in the table x";
-        QTest::newRow("unknown language file gives English") << 9 << "Settings" << QVariantList{} << "Settings";
+            << langGerman << "Not in the table <ST>" << QVariantList{"x"} << "Not in the table x";
+        QTest::newRow("unknown language file gives English") << langSpanish << "Settings" << QVariantList{} << "Settings";
     }
     void translate()
     {
-        QFETCH(int, language);
+        QFETCH(LanguageId, language);
         QFETCH(QString, key);
         QFETCH(QVariantList, args);
         QFETCH(QString, expected);
@@ -91,24 +91,24 @@ private slots:
 
     void languageNames_data()
     {
-        QTest::addColumn<int>("id");
+        QTest::addColumn<LanguageId>("id");
         QTest::addColumn<QString>("name");
-        QTest::newRow("0") << 0 << "English";
-        QTest::newRow("14") << 14 << "Hebrew";
-        QTest::newRow("15") << 15 << "Turkish";
-        QTest::newRow("16") << 16 << "English";
-        QTest::newRow("-1") << -1 << "English";
+        QTest::newRow("English") << langEnglish << "English";
+        QTest::newRow("Hebrew") << langHebrew << "Hebrew";
+        QTest::newRow("Turkish, the last") << langTurkish << "Turkish";
+        QTest::newRow("past the last") << LanguageId(langTurkish + 1) << "English";
+        QTest::newRow("negative") << LanguageId(-1) << "English";
     }
     void languageNames()
     {
-        QFETCH(int, id);
+        QFETCH(LanguageId, id);
         QFETCH(QString, name);
         QCOMPARE(modL10::getLanguageName(id), name);
     }
 
     void settingsDefaultWithoutClientDatabase()
     {
-        QCOMPARE(modL10::getLanguage(), 0);
+        QCOMPARE(modL10::getLanguage(), int(langEnglish));
         QCOMPARE(modL10::getShowLanguageChoice(), true);
     }
 
@@ -122,14 +122,14 @@ private slots:
         modApp::setApp(app);
         auto startup = app->getAppInfo()->getAppStartup();
 
-        QCOMPARE(modL10::getLanguage(), 0);
-        modL10::setLanguage(3);
+        QCOMPARE(modL10::getLanguage(), int(langEnglish));
+        modL10::setLanguage(langFinnish);
         modL10::setShowLanguageChoice(false);
-        QCOMPARE(modL10::getLanguage(), 3);
+        QCOMPARE(modL10::getLanguage(), int(langFinnish));
         QCOMPARE(modL10::getShowLanguageChoice(), false);
         startup->setAutoSelectLanguage(true);
-        startup->setAppLanguage(5);
-        QCOMPARE(modL10::getLanguage(), 5);
+        startup->setAppLanguage(langGerman);
+        QCOMPARE(modL10::getLanguage(), int(langGerman));
         // A new localiser starts in the chosen language.
         modL10::releaseLocalizer();
         QCOMPARE(modL10::translate(QStringLiteral("Settings")), QStringLiteral("Einstellungen"));
@@ -144,20 +144,20 @@ private slots:
         modL10::fillBoxWithLanguages(&box);
         QCOMPARE(box.count(), 2);
         QCOMPARE(box.itemText(0), QStringLiteral("English"));
-        QCOMPARE(box.itemData(0).toInt(), 0);
+        QCOMPARE(box.itemData(0).toInt(), int(langEnglish));
         QCOMPARE(box.itemText(1), QStringLiteral("German"));
-        QCOMPARE(box.itemData(1).toInt(), 5);
+        QCOMPARE(box.itemData(1).toInt(), int(langGerman));
     }
 
     void fileEscapesAndSettings()
     {
         QTemporaryDir dir;
-        QFile file(Localiser::languageFilePath(dir.path(), 12));
+        QFile file(Localiser::languageFilePath(dir.path(), langArabic));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("# comment\n@rtl=1\n@font=Noto Sans Arabic\nA\\tB\\\\C\\r\\nD\tX\\nY\nno tab here\n");
         file.close();
         Localiser localiser(dir.path());
-        localiser.setLanguage(12, 0);
+        localiser.setLanguage(langArabic, 0);
         localiser.prepare();
         QVERIFY(localiser.isRightToLeft());
         QCOMPARE(localiser.getFontName(), QStringLiteral("Noto Sans Arabic"));
@@ -208,7 +208,7 @@ private slots:
                                                           cboAnswer, lstKept, tabs, grp, composite})
             layout->addWidget(w);
 
-        useLanguage(5);
+        useLanguage(langGerman);
         modL10::localizeForm(&window);
 
         QCOMPARE(window.windowTitle(), QStringLiteral("Einstellungen"));
@@ -245,7 +245,7 @@ private slots:
         QDialog window;
         window.setWindowTitle(QStringLiteral("Settings"));
         auto* label = new QLabel(QStringLiteral("Save"), &window);
-        useLanguage(0);
+        useLanguage(langEnglish);
         modL10::localizeForm(&window);
         QCOMPARE(window.windowTitle(), QStringLiteral("Settings"));
         QCOMPARE(label->text(), QStringLiteral("Save"));
@@ -254,7 +254,7 @@ private slots:
     void rightToLeftLanguageKeepsComboDirection()
     {
         QTemporaryDir dir;
-        QFile file(Localiser::languageFilePath(dir.path() + QStringLiteral("/lang"), 14));
+        QFile file(Localiser::languageFilePath(dir.path() + QStringLiteral("/lang"), langHebrew));
         QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/lang")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("Save\t\xd7\xa9\xd7\x9e\xd7\x95\xd7\xa8\n");
@@ -266,7 +266,7 @@ private slots:
         auto* combo = new QComboBox;
         layout->addWidget(label);
         layout->addWidget(combo);
-        useLanguage(14);
+        useLanguage(langHebrew);
         modL10::localizeForm(&window);
         ProgramSettings::setShareFolder(QStringLiteral(RALLYON_TEST_FIXTURES));
         QCOMPARE(label->layoutDirection(), Qt::RightToLeft);

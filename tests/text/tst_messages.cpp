@@ -1,5 +1,6 @@
 #include "app/modCLShare.h"
 #include "dialogs/modDialogs.h"
+#include "platform/Localiser.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
@@ -79,7 +80,7 @@ private slots:
     void cleanup()
     {
         modL10::releaseLocalizer();
-        modL10::setLanguage(0);
+        modL10::setLanguage(langEnglish);
         modDialogs::setLaunchers(nullptr);
     }
 
@@ -203,7 +204,7 @@ private slots:
     void messagesComeOutTranslated()
     {
         modL10::releaseLocalizer();
-        modL10::setLanguage(5);
+        modL10::setLanguage(langGerman);
         m_answer = vbYes;
         modMessages::showMsgUnknownError(QStringLiteral("p"));
         QVERIFY(modMessages::askConfirmCheckIn(QStringLiteral("1-2")));
@@ -237,7 +238,7 @@ private slots:
         QCOMPARE(seenDefault, QStringLiteral("x"));
 
         modL10::releaseLocalizer();
-        modL10::setLanguage(5);
+        modL10::setLanguage(langGerman);
         reply.reset();
         QCOMPARE(modMessages::askForText(QStringLiteral("Save"), QStringLiteral("Name"), QStringLiteral("x"), true),
                  QString());

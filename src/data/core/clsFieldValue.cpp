@@ -1,6 +1,7 @@
 #include "data/core/clsFieldValue.h"
 
 #include "data/core/modDBPicture.h"
+#include "data/format/clsDBColumnFormatBinary.h"
 #include "data/kinds/HelperUtilities.h"
 #include "platform/TaggedTextSerializer.h"
 
@@ -45,11 +46,11 @@ bool clsFieldValue::isBlank() const { return GeneralUtilities::isEmptyValue(m_va
 int clsFieldValue::jpegQualityForCompression(int compression)
 {
     switch (compression) {
-    case 128: return 95;
-    case 256: return 85;
-    case 512: return 75;
-    case 1024: return 50;
-    case 2048: return 25;
+    case jqBest: return 95;
+    case jqGood: return 85;
+    case jqNormal: return 75;
+    case jqAverage: return 50;
+    case jqWorst: return 25;
     default: return 85;
     }
 }
@@ -76,18 +77,18 @@ void clsFieldValue::loadFromPictureAndCompress(const QImage& picture, int compre
 
 void clsFieldValue::convertPictureData(int imageFormat, int compression)
 {
-    if (imageFormat < 2 || imageFormat > 6)
+    if (imageFormat < ifJPEG || imageFormat > ifMonoTIFF)
         return;
     const QImage picture = QImage::fromData(m_value.toByteArray());
     if (picture.isNull())
         return;
     QByteArray bytes;
     switch (imageFormat) {
-    case 2: bytes = encode(to24Bit(picture), "JPG", jpegQualityForCompression(compression)); break;
-    case 3: bytes = encode(to24Bit(picture), "PNG"); break;
-    case 4: bytes = encode(to24Bit(picture), "TIFF"); break;
-    case 5: bytes = encode(to24Bit(picture).convertToFormat(QImage::Format_Mono), "BMP"); break;
-    case 6: bytes = encode(to24Bit(picture).convertToFormat(QImage::Format_Mono), "TIFF"); break;
+    case ifJPEG: bytes = encode(to24Bit(picture), "JPG", jpegQualityForCompression(compression)); break;
+    case ifPNG: bytes = encode(to24Bit(picture), "PNG"); break;
+    case ifTIFF: bytes = encode(to24Bit(picture), "TIFF"); break;
+    case ifMonoBitmap: bytes = encode(to24Bit(picture).convertToFormat(QImage::Format_Mono), "BMP"); break;
+    case ifMonoTIFF: bytes = encode(to24Bit(picture).convertToFormat(QImage::Format_Mono), "TIFF"); break;
     }
     // A format the image library cannot write leaves the value as it was.
     if (!bytes.isEmpty())

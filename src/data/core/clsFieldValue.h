@@ -20,7 +20,8 @@ public:
     void loadFromPicture(const QImage& picture);
     // As loadFromPicture, but stored as a 24-bit JPEG with the compression code.
     void loadFromPictureAndCompress(const QImage& picture, int compression);
-    // Converts stored image bytes to format 2 to 6; 0, 1 and other codes leave them.
+    // Converts stored image bytes to an ImageFormat from JPEG to mono TIFF; the bitmap formats
+    // and other codes leave them.
     void convertPictureData(int imageFormat, int compression);
     void loadFromFile(const QString& filePath);
     void loadFromPicPath(const QString& path);
@@ -34,7 +35,7 @@ public:
     QString writeObject() const;
     QString getSaveTag() const { return QStringLiteral("FieldValue"); }
 
-    // JPEG quality of a compression code (128 best to 2048 worst).
+    // JPEG quality of a compression code (a JpegQuality, best to worst).
     static int jpegQualityForCompression(int compression);
 
 private:

@@ -58,24 +58,24 @@ QString clsWDOAddress::getSampleDatabasePath()
 QString clsWDOAddress::getConnectionString() const
 {
     switch (m_dbType) {
-    case -1: {
+    case dskCompanyDatabase: {
         const auto& provider = companyProvider();
         clsWDOAddress company;
-        int companyType = -1;
-        if (!provider || !provider(company, companyType) || company.getDBType() == -1)
+        int companyType = cdtUnknown;
+        if (!provider || !provider(company, companyType) || company.getDBType() == dskCompanyDatabase)
             return QString();
         return company.getConnectionString();
     }
-    case 0: return modWDODBTypes::getAccessConnectionString(getSampleDatabasePath());
-    case 1: return modWDODBTypes::getAccessConnectionString(m_connectionSettings);
-    case 2: return modWDODBTypeExcel::getConnectionString(m_connectionSettings);
-    case 3: return modWDODBTypes::getTextConnectionString(m_connectionSettings);
-    case 4: return modWDODBTypeDbase::getConnectionString(m_connectionSettings);
-    case 5: return modWDODBTypeFoxpro::getConnectionString(m_connectionSettings);
-    case 7: return modWDODBTypes::getFileDSNConnectionString(m_connectionSettings);
-    case 8: return modWDODBTypes::getDSNConnectionString(m_connectionSettings);
-    case 9: return modWDODBTypes::getDataLinkConnectionString(m_connectionSettings);
-    case 10: return m_connectionSettings + QStringLiteral(";");
+    case dskSampleDatabase: return modWDODBTypes::getAccessConnectionString(getSampleDatabasePath());
+    case dskAccess: return modWDODBTypes::getAccessConnectionString(m_connectionSettings);
+    case dskExcel: return modWDODBTypeExcel::getConnectionString(m_connectionSettings);
+    case dskText: return modWDODBTypes::getTextConnectionString(m_connectionSettings);
+    case dskDbase: return modWDODBTypeDbase::getConnectionString(m_connectionSettings);
+    case dskFoxPro: return modWDODBTypeFoxpro::getConnectionString(m_connectionSettings);
+    case dskODBCFileDSN: return modWDODBTypes::getFileDSNConnectionString(m_connectionSettings);
+    case dskODBCDSN: return modWDODBTypes::getDSNConnectionString(m_connectionSettings);
+    case dskDataLinkFile: return modWDODBTypes::getDataLinkConnectionString(m_connectionSettings);
+    case dskConnectionString: return m_connectionSettings + QStringLiteral(";");
     default: return QString();
     }
 }
@@ -93,7 +93,7 @@ bool clsWDOAddress::hasSameDataSource(const clsWDOAddress* o) const
 
 bool clsWDOAddress::IsFileBased() const
 {
-    return !(m_dbType == -1 || (m_dbType >= 7 && m_dbType <= 10));
+    return !(m_dbType == dskCompanyDatabase || (m_dbType >= dskODBCFileDSN && m_dbType <= dskConnectionString));
 }
 
 bool clsWDOAddress::isFlatFileDatabase() const { return modWDODBTypes::isFlatFileDBType(m_dbType, getFileType()); }
@@ -101,13 +101,13 @@ bool clsWDOAddress::isFlatFileDatabase() const { return modWDODBTypes::isFlatFil
 bool clsWDOAddress::isJetDatabase() const
 {
     switch (m_dbType) {
-    case -1: {
+    case dskCompanyDatabase: {
         const auto& provider = companyProvider();
         clsWDOAddress company;
-        int companyType = -1;
-        return provider && provider(company, companyType) && companyType == 0;
+        int companyType = cdtUnknown;
+        return provider && provider(company, companyType) && companyType == cdtCompanyFile;
     }
-    case 0: case 1: return true;
+    case dskSampleDatabase: case dskAccess: return true;
     default: return false;
     }
 }
@@ -117,14 +117,17 @@ bool clsWDOAddress::isAuthenticationRequired() const
     return modWDODBTypes::isAuthenticationRequiredForDBType(m_dbType, getFileType());
 }
 
-bool clsWDOAddress::doesDBAllowTableManipulation() const { return m_dbType == 0 || m_dbType == 1; }
+bool clsWDOAddress::doesDBAllowTableManipulation() const
+{
+    return m_dbType == dskSampleDatabase || m_dbType == dskAccess;
+}
 
 int clsWDOAddress::getFileType() const
 {
     switch (m_dbType) {
-    case 2: return modWDODBTypeExcel::getVersionFromFilePath(m_connectionSettings);
-    case 4: return modWDODBTypeDbase::getVersionFromFilePath(m_connectionSettings);
-    case 5: return modWDODBTypeFoxpro::getSourceType(m_connectionSettings);
+    case dskExcel: return modWDODBTypeExcel::getVersionFromFilePath(m_connectionSettings);
+    case dskDbase: return modWDODBTypeDbase::getVersionFromFilePath(m_connectionSettings);
+    case dskFoxPro: return modWDODBTypeFoxpro::getSourceType(m_connectionSettings);
     default: return 0;
     }
 }
@@ -132,11 +135,11 @@ int clsWDOAddress::getFileType() const
 QString clsWDOAddress::getFilePath() const
 {
     switch (m_dbType) {
-    case -1: case 1: case 3: return m_connectionSettings;
-    case 0: return getSampleDatabasePath();
-    case 2: return modWDODBTypeExcel::getPathFromFilePath(m_connectionSettings);
-    case 4: return modWDODBTypeDbase::getPathFromFilePath(m_connectionSettings);
-    case 5: return modWDODBTypeFoxpro::getPathFromFilePath(m_connectionSettings);
+    case dskCompanyDatabase: case dskAccess: case dskText: return m_connectionSettings;
+    case dskSampleDatabase: return getSampleDatabasePath();
+    case dskExcel: return modWDODBTypeExcel::getPathFromFilePath(m_connectionSettings);
+    case dskDbase: return modWDODBTypeDbase::getPathFromFilePath(m_connectionSettings);
+    case dskFoxPro: return modWDODBTypeFoxpro::getPathFromFilePath(m_connectionSettings);
     default: return QString();
     }
 }
@@ -144,13 +147,13 @@ QString clsWDOAddress::getFilePath() const
 void clsWDOAddress::setFilePath(const QString& path)
 {
     switch (m_dbType) {
-    case -1: case 0: case 1: case 3: case 5:
+    case dskCompanyDatabase: case dskSampleDatabase: case dskAccess: case dskText: case dskFoxPro:
         m_connectionSettings = path;
         break;
-    case 2:
+    case dskExcel:
         m_connectionSettings = modWDODBTypeExcel::buildFilePath(getFileType(), path);
         break;
-    case 4:
+    case dskDbase:
         m_connectionSettings = modWDODBTypeDbase::buildFilePath(getFileType(), path);
         break;
     default:
@@ -162,9 +165,9 @@ bool clsWDOAddress::containsTableNameBasedOnFile() const
 {
     const int type = getFileType();
     switch (m_dbType) {
-    case 2: return type == 0 || type == 1;
-    case 3: case 4: case 6: return true;
-    case 5: return type == 1;
+    case dskExcel: return type == xlExcel3 || type == xlExcel4;
+    case dskText: case dskDbase: case dskParadox: return true;
+    case dskFoxPro: return type == fpFreeTables;
     default: return false;
     }
 }
@@ -173,13 +176,15 @@ QString clsWDOAddress::getTableNameFromFileName() const
 {
     using namespace FileSystemUtilities;
     switch (m_dbType) {
-    case 2: {
+    case dskExcel: {
         const int type = getFileType();
-        return type == 0 || type == 1 ? removeFileExtension(getFileNamePart(getFilePath())) : QString();
+        return type == xlExcel3 || type == xlExcel4 ? removeFileExtension(getFileNamePart(getFilePath())) : QString();
     }
-    case 3: return getFileNamePart(m_connectionSettings);
-    case 4: return modWDODBTypeDbase::getTableNameFromFilePath(m_connectionSettings);
-    case 5: return getFileType() == 1 ? modWDODBTypeFoxpro::getTableNameFromFilePath(m_connectionSettings) : QString();
+    case dskText: return getFileNamePart(m_connectionSettings);
+    case dskDbase: return modWDODBTypeDbase::getTableNameFromFilePath(m_connectionSettings);
+    case dskFoxPro:
+        return getFileType() == fpFreeTables ? modWDODBTypeFoxpro::getTableNameFromFilePath(m_connectionSettings)
+                                             : QString();
     default: return QString();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/core/WDOEvent.h"
+#include "data/kinds/modWDODBTypes.h"
 #include "platform/recordset/clsEventQueue.h"
 
 #include <QString>
@@ -55,15 +56,15 @@ public:
     WDOEvent<> eveModified;
 
     // The company database's address as an address of a concrete kind, and the company database
-    // type (0 company file ...), installed by the company subsystem. Kind -1 resolves through it.
+    // type, installed by the company subsystem. The company-database kind resolves through it.
     using CompanyAddressProvider = std::function<bool(clsWDOAddress& address, int& companyDatabaseType)>;
     static void setCompanyAddressProvider(CompanyAddressProvider provider);
-    // The sample database's path, installed by the start-up; kind 0 opens it.
+    // The sample database's path, installed by the start-up; the sample-database kind opens it.
     static void setSampleDatabasePathProvider(std::function<QString()> provider);
     static QString getSampleDatabasePath();
 
 private:
-    int m_dbType = 0;
+    int m_dbType = dskSampleDatabase;
     QString m_connectionSettings;
     QString m_userID;
     QString m_userPassword;

@@ -3,6 +3,7 @@
 #include "app/modCLShare.h"
 #include "data/core/WDOWaitPointer.h"
 #include "data/schema/clsWDOSchema.h"
+#include "platform/AppLogger.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoConnectionUtilities.h"
@@ -119,7 +120,7 @@ bool clsWDOConnection::prepareConnection()
                 m_ado, m_active->isJetDatabase() ? QStringLiteral("Jet OLEDB:Database Password") : QStringLiteral("Password"),
                 m_active->getUserPassword());
     }
-    if (m_active->getDBType() == -1 && !m_active->isJetDatabase()) {
+    if (m_active->getDBType() == dskCompanyDatabase && !m_active->isJetDatabase()) {
         const auto& probe = groupTablesProbe();
         if (probe && probe())
             AdoConnectionUtilities::setProviderProperty(m_ado, QStringLiteral("Initial Catalog"), QStringLiteral("GroupTables"));
@@ -195,7 +196,7 @@ void clsWDOConnection::writeConnectionSchemaToDebugWindow(int schema_rowset_type
     AdoCatalog catalog(m_ado);
     if (schema_rowset_type_ != Ado::adSchemaTables && schema_rowset_type_ != Ado::adSchemaColumns
         && schema_rowset_type_ != Ado::adSchemaPrimaryKeys) {
-        modCLShare::writeLogLine(QStringLiteral("Schema not supported."), 0);
+        modCLShare::writeLogLine(QStringLiteral("Schema not supported."), llInfo);
         return;
     }
     for (const AdoTableInfo& t : catalog.tables()) {

@@ -1,6 +1,7 @@
 #include "data/core/clsWDOConnectionOptions.h"
 
 #include "platform/TaggedTextSerializer.h"
+#include "platform/recordset/AdoTypes.h"
 
 #include <algorithm>
 
@@ -13,8 +14,8 @@ int clsWDOConnectionOptions::getConnectionTimeout() const
 int clsWDOConnectionOptions::getConnectionMode() const
 {
     if (m_exclusiveLock)
-        return 12;
-    return m_isReadOnly ? 1 : 3;
+        return Ado::adModeShareExclusive;
+    return m_isReadOnly ? Ado::adModeRead : Ado::adModeReadWrite;
 }
 
 bool clsWDOConnectionOptions::isSameAs(const clsWDOConnectionOptions* other) const

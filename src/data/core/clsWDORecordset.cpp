@@ -181,12 +181,13 @@ bool clsWDORecordset::openOnCommand(clsWDOCommand* command, bool skipBinary)
     clsWDOCommand* toOpen = command;
     m_binarySkipped = false;
     m_skipCommand.reset();
-    if (skipBinary && command->getCommandType() == 2 && command->getSelectColumnChoice().choice == 0) {
+    if (skipBinary && command->getCommandType() == cmdSelectStatement
+        && command->getSelectColumnChoice().choice == ccAllColumns) {
         m_skipCommand = std::make_unique<clsWDOCommand>();
         m_skipCommand->assignObject(command);
         m_skipCommand->setActiveConnection(command->getActiveConnection());
         WDOSelectColumnChoice nonBinary;
-        nonBinary.choice = 1;
+        nonBinary.choice = ccNonBinaryColumns;
         m_skipCommand->setSelectColumnChoice(nonBinary);
         bool modified = false;
         m_skipCommand->synchronizeCommand(modified);
@@ -347,13 +348,13 @@ bool clsWDORecordset::setAbsolutePosition(int position_, bool resync_)
 std::shared_ptr<clsWDOXColumnList> clsWDORecordset::getFetchedWDOXColumnList()
 {
     if (!m_cachedFetchedColumns)
-        m_cachedFetchedColumns = modADORecordset::rsGetColumnList(m_ado, 7);
+        m_cachedFetchedColumns = modADORecordset::rsGetColumnList(m_ado, ccatText);
     return m_cachedFetchedColumns;
 }
 
 std::shared_ptr<clsWDOXColumnList> clsWDORecordset::getFetchableWDOXColumnList()
 {
-    if (m_activeCommand && m_activeCommand->getCommandType() == 2)
+    if (m_activeCommand && m_activeCommand->getCommandType() == cmdSelectStatement)
         return m_activeCommand->getWDOXColumnList();
     return getFetchedWDOXColumnList();
 }
@@ -362,14 +363,14 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingFilter(con
                                                                              const WDOSelectFilterChoice* filterChoice,
                                                                              bool skipBinary)
 {
-    if (!columnChoice || !filterChoice || !m_activeCommand || m_activeCommand->getCommandType() != 2)
+    if (!columnChoice || !filterChoice || !m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return nullptr;
     auto derived = std::make_unique<clsWDORecordset>();
     derived->m_ownedCommand = std::make_unique<clsWDOCommand>();
     clsWDOCommand* command = derived->m_ownedCommand.get();
     command->assignObject(m_activeCommand);
     command->setActiveConnection(m_activeCommand->getActiveConnection());
-    command->setCommandType(2);
+    command->setCommandType(cmdSelectStatement);
     command->setSelectColumnChoice(*columnChoice);
     command->setSelectFilterChoice(*filterChoice);
     bool modified = false;
@@ -386,7 +387,7 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchBlankRow(bool skip_binary
 {
     WDOSelectColumnChoice all;
     WDOSelectFilterChoice none;
-    none.choice = 3;
+    none.choice = fcNoRecords;
     return fetchRowsForMatchingFilter(&all, &none, skip_binary_);
 }
 
@@ -407,14 +408,14 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::getDisconnectedEmptyRow()
 
 int clsWDORecordset::getRecordCountAtSource()
 {
-    if (!m_activeCommand || !isRecordsetOpen() || m_activeCommand->getCommandType() != 2)
+    if (!m_activeCommand || !isRecordsetOpen() || m_activeCommand->getCommandType() != cmdSelectStatement)
         return 0;
     clsWDOCommand command;
     command.assignObject(m_activeCommand);
     command.setActiveConnection(m_activeCommand->getActiveConnection());
-    command.setCommandType(2);
+    command.setCommandType(cmdSelectStatement);
     WDOSelectColumnChoice count;
-    count.choice = 4;
+    count.choice = ccRecordCount;
     command.setSelectColumnChoice(count);
     bool modified = false;
     command.synchronizeCommand(modified);
@@ -444,7 +445,7 @@ AdoField clsWDORecordset::getADOField(const QString& field_name_)
     AdoField field = getFetchedADOField(field_name_);
     if (field.isValid())
         return field;
-    if (!m_activeCommand || m_activeCommand->getCommandType() != 2 || !m_binarySkipped)
+    if (!m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement || !m_binarySkipped)
         return AdoField();
     if (isPointingToValidRecord()) {
         const int position = getAbsolutePosition();
@@ -510,7 +511,7 @@ bool clsWDORecordset::doesFieldExist(const QString& field_name_) const
         return false;
     if (getFetchedADOField(field_name_).isValid())
         return true;
-    if (m_activeCommand && m_activeCommand->getCommandType() == 2) {
+    if (m_activeCommand && m_activeCommand->getCommandType() == cmdSelectStatement) {
         const auto columns = m_activeCommand->getWDOXColumnList();
         return columns && columns->doesColumnExist(field_name_);
     }
@@ -543,7 +544,7 @@ int clsWDORecordset::getLastAutoNumberAdded() const
 
 QStringList clsWDORecordset::getRowKeyColumnNames()
 {
-    if (!m_activeCommand || m_activeCommand->getCommandType() != 2)
+    if (!m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return {};
     const auto fetched = getFetchedWDOXColumnList();
     if (!fetched)
@@ -575,7 +576,7 @@ QVariant clsWDORecordset::getColumnValueForFilterCriteria(const QString& columnN
 
 std::shared_ptr<clsWDOFilter> clsWDORecordset::getFilterForCurrentRow()
 {
-    if (!isRecordsetOpen() || !m_activeCommand || m_activeCommand->getCommandType() != 2)
+    if (!isRecordsetOpen() || !m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return nullptr;
     const QStringList keys = getRowKeyColumnNames();
     if (keys.isEmpty())
@@ -590,7 +591,7 @@ std::shared_ptr<clsWDOFilter> clsWDORecordset::getFilterForCurrentRow()
     }
     clsWDOFilterCriteriaList list;
     for (int i = 0; i < criteria.size(); ++i) {
-        criteria[i]->setLogicalOperation(i + 1 < criteria.size() ? 2 : 1);
+        criteria[i]->setLogicalOperation(i + 1 < criteria.size() ? loAnd : loEnd);
         list.addFilterCriteria(criteria[i].get());
     }
     auto filter = std::make_shared<clsWDOFilter>();
@@ -601,13 +602,13 @@ std::shared_ptr<clsWDOFilter> clsWDORecordset::getFilterForCurrentRow()
 
 std::unique_ptr<clsWDORecordset> clsWDORecordset::getAdditionalColumnsForCurrentRow(const WDOSelectColumnChoice* columnChoice)
 {
-    if (!isRecordsetOpen() || !m_activeCommand || m_activeCommand->getCommandType() != 2 || !columnChoice)
+    if (!isRecordsetOpen() || !m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement || !columnChoice)
         return nullptr;
     const auto filter = getFilterForCurrentRow();
     if (!filter)
         return nullptr;
     WDOSelectFilterChoice choice;
-    choice.choice = 1;
+    choice.choice = fcFilter;
     choice.filter = filter;
     return fetchRowsForMatchingFilter(columnChoice, &choice, false);
 }
@@ -621,7 +622,7 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::getAllColumnsForCurrentRow()
 std::unique_ptr<clsWDORecordset> clsWDORecordset::getUnfetchedColumnsForCurrentRow(const QStringList& names)
 {
     WDOSelectColumnChoice named;
-    named.choice = 3;
+    named.choice = ccNamedColumns;
     named.columns = getUnfetchedFieldNames(names);
     return getAdditionalColumnsForCurrentRow(&named);
 }
@@ -683,7 +684,7 @@ void clsWDORecordset::binaryFormatForColumn(const QString& column, const clsItem
     if (!desc)
         return;
     const auto binary = std::dynamic_pointer_cast<clsDBColumnFormatBinary>(desc->getItem());
-    if (binary && binary->getImageFormat() != -1) {
+    if (binary && binary->getImageFormat() != ifSessionDefault) {
         format = binary->getImageFormat();
         compression = binary->getVerifiedCompressionMethod();
     }
@@ -701,7 +702,7 @@ bool clsWDORecordset::updateRecordEntries(const WDOColumnValuePairs* pairs, cons
             continue;
         if (!isFieldUpdatable(m_ado, pair.first) || !AdoTypeUtilities::isSupportedType(field.type()))
             continue;
-        int format = 2, compression = 0;
+        int format = ifJPEG, compression = 0;
         binaryFormatForColumn(pair.first, formats, format, compression);
         QVariant value = pair.second;
         if (!modADO::setADODBFieldValue(field, value, format, compression)) {
@@ -720,7 +721,7 @@ bool clsWDORecordset::updateRecordEntries(const WDOColumnValuePairs* pairs, cons
 
 std::unique_ptr<clsWDORecordset> clsWDORecordset::secondRecordsetFor(const WDOColumnValuePairs* pairs)
 {
-    if (!m_activeCommand || m_activeCommand->getCommandType() != 2 || !m_binarySkipped || !pairs)
+    if (!m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement || !m_binarySkipped || !pairs)
         return nullptr;
     QStringList names;
     for (const auto& p : *pairs) names << p.first;
@@ -969,7 +970,7 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(
                                                                                 const WDOColumnValuePairs* pairs,
                                                                                 bool exactMatch)
 {
-    if (!pairs || !m_activeCommand || m_activeCommand->getCommandType() != 2)
+    if (!pairs || !m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return nullptr;
     auto blank = fetchBlankRow(true);
     if (!blank || !blank->isRecordsetOpen())
@@ -987,11 +988,11 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(
         return nullptr;
     clsWDOFilterCriteriaList list;
     for (int i = 0; i < criteria.size(); ++i) {
-        criteria[i]->setLogicalOperation(i + 1 < criteria.size() ? 2 : 1);
+        criteria[i]->setLogicalOperation(i + 1 < criteria.size() ? loAnd : loEnd);
         list.addFilterCriteria(criteria[i].get());
     }
     WDOSelectFilterChoice choice;
-    choice.choice = 1;
+    choice.choice = fcFilter;
     choice.filter = std::make_shared<clsWDOFilter>();
     choice.filter->setFilterOption(clsWDOFilter::foCriteriaList);
     choice.filter->setFilterCriteriaList(&list);
@@ -1040,9 +1041,9 @@ bool clsWDORecordset::doesFilterApplyToCurrentRow(const clsWDOFilter* filter)
     if (!current)
         return false;
     clsWDOSchema* schema = m_activeCommand->getActiveSchema();
-    const bool appended = copy.appendFilter(current.get(), 2, schema ? schema->getLiterals() : nullptr);
+    const bool appended = copy.appendFilter(current.get(), loAnd, schema ? schema->getLiterals() : nullptr);
     WDOSelectFilterChoice choice;
-    choice.choice = 1;
+    choice.choice = fcFilter;
     choice.filter = std::make_shared<clsWDOFilter>();
     choice.filter->assignObject(&copy);
     auto rows = fetchRowsForMatchingFilter(&m_activeCommand->getSelectColumnChoice(), &choice, true);

@@ -37,11 +37,11 @@ void clsWDORecordsetOptions::readObject(const QString& buffer_)
         return;
     const auto& s = TaggedTextSerializer::instance();
     m_cacheSize = s.readInt(buffer_, QStringLiteral("CacheSize"), 1);
-    m_lockType = s.readInt(buffer_, QStringLiteral("LockType"), 3);
-    m_cursorLocation = s.readInt(buffer_, QStringLiteral("CursorLocation"), 3);
-    m_cursorType = s.readInt(buffer_, QStringLiteral("CursorType"), 3);
-    m_imageFormat = s.readInt(buffer_, QStringLiteral("ImageFormat"), 2);
-    m_compressionMethod = s.readInt(buffer_, QStringLiteral("CompressionMethod"), 256);
+    m_lockType = s.readInt(buffer_, QStringLiteral("LockType"), Ado::adLockOptimistic);
+    m_cursorLocation = s.readInt(buffer_, QStringLiteral("CursorLocation"), Ado::adUseClient);
+    m_cursorType = s.readInt(buffer_, QStringLiteral("CursorType"), Ado::adOpenStatic);
+    m_imageFormat = s.readInt(buffer_, QStringLiteral("ImageFormat"), ifJPEG);
+    m_compressionMethod = s.readInt(buffer_, QStringLiteral("CompressionMethod"), jqGood);
     m_enableRecordFilterWizard = s.readBoolean(buffer_, QStringLiteral("EnableRecordFilterWizard"), false);
 }
 

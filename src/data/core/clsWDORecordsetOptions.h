@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/format/clsDBColumnFormatBinary.h"
+#include "platform/recordset/AdoTypes.h"
+
 #include <QString>
 
 // Recordset options: cursor and lock settings, picture storage format and compression, and the
@@ -19,7 +22,7 @@ public:
     int getImageFormat() const { return m_imageFormat; }
     void setCompressionMethod(int compression_method_) { m_compressionMethod = compression_method_; }
     int getCompressionMethod() const { return m_compressionMethod; }
-    int getVerifiedCompressionMethod() const { return m_imageFormat == 2 ? m_compressionMethod : 0; }
+    int getVerifiedCompressionMethod() const { return m_imageFormat == ifJPEG ? m_compressionMethod : 0; }
     void setEnableRecordFilterWizard(bool enable_record_filter_wizard_) { m_enableRecordFilterWizard = enable_record_filter_wizard_; }
     bool getEnableRecordFilterWizard() const { return m_enableRecordFilterWizard; }
     bool isSameAs(const clsWDORecordsetOptions* recordset_options_) const;
@@ -31,10 +34,10 @@ public:
 
 private:
     int m_cacheSize = 1;
-    int m_lockType = 3;
-    int m_cursorLocation = 3;
-    int m_cursorType = 3;
-    int m_imageFormat = 2;
-    int m_compressionMethod = 256;
+    int m_lockType = Ado::adLockOptimistic;
+    int m_cursorLocation = Ado::adUseClient;
+    int m_cursorType = Ado::adOpenStatic;
+    int m_imageFormat = ifJPEG;
+    int m_compressionMethod = jqGood;
     bool m_enableRecordFilterWizard = false;
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kColumnKindAll = 8;
+constexpr int kColumnKindAll = ccatPicture;
 
 // The engine's column from a definition; sizes it leaves unset become 0.
 AdoColumnInfo toColumnInfo(const WDOXColumnDefinition& definition)
@@ -52,7 +52,7 @@ void clsWDOXCatalog::clearCache()
     m_tables.reset();
     m_columns.reset();
     m_columnTableName.clear();
-    m_columnTableType = 4;
+    m_columnTableType = ttOtherQuery;
 }
 
 bool clsWDOXCatalog::synchronize()
@@ -101,10 +101,11 @@ std::shared_ptr<clsWDOXTableList> clsWDOXCatalog::getWDOXTableListFromADO()
     AdoCatalog catalog(getActiveSchema()->getActiveConnection()->getAdoConnection());
     const QList<AdoTableInfo> tables = catalog.tables();
     // Tables first, then views, as the lists are appended.
-    for (int wanted = 0; wanted <= 1; ++wanted)
+    for (const int wanted : {ttTable, ttView})
         for (const AdoTableInfo& t : tables) {
-            const int type = t.type.compare(QLatin1String("VIEW"), Qt::CaseInsensitive) == 0 ? 1
-                             : (t.type.isEmpty() || t.type.compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0) ? 0 : -1;
+            const bool isTable = t.type.isEmpty() || t.type.compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0;
+            const int type = t.type.compare(QLatin1String("VIEW"), Qt::CaseInsensitive) == 0 ? ttView
+                             : isTable ? ttTable : -1;
             if (type != wanted) continue;
             clsWDOXTable entry;
             entry.setTableName(t.name);
@@ -149,14 +150,14 @@ std::shared_ptr<clsWDOXColumnList> clsWDOXCatalog::getWDOXColumnListFromRecordse
 std::shared_ptr<clsWDOXColumnList> clsWDOXCatalog::getWDOXColumnListFromADOX(const QString& tableName, int tableType)
 {
     WDOWaitPointer wait;
-    if (tableType == 3 || tableType == 4)
+    if (tableType == ttProcedure || tableType == ttOtherQuery)
         return nullptr;
     auto fromRecordset = getWDOXColumnListFromRecordset(tableName, tableType);
     if (!isCatalogAvailable())
         return fromRecordset;
     AdoCatalog catalog(getActiveSchema()->getActiveConnection()->getAdoConnection());
     const QString stored = catalog.findTable(tableName);
-    if (stored.isEmpty() || tableType == 2)
+    if (stored.isEmpty() || tableType == ttFunction)
         return fromRecordset;
     const QList<AdoColumnInfo> columns = catalog.columns(stored);
     if (columns.isEmpty())

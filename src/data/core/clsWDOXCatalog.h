@@ -69,7 +69,7 @@ private:
 
     std::shared_ptr<clsWDOXTableList> m_tables;
     QString m_columnTableName;
-    int m_columnTableType = 4;
+    int m_columnTableType = ttOtherQuery;
     std::shared_ptr<clsWDOXColumnList> m_columns;
     QString m_error;
 };

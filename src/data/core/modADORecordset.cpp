@@ -28,7 +28,7 @@ std::shared_ptr<clsWDOXColumnList> rsGetColumnList(const AdoRecordsetPtr& rs, in
         clsWDOXColumn column;
         column.setFromFieldInfo(f.name, f.type, f.definedSize, f.autoIncrement);
         if (f.keyColumn)
-            column.setKeyType(1);
+            column.setKeyType(Ado::adKeyPrimary);
         list->addColumn(&column);
     }
     return list;
@@ -74,7 +74,7 @@ bool rsDoesFilterApplyToCurrentRecord(clsWDORecordset* recordset, const clsWDOFi
 
 bool isCompareMethodValidForDisjointRS(int m)
 {
-    return (m >= 0 && m <= 6) || (m >= 12 && m <= 18) || (m >= 26 && m <= 28);
+    return (m >= cmLessThan && m <= cmLike) || (m >= cmStartsWith && m <= cmAfter) || (m >= cmIs && m <= cmBoolEqual);
 }
 
 void rsCloseRecordset(const AdoRecordsetPtr& rs)

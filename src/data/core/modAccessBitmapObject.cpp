@@ -1,6 +1,7 @@
 #include "data/core/modAccessBitmapObject.h"
 
 #include "data/core/clsFieldValue.h"
+#include "data/format/clsDBColumnFormatBinary.h"
 #include "text/modMessages.h"
 
 #include <QBuffer>
@@ -158,13 +159,13 @@ bool loadFieldValueWithPictureData(AdoField field, const QVariant& value, int im
         return field.setValue(Ado::nullValue());
     fieldValue.convertPictureData(imageFormat, compression);
     QByteArray bytes = fieldValue.getValue().toByteArray();
-    if ((imageFormat == 0 || imageFormat == 1) && !isBitmapStream(bytes)) {
+    if ((imageFormat == ifBitmap || imageFormat == ifOLEBitmap) && !isBitmapStream(bytes)) {
         const QByteArray bitmap = convertToBitmap(bytes);
         if (bitmap.isEmpty())
             return false;
         bytes = bitmap;
     }
-    if (imageFormat == 1) {
+    if (imageFormat == ifOLEBitmap) {
         if (!field.setValue(wrapBitmapAsOleObject(bytes))) {
             modMessages::showMsgPlainText(QStringLiteral("loadFieldValueWithStreamAndOleHdr: ")
                                           + QStringLiteral("The picture could not be stored in the field."));

@@ -23,8 +23,9 @@ bool isBitmapStream(const QByteArray& bytes);
 // The same picture as a BMP file on white; empty when the bytes hold no picture.
 QByteArray convertToBitmap(const QByteArray& bytes);
 
-// Stores a picture value (image bytes) in a binary field: blank sets Null; formats 2 to 6 are
-// converted first, 0 and 1 become BMP, 1 is wrapped. False when the field refuses the value.
+// Stores a picture value (image bytes) in a binary field: blank sets Null; JPEG to mono TIFF are
+// converted first, the bitmap formats become BMP, an OLE bitmap is wrapped. False when the field
+// refuses the value.
 bool loadFieldValueWithPictureData(AdoField field, const QVariant& value, int imageFormat, int compression);
 
 } // namespace modAccessBitmapObject

@@ -20,9 +20,9 @@ namespace {
 const char* formatForImageFormat(int imageFormat)
 {
     switch (imageFormat) {
-    case 2: return "JPG";
-    case 3: return "PNG";
-    case 4: case 6: return "TIFF";
+    case ifJPEG: return "JPG";
+    case ifPNG: return "PNG";
+    case ifTIFF: case ifMonoTIFF: return "TIFF";
     default: return "BMP";
     }
 }
@@ -38,13 +38,13 @@ bool saveImage(const QImage& image, const QString& path, int bitsPerPixel, const
 
 void storageFormat(const clsWDORecordsetOptions* options, const clsDBColumnFormatBinary* column, int& format, int& compression)
 {
-    format = 2;
+    format = ifJPEG;
     compression = 0;
     if (options) {
         format = options->getImageFormat();
         compression = options->getCompressionMethod();
     }
-    if (column && column->getImageFormat() != -1) {
+    if (column && column->getImageFormat() != ifSessionDefault) {
         format = column->getImageFormat();
         compression = column->getVerifiedCompressionMethod();
     }
@@ -92,14 +92,14 @@ void fitDimensionToLimit(double& value, double& other, double limit)
 bool reduceImageForColumn(const QImage& picture, const clsWDORecordsetOptions* options,
                           const clsDBColumnFormatBinary* columnFormat, const QString& tempFilePath)
 {
-    if (picture.isNull() || !options || !columnFormat || tempFilePath.isEmpty() || columnFormat->getAutoReduceMethod() == 0)
+    if (picture.isNull() || !options || !columnFormat || tempFilePath.isEmpty() || columnFormat->getAutoReduceMethod() == armNone)
         return false;
-    int format = 2, compression = 0;
+    int format = ifJPEG, compression = 0;
     storageFormat(options, columnFormat, format, compression);
     switch (columnFormat->getAutoReduceMethod()) {
-    case 1: return reduceImageFileSize(picture, columnFormat, tempFilePath, format, compression);
-    case 2: return reduceImageDimensions(picture, columnFormat, tempFilePath, format, compression);
-    case 3: return reduceImageToSetDimensions(picture, columnFormat, tempFilePath, format, compression);
+    case armFileSize: return reduceImageFileSize(picture, columnFormat, tempFilePath, format, compression);
+    case armFitDimensions: return reduceImageDimensions(picture, columnFormat, tempFilePath, format, compression);
+    case armSetDimensions: return reduceImageToSetDimensions(picture, columnFormat, tempFilePath, format, compression);
     default: return false;
     }
 }
@@ -107,7 +107,7 @@ bool reduceImageForColumn(const QImage& picture, const clsWDORecordsetOptions* o
 bool reduceImageFileSize(const QImage& picture, const clsDBColumnFormatBinary* columnFormat, const QString& tempFilePath,
                          int imageFormat, int compression)
 {
-    if (picture.isNull() || !columnFormat || tempFilePath.isEmpty() || columnFormat->getAutoReduceMethod() != 1)
+    if (picture.isNull() || !columnFormat || tempFilePath.isEmpty() || columnFormat->getAutoReduceMethod() != armFileSize)
         return false;
     const char* format = formatForImageFormat(imageFormat);
     if (!saveImage(picture, tempFilePath, 24, format, compression)) {
@@ -141,9 +141,9 @@ static bool saveResized(const QImage& picture, int width, int height, const QStr
 {
     const QImage resized = picture.scaled(QSize(qMax(1, width), qMax(1, height)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     bool ok;
-    if (imageFormat == 5)
+    if (imageFormat == ifMonoBitmap)
         ok = saveImage(resized, path, 1, "BMP", 0);
-    else if (imageFormat == 6)
+    else if (imageFormat == ifMonoTIFF)
         ok = saveImage(resized, path, 1, "TIFF", 0);
     else
         ok = saveImage(resized, path, 24, formatForImageFormat(imageFormat), compression);
@@ -155,7 +155,7 @@ static bool saveResized(const QImage& picture, int width, int height, const QStr
 bool reduceImageDimensions(const QImage& picture, const clsDBColumnFormatBinary* columnFormat,
                            const QString& tempFilePath, int imageFormat, int compression)
 {
-    if (picture.isNull() || !columnFormat || tempFilePath.isEmpty() || columnFormat->getAutoReduceMethod() != 2)
+    if (picture.isNull() || !columnFormat || tempFilePath.isEmpty() || columnFormat->getAutoReduceMethod() != armFitDimensions)
         return false;
     double h = picture.height();
     double w = picture.width();
@@ -177,7 +177,7 @@ bool reduceImageDimensions(const QImage& picture, const clsDBColumnFormatBinary*
 bool reduceImageToSetDimensions(const QImage& picture, const clsDBColumnFormatBinary* columnFormat,
                                 const QString& tempFilePath, int imageFormat, int compression)
 {
-    if (!columnFormat || columnFormat->getAutoReduceMethod() != 3 || picture.isNull())
+    if (!columnFormat || columnFormat->getAutoReduceMethod() != armSetDimensions || picture.isNull())
         return false;
     return saveResized(picture, columnFormat->getMaxImageWidth(), columnFormat->getMaxImageHeight(), tempFilePath,
                        imageFormat, compression, QStringLiteral("clsRecordItemList.reduceImageToSetDimensions"));

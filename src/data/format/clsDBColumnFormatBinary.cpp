@@ -43,7 +43,7 @@ bool clsDBColumnFormatBinary::readObject(const QString& text)
     m_actionAfterCapture = s.readInt(text, QStringLiteral("ActionAfterCapture"), m_actionAfterCapture);
     // Older texts only switched reduction of the file size on or off.
     if (s.hasTag(text, QStringLiteral("AutoReduceImageSize")))
-        m_autoReduceMethod = s.readBoolean(text, QStringLiteral("AutoReduceImageSize"), false) ? 1 : 0;
+        m_autoReduceMethod = s.readBoolean(text, QStringLiteral("AutoReduceImageSize"), false) ? armFileSize : armNone;
     else
         m_autoReduceMethod = s.readInt(text, QStringLiteral("AutoReduceMethod"), m_autoReduceMethod);
     m_maxImageSize = s.readInt(text, QStringLiteral("MaxImageSize"), 1000);
@@ -52,8 +52,8 @@ bool clsDBColumnFormatBinary::readObject(const QString& text)
     const QString attributes = s.readTaggedBlock(text, m_imageAttributes->getSaveTag());
     if (!attributes.isEmpty())
         m_imageAttributes->readObject(attributes);
-    m_imageFormat = s.readInt(text, QStringLiteral("ImageFormat"), -1);
-    m_compressionMethod = s.readInt(text, QStringLiteral("CompressionMethod"), 256);
+    m_imageFormat = s.readInt(text, QStringLiteral("ImageFormat"), ifSessionDefault);
+    m_compressionMethod = s.readInt(text, QStringLiteral("CompressionMethod"), jqGood);
     return true;
 }
 

@@ -7,9 +7,31 @@
 
 #include <memory>
 
+// The image format a picture is stored in; the numbers are stored in documents and options.
+enum ImageFormat : int {
+    ifSessionDefault = -1, // a column that leaves it to the recordset options
+    ifBitmap = 0,
+    ifOLEBitmap = 1,       // a bitmap wrapped as an OLE object
+    ifJPEG = 2,
+    ifPNG = 3,
+    ifTIFF = 4,
+    ifMonoBitmap = 5,      // one bit per pixel
+    ifMonoTIFF = 6,
+};
+
+// The JPEG quality of stored pictures (the "compression method").
+enum JpegQuality : int { jqBest = 128, jqGood = 256, jqNormal = 512, jqAverage = 1024, jqWorst = 2048 };
+
+// How a picture is reduced before it is stored.
+enum AutoReduceMethod : int {
+    armNone = 0,
+    armFileSize = 1,      // to at most the maximum file size
+    armFitDimensions = 2, // to fit in the maximum width by height
+    armSetDimensions = 3, // to exactly the maximum width by height
+};
+
 // The settings of a column that stores images: capture, image processing, reduction before
-// storing (0 none, 1 file size, 2 fit in width by height, 3 exactly width by height), and the
-// stored image format (-1 the session's default) with its JPEG quality.
+// storing, and the stored image format with its JPEG quality.
 class clsDBColumnFormatBinary : public infPersistentObject
 {
 public:
@@ -42,8 +64,8 @@ public:
     int getImageFormat() const { return m_imageFormat; }
     void setCompressionMethod(int method) { m_compressionMethod = method; }
     int getCompressionMethod() const { return m_compressionMethod; }
-    // The compression method for JPEG (format 2), 0 for every other format.
-    int getVerifiedCompressionMethod() const { return m_imageFormat == 2 ? m_compressionMethod : 0; }
+    // The compression method for JPEG, 0 for every other format.
+    int getVerifiedCompressionMethod() const { return m_imageFormat == ifJPEG ? m_compressionMethod : 0; }
     QString getSaveTag() const override { return QStringLiteral("BinaryColumnFormat"); }
     QString getClassName() const override { return QStringLiteral("clsDBColumnFormatBinary"); }
     bool isSameAs(const clsDBColumnFormatBinary* other) const;
@@ -55,10 +77,10 @@ private:
     bool m_showDeviceSelection = true;
     int m_actionAfterCapture = 1;
     std::shared_ptr<clsImageAttributes> m_imageAttributes;
-    int m_autoReduceMethod = 0;
+    int m_autoReduceMethod = armNone;
     int m_maxImageSize = 1000;
     int m_maxImageWidth = 300;
     int m_maxImageHeight = 300;
-    int m_imageFormat = -1;
-    int m_compressionMethod = 256;
+    int m_imageFormat = ifSessionDefault;
+    int m_compressionMethod = jqGood;
 };

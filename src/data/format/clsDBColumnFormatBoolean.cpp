@@ -70,9 +70,9 @@ bool clsDBColumnFormatBoolean::isTrueValue(const QVariant& value)
 QString clsDBColumnFormatBoolean::getFormattedData(const QVariant& value) const
 {
     switch (m_booleanStyle) {
-    case 0:
+    case bsTrueFalse:
         return modL10::translate(isTrueValue(value) ? QStringLiteral("True") : QStringLiteral("False"));
-    case 1:
+    case bsYesNo:
         return modL10::translate(isTrueValue(value) ? QStringLiteral("Yes") : QStringLiteral("No"));
     default:
         return value.toString();

@@ -4,8 +4,11 @@
 
 #include <QVariant>
 
-// Shows a yes/no value as "True"/"False" (style 0) or "Yes"/"No" (style 1); any other style
-// shows the stored text unchanged.
+// How a yes/no column shows its values; the numbers are stored in documents.
+enum BooleanStyle : int { bsTrueFalse = 0, bsYesNo = 1 };
+
+// Shows a yes/no value as "True"/"False" or "Yes"/"No"; any other style shows the stored text
+// unchanged.
 class clsDBColumnFormatBoolean : public infPersistentObject
 {
 public:
@@ -24,5 +27,5 @@ public:
     static bool isTrueValue(const QVariant& value);
 
 private:
-    int m_booleanStyle = 0;
+    int m_booleanStyle = bsTrueFalse;
 };

@@ -132,13 +132,13 @@ QString clsDBColumnFormatDateTime::getFormattedData(const QVariant& value) const
 {
     QString pattern;
     switch (m_dateTimeOption) {
-    case 0:
+    case dtoDateAndTime:
         pattern = getDatePattern(m_dateFormat) + QLatin1Char(' ') + getTimePattern(m_timeFormat);
         break;
-    case 1:
+    case dtoDate:
         pattern = getDatePattern(m_dateFormat);
         break;
-    case 2:
+    case dtoTime:
         pattern = getTimePattern(m_timeFormat);
         break;
     default:

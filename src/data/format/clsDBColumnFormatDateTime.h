@@ -1,12 +1,13 @@
 #pragma once
 
+#include "data/kinds/HelperUtilities.h"
 #include "util/infPersistentObject.h"
 
 #include <QDateTime>
 #include <QVariant>
 
 // Shows a date, a time or both by one of twelve date patterns and four time patterns.
-// DateTimeOption: 0 date and time, 1 date, 2 time, any other value leaves the text unchanged.
+// The DateTimeOption picks what is shown; any other value leaves the text unchanged.
 class clsDBColumnFormatDateTime : public infPersistentObject
 {
 public:
@@ -37,11 +38,11 @@ public:
     static QString getTimePattern(int index);
     // Text read as a date and time; invalid when it reads as neither.
     static QDateTime parseDateTime(const QString& text, bool* hasDate = nullptr, bool* hasTime = nullptr);
-    // The text of a date-time for an option (0 both, 1 date, 2 time) in the regional short forms.
+    // The text of a date-time for a DateTimeOption in the regional short forms.
     static QString formatDateTimePreview(const QDateTime& value, int option);
 
 private:
-    int m_dateTimeOption = 0;
+    int m_dateTimeOption = dtoDateAndTime;
     int m_dateFormat = 0;
     int m_timeFormat = 0;
 };

@@ -88,13 +88,13 @@ QString clsDBColumnFormatText::getFormattedData(const QVariant& value) const
 {
     const QString text = value.toString();
     switch (m_textFormat) {
-    case 1:
+    case tfCapitalize:
         return capitalizeText(text);
-    case 2:
+    case tfUpperCase:
         return text.toUpper();
-    case 3:
+    case tfLowerCase:
         return text.toLower();
-    case 4:
+    case tfMasked:
         return maskText(text);
     default:
         return text;

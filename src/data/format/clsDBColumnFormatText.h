@@ -7,9 +7,11 @@
 
 #include <memory>
 
-// The format of text columns: the text transformation (0 none, 1 capitalise, 2 upper case,
-// 3 lower case, 4 masked), the capture settings of image-path columns and the drop-down list
-// of drop-down columns.
+// How a text column transforms its text; the numbers are stored in documents.
+enum TextFormat : int { tfNone = 0, tfCapitalize = 1, tfUpperCase = 2, tfLowerCase = 3, tfMasked = 4 };
+
+// The format of text columns: the text transformation, the capture settings of image-path
+// columns and the drop-down list of drop-down columns.
 class clsDBColumnFormatText : public infPersistentObject
 {
 public:
@@ -45,7 +47,7 @@ public:
     static QString maskText(const QString& text, QChar maskCharacter = QLatin1Char('*'));
 
 private:
-    int m_textFormat = 0;
+    int m_textFormat = tfNone;
     QString m_deviceName;
     bool m_showDeviceSelection = true;
     bool m_showImageEditor = true;

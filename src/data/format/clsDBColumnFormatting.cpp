@@ -56,7 +56,7 @@ bool clsDBColumnFormatting::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = modFormatIO::serializer();
-    m_dataEntryType = s.readInt(text, QStringLiteral("DataEntryType"), -1);
+    m_dataEntryType = s.readInt(text, QStringLiteral("DataEntryType"), detNone);
     m_binary->readObject(s.readBlock(text, m_binary->getSaveTag()));
     m_boolean->readObject(s.readBlock(text, m_boolean->getSaveTag()));
     m_dateTime->readObject(s.readBlock(text, m_dateTime->getSaveTag()));
@@ -77,17 +77,17 @@ QString clsDBColumnFormatting::writeObject() const
 std::shared_ptr<infPersistentObject> clsDBColumnFormatting::getFormattingObject() const
 {
     switch (m_dataEntryType) {
-    case 0:
-    case 3:
-    case 5:
+    case detText:
+    case detImagePath:
+    case detDropDownList:
         return m_text;
-    case 1:
+    case detNumeric:
         return m_numeric;
-    case 2:
+    case detDateTime:
         return m_dateTime;
-    case 4:
+    case detBinaryImage:
         return m_binary;
-    case 6:
+    case detBoolean:
         return m_boolean;
     default:
         return nullptr;
@@ -104,13 +104,13 @@ bool clsDBColumnFormatting::isSameAs(const clsDBColumnFormatting* other) const
 QString clsDBColumnFormatting::getFormattedData(const QVariant& value) const
 {
     switch (m_dataEntryType) {
-    case 0:
+    case detText:
         return m_text->getFormattedData(value);
-    case 1:
+    case detNumeric:
         return m_numeric->getFormattedData(value);
-    case 2:
+    case detDateTime:
         return m_dateTime->getFormattedData(value);
-    case 6:
+    case detBoolean:
         return m_boolean->getFormattedData(value);
     default:
         return value.toString();
@@ -119,5 +119,5 @@ QString clsDBColumnFormatting::getFormattedData(const QVariant& value) const
 
 QImage clsDBColumnFormatting::getFormattedImage(const QImage& picture) const
 {
-    return m_dataEntryType == 4 ? m_binary->getFormattedData(picture) : picture;
+    return m_dataEntryType == detBinaryImage ? m_binary->getFormattedData(picture) : picture;
 }

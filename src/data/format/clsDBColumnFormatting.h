@@ -12,9 +12,20 @@
 
 #include <memory>
 
-// How one column is entered and shown: its data-entry type (-1 no format, 0 text, 1 numeric,
-// 2 date and time, 3 image path, 4 binary image, 5 drop-down list, 6 boolean) and one format of
-// each kind, all kept whatever the type so that switching back restores earlier settings.
+// How a column's values are entered and shown; the numbers are stored in documents.
+enum DataEntryType : int {
+    detNone = -1,
+    detText = 0,
+    detNumeric = 1,
+    detDateTime = 2,
+    detImagePath = 3,
+    detBinaryImage = 4,
+    detDropDownList = 5,
+    detBoolean = 6,
+};
+
+// How one column is entered and shown: its data-entry type and one format of each kind, all
+// kept whatever the type so that switching back restores earlier settings.
 class clsDBColumnFormatting : public infPersistentObject
 {
 public:
@@ -43,15 +54,17 @@ public:
 
     QString getSaveTag() const override { return QStringLiteral("DBColumnFormatting"); }
     QString getClassName() const override { return QStringLiteral("clsDBColumnFormatting"); }
-    // The format the data-entry type selects (text for 0, 3 and 5), or none.
+    // The format the data-entry type selects (text for text, image paths and drop-down lists),
+    // or none.
     std::shared_ptr<infPersistentObject> getFormattingObject() const;
     bool isSameAs(const clsDBColumnFormatting* other) const;
-    // The value as shown for types 0, 1, 2 and 6; the value's text unchanged otherwise.
+    // The value as shown for text, numeric, date and time, and boolean types; the value's text
+    // unchanged otherwise.
     QString getFormattedData(const QVariant& value) const;
     QImage getFormattedImage(const QImage& picture) const;
 
 private:
-    int m_dataEntryType = -1;
+    int m_dataEntryType = detNone;
     std::shared_ptr<clsDBColumnFormatBinary> m_binary;
     std::shared_ptr<clsDBColumnFormatBoolean> m_boolean;
     std::shared_ptr<clsDBColumnFormatDateTime> m_dateTime;

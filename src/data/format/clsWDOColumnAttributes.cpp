@@ -38,30 +38,30 @@ void clsWDOColumnAttributes::setColumnInfo(const QString& name, int adoType, boo
 
 int clsWDOColumnAttributes::getDefaultDataEntryTypeForDataType(int adoType)
 {
-    return AdoTypeUtilities::isBinaryType(adoType) ? 4 : -1;
+    return AdoTypeUtilities::isBinaryType(adoType) ? detBinaryImage : detNone;
 }
 
 void clsWDOColumnAttributes::setColumnAppearance(int code, const QVariant& value)
 {
     switch (code) {
-    case 0: m_caption = value.toString(); break;
-    case 1: m_captionForeColor = value.toInt(); break;
-    case 2: m_captionBackColor = value.toInt(); break;
-    case 3: m_captionFontStyle = value.toInt(); break;
-    case 4: m_captionPlacement = value.toInt(); break;
-    case 5: m_dataForeColor = value.toInt(); break;
-    case 6: m_dataBackColor = value.toInt(); break;
-    case 7: m_dataFontStyle = value.toInt(); break;
-    case 8: m_isVisible = value.toBool(); break;
-    case 9: m_isReadOnly = value.toBool(); break;
-    case 10: m_isRequired = value.toBool(); break;
+    case caCaption: m_caption = value.toString(); break;
+    case caCaptionForeColor: m_captionForeColor = value.toInt(); break;
+    case caCaptionBackColor: m_captionBackColor = value.toInt(); break;
+    case caCaptionFontStyle: m_captionFontStyle = value.toInt(); break;
+    case caCaptionPlacement: m_captionPlacement = value.toInt(); break;
+    case caDataForeColor: m_dataForeColor = value.toInt(); break;
+    case caDataBackColor: m_dataBackColor = value.toInt(); break;
+    case caDataFontStyle: m_dataFontStyle = value.toInt(); break;
+    case caVisible: m_isVisible = value.toBool(); break;
+    case caReadOnly: m_isReadOnly = value.toBool(); break;
+    case caRequired: m_isRequired = value.toBool(); break;
     default: break;
     }
 }
 
 int clsWDOColumnAttributes::getCaptionPlacement() const
 {
-    return AdoTypeUtilities::isBinaryType(m_columnType) ? 2 : m_captionPlacement;
+    return AdoTypeUtilities::isBinaryType(m_columnType) ? cpAbove : m_captionPlacement;
 }
 
 void clsWDOColumnAttributes::setDataEntryType(int type)
@@ -76,17 +76,17 @@ void clsWDOColumnAttributes::verifyDataEntryType()
     const int entry = m_columnFormatting->getDataEntryType();
     int fitted = entry;
     if (AdoTypeUtilities::isBinaryType(type))
-        fitted = 4;
+        fitted = detBinaryImage;
     else if (AdoTypeUtilities::isBooleanType(type))
-        fitted = 6;
+        fitted = detBoolean;
     else if (AdoTypeUtilities::isDateType(type))
-        fitted = (entry == 2 || entry == 5) ? entry : 2;
-    else if (AdoTypeUtilities::isNumericType(type) || type == 139)
-        fitted = (entry == 1 || entry == 5) ? entry : 1;
+        fitted = (entry == detDateTime || entry == detDropDownList) ? entry : detDateTime;
+    else if (AdoTypeUtilities::isNumericType(type) || type == Ado::adVarNumeric)
+        fitted = (entry == detNumeric || entry == detDropDownList) ? entry : detNumeric;
     else if (AdoTypeUtilities::isTextType(type))
-        fitted = entry == 4 ? 0 : entry;
-    else if (type == 12)
-        fitted = 0;
+        fitted = entry == detBinaryImage ? detText : entry;
+    else if (type == Ado::adVariant)
+        fitted = detText;
     if (fitted != entry)
         m_columnFormatting->setDataEntryType(fitted);
 }
@@ -130,11 +130,11 @@ void clsWDOColumnAttributes::renameColumn(const QString& tableName, const QStrin
 
 QString clsWDOColumnAttributes::getUpdatedDefaultValue() const
 {
-    if (m_defaultValueUpdateFormula == 0)
-        return getDataEntryType() == 5 ? m_defaultValue : QString();
+    if (m_defaultValueUpdateFormula == ufNone)
+        return getDataEntryType() == detDropDownList ? m_defaultValue : QString();
     clsAutoUpdate rule;
     rule.setFormula(m_defaultValueUpdateFormula);
-    rule.setParameterType(1);
+    rule.setParameterType(aptFixedValue);
     rule.setParameterValue(m_defaultValue);
     const QVariant value = rule.getUpdatedValue(QVariant());
     return value.isValid() ? value.toString() : QString();
@@ -142,12 +142,12 @@ QString clsWDOColumnAttributes::getUpdatedDefaultValue() const
 
 void clsWDOColumnAttributes::verifyDefaultValueFormula()
 {
-    if (getDataEntryType() != 5)
+    if (getDataEntryType() != detDropDownList)
         return;
     if (m_defaultValue.isEmpty())
-        m_defaultValueUpdateFormula = 0;
+        m_defaultValueUpdateFormula = ufNone;
     else
-        m_defaultValueUpdateFormula = AdoTypeUtilities::isDateType(m_columnType) ? 10 : 14;
+        m_defaultValueUpdateFormula = AdoTypeUtilities::isDateType(m_columnType) ? ufSetDateTime : ufSpecificValue;
 }
 
 void clsWDOColumnAttributes::resetColumnAttributes(int tabIndex)
@@ -157,7 +157,7 @@ void clsWDOColumnAttributes::resetColumnAttributes(int tabIndex)
     m_captionFontStyle = 0;
     m_captionForeColor = 0;
     m_captionBackColor = -1;
-    m_captionPlacement = 1;
+    m_captionPlacement = cpLeftRightAligned;
     m_dataFontStyle = 0;
     m_dataForeColor = 0;
     m_dataBackColor = 0xFFFFFF;
@@ -223,7 +223,7 @@ bool clsWDOColumnAttributes::isSameAs(const clsWDOColumnAttributes* other) const
 
 QString clsWDOColumnAttributes::getFormattedData(const QVariant& value) const
 {
-    if (getDataEntryType() == 4)
+    if (getDataEntryType() == detBinaryImage)
         return value.toString();
     return m_columnFormatting->getFormattedData(value);
 }
@@ -284,7 +284,7 @@ bool clsWDOColumnAttributes::readObject(const QString& input)
     m_captionFontStyle = s.readInt(text, QStringLiteral("CaptionFontStyle"), 0);
     m_captionForeColor = s.readInt(text, QStringLiteral("CaptionForeColor"), 0);
     m_captionBackColor = s.readInt(text, QStringLiteral("CaptionBackColor"), -1);
-    m_captionPlacement = s.readInt(text, QStringLiteral("CaptionPlacement"), 1);
+    m_captionPlacement = s.readInt(text, QStringLiteral("CaptionPlacement"), cpLeftRightAligned);
     m_dataFontStyle = s.readInt(text, QStringLiteral("DataFontStyle"), 0);
     m_dataForeColor = s.readInt(text, QStringLiteral("DataForeColor"), 0);
     m_dataBackColor = s.readInt(text, QStringLiteral("DataBackColor"), 0xFFFFFF);
@@ -298,8 +298,10 @@ bool clsWDOColumnAttributes::readObject(const QString& input)
     m_defaultValueUpdateFormula = s.readInt(text, QStringLiteral("DefaultValueUpdateFormula"), m_defaultValueUpdateFormula);
 
     // Older texts kept a negative parameter with the increasing formula.
-    static const int increasing[] = {8, 12, 13, 23};
-    static const int decreasing[] = {18, 19, 20, 24};
+    static const int increasing[] = {ufIncrementNumber, ufCurrentDatePlusDays, ufCurrentDateTimePlusHours,
+                                     ufCurrentDateTimePlusMinutes};
+    static const int decreasing[] = {ufDecrementNumber, ufCurrentDateMinusDays, ufCurrentDateTimeMinusHours,
+                                     ufCurrentDateTimeMinusMinutes};
     double parameter = 0;
     for (int i = 0; i < 4; ++i) {
         if (m_defaultValueUpdateFormula == increasing[i] && readNumber(m_defaultValue, parameter) && parameter < 0) {

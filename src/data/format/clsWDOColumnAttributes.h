@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/format/clsDBColumnFormatting.h"
+#include "data/query/clsWDOColumnValue.h"
 #include "objects/clsBoundingBox.h"
 #include "util/infPersistentObject.h"
 
@@ -9,6 +10,24 @@
 
 #include <climits>
 #include <memory>
+
+// Where a column's caption stands beside its value.
+enum CaptionPlacement : int { cpLeft = 0, cpLeftRightAligned = 1, cpAbove = 2, cpBelow = 3 };
+
+// The appearance settings that setColumnAppearance sets by code.
+enum ColumnAppearance : int {
+    caCaption = 0,
+    caCaptionForeColor = 1,
+    caCaptionBackColor = 2,
+    caCaptionFontStyle = 3,
+    caCaptionPlacement = 4,
+    caDataForeColor = 5,
+    caDataBackColor = 6,
+    caDataFontStyle = 7,
+    caVisible = 8,
+    caReadOnly = 9,
+    caRequired = 10,
+};
 
 // How one column of a record view is captioned, placed, validated, defaulted, formatted and
 // captured. Colours are Windows colour values (0x00BBGGRR, top bit set: a system colour).
@@ -34,9 +53,7 @@ public:
     void setScannerField(int field) { m_scannerField = field; }
     int getScannerField() const { return m_scannerField; }
     static int getDefaultDataEntryTypeForDataType(int adoType);
-    // Codes: 0 caption, 1 caption fore colour, 2 caption back colour, 3 caption font style,
-    // 4 caption placement, 5 data fore colour, 6 data back colour, 7 data font style,
-    // 8 visible, 9 read-only, 10 required.
+    // code: a ColumnAppearance.
     void setColumnAppearance(int code, const QVariant& value);
     void setCaption(const QString& caption) { m_caption = caption; }
     QString getCaption() const { return m_caption; }
@@ -47,7 +64,7 @@ public:
     void setCaptionBackColor(int color) { m_captionBackColor = color; }
     int getCaptionBackColor() const { return m_captionBackColor; }
     bool isCaptionBackColorEnabled() const { return m_captionBackColor != -1; }
-    // 0 left, 1 left right-aligned, 2 above, 3 below; a binary column always answers 2.
+    // A CaptionPlacement; a binary column always answers above.
     void setCaptionPlacement(int placement) { m_captionPlacement = placement; }
     int getCaptionPlacement() const;
     void setDataFontStyle(int style) { m_dataFontStyle = style; }
@@ -103,7 +120,8 @@ public:
     void setEnableAutonumberProcessing(bool value) { m_enableAutonumberProcessing = value; }
     // Puts back layout and appearance with the given tab position.
     void resetColumnAttributes(int tabIndex);
-    // A drop-down field defaults through formula 14 (10 for dates), or none when empty.
+    // A drop-down field defaults through the specific-value formula (set date and time for
+    // dates), or none when empty.
     void verifyDefaultValueFormula();
 
 private:
@@ -117,7 +135,7 @@ private:
     int m_captionFontStyle = 0;
     int m_captionForeColor = 0;
     int m_captionBackColor = kButtonFaceColor;
-    int m_captionPlacement = 1;
+    int m_captionPlacement = cpLeftRightAligned;
     int m_dataFontStyle = 0;
     int m_dataForeColor = 0;
     int m_dataBackColor = 0xFFFFFF;
@@ -127,7 +145,7 @@ private:
     bool m_isRequired = false;
     bool m_isReadOnly = false;
     QString m_defaultValue;
-    int m_defaultValueUpdateFormula = 0;
+    int m_defaultValueUpdateFormula = ufNone;
     bool m_saveFormattedData = false;
     int m_flexGridColumnWidth = -1;
     std::shared_ptr<clsDBColumnFormatting> m_columnFormatting;

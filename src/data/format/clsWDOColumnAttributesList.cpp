@@ -128,13 +128,13 @@ int clsWDOColumnAttributesList::getColumnAttributePosition(const QString& column
 bool clsWDOColumnAttributesList::OrderAttributesList(int style, const QStringList& names)
 {
     switch (style) {
-    case 1:
+    case aoByNames:
         return orderAttributesListByColumnList(names);
-    case 2:
+    case aoAcrossThenDown:
         return orderAttributesListByPosition(true);
-    case 3:
+    case aoDownThenAcross:
         return orderAttributesListByPosition(false);
-    case 4:
+    case aoByTabOrder:
         return orderAttributesListByTabOrder();
     default:
         return false;
@@ -304,7 +304,7 @@ void clsWDOColumnAttributesList::synchronizeWorkstationAttributes(clsQuendelClie
     columnCopy->assignObject(columns);
     auto ordered = storedList.getOrderedColumnList(columnCopy);
     if (ordered)
-        OrderAttributesList(1, ordered->getColumnNames());
+        OrderAttributesList(aoByNames, ordered->getColumnNames());
 }
 
 bool clsWDOColumnAttributesList::synchronize(const clsWDOXColumnList* columns)

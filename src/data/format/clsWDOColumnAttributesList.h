@@ -12,6 +12,14 @@
 
 class clsQuendelClientDB;
 
+// The orders OrderAttributesList puts the attributes in.
+enum AttributesOrder : int {
+    aoByNames = 1,
+    aoAcrossThenDown = 2, // left to right, then down
+    aoDownThenAcross = 3, // top to bottom, then across
+    aoByTabOrder = 4,
+};
+
 // The column attributes of a record view, one per column, in presentation order. Insertions
 // store copies and refuse a name the list already answers to; getters hand out the stored
 // element. Positions are 1-based; 0 stands for a column the list does not have.
@@ -47,7 +55,7 @@ public:
     bool raisePosition(int position) { return m_items.raisePosition(position); }
     bool sendToBottom(int position) { return m_items.sendToBottom(position); }
     bool lowerPosition(int position) { return m_items.lowerPosition(position); }
-    // Styles: 1 by the names, 2 left to right then down, 3 top to bottom then across, 4 tab order.
+    // style: an AttributesOrder.
     bool OrderAttributesList(int style, const QStringList& names = {});
     // The per-workstation copy in the local client database (none running: nothing happens).
     void saveAttributesToWorkstation(int cardSourceID, const QString& subTag = {});

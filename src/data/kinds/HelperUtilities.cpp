@@ -152,8 +152,8 @@ QString formatDateTimePreview(const QString& dateTimeText, int option)
         return dateTimeText;
     const QLocale locale;
     switch (option) {
-    case 1: return locale.toString(d.date(), QLocale::ShortFormat);
-    case 2: return locale.toString(d.time(), QLocale::LongFormat);
+    case dtoDate: return locale.toString(d.date(), QLocale::ShortFormat);
+    case dtoTime: return locale.toString(d.time(), QLocale::LongFormat);
     default: return locale.toString(d, QLocale::ShortFormat);
     }
 }
@@ -167,24 +167,27 @@ bool isJoinNameCandidate(const QString& name) { return !name.trimmed().isEmpty()
 int getCategoryOfTableType(int tableType)
 {
     switch (tableType) {
-    case 0: return 0;
-    case 1: return 1;
-    case 2: case 3: case 4: return 2;
-    case 5: return 3;
-    default: return 0;
+    case ttTable: return tcatTables;
+    case ttView: return tcatViews;
+    case ttFunction: case ttProcedure: case ttOtherQuery: return tcatStoredQueries;
+    case ttCustomJoin: return tcatCustomJoins;
+    default: return tcatTables;
     }
 }
 
 int getTableTypeOfCategory(int category)
 {
     switch (category) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 5;
-    default: return 0;
+    case tcatViews: return ttView;
+    case tcatStoredQueries: return ttFunction;
+    case tcatCustomJoins: return ttCustomJoin;
+    default: return ttTable;
     }
 }
 
-bool isTableTypeListedForUsers(int tableType) { return tableType == 0 || tableType == 1 || tableType == 2; }
+bool isTableTypeListedForUsers(int tableType)
+{
+    return tableType == ttTable || tableType == ttView || tableType == ttFunction;
+}
 
 } // namespace TableTypeUtilities

@@ -44,20 +44,41 @@ bool folderExists(const QString& path);
 bool isWebAddress(const QString& path);
 } // namespace FileSystemUtilities
 
+// What a date and time column shows; the numbers are stored in documents.
+enum DateTimeOption : int { dtoDateAndTime = 0, dtoDate = 1, dtoTime = 2 };
+
 namespace DateUtilities {
 // Patterns in the program's notation (Qt's date-format letters); indexes are stored, the order stays.
 QString getDatePattern(int index);
 QString getTimePattern(int index);
 QString toProgramDatePattern(const QString& windowsPattern);
 QString toWindowsDatePattern(const QString& programPattern);
-// option: 0 date and time, 1 date, 2 time.
+// option: a DateTimeOption.
 QString formatDateTimePreview(const QString& dateTimeText, int option);
 } // namespace DateUtilities
 
+// What a catalogue entry is; the numbers are stored in documents.
+enum TableType : int {
+    ttTable = 0,
+    ttView = 1,
+    ttFunction = 2, // the stored queries: functions, procedures and others
+    ttProcedure = 3,
+    ttOtherQuery = 4,
+    ttCustomJoin = 5,
+};
+
+// The categories that table lists and boxes group the table types by.
+enum TableCategory : int {
+    tcatAll = -1,
+    tcatTables = 0,
+    tcatViews = 1,
+    tcatStoredQueries = 2,
+    tcatCustomJoins = 3,
+};
+
 namespace TableTypeUtilities {
 bool isJoinNameCandidate(const QString& name);
-// Catalogue table type (0 table, 1 view, 2 to 4 stored queries, 5 custom join) to its category
-// (0 tables, 1 views, 2 stored queries, 3 custom joins) and back.
+// Catalogue table type to its category and back.
 int getCategoryOfTableType(int tableType);
 int getTableTypeOfCategory(int category);
 // Whether tables of the type are listed for users to pick.

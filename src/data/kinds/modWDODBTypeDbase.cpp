@@ -2,6 +2,7 @@
 
 #include "data/kinds/HelperUtilities.h"
 #include "data/kinds/modWDODBTypeFileSettings.h"
+#include "platform/recordset/AdoTypes.h"
 
 namespace modWDODBTypeDbase {
 
@@ -15,7 +16,7 @@ QString getFileFilter() { return getFileFilterDescription() + QStringLiteral("|*
 
 BoxEntries getFileFormatEntries()
 {
-    return BoxEntries::fromTexts(modWDODBTypeFileSettings::versionEntries(kVersions), 2);
+    return BoxEntries::fromTexts(modWDODBTypeFileSettings::versionEntries(kVersions), dbfDbase5);
 }
 
 QString getFileFormatName(int number) { return modWDODBTypeFileSettings::versionEntry(kVersions, number); }
@@ -53,7 +54,9 @@ QString getConnectionString(const QString& settings)
 
 bool isDataTypeSupported(int adoType)
 {
-    return adoType == 5 || adoType == 11 || adoType == 133 || adoType == 200 || adoType == 201 || adoType == 205;
+    using namespace Ado;
+    return adoType == adDouble || adoType == adBoolean || adoType == adDBDate || adoType == adVarChar
+           || adoType == adLongVarChar || adoType == adLongVarBinary;
 }
 
 } // namespace modWDODBTypeDbase

@@ -4,8 +4,11 @@
 
 #include <QString>
 
-// dBase files (kind 4): the settings pack the version and the .dbf path ("<version>\t<path>");
-// versions 0 dBASE III, 1 dBASE IV, 2 dBASE 5.0.
+// The file-format versions of dBase sources; the number is stored in the settings.
+enum DbaseVersion : int { dbfDbase3 = 0, dbfDbase4 = 1, dbfDbase5 = 2 };
+
+// dBase files (kind dskDbase): the settings pack the version and the .dbf path
+// ("<version>\t<path>").
 namespace modWDODBTypeDbase {
 QString getFileFilterDescription();
 QString getFileFilter();

@@ -2,6 +2,7 @@
 
 #include "data/kinds/HelperUtilities.h"
 #include "data/kinds/modWDODBTypeFileSettings.h"
+#include "platform/recordset/AdoTypes.h"
 
 namespace modWDODBTypeExcel {
 
@@ -19,7 +20,7 @@ QString getFileFilter() { return getFileFilterDescription() + QStringLiteral("|*
 
 BoxEntries getFileFormatEntries()
 {
-    return BoxEntries::fromTexts(modWDODBTypeFileSettings::versionEntries(kVersions), 6);
+    return BoxEntries::fromTexts(modWDODBTypeFileSettings::versionEntries(kVersions), xlExcel2007);
 }
 
 QString getFileFormatName(int number) { return modWDODBTypeFileSettings::versionEntry(kVersions, number); }
@@ -30,7 +31,7 @@ int getVersionFromFilePath(const QString& settings) { return modWDODBTypeFileSet
 
 QString getDriverName(int number)
 {
-    return number == 6 ? QStringLiteral("{Microsoft Excel Driver (*.xls, *.xlsx, *.xlsm, *.xlsb)};")
+    return number == xlExcel2007 ? QStringLiteral("{Microsoft Excel Driver (*.xls, *.xlsx, *.xlsm, *.xlsb)};")
                        : QStringLiteral("{Microsoft Excel Driver (*.xls)};");
 }
 
@@ -42,8 +43,8 @@ QString getConnectionString(const QString& settings)
 {
     const QString path = getPathFromFilePath(settings);
     const int number = getVersionFromFilePath(settings);
-    // Versions 0 and 1 are one table per file: the file itself is the default directory.
-    const QString defaultDir = (number == 0 || number == 1)
+    // The oldest versions are one table per file: the file itself is the default directory.
+    const QString defaultDir = (number == xlExcel3 || number == xlExcel4)
         ? path
         : FileSystemUtilities::normalizeFolder(FileSystemUtilities::getFolderPart(path));
     return QStringLiteral("Provider=MSDASQL.1;") + QStringLiteral("Persist Security Info=False;")
@@ -65,7 +66,9 @@ QString getAceConnectionString(const QString& settings)
 
 bool isDataTypeSupported(int adoType)
 {
-    return adoType == 5 || adoType == 6 || adoType == 11 || adoType == 135 || adoType == 200;
+    using namespace Ado;
+    return adoType == adDouble || adoType == adCurrency || adoType == adBoolean || adoType == adDBTimeStamp
+           || adoType == adVarChar;
 }
 
 } // namespace modWDODBTypeExcel

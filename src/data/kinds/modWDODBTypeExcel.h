@@ -4,8 +4,20 @@
 
 #include <QString>
 
-// Excel workbooks (kind 2): the settings pack the version and the workbook path
-// ("<version>\t<path>"); versions 0 to 6 as the file-format box lists them.
+// The file-format versions of Excel sources, as the file-format box lists them; the number is
+// stored in the settings. The two oldest hold one table per file.
+enum ExcelVersion : int {
+    xlExcel3 = 0,
+    xlExcel4 = 1,
+    xlExcel5 = 2,
+    xlExcel95 = 3,
+    xlExcel97 = 4,
+    xlExcel2000 = 5,
+    xlExcel2007 = 6, // .xlsx and the later formats
+};
+
+// Excel workbooks (kind dskExcel): the settings pack the version and the workbook path
+// ("<version>\t<path>").
 namespace modWDODBTypeExcel {
 QString getFileFilterDescription();
 QString getFileFilter();

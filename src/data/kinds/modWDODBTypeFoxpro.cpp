@@ -2,6 +2,7 @@
 
 #include "data/kinds/HelperUtilities.h"
 #include "data/kinds/modWDODBTypeFileSettings.h"
+#include "platform/recordset/AdoTypes.h"
 
 namespace modWDODBTypeFoxpro {
 
@@ -15,14 +16,14 @@ QString getFileFilter()
 
 BoxEntries getFileFormatEntries()
 {
-    return BoxEntries::fromTexts({getFileFormatName(0), getFileFormatName(1)}, 0);
+    return BoxEntries::fromTexts({getFileFormatName(fpDatabase), getFileFormatName(fpFreeTables)}, fpDatabase);
 }
 
 QString getFileFormatName(int sourceType)
 {
     switch (sourceType) {
-    case 0: return QStringLiteral("Database (*.dbc)");
-    case 1: return QStringLiteral("Free Tables (*.dbf)");
+    case fpDatabase: return QStringLiteral("Database (*.dbc)");
+    case fpFreeTables: return QStringLiteral("Free Tables (*.dbf)");
     default: return {};
     }
 }
@@ -30,8 +31,8 @@ QString getFileFormatName(int sourceType)
 QString getSourceTypeName(int sourceType)
 {
     switch (sourceType) {
-    case 0: return QStringLiteral("DBC");
-    case 1: return QStringLiteral("DBF");
+    case fpDatabase: return QStringLiteral("DBC");
+    case fpFreeTables: return QStringLiteral("DBF");
     default: return {};
     }
 }
@@ -40,7 +41,7 @@ QString getPathFromFilePath(const QString& settings) { return settings; }
 
 int getSourceType(const QString& settings)
 {
-    return FileSystemUtilities::getFileExtension(settings).toLower() == QLatin1String("dbf") ? 1 : 0;
+    return FileSystemUtilities::getFileExtension(settings).toLower() == QLatin1String("dbf") ? fpFreeTables : fpDatabase;
 }
 
 QString getTableNameFromFilePath(const QString& settings)
@@ -51,7 +52,7 @@ QString getTableNameFromFilePath(const QString& settings)
 QString getConnectionString(const QString& settings)
 {
     const int sourceType = getSourceType(settings);
-    const QString sourceDB = sourceType == 1
+    const QString sourceDB = sourceType == fpFreeTables
         ? FileSystemUtilities::normalizeFolder(FileSystemUtilities::getFolderPart(settings))
         : settings;
     const QString dq = QStringLiteral("\"");
@@ -63,8 +64,10 @@ QString getConnectionString(const QString& settings)
 
 bool isDataTypeSupported(int adoType)
 {
+    using namespace Ado;
     switch (adoType) {
-    case 3: case 5: case 6: case 11: case 129: case 131: case 133: case 135: case 201: case 205:
+    case adInteger: case adDouble: case adCurrency: case adBoolean: case adChar: case adNumeric: case adDBDate:
+    case adDBTimeStamp: case adLongVarChar: case adLongVarBinary:
         return true;
     default:
         return false;

@@ -4,8 +4,11 @@
 
 #include <QString>
 
-// FoxPro sources (kind 5): the settings are the path of a .dbc database (source type 0) or of a
-// .dbf free table (source type 1).
+// What a FoxPro source's settings name.
+enum FoxProSourceType : int { fpDatabase = 0, fpFreeTables = 1 };
+
+// FoxPro sources (kind dskFoxPro): the settings are the path of a .dbc database or of a .dbf
+// free table.
 namespace modWDODBTypeFoxpro {
 QString getFileFilterDescription();
 QString getFileFilter();

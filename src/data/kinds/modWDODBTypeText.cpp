@@ -1,5 +1,7 @@
 #include "data/kinds/modWDODBTypeText.h"
 
+#include "platform/recordset/AdoTypes.h"
+
 #include <QStringList>
 
 namespace modWDODBTypeText {
@@ -27,9 +29,9 @@ BoxEntries currencyEntries(const QStringList& samples, int selectFormat)
 QString getCharacterSetName(int characterSet, const QString& codePage)
 {
     switch (characterSet) {
-    case 0: return QStringLiteral("ANSI");
-    case 2: return QStringLiteral("UNICODE");
-    case 3: return codePage;
+    case tcsANSI: return QStringLiteral("ANSI");
+    case tcsUnicode: return QStringLiteral("UNICODE");
+    case tcsCodePage: return codePage;
     default: return QStringLiteral("OEM");
     }
 }
@@ -37,17 +39,17 @@ QString getCharacterSetName(int characterSet, const QString& codePage)
 QString getTextFormatName(int textFormat, const QString& delimiter)
 {
     switch (textFormat) {
-    case 0: return QStringLiteral("CSVDelimited");
-    case 1: return QStringLiteral("TabDelimited");
-    case 2: return QStringLiteral("Delimited(") + delimiter + QStringLiteral(")");
-    case 3: return QStringLiteral("FixedLength");
+    case tffCSVDelimited: return QStringLiteral("CSVDelimited");
+    case tffTabDelimited: return QStringLiteral("TabDelimited");
+    case tffCustomDelimited: return QStringLiteral("Delimited(") + delimiter + QStringLiteral(")");
+    case tffFixedLength: return QStringLiteral("FixedLength");
     default: return {};
     }
 }
 
 QString getFixedFormatName(int fixedFormat)
 {
-    return fixedFormat == 1 ? QStringLiteral("TrueFixedLength") : QStringLiteral("RaggedEdge");
+    return fixedFormat == tfxTrueFixedLength ? QStringLiteral("TrueFixedLength") : QStringLiteral("RaggedEdge");
 }
 
 QString getCurrencyPosFormatSample(int format, const QString& currencySymbol)
@@ -89,30 +91,33 @@ BoxEntries getCurrencyNegFormatEntries(const QString& currencySymbol, int select
 
 int getTextColumnTypeFromName(const QString& typeName)
 {
+    using namespace Ado;
     static const struct { const char* name; int type; } names[] = {
-        {"Integer", 2}, {"short", 2},  {"Long", 3},     {"Single", 4}, {"Double", 5},  {"float", 5},
-        {"Currency", 6}, {"DateTime", 7}, {"date", 7}, {"Bit", 11},    {"Byte", 17},   {"Memo", 203},
-        {"longchar", 203},
+        {"Integer", adSmallInt}, {"short", adSmallInt}, {"Long", adInteger},      {"Single", adSingle},
+        {"Double", adDouble},    {"float", adDouble},   {"Currency", adCurrency}, {"DateTime", adDate},
+        {"date", adDate},        {"Bit", adBoolean},    {"Byte", adUnsignedTinyInt}, {"Memo", adLongVarWChar},
+        {"longchar", adLongVarWChar},
     };
     for (const auto& entry : names)
         if (typeName.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
             return entry.type;
-    return 202;
+    return adVarWChar;
 }
 
 QString getTextColumnTypeName(int adoType)
 {
+    using namespace Ado;
     switch (adoType) {
-    case 2: return QStringLiteral("Integer");
-    case 3: return QStringLiteral("Long");
-    case 4: return QStringLiteral("Single");
-    case 5: return QStringLiteral("Double");
-    case 6: return QStringLiteral("Currency");
-    case 7: return QStringLiteral("DateTime");
-    case 11: return QStringLiteral("Bit");
-    case 17: return QStringLiteral("Byte");
-    case 201:
-    case 203: return QStringLiteral("Memo");
+    case adSmallInt: return QStringLiteral("Integer");
+    case adInteger: return QStringLiteral("Long");
+    case adSingle: return QStringLiteral("Single");
+    case adDouble: return QStringLiteral("Double");
+    case adCurrency: return QStringLiteral("Currency");
+    case adDate: return QStringLiteral("DateTime");
+    case adBoolean: return QStringLiteral("Bit");
+    case adUnsignedTinyInt: return QStringLiteral("Byte");
+    case adLongVarChar:
+    case adLongVarWChar: return QStringLiteral("Memo");
     default: return QStringLiteral("Text");
     }
 }
@@ -133,8 +138,10 @@ QString getFileFilter()
 
 bool isDataTypeSupported(int adoType)
 {
+    using namespace Ado;
     switch (adoType) {
-    case 2: case 3: case 4: case 5: case 6: case 11: case 17: case 135: case 200: case 201:
+    case adSmallInt: case adInteger: case adSingle: case adDouble: case adCurrency: case adBoolean:
+    case adUnsignedTinyInt: case adDBTimeStamp: case adVarChar: case adLongVarChar:
         return true;
     default:
         return false;

@@ -4,7 +4,12 @@
 
 #include <QString>
 
-// Text-file sources (kind 3): the words of the schema file for formats and character sets, the
+// The schema-file settings of a text source; the numbers are stored in its settings.
+enum TextFileCharacterSet : int { tcsANSI = 0, tcsOEM = 1, tcsUnicode = 2, tcsCodePage = 3 };
+enum TextFileFormat : int { tffCSVDelimited = 0, tffTabDelimited = 1, tffCustomDelimited = 2, tffFixedLength = 3 };
+enum TextFileFixedFormat : int { tfxRaggedEdge = 0, tfxTrueFixedLength = 1 };
+
+// Text-file sources (kind dskText): the words of the schema file for formats and character sets, the
 // text driver's column types, currency-format samples, the file filter and the supported types.
 namespace modWDODBTypeText {
 QString getCharacterSetName(int characterSet, const QString& codePage);

@@ -1,6 +1,9 @@
 #include "data/kinds/modWDODBTypes.h"
 
 #include "data/kinds/HelperUtilities.h"
+#include "data/kinds/modWDODBTypeExcel.h"
+#include "data/kinds/modWDODBTypeFoxpro.h"
+#include "platform/recordset/AdoTypes.h"
 #include "text/modProductCaption.h"
 
 namespace modWDODBTypes {
@@ -18,15 +21,15 @@ void setCompanyDatabaseTypeProvider(std::function<int()> provider) { companyType
 int getCompanyDatabaseType()
 {
     const auto& p = companyTypeProvider();
-    return p ? p() : -1;
+    return p ? p() : cdtUnknown;
 }
 
 bool isFlatFileDBType(int dbType, int fileType)
 {
     switch (dbType) {
-    case 3: case 4: case 6: return true;
-    case 2: return fileType == 0 || fileType == 1;
-    case 5: return fileType == 1;
+    case dskText: case dskDbase: case dskParadox: return true;
+    case dskExcel: return fileType == xlExcel3 || fileType == xlExcel4;
+    case dskFoxPro: return fileType == fpFreeTables;
     default: return false;
     }
 }
@@ -34,17 +37,21 @@ bool isFlatFileDBType(int dbType, int fileType)
 bool isAuthenticationRequiredForDBType(int dbType, int fileType)
 {
     switch (dbType) {
-    case -1: case 1: case 7: case 8: case 9: case 10: return true;
-    case 5: return fileType != 1;
+    case dskCompanyDatabase: case dskAccess: case dskODBCFileDSN: case dskODBCDSN: case dskDataLinkFile:
+    case dskConnectionString:
+        return true;
+    case dskFoxPro: return fileType != fpFreeTables;
     default: return false;
     }
 }
 
 bool isDataTypeSupported(int t)
 {
+    using namespace Ado;
     switch (t) {
-    case 2: case 3: case 4: case 5: case 6: case 7: case 11: case 17: case 128: case 131:
-    case 202: case 203: case 204: case 205:
+    case adSmallInt: case adInteger: case adSingle: case adDouble: case adCurrency: case adDate: case adBoolean:
+    case adUnsignedTinyInt: case adBinary: case adNumeric: case adVarWChar: case adLongVarWChar: case adVarBinary:
+    case adLongVarBinary:
         return true;
     default:
         return false;
@@ -95,44 +102,44 @@ QString getAccessConnectionString(const QString& filePath)
            + QStringLiteral("Mode=ReadWrite;") + QStringLiteral("Persist Security Info=False;");
 }
 
-bool isOLEBitmapFormatSupported(int dbType) { return dbType == 0 || dbType == 1; }
+bool isOLEBitmapFormatSupported(int dbType) { return dbType == dskSampleDatabase || dbType == dskAccess; }
 
 bool hasTableTypeCategories(int dbType, int fileType)
 {
     switch (dbType) {
-    case 2: case 3: case 4: case 6: return false;
-    case 5: return fileType == 0;
+    case dskExcel: case dskText: case dskDbase: case dskParadox: return false;
+    case dskFoxPro: return fileType == fpDatabase;
     default: return true;
     }
 }
 
 int getEffectiveDBType(int dbType)
 {
-    if (dbType != -1)
+    if (dbType != dskCompanyDatabase)
         return dbType;
     switch (getCompanyDatabaseType()) {
-    case 0: case 2: return 1;
-    case 1: case 6: return 10;
-    case 3: return 7;
-    case 4: return 8;
-    case 5: return 9;
-    default: return 0;
+    case cdtCompanyFile: case cdtProtectedAccessFile: return dskAccess;
+    case cdtInternalServer: case cdtConnectionString: return dskConnectionString;
+    case cdtODBCFileDSN: return dskODBCFileDSN;
+    case cdtODBCDSN: return dskODBCDSN;
+    case cdtDataLinkFile: return dskDataLinkFile;
+    default: return dskSampleDatabase;
     }
 }
 
 QString getDateDelimiterPrefix(int dbType)
 {
     const int k = getEffectiveDBType(dbType);
-    if (k >= 0 && k <= 4) return QStringLiteral("#");
-    if (k == 5) return QStringLiteral("{^");
+    if (k >= dskSampleDatabase && k <= dskDbase) return QStringLiteral("#");
+    if (k == dskFoxPro) return QStringLiteral("{^");
     return QStringLiteral("'");
 }
 
 QString getDateDelimiterSuffix(int dbType)
 {
     const int k = getEffectiveDBType(dbType);
-    if (k >= 0 && k <= 4) return QStringLiteral("#");
-    if (k == 5) return QStringLiteral("}");
+    if (k >= dskSampleDatabase && k <= dskDbase) return QStringLiteral("#");
+    if (k == dskFoxPro) return QStringLiteral("}");
     return QStringLiteral("'");
 }
 
@@ -143,21 +150,21 @@ QString getBooleanLiteral(const QString& trueFalseText, int dbType)
     if (t == QLatin1String("true") || t == modProductCaption::captionTrue().toLower())
         value = true;
     const int k = getEffectiveDBType(dbType);
-    if (k >= 0 && k <= 4) return value ? QStringLiteral("-1") : QStringLiteral("0");
-    if (k == 5) return value ? QStringLiteral(".T.") : QStringLiteral(".F.");
+    if (k >= dskSampleDatabase && k <= dskDbase) return value ? QStringLiteral("-1") : QStringLiteral("0");
+    if (k == dskFoxPro) return value ? QStringLiteral(".T.") : QStringLiteral(".F.");
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 QString getBooleanTrueFalseString(const QString& literal, int dbType)
 {
     const int k = getEffectiveDBType(dbType);
-    if (k == 5)
+    if (k == dskFoxPro)
         return StringUtilities::getBooleanTextForFoxProLogical(literal);
     bool ok = false;
     const int n = literal.trimmed().toInt(&ok);
     if (!ok)
         return QString();
-    if (k >= 0 && k <= 4)
+    if (k >= dskSampleDatabase && k <= dskDbase)
         return StringUtilities::getBooleanTextForMinusOneOrZero(n);
     return StringUtilities::getBooleanTextForOneOrZero(n);
 }

@@ -4,9 +4,35 @@
 
 #include <functional>
 
-// Rules that depend only on the data-source kind (-1 company database, 0 sample database,
-// 1 Access, 2 Excel, 3 text, 4 dBase, 5 FoxPro, 6 Paradox, 7 ODBC file DSN, 8 ODBC DSN,
-// 9 data-link file, 10 connection string): connection strings, predicates and literals.
+// Where the records of a data session live; the numbers are stored in documents.
+enum DataSourceKind : int {
+    dskCompanyDatabase = -1,
+    dskSampleDatabase = 0,
+    dskAccess = 1,
+    dskExcel = 2,
+    dskText = 3,
+    dskDbase = 4,
+    dskFoxPro = 5,
+    dskParadox = 6,
+    dskODBCFileDSN = 7,
+    dskODBCDSN = 8,
+    dskDataLinkFile = 9,
+    dskConnectionString = 10,
+};
+
+// What the company database is; the numbers are stored in the company address.
+enum CompanyDatabaseType : int {
+    cdtUnknown = -1,
+    cdtCompanyFile = 0,
+    cdtInternalServer = 1,
+    cdtProtectedAccessFile = 2,
+    cdtODBCFileDSN = 3,
+    cdtODBCDSN = 4,
+    cdtDataLinkFile = 5,
+    cdtConnectionString = 6,
+};
+
+// Rules that depend only on the data-source kind: connection strings, predicates and literals.
 namespace modWDODBTypes {
 
 bool isFlatFileDBType(int dbType, int fileType);
@@ -27,8 +53,9 @@ QString getBooleanLiteral(const QString& trueFalseText, int dbType);
 QString getBooleanTrueFalseString(const QString& literal, int dbType);
 int getEffectiveDBType(int dbType);
 
-// The company database's type (0 to 6) as the company address gives it; -1 when unknown.
-// The company subsystem installs it; without it kind -1 resolves to 0.
+// The company database's type as the company address gives it; unknown without one.
+// The company subsystem installs it; without it the company database resolves to the sample
+// database.
 void setCompanyDatabaseTypeProvider(std::function<int()> provider);
 int getCompanyDatabaseType();
 

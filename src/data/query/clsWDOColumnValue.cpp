@@ -3,6 +3,7 @@
 #include "admin/clsAdminAccUser.h"
 #include "app/modApp.h"
 #include "data/query/clsWDOBoundValues.h"
+#include "data/query/clsWDOFilterCriteria.h"
 #include "tracking/clsAdminResLocation.h"
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/modDBConstants.h"
@@ -23,11 +24,11 @@ RALLYON_REGISTER_CLASS(clsWDOColumnValue);
 using modWDOQueryUtil::escapeLiteral;
 
 namespace {
-bool isLikeStart(int m) { return m == 12 || m == 19; }
-bool isLikeContains(int m) { return m == 13 || m == 20; }
-bool isLikeEnd(int m) { return m == 14 || m == 21; }
-bool isMatches(int m) { return m == 15 || m == 22; }
-bool isDateMethod(int m) { return (m >= 16 && m <= 18) || (m >= 23 && m <= 25); }
+bool isLikeStart(int m) { return m == cmStartsWith || m == cmNotStartsWith; }
+bool isLikeContains(int m) { return m == cmContains || m == cmNotContains; }
+bool isLikeEnd(int m) { return m == cmEndsWith || m == cmNotEndsWith; }
+bool isMatches(int m) { return m == cmMatches || m == cmNotMatches; }
+bool isDateMethod(int m) { return (m >= cmBefore && m <= cmAfter) || (m >= cmNotBefore && m <= cmNotAfter); }
 
 // One element of an "in" list or a "between" bound: a number or a quoted text.
 bool bindListElement(const QString& element, clsWDOBoundValues* binds, QString& out)
@@ -91,31 +92,31 @@ QVariant clsWDOColumnValue::getFormulaValue(int formula, const QString& paramete
     const double amount = modWDOQueryUtil::leadingNumber(parameter, &ok);
     const qint64 whole = ok ? qint64(std::llround(amount)) : 0;
     switch (formula) {
-    case 21: return today;
-    case 22: return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    case 11: {
+    case ufCurrentDate: return today;
+    case ufCurrentDateTime: return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    case ufCurrentDateSetTime: {
         QTime t = QTime::fromString(parameter.trimmed(), QStringLiteral("H:mm:ss"));
         if (!t.isValid())
             t = QTime::fromString(parameter.trimmed(), QStringLiteral("H:mm"));
         return t.isValid() ? QDateTime(now.date(), t) : today;
     }
-    case 12: return today.addDays(whole);
-    case 19: return today.addDays(-whole);
-    case 13: return now.addSecs(whole * 3600);
-    case 20: return now.addSecs(-whole * 3600);
-    case 23: return now.addSecs(whole * 60);
-    case 24: return now.addSecs(-whole * 60);
+    case ufCurrentDatePlusDays: return today.addDays(whole);
+    case ufCurrentDateMinusDays: return today.addDays(-whole);
+    case ufCurrentDateTimePlusHours: return now.addSecs(whole * 3600);
+    case ufCurrentDateTimeMinusHours: return now.addSecs(-whole * 3600);
+    case ufCurrentDateTimePlusMinutes: return now.addSecs(whole * 60);
+    case ufCurrentDateTimeMinusMinutes: return now.addSecs(-whole * 60);
     default: return {};
     }
 }
 
 QString clsWDOColumnValue::getSystemValue(int formula)
 {
-    if (formula == 15) {
+    if (formula == ufCurrentLocation) {
         const auto location = modApp::getCurrentLocation();
         return location ? location->getLocationName() : QString();
     }
-    if (formula == 16) {
+    if (formula == ufCurrentOperator) {
         const auto user = modApp::getCurrentUser();
         return user ? user->getUserName() : QString();
     }
@@ -152,7 +153,7 @@ QString clsWDOColumnValue::boundLiteral(const clsWDOLiterals* literals, int m, c
     QVariant number;
     if (modWDOQueryUtil::parseNumber(t, number))
         return binds->bind(number);
-    if (m == 8) {
+    if (m == cmIn) {
         // "(1, 2, 3)": each element bound on its own.
         if (t.startsWith(u'(') && t.endsWith(u')')) {
             QStringList parts;
@@ -166,7 +167,7 @@ QString clsWDOColumnValue::boundLiteral(const clsWDOLiterals* literals, int m, c
             }
             return u'(' + parts.join(QStringLiteral(", ")) + u')';
         }
-    } else if (m == 9) {
+    } else if (m == cmBetween) {
         static const QRegularExpression andRe(QStringLiteral("\\s+and\\s+"), QRegularExpression::CaseInsensitiveOption);
         const QStringList bounds = t.split(andRe);
         QString low;
@@ -251,7 +252,7 @@ QString clsWDOColumnValue::getSQLString(const clsWDOLiterals* literals, int m, c
         if (binds)
             text = binds->bind(modWDOQueryUtil::isTrueText(m_value));
         else
-            text = escapeLiteral(clsWDOLiterals::booleanLiteral(m_value, literals ? literals->getDBType() : 0), false);
+            text = escapeLiteral(clsWDOLiterals::booleanLiteral(m_value, literals ? literals->getDBType() : dskSampleDatabase), false);
         break;
     default:
         break;
@@ -274,13 +275,13 @@ bool clsWDOColumnValue::readObject(const QString& text)
     if (text.isEmpty())
         return true;
     const auto& s = TaggedTextSerializer::instance();
-    m_valueType = s.readInt(text, QStringLiteral("ValueType"), 1);
+    m_valueType = s.readInt(text, QStringLiteral("ValueType"), vtText);
     m_value = s.readString(text, QStringLiteral("Value"));
     if (!s.hasTag(text, QStringLiteral("Adjustment")))
         m_valueType += 1; // the older format numbered the value types one lower
     else
         m_adjustment = s.readString(text, QStringLiteral("Adjustment"));
-    if (m_valueType == 0 && !m_value.isEmpty())
-        m_valueType = 1;
+    if (m_valueType == vtNone && !m_value.isEmpty())
+        m_valueType = vtText;
     return true;
 }

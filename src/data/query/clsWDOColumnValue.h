@@ -8,12 +8,46 @@
 class clsWDOLiterals;
 class clsWDOBoundValues;
 
+// What an operand holds; the numbers are stored in filters.
+enum ValueType : int { vtNone = 0, vtText = 1, vtColumn = 2, vtDateTime = 3, vtSystem = 4, vtNumeric = 5, vtBoolean = 6 };
+
+// The automatic field-update formulas. A date operand holds one of the date formulas, a system
+// operand the location or the operator; the numbers are stored in documents and settings.
+enum AutoUpdateFormula : int {
+    ufNone = 0,
+    ufRemoveImage = 1,
+    ufSetTrue = 2,
+    ufSetFalse = 3,
+    ufReplaceText = 4,
+    ufAppendText = 5,
+    ufRemoveText = 6,
+    ufReplaceNumber = 7,
+    ufIncrementNumber = 8,
+    ufRemoveNumber = 9,
+    ufSetDateTime = 10,
+    ufCurrentDateSetTime = 11,
+    ufCurrentDatePlusDays = 12,
+    ufCurrentDateTimePlusHours = 13,
+    ufSpecificValue = 14,
+    ufCurrentLocation = 15,
+    ufCurrentOperator = 16,
+    ufRemoveDateTime = 17,
+    ufDecrementNumber = 18,
+    ufCurrentDateMinusDays = 19,
+    ufCurrentDateTimeMinusHours = 20,
+    ufCurrentDate = 21,
+    ufCurrentDateTime = 22,
+    ufCurrentDateTimePlusMinutes = 23,
+    ufCurrentDateTimeMinusMinutes = 24,
+    ufUniqueNumber = 25,
+};
+
 // One operand of a filter criterion: a column, a literal text, number or boolean, or a date or
 // system formula worked out when the filter is used.
 class clsWDOColumnValue : public infPersistentObject
 {
 public:
-    enum ValueType { vtNone = 0, vtText = 1, vtColumn = 2, vtDateTime = 3, vtSystem = 4, vtNumeric = 5, vtBoolean = 6 };
+    using enum ValueType;
 
     void setValueType(int code) { m_valueType = code; }
     int getValueType() const { return m_valueType; }
@@ -33,9 +67,9 @@ public:
     QString getSQLString(const clsWDOLiterals* literals, int compareMethod, clsWDOBoundValues* binds = nullptr,
                          bool* valueOk = nullptr) const;
 
-    // The value of a date formula (21 today, 22 now, 11/12/19/13/20/23/24 with a parameter).
+    // The value of a date formula (today, now, or one of the formulas with a parameter).
     static QVariant getFormulaValue(int formula, const QString& parameter);
-    // The value of a system formula: 15 the workstation's current location, 16 the current user.
+    // The value of a system formula: the workstation's current location or the current user.
     static QString getSystemValue(int formula);
 
     QString getClassName() const override { return QStringLiteral("clsWDOColumnValue"); }

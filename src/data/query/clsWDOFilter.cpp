@@ -127,9 +127,9 @@ bool clsWDOFilter::isSameAs(const clsWDOFilter* other) const
 QString clsWDOFilter::getLogicalOperationString(int code)
 {
     switch (code) {
-    case 1: return QStringLiteral("END");
-    case 2: return QStringLiteral("AND");
-    case 3: return QStringLiteral("OR");
+    case loEnd: return QStringLiteral("END");
+    case loAnd: return QStringLiteral("AND");
+    case loOr: return QStringLiteral("OR");
     default: return {};
     }
 }

@@ -20,8 +20,14 @@ QString onlyChar(const QString& text, QChar c)
     return out;
 }
 
-bool isTextCompare(int m) { return (m >= 12 && m <= 15) || (m >= 19 && m <= 22); }
-bool isLikeCompare(int m) { return (m >= 12 && m <= 14) || (m >= 19 && m <= 21); }
+bool isTextCompare(int m)
+{
+    return (m >= cmStartsWith && m <= cmMatches) || (m >= cmNotStartsWith && m <= cmNotMatches);
+}
+bool isLikeCompare(int m)
+{
+    return (m >= cmStartsWith && m <= cmEndsWith) || (m >= cmNotStartsWith && m <= cmNotEndsWith);
+}
 
 } // namespace
 
@@ -70,9 +76,9 @@ void clsWDOFilterCriteria::renameColumn(const QString& table, const QString& old
 
 QString clsWDOFilterCriteria::getLogicalOperationText(int code)
 {
-    if (code == 2)
+    if (code == loAnd)
         return QStringLiteral(" AND");
-    if (code == 3)
+    if (code == loOr)
         return QStringLiteral(" OR");
     return {};
 }
@@ -80,32 +86,33 @@ QString clsWDOFilterCriteria::getLogicalOperationText(int code)
 QString clsWDOFilterCriteria::getCompareMethodString(int code, bool forFilterProperty)
 {
     switch (code) {
-    case 0: case 16: return QStringLiteral("<");
-    case 1: case 25: return QStringLiteral("<=");
-    case 2: case 15: case 17: case 28: return QStringLiteral("=");
-    case 3: case 22: case 24: case 29: return QStringLiteral("<>");
-    case 4: case 18: return QStringLiteral(">");
-    case 5: case 23: return QStringLiteral(">=");
-    case 6: case 12: case 13: case 14: return QStringLiteral("like");
-    case 7: case 19: case 20: case 21: return QStringLiteral("not like");
-    case 8: return QStringLiteral("in");
-    case 9: return QStringLiteral("between");
-    case 10: return QStringLiteral("is empty");
-    case 11: return QStringLiteral("is not empty");
-    case 26: return forFilterProperty ? QStringLiteral("=") : QStringLiteral("is");
-    case 27: return forFilterProperty ? QStringLiteral("<>") : QStringLiteral("is not");
+    case cmLessThan: case cmBefore: return QStringLiteral("<");
+    case cmLessOrEqual: case cmNotAfter: return QStringLiteral("<=");
+    case cmEqual: case cmMatches: case cmOn: case cmBoolEqual: return QStringLiteral("=");
+    case cmNotEqual: case cmNotMatches: case cmNotOn: case cmBoolNotEqual: return QStringLiteral("<>");
+    case cmGreaterThan: case cmAfter: return QStringLiteral(">");
+    case cmGreaterOrEqual: case cmNotBefore: return QStringLiteral(">=");
+    case cmLike: case cmStartsWith: case cmContains: case cmEndsWith: return QStringLiteral("like");
+    case cmNotLike: case cmNotStartsWith: case cmNotContains: case cmNotEndsWith: return QStringLiteral("not like");
+    case cmIn: return QStringLiteral("in");
+    case cmBetween: return QStringLiteral("between");
+    case cmIsEmpty: return QStringLiteral("is empty");
+    case cmIsNotEmpty: return QStringLiteral("is not empty");
+    case cmIs: return forFilterProperty ? QStringLiteral("=") : QStringLiteral("is");
+    case cmIsNot: return forFilterProperty ? QStringLiteral("<>") : QStringLiteral("is not");
     default: return {};
     }
 }
 
 QString clsWDOFilterCriteria::getCompareMethodDisplayName(int code)
 {
+    // Indexed by compare method.
     static const char* const names[] = {"<", "<=", "=", "<>", ">", ">=", "", "", "", "", "", "",
                                         "Starts With", "Contains", "Ends With", "Matches", "Before", "On",
                                         "After", "Not Starts With", "Not Contains", "Not Ends With",
                                         "Not Matches", "Not Before", "Not On", "Not After", "Is", "Is Not",
                                         "=", "<>"};
-    if (code < 0 || code > 29 || !*names[code])
+    if (code < cmLessThan || code > cmBoolNotEqual || !*names[code])
         return {};
     return modL10::translate(QString::fromLatin1(names[code]));
 }
@@ -114,18 +121,18 @@ QString clsWDOFilterCriteria::getBooleanOperandText(const clsWDOColumnValue* ope
                                                     const clsWDOLiterals* literals, clsWDOBoundValues* binds) const
 {
     const int type = operand->getValueType();
-    if (flip && (type == clsWDOColumnValue::vtText || type == clsWDOColumnValue::vtBoolean)
+    if (flip && (type == vtText || type == vtBoolean)
         && modWDOQueryUtil::parseBoolean(operand->getValue())) {
-        method = method == 28 ? 29 : 28;
+        method = method == cmBoolEqual ? cmBoolNotEqual : cmBoolEqual;
         if (binds)
             return binds->bind(false);
         clsWDOColumnValue copy;
         copy.assignObject(operand);
-        copy.setValueType(clsWDOColumnValue::vtText);
-        copy.setValue(clsWDOLiterals::booleanLiteral(QStringLiteral("False"), literals ? literals->getDBType() : 0));
+        copy.setValueType(vtText);
+        copy.setValue(clsWDOLiterals::booleanLiteral(QStringLiteral("False"), literals ? literals->getDBType() : dskSampleDatabase));
         return copy.getSQLString(literals, method);
     }
-    if (binds && (type == clsWDOColumnValue::vtText || type == clsWDOColumnValue::vtNumeric))
+    if (binds && (type == vtText || type == vtNumeric))
         return binds->bind(modWDOQueryUtil::parseBoolean(operand->getValue()));
     return operand->getSQLString(literals, m_compareMethod, binds);
 }
@@ -133,8 +140,8 @@ QString clsWDOFilterCriteria::getBooleanOperandText(const clsWDOColumnValue* ope
 QString clsWDOFilterCriteria::getBooleanMatchCondition(const clsWDOLiterals* literals, bool forFilterProperty,
                                                        clsWDOBoundValues* binds) const
 {
-    const bool lhsColumn = m_lhs->getValueType() == clsWDOColumnValue::vtColumn;
-    const bool rhsColumn = m_rhs->getValueType() == clsWDOColumnValue::vtColumn;
+    const bool lhsColumn = m_lhs->getValueType() == vtColumn;
+    const bool rhsColumn = m_rhs->getValueType() == vtColumn;
     int method = m_compareMethod;
     QString left;
     QString right;
@@ -158,7 +165,7 @@ QString clsWDOFilterCriteria::getBooleanMatchCondition(const clsWDOLiterals* lit
 QString clsWDOFilterCriteria::getMatchCondition(const clsWDOLiterals* literals, bool forFilterProperty,
                                                 clsWDOBoundValues* binds) const
 {
-    if (m_compareMethod == 28 || m_compareMethod == 29) {
+    if (m_compareMethod == cmBoolEqual || m_compareMethod == cmBoolNotEqual) {
         return u' ' + getBooleanMatchCondition(literals, forFilterProperty, binds);
     }
     if (!binds) {
@@ -175,7 +182,7 @@ QString clsWDOFilterCriteria::getMatchCondition(const clsWDOLiterals* literals, 
     QString right = m_rhs->getSQLString(literals, m_compareMethod, &local, &rightOk);
     const QString op = getCompareMethodString(m_compareMethod, forFilterProperty);
     QString body;
-    if (!leftOk || !rightOk || op.isEmpty() || m_compareMethod == 10 || m_compareMethod == 11) {
+    if (!leftOk || !rightOk || op.isEmpty() || m_compareMethod == cmIsEmpty || m_compareMethod == cmIsNotEmpty) {
         body = QStringLiteral("1 = 0");
         local.clear();
     } else {
@@ -183,9 +190,9 @@ QString clsWDOFilterCriteria::getMatchCondition(const clsWDOLiterals* literals, 
             const auto ci = [literals](const QString& e) {
                 return literals ? literals->caseInsensitiveExpression(e) : QStringLiteral("lower(") + e + u')';
             };
-            if (m_lhs->getValueType() == clsWDOColumnValue::vtColumn)
+            if (m_lhs->getValueType() == vtColumn)
                 left = ci(left);
-            if (m_rhs->getValueType() == clsWDOColumnValue::vtColumn)
+            if (m_rhs->getValueType() == vtColumn)
                 right = ci(right);
         }
         body = left + u' ' + op + u' ' + right;
@@ -208,17 +215,17 @@ QString clsWDOFilterCriteria::getMatchConditionForDisjointRS() const
 bool clsWDOFilterCriteria::isCompareMethodValidForColumnType(int m, int t)
 {
     using namespace modWDOQueryUtil;
-    if (m == 0 || m == 1 || m == 4 || m == 5)
+    if (m == cmLessThan || m == cmLessOrEqual || m == cmGreaterThan || m == cmGreaterOrEqual)
         return isNumericType(t);
-    if (m == 2 || m == 3)
+    if (m == cmEqual || m == cmNotEqual)
         return isNumericType(t) || isBooleanType(t);
-    if ((m >= 10 && m <= 15) || (m >= 19 && m <= 22))
+    if ((m >= cmIsEmpty && m <= cmMatches) || (m >= cmNotStartsWith && m <= cmNotMatches))
         return isTextType(t);
-    if ((m >= 16 && m <= 18) || (m >= 23 && m <= 25))
+    if ((m >= cmBefore && m <= cmAfter) || (m >= cmNotBefore && m <= cmNotAfter))
         return isDateType(t);
-    if (m == 26 || m == 27)
+    if (m == cmIs || m == cmIsNot)
         return true;
-    if (m == 28 || m == 29)
+    if (m == cmBoolEqual || m == cmBoolNotEqual)
         return isBooleanType(t);
     return false;
 }
@@ -235,7 +242,7 @@ bool clsWDOFilterCriteria::isValidComparison(const clsWDOXColumnList* columns) c
     if (!columns)
         return false;
     for (const auto& operand : {m_lhs, m_rhs}) {
-        if (operand->getValueType() == clsWDOColumnValue::vtColumn && !isColumnOperandValid(operand.get(), columns))
+        if (operand->getValueType() == vtColumn && !isColumnOperandValid(operand.get(), columns))
             return false;
     }
     return true;
@@ -267,14 +274,14 @@ bool clsWDOFilterCriteria::readObject(const QString& input)
     const QString own = s.withoutBlocks(text, {QStringLiteral("LhsValue"), QStringLiteral("RhsValue")});
     setBegParenthesis(s.readString(own, QStringLiteral("BegParenthesis")));
     if (s.hasTag(own, QStringLiteral("ColumnName"))) {
-        m_lhs->setValueType(clsWDOColumnValue::vtColumn);
+        m_lhs->setValueType(vtColumn);
         m_lhs->setValue(s.readString(own, QStringLiteral("ColumnName")));
     } else {
         m_lhs->readObject(s.readBlock(text, QStringLiteral("LhsValue")));
     }
     m_compareMethod = s.readInt(own, QStringLiteral("CompareMethod"), m_compareMethod);
     if (s.hasTag(own, QStringLiteral("FieldValue"))) {
-        m_rhs->setValueType(clsWDOColumnValue::vtText);
+        m_rhs->setValueType(vtText);
         m_rhs->setValue(s.readString(own, QStringLiteral("FieldValue")));
     } else if (s.hasTag(text, QStringLiteral("RhsValue"))) {
         m_rhs->readObject(s.readBlock(text, QStringLiteral("RhsValue")));

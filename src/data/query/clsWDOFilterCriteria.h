@@ -9,6 +9,25 @@ class clsWDOLiterals;
 class clsWDOBoundValues;
 class clsWDOXColumnList;
 
+// How a criterion compares its operands; the numbers are stored in documents and filters.
+enum CompareMethod : int {
+    cmNone = -1,
+    cmLessThan = 0, cmLessOrEqual = 1, cmEqual = 2, cmNotEqual = 3, cmGreaterThan = 4, cmGreaterOrEqual = 5,
+    cmLike = 6, cmNotLike = 7, cmIn = 8, cmBetween = 9, cmIsEmpty = 10, cmIsNotEmpty = 11,
+    // Text.
+    cmStartsWith = 12, cmContains = 13, cmEndsWith = 14, cmMatches = 15,
+    // Dates.
+    cmBefore = 16, cmOn = 17, cmAfter = 18,
+    cmNotStartsWith = 19, cmNotContains = 20, cmNotEndsWith = 21, cmNotMatches = 22,
+    cmNotBefore = 23, cmNotOn = 24, cmNotAfter = 25,
+    cmIs = 26, cmIsNot = 27,
+    // Yes/no columns.
+    cmBoolEqual = 28, cmBoolNotEqual = 29,
+};
+
+// What joins a criterion to the next one: the last one ends the list.
+enum LogicalOperation : int { loNone = 0, loEnd = 1, loAnd = 2, loOr = 3 };
+
 // One line of a record filter: parentheses, left operand, compare method, right operand,
 // closing parentheses and the logical operation that joins it to the next line.
 class clsWDOFilterCriteria : public infPersistentObject
@@ -64,8 +83,8 @@ private:
 
     QString m_begParenthesis = QStringLiteral("(");
     std::shared_ptr<clsWDOColumnValue> m_lhs;
-    int m_compareMethod = -1;
+    int m_compareMethod = cmNone;
     std::shared_ptr<clsWDOColumnValue> m_rhs;
     QString m_endParenthesis = QStringLiteral(")");
-    int m_logicalOperation = 0;
+    int m_logicalOperation = loNone;
 };

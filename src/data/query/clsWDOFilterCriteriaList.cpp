@@ -159,7 +159,7 @@ bool clsWDOFilterCriteriaList::synchronize(const clsWDOXColumnList* columns)
         removeFilterCriteria(position);
     }
     if (const auto last = getFilterCriteria(getNumberOfFilterCriteria()))
-        last->setLogicalOperation(1);
+        last->setLogicalOperation(loEnd);
     const bool valid = isFilterCriteriaValid(columns);
     return getNumberOfFilterCriteria() > 0 && valid;
 }
@@ -192,7 +192,7 @@ bool clsWDOFilterCriteriaList::isSameAs(const clsWDOFilterCriteriaList* other) c
 
 bool clsWDOFilterCriteriaList::isCompareMethodSupportedByFilter(int m)
 {
-    return (m >= 0 && m <= 6) || (m >= 12 && m <= 18) || (m >= 26 && m <= 28);
+    return (m >= cmLessThan && m <= cmLike) || (m >= cmStartsWith && m <= cmAfter) || (m >= cmIs && m <= cmBoolEqual);
 }
 
 bool clsWDOFilterCriteriaList::isValidForDisjointRS(const clsWDOXColumnList* columns) const
@@ -206,17 +206,17 @@ bool clsWDOFilterCriteriaList::isValidForDisjointRS(const clsWDOXColumnList* col
         const auto lhs = c->getLHSValue();
         const auto rhs = c->getRHSValue();
         const int method = c->getCompareMethod();
-        if (lhs->getValueType() == clsWDOColumnValue::vtColumn) {
-            if (!columns->doesColumnExist(lhs->getValue()) || rhs->getValueType() == clsWDOColumnValue::vtColumn)
+        if (lhs->getValueType() == vtColumn) {
+            if (!columns->doesColumnExist(lhs->getValue()) || rhs->getValueType() == vtColumn)
                 return false;
         }
-        if (rhs->getValueType() == clsWDOColumnValue::vtColumn && !columns->doesColumnExist(rhs->getValue()))
+        if (rhs->getValueType() == vtColumn && !columns->doesColumnExist(rhs->getValue()))
             return false;
         for (const auto& operand : {lhs, rhs}) {
             const int t = operand->getValueType();
-            if (t == clsWDOColumnValue::vtNone)
+            if (t == vtNone)
                 return false;
-            if ((t == 1 || t == 3 || t == 4 || t == 5) && !isCompareMethodSupportedByFilter(method))
+            if ((t == vtText || t == vtDateTime || t == vtSystem || t == vtNumeric) && !isCompareMethodSupportedByFilter(method))
                 return false;
         }
     }

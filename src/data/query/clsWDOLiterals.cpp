@@ -49,25 +49,25 @@ void clsWDOLiterals::setCompanyDatabaseTypeProvider(std::function<int()> provide
 
 int clsWDOLiterals::resolveDBType(int kind)
 {
-    if (kind != -1)
+    if (kind != dskCompanyDatabase)
         return kind;
-    const int type = companyTypeProvider() ? companyTypeProvider()() : 0;
+    const int type = companyTypeProvider() ? companyTypeProvider()() : cdtCompanyFile;
     switch (type) {
-    case 1: case 6: return 10;
-    case 3: return 7;
-    case 4: return 8;
-    case 5: return 9;
-    case 0: case 2: return 1;
-    default: return 0;
+    case cdtInternalServer: case cdtConnectionString: return dskConnectionString;
+    case cdtODBCFileDSN: return dskODBCFileDSN;
+    case cdtODBCDSN: return dskODBCDSN;
+    case cdtDataLinkFile: return dskDataLinkFile;
+    case cdtCompanyFile: case cdtProtectedAccessFile: return dskAccess;
+    default: return dskSampleDatabase;
     }
 }
 
 QString clsWDOLiterals::dateDelimiterPrefix(int kind)
 {
     kind = resolveDBType(kind);
-    if (kind >= 0 && kind <= 4)
+    if (kind >= dskSampleDatabase && kind <= dskDbase)
         return QStringLiteral("#");
-    if (kind == 5)
+    if (kind == dskFoxPro)
         return QStringLiteral("{^");
     return QStringLiteral("'");
 }
@@ -75,9 +75,9 @@ QString clsWDOLiterals::dateDelimiterPrefix(int kind)
 QString clsWDOLiterals::dateDelimiterSuffix(int kind)
 {
     kind = resolveDBType(kind);
-    if (kind >= 0 && kind <= 4)
+    if (kind >= dskSampleDatabase && kind <= dskDbase)
         return QStringLiteral("#");
-    if (kind == 5)
+    if (kind == dskFoxPro)
         return QStringLiteral("}");
     return QStringLiteral("'");
 }
@@ -86,9 +86,9 @@ QString clsWDOLiterals::booleanLiteral(const QString& trueFalseText, int kind)
 {
     kind = resolveDBType(kind);
     const bool value = modWDOQueryUtil::isTrueText(trueFalseText);
-    if (kind >= 0 && kind <= 4)
+    if (kind >= dskSampleDatabase && kind <= dskDbase)
         return value ? QStringLiteral("-1") : QStringLiteral("0");
-    if (kind == 5)
+    if (kind == dskFoxPro)
         return value ? QStringLiteral(".T.") : QStringLiteral(".F.");
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -101,7 +101,7 @@ QString clsWDOLiterals::getBooleanTrueFalseString(const QString& literal) const
 {
     const int kind = resolveDBType(m_dbType);
     bool value = false;
-    if (kind == 5) {
+    if (kind == dskFoxPro) {
         value = literal.trimmed().compare(u".T.", Qt::CaseInsensitive) == 0;
     } else {
         bool ok = false;

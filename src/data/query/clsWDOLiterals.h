@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/kinds/modWDODBTypes.h"
 #include "platform/recordset/AdoDialect.h"
 
 #include <QSet>
@@ -37,7 +38,7 @@ public:
     void setWholeNames(const QSet<QString>& names) { m_wholeNames = names; }
     bool isWholeName(const QString& name) const { return m_wholeNames.contains(name); }
 
-    // The company database type of the current company address (0 SQLite file, 1 server ...).
+    // The company database type of the current company address (a CompanyDatabaseType).
     static void setCompanyDatabaseTypeProvider(std::function<int()> provider);
     // The kind with the company database resolved to the kind of its database type.
     static int resolveDBType(int kind);
@@ -56,7 +57,7 @@ public:
 private:
     void loadProviderLiterals(clsWDOConnection* connection);
 
-    int m_dbType = 0;
+    int m_dbType = dskSampleDatabase;
     QString m_prefix;
     QString m_suffix;
     QSet<QString> m_wholeNames;

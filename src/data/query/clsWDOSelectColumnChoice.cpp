@@ -59,21 +59,21 @@ std::shared_ptr<clsWDOXColumnList> clsWDOSelectColumnChoice::getWDOXColumnList(c
     if (!all)
         return nullptr;
     switch (m_columnChoice) {
-    case 0: return all;
-    case 1: return all->getTextColumnList();
-    case 2: return all->getBinaryColumnList();
-    case 3: return all->getColumnListForColumnNames(m_columnList);
+    case ccAllColumns: return all;
+    case ccNonBinaryColumns: return all->getTextColumnList();
+    case ccBinaryColumns: return all->getBinaryColumnList();
+    case ccNamedColumns: return all->getColumnListForColumnNames(m_columnList);
     default: return nullptr;
     }
 }
 
 QString clsWDOSelectColumnChoice::getSQLString(const clsWDOSelectStatement* statement) const
 {
-    if (m_columnChoice == 0)
+    if (m_columnChoice == ccAllColumns)
         return QStringLiteral("*");
-    if (m_columnChoice == 4)
+    if (m_columnChoice == ccRecordCount)
         return QStringLiteral("Count(*)");
-    if (m_columnChoice < 1 || m_columnChoice > 3 || !statement)
+    if (m_columnChoice < ccNonBinaryColumns || m_columnChoice > ccNamedColumns || !statement)
         return {};
     const infWDOActiveCommand* command = statement->getActiveCommand();
     const auto columns = getWDOXColumnList(statement);

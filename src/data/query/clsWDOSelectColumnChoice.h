@@ -9,8 +9,17 @@
 class clsWDOSelectStatement;
 class clsWDOXColumnList;
 
-// The column part of a select statement: all (0), non-binary (1), binary (2), named (3) columns
-// or the record count (4).
+// Which columns a select statement reads.
+enum ColumnChoice : int {
+    ccAllColumns = 0,
+    ccNonBinaryColumns = 1,
+    ccBinaryColumns = 2,
+    ccNamedColumns = 3,
+    ccRecordCount = 4, // "Count(*)"
+};
+
+// The column part of a select statement: all, non-binary, binary or named columns, or the
+// record count.
 class clsWDOSelectColumnChoice : public infPersistentObject
 {
 public:
@@ -33,6 +42,6 @@ public:
     bool assignObject(const infPersistentObject& other) override;
 
 private:
-    int m_columnChoice = 0;
+    int m_columnChoice = ccAllColumns;
     QStringList m_columnList;
 };

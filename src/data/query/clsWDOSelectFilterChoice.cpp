@@ -44,12 +44,12 @@ void clsWDOSelectFilterChoice::setFilterObject(const clsWDOFilter* filter)
 bool clsWDOSelectFilterChoice::synchronize(const clsWDOXColumnList* columns)
 {
     switch (m_filterChoice) {
-    case 0: case 2: case 3:
+    case fcAllRecords: case fcFilterUnchecked: case fcNoRecords:
         return true;
-    case 1: {
+    case fcFilter: {
         const bool result = m_filter->synchronize(columns);
         if (m_filter->getFilterOption() == clsWDOFilter::foNone)
-            m_filterChoice = 0;
+            m_filterChoice = fcAllRecords;
         return result;
     }
     default:
@@ -64,9 +64,9 @@ bool clsWDOSelectFilterChoice::isSameAs(const clsWDOSelectFilterChoice* other) c
 
 QString clsWDOSelectFilterChoice::getSQLString(const clsWDOSelectStatement* statement, clsWDOBoundValues* binds) const
 {
-    if (m_filterChoice == 3)
+    if (m_filterChoice == fcNoRecords)
         return QStringLiteral("(1 = 0)");
-    if (m_filterChoice != 1 && m_filterChoice != 2)
+    if (m_filterChoice != fcFilter && m_filterChoice != fcFilterUnchecked)
         return {};
     const infWDOActiveCommand* command = statement ? statement->getActiveCommand() : nullptr;
     if (!command)

@@ -7,7 +7,15 @@
 
 class clsWDOSelectStatement;
 
-// The WHERE part of a select statement: every record (0), the filter (1, 2) or none (3).
+// Which records a select statement reads.
+enum FilterChoice : int {
+    fcAllRecords = 0,
+    fcFilter = 1,
+    fcFilterUnchecked = 2, // the filter, not checked against the columns when synchronising
+    fcNoRecords = 3,
+};
+
+// The WHERE part of a select statement: every record, the filter's records or none.
 class clsWDOSelectFilterChoice : public infPersistentObject
 {
 public:
@@ -40,7 +48,7 @@ public:
     bool assignObject(const infPersistentObject& other) override;
 
 private:
-    int m_filterChoice = 0;
+    int m_filterChoice = fcAllRecords;
     std::shared_ptr<clsWDOFilter> m_filter;
     clsWDOFilter::RunnableHandler m_runnableHandler;
 };

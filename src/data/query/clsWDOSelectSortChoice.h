@@ -8,7 +8,10 @@
 
 class clsWDOSelectStatement;
 
-// The ORDER BY part of a select statement; the choice is always 1 (the sort object decides).
+// The one sort choice there is: the sort object decides.
+enum SortChoice : int { scSortObject = 1 };
+
+// The ORDER BY part of a select statement; its choice is always the sort object.
 class clsWDOSelectSortChoice : public infPersistentObject
 {
 public:
@@ -16,7 +19,7 @@ public:
 
     void assignObject(const clsWDOSelectSortChoice* other);
     void setSortChoice(int) {}
-    int getSortChoice() const { return 1; }
+    int getSortChoice() const { return scSortObject; }
     void setSortObject(const clsWDOSort* sort);
     std::shared_ptr<clsWDOSort> getSortObject() const { return m_sort; }
     void setStoredSort(const QString& name) { m_storedSort = name; }

@@ -87,7 +87,7 @@ bool clsWDOSelectStatement::synchronize(clsWDOSchema* schema)
     if (!schema)
         return false;
     const int remembered = m_columnChoice->getColumnChoice();
-    m_columnChoice->setColumnChoice(0);
+    m_columnChoice->setColumnChoice(ccAllColumns);
     infWDOActiveCommand* command = getActiveCommand();
     if (!command) {
         m_columnChoice->setColumnChoice(remembered);
@@ -103,8 +103,8 @@ bool clsWDOSelectStatement::synchronize(clsWDOSchema* schema)
 
 bool clsWDOSelectStatement::clearFilter()
 {
-    if (m_filterChoice->getFilterChoice() != 0) {
-        m_filterChoice->setFilterChoice(0);
+    if (m_filterChoice->getFilterChoice() != fcAllRecords) {
+        m_filterChoice->setFilterChoice(fcAllRecords);
         m_filterChoice->setFilterObject(nullptr);
     }
     return true;
@@ -112,7 +112,8 @@ bool clsWDOSelectStatement::clearFilter()
 
 bool clsWDOSelectStatement::isSortOn() const
 {
-    return m_sortChoice->getSortChoice() == 1 && m_sortChoice->getSortObject()->getSortOption() != 0;
+    return m_sortChoice->getSortChoice() == scSortObject
+           && m_sortChoice->getSortObject()->getSortOption() != clsWDOSort::soNone;
 }
 
 bool clsWDOSelectStatement::isSameAs(const clsWDOSelectStatement* other) const
@@ -130,7 +131,7 @@ QString clsWDOSelectStatement::buildSQLQuery(const clsWDOLiterals* literals, con
     const QString tables = m_tableChoice->getSQLString(this, binds);
     QString text = QStringLiteral("select ") + columns + QStringLiteral(" from ") + tables;
     QString join;
-    if (m_tableChoice->getTableChoice() == 1) {
+    if (m_tableChoice->getTableChoice() == tcSchemaJoin) {
         const infWDOActiveCommand* command = getActiveCommand();
         const clsWDOSchemaJoinList* joins = command ? command->getActiveJoinSources() : nullptr;
         // No command or no join sources ends the text here; a name that no join carries only

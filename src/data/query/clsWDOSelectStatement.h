@@ -42,7 +42,7 @@ public:
     void renameColumn(const QString& table, const QString& oldColumn, const QString& newColumn);
     bool synchronize(clsWDOSchema* schema);
     bool isFilterOrSortOn() const { return isFilterOn() || isSortOn(); }
-    bool isFilterOn() const { return m_filterChoice->getFilterChoice() != 0; }
+    bool isFilterOn() const { return m_filterChoice->getFilterChoice() != fcAllRecords; }
     bool clearFilter();
     bool isSortOn() const;
     bool isSameAs(const clsWDOSelectStatement* other) const;

@@ -65,7 +65,7 @@ QString clsWDOSelectTableChoice::getSQLString(const clsWDOSelectStatement* state
     if (!command)
         return {};
     const clsWDOLiterals* literals = command->getActiveLiterals();
-    if (m_tableChoice == 1) {
+    if (m_tableChoice == tcSchemaJoin) {
         const auto tables = getWDOXTableList(statement);
         if (!tables)
             return {};
@@ -75,8 +75,8 @@ QString clsWDOSelectTableChoice::getSQLString(const clsWDOSelectStatement* state
             quoted.append(quoteTableName(table->getTableName(), literals, catalog.get()));
         return quoted.join(QStringLiteral(", "));
     }
-    if (m_tableChoice == 2) {
-        if (command->getActiveDBType() == 3)
+    if (m_tableChoice == tcTableText) {
+        if (command->getActiveDBType() == dskText)
             return modWDOSQL::quoteIdentifier(m_tableString, literals);
         if (binds && !m_tableString.trimmed().isEmpty())
             binds->markFreeText();
@@ -101,7 +101,7 @@ std::shared_ptr<clsWDOXTableList> clsWDOSelectTableChoice::getWDOXTableList(cons
     if (!command)
         return nullptr;
     const auto catalog = command->getCatalogTableList();
-    if (m_tableChoice == 1) {
+    if (m_tableChoice == tcSchemaJoin) {
         const clsWDOSchemaJoinList* joins = command->getActiveJoinSources();
         const auto join = joins ? joins->getJoinByName(m_tableString) : nullptr;
         return join ? join->getWDOXTableList(catalog.get()) : nullptr;
@@ -111,7 +111,7 @@ std::shared_ptr<clsWDOXTableList> clsWDOSelectTableChoice::getWDOXTableList(cons
 
 std::shared_ptr<clsWDOXColumnList> clsWDOSelectTableChoice::getWDOXColumnList(const clsWDOSelectStatement* statement) const
 {
-    if (m_tableChoice == 2)
+    if (m_tableChoice == tcTableText)
         return getWDOXColumnListByProbe(statement);
     const auto tables = getWDOXTableList(statement);
     const infWDOActiveCommand* command = statement ? statement->getActiveCommand() : nullptr;

@@ -11,7 +11,10 @@ class clsWDOXColumnList;
 class clsWDOXTableList;
 class clsWDOBoundValues;
 
-// The table part of a select statement: a table list (0), a schema join (1) or a table text (2).
+// Where a select statement reads from.
+enum TableChoice : int { tcTableList = 0, tcSchemaJoin = 1, tcTableText = 2 };
+
+// The table part of a select statement: a table list, a schema join or a table text.
 class clsWDOSelectTableChoice : public infPersistentObject
 {
 public:
@@ -26,7 +29,7 @@ public:
     QString getPrimaryKey() const { return m_primaryKey; }
     void renameTable(const QString& oldTable, const QString& newTable);
     bool isSameAs(const clsWDOSelectTableChoice* other) const;
-    // With binds, a table text (choice 2) marks the statement as carrying free text.
+    // With binds, a table text marks the statement as carrying free text.
     QString getSQLString(const clsWDOSelectStatement* statement, clsWDOBoundValues* binds = nullptr) const;
     std::shared_ptr<clsWDOXTableList> getWDOXTableList(const clsWDOSelectStatement* statement) const;
     std::shared_ptr<clsWDOXColumnList> getWDOXColumnList(const clsWDOSelectStatement* statement) const;
@@ -40,7 +43,7 @@ public:
 private:
     std::shared_ptr<clsWDOXColumnList> getWDOXColumnListByProbe(const clsWDOSelectStatement* statement) const;
 
-    int m_tableChoice = 0;
+    int m_tableChoice = tcTableList;
     QStringList m_tableList;
     QString m_tableString;
     QString m_primaryKey;

@@ -50,16 +50,16 @@ void clsWDOSort::renameColumn(const QString& table, const QString& oldColumn, co
 
 void clsWDOSort::setToDefault()
 {
-    m_sortOption = 0;
+    m_sortOption = soNone;
     m_customSQLSort.clear();
     m_criteria->clearSortCriteriaList();
 }
 
 QString clsWDOSort::getSortCondition(const clsWDOLiterals* literals, clsWDOBoundValues* binds) const
 {
-    if (m_sortOption == 1)
+    if (m_sortOption == soCriteriaList)
         return m_criteria->getSortCondition(literals);
-    if (m_sortOption == 2) {
+    if (m_sortOption == soCustomSQL) {
         if (binds && !m_customSQLSort.trimmed().isEmpty())
             binds->markFreeText();
         return m_customSQLSort;
@@ -72,7 +72,7 @@ bool clsWDOSort::synchronize(const clsWDOXColumnList* columns)
     if (!columns)
         return false;
     if (!m_criteria->synchronize(columns))
-        m_sortOption = 0;
+        m_sortOption = soNone;
     return true;
 }
 
@@ -92,7 +92,7 @@ bool clsWDOSort::readObject(const QString& text)
     m_sortOption = s.readInt(text, QStringLiteral("SortOption"), m_sortOption);
     m_customSQLSort = s.readString(text, QStringLiteral("CustomSQLSort"));
     m_criteria->readObject(s.readBlock(text, m_criteria->getSaveTag()));
-    if (m_sortOption == 2 && m_customSQLSort.isEmpty())
-        m_sortOption = 0;
+    if (m_sortOption == soCustomSQL && m_customSQLSort.isEmpty())
+        m_sortOption = soNone;
     return true;
 }

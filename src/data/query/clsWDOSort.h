@@ -9,10 +9,12 @@ class clsWDOLiterals;
 class clsWDOBoundValues;
 class clsWDOXColumnList;
 
-// The sort of a select statement: none (0), the criteria list (1) or a custom SQL text (2).
+// The sort of a select statement: none, the criteria list or a custom SQL text.
 class clsWDOSort : public infPersistentObject
 {
 public:
+    enum SortOption { soNone = 0, soCriteriaList = 1, soCustomSQL = 2 };
+
     clsWDOSort();
 
     void assignObject(const clsWDOSort* other);
@@ -37,7 +39,7 @@ public:
     bool assignObject(const infPersistentObject& other) override;
 
 private:
-    int m_sortOption = 0;
+    int m_sortOption = soNone;
     QString m_customSQLSort;
     std::shared_ptr<clsWDOSortCriteriaList> m_criteria;
 };

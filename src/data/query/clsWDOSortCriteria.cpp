@@ -1,5 +1,6 @@
 #include "data/query/clsWDOSortCriteria.h"
 
+#include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/modWDOQueryUtil.h"
 #include "data/query/modWDOSQL.h"
 #include "data/schema/clsWDOXColumnList.h"
@@ -39,8 +40,8 @@ bool clsWDOSortCriteria::assignObject(const infPersistentObject& other)
 QString clsWDOSortCriteria::getSortCondition(const clsWDOLiterals* literals) const
 {
     return u' ' + modWDOSQL::quoteQualifiedName(m_columnName, literals) + u' '
-           + (m_sortOrder == 2 ? QStringLiteral("DESC") : QStringLiteral("ASC"))
-           + (m_logicalOperation == 2 ? QStringLiteral(",") : QString());
+           + (m_sortOrder == sortDescending ? QStringLiteral("DESC") : QStringLiteral("ASC"))
+           + (m_logicalOperation == loAnd ? QStringLiteral(",") : QString());
 }
 
 bool clsWDOSortCriteria::isValidSortField(const clsWDOXColumnList* columns) const

@@ -5,7 +5,11 @@
 class clsWDOLiterals;
 class clsWDOXColumnList;
 
-// One sort criterion: a column, a direction (2 descending) and whether another follows (2 AND).
+// The direction of a sort criterion; 0, a new criterion's order, sorts ascending too.
+enum SortOrder : int { sortAscending = 1, sortDescending = 2 };
+
+// One sort criterion: a column, a direction and whether another follows (the logical operation
+// AND) or the list ends (END).
 class clsWDOSortCriteria : public infPersistentObject
 {
 public:

@@ -1,5 +1,6 @@
 #include "data/query/clsWDOSortCriteriaList.h"
 
+#include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/modWDOSQL.h"
 #include "document/modClasses.h"
@@ -134,7 +135,7 @@ bool clsWDOSortCriteriaList::synchronize(const clsWDOXColumnList* columns)
             removeSortCriteria(position);
     }
     if (const auto last = getSortCriteria(getNumberOfSortCriteria()))
-        last->setLogicalOperation(1);
+        last->setLogicalOperation(loEnd);
     const bool valid = isSortCriteriaValid(columns);
     return getNumberOfSortCriteria() > 0 && valid;
 }

@@ -28,15 +28,15 @@ bool doesColumnTypeMatchKind(int t, int size, int category)
     if (!isSupportedType(t))
         return false;
     switch (category) {
-    case 0: return isTextType(t) || isNumericType(t);
-    case 1: return isBinaryType(t);
-    case 2: return isTextType(t);
-    case 3: return true;
-    case 4: return !isBinaryType(t) && !isBooleanType(t);
-    case 5: return isMatchType(t, size);
-    case 6: return isTextType(t) || isNumericType(t) || isDateType(t);
-    case 7: return !isBinaryType(t);
-    case 8: return true;
+    case ccatAscii: return isTextType(t) || isNumericType(t);
+    case ccatBinary: return isBinaryType(t);
+    case ccatCharacter: return isTextType(t);
+    case ccatFilter: return true;
+    case ccatFind: return !isBinaryType(t) && !isBooleanType(t);
+    case ccatMatch: return isMatchType(t, size);
+    case ccatSort: return isTextType(t) || isNumericType(t) || isDateType(t);
+    case ccatText: return !isBinaryType(t);
+    case ccatPicture: return true;
     default: return false;
     }
 }
@@ -47,21 +47,21 @@ std::shared_ptr<clsWDOFilterCriteria> newFilterCriteriaForColumnValue(const clsW
     if (!column || isEmptyValue(value))
         return nullptr;
     const int t = column->getColumnType();
-    int method = -1;
+    int method = cmNone;
     if (isNumericType(t))
-        method = 2;
+        method = cmEqual;
     else if (isBooleanType(t))
-        method = 28;
+        method = cmBoolEqual;
     else if (isTextType(t))
-        method = exactMatch ? 15 : 12;
+        method = exactMatch ? cmMatches : cmStartsWith;
     else if (isDateType(t))
-        method = 17;
+        method = cmOn;
     else
         return nullptr;
     auto criteria = std::make_shared<clsWDOFilterCriteria>();
-    criteria->getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+    criteria->getLHSValue()->setValueType(vtColumn);
     criteria->getLHSValue()->setValue(column->getColumnName());
-    criteria->getRHSValue()->setValueType(clsWDOColumnValue::vtText);
+    criteria->getRHSValue()->setValueType(vtText);
     QString text = value.toString();
     if (value.typeId() == QMetaType::QDateTime)
         text = value.toDateTime().toString(Qt::ISODate);
@@ -78,13 +78,13 @@ void getImageStorageSettingsForFormat(const clsWDORecordsetOptions* recordsetOpt
                                       const clsDBColumnFormatBinary* binaryColumnFormat, int& imageFormat,
                                       int& compressionMethod)
 {
-    imageFormat = 2;
+    imageFormat = ifJPEG;
     compressionMethod = 0;
     if (!recordsetOptions)
         return;
     imageFormat = recordsetOptions->getImageFormat();
     compressionMethod = recordsetOptions->getCompressionMethod();
-    if (!binaryColumnFormat || binaryColumnFormat->getImageFormat() == -1)
+    if (!binaryColumnFormat || binaryColumnFormat->getImageFormat() == ifSessionDefault)
         return;
     imageFormat = binaryColumnFormat->getImageFormat();
     compressionMethod = binaryColumnFormat->getVerifiedCompressionMethod();

@@ -1,5 +1,6 @@
 #include "data/query/modWDOQueryUtil.h"
 
+#include "platform/recordset/AdoTypes.h"
 #include "text/modL10.h"
 
 #include <QByteArray>
@@ -109,20 +110,30 @@ bool isKeywordAt(const QString& text, int position, const QString& keyword)
     return text.mid(position - 1, keyword.size()).compare(keyword, Qt::CaseInsensitive) == 0;
 }
 
-bool isTextType(int t) { return t == 8 || t == 72 || t == 129 || t == 130 || (t >= 200 && t <= 203); }
+bool isTextType(int t)
+{
+    using namespace Ado;
+    return t == adBSTR || t == adGUID || t == adChar || t == adWChar || (t >= adVarChar && t <= adLongVarWChar);
+}
 bool isNumericType(int t)
 {
+    using namespace Ado;
     switch (t) {
-    case 2: case 3: case 4: case 5: case 6: case 14: case 16: case 17: case 18: case 19: case 20: case 21:
-    case 131: case 139:
+    case adSmallInt: case adInteger: case adSingle: case adDouble: case adCurrency: case adDecimal: case adTinyInt:
+    case adUnsignedTinyInt: case adUnsignedSmallInt: case adUnsignedInt: case adBigInt: case adUnsignedBigInt:
+    case adNumeric: case adVarNumeric:
         return true;
     default:
         return false;
     }
 }
-bool isDateType(int t) { return t == 7 || t == 64 || t == 133 || t == 134 || t == 135; }
-bool isBooleanType(int t) { return t == 11; }
-bool isBinaryType(int t) { return t == 128 || t == 204 || t == 205; }
+bool isDateType(int t)
+{
+    using namespace Ado;
+    return t == adDate || t == adFileTime || t == adDBDate || t == adDBTime || t == adDBTimeStamp;
+}
+bool isBooleanType(int t) { return t == Ado::adBoolean; }
+bool isBinaryType(int t) { return t == Ado::adBinary || t == Ado::adVarBinary || t == Ado::adLongVarBinary; }
 bool isSupportedType(int t)
 {
     return isTextType(t) || isNumericType(t) || isDateType(t) || isBooleanType(t) || isBinaryType(t);
@@ -130,13 +141,15 @@ bool isSupportedType(int t)
 
 bool isMatchType(int t, int definedSize)
 {
-    if (t == 5)
+    using namespace Ado;
+    if (t == adDouble)
         return true;
     // Short texts and whole numbers can be matched exactly; memo texts and fractions cannot.
-    if (isTextType(t) && t != 201 && t != 203 && definedSize > 0 && definedSize <= 255)
+    if (isTextType(t) && t != adLongVarChar && t != adLongVarWChar && definedSize > 0 && definedSize <= 255)
         return true;
     switch (t) {
-    case 2: case 3: case 16: case 17: case 18: case 19: case 20: case 21: case 7: case 133: case 135:
+    case adSmallInt: case adInteger: case adTinyInt: case adUnsignedTinyInt: case adUnsignedSmallInt:
+    case adUnsignedInt: case adBigInt: case adUnsignedBigInt: case adDate: case adDBDate: case adDBTimeStamp:
         return true;
     default:
         return false;

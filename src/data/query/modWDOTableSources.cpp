@@ -1,6 +1,7 @@
 #include "data/query/modWDOTableSources.h"
 
 #include "app/modApp.h"
+#include "data/kinds/modWDODBTypes.h"
 #include "platform/EditionFeatures.h"
 #include "text/modL10.h"
 
@@ -31,17 +32,17 @@ const QStringList kLabelTables = {QStringLiteral("Address"), QStringLiteral("Can
 int productCode()
 {
     const auto features = modApp::getEditionFeatures();
-    return features ? features->getProductCode() : 7;
+    return features ? features->getProductCode() : pcRallyon;
 }
 
 QStringList peopleTables()
 {
     switch (productCode()) {
-    case 2: return {QStringLiteral("Visitor"), QStringLiteral("WatchList")};
-    case 6: return {QStringLiteral("Student")};
-    case 7: return {QStringLiteral("Attendee")};
-    case 8: return {QStringLiteral("Contractor"), QStringLiteral("Employee")};
-    case 9: return {QStringLiteral("Member")};
+    case pcVestiva: return {QStringLiteral("Visitor"), QStringLiteral("WatchList")};
+    case pcQuillary: return {QStringLiteral("Student")};
+    case pcRallyon: return {QStringLiteral("Attendee")};
+    case pcClockra: return {QStringLiteral("Contractor"), QStringLiteral("Employee")};
+    case pcGuildon: return {QStringLiteral("Member")};
     default: return {};
     }
 }
@@ -49,10 +50,10 @@ QStringList peopleTables()
 QString peopleDefault()
 {
     switch (productCode()) {
-    case 6: return QStringLiteral("Student");
-    case 7: return QStringLiteral("Attendee");
-    case 8: return QStringLiteral("Contractor");
-    case 9: return QStringLiteral("Member");
+    case pcQuillary: return QStringLiteral("Student");
+    case pcRallyon: return QStringLiteral("Attendee");
+    case pcClockra: return QStringLiteral("Contractor");
+    case pcGuildon: return QStringLiteral("Member");
     default: return QStringLiteral("Visitor");
     }
 }
@@ -63,14 +64,15 @@ Family editionFamily()
 {
     const int code = productCode();
     const int parent = modApp::getParentProduct();
-    const bool tracksPeople = code == 2 || code == 6 || code == 7 || code == 8 || code == 9;
-    if (tracksPeople || parent == 2)
+    const bool tracksPeople = code == pcVestiva || code == pcQuillary || code == pcRallyon || code == pcClockra
+                              || code == pcGuildon;
+    if (tracksPeople || parent == pcVestiva)
         return People;
-    if (modApp::isCheckOutTracking() || parent == 4)
+    if (modApp::isCheckOutTracking() || parent == pcHoldara)
         return Assets;
-    if (code == 0 && parent == 0)
+    if (code == pcCardyne && parent == pcCardyne)
         return IDCards;
-    if (code == 1 && parent == 1)
+    if (code == pcStickora && parent == pcStickora)
         return Labels;
     return None;
 }
@@ -81,10 +83,10 @@ bool isBlank(const QString& name) { return name.trimmed().isEmpty(); }
 QString captionTableTypePlural(int category)
 {
     switch (category) {
-    case 0: return modL10::translate(QStringLiteral("Tables"));
-    case 1: return modL10::translate(QStringLiteral("Views"));
-    case 2: return modL10::translate(QStringLiteral("Queries"));
-    case 3: return modL10::translate(QStringLiteral("Custom Joins"));
+    case tcatTables: return modL10::translate(QStringLiteral("Tables"));
+    case tcatViews: return modL10::translate(QStringLiteral("Views"));
+    case tcatStoredQueries: return modL10::translate(QStringLiteral("Queries"));
+    case tcatCustomJoins: return modL10::translate(QStringLiteral("Custom Joins"));
     default: return modL10::translate(QStringLiteral("<All Table Types>"));
     }
 }
@@ -92,9 +94,9 @@ QString captionTableTypePlural(int category)
 QString captionTableTypeName(int category)
 {
     switch (category) {
-    case 1: return modL10::translate(QStringLiteral("View"));
-    case 2: return modL10::translate(QStringLiteral("Query"));
-    case 3: return modL10::translate(QStringLiteral("Custom Join"));
+    case tcatViews: return modL10::translate(QStringLiteral("View"));
+    case tcatStoredQueries: return modL10::translate(QStringLiteral("Query"));
+    case tcatCustomJoins: return modL10::translate(QStringLiteral("Custom Join"));
     default: return modL10::translate(QStringLiteral("Table"));
     }
 }
@@ -112,7 +114,7 @@ QString removeTableTypePrefix(const QString& text, int category)
 QList<QPair<QString, int>> getTableTypeCategories()
 {
     QList<QPair<QString, int>> entries;
-    for (int category : {-1, 0, 1, 3})
+    for (int category : {tcatAll, tcatTables, tcatViews, tcatCustomJoins})
         entries.append({captionTableTypePlural(category), category});
     return entries;
 }
@@ -128,7 +130,7 @@ bool isTableVisible(const QString& name, int kind)
 {
     if (isBlank(name))
         return false;
-    if (kind != 0 && kind != -1)
+    if (kind != dskSampleDatabase && kind != dskCompanyDatabase)
         return true;
     const bool listed = isSystemTable(name) || isPeopleSampleTable(name) || isAssetSampleTable(name)
                         || isIDCardSampleTable(name) || isLabelSampleTable(name) || isCardholdersTable(name);
@@ -147,7 +149,7 @@ bool isTableVisible(const QString& name, int kind)
 
 QString getVisibleTableName(const QString& name, int kind)
 {
-    if ((kind != 0 && kind != -1) || isTableVisible(name, kind))
+    if ((kind != dskSampleDatabase && kind != dskCompanyDatabase) || isTableVisible(name, kind))
         return name;
     switch (editionFamily()) {
     case People: return peopleDefault();

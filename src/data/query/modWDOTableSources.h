@@ -1,11 +1,14 @@
 #pragma once
 
+#include "data/kinds/HelperUtilities.h"
+
 #include <QString>
 #include <QList>
 #include <QPair>
 
 // Which table names of a data source are offered to users, the category prefix of names in
-// mixed lists, and the default linked table of the current user.
+// mixed lists (categories are TableCategory values), and the default linked table of the
+// current user.
 namespace modWDOTableSources {
 
 QString addTableTypePrefix(const QString& tableName, int category);

@@ -108,11 +108,12 @@ BoxEntries clsWDOSchema::getTablesForCategoryEntries(int category, const QString
         const bool joinSelected = isTableAJoin(selectedName);
         const QString selectedTable = joinSelected ? QString() : selectedName;
         const QString selectedJoin = joinSelected ? selectedName : QString();
-        if (category >= 0 && category <= 2)
+        if (category >= tcatTables && category <= tcatStoredQueries)
             return m_catalog->getTableNamesForTableTypeEntries(TableTypeUtilities::getTableTypeOfCategory(category),
                                                                selectedTable, false, dbType);
         // The joins follow the tables; a chosen join wins over a chosen table.
-        BoxEntries out = category == 3 ? BoxEntries() : m_catalog->getTableNameEntries(selectedTable, true, dbType);
+        BoxEntries out =
+            category == tcatCustomJoins ? BoxEntries() : m_catalog->getTableNameEntries(selectedTable, true, dbType);
         for (int i = 1; i <= m_joinSources->getNumberOfJoins(); ++i) {
             auto desc = m_joinSources->getJoinItemDescAtIndex(i);
             if (!desc)
@@ -120,7 +121,9 @@ BoxEntries clsWDOSchema::getTablesForCategoryEntries(int category, const QString
             const QString name = desc->getName();
             if (!selectedJoin.isEmpty() && name.compare(selectedJoin, Qt::CaseInsensitive) == 0)
                 out.selectIndex = int(out.entries.size());
-            out.entries.append({category == 3 ? name : modWDOTableSources::addTableTypePrefix(name, 3), 3});
+            const QString shown =
+                category == tcatCustomJoins ? name : modWDOTableSources::addTableTypePrefix(name, tcatCustomJoins);
+            out.entries.append({shown, tcatCustomJoins});
         }
         out.selectFirstWhenNone = true;
         return out;
@@ -170,12 +173,12 @@ bool clsWDOSchema::doesTableExist(const QString& name)
 int clsWDOSchema::getTableTypeCategory(const QString& name)
 {
     if (name.trimmed().isEmpty())
-        return 0;
+        return tcatTables;
     if (isTableAJoin(name))
-        return 3;
+        return tcatCustomJoins;
     auto tables = m_catalog->getWDOXTableList();
     auto table = tables ? tables->getTable(name) : nullptr;
-    return table ? TableTypeUtilities::getCategoryOfTableType(table->getTableType()) : 0;
+    return table ? TableTypeUtilities::getCategoryOfTableType(table->getTableType()) : tcatTables;
 }
 
 bool clsWDOSchema::containsTables()

@@ -19,7 +19,7 @@ class clsWDOXCatalog;
 // The schema of a data session: the catalogue of the source (tables, views, stored queries
 // and their columns), the user-defined joins and the quoting rules of the source. It asks its
 // connection for itself through eveGetActiveConnection and passes the catalogue's changes on.
-// Table-type categories: 0 tables, 1 views, 2 stored queries, 3 joins, -1 every type.
+// Categories are TableCategory values.
 class clsWDOSchema
 {
 public:

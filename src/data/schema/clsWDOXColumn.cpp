@@ -1,5 +1,6 @@
 #include "data/schema/clsWDOXColumn.h"
 
+#include "data/query/modWDO.h"
 #include "data/schema/modWDODataTypeFormatting.h"
 #include "data/schema/modWDOSchemaNames.h"
 #include "platform/recordset/AdoConnectionUtilities.h"
@@ -35,7 +36,7 @@ void clsWDOXColumn::setQualifiedColumnName(const QString& tableName, const QStri
 
 bool clsWDOXColumn::isBinary() const
 {
-    return modWDODataTypeFormatting::doesColumnTypeMatchCategory(m_columnType, m_columnSize, 1);
+    return modWDODataTypeFormatting::doesColumnTypeMatchCategory(m_columnType, m_columnSize, ccatBinary);
 }
 
 void clsWDOXColumn::renameTable(const QString& oldTableName, const QString& newTableName)
@@ -89,11 +90,11 @@ std::optional<WDOXColumnDefinition> clsWDOXColumn::getADOXColumn(bool serverSupp
     def.nullable = !m_isAutoNumber && !modWDODataTypeFormatting::isBooleanAdoType(type);
     if (modWDODataTypeFormatting::takesDefinedSize(type))
         def.definedSize = m_columnSize;
-    if (type == 14 || type == 131 || type == 139) {
+    if (type == Ado::adDecimal || type == Ado::adNumeric || type == Ado::adVarNumeric) {
         // Room for whole numbers as well as fractions: the value stays an exact decimal.
         def.precision = 28;
         def.numericScale = 8;
-    } else if (type == 6) {
+    } else if (type == Ado::adCurrency) {
         def.precision = 19;
         def.numericScale = 4;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/recordset/AdoTypes.h"
+
 #include <QString>
 
 #include <memory>
@@ -22,7 +24,7 @@ struct WDOXColumnDefinition {
 };
 
 // One column of a data source: name (possibly table.column), ADO type, defined size,
-// auto-number flag and key type (0 none, 1 primary, 2 foreign, 3 unique), and the settings
+// auto-number flag and key type (0 none, or an Ado::KeyType), and the settings
 // used when an auto-number column is created. Shared by reference; lists keep copies.
 class clsWDOXColumn
 {
@@ -56,8 +58,8 @@ public:
     // The table part when the name was built from a table and a column; empty otherwise.
     QString getQualifyingTableName() const { return m_tableName; }
 
-    bool isPrimaryKey() const { return m_keyType == 1; }
-    bool isUniqueKey() const { return m_keyType == 3; }
+    bool isPrimaryKey() const { return m_keyType == Ado::adKeyPrimary; }
+    bool isUniqueKey() const { return m_keyType == Ado::adKeyUnique; }
     bool isBinary() const;
 
     void renameTable(const QString& oldTableName, const QString& newTableName);

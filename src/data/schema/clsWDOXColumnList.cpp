@@ -127,10 +127,10 @@ QList<int> clsWDOXColumnList::getColumnTypeArray() const
 
 clsWDOXColumnList::Ptr clsWDOXColumnList::getPrimaryColumnList() const
 {
-    auto primary = getColumnListForKeyType(1);
+    auto primary = getColumnListForKeyType(Ado::adKeyPrimary);
     if (primary->getNumberOfColumns() > 0)
         return primary;
-    auto unique = getColumnListForKeyType(3);
+    auto unique = getColumnListForKeyType(Ado::adKeyUnique);
     if (unique->getNumberOfColumns() > 0)
         return unique;
     return nullptr;

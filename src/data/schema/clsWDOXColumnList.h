@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/query/modWDO.h"
 #include "data/schema/clsWDOXColumn.h"
 
 #include <QList>
@@ -37,22 +38,22 @@ public:
     void renameColumn(const QString& tableName, const QString& oldColumnName, const QString& newColumnName);
 
     Ptr getColumnListForKeyType(int keyType) const;
-    // Categories: 0 ascii, 1 binary, 2 character, 3 filter, 4 find, 5 match, 6 sort, 7 text, 8 picture.
+    // A ColumnCategory.
     Ptr getColumnListForColumnCategory(int category) const;
     Ptr getColumnListForColumnNames(const QStringList& names) const;
     QStringList getColumnNames() const;
     QStringList getColumnNameArray() const { return getColumnNames(); }
     QList<int> getColumnTypeArray() const;
 
-    Ptr getPictureColumnList() const { return getColumnListForColumnCategory(8); }
-    Ptr getFilterColumnList() const { return getColumnListForColumnCategory(3); }
-    Ptr getFindColumnList() const { return getColumnListForColumnCategory(4); }
-    Ptr getMatchColumnList() const { return getColumnListForColumnCategory(5); }
-    Ptr getSortColumnList() const { return getColumnListForColumnCategory(6); }
-    Ptr getTextColumnList() const { return getColumnListForColumnCategory(7); }
-    Ptr getAsciiColumnList() const { return getColumnListForColumnCategory(0); }
-    Ptr getCharacterColumnList() const { return getColumnListForColumnCategory(2); }
-    Ptr getBinaryColumnList() const { return getColumnListForColumnCategory(1); }
+    Ptr getPictureColumnList() const { return getColumnListForColumnCategory(ccatPicture); }
+    Ptr getFilterColumnList() const { return getColumnListForColumnCategory(ccatFilter); }
+    Ptr getFindColumnList() const { return getColumnListForColumnCategory(ccatFind); }
+    Ptr getMatchColumnList() const { return getColumnListForColumnCategory(ccatMatch); }
+    Ptr getSortColumnList() const { return getColumnListForColumnCategory(ccatSort); }
+    Ptr getTextColumnList() const { return getColumnListForColumnCategory(ccatText); }
+    Ptr getAsciiColumnList() const { return getColumnListForColumnCategory(ccatAscii); }
+    Ptr getCharacterColumnList() const { return getColumnListForColumnCategory(ccatCharacter); }
+    Ptr getBinaryColumnList() const { return getColumnListForColumnCategory(ccatBinary); }
     // The primary-key columns, else the unique-key columns, else none.
     Ptr getPrimaryColumnList() const;
     bool arePictureFieldsPresent() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/kinds/HelperUtilities.h"
 #include "data/schema/clsWDOXColumnList.h"
 
 #include <QString>
@@ -10,8 +11,8 @@ class clsWDOLiterals;
 class clsWDOParameterList;
 class clsWDOSchema;
 
-// One entry of a source's catalogue: a table (type 0), a view (1) or a stored query
-// (2 function, 3 procedure, 4 other), with the parameters of a stored query.
+// One entry of a source's catalogue: a table, a view or a stored query (a TableType), with the
+// parameters of a stored query.
 class clsWDOXTable
 {
 public:
@@ -35,7 +36,7 @@ public:
     QString getSQLString(const clsWDOLiterals* literals) const;
 
 private:
-    int m_tableType = 0;
+    int m_tableType = ttTable;
     QString m_tableName;
     std::shared_ptr<clsWDOParameterList> m_parameters;
 };

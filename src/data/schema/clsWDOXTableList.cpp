@@ -63,7 +63,7 @@ bool clsWDOXTableList::appendTables(const clsWDOXTableList* other)
 QString clsWDOXTableList::getFirstTableName() const
 {
     for (const auto& table : m_tables)
-        if (table && table->getTableType() == 0)
+        if (table && table->getTableType() == ttTable)
             return table->getTableName();
     return {};
 }

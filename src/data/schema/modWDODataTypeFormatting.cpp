@@ -152,22 +152,22 @@ QStringList getDataTypesForCategory(int dbType, const QString& category)
 bool isDataTypeSupportedByDBType(int adoType, int dbType)
 {
     switch (dbType) {
-    case -1:
-    case 0:
-    case 1:
+    case dskCompanyDatabase:
+    case dskSampleDatabase:
+    case dskAccess:
         return modWDODBTypes::isDataTypeSupported(adoType);
-    case 2:
+    case dskExcel:
         return modWDODBTypeExcel::isDataTypeSupported(adoType);
-    case 3:
+    case dskText:
         return modWDODBTypeText::isDataTypeSupported(adoType);
-    case 4:
+    case dskDbase:
         return modWDODBTypeDbase::isDataTypeSupported(adoType);
-    case 5:
+    case dskFoxPro:
         return modWDODBTypeFoxpro::isDataTypeSupported(adoType);
-    case 7:
-    case 8:
-    case 9:
-    case 10:
+    case dskODBCFileDSN:
+    case dskODBCDSN:
+    case dskDataLinkFile:
+    case dskConnectionString:
         return true;
     default:
         return false;
@@ -222,7 +222,7 @@ QString getDataTypeDescription(const QString& typeName)
     const AdoTypeEntry* entry = findByName(typeName);
     if (!entry || !entry->description)
         return modL10::translate(QStringLiteral("<ST> is not supported."), {typeName});
-    if (entry->number == 7)
+    if (entry->number == Ado::adDate)
         return modL10::translate(QString::fromLatin1(entry->description),
                                  {QLocale().toString(Clock::currentDate(), QLocale::ShortFormat)});
     return modL10::translate(QString::fromLatin1(entry->description));
@@ -242,30 +242,31 @@ QString getAdoTypeName(int adoType)
 
 QString getSQLColumnType(int adoType)
 {
+    using namespace Ado;
     // Long text keeps its length and exact numbers keep their fractions on every engine.
-    if (inSet(adoType, {8, 129, 130, 200, 202}))
+    if (inSet(adoType, {adBSTR, adChar, adWChar, adVarChar, adVarWChar}))
         return QStringLiteral("nvarchar(255)");
-    if (inSet(adoType, {201, 203}))
+    if (inSet(adoType, {adLongVarChar, adLongVarWChar}))
         return QStringLiteral("text");
-    if (inSet(adoType, {2, 18}))
+    if (inSet(adoType, {adSmallInt, adUnsignedSmallInt}))
         return QStringLiteral("smallint");
-    if (inSet(adoType, {3, 19}))
+    if (inSet(adoType, {adInteger, adUnsignedInt}))
         return QStringLiteral("int");
-    if (adoType == 6)
+    if (adoType == adCurrency)
         return QStringLiteral("decimal(19,4)");
-    if (inSet(adoType, {14, 131, 139}))
+    if (inSet(adoType, {adDecimal, adNumeric, adVarNumeric}))
         return QStringLiteral("decimal(28,8)");
-    if (inSet(adoType, {4, 5}))
+    if (inSet(adoType, {adSingle, adDouble}))
         return QStringLiteral("float");
-    if (inSet(adoType, {7, 64, 133, 134, 135}))
+    if (inSet(adoType, {adDate, adFileTime, adDBDate, adDBTime, adDBTimeStamp}))
         return QStringLiteral("dateTime");
-    if (adoType == 11)
+    if (adoType == adBoolean)
         return QStringLiteral("bit");
-    if (inSet(adoType, {16, 17}))
+    if (inSet(adoType, {adTinyInt, adUnsignedTinyInt}))
         return QStringLiteral("tinyint");
-    if (inSet(adoType, {20, 21}))
+    if (inSet(adoType, {adBigInt, adUnsignedBigInt}))
         return QStringLiteral("bigint");
-    if (inSet(adoType, {128, 204, 205}))
+    if (inSet(adoType, {adBinary, adVarBinary, adLongVarBinary}))
         return QStringLiteral("image");
     return {};
 }
@@ -274,7 +275,7 @@ QString getSQLColumnType(int adoType)
 bool isTextAdoType(int adoType) { return AdoTypeUtilities::isTextType(adoType); }
 bool isNumericAdoType(int adoType)
 {
-    return AdoTypeUtilities::isNumericType(adoType) || adoType == 139;
+    return AdoTypeUtilities::isNumericType(adoType) || adoType == Ado::adVarNumeric;
 }
 bool isDateAdoType(int adoType) { return AdoTypeUtilities::isDateType(adoType); }
 bool isBooleanAdoType(int adoType) { return AdoTypeUtilities::isBooleanType(adoType); }

@@ -51,7 +51,7 @@ bool takesDefinedSize(int adoType);
 // Columns that can identify a record when a recordset has no auto-number or key column.
 bool isRecordMatchingTypeForSize(int adoType, int definedSize);
 bool isRecordMatchingType(int adoType);
-// Whether a column of this type and size belongs to a column category 0 to 8.
+// Whether a column of this type and size belongs to a column category (see modWDO).
 bool doesColumnTypeMatchCategory(int adoType, int definedSize, int category);
 
 } // namespace modWDODataTypeFormatting

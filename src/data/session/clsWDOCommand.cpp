@@ -35,7 +35,7 @@ clsWDOCommand::~clsWDOCommand()
 
 void clsWDOCommand::initializeObject()
 {
-    m_commandType = 2;
+    m_commandType = cmdSelectStatement;
     m_commandString.clear();
     m_selectStatement = std::make_shared<clsWDOSelectStatement>();
     wireSelectStatement();
@@ -134,7 +134,8 @@ std::shared_ptr<clsWDOXTableList> clsWDOCommand::getCatalogTableList() const
 
 int clsWDOCommand::getActiveDBType() const
 {
-    return m_connection && m_connection->getActiveAddress() ? m_connection->getActiveAddress()->getDBType() : 0;
+    return m_connection && m_connection->getActiveAddress() ? m_connection->getActiveAddress()->getDBType()
+                                                             : dskSampleDatabase;
 }
 
 QString clsWDOCommand::readErrorMessage()
@@ -168,7 +169,7 @@ bool schemaKnowsJoin(clsWDOSchemaJoinList* joins, const QString& name)
 void clsWDOCommand::setLinkedTable(const QString& table_name_)
 {
     QString name = table_name_;
-    int choice = 0;
+    int choice = tcTableList;
     if (m_connection && !m_connection->isConnectionOpen()) {
         bool unused = false;
         m_connection->synchronizeConnection(unused);
@@ -179,22 +180,22 @@ void clsWDOCommand::setLinkedTable(const QString& table_name_)
         const bool known = !name.trimmed().isEmpty()
                            && (schemaKnowsJoin(joins, name) || (catalog && catalog->doesTableExist(name)));
         const auto address = m_connection->getActiveAddress();
-        const int kind = address ? address->getDBType() : 0;
+        const int kind = address ? address->getDBType() : dskSampleDatabase;
         if (!known || (address && address->isFlatFileDatabase())) {
             name = catalog ? catalog->getFirstTableName() : QString();
             name = modWDOTableSources::getVisibleTableName(name, kind);
         }
         if (schemaKnowsJoin(joins, name))
-            choice = 1;
-        else if (kind == 3)
-            choice = 2;
+            choice = tcSchemaJoin;
+        else if (kind == dskText)
+            choice = tcTableText;
     }
     auto tableChoice = m_selectStatement->getSelectTableChoice();
-    if (choice == 1 || choice == 2) {
+    if (choice == tcSchemaJoin || choice == tcTableText) {
         tableChoice->setTableChoice(choice);
         tableChoice->setTableString(name);
     } else {
-        tableChoice->setTableChoice(0);
+        tableChoice->setTableChoice(tcTableList);
         tableChoice->setTableList(name.isEmpty() ? QStringList() : QStringList{name});
     }
     m_cachedColumns.reset();
@@ -203,7 +204,7 @@ void clsWDOCommand::setLinkedTable(const QString& table_name_)
 QString clsWDOCommand::getLinkedTable() const
 {
     const auto tableChoice = m_selectStatement->getSelectTableChoice();
-    if (tableChoice->getTableChoice() == 0)
+    if (tableChoice->getTableChoice() == tcTableList)
         return tableChoice->getTableList().isEmpty() ? QString() : tableChoice->getTableList().first();
     return tableChoice->getTableString();
 }
@@ -218,12 +219,13 @@ QString clsWDOCommand::getLinkedTablePrimaryKey() const { return m_selectStateme
 QString clsWDOCommand::getLinkedTableNameWithCategory() const
 {
     const QString name = getLinkedTable();
-    int category = 0;
+    int category = tcatTables;
     if (schemaKnowsJoin(getActiveJoinSources(), name)) {
-        category = 3;
+        category = tcatCustomJoins;
     } else if (const auto catalog = getCatalogTableList()) {
         if (const auto table = catalog->getTable(name))
-            category = table->getTableType() == 1 ? 1 : (table->getTableType() >= 2 ? 2 : 0);
+            category = table->getTableType() == ttView ? tcatViews
+                       : table->getTableType() >= ttFunction ? tcatStoredQueries : tcatTables;
     }
     return modWDOTableSources::addTableTypePrefix(name, category);
 }
@@ -232,13 +234,13 @@ void clsWDOCommand::refreshLinkedTable() { setLinkedTable(getLinkedTable()); }
 
 // ---- filter, renames, lists
 
-bool clsWDOCommand::isFilterOn() const { return m_commandType == 2 && m_selectStatement->isFilterOn(); }
+bool clsWDOCommand::isFilterOn() const { return m_commandType == cmdSelectStatement && m_selectStatement->isFilterOn(); }
 
-bool clsWDOCommand::clearFilter() { return m_commandType == 2 ? m_selectStatement->clearFilter() : false; }
+bool clsWDOCommand::clearFilter() { return m_commandType == cmdSelectStatement ? m_selectStatement->clearFilter() : false; }
 
 void clsWDOCommand::renameTable(const QString& old_table_name_, const QString& new_table_name_)
 {
-    if ((m_commandType == 0 || m_commandType == 1) && m_commandString.compare(old_table_name_, Qt::CaseInsensitive) == 0)
+    if ((m_commandType == cmdTable || m_commandType == cmdStoredQuery) && m_commandString.compare(old_table_name_, Qt::CaseInsensitive) == 0)
         m_commandString = new_table_name_;
     m_selectStatement->renameTable(old_table_name_, new_table_name_);
 }
@@ -253,7 +255,7 @@ std::shared_ptr<clsWDOXTableList> clsWDOCommand::getWDOXTableList() const
 {
     try {
         if (!m_cachedTables) {
-            if (m_commandType == 0 || m_commandType == 1) {
+            if (m_commandType == cmdTable || m_commandType == cmdStoredQuery) {
                 clsWDOSchemaJoinList* joins = getActiveJoinSources();
                 const auto catalog = getCatalogTableList();
                 if (const auto join = joins ? joins->getJoinByName(m_commandString) : nullptr) {
@@ -261,7 +263,7 @@ std::shared_ptr<clsWDOXTableList> clsWDOCommand::getWDOXTableList() const
                 } else if (catalog) {
                     m_cachedTables = catalog->getWDOXTableListForTableNames({m_commandString});
                 }
-            } else if (m_commandType == 2) {
+            } else if (m_commandType == cmdSelectStatement) {
                 m_cachedTables = m_selectStatement->getSelectTableChoice()->getWDOXTableList(m_selectStatement.get());
             }
         }
@@ -276,12 +278,12 @@ std::shared_ptr<clsWDOXColumnList> clsWDOCommand::getWDOXColumnList() const
 {
     try {
         if (!m_cachedColumns) {
-            if (m_commandType == 0 || m_commandType == 1) {
+            if (m_commandType == cmdTable || m_commandType == cmdStoredQuery) {
                 const auto tables = getWDOXTableList();
                 bool prefix = false;
                 if (tables && tables->getNumberOfTables() > 0)
                     m_cachedColumns = tables->getWDOXColumnList(getActiveSchema(), prefix);
-            } else if (m_commandType == 2) {
+            } else if (m_commandType == cmdSelectStatement) {
                 m_cachedColumns = m_selectStatement->getSelectColumnChoice()->getWDOXColumnList(m_selectStatement.get());
             }
         }
@@ -297,17 +299,17 @@ std::shared_ptr<clsWDOXColumnList> clsWDOCommand::getWDOXColumnList() const
 int clsWDOCommand::getADOCommandType() const
 {
     switch (m_commandType) {
-    case 0: return Ado::adCmdTable;
-    case 1: return Ado::adCmdStoredProc;
-    case 2: case 3: return Ado::adCmdText;
-    case 4: return Ado::adCmdFile;
+    case cmdTable: return Ado::adCmdTable;
+    case cmdStoredQuery: return Ado::adCmdStoredProc;
+    case cmdSelectStatement: case cmdSQLText: return Ado::adCmdText;
+    case cmdFile: return Ado::adCmdFile;
     default: return 0;
     }
 }
 
 QString clsWDOCommand::getADOCommandText(const clsWDOLiterals* literals_, clsWDOBoundValues* binds_) const
 {
-    if (m_commandType == 2)
+    if (m_commandType == cmdSelectStatement)
         return m_validationOnly ? m_selectStatement->getSQLQueryForValidation(literals_, binds_)
                                 : m_selectStatement->getSQLQuery(literals_, binds_);
     return m_commandString;
@@ -315,7 +317,7 @@ QString clsWDOCommand::getADOCommandText(const clsWDOLiterals* literals_, clsWDO
 
 QString clsWDOCommand::getADOCommandTextForComparison(const clsWDOLiterals* literals_) const
 {
-    if (m_commandType == 2)
+    if (m_commandType == cmdSelectStatement)
         return m_selectStatement->getSQLQueryForComparison(literals_);
     return m_commandString;
 }
@@ -344,7 +346,7 @@ bool clsWDOCommand::applyCommandOptionsToADOCommand(AdoCommand* ado_command_)
 
 bool clsWDOCommand::applyParametersToADOCommand(AdoCommand* ado_command_)
 {
-    if (m_commandType != 1)
+    if (m_commandType != cmdStoredQuery)
         return true;
     if (!ado_command_ || !m_parameters)
         return false;
@@ -456,12 +458,12 @@ bool clsWDOCommand::synchronizeConnection()
 bool clsWDOCommand::synchronizeCommandText()
 {
     switch (m_commandType) {
-    case 2:
+    case cmdSelectStatement:
         refreshLinkedTable();
         return m_selectStatement->synchronize(getActiveSchema());
-    case 3: case 4:
+    case cmdSQLText: case cmdFile:
         return true;
-    case 0: case 1: {
+    case cmdTable: case cmdStoredQuery: {
         const auto catalog = getCatalogTableList();
         return catalog && catalog->doesTableExist(m_commandString);
     }
@@ -472,7 +474,7 @@ bool clsWDOCommand::synchronizeCommandText()
 
 bool clsWDOCommand::synchronizeParameterList()
 {
-    if (m_commandType == 1) {
+    if (m_commandType == cmdStoredQuery) {
         const auto tables = getWDOXTableList();
         if (!tables)
             return false;
@@ -514,7 +516,7 @@ bool clsWDOCommand::synchronizeCommand(bool& modified_)
 
 bool clsWDOCommand::setParameterValues(const QStringList& names_, const QVariantList& values_)
 {
-    if (m_commandType != 1)
+    if (m_commandType != cmdStoredQuery)
         return true;
     synchronizeParameterList();
     for (int i = 1; i <= m_parameters->getNumberOfParameters(); ++i) {
@@ -561,7 +563,7 @@ bool clsWDOCommand::isFilterValid(clsWDOFilter* filter_)
         // values are bound there like in every executed statement.
         return runsOnScratchCommand([filter_](clsWDOCommand& scratch) {
             auto filterChoice = scratch.getSelectStatement()->getSelectFilterChoice();
-            filterChoice->setFilterChoice(1);
+            filterChoice->setFilterChoice(fcFilter);
             filterChoice->setFilterObject(filter_);
             filterChoice->getFilterObject()->setFilterOption(filter_->getFilterOption());
             scratch.m_validationOnly = true;
@@ -580,7 +582,7 @@ bool clsWDOCommand::isSortValid(clsWDOSort* sort_)
         if (sort_->getSortCondition(getActiveLiterals()).isEmpty())
             return true;
         return runsOnScratchCommand([sort_](clsWDOCommand& scratch) {
-            scratch.getSelectStatement()->getSelectFilterChoice()->setFilterChoice(3);
+            scratch.getSelectStatement()->getSelectFilterChoice()->setFilterChoice(fcNoRecords);
             scratch.getSelectStatement()->getSelectSortChoice()->setSortObject(sort_);
         });
     } catch (const std::exception& e) {
@@ -595,7 +597,7 @@ bool clsWDOCommand::runsOnScratchCommand(const std::function<void(clsWDOCommand&
 {
     clsWDOCommand scratch;
     scratch.setActiveConnection(m_connection);
-    scratch.setCommandType(2);
+    scratch.setCommandType(cmdSelectStatement);
     scratch.setSelectStatement(m_selectStatement.get());
     prepare(scratch);
     scratch.synchronizeParameterList();
@@ -637,7 +639,7 @@ std::shared_ptr<clsWDOXColumnList> clsWDOCommand::probeColumns(const QString& sq
     for (const AdoFieldInfo& info : rs->fieldInfos()) {
         clsWDOXColumn column;
         column.setFromFieldInfo(info.name, info.type, info.definedSize, info.autoIncrement);
-        if (modWDO::doesColumnTypeMatchKind(column.getColumnType(), column.getColumnSize(), 8))
+        if (modWDO::doesColumnTypeMatchKind(column.getColumnType(), column.getColumnSize(), ccatPicture))
             columns->addColumn(&column);
     }
     rs->close();
@@ -709,7 +711,7 @@ void clsWDOCommand::readObject(const QString& buffer_)
     // The command's own keys stand before its parts' blocks.
     const QString own = s.withoutBlocks(buffer_, {m_selectStatement->getSaveTag(), m_options->getSaveTag(),
                                                   m_parameters->getSaveTag()});
-    setCommandType(s.readInt(own, QStringLiteral("CommandType"), 2));
+    setCommandType(s.readInt(own, QStringLiteral("CommandType"), cmdSelectStatement));
     setCommandString(s.readString(own, QStringLiteral("CommandString")));
     if (s.hasTag(buffer_, m_selectStatement->getSaveTag()))
         m_selectStatement->readObject(s.readBlock(buffer_, m_selectStatement->getSaveTag()));

@@ -21,25 +21,32 @@ class clsWDOSort;
 class clsWDOXTableList;
 class clsWDOXColumnList;
 
-// A column choice as the recordset sets it on copies of a command: 0 every column, 1 every
-// column that is not binary, 2 the binary columns, 3 the named columns, 4 "Count(*)".
+// A column choice as the recordset sets it on copies of a command (a ColumnChoice).
 struct WDOSelectColumnChoice
 {
-    int choice = 0;
+    int choice = ccAllColumns;
     QStringList columns;
 };
 
-// A filter choice as the recordset sets it: 0 every row, 1 and 2 the rows the filter selects,
-// 3 none.
+// A filter choice as the recordset sets it (a FilterChoice).
 struct WDOSelectFilterChoice
 {
-    int choice = 0;
+    int choice = fcAllRecords;
     std::shared_ptr<clsWDOFilter> filter;
 };
 
-// The request part of a data session: a table (0), a stored query (1), a select statement built
-// from the query model (2, the default), an SQL text (3) or a file (4), applied to the engine
-// command that the recordset opens. Values of a select statement are bound, never spliced.
+// What a command runs; the numbers are stored in documents.
+enum WDOCommandType : int {
+    cmdTable = 0,
+    cmdStoredQuery = 1,
+    cmdSelectStatement = 2, // built from the query model; the default
+    cmdSQLText = 3,
+    cmdFile = 4,
+};
+
+// The request part of a data session: a table, a stored query, a select statement built from
+// the query model, an SQL text or a file, applied to the engine command that the recordset
+// opens. Values of a select statement are bound, never spliced.
 class clsWDOCommand : public infWDOActiveCommand
 {
 public:
@@ -153,7 +160,7 @@ private:
     void active_connection_eveColumnRenamed(const QString& table_, const QString& old_name_, const QString& new_name_);
     bool runsOnScratchCommand(const std::function<void(clsWDOCommand&)>& prepare);
 
-    int m_commandType = 2;
+    int m_commandType = cmdSelectStatement;
     QString m_commandString;
     std::shared_ptr<clsWDOSelectStatement> m_selectStatement;
     std::unique_ptr<clsWDOCommandOptions> m_options;

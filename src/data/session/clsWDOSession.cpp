@@ -272,7 +272,7 @@ bool clsWDOSession::synchronizeSession(bool reopen_connection_)
         return false;
     if (commandChanged) {
         m_recordset->closeRecordset();
-        if (m_command->getCommandType() == 2) {
+        if (m_command->getCommandType() == cmdSelectStatement) {
             const auto columns = m_command->getWDOXColumnList();
             m_recordView->synchronize(columns.get());
             m_autoUpdates->synchronize(columns.get());
@@ -299,7 +299,7 @@ bool clsWDOSession::fetchRecords(bool skip_binary_)
     const bool ok = m_command->runGuarded([this, skip_binary_] { return m_recordset->synchronizeRecordset(skip_binary_); });
     if (!ok && !m_command->peekErrorMessage().isEmpty() && m_error.isEmpty())
         keepError(m_command->peekErrorMessage());
-    if (ok && (m_command->getCommandType() == 3 || m_address->isFlatFileDatabase())) {
+    if (ok && (m_command->getCommandType() == cmdSQLText || m_address->isFlatFileDatabase())) {
         const auto fetched = m_recordset->getFetchedWDOXColumnList();
         m_recordView->synchronize(fetched.get());
     }
@@ -311,13 +311,13 @@ bool clsWDOSession::synchronizeForAdd()
     try {
         if (m_recordset->isRecordsetOpen())
             return true;
-        if (m_command->getCommandType() != 2)
+        if (m_command->getCommandType() != cmdSelectStatement)
             return false;
         if (!synchronizeSession(false))
             return false;
         auto filterChoice = m_command->getSelectStatement()->getSelectFilterChoice();
         const int remembered = filterChoice->getFilterChoice();
-        filterChoice->setFilterChoice(3);
+        filterChoice->setFilterChoice(fcNoRecords);
         bool modified = false;
         m_command->synchronizeCommand(modified);
         const bool result = m_command->runGuarded([this] { return m_recordset->synchronizeRecordset(false); });
@@ -343,7 +343,7 @@ bool clsWDOSession::updateRecordView(const clsWDORecordView* record_view_)
         return false;
     m_recordView->assignObject(record_view_);
     std::shared_ptr<clsWDOXColumnList> columns;
-    if (m_command->getCommandType() == 2) {
+    if (m_command->getCommandType() == cmdSelectStatement) {
         columns = m_command->getWDOXColumnList();
     } else {
         if (!m_recordset->isRecordsetOpen())
@@ -358,7 +358,7 @@ bool clsWDOSession::synchronizeDBQuantity() { return m_quantity->synchronize(m_r
 std::shared_ptr<clsWDOXColumnList> clsWDOSession::getWDOXColumnList() const
 {
     try {
-        if (m_command->getCommandType() == 3)
+        if (m_command->getCommandType() == cmdSQLText)
             return m_recordset->getFetchedWDOXColumnList();
         return m_command->getWDOXColumnList();
     } catch (const std::exception& e) {
@@ -430,9 +430,9 @@ std::shared_ptr<clsWDOSession> clsWDOSession::getWDOSessionForFilter(const clsWD
             return nullptr;
         auto copy = std::make_shared<clsWDOSession>();
         copy->assignObject(this);
-        copy->m_command->setCommandType(2);
+        copy->m_command->setCommandType(cmdSelectStatement);
         auto filterChoice = copy->m_command->getSelectStatement()->getSelectFilterChoice();
-        filterChoice->setFilterChoice(1);
+        filterChoice->setFilterChoice(fcFilter);
         filterChoice->setFilterObject(wdo_filter_);
         if (fetch_recordset_)
             copy->fetchRecords(true);
@@ -502,14 +502,14 @@ void clsWDOSession::readObject(const QString& buffer_)
         m_recordView->readObject(s.readBlock(buffer_, m_recordView->getSaveTag()));
     if (s.hasTag(buffer_, m_autoUpdates->getSaveTag()))
         m_autoUpdates->readObject(s.readBlock(buffer_, m_autoUpdates->getSaveTag()));
-    if (m_address->getDBType() == 0) {
+    if (m_address->getDBType() == dskSampleDatabase) {
         // A stored session on the sample database always finds this installation's file; with a
         // company database other than the local file, that file is opened as a database file.
         m_address->setConnectionSettings(clsWDOAddress::getSampleDatabasePath());
         clsWDOAddress company;
-        company.setDBType(-1);
+        company.setDBType(dskCompanyDatabase);
         if (!company.getConnectionString().isEmpty() && !company.isJetDatabase())
-            m_address->setDBType(1);
+            m_address->setDBType(dskAccess);
     }
 }
 

@@ -15,7 +15,7 @@ enum DataType : int {
     adTinyInt = 16, adUnsignedTinyInt = 17, adUnsignedSmallInt = 18, adUnsignedInt = 19,
     adBigInt = 20, adUnsignedBigInt = 21, adFileTime = 64, adGUID = 72, adBinary = 128,
     adChar = 129, adWChar = 130, adNumeric = 131, adDBDate = 133, adDBTime = 134,
-    adDBTimeStamp = 135, adVarChar = 200, adLongVarChar = 201, adVarWChar = 202,
+    adDBTimeStamp = 135, adVarNumeric = 139, adVarChar = 200, adLongVarChar = 201, adVarWChar = 202,
     adLongVarWChar = 203, adVarBinary = 204, adLongVarBinary = 205,
 };
 

@@ -2,6 +2,9 @@
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDOOptions.h"
 #include "data/kinds/HelperUtilities.h"
+#include "data/kinds/modWDODBTypeDbase.h"
+#include "data/kinds/modWDODBTypeExcel.h"
+#include "data/kinds/modWDODBTypeFoxpro.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/CipherHelper.h"
@@ -16,7 +19,7 @@ class tst_WDOAddress : public QObject
 private slots:
     void kindQuestions_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<DataSourceKind>("kind");
         QTest::addColumn<QString>("settings");
         QTest::addColumn<bool>("fileBased");
         QTest::addColumn<bool>("flat");
@@ -25,20 +28,27 @@ private slots:
         QTest::addColumn<int>("fileType");
         QTest::addColumn<QString>("filePath");
         QTest::addColumn<QString>("tableName");
-        QTest::newRow("access") << 1 << "/d/a.mdb" << true << false << true << false << 0 << "/d/a.mdb" << "";
-        QTest::newRow("excel 95") << 2 << "3\t/d/book.xls" << true << false << false << false << 3 << "/d/book.xls" << "";
-        QTest::newRow("excel 4.0") << 2 << "1\t/d/book.xls" << true << true << false << true << 1 << "/d/book.xls" << "book";
-        QTest::newRow("excel no tab") << 2 << "/d/book.xls" << true << true << false << true << 0 << "/d/book.xls" << "book";
-        QTest::newRow("text") << 3 << "/d/people.csv" << true << true << false << true << 0 << "/d/people.csv" << "people.csv";
-        QTest::newRow("dbase") << 4 << "1\t/d/staff.dbf" << true << true << false << true << 1 << "/d/staff.dbf" << "staff";
-        QTest::newRow("foxpro free") << 5 << "/d/T.DBF" << true << true << false << true << 1 << "/d/T.DBF" << "T";
-        QTest::newRow("foxpro dbc") << 5 << "/d/x.dbc" << true << false << true << false << 0 << "/d/x.dbc" << "";
-        QTest::newRow("paradox") << 6 << "/d/p.db" << true << true << false << true << 0 << "" << "";
-        QTest::newRow("dsn") << 8 << "People" << false << false << true << false << 0 << "" << "";
+        QTest::newRow("access") << dskAccess << "/d/a.mdb" << true << false << true << false << 0 << "/d/a.mdb" << "";
+        QTest::newRow("excel 95") << dskExcel << "3\t/d/book.xls" << true << false << false << false << int(xlExcel95)
+                                  << "/d/book.xls" << "";
+        QTest::newRow("excel 4.0") << dskExcel << "1\t/d/book.xls" << true << true << false << true << int(xlExcel4)
+                                   << "/d/book.xls" << "book";
+        QTest::newRow("excel no tab") << dskExcel << "/d/book.xls" << true << true << false << true << int(xlExcel3)
+                                      << "/d/book.xls" << "book";
+        QTest::newRow("text") << dskText << "/d/people.csv" << true << true << false << true << 0 << "/d/people.csv"
+                              << "people.csv";
+        QTest::newRow("dbase") << dskDbase << "1\t/d/staff.dbf" << true << true << false << true << int(dbfDbase4)
+                               << "/d/staff.dbf" << "staff";
+        QTest::newRow("foxpro free") << dskFoxPro << "/d/T.DBF" << true << true << false << true << int(fpFreeTables)
+                                     << "/d/T.DBF" << "T";
+        QTest::newRow("foxpro dbc") << dskFoxPro << "/d/x.dbc" << true << false << true << false << int(fpDatabase)
+                                    << "/d/x.dbc" << "";
+        QTest::newRow("paradox") << dskParadox << "/d/p.db" << true << true << false << true << 0 << "" << "";
+        QTest::newRow("dsn") << dskODBCDSN << "People" << false << false << true << false << 0 << "" << "";
     }
     void kindQuestions()
     {
-        QFETCH(int, kind);
+        QFETCH(DataSourceKind, kind);
         QFETCH(QString, settings);
         clsWDOAddress a;
         a.setDBType(kind);
@@ -50,26 +60,26 @@ private slots:
         QTEST(a.getFileType(), "fileType");
         QTEST(a.getFilePath(), "filePath");
         QTEST(a.getTableNameFromFileName(), "tableName");
-        QCOMPARE(a.doesDBAllowTableManipulation(), kind == 0 || kind == 1);
+        QCOMPARE(a.doesDBAllowTableManipulation(), kind == dskSampleDatabase || kind == dskAccess);
     }
 
     void filePathAndConnectionString()
     {
         clsWDOAddress a;
-        a.setDBType(2);
+        a.setDBType(dskExcel);
         a.setConnectionSettings(QStringLiteral("3\t/old.xls"));
         a.setFilePath(QStringLiteral("/new.xls"));
         QCOMPARE(a.getConnectionSettings(), QStringLiteral("3\t/new.xls"));
-        a.setDBType(8);
+        a.setDBType(dskODBCDSN);
         a.setFilePath(QStringLiteral("/ignored"));
         QCOMPARE(a.getConnectionSettings(), QStringLiteral("3\t/new.xls"));
         QCOMPARE(a.getConnectionString(), QStringLiteral("Provider=MSDASQL.1;Data Source=3\t/new.xls;"));
-        a.setDBType(10);
+        a.setDBType(dskConnectionString);
         a.setConnectionSettings(QStringLiteral("DSN=x;"));
         QCOMPARE(a.getConnectionString(), QStringLiteral("DSN=x;;"));
-        a.setDBType(6);
+        a.setDBType(dskParadox);
         QVERIFY(a.getConnectionString().isEmpty());
-        a.setDBType(1);
+        a.setDBType(dskAccess);
         a.setConnectionSettings(QStringLiteral("/d/A.ACCDB"));
         QVERIFY(a.getConnectionString().startsWith(QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source='/d/A.ACCDB';")));
     }
@@ -77,19 +87,19 @@ private slots:
     void companyDatabaseKind()
     {
         clsWDOAddress a;
-        a.setDBType(-1);
+        a.setDBType(dskCompanyDatabase);
         a.setConnectionSettings(QStringLiteral("ignored"));
         QVERIFY(a.getConnectionString().isEmpty());
-        int companyType = 6;
+        int companyType = cdtConnectionString;
         clsWDOAddress::setCompanyAddressProvider([&](clsWDOAddress& company, int& type) {
-            company.setDBType(10);
+            company.setDBType(dskConnectionString);
             company.setConnectionSettings(QStringLiteral("Provider=PostgreSQL;Host=db"));
             type = companyType;
             return true;
         });
         QCOMPARE(a.getConnectionString(), QStringLiteral("Provider=PostgreSQL;Host=db;"));
         QVERIFY(!a.isJetDatabase());
-        companyType = 0;
+        companyType = cdtCompanyFile;
         QVERIFY(a.isJetDatabase());
         QVERIFY(a.isAuthenticationRequired());
         QVERIFY(!a.IsFileBased());
@@ -126,7 +136,7 @@ private slots:
     void persistence()
     {
         clsWDOAddress a;
-        a.setDBType(8);
+        a.setDBType(dskODBCDSN);
         a.setConnectionSettings(QStringLiteral("People <DSN>"));
         a.setUserID(QStringLiteral("sa"));
         a.setUserPassword(QStringLiteral("secret"));
@@ -138,40 +148,42 @@ private slots:
 
         // The older keys: "DataSourceType" and "UserId"/"UserPassword", read but never written back.
         const auto& s = TaggedTextSerializer::instance();
-        const QString older = s.writeValue(QStringLiteral("DataSourceType"), 3) + s.writeValue(QStringLiteral("DBType"), 4)
+        const QString older = s.writeValue(QStringLiteral("DataSourceType"), dskText)
+                              + s.writeValue(QStringLiteral("DBType"), dskDbase)
                               + s.writeString(QStringLiteral("UserId"), CipherHelper().encipher(QStringLiteral("old")))
                               + s.writeString(QStringLiteral("UserPassword"), QStringLiteral("plain"));
         clsWDOAddress c;
         c.readObject(older);
-        QCOMPARE(c.getDBType(), 4);
+        QCOMPARE(c.getDBType(), int(dskDbase));
         QCOMPARE(c.getUserID(), QStringLiteral("old"));
         QCOMPARE(c.getUserPassword(), QStringLiteral("plain"));
         QVERIFY(c.writeObject().contains(QStringLiteral("UserIdEnc")));
         QVERIFY(!c.writeObject().contains(s.openTag(QStringLiteral("UserId"))));
         c.readObject(QString());
-        QCOMPARE(c.getDBType(), 4);
+        QCOMPARE(c.getDBType(), int(dskDbase));
     }
 
     void kindsAndLiterals()
     {
-        modWDODBTypes::setCompanyDatabaseTypeProvider([]() { return 1; });
-        QCOMPARE(modWDODBTypes::getDateDelimiterPrefix(-1), QStringLiteral("'"));
-        QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral(" TRUE "), -1), QStringLiteral("1"));
-        modWDODBTypes::setCompanyDatabaseTypeProvider([]() { return 2; });
-        QCOMPARE(modWDODBTypes::getDateDelimiterPrefix(-1), QStringLiteral("#"));
+        modWDODBTypes::setCompanyDatabaseTypeProvider([]() { return cdtInternalServer; });
+        QCOMPARE(modWDODBTypes::getDateDelimiterPrefix(dskCompanyDatabase), QStringLiteral("'"));
+        QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral(" TRUE "), dskCompanyDatabase), QStringLiteral("1"));
+        modWDODBTypes::setCompanyDatabaseTypeProvider([]() { return cdtProtectedAccessFile; });
+        QCOMPARE(modWDODBTypes::getDateDelimiterPrefix(dskCompanyDatabase), QStringLiteral("#"));
         modWDODBTypes::setCompanyDatabaseTypeProvider(nullptr);
-        QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral(" TRUE "), 1), QStringLiteral("-1"));
-        QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral("yes"), 1), QStringLiteral("0"));
-        QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral("yes"), 5), QStringLiteral(".F."));
-        QCOMPARE(modWDODBTypes::getDateDelimiterSuffix(5), QStringLiteral("}"));
-        QVERIFY(!modWDODBTypes::hasTableTypeCategories(5, 1));
-        QVERIFY(modWDODBTypes::hasTableTypeCategories(5, 0));
-        QVERIFY(!modWDODBTypes::isAuthenticationRequiredForDBType(5, 1));
+        QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral(" TRUE "), dskAccess), QStringLiteral("-1"));
+        QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral("yes"), dskAccess), QStringLiteral("0"));
+        QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral("yes"), dskFoxPro), QStringLiteral(".F."));
+        QCOMPARE(modWDODBTypes::getDateDelimiterSuffix(dskFoxPro), QStringLiteral("}"));
+        QVERIFY(!modWDODBTypes::hasTableTypeCategories(dskFoxPro, fpFreeTables));
+        QVERIFY(modWDODBTypes::hasTableTypeCategories(dskFoxPro, fpDatabase));
+        QVERIFY(!modWDODBTypes::isAuthenticationRequiredForDBType(dskFoxPro, fpFreeTables));
         QCOMPARE(modWDODBTypes::getInternalServerConnectionString(QStringLiteral("srv"), QStringLiteral("master"),
                                                                    QStringLiteral("u"), QStringLiteral("p")),
                  QStringLiteral("Provider=SQLNCLI10; Server=srv; Database=Quendel;Uid=u;Pwd=p;"));
-        QCOMPARE(modWDODBTypes::getBooleanTrueFalseString(QStringLiteral("-1"), 1), StringUtilities::getBooleanText(true));
-        QVERIFY(modWDODBTypes::getBooleanTrueFalseString(QStringLiteral("x"), 8).isEmpty());
+        QCOMPARE(modWDODBTypes::getBooleanTrueFalseString(QStringLiteral("-1"), dskAccess),
+                 StringUtilities::getBooleanText(true));
+        QVERIFY(modWDODBTypes::getBooleanTrueFalseString(QStringLiteral("x"), dskODBCDSN).isEmpty());
         QCOMPARE(StringUtilities::toNumber(QStringLiteral("2 boxes")), 2.0);
         QCOMPARE(FileSystemUtilities::getFileExtension(QStringLiteral("C:\\a.b\\file")), QString());
     }
@@ -204,22 +216,22 @@ private slots:
     void optionComparisonsAndBlocks()
     {
         clsWDORecordsetOptions a, b;
-        QCOMPARE(a.getVerifiedCompressionMethod(), 256);
-        b.setCursorType(2);
+        QCOMPARE(a.getVerifiedCompressionMethod(), int(jqGood));
+        b.setCursorType(Ado::adOpenDynamic);
         QVERIFY(a.isSameAs(&b));
         QVERIFY(!a.isSimilarAs(&b));
-        b.setCursorType(3);
+        b.setCursorType(Ado::adOpenStatic);
         b.setCacheSize(7);
         QVERIFY(!a.isSameAs(&b));
         QVERIFY(a.isSimilarAs(&b));
-        b.setImageFormat(3);
+        b.setImageFormat(ifPNG);
         QCOMPARE(b.getVerifiedCompressionMethod(), 0);
 
         clsWDOConnectionOptions c;
         c.setIsReadOnly(true);
-        QCOMPARE(c.getConnectionMode(), 1);
+        QCOMPARE(c.getConnectionMode(), int(Ado::adModeRead));
         c.setExclusiveLock(true);
-        QCOMPARE(c.getConnectionMode(), 12);
+        QCOMPARE(c.getConnectionMode(), int(Ado::adModeShareExclusive));
 
         a.setEnableRecordFilterWizard(true);
         const auto& s = TaggedTextSerializer::instance();

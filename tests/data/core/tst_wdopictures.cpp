@@ -118,31 +118,31 @@ private slots:
 
     void storeByFormat_data()
     {
-        QTest::addColumn<int>("format");
+        QTest::addColumn<ImageFormat>("format");
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QByteArray>("storedPrefix");
         QTest::addColumn<bool>("wrapped");
         const QByteArray png = encoded(solid(4, 4, Qt::red), "PNG");
         const QByteArray bmp = encoded(solid(4, 4, Qt::red), "BMP");
-        QTest::newRow("BMP from PNG") << 0 << png << QByteArray("BM") << false;
-        QTest::newRow("BMP kept") << 0 << bmp << QByteArray("BM") << false;
-        QTest::newRow("OLE BMP") << 1 << png << QByteArray("\x15\x1C", 2) << true;
-        QTest::newRow("JPEG") << 2 << png << QByteArray("\xFF\xD8", 2) << false;
-        QTest::newRow("PNG") << 3 << bmp << QByteArray("\x89PNG") << false;
-        QTest::newRow("1-bit bitmap") << 5 << png << QByteArray("BM") << false;
-        QTest::newRow("TIFF") << 4 << png << QByteArray("II*\0", 4) << false;
-        QTest::newRow("1-bit TIFF") << 6 << png << QByteArray("II*\0", 4) << false;
+        QTest::newRow("BMP from PNG") << ifBitmap << png << QByteArray("BM") << false;
+        QTest::newRow("BMP kept") << ifBitmap << bmp << QByteArray("BM") << false;
+        QTest::newRow("OLE BMP") << ifOLEBitmap << png << QByteArray("\x15\x1C", 2) << true;
+        QTest::newRow("JPEG") << ifJPEG << png << QByteArray("\xFF\xD8", 2) << false;
+        QTest::newRow("PNG") << ifPNG << bmp << QByteArray("\x89PNG") << false;
+        QTest::newRow("1-bit bitmap") << ifMonoBitmap << png << QByteArray("BM") << false;
+        QTest::newRow("TIFF") << ifTIFF << png << QByteArray("II*\0", 4) << false;
+        QTest::newRow("1-bit TIFF") << ifMonoTIFF << png << QByteArray("II*\0", 4) << false;
     }
     void storeByFormat()
     {
-        QFETCH(int, format);
+        QFETCH(ImageFormat, format);
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, storedPrefix);
         QFETCH(bool, wrapped);
         auto rs = fabricated();
         AdoField field = rs->field(QStringLiteral("Picture"));
         QVariant value = input;
-        QVERIFY(modADO::setADODBFieldValue(field, value, format, 256));
+        QVERIFY(modADO::setADODBFieldValue(field, value, format, jqGood));
         const QByteArray stored = field.value().toByteArray();
         QVERIFY2(stored.startsWith(storedPrefix), stored.left(4).toHex().constData());
         if (format == 0 && input.startsWith("BM"))
@@ -225,19 +225,19 @@ private slots:
 
     void reduceDimensions_data()
     {
-        QTest::addColumn<int>("method");
+        QTest::addColumn<AutoReduceMethod>("method");
         QTest::addColumn<QSize>("source");
         QTest::addColumn<bool>("reduced");
         QTest::addColumn<QSize>("result");
-        QTest::newRow("wide") << 2 << QSize(1200, 900) << true << QSize(300, 225);
-        QTest::newRow("tall") << 2 << QSize(900, 1200) << true << QSize(225, 300);
-        QTest::newRow("square") << 2 << QSize(600, 600) << true << QSize(300, 300);
-        QTest::newRow("small") << 2 << QSize(200, 100) << false << QSize();
-        QTest::newRow("set size") << 3 << QSize(200, 100) << true << QSize(300, 300);
+        QTest::newRow("wide") << armFitDimensions << QSize(1200, 900) << true << QSize(300, 225);
+        QTest::newRow("tall") << armFitDimensions << QSize(900, 1200) << true << QSize(225, 300);
+        QTest::newRow("square") << armFitDimensions << QSize(600, 600) << true << QSize(300, 300);
+        QTest::newRow("small") << armFitDimensions << QSize(200, 100) << false << QSize();
+        QTest::newRow("set size") << armSetDimensions << QSize(200, 100) << true << QSize(300, 300);
     }
     void reduceDimensions()
     {
-        QFETCH(int, method);
+        QFETCH(AutoReduceMethod, method);
         QFETCH(QSize, source);
         QFETCH(bool, reduced);
         QFETCH(QSize, result);
@@ -248,12 +248,12 @@ private slots:
         format.setAutoReduceMethod(method);
         format.setMaxImageWidth(300);
         format.setMaxImageHeight(300);
-        format.setImageFormat(3);
+        format.setImageFormat(ifPNG);
         QCOMPARE(modDBPicture::reduceImageForColumn(solid(source.width(), source.height(), Qt::gray), &options, &format, path),
                  reduced);
         if (reduced)
             QCOMPARE(QImageReader(path).size(), result);
-        format.setAutoReduceMethod(0);
+        format.setAutoReduceMethod(armNone);
         QVERIFY(!modDBPicture::reduceImageForColumn(solid(10, 10, Qt::gray), &options, &format, path));
         QVERIFY(!modDBPicture::reduceImageForColumn(solid(10, 10, Qt::gray), &options, nullptr, path));
     }
@@ -264,8 +264,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("reduced.bmp"));
         clsWDORecordsetOptions options;
         clsDBColumnFormatBinary format;
-        format.setAutoReduceMethod(1);
-        format.setImageFormat(0);   // BMP: the size follows the pixel count
+        format.setAutoReduceMethod(armFileSize);
+        format.setImageFormat(ifBitmap);   // BMP: the size follows the pixel count
         format.setMaxImageSize(100);
         QVERIFY(modDBPicture::reduceImageForColumn(solid(400, 400, Qt::white), &options, &format, path));
         const qint64 size = QFileInfo(path).size();

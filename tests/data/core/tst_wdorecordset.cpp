@@ -88,14 +88,14 @@ private:
     {
         clsWDOAddress address;
         if (db->engine() == TestDatabase::kSQLite) {
-            address.setDBType(1);
+            address.setDBType(dskAccess);
             address.setConnectionSettings(db->sqlitePath());
         } else {
-            address.setDBType(10);
+            address.setDBType(dskConnectionString);
             address.setConnectionSettings(db->connectionString());
         }
         session.setAddress(&address);
-        session.getCommand()->setCommandType(2);
+        session.getCommand()->setCommandType(cmdSelectStatement);
         session.getCommand()->setLinkedTable(QStringLiteral("People"));
     }
 
@@ -193,7 +193,7 @@ private slots:
         // A picture for the skipped column is written through a second recordset.
         const WDOColumnValuePairs pairs = {{QStringLiteral("Name"), QStringLiteral("New Person")},
                                            {QStringLiteral("Photo"), pngBytes(Qt::blue)}};
-        rs->getRecordsetOptions()->setImageFormat(3);
+        rs->getRecordsetOptions()->setImageFormat(ifPNG);
         QVERIFY2(rs->addRecord(&pairs, nullptr), qPrintable(rs->peekErrorMessage()));
         QCOMPARE(rs->getRecordCount(), 5);
         const int id = rs->getLastAutoNumberAdded();
@@ -228,7 +228,7 @@ private slots:
         // A value that is no picture cannot be stored as one: reported, and the row is left as it was.
         const WDOColumnValuePairs badPicture = {{QStringLiteral("Name"), QStringLiteral("Changed")},
                                                 {QStringLiteral("Photo"), QByteArray("not a picture")}};
-        rs->getRecordsetOptions()->setImageFormat(0);
+        rs->getRecordsetOptions()->setImageFormat(ifBitmap);
         QVERIFY(!rs->editRecord(1, &badPicture, nullptr));
         QVERIFY(!rs->peekErrorMessage().isEmpty());
         QCOMPARE(countWhere(db, QStringLiteral("\"Name\" = 'Changed'")), 0);
@@ -390,7 +390,7 @@ private slots:
         QVERIFY(makePeople(&a));
         clsWDOConnection connection;
         auto address = std::make_shared<clsWDOAddress>();
-        address->setDBType(1);
+        address->setDBType(dskAccess);
         address->setConnectionSettings(a.sqlitePath());
         connection.setActiveAddress(address);
         QStringList events;
@@ -449,15 +449,15 @@ private slots:
 
     void loginProperties_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<DataSourceKind>("kind");
         QTest::addColumn<QString>("passwordProperty");
-        QTest::newRow("sample") << 0 << QString();
-        QTest::newRow("access") << 1 << QStringLiteral("Jet OLEDB:Database Password");
-        QTest::newRow("dsn") << 8 << QStringLiteral("Password");
+        QTest::newRow("sample") << dskSampleDatabase << QString();
+        QTest::newRow("access") << dskAccess << QStringLiteral("Jet OLEDB:Database Password");
+        QTest::newRow("dsn") << dskODBCDSN << QStringLiteral("Password");
     }
     void loginProperties()
     {
-        QFETCH(int, kind);
+        QFETCH(DataSourceKind, kind);
         QFETCH(QString, passwordProperty);
         clsWDOConnection connection;
         auto address = std::make_shared<clsWDOAddress>();
@@ -468,7 +468,7 @@ private slots:
         connection.setActiveAddress(address);
         connection.openConnection();
         const AdoConnectionPtr ado = connection.getAdoConnection();
-        QCOMPARE(ado->property(QStringLiteral("User ID")).toString(), kind == 0 ? QString() : QStringLiteral("sa"));
+        QCOMPARE(ado->property(QStringLiteral("User ID")).toString(), kind == dskSampleDatabase ? QString() : QStringLiteral("sa"));
         QCOMPARE(ado->property(QStringLiteral("Jet OLEDB:Database Password")).toString(),
                  passwordProperty.startsWith(QLatin1String("Jet")) ? QStringLiteral("pw") : QString());
         QCOMPARE(ado->property(QStringLiteral("Password")).toString(),
@@ -478,18 +478,18 @@ private slots:
     // The file kinds are not opened yet: a clear error, no crash, nothing open.
     void fileKindsRefused_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<DataSourceKind>("kind");
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QString>("error");
-        QTest::newRow("excel") << 2 << "4\t/d/book.xls" << "not available yet";
-        QTest::newRow("text") << 3 << "/d/people.csv" << "not available yet";
-        QTest::newRow("dbase") << 4 << "1\t/d/staff.dbf" << "not available yet";
-        QTest::newRow("foxpro") << 5 << "/d/free.dbf" << "not available yet";
-        QTest::newRow("paradox") << 6 << "/d/p.db" << "No connection string";
+        QTest::newRow("excel") << dskExcel << "4\t/d/book.xls" << "not available yet";
+        QTest::newRow("text") << dskText << "/d/people.csv" << "not available yet";
+        QTest::newRow("dbase") << dskDbase << "1\t/d/staff.dbf" << "not available yet";
+        QTest::newRow("foxpro") << dskFoxPro << "/d/free.dbf" << "not available yet";
+        QTest::newRow("paradox") << dskParadox << "/d/p.db" << "No connection string";
     }
     void fileKindsRefused()
     {
-        QFETCH(int, kind);
+        QFETCH(DataSourceKind, kind);
         QFETCH(QString, settings);
         QFETCH(QString, error);
         clsWDOConnection connection;
@@ -513,13 +513,13 @@ private slots:
         pointAt(session, &db);
         QVERIFY(session.fetchRecords(false));
         auto catalog = session.getConnection()->getSchema()->getCatalog();
-        QVERIFY(catalog->containsTablesOfTableType(1));
+        QVERIFY(catalog->containsTablesOfTableType(ttView));
         QComboBox box;
-        clsWDOXCatalogBoxes::fillBoxWithTableNames(*catalog, &box, QStringLiteral("adults"), false, 1);
+        clsWDOXCatalogBoxes::fillBoxWithTableNames(*catalog, &box, QStringLiteral("adults"), false, dskAccess);
         QCOMPARE(box.count(), 2);
         QCOMPARE(box.currentText(), QStringLiteral("Adults"));
-        QCOMPARE(box.currentData().toInt(), 1);
-        clsWDOXCatalogBoxes::fillBoxWithTableNamesForTableType(*catalog, &box, 0, QString(), false, 1);
+        QCOMPARE(box.currentData().toInt(), int(tcatViews));
+        clsWDOXCatalogBoxes::fillBoxWithTableNamesForTableType(*catalog, &box, ttTable, QString(), false, dskAccess);
         QCOMPARE(box.count(), 1);
         QCOMPARE(box.currentIndex(), 0);
     }
@@ -529,20 +529,20 @@ private slots:
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("column");
-        QTest::addColumn<int>("method");
+        QTest::addColumn<CompareMethod>("method");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("onSchmitt");
         for (const QString& e : TestDatabase::engines()) {
-            QTest::newRow(qPrintable(e + "/starts with")) << e << "Name" << 12 << "sch" << true;
-            QTest::newRow(qPrintable(e + "/matches")) << e << "Name" << 15 << "O'Brien" << false;
-            QTest::newRow(qPrintable(e + "/on date")) << e << "Born" << 17 << "1980-05-01" << true;
-            QTest::newRow(qPrintable(e + "/not on date")) << e << "Born" << 17 << "1975-03-02" << false;
+            QTest::newRow(qPrintable(e + "/starts with")) << e << "Name" << cmStartsWith << "sch" << true;
+            QTest::newRow(qPrintable(e + "/matches")) << e << "Name" << cmMatches << "O'Brien" << false;
+            QTest::newRow(qPrintable(e + "/on date")) << e << "Born" << cmOn << "1980-05-01" << true;
+            QTest::newRow(qPrintable(e + "/not on date")) << e << "Born" << cmOn << "1975-03-02" << false;
         }
     }
     void filterAppliesToCurrentRow()
     {
         QFETCH(QString, column);
-        QFETCH(int, method);
+        QFETCH(CompareMethod, method);
         QFETCH(QString, value);
         QFETCH(bool, onSchmitt);
         TestDatabase* db = database();
@@ -553,7 +553,7 @@ private slots:
         clsWDORecordset* rs = session.getRecordset().get();
         QVERIFY(session.fetchRecords(true));
         QVERIFY(rs->moveToRecord(2));
-        const clsWDOFilter filter = criteriaFilter(column, method, clsWDOColumnValue::vtText, value);
+        const clsWDOFilter filter = criteriaFilter(column, method, vtText, value);
         QCOMPARE(rs->doesFilterApplyToCurrentRow(&filter), onSchmitt);
         QCOMPARE(rs->getAbsolutePosition(), 2);
     }
@@ -561,7 +561,7 @@ private slots:
     void recordsetBlock()
     {
         clsWDORecordset a;
-        a.getRecordsetOptions()->setImageFormat(1);
+        a.getRecordsetOptions()->setImageFormat(ifOLEBitmap);
         a.getSelectionList() = {2, 5};
         a.getWDOQuantity()->setQuantityColumn(QStringLiteral("Copies"));
         const QString block = a.writeObject();

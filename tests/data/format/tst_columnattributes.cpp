@@ -13,7 +13,7 @@ QString fixture(const QString& name)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-std::shared_ptr<clsWDOColumnAttributes> makeAttributes(const QString& name, int type = 202)
+std::shared_ptr<clsWDOColumnAttributes> makeAttributes(const QString& name, int type = Ado::adVarWChar)
 {
     auto a = std::make_shared<clsWDOColumnAttributes>();
     a->setColumnInfo(name, type, false);
@@ -49,28 +49,28 @@ private slots:
 
     void entryTypeFitsColumn_data()
     {
-        QTest::addColumn<int>("adoType");
-        QTest::addColumn<int>("entryType");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("date from text") << 7 << 0 << 2;
-        QTest::newRow("date keeps list") << 7 << 5 << 5;
-        QTest::newRow("text loses binary image") << 202 << 4 << 0;
-        QTest::newRow("text keeps numeric") << 202 << 1 << 1;
-        QTest::newRow("text keeps image path") << 202 << 3 << 3;
-        QTest::newRow("binary always image") << 205 << 5 << 4;
-        QTest::newRow("boolean") << 11 << 0 << 6;
-        QTest::newRow("number loses none") << 3 << -1 << 1;
-        QTest::newRow("variant") << 12 << 3 << 0;
+        QTest::addColumn<Ado::DataType>("adoType");
+        QTest::addColumn<DataEntryType>("entryType");
+        QTest::addColumn<DataEntryType>("expected");
+        QTest::newRow("date from text") << Ado::adDate << detText << detDateTime;
+        QTest::newRow("date keeps list") << Ado::adDate << detDropDownList << detDropDownList;
+        QTest::newRow("text loses binary image") << Ado::adVarWChar << detBinaryImage << detText;
+        QTest::newRow("text keeps numeric") << Ado::adVarWChar << detNumeric << detNumeric;
+        QTest::newRow("text keeps image path") << Ado::adVarWChar << detImagePath << detImagePath;
+        QTest::newRow("binary always image") << Ado::adLongVarBinary << detDropDownList << detBinaryImage;
+        QTest::newRow("boolean") << Ado::adBoolean << detText << detBoolean;
+        QTest::newRow("number loses none") << Ado::adInteger << detNone << detNumeric;
+        QTest::newRow("variant") << Ado::adVariant << detImagePath << detText;
     }
     void entryTypeFitsColumn()
     {
-        QFETCH(int, adoType);
-        QFETCH(int, entryType);
-        QFETCH(int, expected);
+        QFETCH(Ado::DataType, adoType);
+        QFETCH(DataEntryType, entryType);
+        QFETCH(DataEntryType, expected);
         clsWDOColumnAttributes a;
         a.getColumnFormatting()->setDataEntryType(entryType);
         a.setColumnInfo(QStringLiteral("C"), adoType, false);
-        QCOMPARE(a.getDataEntryType(), expected);
+        QCOMPARE(a.getDataEntryType(), int(expected));
     }
 
     void settersAndCaptions()
@@ -85,17 +85,17 @@ private slots:
             a.setFlexGridColumnWidth(given);
             QCOMPARE(a.getFlexGridColumnWidth(), stored);
         }
-        a.setColumnInfo(QStringLiteral("Photo"), 205, false);
-        a.setCaptionPlacement(0);
-        QCOMPARE(a.getCaptionPlacement(), 2);
+        a.setColumnInfo(QStringLiteral("Photo"), Ado::adLongVarBinary, false);
+        a.setCaptionPlacement(cpLeft);
+        QCOMPARE(a.getCaptionPlacement(), int(cpAbove));
         QVERIFY(a.writeObject().contains(QStringLiteral("<CaptionPlacement>2</CaptionPlacement>")));
-        a.setColumnInfo(QStringLiteral("Name"), 202, false);
-        QCOMPARE(a.getCaptionPlacement(), 0);
+        a.setColumnInfo(QStringLiteral("Name"), Ado::adVarWChar, false);
+        QCOMPARE(a.getCaptionPlacement(), int(cpLeft));
         a.setCaption(QStringLiteral("   "));
         QCOMPARE(a.getDisplayCaption(), QStringLiteral("Name"));
-        a.setColumnAppearance(0, QStringLiteral("Full name"));
-        a.setColumnAppearance(8, false);
-        a.setColumnAppearance(99, 5);
+        a.setColumnAppearance(caCaption, QStringLiteral("Full name"));
+        a.setColumnAppearance(caVisible, false);
+        a.setColumnAppearance(99, 5); // no such setting
         QCOMPARE(a.getDisplayCaption(), QStringLiteral("Full name"));
         QVERIFY(!a.getIsVisible());
     }
@@ -103,14 +103,14 @@ private slots:
     void roundTripAndComparison()
     {
         clsWDOColumnAttributes a;
-        a.setColumnInfo(QStringLiteral("Visits.Amount"), 6, false);
+        a.setColumnInfo(QStringLiteral("Visits.Amount"), Ado::adCurrency, false);
         a.setCaption(QStringLiteral("Amount <EUR> & \"tax\""));
         a.setCaptionBackColor(-1);
-        a.setDataEntryType(1);
+        a.setDataEntryType(detNumeric);
         a.getColumnFormatting()->getNumericFormatting()->setNumDecimalPlaces(2);
         a.setColumnDimensions(10, 20, 300, 40);
         a.setDefaultValue(QStringLiteral("5"));
-        a.setDefaultValueUpdateFormula(18);
+        a.setDefaultValueUpdateFormula(ufDecrementNumber);
         a.setFlexGridColumnWidth(900);
         a.setEnableAutonumberProcessing(false);
         a.setTabIndex(3);
@@ -136,46 +136,46 @@ private slots:
         clsWDOColumnAttributes a;
         a.readObject(fixture(QStringLiteral("column_attributes_legacy.txt")));
         QCOMPARE(a.getColumnName(), QStringLiteral("BirthDate"));
-        QCOMPARE(a.getColumnType(), 7);
-        QCOMPARE(a.getDefaultValueUpdateFormula(), 19);
+        QCOMPARE(a.getColumnType(), int(Ado::adDate));
+        QCOMPARE(a.getDefaultValueUpdateFormula(), int(ufCurrentDateMinusDays));
         QCOMPARE(a.getDefaultValue(), QStringLiteral("3"));
         QCOMPARE(a.getFlexGridColumnWidth(), 300);
         // Formatting items stood directly in the block; the date column turns text into date.
-        QCOMPARE(a.getDataEntryType(), 2);
+        QCOMPARE(a.getDataEntryType(), int(detDateTime));
         QCOMPARE(a.getColumnFormatting()->getDateTimeFormatting()->getDateFormat(), 4);
 
         clsWDOColumnAttributes kept;
-        kept.setColumnInfo(QStringLiteral("Old"), 3, true);
+        kept.setColumnInfo(QStringLiteral("Old"), Ado::adInteger, true);
         kept.readObject(QStringLiteral("<ColumnName>New</ColumnName><DefaultValue>3</DefaultValue>"
                                        "<DefaultValueUpdateFormula>12</DefaultValueUpdateFormula>"));
         QCOMPARE(kept.getColumnName(), QStringLiteral("Old"));
         QVERIFY(kept.getIsAutoNumber());
-        QCOMPARE(kept.getDefaultValueUpdateFormula(), 12);
+        QCOMPARE(kept.getDefaultValueUpdateFormula(), int(ufCurrentDatePlusDays));
     }
 
     void dropDownDefaults()
     {
         clsWDOColumnAttributes a;
-        a.setColumnInfo(QStringLiteral("City"), 202, false);
-        a.setDataEntryType(5);
+        a.setColumnInfo(QStringLiteral("City"), Ado::adVarWChar, false);
+        a.setDataEntryType(detDropDownList);
         QString text = a.writeObject();
         a.readObject(text);
-        QCOMPARE(a.getDefaultValueUpdateFormula(), 0);
+        QCOMPARE(a.getDefaultValueUpdateFormula(), int(ufNone));
         QVERIFY(a.getUpdatedDefaultValue().isEmpty());
         a.setDefaultValue(QStringLiteral("Paris"));
         a.readObject(a.writeObject());
-        QCOMPARE(a.getDefaultValueUpdateFormula(), 14);
+        QCOMPARE(a.getDefaultValueUpdateFormula(), int(ufSpecificValue));
         QCOMPARE(a.getUpdatedDefaultValue(), QStringLiteral("Paris"));
         clsWDOColumnAttributes d;
-        d.setColumnInfo(QStringLiteral("Due"), 7, false);
-        d.setDataEntryType(5);
+        d.setColumnInfo(QStringLiteral("Due"), Ado::adDate, false);
+        d.setDataEntryType(detDropDownList);
         d.setDefaultValue(QStringLiteral("1/2/2024"));
         d.verifyDefaultValueFormula();
-        QCOMPARE(d.getDefaultValueUpdateFormula(), 10);
+        QCOMPARE(d.getDefaultValueUpdateFormula(), int(ufSetDateTime));
         clsWDOColumnAttributes n;
-        n.setColumnInfo(QStringLiteral("Count"), 3, false);
+        n.setColumnInfo(QStringLiteral("Count"), Ado::adInteger, false);
         n.setDefaultValue(QStringLiteral("5"));
-        n.setDefaultValueUpdateFormula(18);
+        n.setDefaultValueUpdateFormula(ufDecrementNumber);
         QCOMPARE(n.getUpdatedDefaultValue(), QStringLiteral("-5"));
     }
 
@@ -183,7 +183,7 @@ private slots:
     {
         clsWDOColumnAttributesList list;
         QVERIFY(!list.getFirstColumnAttributes() && !list.pop() && !list.swapColumnPositions("a", "b"));
-        QVERIFY(list.OrderAttributesList(1, {}));
+        QVERIFY(list.OrderAttributesList(aoByNames, {}));
         auto name = makeAttributes(QStringLiteral("Name"));
         QVERIFY(list.add(name.get()));
         QVERIFY(!list.add(makeAttributes(QStringLiteral("NAME")).get()));
@@ -201,30 +201,32 @@ private slots:
     void listSynchronize()
     {
         clsWDOColumnAttributesList list;
-        for (auto [n, t] : {std::pair{"ID", 3}, {"Name", 202}, {"Born", 7}, {"Gone", 202}})
+        for (auto [n, t] : {std::pair{"ID", Ado::adInteger}, {"Name", Ado::adVarWChar}, {"Born", Ado::adDate},
+                            {"Gone", Ado::adVarWChar}})
             list.add(makeAttributes(QString::fromLatin1(n), t).get());
         list.getColumnAttributes("Name")->setCaption(QStringLiteral("Full name"));
         QVERIFY(!list.synchronize(makeColumns({}).get()));
         QCOMPARE(list.getNumberOfItems(), 4);
         // Born changed type, Gone vanished, Extra is new.
-        QVERIFY(list.synchronize(makeColumns({{"extra", 203}, {"born", 135}, {"name", 202}, {"id", 3}}).get()));
+        QVERIFY(list.synchronize(makeColumns({{"extra", Ado::adLongVarWChar}, {"born", Ado::adDBTimeStamp},
+                                              {"name", Ado::adVarWChar}, {"id", Ado::adInteger}}).get()));
         QCOMPARE(names(list), QStringList({"ID", "Name", "extra", "born"}));
         QCOMPARE(list.getColumnAttributes("Name")->getCaption(), QStringLiteral("Full name"));
-        QCOMPARE(list.getColumnAttributes("born")->getDataEntryType(), 2);
+        QCOMPARE(list.getColumnAttributes("born")->getDataEntryType(), int(detDateTime));
     }
 
     void listOrdering_data()
     {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<AttributesOrder>("style");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("left to right") << 2 << QStringList({"A", "B", "C", "D"});
-        QTest::newRow("top to bottom") << 3 << QStringList({"A", "C", "B", "D"});
-        QTest::newRow("tab order") << 4 << QStringList({"B", "D", "A", "C"});
-        QTest::newRow("unknown style") << 5 << QStringList({"D", "C", "B", "A"});
+        QTest::newRow("left to right") << aoAcrossThenDown << QStringList({"A", "B", "C", "D"});
+        QTest::newRow("top to bottom") << aoDownThenAcross << QStringList({"A", "C", "B", "D"});
+        QTest::newRow("tab order") << aoByTabOrder << QStringList({"B", "D", "A", "C"});
+        QTest::newRow("unknown style") << AttributesOrder(5) << QStringList({"D", "C", "B", "A"});
     }
     void listOrdering()
     {
-        QFETCH(int, style);
+        QFETCH(AttributesOrder, style);
         QFETCH(QStringList, expected);
         clsWDOColumnAttributesList list;
         const struct { const char* name; int x, y, tab; } fields[] = {
@@ -235,7 +237,7 @@ private slots:
             a->setTabIndex(f.tab);
             list.add(a.get());
         }
-        QCOMPARE(list.OrderAttributesList(style), style != 5);
+        QCOMPARE(list.OrderAttributesList(style), style <= aoByTabOrder);
         QCOMPARE(names(list), expected);
     }
 
@@ -248,9 +250,9 @@ private slots:
         QCOMPARE(names(list).join(""), QStringLiteral("aecdbfg"));
         QVERIFY(!list.swapColumnPositions("b", "zz"));
         QCOMPARE(names(list).join(""), QStringLiteral("aecdbfg"));
-        QVERIFY(!list.OrderAttributesList(1, {"g", "f", "e", "d", "c", "b"}));
-        QVERIFY(!list.OrderAttributesList(1, {"g", "f", "e", "d", "c", "b", "x"}));
-        QVERIFY(list.OrderAttributesList(1, {"g", "f", "e", "d", "c", "b", "a"}));
+        QVERIFY(!list.OrderAttributesList(aoByNames, {"g", "f", "e", "d", "c", "b"}));
+        QVERIFY(!list.OrderAttributesList(aoByNames, {"g", "f", "e", "d", "c", "b", "x"}));
+        QVERIFY(list.OrderAttributesList(aoByNames, {"g", "f", "e", "d", "c", "b", "a"}));
         QCOMPARE(names(list).join(""), QStringLiteral("gfedcba"));
     }
 
@@ -262,7 +264,8 @@ private slots:
         list.add(makeAttributes("Third").get());
         list.getColumnAttributes("First")->setCaption("1st");
         list.getColumnAttributes("Third")->setIsVisible(false);
-        auto columns = makeColumns({{"First", 202}, {"Second", 202}, {"Third", 202}, {"Loose", 202}});
+        auto columns = makeColumns({{"First", Ado::adVarWChar}, {"Second", Ado::adVarWChar}, {"Third", Ado::adVarWChar},
+                                     {"Loose", Ado::adVarWChar}});
         QCOMPARE(list.getDelimitedCaptions(",", "", columns.get()), QStringLiteral("1st,Second"));
         QCOMPARE(list.getDelimitedCaptions("\t", "\"", columns.get()), QStringLiteral("\"1st\"\t\"Second\""));
         QCOMPARE(list.getVisibleColumnList(columns)->getColumnNames(), QStringList({"First", "Second", "Loose"}));
@@ -276,7 +279,7 @@ private slots:
     {
         clsWDOColumnAttributesList list;
         list.add(makeAttributes("Name").get());
-        list.add(makeAttributes("Photo", 205).get());
+        list.add(makeAttributes("Photo", Ado::adLongVarBinary).get());
         clsWDOColumnAttributesList copy;
         copy.readObject(list.writeObject());
         QVERIFY(copy.isSameAs(&list));
@@ -301,7 +304,7 @@ private slots:
         QTemporaryDir dir;
         clsQuendelClientDB db;
         QVERIFY(db.loadDB(dir.filePath(QStringLiteral("client.db"))));
-        auto columns = makeColumns({{"ID", 3}, {"Name", 202}, {"Photo", 205}});
+        auto columns = makeColumns({{"ID", Ado::adInteger}, {"Name", Ado::adVarWChar}, {"Photo", Ado::adLongVarBinary}});
 
         clsWDOColumnAttributesList list;
         list.synchronize(columns.get());
@@ -326,7 +329,8 @@ private slots:
                      ->getColumnFormatting()->getBinaryFormatting()->getImageAttributes()->getAngle(), 90);
 
         // The order is taken only when the list holds exactly the given columns.
-        auto more = makeColumns({{"ID", 3}, {"Name", 202}, {"Photo", 205}, {"Extra", 202}});
+        auto more = makeColumns({{"ID", Ado::adInteger}, {"Name", Ado::adVarWChar}, {"Photo", Ado::adLongVarBinary},
+                                 {"Extra", Ado::adVarWChar}});
         clsWDOColumnAttributesList other;
         other.synchronize(columns.get());
         other.synchronizeWorkstationAttributes(&db, 7, more.get(), QString());

@@ -64,7 +64,7 @@ private slots:
 
     void dateTime_data()
     {
-        QTest::addColumn<int>("option");
+        QTest::addColumn<DateTimeOption>("option");
         QTest::addColumn<int>("dateFormat");
         QTest::addColumn<int>("timeFormat");
         QTest::addColumn<QVariant>("value");
@@ -74,23 +74,24 @@ private slots:
                                "24/03/05",   "2024-03-05", "05-Mar-24",  "5/3/2024",
                                "05/03/2024", "05.03.2024", "Tuesday, March 5, 2024", "March 5, 2024"};
         for (int i = 0; i < 12; ++i)
-            QTest::addRow("date %d", i) << 1 << i << 0 << stamp << QString::fromLatin1(dates[i]);
+            QTest::addRow("date %d", i) << dtoDate << i << 0 << stamp << QString::fromLatin1(dates[i]);
         const char* times[] = {"2:07:09 PM", "02:07:09 PM", "14:07:09", "14:07:09"};
         for (int i = 0; i < 4; ++i)
-            QTest::addRow("time %d", i) << 2 << 0 << i << stamp << QString::fromLatin1(times[i]);
-        QTest::newRow("date then time") << 0 << 5 << 2 << stamp << "2024-03-05 14:07:09";
-        QTest::newRow("iso text from db") << 1 << 3 << 0 << QVariant("2024-03-05T14:07:09") << "03/05/2024";
-        QTest::newRow("typed regional text") << 0 << 5 << 2 << QVariant("3/5/24 2:07 PM") << "2024-03-05 14:07:00";
-        QTest::newRow("typed two-digit year 29") << 1 << 5 << 0 << QVariant("1/2/29") << "2029-01-02";
-        QTest::newRow("typed two-digit year 30") << 1 << 5 << 0 << QVariant("1/2/30") << "1930-01-02";
-        QTest::newRow("date only value") << 1 << 11 << 0 << QVariant(QDate(2024, 12, 1)) << "December 1, 2024";
-        QTest::newRow("blank kept") << 0 << 0 << 0 << QVariant("  ") << "  ";
-        QTest::newRow("neither") << -1 << 0 << 0 << QVariant("whatever") << "whatever";
-        QTest::newRow("unreadable kept") << 1 << 0 << 0 << QVariant("soon") << "soon";
+            QTest::addRow("time %d", i) << dtoTime << 0 << i << stamp << QString::fromLatin1(times[i]);
+        QTest::newRow("date then time") << dtoDateAndTime << 5 << 2 << stamp << "2024-03-05 14:07:09";
+        QTest::newRow("iso text from db") << dtoDate << 3 << 0 << QVariant("2024-03-05T14:07:09") << "03/05/2024";
+        QTest::newRow("typed regional text") << dtoDateAndTime << 5 << 2 << QVariant("3/5/24 2:07 PM")
+                                             << "2024-03-05 14:07:00";
+        QTest::newRow("typed two-digit year 29") << dtoDate << 5 << 0 << QVariant("1/2/29") << "2029-01-02";
+        QTest::newRow("typed two-digit year 30") << dtoDate << 5 << 0 << QVariant("1/2/30") << "1930-01-02";
+        QTest::newRow("date only value") << dtoDate << 11 << 0 << QVariant(QDate(2024, 12, 1)) << "December 1, 2024";
+        QTest::newRow("blank kept") << dtoDateAndTime << 0 << 0 << QVariant("  ") << "  ";
+        QTest::newRow("neither") << DateTimeOption(-1) << 0 << 0 << QVariant("whatever") << "whatever";
+        QTest::newRow("unreadable kept") << dtoDate << 0 << 0 << QVariant("soon") << "soon";
     }
     void dateTime()
     {
-        QFETCH(int, option);
+        QFETCH(DateTimeOption, option);
         QFETCH(int, dateFormat);
         QFETCH(int, timeFormat);
         QFETCH(QVariant, value);
@@ -104,23 +105,23 @@ private slots:
 
     void boolean_data()
     {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<BooleanStyle>("style");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("zero") << 1 << QVariant("0") << "No";
-        QTest::newRow("minus one") << 1 << QVariant("-1") << "Yes";
-        QTest::newRow("two") << 1 << QVariant("2") << "Yes";
-        QTest::newRow("padded yes") << 1 << QVariant("  YES ") << "Yes";
-        QTest::newRow("other word") << 1 << QVariant("maybe") << "No";
-        QTest::newRow("true any case") << 0 << QVariant("tRuE") << "True";
-        QTest::newRow("empty") << 0 << QVariant("") << "False";
-        QTest::newRow("stored bool") << 0 << QVariant(true) << "True";
-        QTest::newRow("stored number") << 1 << QVariant(0) << "No";
-        QTest::newRow("other style") << 5 << QVariant("yes") << "yes";
+        QTest::newRow("zero") << bsYesNo << QVariant("0") << "No";
+        QTest::newRow("minus one") << bsYesNo << QVariant("-1") << "Yes";
+        QTest::newRow("two") << bsYesNo << QVariant("2") << "Yes";
+        QTest::newRow("padded yes") << bsYesNo << QVariant("  YES ") << "Yes";
+        QTest::newRow("other word") << bsYesNo << QVariant("maybe") << "No";
+        QTest::newRow("true any case") << bsTrueFalse << QVariant("tRuE") << "True";
+        QTest::newRow("empty") << bsTrueFalse << QVariant("") << "False";
+        QTest::newRow("stored bool") << bsTrueFalse << QVariant(true) << "True";
+        QTest::newRow("stored number") << bsYesNo << QVariant(0) << "No";
+        QTest::newRow("other style") << BooleanStyle(5) << QVariant("yes") << "yes";
     }
     void boolean()
     {
-        QFETCH(int, style);
+        QFETCH(BooleanStyle, style);
         QFETCH(QVariant, value);
         QFETCH(QString, expected);
         clsDBColumnFormatBoolean format;
@@ -130,19 +131,19 @@ private slots:
 
     void text_data()
     {
-        QTest::addColumn<int>("textFormat");
+        QTest::addColumn<TextFormat>("textFormat");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("none") << 0 << "Smith" << "Smith";
-        QTest::newRow("upper") << 2 << "Smith" << "SMITH";
-        QTest::newRow("lower") << 3 << "Smith" << "smith";
-        QTest::newRow("capitalize") << 1 << "mary-ann o'NEIL" << "Mary-ann O'neil";
-        QTest::newRow("masked") << 4 << "1234 5678" << "*********";
-        QTest::newRow("unknown") << 7 << "Smith" << "Smith";
+        QTest::newRow("none") << tfNone << "Smith" << "Smith";
+        QTest::newRow("upper") << tfUpperCase << "Smith" << "SMITH";
+        QTest::newRow("lower") << tfLowerCase << "Smith" << "smith";
+        QTest::newRow("capitalize") << tfCapitalize << "mary-ann o'NEIL" << "Mary-ann O'neil";
+        QTest::newRow("masked") << tfMasked << "1234 5678" << "*********";
+        QTest::newRow("unknown") << TextFormat(7) << "Smith" << "Smith";
     }
     void text()
     {
-        QFETCH(int, textFormat);
+        QFETCH(TextFormat, textFormat);
         QFETCH(QString, value);
         QFETCH(QString, expected);
         clsDBColumnFormatText format;
@@ -153,17 +154,17 @@ private slots:
     void roundTrips()
     {
         clsDBColumnFormatting original;
-        original.setDataEntryType(2);
+        original.setDataEntryType(detDateTime);
         original.getNumericFormatting()->setNumDecimalPlaces(4);
         original.getDateTimeFormatting()->setDateFormat(7);
-        original.getBooleanFormatting()->setBooleanStyle(1);
+        original.getBooleanFormatting()->setBooleanStyle(bsYesNo);
         auto text = original.getTextFormatting();
         text->setDeviceName(QStringLiteral("Cam <1> & \"2\""));
         text->setGenerateDropDownListFromDb(true);
         text->getImagePathOptions()->setStoredPath(QStringLiteral("C:\\img\\[ID].jpg"));
         auto binary = original.getBinaryFormatting();
-        binary->setImageFormat(2);
-        binary->setCompressionMethod(1024);
+        binary->setImageFormat(ifJPEG);
+        binary->setCompressionMethod(jqAverage);
         binary->getImageAttributes()->setExposure(1.25);
         binary->getImageAttributes()->getCropBounds()->setBounds(1, 2, 3, 4);
 
@@ -187,36 +188,36 @@ private slots:
     void readingKeepsOrDefaults()
     {
         clsDBColumnFormatting holder;
-        holder.setDataEntryType(1);
+        holder.setDataEntryType(detNumeric);
         holder.getNumericFormatting()->setNumDecimalPlaces(2);
         QVERIFY(holder.readObject(QString()));
-        QCOMPARE(holder.getDataEntryType(), 1);
+        QCOMPARE(holder.getDataEntryType(), int(detNumeric));
         QCOMPARE(holder.getNumericFormatting()->getNumDecimalPlaces(), 2);
         holder.getDateTimeFormatting()->setDateFormat(9);
-        // Items read directly (older column attributes) and a missing type reads as -1.
+        // Items read directly (older column attributes) and a missing type reads as none.
         holder.readObject(QStringLiteral("<DateTimeColumnFormat>\r\n<TimeFormat>3</TimeFormat>\r\n</DateTimeColumnFormat>"));
-        QCOMPARE(holder.getDataEntryType(), -1);
+        QCOMPARE(holder.getDataEntryType(), int(detNone));
         QCOMPARE(holder.getDateTimeFormatting()->getDateFormat(), 9);
         QCOMPARE(holder.getDateTimeFormatting()->getTimeFormat(), 3);
         QCOMPARE(holder.getNumericFormatting()->getNumDecimalPlaces(), 0);
-        QCOMPARE(holder.getBinaryFormatting()->getImageFormat(), -1);
-        QCOMPARE(holder.getBinaryFormatting()->getCompressionMethod(), 256);
+        QCOMPARE(holder.getBinaryFormatting()->getImageFormat(), int(ifSessionDefault));
+        QCOMPARE(holder.getBinaryFormatting()->getCompressionMethod(), int(jqGood));
     }
 
     void olderKeys()
     {
         clsDBColumnFormatText text;
-        text.getImagePathOptions()->setCompressionMethod(512);
+        text.getImagePathOptions()->setCompressionMethod(jqNormal);
         text.readObject(fixture(QStringLiteral("text_format_legacy.txt")));
-        QCOMPARE(text.getTextFormat(), 2);
+        QCOMPARE(text.getTextFormat(), int(tfUpperCase));
         QVERIFY(!text.getShowDeviceSelection());
         QCOMPARE(text.getImagePathOptions()->getStoredPath(), QStringLiteral("photos\\[ID].jpg"));
-        QCOMPARE(text.getImagePathOptions()->getFileType(), 1);
+        QCOMPARE(text.getImagePathOptions()->getFileType(), int(ipfJPEG));
         QCOMPARE(text.getDropDownListName(), QStringLiteral("Cities"));
         // With both, only the options block counts.
         text.readObject(fixture(QStringLiteral("text_format_legacy.txt"))
                         + QStringLiteral("<OptionsImagePath>\r\n<FileType>3</FileType>\r\n</OptionsImagePath>"));
-        QCOMPARE(text.getImagePathOptions()->getFileType(), 3);
+        QCOMPARE(text.getImagePathOptions()->getFileType(), int(ipfTIFF));
         QVERIFY(text.getImagePathOptions()->getStoredPath().isEmpty());
 
         clsDBColumnFormatNumeric numeric;
@@ -227,39 +228,39 @@ private slots:
 
         clsDBColumnFormatBinary binary;
         binary.readObject(fixture(QStringLiteral("binary_format_legacy.txt")));
-        QCOMPARE(binary.getAutoReduceMethod(), 1);
+        QCOMPARE(binary.getAutoReduceMethod(), int(armFileSize));
         QCOMPARE(binary.getActionAfterCapture(), 0);
         QCOMPARE(binary.getMaxImageSize(), 50);
         QCOMPARE(binary.getMaxImageWidth(), 300);
         binary.readObject(fixture(QStringLiteral("binary_format_legacy.txt")).replace("True", "False"));
-        QCOMPARE(binary.getAutoReduceMethod(), 0);
+        QCOMPARE(binary.getAutoReduceMethod(), int(armNone));
         binary.readObject(QStringLiteral("<AutoReduceMethod>2</AutoReduceMethod>"));
-        QCOMPARE(binary.getAutoReduceMethod(), 2);
+        QCOMPARE(binary.getAutoReduceMethod(), int(armFitDimensions));
     }
 
     void selectionByType()
     {
         clsDBColumnFormatting holder;
-        holder.getTextFormatting()->setTextFormat(2);
+        holder.getTextFormatting()->setTextFormat(tfUpperCase);
         const QImage picture(4, 4, QImage::Format_RGB32);
-        for (int type : {3, 5}) {
+        for (int type : {detImagePath, detDropDownList}) {
             holder.setDataEntryType(type);
             QCOMPARE(holder.getFormattingObject(), std::static_pointer_cast<infPersistentObject>(holder.getTextFormatting()));
             QCOMPARE(holder.getFormattedData(QStringLiteral("a/b")), QStringLiteral("a/b"));
         }
-        holder.setDataEntryType(0);
+        holder.setDataEntryType(detText);
         QCOMPARE(holder.getFormattedData(QStringLiteral("a/b")), QStringLiteral("A/B"));
-        for (int type : {-1, 7, 12}) {
+        for (int type : {int(detNone), 7, 12}) { // none, and types that do not exist
             holder.setDataEntryType(type);
             QVERIFY(!holder.getFormattingObject());
         }
-        holder.setDataEntryType(4);
+        holder.setDataEntryType(detBinaryImage);
         QCOMPARE(holder.getFormattedImage(picture).cacheKey(), picture.cacheKey());
         clsDBColumnFormatBinary binary;
-        binary.setCompressionMethod(1024);
-        binary.setImageFormat(2);
-        QCOMPARE(binary.getVerifiedCompressionMethod(), 1024);
-        binary.setImageFormat(-1);
+        binary.setCompressionMethod(jqAverage);
+        binary.setImageFormat(ifJPEG);
+        QCOMPARE(binary.getVerifiedCompressionMethod(), int(jqAverage));
+        binary.setImageFormat(ifSessionDefault);
         QCOMPARE(binary.getVerifiedCompressionMethod(), 0);
     }
 };

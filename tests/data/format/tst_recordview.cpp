@@ -20,7 +20,7 @@ clsWDOXColumnList::Ptr makeColumns(const QStringList& names)
     for (const QString& name : names) {
         clsWDOXColumn c;
         c.setColumnName(name);
-        c.setColumnType(202);
+        c.setColumnType(Ado::adVarWChar);
         list->addColumn(&c);
     }
     return list;
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(fresh.contains(QStringLiteral("<DropDownLists>")));
 
         view.synchronize(makeColumns({"Name", "City"}).get());
-        view.getColumnAttributes("City")->setDataEntryType(5);
+        view.getColumnAttributes("City")->setDataEntryType(detDropDownList);
         view.getColumnAttributes("City")->getColumnFormatting()->getTextFormatting()->setDropDownListName("Cities");
         view.getColumnAttributes("City")->setDefaultValue(QStringLiteral("Paris"));
         view.getColumnAttributes("City")->verifyDefaultValueFormula();

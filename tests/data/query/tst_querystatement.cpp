@@ -20,7 +20,7 @@ class FakeCommand : public infWDOActiveCommand
 public:
     FakeCommand()
     {
-        literals.setDBType(10);
+        literals.setDBType(dskConnectionString);
         literals.setIdentifierPrefix(QStringLiteral("\""));
         literals.setIdentifierSuffix(QStringLiteral("\""));
         catalog = std::make_shared<clsWDOXTableList>();
@@ -30,7 +30,7 @@ public:
             catalog->addTable(&t);
         }
         columns = std::make_shared<clsWDOXColumnList>();
-        for (const auto& d : QList<QPair<QString, int>>{{QStringLiteral("Name"), 202}, {QStringLiteral("Age"), 3}}) {
+        for (const auto& d : QList<QPair<QString, int>>{{QStringLiteral("Name"), Ado::adVarWChar}, {QStringLiteral("Age"), Ado::adInteger}}) {
             clsWDOXColumn c;
             c.setColumnName(d.first);
             c.setColumnType(d.second);
@@ -60,7 +60,7 @@ public:
     std::shared_ptr<clsWDOXTableList> catalog;
     std::shared_ptr<clsWDOXColumnList> columns;
     clsWDOParameterList parameters;
-    int dbType = 10;
+    int dbType = dskConnectionString;
     bool filterRuns = false;
     QStringList askedConditions;
     QStringList probes;
@@ -90,19 +90,19 @@ private slots:
         QCOMPARE(h.statement.getSQLQuery(&l), QStringLiteral("select * from \"People\""));
         QCOMPARE(h.statement.getSQLQueryForValidation(&l), QStringLiteral("select * from \"People\" where 1 = 0"));
 
-        h.statement.getSelectFilterChoice()->setFilterChoice(3);
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcNoRecords);
         QCOMPARE(h.statement.getSQLQuery(&l), QStringLiteral("select * from \"People\" where (1 = 0)"));
 
-        h.statement.getSelectFilterChoice()->setFilterChoice(1);
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcFilter);
         auto filter = h.statement.getSelectFilterChoice()->getFilterObject();
-        filter->setFilterOption(1);
-        const auto c = columnCriterion(QStringLiteral("Name"), 12, 1, QStringLiteral("O'B"));
+        filter->setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto c = columnCriterion(QStringLiteral("Name"), cmStartsWith, vtText, QStringLiteral("O'B"));
         filter->getFilterCriteriaList()->addFilterCriteria(&c);
         auto sort = h.statement.getSelectSortChoice()->getSortObject();
-        sort->setSortOption(1);
+        sort->setSortOption(clsWDOSort::soCriteriaList);
         clsWDOSortCriteria s;
         s.setColumnName(QStringLiteral("Age"));
-        s.setSortOrder(2);
+        s.setSortOrder(sortDescending);
         sort->getSortCriteriaList()->addSortCriteria(&s);
         QCOMPARE(h.statement.getSQLQuery(&l),
                  QStringLiteral("select * from \"People\" where  (\"Name\" like 'O''B%') Order By \"Age\" DESC"));
@@ -114,9 +114,9 @@ private slots:
         QCOMPARE(binds.values(), QVariantList{QStringLiteral("o'b%")});
         QVERIFY(!binds.hasFreeText());
 
-        h.statement.getSelectColumnChoice()->setColumnChoice(4);
+        h.statement.getSelectColumnChoice()->setColumnChoice(ccRecordCount);
         QVERIFY(h.statement.getSQLQuery(&l).startsWith(QStringLiteral("select Count(*) from \"People\" where")));
-        h.statement.getSelectColumnChoice()->setColumnChoice(7);
+        h.statement.getSelectColumnChoice()->setColumnChoice(7); // no such choice
         QVERIFY(h.statement.getSQLQuery(&l).startsWith(QStringLiteral("select  from")));
     }
 
@@ -126,16 +126,16 @@ private slots:
         clsWDOSchemaJoin join;
         join.setLHSTableName(QStringLiteral("People"));
         join.setRHSTableName(QStringLiteral("Visits"));
-        clsWDOFilterCriteria on = columnCriterion(QStringLiteral("People.ID"), 2, clsWDOColumnValue::vtColumn,
+        clsWDOFilterCriteria on = columnCriterion(QStringLiteral("People.ID"), cmEqual, vtColumn,
                                                   QStringLiteral("Visits.PersonID"));
         join.getFilter()->getFilterCriteriaList()->addFilterCriteria(&on);
         h.command.joins.addJoin(QStringLiteral("Calls"), &join);
-        h.statement.getSelectTableChoice()->setTableChoice(1);
+        h.statement.getSelectTableChoice()->setTableChoice(tcSchemaJoin);
         h.statement.getSelectTableChoice()->setTableString(QStringLiteral("calls"));
         auto filter = h.statement.getSelectFilterChoice()->getFilterObject();
-        h.statement.getSelectFilterChoice()->setFilterChoice(1);
-        filter->setFilterOption(1);
-        const auto c = columnCriterion(QStringLiteral("Visits.Age"), 4, 5, QStringLiteral("30"));
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcFilter);
+        filter->setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto c = columnCriterion(QStringLiteral("Visits.Age"), cmGreaterThan, vtNumeric, QStringLiteral("30"));
         filter->getFilterCriteriaList()->addFilterCriteria(&c);
         clsWDOBoundValues binds;
         QCOMPARE(h.statement.getSQLQuery(&h.command.literals, &binds),
@@ -158,12 +158,12 @@ private slots:
         h.statement.getSelectTableChoice()->setTableList({});
         QCOMPARE(h.statement.getSQLQuery(&l), QStringLiteral("select * from \"People\""));
 
-        h.statement.getSelectTableChoice()->setTableChoice(2);
+        h.statement.getSelectTableChoice()->setTableChoice(tcTableText);
         h.statement.getSelectTableChoice()->setTableString(QStringLiteral("People p"));
         clsWDOBoundValues binds;
         QCOMPARE(h.statement.getSQLQuery(&l, &binds), QStringLiteral("select * from People p"));
         QVERIFY(binds.hasFreeText());
-        h.command.dbType = 3;
+        h.command.dbType = dskText;
         QCOMPARE(h.statement.getSQLQuery(&l), QStringLiteral("select * from \"People p\""));
         // The columns of a table text come from a query that returns no row.
         h.statement.getSelectColumnChoice()->getWDOXColumnList(&h.statement);
@@ -173,9 +173,9 @@ private slots:
     void comparisonKeepsDateConstants()
     {
         Held h;
-        h.statement.getSelectFilterChoice()->setFilterChoice(1);
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcFilter);
         auto filter = h.statement.getSelectFilterChoice()->getFilterObject();
-        filter->setFilterOption(2);
+        filter->setFilterOption(clsWDOFilter::foCustomSQL);
         filter->setCustomSQLFilter(QStringLiteral("Born < '$DATE'"));
         const clsWDOLiterals& l = h.command.literals;
         QVERIFY(h.statement.getSQLQueryForComparison(&l).contains(QStringLiteral("$DATE")));
@@ -195,29 +195,29 @@ private slots:
     {
         Held h;
         auto choice = h.statement.getSelectFilterChoice();
-        choice->setFilterChoice(1);
-        choice->getFilterObject()->setFilterOption(2);
+        choice->setFilterChoice(fcFilter);
+        choice->getFilterObject()->setFilterOption(clsWDOFilter::foCustomSQL);
         choice->getFilterObject()->setCustomSQLFilter(QStringLiteral("Age > 3"));
-        h.statement.getSelectColumnChoice()->setColumnChoice(3);
+        h.statement.getSelectColumnChoice()->setColumnChoice(ccNamedColumns);
         auto* schema = reinterpret_cast<clsWDOSchema*>(&h); // only its presence is checked
         h.command.filterRuns = true;
         QVERIFY(h.statement.synchronize(schema));
         QCOMPARE(h.command.askedConditions, QStringList{QStringLiteral("Age > 3")});
-        QCOMPARE(choice->getFilterChoice(), 1);
-        QCOMPARE(h.statement.getSelectColumnChoice()->getColumnChoice(), 3);
+        QCOMPARE(choice->getFilterChoice(), int(fcFilter));
+        QCOMPARE(h.statement.getSelectColumnChoice()->getColumnChoice(), int(ccNamedColumns));
 
         h.command.filterRuns = false;
         QVERIFY(h.statement.synchronize(schema));
-        QCOMPARE(choice->getFilterChoice(), 0);
+        QCOMPARE(choice->getFilterChoice(), int(fcAllRecords));
         QCOMPARE(choice->getFilterObject()->getCustomSQLFilter(), QStringLiteral("Age > 3"));
 
         // Criteria on a column that is gone, and a sort on one, switch themselves off.
-        choice->setFilterChoice(1);
-        choice->getFilterObject()->setFilterOption(1);
-        const auto gone = columnCriterion(QStringLiteral("Gone"), 13, 1, QStringLiteral("x"));
+        choice->setFilterChoice(fcFilter);
+        choice->getFilterObject()->setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto gone = columnCriterion(QStringLiteral("Gone"), cmContains, vtText, QStringLiteral("x"));
         choice->getFilterObject()->getFilterCriteriaList()->addFilterCriteria(&gone);
         auto sort = h.statement.getSelectSortChoice()->getSortObject();
-        sort->setSortOption(1);
+        sort->setSortOption(clsWDOSort::soCriteriaList);
         clsWDOSortCriteria s;
         s.setColumnName(QStringLiteral("Gone"));
         sort->getSortCriteriaList()->addSortCriteria(&s);
@@ -236,7 +236,7 @@ private slots:
         Held h;
         QVERIFY(h.statement.clearFilter());
         QVERIFY(!h.statement.isFilterOn());
-        h.statement.getSelectFilterChoice()->setFilterChoice(1);
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcFilter);
         h.statement.getSelectFilterChoice()->getFilterObject()->setName(QStringLiteral("kept?"));
         QVERIFY(h.statement.clearFilter());
         QVERIFY(!h.statement.isFilterOn());
@@ -246,18 +246,18 @@ private slots:
     void taggedTextRoundTrip()
     {
         Held h;
-        h.statement.getSelectColumnChoice()->setColumnChoice(3);
+        h.statement.getSelectColumnChoice()->setColumnChoice(ccNamedColumns);
         h.statement.getSelectColumnChoice()->setColumnList({QStringLiteral("Name"), QStringLiteral("a|b\\c")});
         h.statement.getSelectTableChoice()->setPrimaryKey(QStringLiteral("ID"));
-        h.statement.getSelectFilterChoice()->setFilterChoice(2);
+        h.statement.getSelectFilterChoice()->setFilterChoice(fcFilterUnchecked);
         auto filter = h.statement.getSelectFilterChoice()->getFilterObject();
-        filter->setFilterOption(1);
-        const auto c = columnCriterion(QStringLiteral("Name"), 13, 1, QStringLiteral("<x> & 'y'"));
+        filter->setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto c = columnCriterion(QStringLiteral("Name"), cmContains, vtText, QStringLiteral("<x> & 'y'"));
         filter->getFilterCriteriaList()->addFilterCriteria(&c);
         auto sortChoice = h.statement.getSelectSortChoice();
         sortChoice->setStoredSort(QStringLiteral("By age"));
         clsWDOSort named;
-        named.setSortOption(2);
+        named.setSortOption(clsWDOSort::soCustomSQL);
         named.setCustomSQLSort(QStringLiteral(" Age"));
         sortChoice->getSortList()->addItem(QStringLiteral("By age"), &named);
 
@@ -273,9 +273,9 @@ private slots:
         QCOMPARE(back.statement.getSQLQueryForComparison(&h.command.literals),
                  h.statement.getSQLQueryForComparison(&h.command.literals));
 
-        // A missing block leaves its part as it was; a sort choice read back is always 1.
+        // A missing block leaves its part as it was; a sort choice read back is always the sort object.
         back.statement.readObject(QStringLiteral("<SelectColumnChoice>\r\n<ColumnChoice>4</ColumnChoice>\r\n</SelectColumnChoice>"));
-        QCOMPARE(back.statement.getSelectFilterChoice()->getFilterChoice(), 2);
+        QCOMPARE(back.statement.getSelectFilterChoice()->getFilterChoice(), int(fcFilterUnchecked));
         QVERIFY(back.statement.getSelectColumnChoice()->getColumnList().isEmpty());
     }
 

@@ -21,7 +21,7 @@
 #include <QtTest>
 
 namespace {
-clsWDOLiterals bracketLiterals(int kind = 1)
+clsWDOLiterals bracketLiterals(int kind = dskAccess)
 {
     clsWDOLiterals l;
     l.setDBType(kind);
@@ -33,9 +33,10 @@ clsWDOLiterals bracketLiterals(int kind = 1)
 std::shared_ptr<clsWDOXColumnList> columns()
 {
     auto list = std::make_shared<clsWDOXColumnList>();
-    const QList<QPair<QString, int>> defs = {{QStringLiteral("Name"), 202}, {QStringLiteral("Age"), 3},
-                                             {QStringLiteral("Active"), 11}, {QStringLiteral("Born"), 7},
-                                             {QStringLiteral("Photo"), 205}};
+    const QList<QPair<QString, int>> defs = {
+        {QStringLiteral("Name"), Ado::adVarWChar}, {QStringLiteral("Age"), Ado::adInteger},
+        {QStringLiteral("Active"), Ado::adBoolean}, {QStringLiteral("Born"), Ado::adDate},
+        {QStringLiteral("Photo"), Ado::adLongVarBinary}};
     for (const auto& d : defs) {
         clsWDOXColumn c;
         c.setColumnName(d.first);
@@ -80,16 +81,16 @@ private slots:
 
     void literalsByKind_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<DataSourceKind>("kind");
         QTest::addColumn<QString>("datePrefix");
         QTest::addColumn<QString>("trueLiteral");
-        QTest::newRow("sample") << 0 << "#" << "-1";
-        QTest::newRow("foxpro") << 5 << "{^" << ".T.";
-        QTest::newRow("connection string") << 10 << "'" << "1";
+        QTest::newRow("sample") << dskSampleDatabase << "#" << "-1";
+        QTest::newRow("foxpro") << dskFoxPro << "{^" << ".T.";
+        QTest::newRow("connection string") << dskConnectionString << "'" << "1";
     }
     void literalsByKind()
     {
-        QFETCH(int, kind);
+        QFETCH(DataSourceKind, kind);
         QFETCH(QString, datePrefix);
         QFETCH(QString, trueLiteral);
         clsWDOLiterals l;
@@ -103,55 +104,57 @@ private slots:
     void criteriaForms_data()
     {
         QTest::addColumn<QString>("column");
-        QTest::addColumn<int>("method");
-        QTest::addColumn<int>("rhsType");
+        QTest::addColumn<CompareMethod>("method");
+        QTest::addColumn<ValueType>("rhsType");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("executed");
         QTest::addColumn<QVariantList>("bound");
-        QTest::newRow("starts with") << "Name" << 12 << 1 << "Sm" << " ([Name] like 'Sm%')"
+        QTest::newRow("starts with") << "Name" << cmStartsWith << vtText << "Sm" << " ([Name] like 'Sm%')"
                                      << " (lower([Name]) like ? escape '!')" << QVariantList{"sm%"};
-        QTest::newRow("contains quote") << "Name" << 13 << 1 << "O'Br" << " ([Name] like '%O''Br%')"
+        QTest::newRow("contains quote") << "Name" << cmContains << vtText << "O'Br" << " ([Name] like '%O''Br%')"
                                         << " (lower([Name]) like ? escape '!')" << QVariantList{"%o'br%"};
-        QTest::newRow("wildcards are literal") << "Name" << 13 << 1 << "5%_!" << " ([Name] like '%5!%!_!!%')"
-                                               << " (lower([Name]) like ? escape '!')" << QVariantList{"%5!%!_!!%"};
-        QTest::newRow("matches") << "Name" << 15 << 1 << "Smith" << " ([Name] = 'Smith')"
+        QTest::newRow("wildcards are literal") << "Name" << cmContains << vtText << "5%_!"
+                                               << " ([Name] like '%5!%!_!!%')" << " (lower([Name]) like ? escape '!')"
+                                               << QVariantList{"%5!%!_!!%"};
+        QTest::newRow("matches") << "Name" << cmMatches << vtText << "Smith" << " ([Name] = 'Smith')"
                                  << " (lower([Name]) = ?)" << QVariantList{"smith"};
-        QTest::newRow("number") << "Age" << 4 << 5 << "42" << " ([Age] > 42)" << " ([Age] > ?)"
+        QTest::newRow("number") << "Age" << cmGreaterThan << vtNumeric << "42" << " ([Age] > 42)" << " ([Age] > ?)"
                                 << QVariantList{qlonglong(42)};
-        QTest::newRow("not a number") << "Age" << 2 << 1 << "1 OR 1=1" << " ([Age] = 1 OR 1=1)" << " (1 = 0)"
-                                      << QVariantList{};
-        QTest::newRow("date") << "Born" << 16 << 1 << "2014-05-01" << " ([Born] < #2014-05-01#)" << " ([Born] < ?)"
-                              << QVariantList{QDateTime(QDate(2014, 5, 1), QTime(0, 0))};
-        QTest::newRow("regional date") << "Born" << 23 << 1 << "5/1/2014" << " ([Born] >= #5/1/2014#)" << " ([Born] >= ?)"
-                                       << QVariantList{QDateTime(QDate(2014, 5, 1), QTime(0, 0))};
-        QTest::newRow("not a date") << "Born" << 17 << 1 << "#" << " ([Born] = ###)" << " (1 = 0)" << QVariantList{};
-        QTest::newRow("is null") << "Name" << 26 << 1 << "NULL" << " ([Name] is NULL)" << " ([Name] is NULL)"
+        QTest::newRow("not a number") << "Age" << cmEqual << vtText << "1 OR 1=1" << " ([Age] = 1 OR 1=1)"
+                                      << " (1 = 0)" << QVariantList{};
+        QTest::newRow("date") << "Born" << cmBefore << vtText << "2014-05-01" << " ([Born] < #2014-05-01#)"
+                              << " ([Born] < ?)" << QVariantList{QDateTime(QDate(2014, 5, 1), QTime(0, 0))};
+        QTest::newRow("regional date") << "Born" << cmNotBefore << vtText << "5/1/2014" << " ([Born] >= #5/1/2014#)"
+                                       << " ([Born] >= ?)" << QVariantList{QDateTime(QDate(2014, 5, 1), QTime(0, 0))};
+        QTest::newRow("not a date") << "Born" << cmOn << vtText << "#" << " ([Born] = ###)" << " (1 = 0)"
+                                    << QVariantList{};
+        QTest::newRow("is null") << "Name" << cmIs << vtText << "NULL" << " ([Name] is NULL)" << " ([Name] is NULL)"
                                  << QVariantList{};
-        QTest::newRow("in list") << "Age" << 8 << 1 << "(1, 2, 'x')" << " ([Age] in (1, 2, ''x''))"
+        QTest::newRow("in list") << "Age" << cmIn << vtText << "(1, 2, 'x')" << " ([Age] in (1, 2, ''x''))"
                                  << " ([Age] in (?, ?, ?))" << QVariantList{qlonglong(1), qlonglong(2), "x"};
-        QTest::newRow("between") << "Age" << 9 << 1 << "1 and 5" << " ([Age] between 1 and 5)"
+        QTest::newRow("between") << "Age" << cmBetween << vtText << "1 and 5" << " ([Age] between 1 and 5)"
                                  << " ([Age] between ? and ?)" << QVariantList{qlonglong(1), qlonglong(5)};
-        QTest::newRow("boolean true flips") << "Active" << 28 << 6 << "True" << " ([Active] <> 0)"
+        QTest::newRow("boolean true flips") << "Active" << cmBoolEqual << vtBoolean << "True" << " ([Active] <> 0)"
                                             << " ([Active] <> ?)" << QVariantList{false};
-        QTest::newRow("boolean yes text flips") << "Active" << 28 << 1 << "Yes" << " ([Active] <> 0)"
+        QTest::newRow("boolean yes text flips") << "Active" << cmBoolEqual << vtText << "Yes" << " ([Active] <> 0)"
                                                 << " ([Active] <> ?)" << QVariantList{false};
-        QTest::newRow("boolean false") << "Active" << 29 << 6 << "False" << " ([Active] <> 0)"
+        QTest::newRow("boolean false") << "Active" << cmBoolNotEqual << vtBoolean << "False" << " ([Active] <> 0)"
                                        << " ([Active] <> ?)" << QVariantList{false};
-        QTest::newRow("nul in text") << "Name" << 13 << 1 << QString(QStringLiteral("a") + QChar(0))
+        QTest::newRow("nul in text") << "Name" << cmContains << vtText << QString(QStringLiteral("a") + QChar(0))
                                      << " ([Name] like '%a%')" << " (1 = 0)" << QVariantList{};
     }
     void criteriaForms()
     {
         QFETCH(QString, column);
-        QFETCH(int, method);
-        QFETCH(int, rhsType);
+        QFETCH(CompareMethod, method);
+        QFETCH(ValueType, rhsType);
         QFETCH(QString, value);
         QFETCH(QString, shown);
         QFETCH(QString, executed);
         QFETCH(QVariantList, bound);
         const clsWDOFilterCriteria c = columnCriterion(column, method, rhsType, value);
-        const clsWDOLiterals l = bracketLiterals(0);
+        const clsWDOLiterals l = bracketLiterals(dskSampleDatabase);
         QCOMPARE(c.getMatchCondition(&l, false), shown);
         clsWDOBoundValues binds;
         QCOMPARE(c.getMatchCondition(&l, false, &binds), executed);
@@ -181,13 +184,13 @@ private slots:
         QFETCH(QString, executed);
         const clsWDOLiterals l = bracketLiterals();
         clsWDOColumnValue v;
-        v.setValueType(clsWDOColumnValue::vtColumn);
+        v.setValueType(vtColumn);
         v.setValue(QStringLiteral("Visits.Date"));
         v.setAdjustment(adjustment);
         if (!shown.isNull())
-            QCOMPARE(v.getSQLString(&l, 2), shown);
+            QCOMPARE(v.getSQLString(&l, cmEqual), shown);
         clsWDOBoundValues binds;
-        QCOMPARE(v.getSQLString(&l, 2, &binds), executed);
+        QCOMPARE(v.getSQLString(&l, cmEqual, &binds), executed);
     }
 
     void parenthesesAcceptOnlyBrackets()
@@ -202,23 +205,23 @@ private slots:
     void validity_data()
     {
         QTest::addColumn<QString>("column");
-        QTest::addColumn<int>("method");
+        QTest::addColumn<CompareMethod>("method");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("equals on boolean") << "Active" << 2 << true;
-        QTest::newRow("less on boolean") << "Active" << 0 << false;
-        QTest::newRow("is on binary") << "Photo" << 26 << true;
-        QTest::newRow("like never") << "Name" << 6 << false;
-        QTest::newRow("is empty on text") << "Name" << 10 << true;
-        QTest::newRow("case of name ignored") << "NAME" << 13 << true;
-        QTest::newRow("missing column") << "Gone" << 13 << false;
+        QTest::newRow("equals on boolean") << "Active" << cmEqual << true;
+        QTest::newRow("less on boolean") << "Active" << cmLessThan << false;
+        QTest::newRow("is on binary") << "Photo" << cmIs << true;
+        QTest::newRow("like never") << "Name" << cmLike << false;
+        QTest::newRow("is empty on text") << "Name" << cmIsEmpty << true;
+        QTest::newRow("case of name ignored") << "NAME" << cmContains << true;
+        QTest::newRow("missing column") << "Gone" << cmContains << false;
     }
     void validity()
     {
         QFETCH(QString, column);
-        QFETCH(int, method);
+        QFETCH(CompareMethod, method);
         QFETCH(bool, valid);
         const auto cols = columns();
-        QCOMPARE(columnCriterion(column, method, 1, QStringLiteral("x")).isValidComparison(cols.get()), valid);
+        QCOMPARE(columnCriterion(column, method, vtText, QStringLiteral("x")).isValidComparison(cols.get()), valid);
     }
 
     void olderCriteriaKeys()
@@ -229,8 +232,9 @@ private slots:
             "<LogicalOperation>1</LogicalOperation>\r\n</FilterCriteria>");
         clsWDOFilterCriteria c;
         c.readObject(old);
-        const clsWDOFilterCriteria expected = columnCriterion(QStringLiteral("Name"), 13, 1, QStringLiteral("Sm"), 1,
-                                                              QStringLiteral("(("), QStringLiteral("))"));
+        const clsWDOFilterCriteria expected = columnCriterion(QStringLiteral("Name"), cmContains, vtText,
+                                                              QStringLiteral("Sm"), loEnd, QStringLiteral("(("),
+                                                              QStringLiteral("))"));
         clsWDOFilterCriteriaList a;
         clsWDOFilterCriteriaList b;
         a.addFilterCriteria(&c);
@@ -239,7 +243,7 @@ private slots:
         // A bare right-hand block, and an operand written before the value types were renumbered.
         clsWDOFilterCriteria bare;
         bare.readObject(QStringLiteral("<CompareMethod>2</CompareMethod><ColumnValue>\r\n<Value>7</Value>\r\n</ColumnValue>"));
-        QCOMPARE(bare.getRHSValue()->getValueType(), 2);
+        QCOMPARE(bare.getRHSValue()->getValueType(), int(vtColumn));
         QCOMPARE(bare.getRHSValue()->getValue(), QStringLiteral("7"));
     }
 
@@ -247,24 +251,25 @@ private slots:
     {
         QTest::addColumn<QStringList>("parens"); // beg/end pairs of three criteria, the middle one on a gone column
         QTest::addColumn<QStringList>("after");
-        QTest::addColumn<int>("firstOperation");
+        QTest::addColumn<LogicalOperation>("firstOperation");
         QTest::newRow("open carried forward") << QStringList{"(", ")", "((", ")", "", "))"}
-                                              << QStringList{"(", ")", "(", "))"} << 2;
+                                              << QStringList{"(", ")", "(", "))"} << loAnd;
         QTest::newRow("close carried back") << QStringList{"((", ")", "(", ")))", "(", ")"}
-                                            << QStringList{"((", ")))", "(", ")"} << 3;
+                                            << QStringList{"((", ")))", "(", ")"} << loOr;
         QTest::newRow("balanced middle") << QStringList{"(", ")", "(", ")", "(", ")"}
-                                         << QStringList{"(", ")", "(", ")"} << 2;
+                                         << QStringList{"(", ")", "(", ")"} << loAnd;
     }
     void listParenthesesAndRepair()
     {
         QFETCH(QStringList, parens);
         QFETCH(QStringList, after);
-        QFETCH(int, firstOperation);
+        QFETCH(LogicalOperation, firstOperation);
         clsWDOFilterCriteriaList list;
         const QStringList cols = {QStringLiteral("Name"), QStringLiteral("Gone"), QStringLiteral("Age")};
         for (int i = 0; i < 3; ++i) {
-            const clsWDOFilterCriteria c = columnCriterion(cols.at(i), i == 2 ? 2 : 13, 1, QStringLiteral("1"),
-                                                           i == 1 ? 3 : 2, parens.at(2 * i), parens.at(2 * i + 1));
+            const clsWDOFilterCriteria c = columnCriterion(cols.at(i), i == 2 ? cmEqual : cmContains, vtText,
+                                                           QStringLiteral("1"), i == 1 ? loOr : loAnd, parens.at(2 * i),
+                                                           parens.at(2 * i + 1));
             list.addFilterCriteria(&c);
         }
         const auto cl = columns();
@@ -274,23 +279,25 @@ private slots:
         QCOMPARE(list.getFilterCriteria(1)->getEndParenthesis(), after.at(1));
         QCOMPARE(list.getFilterCriteria(2)->getBegParenthesis(), after.at(2));
         QCOMPARE(list.getFilterCriteria(2)->getEndParenthesis(), after.at(3));
-        QCOMPARE(list.getFilterCriteria(1)->getLogicalOperation(), firstOperation);
-        QCOMPARE(list.getFilterCriteria(2)->getLogicalOperation(), 1);
+        QCOMPARE(list.getFilterCriteria(1)->getLogicalOperation(), int(firstOperation));
+        QCOMPARE(list.getFilterCriteria(2)->getLogicalOperation(), int(loEnd));
     }
 
     void listValidityMessages()
     {
         const auto cols = columns();
         clsWDOFilterCriteriaList list;
-        const auto a = columnCriterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"), 2, QString(), QStringLiteral(")"));
-        const auto b = columnCriterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"), 1, QStringLiteral("("), QString());
+        const auto a = columnCriterion(QStringLiteral("Name"), cmContains, vtText, QStringLiteral("x"), loAnd, QString(),
+                                       QStringLiteral(")"));
+        const auto b = columnCriterion(QStringLiteral("Name"), cmContains, vtText, QStringLiteral("x"), loEnd,
+                                       QStringLiteral("("), QString());
         list.addFilterCriteria(&a);
         list.addFilterCriteria(&b);
         QVERIFY(!list.isFilterCriteriaValid(cols.get()));
         QCOMPARE(list.readErrorMessage(), QStringLiteral("One or more of the parenthesis do not match."));
         QVERIFY(list.readErrorMessage().isEmpty());
         list.clearCriteriaList();
-        const auto gone = columnCriterion(QStringLiteral("Gone"), 13, 1, QStringLiteral("x"));
+        const auto gone = columnCriterion(QStringLiteral("Gone"), cmContains, vtText, QStringLiteral("x"));
         list.addFilterCriteria(&gone);
         QVERIFY(!list.isFilterCriteriaValid(cols.get()));
         QVERIFY(list.peekErrorMessage().contains(QStringLiteral(" ([Gone] like '%x%')")));
@@ -303,9 +310,9 @@ private slots:
         clsWDOFilter f;
         f.setID(4);
         f.setName(QStringLiteral("Adults <&> \"quoted\""));
-        f.setFilterOption(1);
+        f.setFilterOption(clsWDOFilter::foCriteriaList);
         f.setCustomSQLFilter(QStringLiteral("kept"));
-        const auto c = columnCriterion(QStringLiteral("Age"), 5, 5, QStringLiteral("18"));
+        const auto c = columnCriterion(QStringLiteral("Age"), cmGreaterOrEqual, vtNumeric, QStringLiteral("18"));
         f.getFilterCriteriaList()->addFilterCriteria(&c);
         clsWDOFilter back;
         back.readObject(f.writeObject());
@@ -315,14 +322,14 @@ private slots:
 
         clsWDOFilter custom;
         custom.readObject(QStringLiteral("<Filter>\r\n<FilterOption>2</FilterOption><CustomSQLFilter></CustomSQLFilter>\r\n</Filter>"));
-        QCOMPARE(custom.getFilterOption(), 0);
+        QCOMPARE(custom.getFilterOption(), int(clsWDOFilter::foNone));
 
         // A custom condition nobody confirms is switched off; the text stays.
-        custom.setFilterOption(2);
+        custom.setFilterOption(clsWDOFilter::foCustomSQL);
         custom.setCustomSQLFilter(QStringLiteral("Age > 3"));
         const auto cols = columns();
         QVERIFY(custom.synchronize(cols.get()));
-        QCOMPARE(custom.getFilterOption(), 0);
+        QCOMPARE(custom.getFilterOption(), int(clsWDOFilter::foNone));
         QCOMPARE(custom.getCustomSQLFilter(), QStringLiteral("Age > 3"));
     }
 
@@ -330,25 +337,25 @@ private slots:
     {
         const clsWDOLiterals l = bracketLiterals();
         clsWDOFilter a;
-        a.setFilterOption(1);
-        const auto ca = columnCriterion(QStringLiteral("Name"), 13, 1, QStringLiteral("x"));
+        a.setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto ca = columnCriterion(QStringLiteral("Name"), cmContains, vtText, QStringLiteral("x"));
         a.getFilterCriteriaList()->addFilterCriteria(&ca);
         clsWDOFilter b;
-        b.setFilterOption(1);
-        const auto cb = columnCriterion(QStringLiteral("Age"), 2, 5, QStringLiteral("3"));
+        b.setFilterOption(clsWDOFilter::foCriteriaList);
+        const auto cb = columnCriterion(QStringLiteral("Age"), cmEqual, vtNumeric, QStringLiteral("3"));
         b.getFilterCriteriaList()->addFilterCriteria(&cb);
-        QVERIFY(a.appendFilter(&b, 2, &l));
+        QVERIFY(a.appendFilter(&b, loAnd, &l));
         QCOMPARE(a.getMatchCondition(&l, false), QStringLiteral(" (([Name] like '%x%')) AND (([Age] = 3))"));
 
         clsWDOFilter custom;
-        custom.setFilterOption(2);
+        custom.setFilterOption(clsWDOFilter::foCustomSQL);
         custom.setCustomSQLFilter(QStringLiteral("A"));
-        QVERIFY(!custom.appendFilter(&b, 3, &l));
+        QVERIFY(!custom.appendFilter(&b, loOr, &l));
         QCOMPARE(custom.getCustomSQLFilter(), QStringLiteral("(A) OR ( ([Age] = 3))"));
 
         clsWDOFilter none;
         b.setID(9);
-        QVERIFY(!none.appendFilter(&b, 2, &l));
+        QVERIFY(!none.appendFilter(&b, loAnd, &l));
         QCOMPARE(none.getID(), 9);
     }
 
@@ -356,11 +363,11 @@ private slots:
     {
         const clsWDOLiterals l = bracketLiterals();
         clsWDOSort sort;
-        sort.setSortOption(1);
+        sort.setSortOption(clsWDOSort::soCriteriaList);
         clsWDOSortCriteria first;
         first.setColumnName(QStringLiteral("People.LastName"));
-        first.setSortOrder(2);
-        first.setLogicalOperation(2);
+        first.setSortOrder(sortDescending);
+        first.setLogicalOperation(loAnd);
         clsWDOSortCriteria second;
         second.setColumnName(QStringLiteral("Age"));
         sort.getSortCriteriaList()->addSortCriteria(&first);
@@ -386,17 +393,17 @@ private slots:
         QVERIFY(list.readErrorMessage().startsWith(QStringLiteral("The same field \"NAME\"")));
 
         clsWDOSort onBoolean;
-        onBoolean.setSortOption(1);
+        onBoolean.setSortOption(clsWDOSort::soCriteriaList);
         clsWDOSortCriteria active;
         active.setColumnName(QStringLiteral("Active"));
         onBoolean.getSortCriteriaList()->addSortCriteria(&active);
         QVERIFY(onBoolean.synchronize(cols.get()));
-        QCOMPARE(onBoolean.getSortOption(), 0);
+        QCOMPARE(onBoolean.getSortOption(), int(clsWDOSort::soNone));
         QCOMPARE(onBoolean.getSortCriteriaList()->getNumberOfSortCriteria(), 0);
 
         clsWDOSort emptyCustom;
         emptyCustom.readObject(QStringLiteral("<SortOption>2</SortOption><CustomSQLSort></CustomSQLSort>"));
-        QCOMPARE(emptyCustom.getSortOption(), 0);
+        QCOMPARE(emptyCustom.getSortOption(), int(clsWDOSort::soNone));
     }
 
     void dateConstants()
@@ -416,7 +423,7 @@ private slots:
         a.name = QStringLiteral("A");
         AdoParameter b;
         b.name = QStringLiteral("B");
-        b.type = 3;
+        b.type = Ado::adInteger;
         QVERIFY(list.addParameter(&a));
         QVERIFY(list.addParameter(&b));
         AdoParameter dup;
@@ -427,7 +434,7 @@ private slots:
         clsWDOParameterList fresh;
         AdoParameter c;
         c.name = QStringLiteral("C");
-        c.type = 7;
+        c.type = Ado::adDate;
         fresh.addParameter(&b);
         fresh.addParameter(&c);
         list.synchronize(&fresh);
@@ -452,26 +459,28 @@ private slots:
         QCOMPARE(modWDO::getValidCommandTimeout(0), 30);
         QList<int> boolean;
         QList<int> binary;
-        for (int category = 0; category <= 9; ++category) {
-            if (modWDO::doesColumnTypeMatchKind(11, 0, category))
+        for (int category = ccatAscii; category <= ccatPicture + 1; ++category) {
+            if (modWDO::doesColumnTypeMatchKind(Ado::adBoolean, 0, category))
                 boolean.append(category);
-            if (modWDO::doesColumnTypeMatchKind(205, 0, category))
+            if (modWDO::doesColumnTypeMatchKind(Ado::adLongVarBinary, 0, category))
                 binary.append(category);
         }
-        QCOMPARE(boolean, (QList<int>{3, 7, 8}));
-        QCOMPARE(binary, (QList<int>{1, 3, 8}));
-        QVERIFY(modWDO::doesColumnTypeMatchKind(5, 0, 5));
-        QVERIFY(!modWDO::doesColumnTypeMatchKind(999, 0, 3));
+        QCOMPARE(boolean, (QList<int>{ccatFilter, ccatText, ccatPicture}));
+        QCOMPARE(binary, (QList<int>{ccatBinary, ccatFilter, ccatPicture}));
+        QVERIFY(modWDO::doesColumnTypeMatchKind(Ado::adDouble, 0, ccatMatch));
+        QVERIFY(!modWDO::doesColumnTypeMatchKind(999, 0, ccatFilter));
 
         clsWDOXColumn text;
         text.setColumnName(QStringLiteral("Name"));
-        text.setColumnType(202);
-        QCOMPARE(modWDO::newFilterCriteriaForColumnValue(&text, QStringLiteral("Sm"), false)->getCompareMethod(), 12);
-        QCOMPARE(modWDO::newFilterCriteriaForColumnValue(&text, QStringLiteral("Sm"), true)->getCompareMethod(), 15);
+        text.setColumnType(Ado::adVarWChar);
+        QCOMPARE(modWDO::newFilterCriteriaForColumnValue(&text, QStringLiteral("Sm"), false)->getCompareMethod(),
+                 int(cmStartsWith));
+        QCOMPARE(modWDO::newFilterCriteriaForColumnValue(&text, QStringLiteral("Sm"), true)->getCompareMethod(),
+                 int(cmMatches));
         QVERIFY(!modWDO::newFilterCriteriaForColumnValue(&text, QString(), true));
         clsWDOXColumn photo;
         photo.setColumnName(QStringLiteral("Photo"));
-        photo.setColumnType(205);
+        photo.setColumnType(Ado::adLongVarBinary);
         QVERIFY(!modWDO::newFilterCriteriaForColumnValue(&photo, QStringLiteral("x"), true));
     }
 
@@ -479,27 +488,27 @@ private slots:
     void tableSources_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<DataSourceKind>("kind");
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QString>("visibleName");
-        QTest::newRow("own sample") << "Attendee" << 0 << true << "Attendee";
-        QTest::newRow("other edition's") << "Assets" << 0 << false << "Attendee";
-        QTest::newRow("id card sample") << "IDCardAdvanced" << 0 << false << "Attendee";
-        QTest::newRow("cardholders") << "Cardholders" << 0 << false << "Attendee";
-        QTest::newRow("system table") << "accUser" << -1 << false << "Attendee";
-        QTest::newRow("system table elsewhere") << "accUser" << 2 << true << "accUser";
-        QTest::newRow("unlisted") << "Guests" << 0 << true << "Guests";
-        QTest::newRow("lower case is unlisted") << "cardholders" << 0 << true << "cardholders";
-        QTest::newRow("blank") << "  " << 3 << false << "  ";
-        QTest::newRow("empty on sample") << "" << 0 << false << "Attendee";
+        QTest::newRow("own sample") << "Attendee" << dskSampleDatabase << true << "Attendee";
+        QTest::newRow("other edition's") << "Assets" << dskSampleDatabase << false << "Attendee";
+        QTest::newRow("id card sample") << "IDCardAdvanced" << dskSampleDatabase << false << "Attendee";
+        QTest::newRow("cardholders") << "Cardholders" << dskSampleDatabase << false << "Attendee";
+        QTest::newRow("system table") << "accUser" << dskCompanyDatabase << false << "Attendee";
+        QTest::newRow("system table elsewhere") << "accUser" << dskExcel << true << "accUser";
+        QTest::newRow("unlisted") << "Guests" << dskSampleDatabase << true << "Guests";
+        QTest::newRow("lower case is unlisted") << "cardholders" << dskSampleDatabase << true << "cardholders";
+        QTest::newRow("blank") << "  " << dskText << false << "  ";
+        QTest::newRow("empty on sample") << "" << dskSampleDatabase << false << "Attendee";
     }
     void tableSources()
     {
         QFETCH(QString, name);
-        QFETCH(int, kind);
+        QFETCH(DataSourceKind, kind);
         QFETCH(bool, visible);
         QFETCH(QString, visibleName);
-        modApp::getEditionFeatures()->initialize(7);
+        modApp::getEditionFeatures()->initialize(pcRallyon);
         QCOMPARE(modWDOTableSources::isTableVisible(name, kind), visible);
         QCOMPARE(modWDOTableSources::getVisibleTableName(name, kind), visibleName);
     }
@@ -535,10 +544,11 @@ private slots:
 
     void tableTypePrefixes()
     {
-        const QString shown = modWDOTableSources::addTableTypePrefix(QStringLiteral("Cardholders"), 0);
+        const QString shown = modWDOTableSources::addTableTypePrefix(QStringLiteral("Cardholders"), tcatTables);
         QCOMPARE(shown, QStringLiteral("Table: Cardholders"));
-        QCOMPARE(modWDOTableSources::removeTableTypePrefix(shown, 0), QStringLiteral("Cardholders"));
-        QCOMPARE(modWDOTableSources::removeTableTypePrefix(QStringLiteral("0123456789abcdef"), 3), QStringLiteral("def"));
+        QCOMPARE(modWDOTableSources::removeTableTypePrefix(shown, tcatTables), QStringLiteral("Cardholders"));
+        QCOMPARE(modWDOTableSources::removeTableTypePrefix(QStringLiteral("0123456789abcdef"), tcatCustomJoins),
+                 QStringLiteral("def"));
         QCOMPARE(modWDOTableSources::getTableTypeCategories().size(), 4);
     }
 };

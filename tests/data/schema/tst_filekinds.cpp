@@ -6,6 +6,7 @@
 #include "data/kinds/ui/modWDODBTypeExcelBoxes.h"
 #include "data/kinds/ui/modWDODBTypeFoxproBoxes.h"
 #include "data/kinds/ui/modWDODBTypeTextBoxes.h"
+#include "platform/recordset/AdoTypes.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -61,7 +62,7 @@ private slots:
 
         const QString free = modWDODBTypeFoxpro::getConnectionString(QStringLiteral("/fox/PEOPLE.DBF"));
         QVERIFY(free.contains(QStringLiteral("SourceDB=/fox;SourceType=DBF;")));
-        QCOMPARE(modWDODBTypeFoxpro::getSourceType(QStringLiteral("/fox/PEOPLE.DBF")), 1);
+        QCOMPARE(modWDODBTypeFoxpro::getSourceType(QStringLiteral("/fox/PEOPLE.DBF")), int(fpFreeTables));
         const QString dbc = modWDODBTypeFoxpro::getConnectionString(QStringLiteral("/fox/main.dbx"));
         QVERIFY(dbc.contains(QStringLiteral("SourceDB=/fox/main.dbx;SourceType=DBC;")));
         QCOMPARE(modWDODBTypeFoxpro::getTableNameFromFilePath(QStringLiteral("/fox/PEOPLE.DBF")), QStringLiteral("PEOPLE"));
@@ -77,44 +78,44 @@ private slots:
         QCOMPARE(box.currentText(), QStringLiteral("dBASE 5.0"));
         modWDODBTypeFoxproBoxes::fillBoxWithFileFormats(&box);
         QCOMPARE(box.currentText(), QStringLiteral("Database (*.dbc)"));
-        QVERIFY(modWDODBTypeExcel::getFileFormatName(7).isEmpty());
+        QVERIFY(modWDODBTypeExcel::getFileFormatName(xlExcel2007 + 1).isEmpty());
         QCOMPARE(modWDODBTypeExcel::getFileFilter(), QStringLiteral("Microsoft Excel (*.xls; *.xlsx)|*.xls;*.xlsx"));
         for (auto supported : {modWDODBTypeExcel::isDataTypeSupported, modWDODBTypeDbase::isDataTypeSupported,
                                modWDODBTypeFoxpro::isDataTypeSupported, modWDODBTypeText::isDataTypeSupported})
-            QVERIFY(!supported(202));
+            QVERIFY(!supported(Ado::adVarWChar));
     }
 
     void textNames_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("type");
-        QTest::newRow("TEXT") << "TEXT" << 202;
-        QTest::newRow("char") << "char" << 202;
-        QTest::newRow("empty") << "" << 202;
-        QTest::newRow("unknown") << "Decimal" << 202;
-        QTest::newRow("longchar") << "LongChar" << 203;
-        QTest::newRow("memo") << "memo" << 203;
-        QTest::newRow("float") << "float" << 5;
-        QTest::newRow("date") << "DATE" << 7;
-        QTest::newRow("short") << "short" << 2;
+        QTest::addColumn<Ado::DataType>("type");
+        QTest::newRow("TEXT") << "TEXT" << Ado::adVarWChar;
+        QTest::newRow("char") << "char" << Ado::adVarWChar;
+        QTest::newRow("empty") << "" << Ado::adVarWChar;
+        QTest::newRow("unknown") << "Decimal" << Ado::adVarWChar;
+        QTest::newRow("longchar") << "LongChar" << Ado::adLongVarWChar;
+        QTest::newRow("memo") << "memo" << Ado::adLongVarWChar;
+        QTest::newRow("float") << "float" << Ado::adDouble;
+        QTest::newRow("date") << "DATE" << Ado::adDate;
+        QTest::newRow("short") << "short" << Ado::adSmallInt;
     }
     void textNames()
     {
         QFETCH(QString, name);
-        QFETCH(int, type);
-        QCOMPARE(modWDODBTypeText::getTextColumnTypeFromName(name), type);
+        QFETCH(Ado::DataType, type);
+        QCOMPARE(modWDODBTypeText::getTextColumnTypeFromName(name), int(type));
     }
 
     void textWords()
     {
-        QCOMPARE(modWDODBTypeText::getTextColumnTypeName(135), QStringLiteral("Text"));
-        QCOMPARE(modWDODBTypeText::getTextColumnTypeName(201), QStringLiteral("Memo"));
-        QCOMPARE(modWDODBTypeText::getTextFormatName(2, ";"), QStringLiteral("Delimited(;)"));
-        QVERIFY(modWDODBTypeText::getTextFormatName(4, ";").isEmpty());
-        QCOMPARE(modWDODBTypeText::getFixedFormatName(1), QStringLiteral("TrueFixedLength"));
+        QCOMPARE(modWDODBTypeText::getTextColumnTypeName(Ado::adDBTimeStamp), QStringLiteral("Text"));
+        QCOMPARE(modWDODBTypeText::getTextColumnTypeName(Ado::adLongVarChar), QStringLiteral("Memo"));
+        QCOMPARE(modWDODBTypeText::getTextFormatName(tffCustomDelimited, ";"), QStringLiteral("Delimited(;)"));
+        QVERIFY(modWDODBTypeText::getTextFormatName(tffFixedLength + 1, ";").isEmpty());
+        QCOMPARE(modWDODBTypeText::getFixedFormatName(tfxTrueFixedLength), QStringLiteral("TrueFixedLength"));
         QCOMPARE(modWDODBTypeText::getFixedFormatName(-1), QStringLiteral("RaggedEdge"));
-        QCOMPARE(modWDODBTypeText::getCharacterSetName(3, "1252"), QStringLiteral("1252"));
-        QCOMPARE(modWDODBTypeText::getCharacterSetName(4, "1252"), QStringLiteral("OEM"));
+        QCOMPARE(modWDODBTypeText::getCharacterSetName(tcsCodePage, "1252"), QStringLiteral("1252"));
+        QCOMPARE(modWDODBTypeText::getCharacterSetName(tcsCodePage + 1, "1252"), QStringLiteral("OEM"));
         QCOMPARE(modWDODBTypeText::getFileFilter(),
                  QStringLiteral("Text File (*.txt,*.csv,*.tab)|*.txt;*.csv;*.tab|All files (*.*)|*.*"));
     }

@@ -49,7 +49,7 @@ private:
         ado->close();
 
         auto address = std::make_shared<clsWDOAddress>();
-        address->setDBType(10);
+        address->setDBType(dskConnectionString);
         address->setConnectionSettings(m_db->connectionString());
         m_connection = std::make_unique<clsWDOConnection>();
         m_connection->setActiveAddress(address);
@@ -74,12 +74,12 @@ private slots:
 
         auto tables = schema->getCatalog()->getWDOXTableList();
         QVERIFY(tables);
-        QCOMPARE(tables->getTable(QStringLiteral("visitors"))->getTableType(), 0);
-        QCOMPARE(tables->getTable(QStringLiteral("Active Visitors"))->getTableType(), 1);
+        QCOMPARE(tables->getTable(QStringLiteral("visitors"))->getTableType(), int(ttTable));
+        QCOMPARE(tables->getTable(QStringLiteral("Active Visitors"))->getTableType(), int(ttView));
         QVERIFY(schema->doesTableExist(QStringLiteral("VISITS")));
         QVERIFY(!schema->doesTableExist(QStringLiteral("   ")));
-        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Active Visitors")), 1);
-        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Nothing")), 0);
+        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Active Visitors")), int(tcatViews));
+        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Nothing")), int(tcatTables));
         QCOMPARE(schema->getWDOXTableList(QStringLiteral("Nothing"))->getNumberOfTables(), 0);
 
         auto columns = schema->getWDOXColumnList(QStringLiteral("Visitors"), false);
@@ -120,7 +120,7 @@ private slots:
         join.setRHSTableName(QStringLiteral("Visits"));
         schema->getJoinSources()->addJoin(QStringLiteral("Visitor visits"), &join);
         QVERIFY(schema->isTableAJoin(QStringLiteral("visitor VISITS")));
-        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Visitor visits")), 3);
+        QCOMPARE(schema->getTableTypeCategory(QStringLiteral("Visitor visits")), int(tcatCustomJoins));
         QCOMPARE(schema->getWDOXTableList(QStringLiteral("Visitor visits"))->getTableNames(),
                  QStringList({"Visitors", "Visits"}));
         bool prefix = false;
@@ -135,14 +135,16 @@ private slots:
                  QStringLiteral("\"Visitors\".\"Last Name\""));
 
         QComboBox box;
-        clsWDOSchemaBoxes::fillBoxWithTablesForCategory(*schema, &box, 3, QStringLiteral("VISITOR VISITS"), 10);
+        clsWDOSchemaBoxes::fillBoxWithTablesForCategory(*schema, &box, tcatCustomJoins, QStringLiteral("VISITOR VISITS"),
+                                                        dskConnectionString);
         QCOMPARE(box.currentText(), QStringLiteral("Visitor visits"));
         // Every type: the tables with their category captions, then the join, which is selected.
-        clsWDOSchemaBoxes::fillBoxWithTablesForCategory(*schema, &box, -1, QStringLiteral("visitor visits"), 10);
-        QCOMPARE(box.currentData().toInt(), 3);
+        clsWDOSchemaBoxes::fillBoxWithTablesForCategory(*schema, &box, tcatAll, QStringLiteral("visitor visits"),
+                                                        dskConnectionString);
+        QCOMPARE(box.currentData().toInt(), int(tcatCustomJoins));
         QVERIFY(box.currentText().endsWith(QStringLiteral("Visitor visits")));
         QVERIFY(box.count() >= 4);
-        clsWDOSchemaBoxes::fillBoxWithTablesForCategory(*schema, &box, 1, QString(), 10);
+        clsWDOSchemaBoxes::fillBoxWithTablesForCategory(*schema, &box, tcatViews, QString(), dskConnectionString);
         QCOMPARE(box.count(), 1);
         QCOMPARE(box.currentText(), QStringLiteral("Active Visitors"));
         clsWDOSchemaBoxes::fillBoxWithAsciiColumnsForTable(*schema, &box, QStringLiteral("last name"), QStringLiteral("Visitors"));
@@ -163,7 +165,8 @@ private slots:
         QVERIFY(openEngine(engine));
         auto catalog = m_connection->getSchema()->getCatalog();
         const struct { const char* name; int type; int size; } added[] = {
-            {"Fee", 131, 0}, {"Price", 6, 0}, {"Bio", 203, 0}, {"Code", 202, 12}};
+            {"Fee", Ado::adNumeric, 0}, {"Price", Ado::adCurrency, 0}, {"Bio", Ado::adLongVarWChar, 0},
+            {"Code", Ado::adVarWChar, 12}};
         for (const auto& a : added) {
             clsWDOXColumn column;
             column.setColumnName(QString::fromLatin1(a.name));

@@ -5,7 +5,8 @@
 #include <QtTest>
 
 namespace {
-clsWDOXColumn::Ptr makeColumn(const QString& name, int type = 202, int size = 50, int key = 0, bool autoNumber = false)
+clsWDOXColumn::Ptr makeColumn(const QString& name, int type = Ado::adVarWChar, int size = 50, int key = 0,
+                              bool autoNumber = false)
 {
     auto c = std::make_shared<clsWDOXColumn>();
     c->setColumnName(name);
@@ -32,7 +33,7 @@ private slots:
         c.setColumnName(QStringLiteral("   "));
         QVERIFY(!c.isValid());
 
-        auto source = makeColumn(QStringLiteral("ID"), 3, 4, 1, true);
+        auto source = makeColumn(QStringLiteral("ID"), Ado::adInteger, 4, Ado::adKeyPrimary, true);
         source->setCustomizeAutoNumber(true);
         source->setSeed(1000);
         clsWDOXColumn target;
@@ -48,7 +49,7 @@ private slots:
     void sameAsIgnoresCaseKeyAndSeed()
     {
         auto a = makeColumn(QStringLiteral("Cardholders.LastName"));
-        auto b = makeColumn(QStringLiteral("cardholders.lastname"), 202, 50, 1);
+        auto b = makeColumn(QStringLiteral("cardholders.lastname"), Ado::adVarWChar, 50, Ado::adKeyPrimary);
         b->setSeed(99);
         QVERIFY(a->isSameAs(b.get()));
         b->setColumnSize(51);
@@ -102,23 +103,23 @@ private slots:
     void fieldInfoAndCreation()
     {
         clsWDOXColumn c;
-        c.setFromFieldInfo(QStringLiteral("Blob"), 12, 16, true);
+        c.setFromFieldInfo(QStringLiteral("Blob"), Ado::adVariant, 16, true);
         QCOMPARE(c.getColumnType(), -1);
         QCOMPARE(c.getColumnSize(), 16);
         QVERIFY(c.getIsAutoNumber());
         QVERIFY(!c.getADOXColumn(false).has_value());
 
-        auto flag = makeColumn(QStringLiteral("Active"), 11, 2);
+        auto flag = makeColumn(QStringLiteral("Active"), Ado::adBoolean, 2);
         QVERIFY(!flag->getADOXColumn()->nullable);
         QCOMPARE(flag->getADOXColumn()->definedSize, -1);
-        auto amount = makeColumn(QStringLiteral("Amount"), 131, 19);
+        auto amount = makeColumn(QStringLiteral("Amount"), Ado::adNumeric, 19);
         auto def = amount->getADOXColumn();
         QVERIFY(def->precision > def->numericScale && def->numericScale > 0);
-        auto name = makeColumn(QStringLiteral("Name"), 202, 80);
+        auto name = makeColumn(QStringLiteral("Name"), Ado::adVarWChar, 80);
         QCOMPARE(name->getADOXColumn()->definedSize, 80);
         QVERIFY(name->getADOXColumn()->nullable);
 
-        auto id = makeColumn(QStringLiteral("ID"), 3, 4, 1, true);
+        auto id = makeColumn(QStringLiteral("ID"), Ado::adInteger, 4, Ado::adKeyPrimary, true);
         def = id->getADOXColumn();
         QVERIFY(def->autoIncrement && !def->seed.has_value() && def->increment == 1 && !def->nullable);
         id->setCustomizeAutoNumber(true);
@@ -134,12 +135,12 @@ private slots:
         clsWDOXColumnList list;
         auto a = makeColumn(QStringLiteral("a"));
         QVERIFY(list.addColumn(a));
-        QVERIFY(!list.addColumn(makeColumn(QStringLiteral("A"), 3)));
+        QVERIFY(!list.addColumn(makeColumn(QStringLiteral("A"), Ado::adInteger)));
         QVERIFY(!list.addColumn(nullptr));
-        a->setColumnType(3);
-        QCOMPARE(list.getColumn(QStringLiteral("A"))->getColumnType(), 202);
-        list.getColumn(QStringLiteral("a"))->setColumnType(5);
-        QCOMPARE(list.getColumnAtIndex(1)->getColumnType(), 5);
+        a->setColumnType(Ado::adInteger);
+        QCOMPARE(list.getColumn(QStringLiteral("A"))->getColumnType(), int(Ado::adVarWChar));
+        list.getColumn(QStringLiteral("a"))->setColumnType(Ado::adDouble);
+        QCOMPARE(list.getColumnAtIndex(1)->getColumnType(), int(Ado::adDouble));
         QCOMPARE(list.getColumnIndex(QStringLiteral("missing")), 0);
         QVERIFY(!list.getColumnAtIndex(0));
         QVERIFY(!list.getColumnAtIndex(2));
@@ -190,12 +191,12 @@ private slots:
     void categoriesAndKeys()
     {
         clsWDOXColumnList list;
-        list.addColumn(makeColumn(QStringLiteral("Name"), 202, 50));
-        list.addColumn(makeColumn(QStringLiteral("Notes"), 203, 0));
-        list.addColumn(makeColumn(QStringLiteral("Active"), 11, 2));
-        list.addColumn(makeColumn(QStringLiteral("Photo"), 205, 0));
+        list.addColumn(makeColumn(QStringLiteral("Name"), Ado::adVarWChar, 50));
+        list.addColumn(makeColumn(QStringLiteral("Notes"), Ado::adLongVarWChar, 0));
+        list.addColumn(makeColumn(QStringLiteral("Active"), Ado::adBoolean, 2));
+        list.addColumn(makeColumn(QStringLiteral("Photo"), Ado::adLongVarBinary, 0));
         list.addColumn(makeColumn(QStringLiteral("Odd"), -1, 0));
-        list.addColumn(makeColumn(QStringLiteral("Score"), 5, 8));
+        list.addColumn(makeColumn(QStringLiteral("Score"), Ado::adDouble, 8));
         QCOMPARE(list.getFindColumnList()->getColumnNames(), QStringList({"Name", "Notes", "Score"}));
         QCOMPARE(list.getTextColumnList()->getColumnNames(), QStringList({"Name", "Notes", "Active", "Score"}));
         QCOMPARE(list.getBinaryColumnList()->getColumnNames(), QStringList({"Photo"}));
@@ -203,26 +204,27 @@ private slots:
         QCOMPARE(list.getFilterColumnList()->getNumberOfColumns(), 5);
         QVERIFY(list.getMatchColumnList()->doesColumnExist(QStringLiteral("Score")));
         QVERIFY(!list.getMatchColumnList()->doesColumnExist(QStringLiteral("Notes")));
-        QCOMPARE(list.getColumnListForColumnCategory(9)->getNumberOfColumns(), 0);
-        QCOMPARE(list.getColumnListForColumnCategory(-1)->getNumberOfColumns(), 0);
+        QCOMPARE(list.getColumnListForColumnCategory(ccatPicture + 1)->getNumberOfColumns(), 0);
+        QCOMPARE(list.getColumnListForColumnCategory(ccatAscii - 1)->getNumberOfColumns(), 0);
         QVERIFY(list.arePictureFieldsPresent());
         QVERIFY(list.getColumn("Photo")->isBinary());
 
         QVERIFY(!list.getPrimaryColumnList());
-        list.setKeyTypeToColumns(2, {"Name"});
+        list.setKeyTypeToColumns(Ado::adKeyForeign, {"Name"});
         QVERIFY(!list.getPrimaryColumnList());
-        list.setKeyTypeToColumns(3, {"score", "nothing"});
+        list.setKeyTypeToColumns(Ado::adKeyUnique, {"score", "nothing"});
         QCOMPARE(list.getPrimaryColumnList()->getColumnNames(), QStringList({"Score"}));
-        list.setKeyTypeToColumns(1, {"Active"});
+        list.setKeyTypeToColumns(Ado::adKeyPrimary, {"Active"});
         QCOMPARE(list.getPrimaryColumnList()->getColumnNames(), QStringList({"Active"}));
-        QCOMPARE(list.getColumnTypeArray(), QList<int>({202, 203, 11, 205, -1, 5}));
+        QCOMPARE(list.getColumnTypeArray(), QList<int>({Ado::adVarWChar, Ado::adLongVarWChar, Ado::adBoolean,
+                                                         Ado::adLongVarBinary, -1, Ado::adDouble}));
     }
 
     void sameAsAndPrefixed()
     {
         clsWDOXColumnList a, b;
         a.addColumn(makeColumn("x"));
-        a.addColumn(makeColumn("y", 3, 4));
+        a.addColumn(makeColumn("y", Ado::adInteger, 4));
         b.addColumn(makeColumn("Y", 3, 4, 1));
         b.addColumn(makeColumn("X"));
         QVERIFY(a.isSameAs(&b));

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 namespace {
-clsWDOXTable::Ptr makeTable(const QString& name, int type = 0)
+clsWDOXTable::Ptr makeTable(const QString& name, int type = ttTable)
 {
     auto t = std::make_shared<clsWDOXTable>();
     t->setTableName(name);
@@ -23,10 +23,10 @@ private slots:
         clsWDOXTableList list;
         auto badges = makeTable(QStringLiteral("Badges"));
         QVERIFY(list.addTable(badges));
-        QVERIFY(!list.addTable(makeTable(QStringLiteral("BADGES"), 1)));
-        QCOMPARE(list.getTable(QStringLiteral("badges"))->getTableType(), 0);
-        badges->setTableType(3);
-        QCOMPARE(list.getTableAtIndex(1)->getTableType(), 0);
+        QVERIFY(!list.addTable(makeTable(QStringLiteral("BADGES"), ttView)));
+        QCOMPARE(list.getTable(QStringLiteral("badges"))->getTableType(), int(ttTable));
+        badges->setTableType(ttProcedure);
+        QCOMPARE(list.getTableAtIndex(1)->getTableType(), int(ttTable));
         QVERIFY(!list.getTableAtIndex(2));
         QVERIFY(!list.removeTableAtIndex(0));
         QVERIFY(list.removeTable(QStringLiteral("BADGES")));
@@ -36,28 +36,28 @@ private slots:
     void firstTableAndTypes()
     {
         clsWDOXTableList list;
-        list.addTable(makeTable(QStringLiteral("V"), 1));
-        list.addTable(makeTable(QStringLiteral("Q"), 3));
+        list.addTable(makeTable(QStringLiteral("V"), ttView));
+        list.addTable(makeTable(QStringLiteral("Q"), ttProcedure));
         QVERIFY(list.getFirstTableName().isEmpty());
-        list.addTable(makeTable(QStringLiteral("T"), 0));
-        list.addTable(makeTable(QStringLiteral("U"), 0));
+        list.addTable(makeTable(QStringLiteral("T"), ttTable));
+        list.addTable(makeTable(QStringLiteral("U"), ttTable));
         QCOMPARE(list.getFirstTableName(), QStringLiteral("T"));
-        QVERIFY(list.containsTableOfType(3));
-        QVERIFY(!list.containsTablesOfTableType(2));
-        QCOMPARE(list.getWDOXTableListForTableType(0)->getTableNames(), QStringList({"T", "U"}));
+        QVERIFY(list.containsTableOfType(ttProcedure));
+        QVERIFY(!list.containsTablesOfTableType(ttFunction));
+        QCOMPARE(list.getWDOXTableListForTableType(ttTable)->getTableNames(), QStringList({"T", "U"}));
         QCOMPARE(list.getWDOXTableListForTableNames({"u", "V"})->getTableNames(), QStringList({"V", "U"}));
-        QCOMPARE(list.getWDOXTableListForTableType(4)->getNumberOfTables(), 0);
+        QCOMPARE(list.getWDOXTableListForTableType(ttOtherQuery)->getNumberOfTables(), 0);
     }
 
     void sameAsAndSql()
     {
         clsWDOXTableList a, b;
         a.addTable(makeTable(QStringLiteral("Badges")));
-        a.addTable(makeTable(QStringLiteral("Visits"), 1));
-        b.addTable(makeTable(QStringLiteral("visits"), 1));
+        a.addTable(makeTable(QStringLiteral("Visits"), ttView));
+        b.addTable(makeTable(QStringLiteral("visits"), ttView));
         b.addTable(makeTable(QStringLiteral("BADGES")));
         QVERIFY(a.isSameAs(&b));
-        b.getTable(QStringLiteral("visits"))->setTableType(0);
+        b.getTable(QStringLiteral("visits"))->setTableType(ttTable);
         QVERIFY(!a.isSameAs(&b));
         QVERIFY(!a.isSameAs(nullptr));
         QCOMPARE(a.getSQLString(nullptr), QStringLiteral("Badges, Visits"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TestDatabase.h"
+#include "platform/recordset/AdoTypes.h"
 
 #include <QDateTime>
 
@@ -19,11 +20,15 @@ inline bool createAttendeeTables(const TestDatabase& db, QString& error)
     const QString create =
         QStringLiteral("CREATE TABLE %1 (%2 %3, %4 %5, %6 %7, %8 %9, %10 %11, %12 %13, %14 %15)")
             .arg(q(QStringLiteral("Attendee")), q(QStringLiteral("ID")), d.identityColumnDefinition(),
-                 q(QStringLiteral("FirstName")), d.columnTypeName(202, 50), q(QStringLiteral("LastName")),
-                 d.columnTypeName(202, 50), q(QStringLiteral("Age")), d.columnTypeName(3, 0))
-            .arg(q(QStringLiteral("Active")), d.columnTypeName(11, 0), q(QStringLiteral("Born")),
-                 d.columnTypeName(7, 0), q(QStringLiteral("Notes")), d.columnTypeName(203, 0));
-    if (!c.execute(create) || !c.execute(QStringLiteral("CREATE TABLE %1 (%2 %3)").arg(q(QStringLiteral("x")), q(QStringLiteral("v")), d.columnTypeName(3, 0)))
+                 q(QStringLiteral("FirstName")), d.columnTypeName(Ado::adVarWChar, 50),
+                 q(QStringLiteral("LastName")), d.columnTypeName(Ado::adVarWChar, 50), q(QStringLiteral("Age")),
+                 d.columnTypeName(Ado::adInteger, 0))
+            .arg(q(QStringLiteral("Active")), d.columnTypeName(Ado::adBoolean, 0), q(QStringLiteral("Born")),
+                 d.columnTypeName(Ado::adDate, 0), q(QStringLiteral("Notes")),
+                 d.columnTypeName(Ado::adLongVarWChar, 0));
+    if (!c.execute(create)
+        || !c.execute(QStringLiteral("CREATE TABLE %1 (%2 %3)")
+                          .arg(q(QStringLiteral("x")), q(QStringLiteral("v")), d.columnTypeName(Ado::adInteger, 0)))
         || !c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(q(QStringLiteral("x")), q(QStringLiteral("v"))), {1})) {
         error = c.errorDescription();
         return false;
@@ -42,8 +47,8 @@ inline bool createAttendeeTables(const TestDatabase& db, QString& error)
     };
     const QString visit = QStringLiteral("CREATE TABLE %1 (%2 %3, %4 %5, %6 %7)")
                               .arg(q(QStringLiteral("Visit")), q(QStringLiteral("VisitID")), d.identityColumnDefinition(),
-                                   q(QStringLiteral("AttendeeID")), d.columnTypeName(3, 0), q(QStringLiteral("Room")),
-                                   d.columnTypeName(202, 50));
+                                   q(QStringLiteral("AttendeeID")), d.columnTypeName(Ado::adInteger, 0),
+                                   q(QStringLiteral("Room")), d.columnTypeName(Ado::adVarWChar, 50));
     if (!c.execute(visit)) {
         error = c.errorDescription();
         return false;
@@ -54,8 +59,8 @@ inline bool createAttendeeTables(const TestDatabase& db, QString& error)
         c.execute(addVisit, v);
     for (const QVariantList& row : rows) {
         QVariantList values = row;
-        values[3] = d.toDriverValue(row.at(3), 11);
-        values[4] = d.toDriverValue(row.at(4), 7);
+        values[3] = d.toDriverValue(row.at(3), Ado::adBoolean);
+        values[4] = d.toDriverValue(row.at(4), Ado::adDate);
         if (!c.execute(insert, values)) {
             error = c.errorDescription();
             return false;

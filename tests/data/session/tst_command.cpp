@@ -24,7 +24,7 @@ class tst_command : public QObject
     {
         auto session = std::make_unique<clsWDOSession>();
         clsWDOAddress address;
-        address.setDBType(10);
+        address.setDBType(dskConnectionString);
         address.setConnectionSettings(settings);
         session->setAddress(&address);
         return session;
@@ -40,31 +40,32 @@ private slots:
 
     void engineCommandTypes_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<WDOCommandType>("type");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("adoType");
+        QTest::addColumn<Ado::CommandType>("adoType");
         QTest::addColumn<QString>("adoText");
-        QTest::newRow("table") << 0 << "Attendee" << 2 << "Attendee";
-        QTest::newRow("stored query") << 1 << "q" << 4 << "q";
-        QTest::newRow("select statement") << 2 << "ignored" << 1 << "select * from \"Attendee\"";
-        QTest::newRow("sql text") << 3 << "SELECT 1" << 1 << "SELECT 1";
-        QTest::newRow("file") << 4 << "rows.adtg" << 256 << "rows.adtg";
+        QTest::newRow("table") << cmdTable << "Attendee" << Ado::adCmdTable << "Attendee";
+        QTest::newRow("stored query") << cmdStoredQuery << "q" << Ado::adCmdStoredProc << "q";
+        QTest::newRow("select statement") << cmdSelectStatement << "ignored" << Ado::adCmdText
+                                          << "select * from \"Attendee\"";
+        QTest::newRow("sql text") << cmdSQLText << "SELECT 1" << Ado::adCmdText << "SELECT 1";
+        QTest::newRow("file") << cmdFile << "rows.adtg" << Ado::adCmdFile << "rows.adtg";
     }
     void engineCommandTypes()
     {
-        QFETCH(int, type);
+        QFETCH(WDOCommandType, type);
         QFETCH(QString, text);
-        QFETCH(int, adoType);
+        QFETCH(Ado::CommandType, adoType);
         QFETCH(QString, adoText);
         auto session = openSession(m_db.connectionString());
         QVERIFY(session->synchronizeSession(false));
         auto command = session->getCommand();
-        QCOMPARE(command->getCommandType(), 2);
+        QCOMPARE(command->getCommandType(), int(cmdSelectStatement));
         command->setLinkedTable(QStringLiteral("Attendee"));
         command->setCommandType(type);
         command->setCommandString(text);
         QVERIFY(command->synchronizeADOCommand());
-        QCOMPARE(command->getADOCommand().commandType(), adoType);
+        QCOMPARE(command->getADOCommand().commandType(), int(adoType));
         QCOMPARE(command->getADOCommand().commandText(), adoText);
     }
 
@@ -73,7 +74,7 @@ private slots:
         auto session = openSession(m_db.connectionString());
         QVERIFY(session->synchronizeSession(false));
         auto command = session->getCommand();
-        command->setCommandType(3);
+        command->setCommandType(cmdSQLText);
         command->setCommandString(QStringLiteral("SELECT 1"));
         int changes = 0;
         bool nested = true;
@@ -102,11 +103,11 @@ private slots:
         QCOMPARE(changes, 3);
 
         // A stored query that the catalogue does not list cannot be synchronised.
-        command->setCommandType(1);
+        command->setCommandType(cmdStoredQuery);
         command->setCommandString(QStringLiteral("NoSuchQuery"));
         QVERIFY(!command->synchronizeCommand(modified));
         QVERIFY(command->setParameterValues({}, {}));
-        command->setCommandType(2);
+        command->setCommandType(cmdSelectStatement);
         QVERIFY(command->setParameterValues({QStringLiteral("a")}, {}));
     }
 
@@ -117,8 +118,8 @@ private slots:
         a.setLinkedTable(QStringLiteral("Attendee"));
         b.setLinkedTable(QStringLiteral("ATTENDEE"));
         QVERIFY(a.isSameAs(&b)); // select texts compared without regard to case
-        a.setCommandType(3);
-        b.setCommandType(3);
+        a.setCommandType(cmdSQLText);
+        b.setCommandType(cmdSQLText);
         a.setCommandString(QStringLiteral("select 1"));
         b.setCommandString(QStringLiteral("SELECT 1"));
         QVERIFY(!a.isSameAs(&b));
@@ -154,7 +155,7 @@ private slots:
     void renamesAndTaggedText()
     {
         clsWDOCommand command;
-        command.setCommandType(0);
+        command.setCommandType(cmdTable);
         command.setCommandString(QStringLiteral("STAFF"));
         command.getSelectStatement()->getSelectTableChoice()->setTableList({QStringLiteral("Staff")});
         command.renameTable(QStringLiteral("Staff"), QStringLiteral("People"));
@@ -168,11 +169,11 @@ private slots:
         QCOMPARE(back.getCommandOptions()->getCommandTimeout(), 45);
 
         clsWDOCommand defaults;
-        defaults.setCommandType(3);
+        defaults.setCommandType(cmdSQLText);
         defaults.readObject(QString());
-        QCOMPARE(defaults.getCommandType(), 3);
+        QCOMPARE(defaults.getCommandType(), int(cmdSQLText));
         defaults.readObject(QStringLiteral("<CommandString>x</CommandString>"));
-        QCOMPARE(defaults.getCommandType(), 2);
+        QCOMPARE(defaults.getCommandType(), int(cmdSelectStatement));
     }
 
     // Copies per record come from a numeric or text column of the selected records.
@@ -202,15 +203,15 @@ private slots:
         auto session = openSession(m_db.connectionString());
         QVERIFY(session->synchronizeSession(false));
         std::shared_ptr<clsWDORecordset> rows;
-        QVERIFY(session->executeCommand(3, QStringLiteral("SELECT \"LastName\" FROM \"Attendee\" ORDER BY \"ID\""), nullptr,
+        QVERIFY(session->executeCommand(cmdSQLText, QStringLiteral("SELECT \"LastName\" FROM \"Attendee\" ORDER BY \"ID\""), nullptr,
                                         nullptr, true, &rows));
         QCOMPARE(rows, session->getRecordset());
         QCOMPARE(rows->getFetchedFieldValue(QStringLiteral("LastName")).toString(), QStringLiteral("Smith"));
-        QCOMPARE(session->getCommand()->getCommandType(), 3);
+        QCOMPARE(session->getCommand()->getCommandType(), int(cmdSQLText));
         QCOMPARE(session->getWDOXColumnList()->getNumberOfColumns(), 1);
 
         // A statement without rows runs on a command of its own; a refusal is kept as the error.
-        QVERIFY(!session->executeCommand(3, QStringLiteral("UPDATE \"Nowhere\" SET a = 1"), nullptr, nullptr, false, &rows));
+        QVERIFY(!session->executeCommand(cmdSQLText, QStringLiteral("UPDATE \"Nowhere\" SET a = 1"), nullptr, nullptr, false, &rows));
         QVERIFY(!session->readErrorMessage().isEmpty());
         QCOMPARE(session->getCommand()->getCommandString(), QStringLiteral("SELECT \"LastName\" FROM \"Attendee\" ORDER BY \"ID\""));
         QCOMPARE(session->getLastAutoNumberAddedToTable(QStringLiteral("  ")), 0);

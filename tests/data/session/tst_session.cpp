@@ -32,7 +32,7 @@ std::shared_ptr<clsWDOSession> openSession(const QString& engine)
 {
     auto session = std::make_shared<clsWDOSession>();
     clsWDOAddress address;
-    address.setDBType(10);
+    address.setDBType(dskConnectionString);
     address.setConnectionSettings(databases().at(engine)->connectionString());
     session->setAddress(&address);
     session->getCommand()->setLinkedTable(QStringLiteral("Attendee"));
@@ -136,14 +136,14 @@ private slots:
 
         // Filter: older than 30; sort: last name descending.
         auto statement = session->getCommand()->getSelectStatement();
-        statement->getSelectFilterChoice()->setFilterChoice(1);
-        const clsWDOFilter older = criteriaFilter(QStringLiteral("Age"), 4, 5, QStringLiteral("30"));
+        statement->getSelectFilterChoice()->setFilterChoice(fcFilter);
+        const clsWDOFilter older = criteriaFilter(QStringLiteral("Age"), cmGreaterThan, vtNumeric, QStringLiteral("30"));
         statement->getSelectFilterChoice()->setFilterObject(&older);
         auto sort = statement->getSelectSortChoice()->getSortObject();
-        sort->setSortOption(1);
+        sort->setSortOption(clsWDOSort::soCriteriaList);
         clsWDOSortCriteria byAge;
         byAge.setColumnName(QStringLiteral("Age"));
-        byAge.setSortOrder(2);
+        byAge.setSortOrder(sortDescending);
         sort->getSortCriteriaList()->addSortCriteria(&byAge);
         QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
         auto* rs = session->getRecordset().get();
@@ -185,7 +185,7 @@ private slots:
 
         // Leave the table as the other cases expect it.
         std::shared_ptr<clsWDORecordset> none;
-        QVERIFY(session->executeCommand(3, QStringLiteral("DELETE FROM \"Attendee\" WHERE \"ID\" > 6"), nullptr, nullptr,
+        QVERIFY(session->executeCommand(cmdSQLText, QStringLiteral("DELETE FROM \"Attendee\" WHERE \"ID\" > 6"), nullptr, nullptr,
                                         false, &none));
         QCOMPARE(tableRows(engine, QStringLiteral("Attendee")), 6);
     }
@@ -195,8 +195,8 @@ private slots:
     {
         addEngineColumn();
         QTest::addColumn<QString>("column");
-        QTest::addColumn<int>("method");
-        QTest::addColumn<int>("rhsType");
+        QTest::addColumn<CompareMethod>("method");
+        QTest::addColumn<ValueType>("rhsType");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("where");
@@ -206,8 +206,8 @@ private slots:
         {
             const char* tag;
             const char* column;
-            int method;
-            int rhsType;
+            CompareMethod method;
+            ValueType rhsType;
             const char* value;
             const char* shown;
             const char* where;
@@ -215,28 +215,28 @@ private slots:
             QList<int> rows;
         };
         const QList<Case> cases = {
-            {"contains any case", "LastName", 13, 1, "SMITH", " (\"LastName\" like '%SMITH%')",
+            {"contains any case", "LastName", cmContains, vtText, "SMITH", " (\"LastName\" like '%SMITH%')",
              " (lower(\"LastName\") like ? escape '!')", {"%smith%"}, {1, 3}},
-            {"starts with", "LastName", 12, 1, "smi", " (\"LastName\" like 'smi%')",
+            {"starts with", "LastName", cmStartsWith, vtText, "smi", " (\"LastName\" like 'smi%')",
              " (lower(\"LastName\") like ? escape '!')", {"smi%"}, {1, 3}},
-            {"ends with", "LastName", 14, 1, "ERS", " (\"LastName\" like '%ERS')",
+            {"ends with", "LastName", cmEndsWith, vtText, "ERS", " (\"LastName\" like '%ERS')",
              " (lower(\"LastName\") like ? escape '!')", {"%ers"}, {3}},
-            {"matches quote", "LastName", 15, 1, "o'brien", " (\"LastName\" = 'o''brien')", " (lower(\"LastName\") = ?)",
+            {"matches quote", "LastName", cmMatches, vtText, "o'brien", " (\"LastName\" = 'o''brien')", " (lower(\"LastName\") = ?)",
              {"o'brien"}, {2}},
-            {"not contains", "LastName", 20, 1, "smith", " (\"LastName\" not like '%smith%')",
+            {"not contains", "LastName", cmNotContains, vtText, "smith", " (\"LastName\" not like '%smith%')",
              " (lower(\"LastName\") not like ? escape '!')", {"%smith%"}, {2, 4, 5, 6}},
-            {"greater", "Age", 4, 5, "40", " (\"Age\" > 40)", " (\"Age\" > ?)", {"40"}, {3, 5, 6}},
-            {"at most", "Age", 1, 5, "29", " (\"Age\" <= 29)", " (\"Age\" <= ?)", {"29"}, {2, 4}},
-            {"before", "Born", 16, 1, "1980-01-01", " (\"Born\" < '1980-01-01')", " (\"Born\" < ?)",
+            {"greater", "Age", cmGreaterThan, vtNumeric, "40", " (\"Age\" > 40)", " (\"Age\" > ?)", {"40"}, {3, 5, 6}},
+            {"at most", "Age", cmLessOrEqual, vtNumeric, "29", " (\"Age\" <= 29)", " (\"Age\" <= ?)", {"29"}, {2, 4}},
+            {"before", "Born", cmBefore, vtText, "1980-01-01", " (\"Born\" < '1980-01-01')", " (\"Born\" < ?)",
              {"1980-01-01 00:00:00"}, {3, 6}},
-            {"on", "Born", 17, 1, "1990-05-01", " (\"Born\" = '1990-05-01')", " (\"Born\" = ?)", {"1990-05-01 00:00:00"}, {1}},
-            {"active", "Active", 28, 6, "True", " (\"Active\" <> 0)", " (\"Active\" <> ?)", {"false"}, {1, 3, 5}},
-            {"not active", "Active", 29, 6, "True", " (\"Active\" = 0)", " (\"Active\" = ?)", {"false"}, {2, 4, 6}},
-            {"percent is literal", "LastName", 13, 1, "%", " (\"LastName\" like '%!%%')",
+            {"on", "Born", cmOn, vtText, "1990-05-01", " (\"Born\" = '1990-05-01')", " (\"Born\" = ?)", {"1990-05-01 00:00:00"}, {1}},
+            {"active", "Active", cmBoolEqual, vtBoolean, "True", " (\"Active\" <> 0)", " (\"Active\" <> ?)", {"false"}, {1, 3, 5}},
+            {"not active", "Active", cmBoolNotEqual, vtBoolean, "True", " (\"Active\" = 0)", " (\"Active\" = ?)", {"false"}, {2, 4, 6}},
+            {"percent is literal", "LastName", cmContains, vtText, "%", " (\"LastName\" like '%!%%')",
              " (lower(\"LastName\") like ? escape '!')", {"%!%%"}, {4}},
-            {"accented letters in any case", "FirstName", 13, 1, "\u00e8V", " (\"FirstName\" like '%\u00e8V%')",
+            {"accented letters in any case", "FirstName", cmContains, vtText, "\u00e8V", " (\"FirstName\" like '%\u00e8V%')",
              " (lower(\"FirstName\") like ? escape '!')", {"%\u00e8v%"}, {5}},
-            {"underscore is literal", "LastName", 13, 1, "_", " (\"LastName\" like '%!_%')",
+            {"underscore is literal", "LastName", cmContains, vtText, "_", " (\"LastName\" like '%!_%')",
              " (lower(\"LastName\") like ? escape '!')", {"%!_%"}, {5}},
         };
         for (const QString& engine : TestDatabase::engines())
@@ -249,8 +249,8 @@ private slots:
     {
         QFETCH(QString, engine);
         QFETCH(QString, column);
-        QFETCH(int, method);
-        QFETCH(int, rhsType);
+        QFETCH(CompareMethod, method);
+        QFETCH(ValueType, rhsType);
         QFETCH(QString, value);
         QFETCH(QString, shown);
         QFETCH(QString, where);
@@ -301,7 +301,7 @@ private slots:
 
         // Filter: "Contains" on text, "=" on numbers.
         auto session = openSession(engine);
-        const clsWDOFilter filter = criteriaFilter(column, numeric ? 2 : 13, 1, value);
+        const clsWDOFilter filter = criteriaFilter(column, numeric ? cmEqual : cmContains, vtText, value);
         auto filtered = session->getWDOSessionForFilter(&filter, true);
         QVERIFY(filtered);
         QCOMPARE(ids(filtered->getRecordset().get()), rows);
@@ -345,7 +345,7 @@ private slots:
         QVERIFY(session->fetchRecords(false));
 
         clsWDOFilter custom;
-        custom.setFilterOption(2);
+        custom.setFilterOption(clsWDOFilter::foCustomSQL);
         custom.setCustomSQLFilter(QStringLiteral("\"Age\" > 50"));
         QVERIFY2(command->isFilterValid(&custom), qPrintable(command->peekErrorMessage()));
         custom.setCustomSQLFilter(QStringLiteral("Nope > 50"));
@@ -356,7 +356,7 @@ private slots:
         QVERIFY(!command->isFilterValid(&custom));
 
         auto choice = command->getSelectStatement()->getSelectFilterChoice();
-        choice->setFilterChoice(1);
+        choice->setFilterChoice(fcFilter);
         custom.setCustomSQLFilter(QStringLiteral("\"Age\" > 50"));
         choice->setFilterObject(&custom);
         QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
@@ -365,7 +365,7 @@ private slots:
 
         // A custom sort cannot smuggle a second statement in either.
         clsWDOSort sort;
-        sort.setSortOption(2);
+        sort.setSortOption(clsWDOSort::soCustomSQL);
         sort.setCustomSQLSort(QStringLiteral(" \"Age\"; DELETE FROM \"x\""));
         QVERIFY(!command->isSortValid(&sort));
         sort.setCustomSQLSort(QStringLiteral(" \"Age\" DESC"));
@@ -375,7 +375,8 @@ private slots:
         // What the text does runs read-only: a sequence cannot advance inside it.
         std::shared_ptr<clsWDORecordset> none;
         if (engine == u"postgresql") {
-            QVERIFY(session->executeCommand(3, QStringLiteral("CREATE SEQUENCE visit_numbers"), nullptr, nullptr, false, &none));
+            QVERIFY(session->executeCommand(cmdSQLText, QStringLiteral("CREATE SEQUENCE visit_numbers"), nullptr, nullptr,
+                                            false, &none));
             custom.setCustomSQLFilter(QStringLiteral("nextval('visit_numbers') > 0"));
             choice->setFilterObject(&custom);
             QVERIFY(!session->fetchRecords(false));
@@ -383,7 +384,7 @@ private slots:
         }
 
         // The connection is writable again afterwards.
-        QVERIFY2(session->executeCommand(3, QStringLiteral("UPDATE \"x\" SET \"v\" = 1"), nullptr, nullptr, false, &none),
+        QVERIFY2(session->executeCommand(cmdSQLText, QStringLiteral("UPDATE \"x\" SET \"v\" = 1"), nullptr, nullptr, false, &none),
                  qPrintable(session->peekErrorMessage()));
     }
 
@@ -403,21 +404,21 @@ private slots:
         clsWDOSchemaJoin join;
         join.setLHSTableName(QStringLiteral("Attendee"));
         join.setRHSTableName(QStringLiteral("Visit"));
-        const clsWDOFilterCriteria on = columnCriterion(QStringLiteral("Attendee.ID"), 2, clsWDOColumnValue::vtColumn,
+        const clsWDOFilterCriteria on = columnCriterion(QStringLiteral("Attendee.ID"), cmEqual, vtColumn,
                                                         QStringLiteral("Visit.AttendeeID"));
         join.getFilter()->getFilterCriteriaList()->addFilterCriteria(&on);
         QVERIFY(session->getSchema()->getJoinSources()->addJoin(QStringLiteral("Visits"), &join));
 
         auto command = session->getCommand();
         command->setLinkedTable(QStringLiteral("Visits"));
-        QCOMPARE(command->getSelectStatement()->getSelectTableChoice()->getTableChoice(), 1);
+        QCOMPARE(command->getSelectStatement()->getSelectTableChoice()->getTableChoice(), int(tcSchemaJoin));
         QCOMPARE(command->getLinkedTableNameWithCategory(), QStringLiteral("Custom Join: Visits"));
         QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
         QCOMPARE(session->getRecordset()->getRecordCount(), 3);
 
         auto statement = command->getSelectStatement();
-        statement->getSelectFilterChoice()->setFilterChoice(1);
-        const clsWDOFilter hall = criteriaFilter(QStringLiteral("Visit.Room"), 13, 1, QStringLiteral("HALL"));
+        statement->getSelectFilterChoice()->setFilterChoice(fcFilter);
+        const clsWDOFilter hall = criteriaFilter(QStringLiteral("Visit.Room"), cmContains, vtText, QStringLiteral("HALL"));
         statement->getSelectFilterChoice()->setFilterObject(&hall);
         QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
         QCOMPARE(command->getADOCommand().commandText(),
@@ -437,8 +438,9 @@ private slots:
         REQUIRE_ENGINE(engine);
         auto session = openSession(engine);
         auto statement = session->getCommand()->getSelectStatement();
-        statement->getSelectFilterChoice()->setFilterChoice(1);
-        const clsWDOFilter filter = criteriaFilter(QStringLiteral("LastName"), 13, 1, QStringLiteral("<smith> & 'co'"));
+        statement->getSelectFilterChoice()->setFilterChoice(fcFilter);
+        const clsWDOFilter filter =
+            criteriaFilter(QStringLiteral("LastName"), cmContains, vtText, QStringLiteral("<smith> & 'co'"));
         statement->getSelectFilterChoice()->setFilterObject(&filter);
         const QString text = session->writeObject();
 
@@ -453,7 +455,7 @@ private slots:
 
         clsWDOSession untouched;
         untouched.readObject(QString());
-        QCOMPARE(untouched.getCommand()->getCommandType(), 2);
+        QCOMPARE(untouched.getCommand()->getCommandType(), int(cmdSelectStatement));
     }
 };
 
