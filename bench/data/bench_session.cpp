@@ -57,14 +57,14 @@ void buildTable()
 clsWDOFilter olderThan(int age)
 {
     clsWDOFilter f;
-    f.setFilterOption(1);
+    f.setFilterOption(clsWDOFilter::foCriteriaList);
     clsWDOFilterCriteria c;
-    c.getLHSValue()->setValueType(clsWDOColumnValue::vtColumn);
+    c.getLHSValue()->setValueType(vtColumn);
     c.getLHSValue()->setValue(QStringLiteral("Age"));
-    c.setCompareMethod(4);
-    c.getRHSValue()->setValueType(clsWDOColumnValue::vtNumeric);
+    c.setCompareMethod(cmGreaterThan);
+    c.getRHSValue()->setValueType(vtNumeric);
     c.getRHSValue()->setValue(QString::number(age));
-    c.setLogicalOperation(1);
+    c.setLogicalOperation(loEnd);
     f.getFilterCriteriaList()->addFilterCriteria(&c);
     return f;
 }
@@ -73,19 +73,19 @@ void BM_SessionFilteredSortedFetch(benchmark::State& state)
 {
     clsWDOSession session;
     clsWDOAddress address;
-    address.setDBType(10);
+    address.setDBType(dskConnectionString);
     address.setConnectionSettings(settings());
     session.setAddress(&address);
     session.getCommand()->setLinkedTable(QStringLiteral("Attendee"));
     auto statement = session.getCommand()->getSelectStatement();
-    statement->getSelectFilterChoice()->setFilterChoice(1);
+    statement->getSelectFilterChoice()->setFilterChoice(fcFilter);
     const clsWDOFilter filter = olderThan(44);
     statement->getSelectFilterChoice()->setFilterObject(&filter);
     auto sort = statement->getSelectSortChoice()->getSortObject();
-    sort->setSortOption(1);
+    sort->setSortOption(clsWDOSort::soCriteriaList);
     clsWDOSortCriteria byName;
     byName.setColumnName(QStringLiteral("LastName"));
-    byName.setSortOrder(2);
+    byName.setSortOrder(sortDescending);
     sort->getSortCriteriaList()->addSortCriteria(&byName);
     int rows = 0;
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #include "app/modApp.h"
 
+#include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
 #include "platform/SystemInformation.h"
 
@@ -191,7 +192,7 @@ void closeApplication(bool save)
     }
     setApp(nullptr);
     releaseEditionFeatures();
-    modCLShare::writeLogLine(QStringLiteral("Application closing...\r\n\r\n"), 0);
+    modCLShare::writeLogLine(QStringLiteral("Application closing...\r\n\r\n"), llInfo);
 }
 
 } // namespace modApp

@@ -89,7 +89,7 @@ int showMessage(const QString& prompt, int buttons, const QString& title, bool t
 
 bool startApplication()
 {
-    writeLogLine(QStringLiteral("Application started..."), 0);
+    writeLogLine(QStringLiteral("Application started..."), llInfo);
     ProgramFolderSetting::setProgramFolder(modFilePathsCommon::getProgramFolder());
     modApp::getSystemInformation()->prepare();
     auto app = std::make_shared<clsApp>();

@@ -10,6 +10,7 @@
 #include "app/modProductLabel.h"
 #include "app/modValidation.h"
 #include "dialogs/modDialogs.h"
+#include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
@@ -176,7 +177,7 @@ bool logProgramVersion()
 {
     modCLShare::writeLogLine(modProductLabel::getProductLabel() + u' ' + modProductBuild::getVersionText()
                                  + QStringLiteral("\r\n"),
-                             0);
+                             llInfo);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/modCLShare.h"
 #include "company/clsAdminDB.h"
 #include "company/clsCompanyAddress.h"
+#include "platform/AppLogger.h"
 
 namespace modFileCompany {
 
@@ -35,7 +36,7 @@ bool openCompanyDatabase(const clsCompanyAddress& address, bool mayChangeConnect
     if (!app->loadServerAndClientData())
         modCLShare::writeLogLine(QStringLiteral("modFileCompany.openCompanyDatabase: the company data is not loaded, "
                                                 "the company database is not built yet"),
-                                 0);
+                                 llInfo);
     return true;
 }
 

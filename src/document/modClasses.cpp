@@ -29,7 +29,7 @@ PersistentPtr createObjectFromClassName(const QString& className)
         return it.value()();
     } catch (...) {
         modCLShare::writeLogLine(QStringLiteral("modClasses.createObjectFromClassName(") + className
-                                     + QStringLiteral("): ") + AppLogger::currentExceptionText(), 2);
+                                     + QStringLiteral("): ") + AppLogger::currentExceptionText(), llError);
         return nullptr;
     }
 }

@@ -1,9 +1,10 @@
 #include "print/clsTemplateDB.h"
 
 #include "app/modCLShare.h"
+#include "platform/AppLogger.h"
 
 bool clsTemplateDB::loadDB()
 {
-    modCLShare::writeLogLine(QStringLiteral("clsTemplateDB.loadDB: the label-template database is not built yet"), 0);
+    modCLShare::writeLogLine(QStringLiteral("clsTemplateDB.loadDB: the label-template database is not built yet"), llInfo);
     return false;
 }

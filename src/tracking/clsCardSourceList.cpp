@@ -1,9 +1,10 @@
 #include "tracking/clsCardSourceList.h"
 
 #include "app/modCLShare.h"
+#include "platform/AppLogger.h"
 
 bool clsCardSourceList::loadCardSources()
 {
-    modCLShare::writeLogLine(QStringLiteral("clsCardSourceList.loadCardSources: card sources are not built yet"), 0);
+    modCLShare::writeLogLine(QStringLiteral("clsCardSourceList.loadCardSources: card sources are not built yet"), llInfo);
     return false;
 }

@@ -12,6 +12,7 @@
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
 #include "app/modCLShare.h"
+#include "platform/AppLogger.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modMessages.h"
@@ -32,7 +33,7 @@ clsWDOSession::RecordSelector& recordSelector()
 // as failed and the log keeps what happened.
 void logCaught(const QString& procedureName, const std::exception& e)
 {
-    modCLShare::writeLogLine(procedureName + QStringLiteral(": ") + QString::fromUtf8(e.what()), 2);
+    modCLShare::writeLogLine(procedureName + QStringLiteral(": ") + QString::fromUtf8(e.what()), llError);
 }
 } // namespace
 
