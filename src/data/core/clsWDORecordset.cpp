@@ -735,9 +735,8 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::secondRecordsetFor(const WDOCo
     return nullptr;
 }
 
-bool clsWDORecordset::addRecord(const WDOColumnValuePairs* pairs, const clsItemDescList* formats)
+bool clsWDORecordset::canWriteRecords()
 {
-    m_error.clear();
     if (!isRecordsetOpen()) {
         raiseError(msgNotOpen());
         return false;
@@ -746,6 +745,14 @@ bool clsWDORecordset::addRecord(const WDOColumnValuePairs* pairs, const clsItemD
         raiseError(msgNotModifiable());
         return false;
     }
+    return true;
+}
+
+bool clsWDORecordset::addRecord(const WDOColumnValuePairs* pairs, const clsItemDescList* formats)
+{
+    m_error.clear();
+    if (!canWriteRecords())
+        return false;
     if (!pairs)
         return false;
     const auto failStep = [this]() {
@@ -771,14 +778,8 @@ bool clsWDORecordset::addRecord(const WDOColumnValuePairs* pairs, const clsItemD
 bool clsWDORecordset::editRecord(int position, const WDOColumnValuePairs* pairs, const clsItemDescList* formats)
 {
     m_error.clear();
-    if (!isRecordsetOpen()) {
-        raiseError(msgNotOpen());
+    if (!canWriteRecords())
         return false;
-    }
-    if (!isRecordsetUpdatable()) {
-        raiseError(msgNotModifiable());
-        return false;
-    }
     if (!setAbsolutePosition(position, true)) {
         raiseError(msgPosition());
         return false;

@@ -138,6 +138,8 @@ public:
 
 private:
     bool moveOneRecord(bool forward);
+    // Open and updatable; raises the error that says which is missing.
+    bool canWriteRecords();
     void raiseError(const QString& text);
     void setErrorMessage(const QString& text) { m_error = text; }
     bool openOnActiveCommand(bool skipBinary);
