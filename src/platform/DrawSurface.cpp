@@ -228,6 +228,27 @@ void DrawSurface::line(double x1, double y1, double x2, double y2, quint32 colou
     currentY = y2;
 }
 
+void DrawSurface::lineBox(double x1, double y1, double x2, double y2, quint32 colour, bool filled)
+{
+    QPainter* p = painter();
+    if (!p)
+        return;
+    const QRect box = QRect(QPoint(int(toPixelX(x1)), int(toPixelY(y1))), QPoint(int(toPixelX(x2)), int(toPixelY(y2))))
+                          .normalized();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    if (filled) {
+        p->fillRect(box, toQColor(colour));
+    } else {
+        p->setPen(QPen(toQColor(colour), 1));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(box.adjusted(0, 0, -1, -1));
+    }
+    p->restore();
+    currentX = x2;
+    currentY = y2;
+}
+
 void DrawSurface::print(const QString& text)
 {
     QPainter* p = painter();

@@ -102,6 +102,8 @@ public:
 
     // The surface's own line method, in logical coordinates.
     void line(double x1, double y1, double x2, double y2, quint32 colour);
+    // The surface's own box method: from corner to corner, both included, outlined or filled.
+    void lineBox(double x1, double y1, double x2, double y2, quint32 colour, bool filled);
     // Prints a text at the current point in the fore colour and moves the current point below it.
     void print(const QString& text);
 
@@ -109,8 +111,8 @@ public:
     QPoint clientToScreen(const QPoint& client) const { return client + m_screenOrigin; }
     void setScreenOrigin(const QPoint& origin) { m_screenOrigin = origin; }
 
-    // Outlines drawn over the surface while something is dragged; the surface's window paints
-    // them on top. Drawing an outline that is already shown takes it away again, so a caller
+    // Outlines drawn over the surface while something is dragged, in screen pixels; the surface's
+    // window paints them on top. Drawing an outline that is already shown takes it away again, so a caller
     // erases the previous outline by drawing it once more.
     void toggleGhostOutline(const QPicture& outline);
     QList<QPicture> ghostOutlines() const { return m_ghosts; }
