@@ -12,9 +12,20 @@ struct ReservedColors {
     quint32 substitute = 0xFFFFFF;
 };
 
+ReservedColors colorsForDepth(int bitsPerPixel)
+{
+    ReservedColors r;
+    r.depth = bitsPerPixel;
+    r.mask = bitsPerPixel > 16 ? 0xFFFEFF : 0xFF0000;
+    r.substitute = bitsPerPixel > 16 ? 0xFFFFFF : (bitsPerPixel > 8 ? 0xF40000 : 0x800000);
+    return r;
+}
+
+// Taken from the screen when first asked, so that every caller sees the colours of the screen in
+// use; without a screen, those of a true-colour one.
 ReservedColors& reserved()
 {
-    static ReservedColors colors;
+    static ReservedColors colors = colorsForDepth(getColorDepth() > 0 ? getColorDepth() : 24);
     return colors;
 }
 
@@ -33,13 +44,7 @@ quint32 nearestOnScreen(quint32 colour)
 }
 }
 
-void setReservedColorsForDepth(int bitsPerPixel)
-{
-    ReservedColors& r = reserved();
-    r.depth = bitsPerPixel;
-    r.mask = bitsPerPixel > 16 ? 0xFFFEFF : 0xFF0000;
-    r.substitute = bitsPerPixel > 16 ? 0xFFFFFF : (bitsPerPixel > 8 ? 0xF40000 : 0x800000);
-}
+void setReservedColorsForDepth(int bitsPerPixel) { reserved() = colorsForDepth(bitsPerPixel); }
 
 void initializeReservedColors()
 {

@@ -1,6 +1,7 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "document/clsReadReport.h"
+#include "document/modCompressedString.h"
 #include "document/modClasses.h"
 #include "objects/clsObject.h"
 #include "objects/modDesignObjectTypes.h"
@@ -151,6 +152,13 @@ void tst_Classes::unknownNamesAreReportedOncePerRead()
     QCOMPARE(messages.prompts, QStringList{"wkvCreateObject: Does not know how to instantiate clsFoo, clsBar."});
     QCOMPARE(list.getNumberOfItems(), 5); // unknown items keep their places, empty
     QVERIFY(list.getItem(2) && !list.getItem(1));
+
+    // An object read from a stored container reports once for the whole object.
+    messages.prompts.clear();
+    clsArrayList stored;
+    QVERIFY(modCompressedString::readObjectFromCompressedBuffer(
+        stored, modCompressedString::compressString(listOf({"clsFoo", "clsBaz", "clsBaz"}))));
+    QCOMPARE(messages.prompts, QStringList{"wkvCreateObject: Does not know how to instantiate clsFoo, clsBaz."});
 
     clsReadReport clean;
     clsArrayList points;
