@@ -577,11 +577,12 @@ void clsObject::confineTo(const clsBoundingBox& box)
                 const BoundingBoxPtr ob = boxOrNull();
                 if (!ob)
                     return;
+                using NumberUtilities::add;
                 using NumberUtilities::sub;
-                const qint32 obXMax = NumberUtilities::sub(NumberUtilities::add(ob->getX(), ob->getWidth()), 1);
-                const qint32 obYMax = NumberUtilities::sub(NumberUtilities::add(ob->getY(), ob->getHeight()), 1);
-                const qint32 boxXMax = NumberUtilities::sub(NumberUtilities::add(box.getX(), box.getWidth()), 1);
-                const qint32 boxYMax = NumberUtilities::sub(NumberUtilities::add(box.getY(), box.getHeight()), 1);
+                const qint32 obXMax = sub(add(ob->getX(), ob->getWidth()), 1);
+                const qint32 obYMax = sub(add(ob->getY(), ob->getHeight()), 1);
+                const qint32 boxXMax = sub(add(box.getX(), box.getWidth()), 1);
+                const qint32 boxYMax = sub(add(box.getY(), box.getHeight()), 1);
                 qint32 dx = 0;
                 qint32 dy = 0;
                 if (obXMax < box.getXMin())
@@ -607,11 +608,12 @@ void clsObject::repositionToViewArea(const clsBoundingBox& area)
                 const BoundingBoxPtr ob = boxOrNull();
                 if (!ob)
                     return;
+                using NumberUtilities::add;
                 using NumberUtilities::sub;
-                const qint32 obXMax = NumberUtilities::sub(NumberUtilities::add(ob->getX(), ob->getWidth()), 1);
-                const qint32 obYMax = NumberUtilities::sub(NumberUtilities::add(ob->getY(), ob->getHeight()), 1);
-                const qint32 areaXMax = NumberUtilities::sub(NumberUtilities::add(area.getX(), area.getWidth()), 1);
-                const qint32 areaYMax = NumberUtilities::sub(NumberUtilities::add(area.getY(), area.getHeight()), 1);
+                const qint32 obXMax = sub(add(ob->getX(), ob->getWidth()), 1);
+                const qint32 obYMax = sub(add(ob->getY(), ob->getHeight()), 1);
+                const qint32 areaXMax = sub(add(area.getX(), area.getWidth()), 1);
+                const qint32 areaYMax = sub(add(area.getY(), area.getHeight()), 1);
                 const qint32 dx = (areaXMax < ob->getXMin() || obXMax < area.getXMin()) ? sub(area.getXMin(), ob->getXMin()) : 0;
                 const qint32 dy = (areaYMax < ob->getYMin() || obYMax < area.getYMin()) ? sub(area.getYMin(), ob->getYMin()) : 0;
                 if (dx != 0 || dy != 0)
