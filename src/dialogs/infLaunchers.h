@@ -4,6 +4,9 @@
 
 #include <optional>
 
+class clsDocument;
+class clsObject;
+
 // The one door through which model code opens windows. The user-interface target installs the
 // real windows when the program starts (modDialogs::setLaunchers); without them every launcher
 // answers as a user who takes the defaults would, so tests and headless runs never block.
@@ -38,4 +41,14 @@ public:
     // The active document window lets go of the mouse before an error box shows.
     virtual void releaseMouseCapture() {}
     virtual void openHelpFile(const QString& path) { Q_UNUSED(path); }
+    // The property dialog of a design object (its kind: infDesignObject::PropertyEditor). It edits a
+    // copy of the object and applies it through the document's edit operations; true on OK.
+    virtual bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply)
+    {
+        Q_UNUSED(editorKind);
+        Q_UNUSED(object);
+        Q_UNUSED(document);
+        Q_UNUSED(disableApply);
+        return false;
+    }
 };

@@ -30,4 +30,9 @@ bool isHeadless() { return !installed(); }
 
 bool showLanguageOptionDialog() { return getLaunchers().showLanguageOptionDialog(); }
 
+bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply)
+{
+    return getLaunchers().showObjectPropertyEditor(editorKind, object, document, disableApply);
+}
+
 } // namespace modDialogs

@@ -17,4 +17,7 @@ bool isHeadless();
 // The language choice at start-up: on OK the chosen language is switched to and stored.
 bool showLanguageOptionDialog();
 
+// The property dialog of a design object, loaded, shown modally and unloaded; true when it ended with OK.
+bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply);
+
 } // namespace modDialogs

@@ -1,7 +1,10 @@
 #include "document/modClasses.h"
 
 #include "app/modCLShare.h"
+#include "document/clsReadReport.h"
+#include "objects/clsObject.h"
 #include "platform/AppLogger.h"
+#include "text/modMessages.h"
 
 #include <QHash>
 
@@ -12,18 +15,52 @@ QHash<QString, Creator>& registry()
     static QHash<QString, Creator> creators;
     return creators;
 }
+
+// Names written by earlier releases, and the classes they stand for now.
+const QHash<QString, QString>& olderNames()
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("clsAccessHours"), QStringLiteral("clsActionHours")},
+        {QStringLiteral("clsAccessRule"), QStringLiteral("clsActionRule")},
+        {QStringLiteral("clsWDOAutoFieldUpdate"), QStringLiteral("clsAutoUpdate")},
+    };
+    return names;
+}
 }
 
-void registerClass(const QString& className, Creator creator)
+QStringList getNameTable()
 {
-    registry().insert(className.toLower(), std::move(creator));
+    return {
+        "clsActionHours", "clsAccessHours", "clsActionRule", "clsAccessRule", "clsAlert", "clsArrayList",
+        "clsBarcode", "clsBlockInfo", "clsBoundingBox", "clsCategoryInfo", "clsClipControl", "clsCollDesigns",
+        "clsCollLayers", "clsCollObj", "clsControlPoints", "clsWDOSession", "clsDesign", "clsEditOperation",
+        "clsEventLock", "clsEventQueue", "clsFontSymbol", "clsLayer", "clsNamedList", "clsObject", "clsPoint",
+        "clsSelectionRange", "clsUpdateArea", "clsAdminAccFunctionalGroup", "clsAdminAccUser",
+        "clsAdminAccMembership", "clsTokenValuePair", "clsAdminLogPerson", "clsDropDownListDesc", "clsItemDesc",
+        "clsItemDescList", "clsCompositeField", "clsVfBarcode", "clsVf2dBarcode", "clsVFDatabase",
+        "clsVFSerialNumber", "clsVFFillIn", "clsVFDate", "clsVFTime", "clsTextField", "clsWDOXColumn",
+        "clsWDOXTable", "clsWDOFilter", "clsWDOFilterCriteria", "clsWDOSort", "clsWDOSortCriteria",
+        "clsWDOParameter", "clsWDOSchemaJoin", "clsWDOColumnAttributes", "clsFieldValue", "clsAutoUpdate",
+        "clsWDOAutoFieldUpdate", "clsAdminResCardSource", "clsScannerScanShell", "clsAdminResLocation",
+        "clsAdminLogDefinition", "clsDocument", "clsDBColumnFormatBinary", "clsWorkstationProfile",
+        "clsWizardChoice", "clsWizardStep", "clsCollection", "clsAdminLogAttendance", "clsPrinterSettings",
+    };
 }
+
+QString getCurrentClassName(const QString& className) { return olderNames().value(className, className); }
+
+void registerClass(const QString& className, Creator creator) { registry().insert(className, std::move(creator)); }
 
 PersistentPtr createObjectFromClassName(const QString& className)
 {
-    const auto it = registry().constFind(className.trimmed().toLower());
-    if (it == registry().constEnd())
+    if (className == kNoObject)
         return nullptr;
+    const auto it = registry().constFind(getCurrentClassName(className));
+    if (it == registry().constEnd()) {
+        if (!clsReadReport::noteUnknownClass(className))
+            modMessages::showMsgCannotInstantiateClass(className);
+        return nullptr;
+    }
     // A creator is registered from outside and may throw (a constructor that cannot allocate).
     try {
         return it.value()();
@@ -34,6 +71,13 @@ PersistentPtr createObjectFromClassName(const QString& className)
     }
 }
 
-bool isClassRegistered(const QString& className) { return registry().contains(className.trimmed().toLower()); }
+bool isClassRegistered(const QString& className) { return registry().contains(getCurrentClassName(className)); }
+
+std::shared_ptr<clsObject> createDesignObject(int objectType)
+{
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(objectType, nullptr);
+    return object;
+}
 
 } // namespace modClasses

@@ -2,18 +2,35 @@
 
 #include "util/infPersistentObject.h"
 
-#include <functional>
+#include <QStringList>
 
-// The class factory: re-creates persistent objects by class name ("clsItemDesc").
+#include <functional>
+#include <memory>
+
+class clsObject;
+
+// The class factory: re-creates persistent objects by the class name that lists store with each
+// item ("TypeName"), and design objects by object type code. Class names are part of the stored
+// format: they are matched exactly, with case, and three older names stand for their new classes.
 namespace modClasses {
 
 using Creator = std::function<PersistentPtr()>;
 
-// Registers a creator under a class name (case-insensitive); a later registration replaces it.
+// Registers a creator under a class name; a later registration replaces it.
 void registerClass(const QString& className, Creator creator);
-// A new default object of the class, or none when the name is unknown.
+// A new default object of the class; none for an unknown name. An unknown name is reported: during
+// a read (clsReadReport) once for the whole read, otherwise with a message of its own.
 PersistentPtr createObjectFromClassName(const QString& className);
 bool isClassRegistered(const QString& className);
+// A new design object holding a new, empty concrete object for the type code.
+std::shared_ptr<clsObject> createDesignObject(int objectType);
+
+// The names of the stored format, in the order they are compared, older names included.
+QStringList getNameTable();
+// The class an older name stands for; the name itself for every other name.
+QString getCurrentClassName(const QString& className);
+// Written by lists for an empty slot: gives no object and is no unknown name.
+inline const QString kNoObject = QStringLiteral("Nothing");
 
 template <class T>
 struct Registrar {

@@ -1,6 +1,7 @@
 #include "document/modCompressedString.h"
 
 #include "document/clsCompressedString.h"
+#include "document/clsReadReport.h"
 
 #include <QFile>
 
@@ -42,6 +43,8 @@ QByteArray writeObjectToCompressedBuffer(const infPersistentObject& object)
 bool readObjectFromCompressedBuffer(infPersistentObject& object, const QByteArray& data)
 {
     const QString text = decompressBuffer(data);
+    // What the stored text names that cannot be created is reported once for the whole object.
+    clsReadReport report;
     if (!text.isEmpty())
         object.readObject(text);
     return true;
@@ -64,6 +67,7 @@ bool readObjectFromCompressedFile(infPersistentObject& object, const QString& fi
         return false;
     clsCompressedString cs;
     cs.readFromBuffer(data);
+    clsReadReport report;
     object.readObject(cs.getUncompressedString());
     return true;
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/DrawAttributes.h"
+#include "render/clsDrawDevice.h"
+
+#include <memory>
+
+class clsDataSet;
+
+// The context of one drawing, handed to every object's draw: the draw device, what the drawing is
+// for (design view or printing with record values), the records being drawn, the panel being
+// drawn and whether ultraviolet objects show on screen.
+class clsDrawContext
+{
+public:
+    enum DrawMode : int { dmDesign = 0, dmPrint = 1 };
+    // Printer types whose drawing goes out as raw printer commands.
+    enum ThermalPrinterType : int { tpEPL2 = 6, tpZPL2 = 7 };
+
+    clsDrawDevice& getDrawDevice() { return m_device; }
+    const clsDrawDevice& getDrawDevice() const { return m_device; }
+    int getDrawMode() const { return m_drawMode; }
+    void setDrawMode(int mode) { m_drawMode = mode; }
+    std::shared_ptr<clsDataSet> getDataSet() const { return m_dataSet; }
+    void setDataSet(std::shared_ptr<clsDataSet> dataSet) { m_dataSet = std::move(dataSet); }
+    bool getShowUVObjects() const { return m_showUVObjects; }
+    void setShowUVObjects(bool value) { m_showUVObjects = value; }
+    bool getRequestUserInput() const { return m_requestUserInput; }
+    void setRequestUserInput(bool value) { m_requestUserInput = value; }
+    DrawAttributes& getDrawAttributes() { return m_attributes; }
+    const DrawAttributes& getDrawAttributes() const { return m_attributes; }
+    // The printer type of the document's printer settings.
+    void setPrinterType(int type) { m_printerType = type; }
+    int getPrinterType() const { return m_printerType; }
+    // Printing (draw mode 1) on a printer device whose type is a thermal label printer.
+    bool isThermalPrinter() const
+    {
+        return m_drawMode == dmPrint && m_device.getDeviceType() == clsDrawDevice::dtPrinter
+            && (m_printerType == tpEPL2 || m_printerType == tpZPL2);
+    }
+
+private:
+    clsDrawDevice m_device;
+    int m_drawMode = dmDesign;
+    std::shared_ptr<clsDataSet> m_dataSet;
+    bool m_showUVObjects = true;
+    bool m_requestUserInput = false;
+    DrawAttributes m_attributes;
+    int m_printerType = 0;
+};
