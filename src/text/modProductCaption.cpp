@@ -3,16 +3,317 @@
 #include "app/clsQuendelClientDBIApp.h"
 #include "app/modApp.h"
 #include "app/modProductBuild.h"
+#include "app/modProductLabel.h"
 #include "platform/EditionFeatures.h"
 #include "text/modL10.h"
 
 namespace modProductCaption {
 namespace {
 
-QString tr(const QString& key, const QVariantList& args = {})
-{
-    return modL10::translate(key, args);
-}
+constexpr int N = CaptionTable::kNoCode;
+constexpr int ANY = CaptionTable::kAnyOtherCode;
+constexpr int T = CaptionTable::Translated;
+constexpr int X = CaptionTable::AsIs;
+
+// The edition nouns by product code; the last row serves every other code.
+struct EditionNouns {
+    int productCode;
+    const char* entity;
+    const char* card;
+    const char* enrollment;
+};
+
+const EditionNouns kEditionNouns[] = {
+    {0, "cardholder", "card", "enrollment"},
+    {1, "label", "label", "new entry"},
+    {2, "visitor", "badge", "registration"},
+    {3, "record", "label", "new entry"},
+    {4, "asset", "label", "new entry"},
+    {5, "cardholder", "card", "enrollment"},
+    {6, "student", "card", "enrollment"},
+    {7, "attendee", "badge", "registration"},
+    {8, "employee", "card", "enrollment"},
+    {9, "member", "card", "enrollment"},
+    {ANY, "record", "label", "new entry"},
+};
+
+// Every caption: procedure, code (N: none), English key, whether it is translated.
+const CaptionTable::Entry kCaptions[] = {
+    // Shared captions.
+    {"captionEntityGroup", N, "{Entity} Group", T},
+    {"captionEntityGroups", N, "{Entity} Groups", T},
+    {"captionQuendelServer", N, "Quendel Server", X},
+    {"captionLocationsPage", N, "Locations", T},
+    {"captionTrue", N, "True", T},
+    {"captionFalse", N, "False", T},
+    {"captionNoneInBrackets", N, "<None>", T},
+    {"captionAcsActionFailed", N, "Access Control System Action Failed", T},
+    {"captionUnableToActivateCard", N, "Unable to activate card.", T},
+    {"captionAcsRecordNotUpdated", N,
+     "The visitor's record could not be updated in the ACS. The visitor {card} may now be disabled. If you plan to "
+     "use it in the future, it will first need to be activated.", T},
+    {"captionUnableToDeactivateCard", N, "Unable to deactivate card in ACS.", T},
+    {"captionCardNotAvailable", N, "The card is not available in the Access Control System.", T},
+    {"captionCardAlreadyAssigned", N, "The card is already assigned to another visitor.", T},
+    {"captionAcsVerifyData", N,
+     "Verify that the data that you entered is valid. If the problem persists, check the ACS settings for this "
+     "visitor group or review the ACS logs for additional information.", T},
+    {"captionCardIdFieldNotConfigured", N,
+     "The Card ID field that will be used to store the access control card ID number has not been configured. To "
+     "fix this problem, open {Entity} Group Properties and configure the Access Control Settings in the {Enrollment} "
+     "tab.", T},
+
+    // Welcome wizard of the designer.
+    {"captionWelcomeTitle", N, "Welcome", T},
+    {"captionNewDocument", N, "New Document", T},
+    {"captionCreateBlankDocument", N, "Create Blank Document", T},
+    {"captionNewDocumentWizard", N, "New Document Wizard", T},
+    {"captionWizardWindowTitle", N, "New Document Wizard", T},
+    {"captionSelectOptionToBegin", N, "Select an option below to begin.", T},
+    {"captionGuidedSetupAdvice", N,
+     "If you are a novice user, you should choose the guided setup wizard which will walk you through setting up "
+     "your new document. Advanced users may wish to skip this step.", T},
+    {"captionSelectDocumentType", N, "Select the type of document to create or your own custom template.", T},
+    {"captionSelectCardStockType", N, "Select the type of card stock that you would like to use.", T},
+    {"captionSelectLabelStockType", N, "Select the type of label stock that you would like to use.", T},
+    {"captionSelectDocumentStock", N,
+     "Select your document stock below to define the layout of your document or click Page Setup to enter custom "
+     "settings. Use the Find button to search for predefined formats.", T},
+    {"captionSelectCardOrBadgeStock", N,
+     "Select your card or badge stock below or click Page Setup to enter custom settings. Use the Find button to "
+     "search for predefined formats.", T},
+    {"captionSelectLabelStock", N,
+     "Select your label stock below to set the page size, label size, and layout of your document or click Page "
+     "Setup to enter custom settings. Use the Find button to search for predefined formats.", T},
+    {"captionSelectNumberOfSides", N, "Select the number of sides to design for the ID card.", T},
+    {"captionDatabaseOptionDescription", N,
+     "Data may be retrieved from a database. Several pre-configured databases are available for your use or you "
+     "may use your own database.", T},
+    {"captionSelectSampleTable", N, "Select a table from the sample database.", T},
+    {"captionClickNewToCreateDatabase", N, "Click New to create a new database.", T},
+    {"captionAddTextColumnsDescription", N, "Add columns to store text data to the database.", T},
+    {"captionAddImageColumnsDescription", N, "Add columns to store image data to the database.", T},
+    {"captionSelectTextColumnsDescription", N, "Select the text columns to be added to the design.", T},
+    {"captionSelectImageColumnsDescription", N, "Select the images columns to be added to the design.", T},
+    {"captionConfigureDatabaseConnection", N, "Configure the database connection below.", T},
+    {"captionSelectTableOptions", N, "Select the options below that you want to apply to the selected table.", T},
+    {"captionUnknownDatabaseError", N,
+     "An unknown error has occurred. Please check the database connection settings.", T},
+
+    // Layers, spacing and field windows.
+    {"captionLayersOf", N, "Layers of <ST>", T},
+    {"captionNoObjectsInLayer", N, "No objects present in layer \"<ST>\".", T},
+    {"captionHorizontalSpacing", N, "Horizontal Spacing", T},
+    {"captionVerticalSpacing", N, "Vertical Spacing", T},
+    {"captionAddFieldTo", N, "Add field to <ST>", T},
+    {"captionNoFieldsPresent", 0, "No data fields present", T},
+    {"captionNoFieldsPresent", 1, "No image data/path fields present", T},
+    {"captionDocumentDoesNotContainAny", N, "Document does not contain any database-linked fields.", T},
+
+    // Record search and find.
+    {"captionAllFields", N, "<All Fields>", T},
+    {"captionMatchAnyPartOfField", N, "Any part of field", T},
+    {"captionMatchWholeField", N, "Whole field", T},
+    {"captionMatchStartOfField", N, "Start of field", T},
+    {"captionMatchEndOfField", N, "End of field", T},
+    {"captionSortSetup", N, "Sort Setup...", T},
+    {"captionFind", N, "Find", T},
+    {"captionSearchingRecords", N, "Searching records", T},
+    {"captionMatchesFound", N, "<ST>  Matches found", T},
+
+    // Software update.
+    {"captionSearchingForUpdates", N, "Searching for updates. . .", T},
+    {"captionUnableToConnectToServer", N,
+     "Unable to connect to the server. Please check you internet settings and try again.", T},
+    {"captionLatestVersionInstalled", N, "You have the latest version of the software.", T},
+    {"captionSoftwareUpdateAvailable", N, "A software update is available: <ST>\r\nYour current version: <ST>", T},
+
+    // Tasks.
+    {"captionTaskName", 0, "Main Menu", T},
+    {"captionTaskName", 1, "{Enrollment}", T},
+    {"captionTaskName", 2, "Find Record", T},
+    {"captionTaskName", 3, "Check In", T},
+    {"captionTaskName", 4, "Check Out", T},
+    {"captionTaskName", 5, "Report Center", T},
+    {"captionTaskName", 7, "Manage Records", T},
+    {"captionTaskName", 8, "Evacuation Report", T},
+    {"captionTaskName", 9, "Check In / Out", T},
+    {"captionTaskName", 10, "Print", T},
+    {"captionTaskName", 12, "Mark Tardy", T},
+    {"captionTaskName", 13, "Mark Absent", T},
+    {"captionTaskName", 14, "Today's List", T},
+    {"captionTaskName", 15, "Fenwarde", T},
+
+    // Key fields; 1 to 4 and 5 to 12 are the numbered fields.
+    {"captionKeyFieldName", 0, "Cardholder ID", T},
+    {"captionKeyFieldName", 13, "Location", T},
+    {"captionKeyFieldName", 14, "Arrival Details", T},
+    {"captionKeyFieldName", 15, "Start Date / Visitor Arrival Date", T},
+    {"captionKeyFieldName", 16, "Signature", T},
+    {"captionKeyFieldName", 17, "Photo", T},
+    {"captionKeyFieldName", 18, "Fingerprint", T},
+    {"captionKeyFieldName", 19, "Signature", T},
+    {"captionKeyFieldName", 20, "Signature", T},
+    {"captionInformationFieldName", N, "Information Field", T},
+    {"captionReportFieldName", N, "Report Field", T},
+
+    // Record status words (stored in English, see getCheckedInStatusWord).
+    {"captionCheckedIn", N, "Checked In", T},
+    {"captionCheckedOut", N, "Checked Out", T},
+
+    {"captionDaysOptionName", 0, "Everyday", T},
+    {"captionDaysOptionName", 1, "Weekdays", T},
+    {"captionDaysOptionName", 2, "Weekends", T},
+    {"captionDaysOptionName", 3, "Selected Days", T},
+
+    // Code-name tables of settings lists.
+    {"captionAccessControlSystemName", 0, "Brivo", T},
+    {"captionAccessControlSystemName", 1, "Lenel", T},
+    {"captionAccessControlSystemName", 2, "SHI C-CURE 9000", T},
+    {"captionAccessControlSystemName", 3, "AMAG", T},
+    {"captionAccessControlSystemName", 4, "GE", T},
+    {"captionAccessControlSystemName", 5, "Johnson Controls", T},
+    {"captionAccessControlSystemName", 6, "S2", T},
+    {"captionAccessControlSystemName", 7, "DSX", T},
+    {"captionAccessControlSystemName", 8, "SHI C-CURE 800", T},
+    {"captionAccessControlSystemName", 9, "Kantech", T},
+
+    {"captionAutoUpdateFormulaName", 0, "", T},
+    {"captionAutoUpdateFormulaName", 1, "Remove Image", T},
+    {"captionAutoUpdateFormulaName", 2, "Set to True", T},
+    {"captionAutoUpdateFormulaName", 3, "Set to False", T},
+    {"captionAutoUpdateFormulaName", 4, "Replace Text", T},
+    {"captionAutoUpdateFormulaName", 5, "Append Text", T},
+    {"captionAutoUpdateFormulaName", 6, "Remove Text", T},
+    {"captionAutoUpdateFormulaName", 7, "Replace Number", T},
+    {"captionAutoUpdateFormulaName", 8, "Increment Number (+)", T},
+    {"captionAutoUpdateFormulaName", 9, "Remove Number", T},
+    {"captionAutoUpdateFormulaName", 10, "Set Date & Time", T},
+    {"captionAutoUpdateFormulaName", 11, "Current Date & Set Time", T},
+    {"captionAutoUpdateFormulaName", 12, "Current Date (+ Days)", T},
+    {"captionAutoUpdateFormulaName", 13, "Current Date & Time (+ Hours)", T},
+    {"captionAutoUpdateFormulaName", 14, "Specific Value", T},
+    {"captionAutoUpdateFormulaName", 15, "Current Location", T},
+    {"captionAutoUpdateFormulaName", 16, "Current Operator", T},
+    {"captionAutoUpdateFormulaName", 17, "Remove Date & Time", T},
+    {"captionAutoUpdateFormulaName", 18, "Decrement Number (-)", T},
+    {"captionAutoUpdateFormulaName", 19, "Current Date (- Days)", T},
+    {"captionAutoUpdateFormulaName", 20, "Current Date & Time (- Hours)", T},
+    {"captionAutoUpdateFormulaName", 21, "Current Date", T},
+    {"captionAutoUpdateFormulaName", 22, "Current Date & Time", T},
+    {"captionAutoUpdateFormulaName", 23, "Current Date & Time (+ Minutes)", T},
+    {"captionAutoUpdateFormulaName", 24, "Current Date & Time (- Minutes)", T},
+    {"captionAutoUpdateFormulaName", 25, "Unique 15-Digit Number", T},
+    {"captionAutoUpdateFormulaName", ANY, "", T},
+    {"captionAutoUpdateFormulaName.noDefault", N, "No Default Value", T},
+
+    {"captionBatchCollectorModelName", 1, "Opticon 2001", X},
+
+    {"captionImageFileTypeName", 0, "BMP", T},
+    {"captionImageFileTypeName", 1, "OLE BMP", T},
+    {"captionImageFileTypeName", 2, "JPEG", T},
+    {"captionImageFileTypeName", 3, "PNG", T},
+    {"captionImageFileTypeName", 4, "TIFF", T},
+    {"captionImageFileTypeName", 5, "1-Bit Bitmap", T},
+    {"captionImageFileTypeName", 6, "1-Bit TIFF", T},
+
+    {"captionImageQualityName", 128, "Best Quality", T},
+    {"captionImageQualityName", 256, "Good Quality", T},
+    {"captionImageQualityName", 512, "Normal Quality", T},
+    {"captionImageQualityName", 1024, "Average Quality", T},
+    {"captionImageQualityName", 2048, "Worst Quality", T},
+
+    {"captionBooleanFormatName", 0, "True / False", T},
+    {"captionBooleanFormatName", 1, "Yes / No", T},
+
+    {"captionCropBoxSize", 0, "Small", T},
+    {"captionCropBoxSize", 1, "Medium", T},
+    {"captionCropBoxSize", 2, "Large", T},
+
+    {"captionFaceDetectAccuracy", 0, "Auto-Select", T},
+    {"captionFaceDetectAccuracy", 1, "Low [Fastest]", T},
+    {"captionFaceDetectAccuracy", 2, "Medium", T},
+    {"captionFaceDetectAccuracy", 3, "High [Slowest]", T},
+
+    {"captionWidthToHeightRatio", 0, "1 x 1", X},
+    {"captionWidthToHeightRatio", 1, "2 x 3", X},
+    {"captionWidthToHeightRatio", 2, "3 x 4", X},
+    {"captionWidthToHeightRatio", 3, "4 x 5", X},
+
+    {"captionParameterTypeName", 1, "Fixed Value", T},
+    {"captionParameterTypeName", 3, "Database Field", T},
+    {"captionParameterTypeName", ANY, "", T},
+
+    {"captionParityName", 0, "None", T},
+    {"captionParityName", 1, "Even", T},
+    {"captionParityName", 2, "Odd", T},
+    {"captionParityName", 3, "Space", T},
+    {"captionParityName", 4, "Mark", T},
+
+    {"captionWorkstationPrinterName", 0, "Default Printer", T},
+    {"captionWorkstationPrinterName", 1, "Tardy Slip Printer", T},
+    {"captionWorkstationPrinterName", 2, "Printer 3", T},
+
+    {"captionDateRangeOption", 0, "Custom", T},
+    {"captionDateRangeOption", 1, "All Time", T},
+    {"captionDateRangeOption", 2, "Today", T},
+    {"captionDateRangeOption", 3, "Yesterday", T},
+    {"captionDateRangeOption", 4, "This Week", T},
+    {"captionDateRangeOption", 5, "Last Week", T},
+    {"captionDateRangeOption", 6, "This Month", T},
+    {"captionDateRangeOption", 7, "Last Month", T},
+    {"captionDateRangeOption", 8, "This Year", T},
+    {"captionDateRangeOption", 9, "Last Year", T},
+
+    {"captionDesignPreview", N, "<ST>Preview", T},
+    {"captionDesignPreview.design", N, "{Card} Design", T},
+
+    // Records, fields and the field-mapping grid.
+    {"captionYes", N, "Yes", T},
+    {"captionNo", N, "No", T},
+    {"captionUnsupportedDataType", N, "Unsupported Data Type", T},
+    {"captionAdd", N, "Add", T},
+    {"captionModify", N, "Modify", T},
+    {"captionField", N, "Field", T},
+    {"captionMappedTo", N, "Mapped To", T},
+    {"captionImportDatabaseFields", N, "Import Database Fields", T},
+    {"captionFilters", N, "Filters", T},
+    {"captionAddFilter", N, "Add Filter", T},
+    {"captionEditFilter", N, "Edit Filter", T},
+    {"captionDeleteFilter", N, "Delete Filter", T},
+
+    // Record-selection dialog.
+    {"captionSelectFromMatchingRecords", N, "Select From Matching Records", T},
+    {"captionImportRecordsFromAnotherDatabase", N, "Import Record(s) From Another Database", T},
+    {"captionSelect", N, "Select", T},
+    {"captionUnableConnectDatabase", N, "Unable to connect to the database", T},
+    {"captionNoFieldsMapped", N, "No fields are mapped", T},
+    {"captionClickDatabaseSettings", N, "Click the Database Settings button to continue.", T},
+
+    // Tables of a data source.
+    {"captionTableTypePlural", 0, "Tables", T},
+    {"captionTableTypePlural", 1, "Views", T},
+    {"captionTableTypePlural", 2, "Queries", T},
+    {"captionTableTypePlural", 3, "Custom Joins", T},
+    {"captionTableTypePlural", ANY, "<All Table Types>", T},
+    {"captionTableTypeName", 0, "Table", T},
+    {"captionTableTypeName", 1, "View", T},
+    {"captionTableTypeName", 2, "Query", T},
+    {"captionTableTypeName", 3, "Custom Join", T},
+    {"captionTableTypeName", ANY, "Table", T},
+
+    // Images.
+    {"captionFileMissing", N, "File Missing:<ST>", T},
+    {"captionSelectFolderPath", N, "Select Folder Path...", T},
+    {"captionBuildListFromFieldInstructions", N,
+     "Select a database field from the list and <ST> will retrieve the unique values saved in that field.", T},
+    {"captionCopyDataFrom", N, "Copy Data From...", T},
+};
+
+const CaptionTable& table() { return catalogue(); }
+QString tr(const char* procedure, const QVariantList& args = {}) { return table().caption(procedure, args); }
+QString trCode(const char* procedure, int code, const QVariantList& args = {}) { return table().codeCaption(procedure, code, args); }
+QVariant variantOf(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
 int productCode()
 {
@@ -21,7 +322,16 @@ int productCode()
     return -1;
 }
 
-// The first letter of each word in upper case.
+const EditionNouns& editionNouns()
+{
+    const int code = productCode();
+    for (const EditionNouns& row : kEditionNouns)
+        if (row.productCode == code)
+            return row;
+    return kEditionNouns[std::size(kEditionNouns) - 1];
+}
+
+// The first letter of each word in upper case, as the text format "Capitalize" does.
 QString capitalizeWords(const QString& text)
 {
     QString out = text;
@@ -37,53 +347,31 @@ QString capitalizeWords(const QString& text)
     return out;
 }
 
-QString entityNoun()
-{
-    switch (productCode()) {
-    case 0: case 5: return QStringLiteral("cardholder");
-    case 1: return QStringLiteral("label");
-    case 2: return QStringLiteral("visitor");
-    case 4: return QStringLiteral("asset");
-    case 6: return QStringLiteral("student");
-    case 7: return QStringLiteral("attendee");
-    case 8: return QStringLiteral("employee");
-    case 9: return QStringLiteral("member");
-    default: return QStringLiteral("record");
-    }
-}
-
 bool containsWord(const QString& text, const QString& english)
 {
     if (text.contains(english, Qt::CaseInsensitive))
         return true;
-    const QString translated = tr(english);
+    const QString translated = modL10::translate(english);
     return !translated.isEmpty() && text.contains(translated, Qt::CaseInsensitive);
 }
 
 } // namespace
 
-QString captionCardNoun()
+const CaptionTable& catalogue()
 {
-    switch (productCode()) {
-    case 0: case 5: case 6: case 8: case 9: return QStringLiteral("card");
-    case 2: case 7: return QStringLiteral("badge");
-    default: return QStringLiteral("label");
-    }
+    static const CaptionTable captions(kCaptions, fillEditionNouns);
+    return captions;
 }
 
-QString getEnrollmentNoun()
-{
-    switch (productCode()) {
-    case 0: case 5: case 6: case 8: case 9: return QStringLiteral("enrollment");
-    case 2: case 7: return QStringLiteral("registration");
-    default: return QStringLiteral("new entry");
-    }
-}
+// Edition nouns.
 
-QString captionEntityGroup() { return tr(capitalizeWords(entityNoun()) + QStringLiteral(" Group")); }
-QString captionEntityGroups() { return tr(capitalizeWords(entityNoun()) + QStringLiteral(" Groups")); }
+QString getEntityName() { return QString::fromLatin1(editionNouns().entity); }
+QVariant getEntityNamePlural() { return getEntityName() + QLatin1Char('s'); }
+QString getCardName() { return QString::fromLatin1(editionNouns().card); }
+QString getCardNamePlural() { return getCardName() + QLatin1Char('s'); }
+QString getEnrollmentName() { return QString::fromLatin1(editionNouns().enrollment); }
 
-QString lowerCaseUnlessGerman(const QString& text)
+QString applyNounCase(const QString& text)
 {
     auto settings = modApp::getClientDBIApp();
     if (settings && settings->readL10Language() == 5)
@@ -91,173 +379,110 @@ QString lowerCaseUnlessGerman(const QString& text)
     return text.toLower();
 }
 
-QString captionQuendelServer() { return QStringLiteral("Quendel Server"); }
-QString captionLocationsPage() { return tr(QStringLiteral("Locations")); }
-QString captionTrue() { return tr(QStringLiteral("True")); }
-QString captionFalse() { return tr(QStringLiteral("False")); }
-QString captionYes() { return tr(QStringLiteral("Yes")); }
-QString captionNo() { return tr(QStringLiteral("No")); }
-QString captionNoneInBrackets() { return tr(QStringLiteral("<None>")); }
-QString captionAcsActionFailed() { return tr(QStringLiteral("Access Control System Action Failed")); }
-QString captionUnableToActivateCard() { return tr(QStringLiteral("Unable to activate card.")); }
-
-QString captionAcsRecordNotUpdated()
+QString fillEditionNouns(const QString& text)
 {
-    return tr(QStringLiteral("The visitor's record could not be updated in the ACS. The visitor ") + captionCardNoun()
-              + QStringLiteral(" may now be disabled. If you plan to use it in the future, it will first need to be activated."));
+    const QString entity = getEntityName();
+    const QString card = getCardName();
+    const QString enrollment = getEnrollmentName();
+    const std::pair<const char*, QString> marks[] = {
+        {"{entity}", entity},
+        {"{Entity}", capitalizeWords(entity)},
+        {"{entities}", entity + QLatin1Char('s')},
+        {"{Entities}", capitalizeWords(entity + QLatin1Char('s'))},
+        {"{card}", card},
+        {"{Card}", capitalizeWords(card)},
+        {"{cards}", card + QLatin1Char('s')},
+        {"{Cards}", capitalizeWords(card + QLatin1Char('s'))},
+        {"{enrollment}", enrollment},
+        {"{Enrollment}", capitalizeWords(enrollment)},
+    };
+    QString out = text;
+    for (const auto& [mark, noun] : marks)
+        out.replace(QLatin1String(mark), noun);
+    return out;
 }
 
-QString captionUnableToDeactivateCard() { return tr(QStringLiteral("Unable to deactivate card in ACS.")); }
-QString captionCardNotAvailable() { return tr(QStringLiteral("The card is not available in the Access Control System.")); }
-QString captionCardAlreadyAssigned() { return tr(QStringLiteral("The card is already assigned to another visitor.")); }
+// Shared captions.
 
-QString captionAcsVerifyData()
-{
-    return tr(QStringLiteral("Verify that the data that you entered is valid. If the problem persists, check the ACS "
-                             "settings for this visitor group or review the ACS logs for additional information."));
-}
+QString captionEntityGroup() { return tr("captionEntityGroup"); }
+QString captionEntityGroups() { return tr("captionEntityGroups"); }
+QString captionQuendelServer() { return tr("captionQuendelServer"); }
+QString captionLocationsPage() { return tr("captionLocationsPage"); }
+QString captionTrue() { return tr("captionTrue"); }
+QString captionFalse() { return tr("captionFalse"); }
+QString captionNoneInBrackets() { return tr("captionNoneInBrackets"); }
+QString captionAcsActionFailed() { return tr("captionAcsActionFailed"); }
+QString captionUnableToActivateCard() { return tr("captionUnableToActivateCard"); }
+QString captionAcsRecordNotUpdated() { return tr("captionAcsRecordNotUpdated"); }
+QString captionUnableToDeactivateCard() { return tr("captionUnableToDeactivateCard"); }
+QString captionCardNotAvailable() { return tr("captionCardNotAvailable"); }
+QString captionCardAlreadyAssigned() { return tr("captionCardAlreadyAssigned"); }
+QString captionAcsVerifyData() { return tr("captionAcsVerifyData"); }
+QString captionCardIdFieldNotConfigured() { return tr("captionCardIdFieldNotConfigured"); }
 
-QString captionCardIdFieldNotConfigured()
-{
-    return tr(QStringLiteral("The Card ID field that will be used to store the access control card ID number has not "
-                             "been configured. To fix this problem, open ")
-              + capitalizeWords(entityNoun())
-              + QStringLiteral(" Group Properties and configure the Access Control Settings in the ")
-              + capitalizeWords(getEnrollmentNoun()) + QStringLiteral(" tab."));
-}
+// Welcome wizard of the designer.
 
-QString captionWelcomeTitle() { return tr(QStringLiteral("Welcome")); }
-QString captionNewDocument() { return tr(QStringLiteral("New Document")); }
-QString captionCreateBlankDocument() { return tr(QStringLiteral("Create Blank Document")); }
-QString captionNewDocumentWizard() { return tr(QStringLiteral("New Document Wizard")); }
-QString captionWizardWindowTitle() { return tr(QStringLiteral("New Document Wizard")); }
-QString captionSelectOptionToBegin() { return tr(QStringLiteral("Select an option below to begin.")); }
+QString captionWelcomeTitle() { return tr("captionWelcomeTitle"); }
+QString captionNewDocument() { return tr("captionNewDocument"); }
+QString captionCreateBlankDocument() { return tr("captionCreateBlankDocument"); }
+QString captionNewDocumentWizard() { return tr("captionNewDocumentWizard"); }
+QString captionWizardWindowTitle() { return tr("captionWizardWindowTitle"); }
+QString captionSelectOptionToBegin() { return tr("captionSelectOptionToBegin"); }
+QString captionGuidedSetupAdvice() { return tr("captionGuidedSetupAdvice"); }
+QString captionSelectDocumentType() { return tr("captionSelectDocumentType"); }
+QString captionSelectCardStockType() { return tr("captionSelectCardStockType"); }
+QString captionSelectLabelStockType() { return tr("captionSelectLabelStockType"); }
+QString captionSelectDocumentStock() { return tr("captionSelectDocumentStock"); }
+QString captionSelectCardOrBadgeStock() { return tr("captionSelectCardOrBadgeStock"); }
+QString captionSelectLabelStock() { return tr("captionSelectLabelStock"); }
+QString captionSelectNumberOfSides() { return tr("captionSelectNumberOfSides"); }
+QString captionDatabaseOptionDescription() { return tr("captionDatabaseOptionDescription"); }
+QString captionSelectSampleTable() { return tr("captionSelectSampleTable"); }
+QString captionClickNewToCreateDatabase() { return tr("captionClickNewToCreateDatabase"); }
+QString captionAddTextColumnsDescription() { return tr("captionAddTextColumnsDescription"); }
+QString captionAddImageColumnsDescription() { return tr("captionAddImageColumnsDescription"); }
+QString captionSelectTextColumnsDescription() { return tr("captionSelectTextColumnsDescription"); }
+QString captionSelectImageColumnsDescription() { return tr("captionSelectImageColumnsDescription"); }
+QString captionConfigureDatabaseConnection() { return tr("captionConfigureDatabaseConnection"); }
+QString captionSelectTableOptions() { return tr("captionSelectTableOptions"); }
+QString captionUnknownDatabaseError() { return tr("captionUnknownDatabaseError"); }
 
-QString captionGuidedSetupAdvice()
-{
-    return tr(QStringLiteral("If you are a novice user, you should choose the guided setup wizard which will walk you "
-                             "through setting up your new document. Advanced users may wish to skip this step."));
-}
+// Layers, spacing and field windows.
 
-QString captionSelectDocumentType()
-{
-    return tr(QStringLiteral("Select the type of document to create or your own custom template."));
-}
-QString captionSelectCardStockType() { return tr(QStringLiteral("Select the type of card stock that you would like to use.")); }
-QString captionSelectLabelStockType() { return tr(QStringLiteral("Select the type of label stock that you would like to use.")); }
+QString captionLayersOf(const QString& designName) { return tr("captionLayersOf", {designName}); }
+QString captionNoObjectsInLayer(const QString& layerName) { return tr("captionNoObjectsInLayer", {layerName}); }
+QString captionHorizontalSpacing() { return tr("captionHorizontalSpacing"); }
+QString captionVerticalSpacing() { return tr("captionVerticalSpacing"); }
+QString captionAddFieldTo(const QString& tableName) { return tr("captionAddFieldTo", {tableName}); }
+QString captionNoFieldsPresent(bool imageFieldsOnly) { return trCode("captionNoFieldsPresent", imageFieldsOnly ? 1 : 0); }
+QString captionDocumentDoesNotContainAny() { return tr("captionDocumentDoesNotContainAny"); }
 
-QString captionSelectDocumentStock()
-{
-    return tr(QStringLiteral("Select your document stock below to define the layout of your document or click Page "
-                             "Setup to enter custom settings. Use the Find button to search for predefined formats."));
-}
+// Record search and find.
 
-QString captionSelectCardOrBadgeStock()
-{
-    return tr(QStringLiteral("Select your card or badge stock below or click Page Setup to enter custom settings. Use "
-                             "the Find button to search for predefined formats."));
-}
+QString captionAllFields() { return tr("captionAllFields"); }
+QString captionMatchAnyPartOfField() { return tr("captionMatchAnyPartOfField"); }
+QString captionMatchWholeField() { return tr("captionMatchWholeField"); }
+QString captionMatchStartOfField() { return tr("captionMatchStartOfField"); }
+QString captionMatchEndOfField() { return tr("captionMatchEndOfField"); }
+QString captionSortSetup() { return tr("captionSortSetup"); }
+QString captionFind() { return tr("captionFind"); }
+QString captionSearchingRecords() { return tr("captionSearchingRecords"); }
+QString captionMatchesFound(int count) { return tr("captionMatchesFound", {count}); }
 
-QString captionSelectLabelStock()
-{
-    return tr(QStringLiteral("Select your label stock below to set the page size, label size, and layout of your "
-                             "document or click Page Setup to enter custom settings. Use the Find button to search "
-                             "for predefined formats."));
-}
+// Software update.
 
-QString captionSelectNumberOfSides() { return tr(QStringLiteral("Select the number of sides to design for the ID card.")); }
-
-QString captionDatabaseOptionDescription()
-{
-    return tr(QStringLiteral("Data may be retrieved from a database. Several pre-configured databases are available "
-                             "for your use or you may use your own database."));
-}
-
-QString captionSelectSampleTable() { return tr(QStringLiteral("Select a table from the sample database.")); }
-QString captionClickNewToCreateDatabase() { return tr(QStringLiteral("Click New to create a new database.")); }
-QString captionAddTextColumnsDescription() { return tr(QStringLiteral("Add columns to store text data to the database.")); }
-QString captionAddImageColumnsDescription() { return tr(QStringLiteral("Add columns to store image data to the database.")); }
-QString captionSelectTextColumnsDescription() { return tr(QStringLiteral("Select the text columns to be added to the design.")); }
-QString captionSelectImageColumnsDescription() { return tr(QStringLiteral("Select the images columns to be added to the design.")); }
-QString captionConfigureDatabaseConnection() { return tr(QStringLiteral("Configure the database connection below.")); }
-
-QString captionSelectTableOptions()
-{
-    return tr(QStringLiteral("Select the options below that you want to apply to the selected table."));
-}
-
-QString captionUnknownDatabaseError()
-{
-    return tr(QStringLiteral("An unknown error has occurred. Please check the database connection settings."));
-}
-
-QString captionLayersOf(const QString& designName) { return tr(QStringLiteral("Layers of <ST>"), {designName}); }
-
-QString captionNoObjectsInLayer(const QString& layerName)
-{
-    return tr(QStringLiteral("No objects present in layer \"<ST>\"."), {layerName});
-}
-
-QString captionHorizontalSpacing() { return tr(QStringLiteral("Horizontal Spacing")); }
-QString captionVerticalSpacing() { return tr(QStringLiteral("Vertical Spacing")); }
-QString captionAddFieldTo(const QString& tableName) { return tr(QStringLiteral("Add field to <ST>"), {tableName}); }
-
-QString captionNoFieldsPresent(bool imageFieldsOnly)
-{
-    return tr(imageFieldsOnly ? QStringLiteral("No image data/path fields present")
-                              : QStringLiteral("No data fields present"));
-}
-
-QString captionDocumentDoesNotContainAny() { return tr(QStringLiteral("Document does not contain any database-linked fields.")); }
-
-QString captionAllFields() { return tr(QStringLiteral("<All Fields>")); }
-QString captionMatchAnyPartOfField() { return tr(QStringLiteral("Any part of field")); }
-QString captionMatchWholeField() { return tr(QStringLiteral("Whole field")); }
-QString captionMatchStartOfField() { return tr(QStringLiteral("Start of field")); }
-QString captionMatchEndOfField() { return tr(QStringLiteral("End of field")); }
-QString captionSortSetup() { return tr(QStringLiteral("Sort Setup...")); }
-QString captionFind() { return tr(QStringLiteral("Find")); }
-QString captionSearchingRecords() { return tr(QStringLiteral("Searching records")); }
-QString captionMatchesFound(int count) { return tr(QStringLiteral("<ST>  Matches found"), {count}); }
-
-QString captionSearchingForUpdates() { return tr(QStringLiteral("Searching for updates. . .")); }
-
-QString captionUnableToConnectToServer()
-{
-    return tr(QStringLiteral("Unable to connect to the server. Please check you internet settings and try again."));
-}
-
-QString captionLatestVersionInstalled() { return tr(QStringLiteral("You have the latest version of the software.")); }
+QString captionSearchingForUpdates() { return tr("captionSearchingForUpdates"); }
+QString captionUnableToConnectToServer() { return tr("captionUnableToConnectToServer"); }
+QString captionLatestVersionInstalled() { return tr("captionLatestVersionInstalled"); }
 
 QString captionSoftwareUpdateAvailable(const QString& availableVersion)
 {
-    return tr(QStringLiteral("A software update is available: <ST>\r\nYour current version: <ST>"),
-              {availableVersion, modProductBuild::getVersionText()});
+    return tr("captionSoftwareUpdateAvailable", {availableVersion, modProductBuild::getVersionText()});
 }
 
-QString captionTaskName(int taskCode)
-{
-    switch (taskCode) {
-    case 0: return tr(QStringLiteral("Main Menu"));
-    case 1: {
-        const QString noun = capitalizeWords(getEnrollmentNoun());
-        return noun.isEmpty() ? QString() : tr(noun);
-    }
-    case 2: return tr(QStringLiteral("Find Record"));
-    case 3: return tr(QStringLiteral("Check In"));
-    case 4: return tr(QStringLiteral("Check Out"));
-    case 5: return tr(QStringLiteral("Report Center"));
-    case 7: return tr(QStringLiteral("Manage Records"));
-    case 8: return tr(QStringLiteral("Evacuation Report"));
-    case 9: return tr(QStringLiteral("Check In / Out"));
-    case 10: return tr(QStringLiteral("Print"));
-    case 12: return tr(QStringLiteral("Mark Tardy"));
-    case 13: return tr(QStringLiteral("Mark Absent"));
-    case 14: return tr(QStringLiteral("Today's List"));
-    case 15: return tr(QStringLiteral("Fenwarde"));
-    default: return {};
-    }
-}
+// Tasks, key fields and record status.
+
+QString captionTaskName(int taskCode) { return trCode("captionTaskName", taskCode); }
 
 QString captionKeyFieldName(int keyFieldCode)
 {
@@ -265,32 +490,23 @@ QString captionKeyFieldName(int keyFieldCode)
         return captionInformationFieldName(keyFieldCode);
     if (keyFieldCode >= 5 && keyFieldCode <= 12)
         return captionReportFieldName(keyFieldCode - 4);
-    switch (keyFieldCode) {
-    case 0: return tr(QStringLiteral("Cardholder ID"));
-    case 13: return tr(QStringLiteral("Location"));
-    case 14: return tr(QStringLiteral("Arrival Details"));
-    case 15: return tr(QStringLiteral("Start Date / Visitor Arrival Date"));
-    case 16: case 19: case 20: return tr(QStringLiteral("Signature"));
-    case 17: return tr(QStringLiteral("Photo"));
-    case 18: return tr(QStringLiteral("Fingerprint"));
-    default: return {};
-    }
+    return trCode("captionKeyFieldName", keyFieldCode);
 }
 
 QString captionInformationFieldName(int fieldNumber)
 {
-    return tr(QStringLiteral("Information Field")) + QLatin1Char(' ') + QString::number(fieldNumber);
+    return tr("captionInformationFieldName") + QLatin1Char(' ') + QString::number(fieldNumber);
 }
 
 QString captionReportFieldName(int fieldNumber)
 {
-    return tr(QStringLiteral("Report Field")) + QLatin1Char(' ') + QString::number(fieldNumber);
+    return tr("captionReportFieldName") + QLatin1Char(' ') + QString::number(fieldNumber);
 }
 
-QString getCheckedInStatusWord() { return QStringLiteral("Checked In"); }
-QString getCheckedOutStatusWord() { return QStringLiteral("Checked Out"); }
-QString captionCheckedIn() { return tr(getCheckedInStatusWord()); }
-QString captionCheckedOut() { return tr(getCheckedOutStatusWord()); }
+QString getCheckedInStatusWord() { return table().key("captionCheckedIn"); }
+QString getCheckedOutStatusWord() { return table().key("captionCheckedOut"); }
+QString captionCheckedIn() { return tr("captionCheckedIn"); }
+QString captionCheckedOut() { return tr("captionCheckedOut"); }
 
 bool hasCheckedInStatus(const QString& arrivalDetails) { return containsWord(arrivalDetails, getCheckedInStatusWord()); }
 bool hasCheckedOutStatus(const QString& arrivalDetails) { return containsWord(arrivalDetails, getCheckedOutStatusWord()); }
@@ -299,130 +515,91 @@ QString captionArrivalDetails(const QString& arrivalDetails)
 {
     for (const QString& word : {getCheckedInStatusWord(), getCheckedOutStatusWord()}) {
         if (arrivalDetails.startsWith(word, Qt::CaseInsensitive))
-            return tr(word) + arrivalDetails.mid(word.size());
+            return modL10::translate(word) + arrivalDetails.mid(word.size());
     }
     return arrivalDetails;
 }
 
-QString captionDaysOptionName(int daysOption)
-{
-    switch (daysOption) {
-    case 0: return tr(QStringLiteral("Everyday"));
-    case 1: return tr(QStringLiteral("Weekdays"));
-    case 2: return tr(QStringLiteral("Weekends"));
-    case 3: return tr(QStringLiteral("Selected Days"));
-    default: return {};
-    }
-}
+QString captionDaysOptionName(int daysOption) { return trCode("captionDaysOptionName", daysOption); }
 
-namespace {
-// The translation of the code's entry; empty for a code outside the table or without an entry.
-QString fromTable(int code, std::initializer_list<const char*> entries)
-{
-    if (code < 0 || code >= int(entries.size()))
-        return {};
-    const char* entry = *(entries.begin() + code);
-    return entry && *entry ? tr(QString::fromLatin1(entry)) : QString();
-}
-} // namespace
+// Code-name tables of settings lists.
 
-QString captionAccessControlSystemName(int systemType)
-{
-    return fromTable(systemType, {"Brivo", "Lenel", "SHI C-CURE 9000", "AMAG", "GE", "Johnson Controls", "S2", "DSX",
-                                  "SHI C-CURE 800", "Kantech"});
-}
+QString captionAccessControlSystemName(int systemType) { return trCode("captionAccessControlSystemName", systemType); }
 
 QString captionAutoUpdateFormulaName(int formulaCode, bool noDefaultValueCaption)
 {
-    if (formulaCode == 0)
-        return noDefaultValueCaption ? tr(QStringLiteral("No Default Value")) : QString();
-    return fromTable(formulaCode,
-                     {"", "Remove Image", "Set to True", "Set to False", "Replace Text", "Append Text", "Remove Text",
-                      "Replace Number", "Increment Number (+)", "Remove Number", "Set Date & Time",
-                      "Current Date & Set Time", "Current Date (+ Days)", "Current Date & Time (+ Hours)",
-                      "Specific Value", "Current Location", "Current Operator", "Remove Date & Time",
-                      "Decrement Number (-)", "Current Date (- Days)", "Current Date & Time (- Hours)", "Current Date",
-                      "Current Date & Time", "Current Date & Time (+ Minutes)", "Current Date & Time (- Minutes)",
-                      "Unique 15-Digit Number"});
+    if (formulaCode == 0 && noDefaultValueCaption)
+        return tr("captionAutoUpdateFormulaName.noDefault");
+    return trCode("captionAutoUpdateFormulaName", formulaCode);
 }
 
-QVariant captionBatchCollectorModelName(int code)
-{
-    return code == 1 ? QVariant(QStringLiteral("Opticon 2001")) : QVariant();
-}
-
-QString captionImageFileTypeName(int imageFileType)
-{
-    return fromTable(imageFileType, {"BMP", "OLE BMP", "JPEG", "PNG", "TIFF", "1-Bit Bitmap", "1-Bit TIFF"});
-}
+QVariant captionBatchCollectorModelName(int code) { return variantOf(trCode("captionBatchCollectorModelName", code)); }
+QString captionImageFileTypeName(int imageFileType) { return trCode("captionImageFileTypeName", imageFileType); }
 QString captionBinaryFieldFormatName(int code) { return captionImageFileTypeName(code); }
-
-QString captionImageQualityName(int jpegQuality)
-{
-    switch (jpegQuality) {
-    case 128: return tr(QStringLiteral("Best Quality"));
-    case 256: return tr(QStringLiteral("Good Quality"));
-    case 512: return tr(QStringLiteral("Normal Quality"));
-    case 1024: return tr(QStringLiteral("Average Quality"));
-    case 2048: return tr(QStringLiteral("Worst Quality"));
-    default: return {};
-    }
-}
-
-QVariant captionJpegQualityName(int jpegQuality)
-{
-    const QString name = captionImageQualityName(jpegQuality);
-    return name.isEmpty() ? QVariant() : QVariant(name);
-}
-
-QString captionBooleanFormatName(int formatCode) { return fromTable(formatCode, {"True / False", "Yes / No"}); }
+QString captionImageQualityName(int jpegQuality) { return trCode("captionImageQualityName", jpegQuality); }
+QVariant captionJpegQualityName(int jpegQuality) { return variantOf(captionImageQualityName(jpegQuality)); }
+QString captionBooleanFormatName(int formatCode) { return trCode("captionBooleanFormatName", formatCode); }
 QString captionBooleanStyleName(int formatCode) { return captionBooleanFormatName(formatCode); }
-QString captionCropBoxSize(int code) { return fromTable(code, {"Small", "Medium", "Large"}); }
+QString captionCropBoxSize(int code) { return trCode("captionCropBoxSize", code); }
 QString captionCropBoxSizeName(int code) { return captionCropBoxSize(code); }
-
-QString captionFaceDetectAccuracy(int code)
-{
-    return fromTable(code, {"Auto-Select", "Low [Fastest]", "Medium", "High [Slowest]"});
-}
+QString captionFaceDetectAccuracy(int code) { return trCode("captionFaceDetectAccuracy", code); }
 QString captionDetectionAccuracyName(int code) { return captionFaceDetectAccuracy(code); }
-
-QString captionWidthToHeightRatio(int code)
-{
-    static const char* const ratios[] = {"1 x 1", "2 x 3", "3 x 4", "4 x 5"};
-    return code >= 0 && code < 4 ? QString::fromLatin1(ratios[code]) : QString();
-}
-
-QString captionParameterTypeName(int code)
-{
-    switch (code) {
-    case 1: return tr(QStringLiteral("Fixed Value"));
-    case 3: return tr(QStringLiteral("Database Field"));
-    default: return {};
-    }
-}
-
-QString captionParityName(int code) { return fromTable(code, {"None", "Even", "Odd", "Space", "Mark"}); }
-
-QVariant captionWorkstationPrinterName(int slot)
-{
-    const QString name = fromTable(slot, {"Default Printer", "Tardy Slip Printer", "Printer 3"});
-    return name.isEmpty() ? QVariant() : QVariant(name);
-}
+QString captionWidthToHeightRatio(int code) { return trCode("captionWidthToHeightRatio", code); }
+QString captionParameterTypeName(int code) { return trCode("captionParameterTypeName", code); }
+QString captionParityName(int code) { return trCode("captionParityName", code); }
+QVariant captionWorkstationPrinterName(int slot) { return variantOf(trCode("captionWorkstationPrinterName", slot)); }
 QVariant captionPrinterSelectionName(int slot) { return captionWorkstationPrinterName(slot); }
-
-QString captionDateRangeOption(int code)
-{
-    return fromTable(code, {"Custom", "All Time", "Today", "Yesterday", "This Week", "Last Week", "This Month",
-                            "Last Month", "This Year", "Last Year"});
-}
+QString captionDateRangeOption(int code) { return trCode("captionDateRangeOption", code); }
 
 QString captionDesignPreview()
 {
-    const QString design = tr(capitalizeWords(captionCardNoun()) + QStringLiteral(" Design"));
-    return tr(QStringLiteral("<ST>Preview"), {design + QLatin1Char(' ')});
+    return tr("captionDesignPreview", {tr("captionDesignPreview.design") + QLatin1Char(' ')});
 }
 
 QString captionUnableToConnect() { return captionUnableToConnectToServer(); }
 QString captionUpdateAvailable(const QString& latestVersion) { return captionSoftwareUpdateAvailable(latestVersion); }
+
+// Records, fields and the field-mapping grid.
+
+QString captionYes() { return tr("captionYes"); }
+QString captionNo() { return tr("captionNo"); }
+QString captionUnsupportedDataType() { return tr("captionUnsupportedDataType"); }
+QString captionAdd() { return tr("captionAdd"); }
+QString captionModify() { return tr("captionModify"); }
+QString captionField() { return tr("captionField"); }
+QString captionMappedTo() { return tr("captionMappedTo"); }
+QString captionImportDatabaseFields() { return tr("captionImportDatabaseFields"); }
+QString captionFilters() { return tr("captionFilters"); }
+QString captionAddFilter() { return tr("captionAddFilter"); }
+QString captionEditFilter() { return tr("captionEditFilter"); }
+QString captionDeleteFilter() { return tr("captionDeleteFilter"); }
+
+// Record-selection dialog.
+
+QString captionSelectFromMatchingRecords() { return tr("captionSelectFromMatchingRecords"); }
+QString captionImportRecordsFromAnotherDatabase() { return tr("captionImportRecordsFromAnotherDatabase"); }
+QString captionSelect() { return tr("captionSelect"); }
+QString captionUnableConnectDatabase() { return tr("captionUnableConnectDatabase"); }
+QString captionNoFieldsMapped() { return tr("captionNoFieldsMapped"); }
+QString captionClickDatabaseSettings() { return tr("captionClickDatabaseSettings"); }
+
+// Tables of a data source.
+
+QString captionTableTypePlural(int tableType) { return trCode("captionTableTypePlural", tableType); }
+QString captionTableTypeName(int tableType) { return trCode("captionTableTypeName", tableType); }
+// The separator is no part of the key.
+QString captionTableTypeLabel(int tableType) { return captionTableTypeName(tableType) + QStringLiteral(": "); }
+
+// Images.
+
+QString captionFileMissing(const QString& filePath) { return tr("captionFileMissing", {filePath}); }
+QString captionSelectFolderPath() { return tr("captionSelectFolderPath"); }
+
+QString captionBuildListFromFieldInstructions()
+{
+    return tr("captionBuildListFromFieldInstructions", {modProductLabel::getProductLabel()});
+}
+
+QString captionCopyDataFrom() { return tr("captionCopyDataFrom"); }
 
 } // namespace modProductCaption

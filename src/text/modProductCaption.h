@@ -1,24 +1,43 @@
 #pragma once
 
+#include "text/CaptionTable.h"
+
 #include <QString>
 #include <QVariant>
 
 // Captions that code puts on screen, each already in the chosen language. A code table gives
-// the empty text for a code it does not name.
+// the empty text for a code it does not name. Captions that speak of the people or items that
+// the product tracks, of the printed document or of adding a new person are looked up with the
+// running edition's nouns in their English key, so each edition has keys of its own.
 namespace modProductCaption {
 
+// Every caption of the module as data.
+const CaptionTable& catalogue();
+
+// Edition nouns, lower case and untranslated: they are pieces of English keys.
+QString getEntityName();
+QVariant getEntityNamePlural();
+QString getCardName();
+QString getCardNamePlural();
+QString getEnrollmentName();
+// The text unchanged when the stored language is German, else in lower case.
+QString applyNounCase(const QString& text);
+// The English key with the nouns put in for the marks "{entity}", "{Entity}", "{entities}",
+// "{Entities}", "{card}", "{Card}", "{cards}", "{Cards}", "{enrollment}" and "{Enrollment}".
+QString fillEditionNouns(const QString& text);
+
+// The names the earlier callers know the nouns by.
+inline QString captionCardNoun() { return getCardName(); }
+inline QString getEnrollmentNoun() { return getEnrollmentName(); }
+inline QString lowerCaseUnlessGerman(const QString& text) { return applyNounCase(text); }
+
 // Edition nouns and shared captions.
-QString captionCardNoun();
-QString getEnrollmentNoun();
 QString captionEntityGroup();
 QString captionEntityGroups();
-QString lowerCaseUnlessGerman(const QString& text);
 QString captionQuendelServer();
 QString captionLocationsPage();
 QString captionTrue();
 QString captionFalse();
-QString captionYes();
-QString captionNo();
 QString captionNoneInBrackets();
 QString captionAcsActionFailed();
 QString captionUnableToActivateCard();
@@ -124,5 +143,38 @@ QString captionDateRangeOption(int code);
 QString captionDesignPreview();
 QString captionUnableToConnect();
 QString captionUpdateAvailable(const QString& latestVersion);
+
+// Records, fields and the field-mapping grid.
+QString captionYes();
+QString captionNo();
+QString captionUnsupportedDataType();
+QString captionAdd();
+QString captionModify();
+QString captionField();
+QString captionMappedTo();
+QString captionImportDatabaseFields();
+QString captionFilters();
+QString captionAddFilter();
+QString captionEditFilter();
+QString captionDeleteFilter();
+
+// Record-selection dialog.
+QString captionSelectFromMatchingRecords();
+QString captionImportRecordsFromAnotherDatabase();
+QString captionSelect();
+QString captionUnableConnectDatabase();
+QString captionNoFieldsMapped();
+QString captionClickDatabaseSettings();
+
+// Tables of a data source by table-type code: 0 table, 1 view, 2 query, 3 custom join.
+QString captionTableTypePlural(int tableType);
+QString captionTableTypeName(int tableType);
+QString captionTableTypeLabel(int tableType);
+
+// Images.
+QString captionFileMissing(const QString& filePath);
+QString captionSelectFolderPath();
+QString captionBuildListFromFieldInstructions();
+QString captionCopyDataFrom();
 
 } // namespace modProductCaption

@@ -1,3 +1,9 @@
+#include "text/CatalogueCheck.h"
+
+#include "app/clsApp.h"
+#include "app/clsAppDatabases.h"
+#include "app/clsQuendelClientDB.h"
+#include "app/clsQuendelClientDBIApp.h"
 #include "app/modApp.h"
 #include "platform/EditionFeatures.h"
 #include "platform/ProgramSettings.h"
@@ -5,9 +11,136 @@
 #include "text/modProductCaption.h"
 
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace modProductCaption;
+using namespace CatalogueCheck;
+
+namespace {
+
+// Every caption procedure of the table, called with the code of a row where it takes one.
+const std::map<QString, Invoker>& procedures()
+{
+    static const std::map<QString, Invoker> map = {
+        {"captionEntityGroup", [](int) { return QVariant(modProductCaption::captionEntityGroup()); }},
+        {"captionEntityGroups", [](int) { return QVariant(modProductCaption::captionEntityGroups()); }},
+        {"captionQuendelServer", [](int) { return QVariant(modProductCaption::captionQuendelServer()); }},
+        {"captionLocationsPage", [](int) { return QVariant(modProductCaption::captionLocationsPage()); }},
+        {"captionTrue", [](int) { return QVariant(modProductCaption::captionTrue()); }},
+        {"captionFalse", [](int) { return QVariant(modProductCaption::captionFalse()); }},
+        {"captionNoneInBrackets", [](int) { return QVariant(modProductCaption::captionNoneInBrackets()); }},
+        {"captionAcsActionFailed", [](int) { return QVariant(modProductCaption::captionAcsActionFailed()); }},
+        {"captionUnableToActivateCard", [](int) { return QVariant(modProductCaption::captionUnableToActivateCard()); }},
+        {"captionAcsRecordNotUpdated", [](int) { return QVariant(modProductCaption::captionAcsRecordNotUpdated()); }},
+        {"captionUnableToDeactivateCard", [](int) { return QVariant(modProductCaption::captionUnableToDeactivateCard()); }},
+        {"captionCardNotAvailable", [](int) { return QVariant(modProductCaption::captionCardNotAvailable()); }},
+        {"captionCardAlreadyAssigned", [](int) { return QVariant(modProductCaption::captionCardAlreadyAssigned()); }},
+        {"captionAcsVerifyData", [](int) { return QVariant(modProductCaption::captionAcsVerifyData()); }},
+        {"captionCardIdFieldNotConfigured", [](int) { return QVariant(modProductCaption::captionCardIdFieldNotConfigured()); }},
+        {"captionWelcomeTitle", [](int) { return QVariant(modProductCaption::captionWelcomeTitle()); }},
+        {"captionNewDocument", [](int) { return QVariant(modProductCaption::captionNewDocument()); }},
+        {"captionCreateBlankDocument", [](int) { return QVariant(modProductCaption::captionCreateBlankDocument()); }},
+        {"captionNewDocumentWizard", [](int) { return QVariant(modProductCaption::captionNewDocumentWizard()); }},
+        {"captionWizardWindowTitle", [](int) { return QVariant(modProductCaption::captionWizardWindowTitle()); }},
+        {"captionSelectOptionToBegin", [](int) { return QVariant(modProductCaption::captionSelectOptionToBegin()); }},
+        {"captionGuidedSetupAdvice", [](int) { return QVariant(modProductCaption::captionGuidedSetupAdvice()); }},
+        {"captionSelectDocumentType", [](int) { return QVariant(modProductCaption::captionSelectDocumentType()); }},
+        {"captionSelectCardStockType", [](int) { return QVariant(modProductCaption::captionSelectCardStockType()); }},
+        {"captionSelectLabelStockType", [](int) { return QVariant(modProductCaption::captionSelectLabelStockType()); }},
+        {"captionSelectDocumentStock", [](int) { return QVariant(modProductCaption::captionSelectDocumentStock()); }},
+        {"captionSelectCardOrBadgeStock", [](int) { return QVariant(modProductCaption::captionSelectCardOrBadgeStock()); }},
+        {"captionSelectLabelStock", [](int) { return QVariant(modProductCaption::captionSelectLabelStock()); }},
+        {"captionSelectNumberOfSides", [](int) { return QVariant(modProductCaption::captionSelectNumberOfSides()); }},
+        {"captionDatabaseOptionDescription", [](int) { return QVariant(modProductCaption::captionDatabaseOptionDescription()); }},
+        {"captionSelectSampleTable", [](int) { return QVariant(modProductCaption::captionSelectSampleTable()); }},
+        {"captionClickNewToCreateDatabase", [](int) { return QVariant(modProductCaption::captionClickNewToCreateDatabase()); }},
+        {"captionAddTextColumnsDescription", [](int) { return QVariant(modProductCaption::captionAddTextColumnsDescription()); }},
+        {"captionAddImageColumnsDescription", [](int) { return QVariant(modProductCaption::captionAddImageColumnsDescription()); }},
+        {"captionSelectTextColumnsDescription", [](int) { return QVariant(modProductCaption::captionSelectTextColumnsDescription()); }},
+        {"captionSelectImageColumnsDescription", [](int) { return QVariant(modProductCaption::captionSelectImageColumnsDescription()); }},
+        {"captionConfigureDatabaseConnection", [](int) { return QVariant(modProductCaption::captionConfigureDatabaseConnection()); }},
+        {"captionSelectTableOptions", [](int) { return QVariant(modProductCaption::captionSelectTableOptions()); }},
+        {"captionUnknownDatabaseError", [](int) { return QVariant(modProductCaption::captionUnknownDatabaseError()); }},
+        {"captionLayersOf", [](int) { return QVariant(modProductCaption::captionLayersOf(QStringLiteral("a1"))); }},
+        {"captionNoObjectsInLayer", [](int) { return QVariant(modProductCaption::captionNoObjectsInLayer(QStringLiteral("a1"))); }},
+        {"captionHorizontalSpacing", [](int) { return QVariant(modProductCaption::captionHorizontalSpacing()); }},
+        {"captionVerticalSpacing", [](int) { return QVariant(modProductCaption::captionVerticalSpacing()); }},
+        {"captionAddFieldTo", [](int) { return QVariant(modProductCaption::captionAddFieldTo(QStringLiteral("a1"))); }},
+        {"captionNoFieldsPresent", [](int code) { return QVariant(modProductCaption::captionNoFieldsPresent(code != 0)); }},
+        {"captionDocumentDoesNotContainAny", [](int) { return QVariant(modProductCaption::captionDocumentDoesNotContainAny()); }},
+        {"captionAllFields", [](int) { return QVariant(modProductCaption::captionAllFields()); }},
+        {"captionMatchAnyPartOfField", [](int) { return QVariant(modProductCaption::captionMatchAnyPartOfField()); }},
+        {"captionMatchWholeField", [](int) { return QVariant(modProductCaption::captionMatchWholeField()); }},
+        {"captionMatchStartOfField", [](int) { return QVariant(modProductCaption::captionMatchStartOfField()); }},
+        {"captionMatchEndOfField", [](int) { return QVariant(modProductCaption::captionMatchEndOfField()); }},
+        {"captionSortSetup", [](int) { return QVariant(modProductCaption::captionSortSetup()); }},
+        {"captionFind", [](int) { return QVariant(modProductCaption::captionFind()); }},
+        {"captionSearchingRecords", [](int) { return QVariant(modProductCaption::captionSearchingRecords()); }},
+        {"captionMatchesFound", [](int code) { return QVariant(modProductCaption::captionMatchesFound(code)); }},
+        {"captionSearchingForUpdates", [](int) { return QVariant(modProductCaption::captionSearchingForUpdates()); }},
+        {"captionUnableToConnectToServer", [](int) { return QVariant(modProductCaption::captionUnableToConnectToServer()); }},
+        {"captionLatestVersionInstalled", [](int) { return QVariant(modProductCaption::captionLatestVersionInstalled()); }},
+        {"captionSoftwareUpdateAvailable", [](int) { return QVariant(modProductCaption::captionSoftwareUpdateAvailable(QStringLiteral("a1"))); }},
+        {"captionTaskName", [](int code) { return QVariant(modProductCaption::captionTaskName(code)); }},
+        {"captionKeyFieldName", [](int code) { return QVariant(modProductCaption::captionKeyFieldName(code)); }},
+        {"captionInformationFieldName", [](int code) { return QVariant(modProductCaption::captionInformationFieldName(code)); }},
+        {"captionReportFieldName", [](int code) { return QVariant(modProductCaption::captionReportFieldName(code)); }},
+        {"captionCheckedIn", [](int) { return QVariant(modProductCaption::captionCheckedIn()); }},
+        {"captionCheckedOut", [](int) { return QVariant(modProductCaption::captionCheckedOut()); }},
+        {"captionDaysOptionName", [](int code) { return QVariant(modProductCaption::captionDaysOptionName(code)); }},
+        {"captionAccessControlSystemName", [](int code) { return QVariant(modProductCaption::captionAccessControlSystemName(code)); }},
+        {"captionAutoUpdateFormulaName", [](int code) { return QVariant(modProductCaption::captionAutoUpdateFormulaName(code, false)); }},
+        {"captionAutoUpdateFormulaName.noDefault", [](int) { return QVariant(modProductCaption::captionAutoUpdateFormulaName(0, true)); }},
+        {"captionBatchCollectorModelName", [](int code) { return QVariant(modProductCaption::captionBatchCollectorModelName(code)); }},
+        {"captionImageFileTypeName", [](int code) { return QVariant(modProductCaption::captionImageFileTypeName(code)); }},
+        {"captionImageQualityName", [](int code) { return QVariant(modProductCaption::captionImageQualityName(code)); }},
+        {"captionBooleanFormatName", [](int code) { return QVariant(modProductCaption::captionBooleanFormatName(code)); }},
+        {"captionCropBoxSize", [](int code) { return QVariant(modProductCaption::captionCropBoxSize(code)); }},
+        {"captionFaceDetectAccuracy", [](int code) { return QVariant(modProductCaption::captionFaceDetectAccuracy(code)); }},
+        {"captionWidthToHeightRatio", [](int code) { return QVariant(modProductCaption::captionWidthToHeightRatio(code)); }},
+        {"captionParameterTypeName", [](int code) { return QVariant(modProductCaption::captionParameterTypeName(code)); }},
+        {"captionParityName", [](int code) { return QVariant(modProductCaption::captionParityName(code)); }},
+        {"captionWorkstationPrinterName", [](int code) { return QVariant(modProductCaption::captionWorkstationPrinterName(code)); }},
+        {"captionDateRangeOption", [](int code) { return QVariant(modProductCaption::captionDateRangeOption(code)); }},
+        {"captionDesignPreview", [](int) { return QVariant(modProductCaption::captionDesignPreview()); }},
+        {"captionYes", [](int) { return QVariant(modProductCaption::captionYes()); }},
+        {"captionNo", [](int) { return QVariant(modProductCaption::captionNo()); }},
+        {"captionUnsupportedDataType", [](int) { return QVariant(modProductCaption::captionUnsupportedDataType()); }},
+        {"captionAdd", [](int) { return QVariant(modProductCaption::captionAdd()); }},
+        {"captionModify", [](int) { return QVariant(modProductCaption::captionModify()); }},
+        {"captionField", [](int) { return QVariant(modProductCaption::captionField()); }},
+        {"captionMappedTo", [](int) { return QVariant(modProductCaption::captionMappedTo()); }},
+        {"captionImportDatabaseFields", [](int) { return QVariant(modProductCaption::captionImportDatabaseFields()); }},
+        {"captionFilters", [](int) { return QVariant(modProductCaption::captionFilters()); }},
+        {"captionAddFilter", [](int) { return QVariant(modProductCaption::captionAddFilter()); }},
+        {"captionEditFilter", [](int) { return QVariant(modProductCaption::captionEditFilter()); }},
+        {"captionDeleteFilter", [](int) { return QVariant(modProductCaption::captionDeleteFilter()); }},
+        {"captionSelectFromMatchingRecords", [](int) { return QVariant(modProductCaption::captionSelectFromMatchingRecords()); }},
+        {"captionImportRecordsFromAnotherDatabase", [](int) { return QVariant(modProductCaption::captionImportRecordsFromAnotherDatabase()); }},
+        {"captionSelect", [](int) { return QVariant(modProductCaption::captionSelect()); }},
+        {"captionUnableConnectDatabase", [](int) { return QVariant(modProductCaption::captionUnableConnectDatabase()); }},
+        {"captionNoFieldsMapped", [](int) { return QVariant(modProductCaption::captionNoFieldsMapped()); }},
+        {"captionClickDatabaseSettings", [](int) { return QVariant(modProductCaption::captionClickDatabaseSettings()); }},
+        {"captionTableTypePlural", [](int code) { return QVariant(modProductCaption::captionTableTypePlural(code)); }},
+        {"captionTableTypeName", [](int code) { return QVariant(modProductCaption::captionTableTypeName(code)); }},
+        {"captionFileMissing", [](int) { return QVariant(modProductCaption::captionFileMissing(QStringLiteral("a1"))); }},
+        {"captionSelectFolderPath", [](int) { return QVariant(modProductCaption::captionSelectFolderPath()); }},
+        {"captionBuildListFromFieldInstructions", [](int) { return QVariant(modProductCaption::captionBuildListFromFieldInstructions()); }},
+        {"captionCopyDataFrom", [](int) { return QVariant(modProductCaption::captionCopyDataFrom()); }},
+    };
+    return map;
+}
+
+// The code to call a row's procedure with: a code without a row of its own for the any-other row.
+int callCode(const CaptionTable::Entry& row)
+{
+    if (row.code == CaptionTable::kNoCode)
+        return 0;
+    return row.code == CaptionTable::kAnyOtherCode ? 9999 : row.code;
+}
+
+} // namespace
 
 class tst_captions : public QObject
 {
@@ -30,6 +163,48 @@ private slots:
     {
         useLanguage(0);
         modApp::getEditionFeatures()->initialize(7);
+    }
+
+    void everyCaptionGoesThroughTheLocaliser()
+    {
+        std::set<QString> names;
+        QStringList keys;
+        for (int product : {0, 7}) {
+            modApp::getEditionFeatures()->initialize(product);
+            for (const CaptionTable::Entry& row : catalogue().entries()) {
+                names.insert(procedureOf(row.procedure));
+                keys << catalogue().key(row);
+            }
+        }
+        modApp::getEditionFeatures()->initialize(7);
+        checkCoverage(names, procedures());
+        MarkedGerman german(keys);
+        QVERIFY(german.isReady());
+        Capture capture;
+        for (const CaptionTable::Entry& row : catalogue().entries()) {
+            if ((row.flags & CaptionTable::AsIs) || !*row.text)
+                continue; // shown as is, or the localiser's answer for the empty key
+            const Invoker& call = invokerFor(procedures(), row.procedure);
+            const int code = callCode(row);
+            checkThroughLocaliser(capture, QString::fromLatin1(row.procedure) + QLatin1Char(' ') + QString::number(code),
+                                  [&] { return call(code); });
+        }
+    }
+
+    // A row without places is its procedure's caption for its code, in both editions.
+    void plainRowsGiveTheirOwnKey()
+    {
+        for (int product : {0, 7}) {
+            modApp::getEditionFeatures()->initialize(product);
+            for (const CaptionTable::Entry& row : catalogue().entries()) {
+                const QString name = QString::fromLatin1(row.procedure);
+                if (name.contains(QLatin1Char('.')) || QString::fromUtf8(row.text).contains(QStringLiteral("<ST>"))
+                    || name == QStringLiteral("captionInformationFieldName")
+                    || name == QStringLiteral("captionReportFieldName"))
+                    continue;
+                QCOMPARE(procedures().at(name)(callCode(row)).toString(), catalogue().key(row));
+            }
+        }
     }
 
     void taskNames_data()
@@ -149,6 +324,64 @@ private slots:
         QCOMPARE(captionEntityGroup(), QStringLiteral("Cardholder Group"));
         QVERIFY(captionCardIdFieldNotConfigured().endsWith(
             QStringLiteral("open Cardholder Group Properties and configure the Access Control Settings in the Enrollment tab.")));
+    }
+
+    void editionNounsByProduct_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QString>("entity");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("enrollment");
+        QTest::newRow("Rallyon") << 7 << "attendee" << "badge" << "registration";
+        QTest::newRow("Cardyne") << 0 << "cardholder" << "card" << "enrollment";
+        QTest::newRow("Stickora: label twice") << 1 << "label" << "label" << "new entry";
+        QTest::newRow("code 3") << 3 << "record" << "label" << "new entry";
+        QTest::newRow("outside the table") << 42 << "record" << "label" << "new entry";
+    }
+    void editionNounsByProduct()
+    {
+        QFETCH(int, product);
+        QFETCH(QString, entity);
+        QFETCH(QString, card);
+        QFETCH(QString, enrollment);
+        modApp::getEditionFeatures()->initialize(product);
+        QCOMPARE(getEntityName(), entity);
+        QCOMPARE(getEntityNamePlural().toString(), entity + QLatin1Char('s'));
+        QCOMPARE(getCardName(), card);
+        QCOMPARE(getCardNamePlural(), card + QLatin1Char('s'));
+        QCOMPARE(getEnrollmentName(), enrollment);
+        QCOMPARE(fillEditionNouns(QStringLiteral("{Entities} with {cards}: {Enrollment}")),
+                 entity.at(0).toUpper() + entity.mid(1) + QStringLiteral("s with ") + card + QStringLiteral("s: ")
+                     + (enrollment == QStringLiteral("new entry") ? QStringLiteral("New Entry")
+                                                                   : enrollment.at(0).toUpper() + enrollment.mid(1)));
+    }
+
+    // The noun case follows the language stored on the workstation, not the running localiser.
+    void nounCaseFollowsTheStoredLanguage()
+    {
+        QCOMPARE(applyNounCase(QStringLiteral("Visitor Groups")), QStringLiteral("visitor groups"));
+        QTemporaryDir dir;
+        auto app = std::make_shared<clsApp>();
+        auto clientDB = app->getAppDatabases()->getClientDB();
+        QVERIFY(clientDB && clientDB->loadDB(dir.filePath(QStringLiteral("client.dat"))));
+        modApp::setApp(app);
+        clientDB->getDBIApp()->writeL10Language(5);
+        QCOMPARE(applyNounCase(QStringLiteral("Visitor Groups")), QStringLiteral("Visitor Groups"));
+        clientDB->getDBIApp()->writeL10Language(4);
+        QCOMPARE(applyNounCase(QStringLiteral("Visitor Groups")), QStringLiteral("visitor groups"));
+        modApp::setApp(nullptr);
+    }
+
+    void tablesAndImages()
+    {
+        QCOMPARE(captionTableTypePlural(-1), QStringLiteral("<All Table Types>"));
+        QCOMPARE(captionTableTypePlural(4), QStringLiteral("<All Table Types>"));
+        QCOMPARE(captionTableTypeName(4), QStringLiteral("Table"));
+        QCOMPARE(captionTableTypeLabel(2), QStringLiteral("Query: "));
+        QCOMPARE(captionImageQualityName(2048), QStringLiteral("Worst Quality"));
+        QCOMPARE(captionFileMissing(QStringLiteral("C:\\Images\\1.jpg")), QStringLiteral("File Missing:C:\\Images\\1.jpg"));
+        QCOMPARE(captionBuildListFromFieldInstructions(),
+                 QStringLiteral("Select a database field from the list and Rallyon will retrieve the unique values saved in that field."));
     }
 
     void captionsComeOutTranslated()
