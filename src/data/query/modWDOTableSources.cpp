@@ -2,7 +2,7 @@
 
 #include "app/modApp.h"
 #include "platform/EditionFeatures.h"
-#include "text/modL10.h"
+#include "text/modProductCaption.h"
 
 #include <QStringList>
 
@@ -78,26 +78,9 @@ Family editionFamily()
 bool isBlank(const QString& name) { return name.trimmed().isEmpty(); }
 } // namespace
 
-QString captionTableTypePlural(int category)
-{
-    switch (category) {
-    case 0: return modL10::translate(QStringLiteral("Tables"));
-    case 1: return modL10::translate(QStringLiteral("Views"));
-    case 2: return modL10::translate(QStringLiteral("Queries"));
-    case 3: return modL10::translate(QStringLiteral("Custom Joins"));
-    default: return modL10::translate(QStringLiteral("<All Table Types>"));
-    }
-}
+QString captionTableTypePlural(int category) { return modProductCaption::captionTableTypePlural(category); }
 
-QString captionTableTypeName(int category)
-{
-    switch (category) {
-    case 1: return modL10::translate(QStringLiteral("View"));
-    case 2: return modL10::translate(QStringLiteral("Query"));
-    case 3: return modL10::translate(QStringLiteral("Custom Join"));
-    default: return modL10::translate(QStringLiteral("Table"));
-    }
-}
+QString captionTableTypeName(int category) { return modProductCaption::captionTableTypeName(category); }
 
 QString addTableTypePrefix(const QString& tableName, int category)
 {
