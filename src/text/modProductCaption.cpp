@@ -308,6 +308,59 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionBuildListFromFieldInstructions", N,
      "Select a database field from the list and <ST> will retrieve the unique values saved in that field.", T},
     {"captionCopyDataFrom", N, "Copy Data From...", T},
+
+    // Print progress and preview windows
+    {"captionPreviewProgress", N, "Preview Progress", T},
+    {"captionPrintProgress", N, "Print Progress", T},
+    {"captionSynchronizingPrinter", N, "Synchronizing Printer", T},
+    {"captionSynchronizing", N, "Synchronizing...", T},
+    {"captionSynchronized", N, "Synchronized", T},
+    {"captionPrintProgressPage", N, "Page <ST> of <ST>", T},
+    {"captionPrintProgressLabel", N, "Label <ST> of <ST>", T},
+    {"captionPrintPreviewTitle", N, "Print Preview - <ST>", T},
+
+    // Print dialog and printer settings. Printer types: any code without a name is a Windows printer
+    {"captionPrint", N, "Print", T},
+    {"captionPrinterLabel", N, "Printer:", T},
+    {"captionPrinterTypeLine", N, "Type: <ST>", T},
+    {"captionLocationLabel", N, "Location:", T},
+    {"captionPrinterTypeName", 0, "Zebra / Eltron Card Printer", T},
+    {"captionPrinterTypeName", 1, "HID Card Printer", T},
+    {"captionPrinterTypeName", 2, "Ultra Magicard Card Printer", T},
+    {"captionPrinterTypeName", 3, "Datacard Printer", T},
+    {"captionPrinterTypeName", 4, "Matica Card Printer", T},
+    {"captionPrinterTypeName", 5, "Generic Card Printer", T},
+    {"captionPrinterTypeName", 6, "Zebra / Eltron EPL2 Thermal Printer", T},
+    {"captionPrinterTypeName", 7, "Zebra / Eltron ZPL2 Thermal Printer", T},
+    {"captionPrinterTypeName", 10, "Javelin Card Printer", T},
+    {"captionPrinterTypeName", 11, "Nisca Card Printer", T},
+    {"captionPrinterTypeName", 12, "EDISecure (XID/DCP) Card Printer", T},
+    {"captionPrinterTypeName", 13, "DNP Card Printer", T},
+    {"captionPrinterTypeName", 14, "IDP Card Printer", T},
+    {"captionPrinterTypeName", 15, "Toppan Card Printer", T},
+    {"captionPrinterTypeName", 16, "EDISecure Card Printer (Old Models)", T},
+    {"captionPrinterTypeName", ANY, "Windows Compatible Printer", T},
+    {"captionCropMarksName", 0, "No Marks", T},
+    {"captionCropMarksName", 1, "Dotted Marks", T},
+    {"captionCropMarksName", 2, "Cross Marks", T},
+    {"captionCropMarksName", 3, "Edge Marks", T},
+    {"captionPrintModeName", 0, "Automatically Select", T},
+    {"captionPrintModeName", 1, "Send Bitmap", T},
+    {"captionPrintModeName", 2, "Send Native Commands", T},
+    {"captionPrintModeName", 3, "Send Inverted Bitmap", T},
+    {"captionSpoolEntireBatch", N, "Spool Entire Batch", T},
+    {"captionSpoolEachPage", N, "Spool Each Page", T},
+
+    // Label-product dialog and page settings
+    {"captionAddTemplate", N, "Add Template", T},
+    {"captionAddProductButton", N, "Add", T},
+    {"captionEditItem", N, "Edit <ST>", T},
+    {"captionUpdateProductButton", N, "Update", T},
+    {"captionDuplicateItem", N, "Duplicate <ST>", T},
+    {"captionDuplicateProductButton", N, "Add", T},
+    {"captionCustomizeItem", N, "Customize <ST>", T},
+    {"captionCustomizeProductButton", N, "Ok", T},
+    {"captionStockSize", N, "{Card} Size: <ST>", T},
 };
 
 const CaptionTable& table() { return catalogue(); }
@@ -601,5 +654,40 @@ QString captionBuildListFromFieldInstructions()
 }
 
 QString captionCopyDataFrom() { return tr("captionCopyDataFrom"); }
+
+// Print progress and preview windows.
+
+QString captionPreviewProgress() { return tr("captionPreviewProgress"); }
+QString captionPrintProgress() { return tr("captionPrintProgress"); }
+QString captionSynchronizingPrinter() { return tr("captionSynchronizingPrinter"); }
+QString captionSynchronizing() { return tr("captionSynchronizing"); }
+QString captionSynchronized() { return tr("captionSynchronized"); }
+QString captionPrintProgressPage(int pageNumber, int pageCount) { return tr("captionPrintProgressPage", {pageNumber, pageCount}); }
+QString captionPrintProgressLabel(int labelNumber, int labelCount) { return tr("captionPrintProgressLabel", {labelNumber, labelCount}); }
+QString captionPrintPreviewTitle(const QString& documentCaption) { return tr("captionPrintPreviewTitle", {documentCaption}); }
+
+// Print dialog and printer settings. Printer types: any code without a name is a Windows printer.
+
+QString captionPrint() { return tr("captionPrint"); }
+QString captionPrinterLabel() { return tr("captionPrinterLabel"); }
+QString captionPrinterTypeLine(int printerType) { return tr("captionPrinterTypeLine", {captionPrinterTypeName(printerType)}); }
+QString captionLocationLabel() { return tr("captionLocationLabel"); }
+QString captionPrinterTypeName(int printerType) { return trCode("captionPrinterTypeName", printerType); }
+QVariant captionCropMarksName(int code) { return variantOf(trCode("captionCropMarksName", code)); }
+QVariant captionPrintModeName(int code) { return variantOf(trCode("captionPrintModeName", code)); }
+QString captionSpoolEntireBatch() { return tr("captionSpoolEntireBatch"); }
+QString captionSpoolEachPage() { return tr("captionSpoolEachPage"); }
+
+// Label-product dialog and page settings.
+
+QString captionAddTemplate() { return tr("captionAddTemplate"); }
+QString captionAddProductButton() { return tr("captionAddProductButton"); }
+QString captionEditItem(const QString& name) { return tr("captionEditItem", {name}); }
+QString captionUpdateProductButton() { return tr("captionUpdateProductButton"); }
+QString captionDuplicateItem(const QString& name) { return tr("captionDuplicateItem", {name}); }
+QString captionDuplicateProductButton() { return tr("captionDuplicateProductButton"); }
+QString captionCustomizeItem(const QString& name) { return tr("captionCustomizeItem", {name}); }
+QString captionCustomizeProductButton() { return tr("captionCustomizeProductButton"); }
+QString captionStockSize(const QString& productName) { return tr("captionStockSize", {productName}); }
 
 } // namespace modProductCaption

@@ -177,4 +177,36 @@ QString captionSelectFolderPath();
 QString captionBuildListFromFieldInstructions();
 QString captionCopyDataFrom();
 
+// Print progress and preview windows
+QString captionPreviewProgress();
+QString captionPrintProgress();
+QString captionSynchronizingPrinter();
+QString captionSynchronizing();
+QString captionSynchronized();
+QString captionPrintProgressPage(int pageNumber, int pageCount);
+QString captionPrintProgressLabel(int labelNumber, int labelCount);
+QString captionPrintPreviewTitle(const QString& documentCaption);
+
+// Print dialog and printer settings. Printer types: any code without a name is a Windows printer
+QString captionPrint();
+QString captionPrinterLabel();
+QString captionPrinterTypeLine(int printerType);
+QString captionLocationLabel();
+QString captionPrinterTypeName(int printerType);
+QVariant captionCropMarksName(int code);
+QVariant captionPrintModeName(int code);
+QString captionSpoolEntireBatch();
+QString captionSpoolEachPage();
+
+// Label-product dialog and page settings
+QString captionAddTemplate();
+QString captionAddProductButton();
+QString captionEditItem(const QString& name);
+QString captionUpdateProductButton();
+QString captionDuplicateItem(const QString& name);
+QString captionDuplicateProductButton();
+QString captionCustomizeItem(const QString& name);
+QString captionCustomizeProductButton();
+QString captionStockSize(const QString& productName);
+
 } // namespace modProductCaption

@@ -91,7 +91,6 @@ const std::map<QString, Invoker>& procedures()
         {"captionDaysOptionName", [](int code) { return QVariant(modProductCaption::captionDaysOptionName(code)); }},
         {"captionAccessControlSystemName", [](int code) { return QVariant(modProductCaption::captionAccessControlSystemName(code)); }},
         {"captionAutoUpdateFormulaName", [](int code) { return QVariant(modProductCaption::captionAutoUpdateFormulaName(code, false)); }},
-        {"captionAutoUpdateFormulaName.noDefault", [](int) { return QVariant(modProductCaption::captionAutoUpdateFormulaName(0, true)); }},
         {"captionBatchCollectorModelName", [](int code) { return QVariant(modProductCaption::captionBatchCollectorModelName(code)); }},
         {"captionImageFileTypeName", [](int code) { return QVariant(modProductCaption::captionImageFileTypeName(code)); }},
         {"captionImageQualityName", [](int code) { return QVariant(modProductCaption::captionImageQualityName(code)); }},
@@ -128,6 +127,33 @@ const std::map<QString, Invoker>& procedures()
         {"captionSelectFolderPath", [](int) { return QVariant(modProductCaption::captionSelectFolderPath()); }},
         {"captionBuildListFromFieldInstructions", [](int) { return QVariant(modProductCaption::captionBuildListFromFieldInstructions()); }},
         {"captionCopyDataFrom", [](int) { return QVariant(modProductCaption::captionCopyDataFrom()); }},
+        {"captionPreviewProgress", [](int) { return QVariant(modProductCaption::captionPreviewProgress()); }},
+        {"captionPrintProgress", [](int) { return QVariant(modProductCaption::captionPrintProgress()); }},
+        {"captionSynchronizingPrinter", [](int) { return QVariant(modProductCaption::captionSynchronizingPrinter()); }},
+        {"captionSynchronizing", [](int) { return QVariant(modProductCaption::captionSynchronizing()); }},
+        {"captionSynchronized", [](int) { return QVariant(modProductCaption::captionSynchronized()); }},
+        {"captionPrintProgressPage", [](int code) { return QVariant(modProductCaption::captionPrintProgressPage(code, 2)); }},
+        {"captionPrintProgressLabel", [](int code) { return QVariant(modProductCaption::captionPrintProgressLabel(code, 2)); }},
+        {"captionPrintPreviewTitle", [](int) { return QVariant(modProductCaption::captionPrintPreviewTitle(QStringLiteral("a1"))); }},
+        {"captionPrint", [](int) { return QVariant(modProductCaption::captionPrint()); }},
+        {"captionPrinterLabel", [](int) { return QVariant(modProductCaption::captionPrinterLabel()); }},
+        {"captionPrinterTypeLine", [](int code) { return QVariant(modProductCaption::captionPrinterTypeLine(code)); }},
+        {"captionLocationLabel", [](int) { return QVariant(modProductCaption::captionLocationLabel()); }},
+        {"captionPrinterTypeName", [](int code) { return QVariant(modProductCaption::captionPrinterTypeName(code)); }},
+        {"captionCropMarksName", [](int code) { return QVariant(modProductCaption::captionCropMarksName(code)); }},
+        {"captionPrintModeName", [](int code) { return QVariant(modProductCaption::captionPrintModeName(code)); }},
+        {"captionSpoolEntireBatch", [](int) { return QVariant(modProductCaption::captionSpoolEntireBatch()); }},
+        {"captionSpoolEachPage", [](int) { return QVariant(modProductCaption::captionSpoolEachPage()); }},
+        {"captionAddTemplate", [](int) { return QVariant(modProductCaption::captionAddTemplate()); }},
+        {"captionAddProductButton", [](int) { return QVariant(modProductCaption::captionAddProductButton()); }},
+        {"captionEditItem", [](int) { return QVariant(modProductCaption::captionEditItem(QStringLiteral("a1"))); }},
+        {"captionUpdateProductButton", [](int) { return QVariant(modProductCaption::captionUpdateProductButton()); }},
+        {"captionDuplicateItem", [](int) { return QVariant(modProductCaption::captionDuplicateItem(QStringLiteral("a1"))); }},
+        {"captionDuplicateProductButton", [](int) { return QVariant(modProductCaption::captionDuplicateProductButton()); }},
+        {"captionCustomizeItem", [](int) { return QVariant(modProductCaption::captionCustomizeItem(QStringLiteral("a1"))); }},
+        {"captionCustomizeProductButton", [](int) { return QVariant(modProductCaption::captionCustomizeProductButton()); }},
+        {"captionStockSize", [](int) { return QVariant(modProductCaption::captionStockSize(QStringLiteral("a1"))); }},
+        {"captionAutoUpdateFormulaName.noDefault", [](int) { return QVariant(modProductCaption::captionAutoUpdateFormulaName(0, true)); }},
     };
     return map;
 }
@@ -382,6 +408,30 @@ private slots:
         QCOMPARE(captionFileMissing(QStringLiteral("C:\\Images\\1.jpg")), QStringLiteral("File Missing:C:\\Images\\1.jpg"));
         QCOMPARE(captionBuildListFromFieldInstructions(),
                  QStringLiteral("Select a database field from the list and Rallyon will retrieve the unique values saved in that field."));
+    }
+
+    void printCaptions()
+    {
+        QCOMPARE(captionPrinterTypeName(8), QStringLiteral("Windows Compatible Printer"));
+        QCOMPARE(captionPrinterTypeName(-1), QStringLiteral("Windows Compatible Printer"));
+        QCOMPARE(captionPrinterTypeName(16), QStringLiteral("EDISecure Card Printer (Old Models)"));
+        QCOMPARE(captionPrinterTypeLine(7), QStringLiteral("Type: Zebra / Eltron ZPL2 Thermal Printer"));
+        QVERIFY(!captionCropMarksName(4).isValid());
+        QCOMPARE(captionCropMarksName(4).toString(), QString());
+        QCOMPARE(captionPrintModeName(3).toString(), QStringLiteral("Send Inverted Bitmap"));
+        QCOMPARE(captionPrintProgressPage(2, 5), QStringLiteral("Page 2 of 5"));
+        QCOMPARE(captionStockSize(QStringLiteral("CR80")), QStringLiteral("Badge Size: CR80"));
+    }
+
+    // Each edition looks up its own key: a language that holds only the card wording leaves the
+    // label wording in English.
+    void stockSizeKeyFollowsTheEdition()
+    {
+        useLanguage(5);
+        modApp::getEditionFeatures()->initialize(0);
+        QCOMPARE(captionStockSize(QStringLiteral("CR80")), QStringLiteral("Kartengröße: CR80"));
+        modApp::getEditionFeatures()->initialize(1);
+        QCOMPARE(captionStockSize(QStringLiteral("Avery 5160")), QStringLiteral("Label Size: Avery 5160"));
     }
 
     void captionsComeOutTranslated()
