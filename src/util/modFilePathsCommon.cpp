@@ -3,6 +3,10 @@
 #include "app/modApp.h"
 #include "app/modCLShare.h"
 #include "app/modProductLabel.h"
+#include "data/kinds/modWDODBTypeDbase.h"
+#include "data/kinds/modWDODBTypeExcel.h"
+#include "data/kinds/modWDODBTypeFoxpro.h"
+#include "data/kinds/modWDODBTypeText.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
 #include "platform/ProgramSettings.h"
@@ -34,14 +38,14 @@ std::function<int()>& companyTypeProvider()
     return provider;
 }
 
-// Kind captions and filters of the file data-source kinds.
+// Kind captions and filters of the file data-source kinds, from the kinds themselves.
 QString fileKindCaption(int kind)
 {
     switch (kind) {
-    case 2: return QStringLiteral("Microsoft Excel (*.xls; *.xlsx)");
-    case 3: return QStringLiteral("Text File (*.txt,*.csv,*.tab)");
-    case 4: return QStringLiteral("dBASE File (*.dbf)");
-    case 5: return QStringLiteral("Visual FoxPro File (*.dbc, *.dbf)");
+    case 2: return modWDODBTypeExcel::getFileFilterDescription();
+    case 3: return modWDODBTypeText::getFileFilterDescription();
+    case 4: return modWDODBTypeDbase::getFileFilterDescription();
+    case 5: return modWDODBTypeFoxpro::getFileFilterDescription();
     default: return {};
     }
 }
@@ -49,12 +53,10 @@ QString fileKindCaption(int kind)
 QString fileKindFilter(int kind)
 {
     switch (kind) {
-    case 2: return QStringLiteral("Microsoft Excel (*.xls; *.xlsx)|*.xls;*.xlsx");
-    case 3: return fileKindCaption(3) + QStringLiteral("|*.txt;*.csv;*.tab|All files (*.*)|*.*");
-    case 4: return QStringLiteral("dBASE File (*.dbf)|*.dbf");
-    case 5:
-        return QStringLiteral("All Visual FoxPro File Types (*.dbc,*.dbf)|*.dbc;*.dbf|"
-                              "Visual FoxPro Database (*.dbc)|*.dbc|Visual FoxPro Free Table (*.dbf)|*.dbf");
+    case 2: return modWDODBTypeExcel::getFileFilter();
+    case 3: return modWDODBTypeText::getFileFilter();
+    case 4: return modWDODBTypeDbase::getFileFilter();
+    case 5: return modWDODBTypeFoxpro::getFileFilter();
     default: return {};
     }
 }

@@ -21,6 +21,7 @@
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 #include "text/modMSGDB.h"
+#include "text/modMessages.h"
 #include "util/clsItemDescList.h"
 
 #include <QLocale>
@@ -32,11 +33,7 @@ namespace {
 QString msgNotOpen() { return modMSGDB::getMsgTheRecordsetIsNotOpen(); }
 QString msgNotModifiable() { return modMSGDB::getMsgTheRecordsCannotBeModified(); }
 QString msgPosition() { return modMSGDB::getMsgRecordPositionCouldNotSet(); }
-QString msgNoSelection()
-{
-    return modL10::translate(QStringLiteral("No records are selected for edit. Please select the records that ")
-                             + QStringLiteral("you want to edit."));
-}
+QString msgNoSelection() { return modMessages::getMsgNoRecordsSelectedForEdit(); }
 QString msgSaveFailure() { return modMSGDB::getMsgUnknownSaveError(); }
 
 using namespace AdoRecordsetUtilities;
