@@ -5,6 +5,7 @@
 #include "app/modProductBuild.h"
 #include "app/modProductLabel.h"
 #include "platform/EditionFeatures.h"
+#include "text/MessageTable.h"
 #include "text/modL10.h"
 
 namespace modProductCaption {
@@ -361,6 +362,197 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionCustomizeItem", N, "Customize <ST>", T},
     {"captionCustomizeProductButton", N, "Ok", T},
     {"captionStockSize", N, "{Card} Size: <ST>", T},
+
+    // ID-document scanner fields and models
+    {"captionScannerFieldName", 0, "Address Line 1", T},
+    {"captionScannerFieldName", 1, "Address Line 2", T},
+    {"captionScannerFieldName", 2, "Address Line 3", T},
+    {"captionScannerFieldName", 3, "Address Line 4", T},
+    {"captionScannerFieldName", 4, "Address Line 5", T},
+    {"captionScannerFieldName", 5, "Address Line 6", T},
+    {"captionScannerFieldName", 6, "Audit", T},
+    {"captionScannerFieldName", 7, "City", T},
+    {"captionScannerFieldName", 8, "Class", T},
+    {"captionScannerFieldName", 9, "County", T},
+    {"captionScannerFieldName", 10, "Country", T},
+    {"captionScannerFieldName", 11, "Country (Long)", T},
+    {"captionScannerFieldName", 12, "Country (Short)", T},
+    {"captionScannerFieldName", 13, "CSC", T},
+    {"captionScannerFieldName", 14, "Date of Birth", T},
+    {"captionScannerFieldName", 15, "Document Type", T},
+    {"captionScannerFieldName", 16, "Duplicate", T},
+    {"captionScannerFieldName", 17, "Endorsements", T},
+    {"captionScannerFieldName", 18, "Expiration", T},
+    {"captionScannerFieldName", 19, "Eye Color", T},
+    {"captionScannerFieldName", 20, "Fee", T},
+    {"captionScannerFieldName", 21, "Hair Color", T},
+    {"captionScannerFieldName", 22, "Height", T},
+    {"captionScannerFieldName", 23, "ID", T},
+    {"captionScannerFieldName", 24, "Country", T},
+    {"captionScannerFieldName", 25, "Issue Date", T},
+    {"captionScannerFieldName", 26, "License", T},
+    {"captionScannerFieldName", 27, "Full Name", T},
+    {"captionScannerFieldName", 28, "First Name", T},
+    {"captionScannerFieldName", 29, "Middle Name", T},
+    {"captionScannerFieldName", 30, "Last Name", T},
+    {"captionScannerFieldName", 31, "Suffix", T},
+    {"captionScannerFieldName", 32, "Nationality", T},
+    {"captionScannerFieldName", 33, "Nationality (Long)", T},
+    {"captionScannerFieldName", 34, "Original", T},
+    {"captionScannerFieldName", 35, "Passport Number", T},
+    {"captionScannerFieldName", 36, "Personal Number", T},
+    {"captionScannerFieldName", 37, "Restriction", T},
+    {"captionScannerFieldName", 38, "Sex", T},
+    {"captionScannerFieldName", 39, "Side", T},
+    {"captionScannerFieldName", 40, "Signature Number", T},
+    {"captionScannerFieldName", 41, "Social Security Number", T},
+    {"captionScannerFieldName", 42, "State", T},
+    {"captionScannerFieldName", 43, "Text Line 1", T},
+    {"captionScannerFieldName", 44, "Text Line 2", T},
+    {"captionScannerFieldName", 45, "Text Line 3", T},
+    {"captionScannerFieldName", 46, "Type", T},
+    {"captionScannerFieldName", 47, "Version", T},
+    {"captionScannerFieldName", 48, "Weight", T},
+    {"captionScannerFieldName", 49, "Postal Code", T},
+    {"captionScannerFieldName", 50, "Scanned Document", T},
+    {"captionScannerFieldName", 51, "Face", T},
+    {"captionScannerFieldName", 52, "Signature", T},
+    {"captionScannerFieldName", 53, "Prefix", T},
+    {"captionScannerFieldName", 54, "City 2", T},
+    {"captionScannerFieldName", 55, "City 3", T},
+    {"captionScannerFieldName", 56, "City 4", T},
+    {"captionScannerFieldName", 57, "City 5", T},
+    {"captionScannerFieldName", 58, "City 6", T},
+    {"captionScannerFieldName", 59, "State 2", T},
+    {"captionScannerFieldName", 60, "State 3", T},
+    {"captionScannerFieldName", 61, "State 4", T},
+    {"captionScannerFieldName", 62, "State 5", T},
+    {"captionScannerFieldName", 63, "State 6", T},
+    {"captionScannerFieldName", 64, "Postal Code 2", T},
+    {"captionScannerFieldName", 65, "Postal Code 3", T},
+    {"captionScannerFieldName", 66, "Postal Code 4", T},
+    {"captionScannerFieldName", 67, "Postal Code 5", T},
+    {"captionScannerFieldName", 68, "Postal Code 6", T},
+    {"captionScannerFieldName", 69, "Company", T},
+    {"captionScannerFieldName", 70, "Job Title", T},
+    {"captionScannerFieldName", 71, "Telephone 1", T},
+    {"captionScannerFieldName", 72, "Telephone 2", T},
+    {"captionScannerFieldName", 73, "Telephone 3", T},
+    {"captionScannerFieldName", 74, "Fax 1", T},
+    {"captionScannerFieldName", 75, "Fax 2", T},
+    {"captionScannerFieldName", 76, "E-mail 1", T},
+    {"captionScannerFieldName", 77, "E-mail 2", T},
+    {"captionScannerFieldName", 78, "Website 1", T},
+    {"captionScannerFieldName", 79, "Website 2", T},
+    {"captionScannerModelName", 1, "ScanShell 600", T},
+    {"captionScannerModelName", 2, "ScanShell 800", T},
+    {"captionScannerModelName", 3, "ScanShell 800N", T},
+    {"captionScannerModelName", 4, "ScanShell 1000", T},
+    {"captionScannerModelName", 5, "ScanShell 2000", T},
+    {"captionScannerModelName", 6, "ScanShell 2000N", T},
+    {"captionScannerModelName", 7, "ScanShell 800E", T},
+    {"captionScannerModelName", 8, "ScanShell 800EN", T},
+    {"captionScannerModelName", 9, "ScanShell 3000", T},
+    {"captionScannerModelName", 10, "ScanShell 4000", T},
+    {"captionScannerModelName", 11, "ScanShell 800G", T},
+    {"captionScannerModelName", 12, "ScanShell 5000", T},
+    {"captionScannerModelName", 13, "SnapShell ID Reader", T},
+    {"captionScannerModelName", 14, "ScanShell 800DX", T},
+    {"captionScannerModelName", 15, "ScanShell 800DXN", T},
+    {"captionScannerModelName", 16, "SnapShell FDA", T},
+    {"captionScannerModelName", 17, "SnapShell WMD", T},
+    {"captionScannerModelName", 18, "ScanShell TWN", T},
+    {"captionScannerModelName", 19, "SnapShell Passport", T},
+    {"captionScannerModelName", 20, "ScanShell RTE-8000", T},
+    {"captionScannerModelName", 21, "ScanShell Twain", T},
+    {"captionScannerModelName", 22, "MagTek STX", T},
+    {"captionScannerModelName", 23, "ScanShell CLBS", T},
+    {"captionScannerModelName", 24, "ScanShell IP", T},
+    {"captionScannerModelName", 25, "ScanShell 1000N", T},
+    {"captionScannerModelName", 26, "ScanShell 3000DN", T},
+    {"captionScannerModelName", 27, "ScanShell 900DX", T},
+    {"captionScannerModelName", 28, "ScanShell RTE-9000", T},
+    {"captionScannerModelName", 29, "ScanShell 3100", T},
+    {"captionScannerModelName", 30, "ScanShell 3100N", T},
+    {"captionScannerModelName", 33, "SnapShell R2", T},
+    {"captionScannerModelName", 38, "SnapShell Passport R2", T},
+    {"captionScannerModelName", ANY, "No Scanner Found ", T},
+
+    // Administration screens, alerts and software update
+    {"captionAddUserAccount", N, "Add User Account", T},
+    {"captionEditUserAccount", N, "Edit User Account", T},
+    {"captionFullNameColumn", N, "Full Name", T},
+    {"captionUserNameColumn", N, "User Name", T},
+    {"captionGroupColumn", N, "Group", T},
+    {"captionUserGroups", N, "User Groups", T},
+    {"captionAddUserGroup", N, "Add User Group", T},
+    {"captionEditUserGroup", N, "Edit User Group", T},
+    {"captionDeleteUserGroup", N, "Delete User Group", T},
+    {"captionLocations", N, "Locations", T},
+    {"captionAddLocationTip", N, "Add Location", T},
+    {"captionEditLocation", N, "Edit Location", T},
+    {"captionDeleteLocation", N, "Delete Location", T},
+    {"captionAddLocation", N, "Add Location", T},
+    {"captionAllLocations", N, "All Locations", T},
+    {"captionNewEllipsis", N, "New...", T},
+    {"captionEditEllipsis", N, "Edit...", T},
+    {"captionDeleteButton", N, "Delete", T},
+    {"captionAddCustomLog", N, "Add Custom Log", T},
+    {"captionEditCustomLog", N, "Edit Custom Log", T},
+    {"captionDeleteCustomLog", N, "Delete Custom Log", T},
+    {"captionLastUpdated", N, "Last Updated", T},
+    {"captionDateRange", N, "Date Range", T},
+    {"captionLocation", N, "Location", T},
+    {"captionMessage", N, "Message", T},
+    {"captionAccessDenied", N, "Access Denied", T},
+    {"captionAllMessagesMustBeAcknowledged", N, "All messages need to be acknowledged to complete the action.", T},
+    {"captionEditLocationWithName", N, "Edit Location - [<ST>]", T},
+    {"captionLogListHeading", 1, "Logs", T},
+    {"captionLogListHeading", ANY, "Custom Logs", T},
+    {"captionLogSetupTitle", 1, "Evacuation Report Log Setup", T},
+    {"captionLogSetupTitle", 0, "Custom Log Setup", T},
+    {"captionServerKeySourceName", 0, "Obtain automatically", T},
+    {"captionServerKeySourceName", 1, "Custom phrase", T},
+
+    // Task screens: navigation, registration form, devices, setup page and kiosk
+    {"captionNextButton", N, "Next >>", T},
+    {"captionNext", N, "Next", T},
+    {"captionBackButton", N, "<< Back", T},
+    {"captionFinishButton", N, "Finish", T},
+    {"captionDoneButton", N, "Done", T},
+    {"captionOkButton", N, "Ok", T},
+    {"captionMainMenu", N, "Main Menu", T},
+    {"captionSeeSignaturePad", N, "See the signature pad to continue.", T},
+    {"captionPotentialWatchListMatch", N, "Potential watch list match", T},
+    {"captionAskUser", N, "Ask User", T},
+    {"captionNotAvailable", N, "Not Available", T},
+    {"captionAutoDetect", N, "Auto Detect", T},
+    {"captionClickToSearchForDevices", N, "[Click to search for devices]", T},
+    {"captionWorkstationOptionsAndDevices", N, "Workstation Options and Devices", T},
+    {"captionLogOptions", N, "Log Options", T},
+    {"captionEmailNotifications", N, "E-mail Notifications", T},
+    {"captionUserAccountsSetting", N, "User Accounts", T},
+    {"captionKioskModeDescription", N, "Kiosk mode is a special full screen mode, from which users will be unable to close or switch applications. To enter kiosk mode, select Lock Kiosk from the File menu. \r\n\r\nTo exit kiosk mode, click and hold down the left mouse button (or finger if using a touchscreen) on the Quendel logo in the bottom, left corner of the screen until the log-in dialog is displayed.", T},
+    {"captionEnrollmentFormTitle", N, "{Enrollment} Form", T},
+    {"captionCompleteFormInstructions", 1, "Please complete the form below and click Finish when you are done.", T},
+    {"captionCompleteFormInstructions", 0, "Please complete the form below and click Next when you are done.", T},
+    {"captionTakePhotoInstructions", 1, "Press the Take Photo button to have your photo taken. Click Finish when you are done.", T},
+    {"captionTakePhotoInstructions", 0, "Press the Take Photo button to have your photo taken. Click Next when you are done.", T},
+    {"captionSignatureInstructions", 3, "Please sign in the box below. Click Finish when you are done.", T},
+    {"captionSignatureInstructions", 2, "Please sign in the box below. Click Next when you are done.", T},
+    {"captionSignatureInstructions", 1, "Please sign using the signature pad. Click Finish when you are done.", T},
+    {"captionSignatureInstructions", 0, "Please sign using the signature pad. Click Next when you are done.", T},
+    {"captionFingerprintInstructions", 1, "Please place your thumb on the fingerprint pad. Click Scan to scan your fingerprint and then click Finish when you are done.", T},
+    {"captionFingerprintInstructions", 0, "Please place your thumb on the fingerprint pad. Click Scan to scan your fingerprint and then click Next when you are done.", T},
+    {"captionServerSettingsTitle", N, "Quendel Server", T},
+    {"captionServerSettingsTitle.settings", N, "Settings", T},
+    {"captionServerSettingsDescription", N, "Configure <ST> task settings for this {groupInSentence} in the Quendel Server. These settings apply to all workstations.", T},
+    {"captionServerSettingsDescription.global", N, "Configure global settings saved in the Quendel Server such as ", T},
+    {"captionServerSettingsDescription.more", N, "and more.", T},
+    {"captionConnectedTo", N, "Connected to", T},
+    {"captionConnectedTo.internal", N, "Internal Quendel Server", T},
+    {"captionWorkstationSettingsDescription", N, "Configure settings that apply only to this workstation such as allowed tasks, local devices, and more.", T},
+    {"captionWorkstationSettingsDescription.task", N, "Configure <ST> task settings that apply only to this workstation.", T},
 };
 
 const CaptionTable& table() { return catalogue(); }
@@ -689,5 +881,107 @@ QString captionDuplicateProductButton() { return tr("captionDuplicateProductButt
 QString captionCustomizeItem(const QString& name) { return tr("captionCustomizeItem", {name}); }
 QString captionCustomizeProductButton() { return tr("captionCustomizeProductButton"); }
 QString captionStockSize(const QString& productName) { return tr("captionStockSize", {productName}); }
+
+// ID-document scanner fields and models.
+
+QString captionScannerFieldName(int fieldCode) { return trCode("captionScannerFieldName", fieldCode); }
+QString captionScannerModelName(int modelCode) { return trCode("captionScannerModelName", modelCode); }
+
+// Administration screens, alerts and software update.
+
+QString captionAddUserAccount() { return tr("captionAddUserAccount"); }
+QString captionEditUserAccount() { return tr("captionEditUserAccount"); }
+QString captionFullNameColumn() { return tr("captionFullNameColumn"); }
+QString captionUserNameColumn() { return tr("captionUserNameColumn"); }
+QString captionGroupColumn() { return tr("captionGroupColumn"); }
+QString captionUserGroups() { return tr("captionUserGroups"); }
+QString captionAddUserGroup() { return tr("captionAddUserGroup"); }
+QString captionEditUserGroup() { return tr("captionEditUserGroup"); }
+QString captionDeleteUserGroup() { return tr("captionDeleteUserGroup"); }
+QString captionLocations() { return tr("captionLocations"); }
+QString captionAddLocationTip() { return tr("captionAddLocationTip"); }
+QString captionEditLocation() { return tr("captionEditLocation"); }
+QString captionDeleteLocation() { return tr("captionDeleteLocation"); }
+QString captionAddLocation() { return tr("captionAddLocation"); }
+QString captionAllLocations() { return tr("captionAllLocations"); }
+QString captionNewEllipsis() { return tr("captionNewEllipsis"); }
+QString captionEditEllipsis() { return tr("captionEditEllipsis"); }
+QString captionDeleteButton() { return tr("captionDeleteButton"); }
+QString captionAddCustomLog() { return tr("captionAddCustomLog"); }
+QString captionEditCustomLog() { return tr("captionEditCustomLog"); }
+QString captionDeleteCustomLog() { return tr("captionDeleteCustomLog"); }
+QString captionLastUpdated() { return tr("captionLastUpdated"); }
+QString captionDateRange() { return tr("captionDateRange"); }
+QString captionLocation() { return tr("captionLocation"); }
+QString captionMessage() { return tr("captionMessage"); }
+QString captionAccessDenied() { return tr("captionAccessDenied"); }
+QString captionAllMessagesMustBeAcknowledged() { return tr("captionAllMessagesMustBeAcknowledged"); }
+QString captionEditLocationWithName(const QString& locationName) { return tr("captionEditLocationWithName", {locationName}); }
+QString captionLogListHeading(int displayMode) { return trCode("captionLogListHeading", displayMode == 1 ? 1 : 0); }
+QString captionLogSetupTitle(bool evacuation) { return trCode("captionLogSetupTitle", evacuation ? 1 : 0); }
+QString captionServerKeySourceName(int sourceCode) { return trCode("captionServerKeySourceName", sourceCode); }
+
+// Task screens: navigation, registration form, devices, setup page and kiosk.
+
+QString captionNextButton() { return tr("captionNextButton"); }
+QString captionNext() { return tr("captionNext"); }
+QString captionBackButton() { return tr("captionBackButton"); }
+QString captionFinishButton() { return tr("captionFinishButton"); }
+QString captionDoneButton() { return tr("captionDoneButton"); }
+QString captionOkButton() { return tr("captionOkButton"); }
+QString captionMainMenu() { return tr("captionMainMenu"); }
+QString captionSeeSignaturePad() { return tr("captionSeeSignaturePad"); }
+QString captionPotentialWatchListMatch() { return tr("captionPotentialWatchListMatch"); }
+QString captionAskUser() { return tr("captionAskUser"); }
+QString captionNotAvailable() { return tr("captionNotAvailable"); }
+QString captionAutoDetect() { return tr("captionAutoDetect"); }
+QString captionClickToSearchForDevices() { return tr("captionClickToSearchForDevices"); }
+QString captionWorkstationOptionsAndDevices() { return tr("captionWorkstationOptionsAndDevices"); }
+QString captionLogOptions() { return tr("captionLogOptions"); }
+QString captionEmailNotifications() { return tr("captionEmailNotifications"); }
+QString captionUserAccountsSetting() { return tr("captionUserAccountsSetting"); }
+QString captionKioskModeDescription() { return tr("captionKioskModeDescription"); }
+QString captionEnrollmentFormTitle() { return tr("captionEnrollmentFormTitle"); }
+QString captionCompleteFormInstructions(bool lastStep) { return trCode("captionCompleteFormInstructions", lastStep ? 1 : 0); }
+QString captionTakePhotoInstructions(bool lastStep) { return trCode("captionTakePhotoInstructions", lastStep ? 1 : 0); }
+QString captionSignatureInstructions(bool lastStep, bool touchScreen)
+{
+    return trCode("captionSignatureInstructions", (lastStep ? 1 : 0) + (touchScreen ? 2 : 0));
+}
+QString captionFingerprintInstructions(bool lastStep) { return trCode("captionFingerprintInstructions", lastStep ? 1 : 0); }
+QString captionServerSettingsTitle(int pageType)
+{
+    const QString server = tr("captionServerSettingsTitle");
+    if (pageType == 0)
+        return server;
+    return server + QLatin1Char(' ') + captionTaskName(pageType) + QLatin1Char(' ') + tr("captionServerSettingsTitle.settings");
+}
+QString captionServerSettingsDescription(int pageType)
+{
+    if (pageType != 0) {
+        // The group caption in sentence case is part of the key.
+        const QString key = table().key("captionServerSettingsDescription")
+                                .replace(QStringLiteral("{groupInSentence}"), applyNounCase(captionEntityGroup()));
+        return modL10::translate(key, {captionTaskName(pageType)});
+    }
+    QString out = tr("captionServerSettingsDescription.global");
+    for (const QString& item : {captionEntityGroups(), captionLocations(), captionLogOptions(), captionUserAccountsSetting(),
+                                captionEmailNotifications()})
+        out += applyNounCase(item) + QStringLiteral(", ");
+    return out + tr("captionServerSettingsDescription.more");
+}
+QString captionConnectedTo(int databaseType, const QString& location)
+{
+    // A connection string shows with its password masked.
+    const QString server = databaseType == 0 || databaseType == 2 ? tr("captionConnectedTo.internal")
+                                                                  : MessageTable::masked(location);
+    return tr("captionConnectedTo") + QStringLiteral(": ") + server;
+}
+QString captionWorkstationSettingsDescription(int pageType)
+{
+    if (pageType == 0)
+        return tr("captionWorkstationSettingsDescription");
+    return tr("captionWorkstationSettingsDescription.task", {captionTaskName(pageType)});
+}
 
 } // namespace modProductCaption

@@ -209,4 +209,73 @@ QString captionCustomizeItem(const QString& name);
 QString captionCustomizeProductButton();
 QString captionStockSize(const QString& productName);
 
+// ID-document scanner fields and models
+QString captionScannerFieldName(int fieldCode);
+QString captionScannerModelName(int modelCode);
+
+// Administration screens, alerts and software update
+QString captionAddUserAccount();
+QString captionEditUserAccount();
+QString captionFullNameColumn();
+QString captionUserNameColumn();
+QString captionGroupColumn();
+QString captionUserGroups();
+QString captionAddUserGroup();
+QString captionEditUserGroup();
+QString captionDeleteUserGroup();
+QString captionLocations();
+QString captionAddLocationTip();
+QString captionEditLocation();
+QString captionDeleteLocation();
+QString captionAddLocation();
+QString captionAllLocations();
+QString captionNewEllipsis();
+QString captionEditEllipsis();
+QString captionDeleteButton();
+QString captionAddCustomLog();
+QString captionEditCustomLog();
+QString captionDeleteCustomLog();
+QString captionLastUpdated();
+QString captionDateRange();
+QString captionLocation();
+QString captionMessage();
+QString captionAccessDenied();
+QString captionAllMessagesMustBeAcknowledged();
+QString captionEditLocationWithName(const QString& locationName);
+QString captionLogListHeading(int displayMode);
+QString captionLogSetupTitle(bool evacuation);
+QString captionServerKeySourceName(int sourceCode);
+
+// Task screens: navigation, registration form, devices, setup page and kiosk
+QString captionNextButton();
+QString captionNext();
+QString captionBackButton();
+QString captionFinishButton();
+QString captionDoneButton();
+QString captionOkButton();
+QString captionMainMenu();
+QString captionSeeSignaturePad();
+QString captionPotentialWatchListMatch();
+QString captionAskUser();
+QString captionNotAvailable();
+QString captionAutoDetect();
+QString captionClickToSearchForDevices();
+QString captionWorkstationOptionsAndDevices();
+QString captionLogOptions();
+QString captionEmailNotifications();
+QString captionUserAccountsSetting();
+QString captionKioskModeDescription();
+QString captionEnrollmentFormTitle();
+QString captionCompleteFormInstructions(bool lastStep);
+QString captionTakePhotoInstructions(bool lastStep);
+// Codes: 1 last step, 2 touch screen.
+QString captionSignatureInstructions(bool lastStep, bool touchScreen);
+QString captionFingerprintInstructions(bool lastStep);
+// Settings-page type: 0 the whole setup task, else the task code whose settings the page shows.
+QString captionServerSettingsTitle(int pageType);
+QString captionServerSettingsDescription(int pageType);
+// The database type of the company address; a single database file (0, 2) is the internal server.
+QString captionConnectedTo(int databaseType, const QString& location);
+QString captionWorkstationSettingsDescription(int pageType);
+
 } // namespace modProductCaption

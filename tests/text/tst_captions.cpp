@@ -153,9 +153,82 @@ const std::map<QString, Invoker>& procedures()
         {"captionCustomizeItem", [](int) { return QVariant(modProductCaption::captionCustomizeItem(QStringLiteral("a1"))); }},
         {"captionCustomizeProductButton", [](int) { return QVariant(modProductCaption::captionCustomizeProductButton()); }},
         {"captionStockSize", [](int) { return QVariant(modProductCaption::captionStockSize(QStringLiteral("a1"))); }},
+        {"captionScannerFieldName", [](int code) { return QVariant(modProductCaption::captionScannerFieldName(code)); }},
+        {"captionScannerModelName", [](int code) { return QVariant(modProductCaption::captionScannerModelName(code)); }},
+        {"captionAddUserAccount", [](int) { return QVariant(modProductCaption::captionAddUserAccount()); }},
+        {"captionEditUserAccount", [](int) { return QVariant(modProductCaption::captionEditUserAccount()); }},
+        {"captionFullNameColumn", [](int) { return QVariant(modProductCaption::captionFullNameColumn()); }},
+        {"captionUserNameColumn", [](int) { return QVariant(modProductCaption::captionUserNameColumn()); }},
+        {"captionGroupColumn", [](int) { return QVariant(modProductCaption::captionGroupColumn()); }},
+        {"captionUserGroups", [](int) { return QVariant(modProductCaption::captionUserGroups()); }},
+        {"captionAddUserGroup", [](int) { return QVariant(modProductCaption::captionAddUserGroup()); }},
+        {"captionEditUserGroup", [](int) { return QVariant(modProductCaption::captionEditUserGroup()); }},
+        {"captionDeleteUserGroup", [](int) { return QVariant(modProductCaption::captionDeleteUserGroup()); }},
+        {"captionLocations", [](int) { return QVariant(modProductCaption::captionLocations()); }},
+        {"captionAddLocationTip", [](int) { return QVariant(modProductCaption::captionAddLocationTip()); }},
+        {"captionEditLocation", [](int) { return QVariant(modProductCaption::captionEditLocation()); }},
+        {"captionDeleteLocation", [](int) { return QVariant(modProductCaption::captionDeleteLocation()); }},
+        {"captionAddLocation", [](int) { return QVariant(modProductCaption::captionAddLocation()); }},
+        {"captionAllLocations", [](int) { return QVariant(modProductCaption::captionAllLocations()); }},
+        {"captionNewEllipsis", [](int) { return QVariant(modProductCaption::captionNewEllipsis()); }},
+        {"captionEditEllipsis", [](int) { return QVariant(modProductCaption::captionEditEllipsis()); }},
+        {"captionDeleteButton", [](int) { return QVariant(modProductCaption::captionDeleteButton()); }},
+        {"captionAddCustomLog", [](int) { return QVariant(modProductCaption::captionAddCustomLog()); }},
+        {"captionEditCustomLog", [](int) { return QVariant(modProductCaption::captionEditCustomLog()); }},
+        {"captionDeleteCustomLog", [](int) { return QVariant(modProductCaption::captionDeleteCustomLog()); }},
+        {"captionLastUpdated", [](int) { return QVariant(modProductCaption::captionLastUpdated()); }},
+        {"captionDateRange", [](int) { return QVariant(modProductCaption::captionDateRange()); }},
+        {"captionLocation", [](int) { return QVariant(modProductCaption::captionLocation()); }},
+        {"captionMessage", [](int) { return QVariant(modProductCaption::captionMessage()); }},
+        {"captionAccessDenied", [](int) { return QVariant(modProductCaption::captionAccessDenied()); }},
+        {"captionAllMessagesMustBeAcknowledged", [](int) { return QVariant(modProductCaption::captionAllMessagesMustBeAcknowledged()); }},
+        {"captionEditLocationWithName", [](int) { return QVariant(modProductCaption::captionEditLocationWithName(QStringLiteral("a1"))); }},
+        {"captionLogListHeading", [](int code) { return QVariant(modProductCaption::captionLogListHeading(code)); }},
+        {"captionLogSetupTitle", [](int code) { return QVariant(modProductCaption::captionLogSetupTitle(code != 0)); }},
+        {"captionServerKeySourceName", [](int code) { return QVariant(modProductCaption::captionServerKeySourceName(code)); }},
+        {"captionNextButton", [](int) { return QVariant(modProductCaption::captionNextButton()); }},
+        {"captionNext", [](int) { return QVariant(modProductCaption::captionNext()); }},
+        {"captionBackButton", [](int) { return QVariant(modProductCaption::captionBackButton()); }},
+        {"captionFinishButton", [](int) { return QVariant(modProductCaption::captionFinishButton()); }},
+        {"captionDoneButton", [](int) { return QVariant(modProductCaption::captionDoneButton()); }},
+        {"captionOkButton", [](int) { return QVariant(modProductCaption::captionOkButton()); }},
+        {"captionMainMenu", [](int) { return QVariant(modProductCaption::captionMainMenu()); }},
+        {"captionSeeSignaturePad", [](int) { return QVariant(modProductCaption::captionSeeSignaturePad()); }},
+        {"captionPotentialWatchListMatch", [](int) { return QVariant(modProductCaption::captionPotentialWatchListMatch()); }},
+        {"captionAskUser", [](int) { return QVariant(modProductCaption::captionAskUser()); }},
+        {"captionNotAvailable", [](int) { return QVariant(modProductCaption::captionNotAvailable()); }},
+        {"captionAutoDetect", [](int) { return QVariant(modProductCaption::captionAutoDetect()); }},
+        {"captionClickToSearchForDevices", [](int) { return QVariant(modProductCaption::captionClickToSearchForDevices()); }},
+        {"captionWorkstationOptionsAndDevices", [](int) { return QVariant(modProductCaption::captionWorkstationOptionsAndDevices()); }},
+        {"captionLogOptions", [](int) { return QVariant(modProductCaption::captionLogOptions()); }},
+        {"captionEmailNotifications", [](int) { return QVariant(modProductCaption::captionEmailNotifications()); }},
+        {"captionUserAccountsSetting", [](int) { return QVariant(modProductCaption::captionUserAccountsSetting()); }},
+        {"captionKioskModeDescription", [](int) { return QVariant(modProductCaption::captionKioskModeDescription()); }},
+        {"captionEnrollmentFormTitle", [](int) { return QVariant(modProductCaption::captionEnrollmentFormTitle()); }},
+        {"captionCompleteFormInstructions", [](int code) { return QVariant(modProductCaption::captionCompleteFormInstructions(code != 0)); }},
+        {"captionTakePhotoInstructions", [](int code) { return QVariant(modProductCaption::captionTakePhotoInstructions(code != 0)); }},
+        {"captionSignatureInstructions", [](int code) { return QVariant(modProductCaption::captionSignatureInstructions(code & 1, code & 2)); }},
+        {"captionFingerprintInstructions", [](int code) { return QVariant(modProductCaption::captionFingerprintInstructions(code != 0)); }},
+        {"captionServerSettingsTitle", [](int code) { return QVariant(modProductCaption::captionServerSettingsTitle(code)); }},
+        {"captionServerSettingsDescription", [](int) { return QVariant(modProductCaption::captionServerSettingsDescription(3)); }},
+        {"captionConnectedTo", [](int code) { return QVariant(modProductCaption::captionConnectedTo(code, QStringLiteral("a2"))); }},
+        {"captionWorkstationSettingsDescription", [](int code) { return QVariant(modProductCaption::captionWorkstationSettingsDescription(code)); }},
         {"captionAutoUpdateFormulaName.noDefault", [](int) { return QVariant(modProductCaption::captionAutoUpdateFormulaName(0, true)); }},
+        {"captionServerSettingsDescription.global", [](int) { return QVariant(modProductCaption::captionServerSettingsDescription(0)); }},
+        {"captionServerSettingsDescription.more", [](int) { return QVariant(modProductCaption::captionServerSettingsDescription(0)); }},
+        {"captionServerSettingsTitle.settings", [](int) { return QVariant(modProductCaption::captionServerSettingsTitle(3)); }},
+        {"captionWorkstationSettingsDescription.task", [](int) { return QVariant(modProductCaption::captionWorkstationSettingsDescription(3)); }},
+        {"captionConnectedTo.internal", [](int) { return QVariant(modProductCaption::captionConnectedTo(0, QStringLiteral("SERVER01"))); }},
     };
     return map;
+}
+
+// Captions that join their row's text with more: numbers, separators, other captions.
+const std::set<QString>& composedCaptions()
+{
+    static const std::set<QString> names{QStringLiteral("captionInformationFieldName"), QStringLiteral("captionReportFieldName"),
+                                         QStringLiteral("captionConnectedTo")};
+    return names;
 }
 
 // The code to call a row's procedure with: a code without a row of its own for the any-other row.
@@ -225,8 +298,7 @@ private slots:
             for (const CaptionTable::Entry& row : catalogue().entries()) {
                 const QString name = QString::fromLatin1(row.procedure);
                 if (name.contains(QLatin1Char('.')) || QString::fromUtf8(row.text).contains(QStringLiteral("<ST>"))
-                    || name == QStringLiteral("captionInformationFieldName")
-                    || name == QStringLiteral("captionReportFieldName"))
+                    || composedCaptions().count(name))
                     continue;
                 QCOMPARE(procedures().at(name)(callCode(row)).toString(), catalogue().key(row));
             }
@@ -432,6 +504,72 @@ private slots:
         QCOMPARE(captionStockSize(QStringLiteral("CR80")), QStringLiteral("Kartengröße: CR80"));
         modApp::getEditionFeatures()->initialize(1);
         QCOMPARE(captionStockSize(QStringLiteral("Avery 5160")), QStringLiteral("Label Size: Avery 5160"));
+    }
+
+    void scannerFieldsAndModels()
+    {
+        for (int code : {-1, -2, 80})
+            QCOMPARE(captionScannerFieldName(code), QString());
+        QCOMPARE(captionScannerFieldName(10), QStringLiteral("Country"));
+        QCOMPARE(captionScannerFieldName(24), QStringLiteral("Country"));
+        for (int code : {0, 31, 32, 34, 37, 39, -5})
+            QCOMPARE(captionScannerModelName(code), QStringLiteral("No Scanner Found "));
+        QCOMPARE(captionScannerModelName(33), QStringLiteral("SnapShell R2"));
+        QCOMPARE(captionScannerModelName(38), QStringLiteral("SnapShell Passport R2"));
+    }
+
+    void administrationCaptions()
+    {
+        QCOMPARE(captionServerKeySourceName(2), QString());
+        QCOMPARE(captionLogListHeading(1), QStringLiteral("Logs"));
+        QCOMPARE(captionLogListHeading(0), QStringLiteral("Custom Logs"));
+        QCOMPARE(captionLogListHeading(2), QStringLiteral("Custom Logs"));
+        QCOMPARE(captionEditLocationWithName(QString()), QStringLiteral("Edit Location - []"));
+        QCOMPARE(captionAddLocationTip(), captionAddLocation());
+    }
+
+    void taskScreenCaptions()
+    {
+        QCOMPARE(captionEnrollmentFormTitle(), QStringLiteral("Registration Form"));
+        QCOMPARE(captionCompleteFormInstructions(false),
+                 QStringLiteral("Please complete the form below and click Next when you are done."));
+        QCOMPARE(captionSignatureInstructions(true, true), QStringLiteral("Please sign in the box below. Click Finish when you are done."));
+        QCOMPARE(captionSignatureInstructions(false, false),
+                 QStringLiteral("Please sign using the signature pad. Click Next when you are done."));
+        QCOMPARE(captionServerSettingsTitle(0), QStringLiteral("Quendel Server"));
+        QCOMPARE(captionServerSettingsTitle(3), QStringLiteral("Quendel Server Check In Settings"));
+        QCOMPARE(captionServerSettingsTitle(6), QStringLiteral("Quendel Server  Settings"));
+        QCOMPARE(captionServerSettingsDescription(3),
+                 QStringLiteral("Configure Check In task settings for this attendee group in the Quendel Server. These settings "
+                                "apply to all workstations."));
+        QCOMPARE(captionServerSettingsDescription(0),
+                 QStringLiteral("Configure global settings saved in the Quendel Server such as attendee groups, locations, log "
+                                "options, user accounts, e-mail notifications, and more."));
+        QCOMPARE(captionWorkstationSettingsDescription(4),
+                 QStringLiteral("Configure Check Out task settings that apply only to this workstation."));
+        QCOMPARE(captionConnectedTo(1, QStringLiteral("SERVER01")), QStringLiteral("Connected to: SERVER01"));
+        QCOMPARE(captionConnectedTo(2, QStringLiteral("SERVER01")), QStringLiteral("Connected to: Internal Quendel Server"));
+        // A connection string never shows its password.
+        QCOMPARE(captionConnectedTo(6, QStringLiteral("Provider=PostgreSQL;Host=db1;Password=s3cret")),
+                 QStringLiteral("Connected to: Provider=PostgreSQL;Host=db1;Password=****"));
+        QVERIFY(captionKioskModeDescription().contains(QStringLiteral("File menu. \r\n\r\nTo exit kiosk mode")));
+        modApp::getEditionFeatures()->initialize(2);
+        QCOMPARE(captionEnrollmentFormTitle(), QStringLiteral("Registration Form"));
+        modApp::getEditionFeatures()->initialize(1);
+        QCOMPARE(captionEnrollmentFormTitle(), QStringLiteral("New Entry Form"));
+    }
+
+    // Under German the items of the global description keep their capitals.
+    void germanKeepsTheCapitalsOfTheItems()
+    {
+        QTemporaryDir dir;
+        auto app = std::make_shared<clsApp>();
+        auto clientDB = app->getAppDatabases()->getClientDB();
+        QVERIFY(clientDB && clientDB->loadDB(dir.filePath(QStringLiteral("client.dat"))));
+        modApp::setApp(app);
+        clientDB->getDBIApp()->writeL10Language(5);
+        QVERIFY(captionServerSettingsDescription(0).contains(QStringLiteral("Attendee Groups, Locations, Log Options")));
+        modApp::setApp(nullptr);
     }
 
     void captionsComeOutTranslated()
