@@ -1,12 +1,16 @@
 #include "text/modProductCaption.h"
 
+#include "admin/clsAdminAccUser.h"
 #include "app/clsQuendelClientDBIApp.h"
 #include "app/modApp.h"
 #include "app/modProductBuild.h"
 #include "app/modProductLabel.h"
+#include "platform/Clock.h"
 #include "platform/EditionFeatures.h"
 #include "text/MessageTable.h"
 #include "text/modL10.h"
+
+#include <QLocale>
 
 namespace modProductCaption {
 namespace {
@@ -553,6 +557,194 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionConnectedTo.internal", N, "Internal Quendel Server", T},
     {"captionWorkstationSettingsDescription", N, "Configure settings that apply only to this workstation such as allowed tasks, local devices, and more.", T},
     {"captionWorkstationSettingsDescription.task", N, "Configure <ST> task settings that apply only to this workstation.", T},
+
+    // Event-log and attendance columns, log-definition choices
+    {"captionLogColumnName", 0, "Log ID", T},
+    {"captionLogColumnName", 1, "Date", T},
+    {"captionLogColumnName", 2, "Action", T},
+    {"captionLogColumnName", 3, "Result", T},
+    {"captionLogColumnName", 4, "Location", T},
+    {"captionLogColumnName", 5, "Operator User Name", T},
+    {"captionLogColumnName", 6, "Operator", T},
+    {"captionLogColumnName", 8, "Group", T},
+    {"captionLogColumnName", 14, "Comments", T},
+    {"captionAttendanceColumnName", 2, "Cardholder ID", T},
+    {"captionAttendanceColumnName", 11, "Date In", T},
+    {"captionAttendanceColumnName", 12, "Date Out", T},
+    {"captionAttendanceColumnName", 13, "Hours Worked", T},
+    {"captionAttendanceColumnName", 14, "Accumulated Hours", T},
+    {"captionAttendanceColumnName", ANY, "", T},
+    {"captionLocationScopeName", 0, "Current Location", T},
+    {"captionLocationScopeName", 1, "All Locations", T},
+    {"captionLocationScopeName", 2, "Selected Locations", T},
+    {"captionGroupScopeName", 0, "Current Group", T},
+    {"captionGroupScopeName", 1, "All Groups", T},
+    {"captionGroupScopeName", 2, "Selected Groups", T},
+    {"captionUserScopeName", 0, "Current User", T},
+    {"captionUserScopeName", 1, "All Users", T},
+    {"captionUserScopeName", 2, "Selected User", T},
+    {"captionDisplayColumnsOptionName", 0, "All Columns", T},
+    {"captionDisplayColumnsOptionName", 1, "Selected Columns", T},
+    {"captionActionsOptionName", 0, "All Actions", T},
+    {"captionActionsOptionName", 1, "Selected Actions", T},
+    {"captionDateRangeName", 0, "Custom", T},
+    {"captionDateRangeName", 1, "All Time", T},
+    {"captionDateRangeName", 2, "Today", T},
+    {"captionDateRangeName", 3, "Yesterday", T},
+    {"captionDateRangeName", 4, "This Week", T},
+    {"captionDateRangeName", 5, "Last Week", T},
+    {"captionDateRangeName", 6, "This Month", T},
+    {"captionDateRangeName", 7, "Last Month", T},
+    {"captionDateRangeName", 8, "This Year", T},
+    {"captionDateRangeName", 9, "Last Year", T},
+    {"captionNone", N, "None", T},
+    {"captionCurrentlyCheckedIn", N, "Currently Checked In", T},
+    {"captionCurrentlyCheckedOut", N, "Currently Checked Out", T},
+
+    // Printed reports, charts and log views
+    {"captionShowHorizontalLines", N, "Show Horizontal Lines", T},
+    {"captionShowVerticalLines", N, "Show Vertical Lines", T},
+    {"captionShowBoth", N, "Show Both", T},
+    {"captionUseDataForAllRemainingPrints", N, "Use this data for all remaining prints", T},
+    {"captionTotalHoursWorked", N, "Total Hours Worked:", T},
+    {"captionCalculateTotals", N, "&Calculate Totals", T},
+    {"captionThereNoLogEntriesPresent", N, "There are no log entries present for the selected log.", T},
+    {"captionThereNoDataDisplayed", N, "There is no data to be displayed.", T},
+    {"captionNoOneCheckedIn", N, "No one is currently checked in.", T},
+    {"captionConfidentialReportTitle", N, "<ST> REPORT - CONFIDENTIAL", T},
+    {"captionPrintedByLine", N, "Printed:  <ST> by <ST>", T},
+    {"captionPageOfPages", N, "Page <ST> of <ST>", T},
+    {"captionAttendanceReportTitle", N, "Attendance Report for <ST>", T},
+    {"captionLogNotFound", N, "The log \"<ST>\" could not be found.", T},
+    {"captionLogCleanupNote", N, "Log cleanup occurs when <ST> closes.", T},
+    {"captionChartCheckInsByDate", N, "Check Ins By Date", T},
+    {"captionChartCheckInsByHour", N, "Check Ins By Hour", T},
+    {"captionChartCheckOutsByDate", N, "Check Outs By Date", T},
+    {"captionChartCheckOutsByHour", N, "Check Outs By Hour", T},
+    {"captionChartFailedCheckIns", N, "Failed Check Ins", T},
+    {"captionChartFailedCheckInsByHour", N, "Failed Check Ins By Hour", T},
+    {"captionChartFailedCheckOuts", N, "Failed Check Outs", T},
+    {"captionChartFailedCheckOutsByHour", N, "Failed Check Outs By Hour", T},
+    {"captionStackedBarChart", N, "Stacked Bar Chart", T},
+    {"captionLineChart", N, "Line Chart", T},
+    {"captionBarChart", N, "Bar Chart", T},
+
+    // Company set-up, role summaries, file dialogs, companion programs, restore and profiles
+    {"captionOpenCompany", N, "Open Company", T},
+    {"captionOpenGroup", N, "Open Group", T},
+    {"captionSaveGroupAs", N, "Save Group As", T},
+    {"captionGroupFiles", N, "Group Files", T},
+    {"captionNewGroup", N, "New Group", T},
+    {"captionOpenRecordLayout", N, "Open Record Layout", T},
+    {"captionSaveRecordLayoutAs", N, "Save Record Layout As", T},
+    {"captionRecordFormFiles", N, "Record Form Files", T},
+    {"captionRecordForm", N, "Record Form", T},
+    {"captionSelectEncoder", N, "Select Encoder", T},
+    {"captionExeFiles", N, "Exe Files", T},
+    {"captionConfigureAccessControl", N, "Configure Access Control...", T},
+    {"captionEditingDesign", N, "Editing Design...", T},
+    {"captionLoginToLoadCompany", N, "To load this company database, login as an Administrator or user with company setup privileges.", T},
+    {"captionSelectSqlServerDataFolder", N, "Select Microsoft SQL Server Data Folder...", T},
+    {"captionSelectSqlServerBackupFile", N, "Select Microsoft SQL Server Backup File...", T},
+    {"captionSourceFile", N, "Source File: ", T},
+    {"captionRestoreDirections", N, "To restore a database backup, select the backup source file and then enter a unique name for the restored database.", T},
+    {"captionAccessControlAddOnName", N, "Portwarden", X},
+    {"captionCloseAddOnToReturn", N, "Close <ST> when you are finished to return to <ST>.", T},
+    {"captionCloseDesignerToReturn", N, "Close <ST> when you are finished to return to <ST>.", T},
+    {"captionServerAddressExamples", N, "Examples: SERVER01, 192.168.1.10", T},
+    {"captionEnterNewDescriptionFor", N, "Please enter a new description for <ST>.", T},
+    {"captionEnterNewNameFor", N, "Enter a new name for <ST>.", T},
+
+    // Company set-up pages and role summaries
+    {"captionLogsAndReports", N, "Logs And Reports", T},
+    {"captionSecurityPolicy", N, "Security Policy", T},
+    {"captionUserAccounts", N, "User Accounts", T},
+    {"captionSecurityPolicyNote", N, "Protect your documents by defining a security policy. A digital key may be used to encrypt your documents, rendering them unusable outside of your company. Overlay your document with a secure watermark by selecting a private image file of your choosing. All printed documents will include a watermark of the private image.", T},
+    {"captionUserAccountsNote", N, "User accounts can be used to limit the actions that can be performed once a person is logged in.", T},
+    {"captionPrivilegeAddRecords", N, "add records", T},
+    {"captionPrivilegeModifyRecords", N, "modify records", T},
+    {"captionPrivilegeDeleteRecords", N, "delete records", T},
+    {"captionPrivilegeDesign", N, "design", T},
+    {"captionPrivilegePrint", N, "print", T},
+    {"captionPrivilegeViewReports", N, "view reports", T},
+    {"captionPrivilegeManageLogs", N, "manage logs", T},
+    {"captionPrivilegeManageAttendance", N, "manage time and attendance data", T},
+    {"captionPrivilegeSetupCompany", N, "setup company", T},
+    {"captionPrivilegeConfigureLocalSettings", N, "configure local settings", T},
+    {"captionEnterNewDescription", N, "Enter New Description", T},
+    {"captionEnterNewProfileName", N, "Enter New Profile Name", T},
+
+    // Data dialogs: column formats, text transformations, image formats, grid headings and keywords
+    {"captionColumnFormatName", -1, "No Format", T},
+    {"captionColumnFormatName", 0, "Text", T},
+    {"captionColumnFormatName", 1, "Numeric", T},
+    {"captionColumnFormatName", 2, "Date and Time", T},
+    {"captionColumnFormatName", 3, "Image Path", T},
+    {"captionColumnFormatName", 4, "Binary Image", T},
+    {"captionColumnFormatName", 5, "Drop-Down List", T},
+    {"captionColumnFormatName", 6, "Boolean", T},
+    {"captionColumnFormatName", 7, "Barcode", T},
+    {"captionTextTransformationName", 0, "None", T},
+    {"captionTextTransformationName", 1, "Capitalize", T},
+    {"captionTextTransformationName", 2, "All Uppercase", T},
+    {"captionTextTransformationName", 3, "All Lowercase", T},
+    {"captionTextTransformationName", 4, "Masked", T},
+    {"captionImageFileFormatName", 0, "Bitmap (.bmp)", T},
+    {"captionImageFileFormatName", 1, "JPEG (.jpg)", T},
+    {"captionImageFileFormatName", 2, "PNG (.png)", T},
+    {"captionImageFileFormatName", 3, "TIFF (.tif)", T},
+    {"captionTabIndexColumn", N, "Tab Index", T},
+    {"captionTabOrderFieldNameColumn", N, "Field Name", T},
+    {"captionDisplayNameColumn", N, "Display Name", T},
+    {"captionTabOrderVisibleColumn", N, "Visible", T},
+    {"captionFieldNameColumn", N, "Field Name", T},
+    {"captionFieldToUpdateColumn", N, "Field to Update", T},
+    {"captionBeginColumn", N, "Begin", T},
+    {"captionLeftValue", N, "Left Value", T},
+    {"captionConditionColumn", N, "Condition", T},
+    {"captionRightValue", N, "Right Value", T},
+    {"captionEndColumn", N, "End", T},
+    {"captionFilterCombineColumn", N, "Combine", T},
+    {"captionSortOnFieldColumn", N, "Sort on Field", T},
+    {"captionSortingOrderColumn", N, "Sorting Order", T},
+    {"captionSortCombineColumn", N, "Combine", T},
+    {"captionEndKeyword", N, "END", T},
+    {"captionAndKeyword", N, "AND", T},
+
+    // Record navigation, views, record lists and the print selection
+    {"captionFirstRecordTip", N, "First Record", T},
+    {"captionPreviousRecordTip", N, "Previous Record", T},
+    {"captionCurrentRecordTip", N, "Current Record", T},
+    {"captionNextRecordTip", N, "Next Record", T},
+    {"captionLastRecordTip", N, "Last Record", T},
+    {"captionFirstPageTip", N, "First Page", T},
+    {"captionPreviousPageTip", N, "Previous Page", T},
+    {"captionCurrentPageTip", N, "Current Page", T},
+    {"captionNextPageTip", N, "Next Page", T},
+    {"captionLastPageTip", N, "Last Page", T},
+    {"captionFirstRecordMenu", N, "First Record", T},
+    {"captionPreviousRecordMenu", N, "Previous Record", T},
+    {"captionNextRecordMenu", N, "Next Record", T},
+    {"captionLastRecordMenu", N, "Last Record", T},
+    {"captionFirstPageMenu", N, "First Page", T},
+    {"captionPreviousPageMenu", N, "Previous Page", T},
+    {"captionNextPageMenu", N, "Next Page", T},
+    {"captionLastPageMenu", N, "Last Page", T},
+    {"captionOf", N, "of", T},
+    {"captionSingleRecordView", N, "Single Record View", T},
+    {"captionSpreadsheetView", N, "Spreadsheet View", T},
+    {"captionRecordNumberColumn", N, "#", T},
+    {"captionShowFrontSide", N, "Show Front Side", T},
+    {"captionShowBackSide", N, "Show Back Side", T},
+    {"captionFiltered", N, "(Filtered)", T},
+    {"captionNoRecordsSelectedForPrinting", N, "No database records are selected for printing.", T},
+    {"captionWarningDocumentContainsGraphicsOnly", N, "Warning: The document contains graphics that are only supported when the print mode is set to 'Send Bitmap'", T},
+    {"captionClickHereAutoFixProblem", N, "Click here to auto-fix this problem", T},
+    {"captionInvalidFile", N, "Invalid File", T},
+    {"captionInvalidFileExtension", N, "Invalid File Extension", T},
+    {"captionRecordsPerPage", N, "<ST> / Page", T},
+    {"captionRecordsWithName", N, "Records", T},
+    {"captionAutoNumberMarker", N, "(AutoNumber)", X},
 };
 
 const CaptionTable& table() { return catalogue(); }
@@ -983,5 +1175,185 @@ QString captionWorkstationSettingsDescription(int pageType)
         return tr("captionWorkstationSettingsDescription");
     return tr("captionWorkstationSettingsDescription.task", {captionTaskName(pageType)});
 }
+
+// Event-log and attendance columns, log-definition choices.
+
+QString captionLogColumnName(int columnCode)
+{
+    if (columnCode == 9)
+        return captionKeyFieldName(0);
+    if (columnCode >= 10 && columnCode <= 13)
+        return captionKeyFieldName(columnCode - 5);
+    if (columnCode >= 20 && columnCode <= 23)
+        return captionKeyFieldName(columnCode - 11);
+    return trCode("captionLogColumnName", columnCode);
+}
+QString captionAttendanceColumnName(int columnCode)
+{
+    // The report-field captions come translated; looked up once more, they come back unchanged.
+    if (columnCode >= 3 && columnCode <= 10)
+        return modL10::translate(captionKeyFieldName(columnCode + 2));
+    return trCode("captionAttendanceColumnName", columnCode);
+}
+QString captionLocationScopeName(int scopeCode) { return trCode("captionLocationScopeName", scopeCode); }
+QString captionGroupScopeName(int scopeCode) { return trCode("captionGroupScopeName", scopeCode); }
+QString captionUserScopeName(int scopeCode) { return trCode("captionUserScopeName", scopeCode); }
+QString captionDisplayColumnsOptionName(int option) { return trCode("captionDisplayColumnsOptionName", option); }
+QString captionActionsOptionName(int option) { return trCode("captionActionsOptionName", option); }
+QString captionDateRangeName(int dateRangeCode) { return trCode("captionDateRangeName", dateRangeCode); }
+QString captionNone() { return tr("captionNone"); }
+QString captionCurrentlyCheckedIn() { return tr("captionCurrentlyCheckedIn"); }
+QString captionCurrentlyCheckedOut() { return tr("captionCurrentlyCheckedOut"); }
+
+// Printed reports, charts and log views.
+
+QString captionShowHorizontalLines() { return tr("captionShowHorizontalLines"); }
+QString captionShowVerticalLines() { return tr("captionShowVerticalLines"); }
+QString captionShowBoth() { return tr("captionShowBoth"); }
+QString captionUseDataForAllRemainingPrints() { return tr("captionUseDataForAllRemainingPrints"); }
+QString captionTotalHoursWorked() { return tr("captionTotalHoursWorked"); }
+QString captionCalculateTotals() { return tr("captionCalculateTotals"); }
+QString captionThereNoLogEntriesPresent() { return tr("captionThereNoLogEntriesPresent"); }
+QString captionThereNoDataDisplayed() { return tr("captionThereNoDataDisplayed"); }
+QString captionNoOneCheckedIn() { return tr("captionNoOneCheckedIn"); }
+QString captionConfidentialReportTitle() { return tr("captionConfidentialReportTitle", {modProductLabel::getProductLabel().toUpper()}); }
+QString captionPrintedByLine()
+{
+    const auto user = modApp::getCurrentUser();
+    return tr("captionPrintedByLine", {QLocale::system().toString(Clock::currentDateTime(), QLocale::ShortFormat),
+                                       user ? user->getUserName() : QString()});
+}
+QString captionPageOfPages(int pageNumber, int pageCount) { return tr("captionPageOfPages", {pageNumber, pageCount}); }
+QString captionAttendanceReportTitle(const QString& personName) { return tr("captionAttendanceReportTitle", {personName}); }
+QString captionLogNotFound(const QString& logName) { return tr("captionLogNotFound", {logName}); }
+QString captionLogCleanupNote() { return tr("captionLogCleanupNote", {modProductLabel::getProductLabel()}); }
+QString captionChartCheckInsByDate() { return tr("captionChartCheckInsByDate"); }
+QString captionChartCheckInsByHour() { return tr("captionChartCheckInsByHour"); }
+QString captionChartCheckOutsByDate() { return tr("captionChartCheckOutsByDate"); }
+QString captionChartCheckOutsByHour() { return tr("captionChartCheckOutsByHour"); }
+QString captionChartFailedCheckIns() { return tr("captionChartFailedCheckIns"); }
+QString captionChartFailedCheckInsByHour() { return tr("captionChartFailedCheckInsByHour"); }
+QString captionChartFailedCheckOuts() { return tr("captionChartFailedCheckOuts"); }
+QString captionChartFailedCheckOutsByHour() { return tr("captionChartFailedCheckOutsByHour"); }
+QString captionStackedBarChart() { return tr("captionStackedBarChart"); }
+QString captionLineChart() { return tr("captionLineChart"); }
+QString captionBarChart() { return tr("captionBarChart"); }
+
+// Company set-up, role summaries, file dialogs, companion programs, restore and profiles.
+
+QString captionOpenCompany() { return tr("captionOpenCompany"); }
+QString captionOpenGroup() { return tr("captionOpenGroup"); }
+QString captionSaveGroupAs() { return tr("captionSaveGroupAs"); }
+QString captionGroupFiles() { return tr("captionGroupFiles"); }
+QString captionNewGroup() { return tr("captionNewGroup"); }
+QString captionOpenRecordLayout() { return tr("captionOpenRecordLayout"); }
+QString captionSaveRecordLayoutAs() { return tr("captionSaveRecordLayoutAs"); }
+QString captionRecordFormFiles() { return tr("captionRecordFormFiles"); }
+QString captionRecordForm() { return tr("captionRecordForm"); }
+QString captionSelectEncoder() { return tr("captionSelectEncoder"); }
+QString captionExeFiles() { return tr("captionExeFiles"); }
+QString captionConfigureAccessControl() { return tr("captionConfigureAccessControl"); }
+QString captionEditingDesign() { return tr("captionEditingDesign"); }
+QString captionLoginToLoadCompany() { return tr("captionLoginToLoadCompany"); }
+QString captionSelectSqlServerDataFolder() { return tr("captionSelectSqlServerDataFolder"); }
+QString captionSelectSqlServerBackupFile() { return tr("captionSelectSqlServerBackupFile"); }
+QString captionSourceFile() { return tr("captionSourceFile"); }
+QString captionRestoreDirections() { return tr("captionRestoreDirections"); }
+QString captionAccessControlAddOnName() { return tr("captionAccessControlAddOnName"); }
+QString captionCloseAddOnToReturn()
+{
+    return tr("captionCloseAddOnToReturn", {captionAccessControlAddOnName(), modProductLabel::getProductLabel()});
+}
+QString captionCloseDesignerToReturn()
+{
+    return tr("captionCloseDesignerToReturn", {modProductLabel::getDesignerProductLabel(), modProductLabel::getProductLabel()});
+}
+QString captionServerAddressExamples() { return tr("captionServerAddressExamples"); }
+QString captionEnterNewDescriptionFor(const QString& profileName) { return tr("captionEnterNewDescriptionFor", {profileName}); }
+QString captionEnterNewNameFor(const QString& currentName) { return tr("captionEnterNewNameFor", {currentName}); }
+
+// Company set-up pages and role summaries.
+
+QString captionLogsAndReports() { return tr("captionLogsAndReports"); }
+QString captionSecurityPolicy() { return tr("captionSecurityPolicy"); }
+QString captionUserAccounts() { return tr("captionUserAccounts"); }
+QString captionSecurityPolicyNote() { return tr("captionSecurityPolicyNote"); }
+QString captionUserAccountsNote() { return tr("captionUserAccountsNote"); }
+QString captionPrivilegeAddRecords() { return tr("captionPrivilegeAddRecords"); }
+QString captionPrivilegeModifyRecords() { return tr("captionPrivilegeModifyRecords"); }
+QString captionPrivilegeDeleteRecords() { return tr("captionPrivilegeDeleteRecords"); }
+QString captionPrivilegeDesign() { return tr("captionPrivilegeDesign"); }
+QString captionPrivilegePrint() { return tr("captionPrivilegePrint"); }
+QString captionPrivilegeViewReports() { return tr("captionPrivilegeViewReports"); }
+QString captionPrivilegeManageLogs() { return tr("captionPrivilegeManageLogs"); }
+QString captionPrivilegeManageAttendance() { return tr("captionPrivilegeManageAttendance"); }
+QString captionPrivilegeSetupCompany() { return tr("captionPrivilegeSetupCompany"); }
+QString captionPrivilegeConfigureLocalSettings() { return tr("captionPrivilegeConfigureLocalSettings"); }
+QString captionEnterNewDescription() { return tr("captionEnterNewDescription"); }
+QString captionEnterNewProfileName() { return tr("captionEnterNewProfileName"); }
+
+// Data dialogs: column formats, text transformations, image formats, grid headings and keywords.
+
+QString captionColumnFormatName(int formatCode) { return trCode("captionColumnFormatName", formatCode); }
+QString captionTextTransformationName(int transformationCode) { return trCode("captionTextTransformationName", transformationCode); }
+QString captionImageFileFormatName(int formatCode) { return trCode("captionImageFileFormatName", formatCode); }
+QString captionTabIndexColumn() { return tr("captionTabIndexColumn"); }
+QString captionTabOrderFieldNameColumn() { return tr("captionTabOrderFieldNameColumn"); }
+QString captionDisplayNameColumn() { return tr("captionDisplayNameColumn"); }
+QString captionTabOrderVisibleColumn() { return tr("captionTabOrderVisibleColumn"); }
+QString captionFieldNameColumn() { return tr("captionFieldNameColumn"); }
+QString captionFieldToUpdateColumn() { return tr("captionFieldToUpdateColumn"); }
+QString captionBeginColumn() { return tr("captionBeginColumn"); }
+QString captionLeftValue() { return tr("captionLeftValue"); }
+QString captionConditionColumn() { return tr("captionConditionColumn"); }
+QString captionRightValue() { return tr("captionRightValue"); }
+QString captionEndColumn() { return tr("captionEndColumn"); }
+QString captionFilterCombineColumn() { return tr("captionFilterCombineColumn"); }
+QString captionSortOnFieldColumn() { return tr("captionSortOnFieldColumn"); }
+QString captionSortingOrderColumn() { return tr("captionSortingOrderColumn"); }
+QString captionSortCombineColumn() { return tr("captionSortCombineColumn"); }
+QString captionEndKeyword() { return tr("captionEndKeyword"); }
+QString captionAndKeyword() { return tr("captionAndKeyword"); }
+
+// Record navigation, views, record lists and the print selection.
+
+QString captionFirstRecordTip() { return tr("captionFirstRecordTip"); }
+QString captionPreviousRecordTip() { return tr("captionPreviousRecordTip"); }
+QString captionCurrentRecordTip() { return tr("captionCurrentRecordTip"); }
+QString captionNextRecordTip() { return tr("captionNextRecordTip"); }
+QString captionLastRecordTip() { return tr("captionLastRecordTip"); }
+QString captionFirstPageTip() { return tr("captionFirstPageTip"); }
+QString captionPreviousPageTip() { return tr("captionPreviousPageTip"); }
+QString captionCurrentPageTip() { return tr("captionCurrentPageTip"); }
+QString captionNextPageTip() { return tr("captionNextPageTip"); }
+QString captionLastPageTip() { return tr("captionLastPageTip"); }
+QString captionFirstRecordMenu() { return tr("captionFirstRecordMenu"); }
+QString captionPreviousRecordMenu() { return tr("captionPreviousRecordMenu"); }
+QString captionNextRecordMenu() { return tr("captionNextRecordMenu"); }
+QString captionLastRecordMenu() { return tr("captionLastRecordMenu"); }
+QString captionFirstPageMenu() { return tr("captionFirstPageMenu"); }
+QString captionPreviousPageMenu() { return tr("captionPreviousPageMenu"); }
+QString captionNextPageMenu() { return tr("captionNextPageMenu"); }
+QString captionLastPageMenu() { return tr("captionLastPageMenu"); }
+QString captionOf() { return tr("captionOf"); }
+QString captionSingleRecordView() { return tr("captionSingleRecordView"); }
+QString captionSpreadsheetView() { return tr("captionSpreadsheetView"); }
+QString captionRecordNumberColumn() { return tr("captionRecordNumberColumn"); }
+QString captionShowFrontSide() { return tr("captionShowFrontSide"); }
+QString captionShowBackSide() { return tr("captionShowBackSide"); }
+QString captionFiltered() { return tr("captionFiltered"); }
+QString captionNoRecordsSelectedForPrinting() { return tr("captionNoRecordsSelectedForPrinting"); }
+QString captionWarningDocumentContainsGraphicsOnly() { return tr("captionWarningDocumentContainsGraphicsOnly"); }
+QString captionClickHereAutoFixProblem() { return tr("captionClickHereAutoFixProblem"); }
+QString captionInvalidFile() { return tr("captionInvalidFile"); }
+QString captionInvalidFileExtension() { return tr("captionInvalidFileExtension"); }
+QString captionRecordsPerPage(int recordCount) { return tr("captionRecordsPerPage", {recordCount}); }
+QString captionRecordsWithName(const QString& name)
+{
+    // The name and its brackets are no part of the key.
+    const QString records = tr("captionRecordsWithName");
+    return name.isEmpty() ? records : records + QStringLiteral(" [") + name + QLatin1Char(']');
+}
+QString captionAutoNumberMarker() { return tr("captionAutoNumberMarker"); }
 
 } // namespace modProductCaption

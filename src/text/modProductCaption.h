@@ -278,4 +278,149 @@ QString captionServerSettingsDescription(int pageType);
 QString captionConnectedTo(int databaseType, const QString& location);
 QString captionWorkstationSettingsDescription(int pageType);
 
+// Event-log and attendance columns, log-definition choices
+// Event-log display columns; key-field columns take the key-field captions.
+QString captionLogColumnName(int columnCode);
+QString captionAttendanceColumnName(int columnCode);
+QString captionLocationScopeName(int scopeCode);
+QString captionGroupScopeName(int scopeCode);
+QString captionUserScopeName(int scopeCode);
+QString captionDisplayColumnsOptionName(int option);
+QString captionActionsOptionName(int option);
+QString captionDateRangeName(int dateRangeCode);
+QString captionNone();
+QString captionCurrentlyCheckedIn();
+QString captionCurrentlyCheckedOut();
+
+// Printed reports, charts and log views
+QString captionShowHorizontalLines();
+QString captionShowVerticalLines();
+QString captionShowBoth();
+QString captionUseDataForAllRemainingPrints();
+QString captionTotalHoursWorked();
+QString captionCalculateTotals();
+QString captionThereNoLogEntriesPresent();
+QString captionThereNoDataDisplayed();
+QString captionNoOneCheckedIn();
+QString captionConfidentialReportTitle();
+QString captionPrintedByLine();
+QString captionPageOfPages(int pageNumber, int pageCount);
+QString captionAttendanceReportTitle(const QString& personName);
+QString captionLogNotFound(const QString& logName);
+QString captionLogCleanupNote();
+QString captionChartCheckInsByDate();
+QString captionChartCheckInsByHour();
+QString captionChartCheckOutsByDate();
+QString captionChartCheckOutsByHour();
+QString captionChartFailedCheckIns();
+QString captionChartFailedCheckInsByHour();
+QString captionChartFailedCheckOuts();
+QString captionChartFailedCheckOutsByHour();
+QString captionStackedBarChart();
+QString captionLineChart();
+QString captionBarChart();
+
+// Company set-up, role summaries, file dialogs, companion programs, restore and profiles
+QString captionOpenCompany();
+QString captionOpenGroup();
+QString captionSaveGroupAs();
+QString captionGroupFiles();
+QString captionNewGroup();
+QString captionOpenRecordLayout();
+QString captionSaveRecordLayoutAs();
+QString captionRecordFormFiles();
+QString captionRecordForm();
+QString captionSelectEncoder();
+QString captionExeFiles();
+QString captionConfigureAccessControl();
+QString captionEditingDesign();
+QString captionLoginToLoadCompany();
+QString captionSelectSqlServerDataFolder();
+QString captionSelectSqlServerBackupFile();
+QString captionSourceFile();
+QString captionRestoreDirections();
+QString captionAccessControlAddOnName();
+QString captionCloseAddOnToReturn();
+QString captionCloseDesignerToReturn();
+QString captionServerAddressExamples();
+QString captionEnterNewDescriptionFor(const QString& profileName);
+QString captionEnterNewNameFor(const QString& currentName);
+
+// Company set-up pages and role summaries
+QString captionLogsAndReports();
+QString captionSecurityPolicy();
+QString captionUserAccounts();
+QString captionSecurityPolicyNote();
+QString captionUserAccountsNote();
+QString captionPrivilegeAddRecords();
+QString captionPrivilegeModifyRecords();
+QString captionPrivilegeDeleteRecords();
+QString captionPrivilegeDesign();
+QString captionPrivilegePrint();
+QString captionPrivilegeViewReports();
+QString captionPrivilegeManageLogs();
+QString captionPrivilegeManageAttendance();
+QString captionPrivilegeSetupCompany();
+QString captionPrivilegeConfigureLocalSettings();
+QString captionEnterNewDescription();
+QString captionEnterNewProfileName();
+
+// Data dialogs: column formats, text transformations, image formats, grid headings and keywords
+QString captionColumnFormatName(int formatCode);
+QString captionTextTransformationName(int transformationCode);
+QString captionImageFileFormatName(int formatCode);
+QString captionTabIndexColumn();
+QString captionTabOrderFieldNameColumn();
+QString captionDisplayNameColumn();
+QString captionTabOrderVisibleColumn();
+QString captionFieldNameColumn();
+QString captionFieldToUpdateColumn();
+QString captionBeginColumn();
+QString captionLeftValue();
+QString captionConditionColumn();
+QString captionRightValue();
+QString captionEndColumn();
+QString captionFilterCombineColumn();
+QString captionSortOnFieldColumn();
+QString captionSortingOrderColumn();
+QString captionSortCombineColumn();
+QString captionEndKeyword();
+QString captionAndKeyword();
+
+// Record navigation, views, record lists and the print selection
+QString captionFirstRecordTip();
+QString captionPreviousRecordTip();
+QString captionCurrentRecordTip();
+QString captionNextRecordTip();
+QString captionLastRecordTip();
+QString captionFirstPageTip();
+QString captionPreviousPageTip();
+QString captionCurrentPageTip();
+QString captionNextPageTip();
+QString captionLastPageTip();
+QString captionFirstRecordMenu();
+QString captionPreviousRecordMenu();
+QString captionNextRecordMenu();
+QString captionLastRecordMenu();
+QString captionFirstPageMenu();
+QString captionPreviousPageMenu();
+QString captionNextPageMenu();
+QString captionLastPageMenu();
+QString captionOf();
+QString captionSingleRecordView();
+QString captionSpreadsheetView();
+QString captionRecordNumberColumn();
+QString captionShowFrontSide();
+QString captionShowBackSide();
+QString captionFiltered();
+QString captionNoRecordsSelectedForPrinting();
+QString captionWarningDocumentContainsGraphicsOnly();
+QString captionClickHereAutoFixProblem();
+QString captionInvalidFile();
+QString captionInvalidFileExtension();
+QString captionRecordsPerPage(int recordCount);
+QString captionRecordsWithName(const QString& name);
+// The same in every language: record screens show it in place of a value.
+QString captionAutoNumberMarker();
+
 } // namespace modProductCaption

@@ -41,6 +41,8 @@ inline QString escaped(QString text)
     text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    if (text.startsWith(QLatin1Char('#')) || text.startsWith(QLatin1Char('@')))
+        text.prepend(QLatin1Char('\\'));
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "app/clsQuendelClientDB.h"
 #include "app/clsQuendelClientDBIApp.h"
 #include "app/modApp.h"
+#include "platform/Clock.h"
 #include "platform/EditionFeatures.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
@@ -213,6 +214,137 @@ const std::map<QString, Invoker>& procedures()
         {"captionServerSettingsDescription", [](int) { return QVariant(modProductCaption::captionServerSettingsDescription(3)); }},
         {"captionConnectedTo", [](int code) { return QVariant(modProductCaption::captionConnectedTo(code, QStringLiteral("a2"))); }},
         {"captionWorkstationSettingsDescription", [](int code) { return QVariant(modProductCaption::captionWorkstationSettingsDescription(code)); }},
+        {"captionLogColumnName", [](int code) { return QVariant(modProductCaption::captionLogColumnName(code)); }},
+        {"captionAttendanceColumnName", [](int code) { return QVariant(modProductCaption::captionAttendanceColumnName(code)); }},
+        {"captionLocationScopeName", [](int code) { return QVariant(modProductCaption::captionLocationScopeName(code)); }},
+        {"captionGroupScopeName", [](int code) { return QVariant(modProductCaption::captionGroupScopeName(code)); }},
+        {"captionUserScopeName", [](int code) { return QVariant(modProductCaption::captionUserScopeName(code)); }},
+        {"captionDisplayColumnsOptionName", [](int code) { return QVariant(modProductCaption::captionDisplayColumnsOptionName(code)); }},
+        {"captionActionsOptionName", [](int code) { return QVariant(modProductCaption::captionActionsOptionName(code)); }},
+        {"captionDateRangeName", [](int code) { return QVariant(modProductCaption::captionDateRangeName(code)); }},
+        {"captionNone", [](int) { return QVariant(modProductCaption::captionNone()); }},
+        {"captionCurrentlyCheckedIn", [](int) { return QVariant(modProductCaption::captionCurrentlyCheckedIn()); }},
+        {"captionCurrentlyCheckedOut", [](int) { return QVariant(modProductCaption::captionCurrentlyCheckedOut()); }},
+        {"captionShowHorizontalLines", [](int) { return QVariant(modProductCaption::captionShowHorizontalLines()); }},
+        {"captionShowVerticalLines", [](int) { return QVariant(modProductCaption::captionShowVerticalLines()); }},
+        {"captionShowBoth", [](int) { return QVariant(modProductCaption::captionShowBoth()); }},
+        {"captionUseDataForAllRemainingPrints", [](int) { return QVariant(modProductCaption::captionUseDataForAllRemainingPrints()); }},
+        {"captionTotalHoursWorked", [](int) { return QVariant(modProductCaption::captionTotalHoursWorked()); }},
+        {"captionCalculateTotals", [](int) { return QVariant(modProductCaption::captionCalculateTotals()); }},
+        {"captionThereNoLogEntriesPresent", [](int) { return QVariant(modProductCaption::captionThereNoLogEntriesPresent()); }},
+        {"captionThereNoDataDisplayed", [](int) { return QVariant(modProductCaption::captionThereNoDataDisplayed()); }},
+        {"captionNoOneCheckedIn", [](int) { return QVariant(modProductCaption::captionNoOneCheckedIn()); }},
+        {"captionConfidentialReportTitle", [](int) { return QVariant(modProductCaption::captionConfidentialReportTitle()); }},
+        {"captionPrintedByLine", [](int) { return QVariant(modProductCaption::captionPrintedByLine()); }},
+        {"captionPageOfPages", [](int code) { return QVariant(modProductCaption::captionPageOfPages(code, 2)); }},
+        {"captionAttendanceReportTitle", [](int) { return QVariant(modProductCaption::captionAttendanceReportTitle(QStringLiteral("a1"))); }},
+        {"captionLogNotFound", [](int) { return QVariant(modProductCaption::captionLogNotFound(QStringLiteral("a1"))); }},
+        {"captionLogCleanupNote", [](int) { return QVariant(modProductCaption::captionLogCleanupNote()); }},
+        {"captionChartCheckInsByDate", [](int) { return QVariant(modProductCaption::captionChartCheckInsByDate()); }},
+        {"captionChartCheckInsByHour", [](int) { return QVariant(modProductCaption::captionChartCheckInsByHour()); }},
+        {"captionChartCheckOutsByDate", [](int) { return QVariant(modProductCaption::captionChartCheckOutsByDate()); }},
+        {"captionChartCheckOutsByHour", [](int) { return QVariant(modProductCaption::captionChartCheckOutsByHour()); }},
+        {"captionChartFailedCheckIns", [](int) { return QVariant(modProductCaption::captionChartFailedCheckIns()); }},
+        {"captionChartFailedCheckInsByHour", [](int) { return QVariant(modProductCaption::captionChartFailedCheckInsByHour()); }},
+        {"captionChartFailedCheckOuts", [](int) { return QVariant(modProductCaption::captionChartFailedCheckOuts()); }},
+        {"captionChartFailedCheckOutsByHour", [](int) { return QVariant(modProductCaption::captionChartFailedCheckOutsByHour()); }},
+        {"captionStackedBarChart", [](int) { return QVariant(modProductCaption::captionStackedBarChart()); }},
+        {"captionLineChart", [](int) { return QVariant(modProductCaption::captionLineChart()); }},
+        {"captionBarChart", [](int) { return QVariant(modProductCaption::captionBarChart()); }},
+        {"captionOpenCompany", [](int) { return QVariant(modProductCaption::captionOpenCompany()); }},
+        {"captionOpenGroup", [](int) { return QVariant(modProductCaption::captionOpenGroup()); }},
+        {"captionSaveGroupAs", [](int) { return QVariant(modProductCaption::captionSaveGroupAs()); }},
+        {"captionGroupFiles", [](int) { return QVariant(modProductCaption::captionGroupFiles()); }},
+        {"captionNewGroup", [](int) { return QVariant(modProductCaption::captionNewGroup()); }},
+        {"captionOpenRecordLayout", [](int) { return QVariant(modProductCaption::captionOpenRecordLayout()); }},
+        {"captionSaveRecordLayoutAs", [](int) { return QVariant(modProductCaption::captionSaveRecordLayoutAs()); }},
+        {"captionRecordFormFiles", [](int) { return QVariant(modProductCaption::captionRecordFormFiles()); }},
+        {"captionRecordForm", [](int) { return QVariant(modProductCaption::captionRecordForm()); }},
+        {"captionSelectEncoder", [](int) { return QVariant(modProductCaption::captionSelectEncoder()); }},
+        {"captionExeFiles", [](int) { return QVariant(modProductCaption::captionExeFiles()); }},
+        {"captionConfigureAccessControl", [](int) { return QVariant(modProductCaption::captionConfigureAccessControl()); }},
+        {"captionEditingDesign", [](int) { return QVariant(modProductCaption::captionEditingDesign()); }},
+        {"captionLoginToLoadCompany", [](int) { return QVariant(modProductCaption::captionLoginToLoadCompany()); }},
+        {"captionSelectSqlServerDataFolder", [](int) { return QVariant(modProductCaption::captionSelectSqlServerDataFolder()); }},
+        {"captionSelectSqlServerBackupFile", [](int) { return QVariant(modProductCaption::captionSelectSqlServerBackupFile()); }},
+        {"captionSourceFile", [](int) { return QVariant(modProductCaption::captionSourceFile()); }},
+        {"captionRestoreDirections", [](int) { return QVariant(modProductCaption::captionRestoreDirections()); }},
+        {"captionAccessControlAddOnName", [](int) { return QVariant(modProductCaption::captionAccessControlAddOnName()); }},
+        {"captionCloseAddOnToReturn", [](int) { return QVariant(modProductCaption::captionCloseAddOnToReturn()); }},
+        {"captionCloseDesignerToReturn", [](int) { return QVariant(modProductCaption::captionCloseDesignerToReturn()); }},
+        {"captionServerAddressExamples", [](int) { return QVariant(modProductCaption::captionServerAddressExamples()); }},
+        {"captionEnterNewDescriptionFor", [](int) { return QVariant(modProductCaption::captionEnterNewDescriptionFor(QStringLiteral("a1"))); }},
+        {"captionEnterNewNameFor", [](int) { return QVariant(modProductCaption::captionEnterNewNameFor(QStringLiteral("a1"))); }},
+        {"captionLogsAndReports", [](int) { return QVariant(modProductCaption::captionLogsAndReports()); }},
+        {"captionSecurityPolicy", [](int) { return QVariant(modProductCaption::captionSecurityPolicy()); }},
+        {"captionUserAccounts", [](int) { return QVariant(modProductCaption::captionUserAccounts()); }},
+        {"captionSecurityPolicyNote", [](int) { return QVariant(modProductCaption::captionSecurityPolicyNote()); }},
+        {"captionUserAccountsNote", [](int) { return QVariant(modProductCaption::captionUserAccountsNote()); }},
+        {"captionPrivilegeAddRecords", [](int) { return QVariant(modProductCaption::captionPrivilegeAddRecords()); }},
+        {"captionPrivilegeModifyRecords", [](int) { return QVariant(modProductCaption::captionPrivilegeModifyRecords()); }},
+        {"captionPrivilegeDeleteRecords", [](int) { return QVariant(modProductCaption::captionPrivilegeDeleteRecords()); }},
+        {"captionPrivilegeDesign", [](int) { return QVariant(modProductCaption::captionPrivilegeDesign()); }},
+        {"captionPrivilegePrint", [](int) { return QVariant(modProductCaption::captionPrivilegePrint()); }},
+        {"captionPrivilegeViewReports", [](int) { return QVariant(modProductCaption::captionPrivilegeViewReports()); }},
+        {"captionPrivilegeManageLogs", [](int) { return QVariant(modProductCaption::captionPrivilegeManageLogs()); }},
+        {"captionPrivilegeManageAttendance", [](int) { return QVariant(modProductCaption::captionPrivilegeManageAttendance()); }},
+        {"captionPrivilegeSetupCompany", [](int) { return QVariant(modProductCaption::captionPrivilegeSetupCompany()); }},
+        {"captionPrivilegeConfigureLocalSettings", [](int) { return QVariant(modProductCaption::captionPrivilegeConfigureLocalSettings()); }},
+        {"captionEnterNewDescription", [](int) { return QVariant(modProductCaption::captionEnterNewDescription()); }},
+        {"captionEnterNewProfileName", [](int) { return QVariant(modProductCaption::captionEnterNewProfileName()); }},
+        {"captionColumnFormatName", [](int code) { return QVariant(modProductCaption::captionColumnFormatName(code)); }},
+        {"captionTextTransformationName", [](int code) { return QVariant(modProductCaption::captionTextTransformationName(code)); }},
+        {"captionImageFileFormatName", [](int code) { return QVariant(modProductCaption::captionImageFileFormatName(code)); }},
+        {"captionTabIndexColumn", [](int) { return QVariant(modProductCaption::captionTabIndexColumn()); }},
+        {"captionTabOrderFieldNameColumn", [](int) { return QVariant(modProductCaption::captionTabOrderFieldNameColumn()); }},
+        {"captionDisplayNameColumn", [](int) { return QVariant(modProductCaption::captionDisplayNameColumn()); }},
+        {"captionTabOrderVisibleColumn", [](int) { return QVariant(modProductCaption::captionTabOrderVisibleColumn()); }},
+        {"captionFieldNameColumn", [](int) { return QVariant(modProductCaption::captionFieldNameColumn()); }},
+        {"captionFieldToUpdateColumn", [](int) { return QVariant(modProductCaption::captionFieldToUpdateColumn()); }},
+        {"captionBeginColumn", [](int) { return QVariant(modProductCaption::captionBeginColumn()); }},
+        {"captionLeftValue", [](int) { return QVariant(modProductCaption::captionLeftValue()); }},
+        {"captionConditionColumn", [](int) { return QVariant(modProductCaption::captionConditionColumn()); }},
+        {"captionRightValue", [](int) { return QVariant(modProductCaption::captionRightValue()); }},
+        {"captionEndColumn", [](int) { return QVariant(modProductCaption::captionEndColumn()); }},
+        {"captionFilterCombineColumn", [](int) { return QVariant(modProductCaption::captionFilterCombineColumn()); }},
+        {"captionSortOnFieldColumn", [](int) { return QVariant(modProductCaption::captionSortOnFieldColumn()); }},
+        {"captionSortingOrderColumn", [](int) { return QVariant(modProductCaption::captionSortingOrderColumn()); }},
+        {"captionSortCombineColumn", [](int) { return QVariant(modProductCaption::captionSortCombineColumn()); }},
+        {"captionEndKeyword", [](int) { return QVariant(modProductCaption::captionEndKeyword()); }},
+        {"captionAndKeyword", [](int) { return QVariant(modProductCaption::captionAndKeyword()); }},
+        {"captionFirstRecordTip", [](int) { return QVariant(modProductCaption::captionFirstRecordTip()); }},
+        {"captionPreviousRecordTip", [](int) { return QVariant(modProductCaption::captionPreviousRecordTip()); }},
+        {"captionCurrentRecordTip", [](int) { return QVariant(modProductCaption::captionCurrentRecordTip()); }},
+        {"captionNextRecordTip", [](int) { return QVariant(modProductCaption::captionNextRecordTip()); }},
+        {"captionLastRecordTip", [](int) { return QVariant(modProductCaption::captionLastRecordTip()); }},
+        {"captionFirstPageTip", [](int) { return QVariant(modProductCaption::captionFirstPageTip()); }},
+        {"captionPreviousPageTip", [](int) { return QVariant(modProductCaption::captionPreviousPageTip()); }},
+        {"captionCurrentPageTip", [](int) { return QVariant(modProductCaption::captionCurrentPageTip()); }},
+        {"captionNextPageTip", [](int) { return QVariant(modProductCaption::captionNextPageTip()); }},
+        {"captionLastPageTip", [](int) { return QVariant(modProductCaption::captionLastPageTip()); }},
+        {"captionFirstRecordMenu", [](int) { return QVariant(modProductCaption::captionFirstRecordMenu()); }},
+        {"captionPreviousRecordMenu", [](int) { return QVariant(modProductCaption::captionPreviousRecordMenu()); }},
+        {"captionNextRecordMenu", [](int) { return QVariant(modProductCaption::captionNextRecordMenu()); }},
+        {"captionLastRecordMenu", [](int) { return QVariant(modProductCaption::captionLastRecordMenu()); }},
+        {"captionFirstPageMenu", [](int) { return QVariant(modProductCaption::captionFirstPageMenu()); }},
+        {"captionPreviousPageMenu", [](int) { return QVariant(modProductCaption::captionPreviousPageMenu()); }},
+        {"captionNextPageMenu", [](int) { return QVariant(modProductCaption::captionNextPageMenu()); }},
+        {"captionLastPageMenu", [](int) { return QVariant(modProductCaption::captionLastPageMenu()); }},
+        {"captionOf", [](int) { return QVariant(modProductCaption::captionOf()); }},
+        {"captionSingleRecordView", [](int) { return QVariant(modProductCaption::captionSingleRecordView()); }},
+        {"captionSpreadsheetView", [](int) { return QVariant(modProductCaption::captionSpreadsheetView()); }},
+        {"captionRecordNumberColumn", [](int) { return QVariant(modProductCaption::captionRecordNumberColumn()); }},
+        {"captionShowFrontSide", [](int) { return QVariant(modProductCaption::captionShowFrontSide()); }},
+        {"captionShowBackSide", [](int) { return QVariant(modProductCaption::captionShowBackSide()); }},
+        {"captionFiltered", [](int) { return QVariant(modProductCaption::captionFiltered()); }},
+        {"captionNoRecordsSelectedForPrinting", [](int) { return QVariant(modProductCaption::captionNoRecordsSelectedForPrinting()); }},
+        {"captionWarningDocumentContainsGraphicsOnly", [](int) { return QVariant(modProductCaption::captionWarningDocumentContainsGraphicsOnly()); }},
+        {"captionClickHereAutoFixProblem", [](int) { return QVariant(modProductCaption::captionClickHereAutoFixProblem()); }},
+        {"captionInvalidFile", [](int) { return QVariant(modProductCaption::captionInvalidFile()); }},
+        {"captionInvalidFileExtension", [](int) { return QVariant(modProductCaption::captionInvalidFileExtension()); }},
+        {"captionRecordsPerPage", [](int code) { return QVariant(modProductCaption::captionRecordsPerPage(code)); }},
+        {"captionRecordsWithName", [](int) { return QVariant(modProductCaption::captionRecordsWithName(QStringLiteral("a1"))); }},
+        {"captionAutoNumberMarker", [](int) { return QVariant(modProductCaption::captionAutoNumberMarker()); }},
         {"captionAutoUpdateFormulaName.noDefault", [](int) { return QVariant(modProductCaption::captionAutoUpdateFormulaName(0, true)); }},
         {"captionServerSettingsDescription.global", [](int) { return QVariant(modProductCaption::captionServerSettingsDescription(0)); }},
         {"captionServerSettingsDescription.more", [](int) { return QVariant(modProductCaption::captionServerSettingsDescription(0)); }},
@@ -227,7 +359,7 @@ const std::map<QString, Invoker>& procedures()
 const std::set<QString>& composedCaptions()
 {
     static const std::set<QString> names{QStringLiteral("captionInformationFieldName"), QStringLiteral("captionReportFieldName"),
-                                         QStringLiteral("captionConnectedTo")};
+                                         QStringLiteral("captionConnectedTo"), QStringLiteral("captionRecordsWithName")};
     return names;
 }
 
@@ -280,6 +412,8 @@ private slots:
         MarkedGerman german(keys);
         QVERIFY(german.isReady());
         Capture capture;
+        // The printed-by line carries the time: both runs at one moment.
+        Clock::setFixed(QDateTime(QDate(2026, 12, 17), QTime(9, 5)));
         for (const CaptionTable::Entry& row : catalogue().entries()) {
             if ((row.flags & CaptionTable::AsIs) || !*row.text)
                 continue; // shown as is, or the localiser's answer for the empty key
@@ -288,6 +422,7 @@ private slots:
             checkThroughLocaliser(capture, QString::fromLatin1(row.procedure) + QLatin1Char(' ') + QString::number(code),
                                   [&] { return call(code); });
         }
+        Clock::clearFixed();
     }
 
     // A row without places is its procedure's caption for its code, in both editions.
@@ -570,6 +705,71 @@ private slots:
         clientDB->getDBIApp()->writeL10Language(5);
         QVERIFY(captionServerSettingsDescription(0).contains(QStringLiteral("Attendee Groups, Locations, Log Options")));
         modApp::setApp(nullptr);
+    }
+
+    void logColumnsAndChoices()
+    {
+        for (int code : {7, 15, 19, 24, -1})
+            QCOMPARE(captionLogColumnName(code), QString());
+        QCOMPARE(captionLogColumnName(9), QStringLiteral("Cardholder ID"));
+        QCOMPARE(captionLogColumnName(13), QStringLiteral("Report Field 4"));
+        QCOMPARE(captionLogColumnName(20), QStringLiteral("Report Field 5"));
+        QCOMPARE(captionAttendanceColumnName(1), QString());
+        QCOMPARE(captionAttendanceColumnName(15), QString());
+        QCOMPARE(captionAttendanceColumnName(10), QStringLiteral("Report Field 8"));
+        QCOMPARE(captionAttendanceColumnName(13), QStringLiteral("Hours Worked"));
+        QCOMPARE(captionUserScopeName(2), QStringLiteral("Selected User"));
+        for (int code : {3, -1}) {
+            QCOMPARE(captionLocationScopeName(code), QString());
+            QCOMPARE(captionGroupScopeName(code), QString());
+            QCOMPARE(captionUserScopeName(code), QString());
+        }
+        QCOMPARE(captionDateRangeName(4), QStringLiteral("This Week"));
+        QCOMPARE(captionDateRangeName(5), QStringLiteral("Last Week"));
+        QCOMPARE(captionDateRangeName(10), QString());
+    }
+
+    void reportCaptions()
+    {
+        QCOMPARE(captionConfidentialReportTitle(), QStringLiteral("RALLYON REPORT - CONFIDENTIAL"));
+        QCOMPARE(captionPageOfPages(3, 2), QStringLiteral("Page 3 of 2"));
+        QCOMPARE(captionLogNotFound(QStringLiteral("Visitors")), QStringLiteral("The log \"Visitors\" could not be found."));
+        QCOMPARE(captionLogCleanupNote(), QStringLiteral("Log cleanup occurs when Rallyon closes."));
+        Clock::setFixed(QDateTime(QDate(2026, 12, 17), QTime(9, 5)));
+        QCOMPARE(captionPrintedByLine(),
+                 QStringLiteral("Printed:  ") + QLocale::system().toString(Clock::currentDateTime(), QLocale::ShortFormat)
+                     + QStringLiteral(" by "));
+        Clock::clearFixed();
+    }
+
+    void companySetUpCaptions()
+    {
+        const QStringList summary{captionPrivilegePrint(), captionPrivilegeSetupCompany()};
+        QCOMPARE(summary.join(QStringLiteral(", ")), QStringLiteral("print, setup company"));
+        QCOMPARE(captionCloseAddOnToReturn(), QStringLiteral("Close Portwarden when you are finished to return to Rallyon."));
+        QCOMPARE(captionCloseDesignerToReturn(), QStringLiteral("Close Cardyne when you are finished to return to Rallyon."));
+        QCOMPARE(captionSourceFile() + QStringLiteral("backup.bak"), QStringLiteral("Source File: backup.bak"));
+        useLanguage(5);
+        QCOMPARE(captionAccessControlAddOnName(), QStringLiteral("Portwarden"));
+    }
+
+    void dataDialogCaptions()
+    {
+        QCOMPARE(captionColumnFormatName(-1), QStringLiteral("No Format"));
+        QCOMPARE(captionColumnFormatName(8), QString());
+        QCOMPARE(captionColumnFormatName(-2), QString());
+        QCOMPARE(captionTextTransformationName(5), QString());
+        QCOMPARE(captionTextTransformationName(-1), QString());
+        QCOMPARE(captionImageFileFormatName(4), QString());
+        QCOMPARE(captionFieldNameColumn(), captionTabOrderFieldNameColumn());
+        QCOMPARE(captionSortCombineColumn(), captionFilterCombineColumn());
+        QCOMPARE(captionRecordsWithName(QStringLiteral("Guests")), QStringLiteral("Records [Guests]"));
+        QCOMPARE(captionRecordsWithName(QString()), QStringLiteral("Records"));
+        QCOMPARE(captionRecordsPerPage(25), QStringLiteral("25 / Page"));
+        QCOMPARE(captionAutoNumberMarker(), QStringLiteral("(AutoNumber)"));
+        useLanguage(5);
+        // A heading that begins with "#" is an entry of the language file, not a comment.
+        QCOMPARE(captionRecordNumberColumn(), QStringLiteral("Nr."));
     }
 
     void captionsComeOutTranslated()
