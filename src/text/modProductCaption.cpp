@@ -9,6 +9,7 @@
 #include "platform/EditionFeatures.h"
 #include "text/MessageTable.h"
 #include "text/modL10.h"
+#include "util/modFilePathsCommon.h"
 
 #include <QLocale>
 
@@ -745,6 +746,302 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionRecordsPerPage", N, "<ST> / Page", T},
     {"captionRecordsWithName", N, "Records", T},
     {"captionAutoNumberMarker", N, "(AutoNumber)", X},
+
+    // Code-name tables of the data model and filter-editor captions
+    {"captionValue", N, "Value", T},
+    {"captionValueTypeName", 1, "Text", T},
+    {"captionValueTypeName", 2, "Database Field", T},
+    {"captionValueTypeName", 3, "Date / Time", T},
+    {"captionValueTypeName", 4, "System Value", T},
+    {"captionValueTypeName", 5, "Numeric", T},
+    {"captionValueTypeName", 6, "Boolean", T},
+    {"captionCompareMethodName", 0, "<", X},
+    {"captionCompareMethodName", 1, "<=", X},
+    {"captionCompareMethodName", 2, "=", X},
+    {"captionCompareMethodName", 3, "<>", X},
+    {"captionCompareMethodName", 4, ">", X},
+    {"captionCompareMethodName", 5, ">=", X},
+    {"captionCompareMethodName", 12, "Starts With", T},
+    {"captionCompareMethodName", 13, "Contains", T},
+    {"captionCompareMethodName", 14, "Ends With", T},
+    {"captionCompareMethodName", 15, "Matches", T},
+    {"captionCompareMethodName", 16, "Before", T},
+    {"captionCompareMethodName", 17, "On", T},
+    {"captionCompareMethodName", 18, "After", T},
+    {"captionCompareMethodName", 19, "Not Starts With", T},
+    {"captionCompareMethodName", 20, "Not Contains", T},
+    {"captionCompareMethodName", 21, "Not Ends With", T},
+    {"captionCompareMethodName", 22, "Not Matches", T},
+    {"captionCompareMethodName", 23, "Not Before", T},
+    {"captionCompareMethodName", 24, "Not On", T},
+    {"captionCompareMethodName", 25, "Not After", T},
+    {"captionCompareMethodName", 26, "Is", T},
+    {"captionCompareMethodName", 27, "Is Not", T},
+    {"captionCompareMethodName", 28, "=", X},
+    {"captionCompareMethodName", 29, "<>", X},
+    {"captionImagePositionName", 0, "Stretch", T},
+    {"captionImagePositionName", 1, "Tile", T},
+    {"captionImagePositionName", 2, "Top Left", T},
+    {"captionImagePositionName", 3, "Top Middle", T},
+    {"captionImagePositionName", 4, "Top Right", T},
+    {"captionImagePositionName", 5, "Middle Left", T},
+    {"captionImagePositionName", 6, "Center", T},
+    {"captionImagePositionName", 7, "Midle Right", T},
+    {"captionImagePositionName", 8, "Bottom Left", T},
+    {"captionImagePositionName", 9, "Bottom Middle", T},
+    {"captionImagePositionName", 10, "Bottom Right", T},
+    {"captionCompanyDatabaseKindName", 0, "Quendel Company File (*{extension})", T},
+    {"captionCompanyDatabaseKindName", 1, "Standard Quendel Server Connection", T},
+    {"captionCompanyDatabaseLocationLabel", 0, "Location", T},
+    {"captionCompanyDatabaseLocationLabel", 1, "Server Address", T},
+    {"captionCompanyDatabaseLocationLabel", 2, "Location", T},
+    {"captionCompanyDatabaseLocationLabel", 3, "Location", T},
+    {"captionCompanyDatabaseLocationLabel", 4, "DSN Name", T},
+    {"captionCompanyDatabaseLocationLabel", 5, "Location", T},
+    {"captionCompanyDatabaseLocationLabel", 6, "Connection String", T},
+    {"captionActionName", 0, "Add", T},
+    {"captionActionName", 1, "Edit", T},
+    {"captionActionName", 2, "Delete", T},
+    {"captionActionName", 3, "Print", T},
+    {"captionActionName", 4, "Check In", T},
+    {"captionActionName", 5, "Check Out", T},
+    {"captionActionName", 6, "Check In Only", T},
+    {"captionActionName", 7, "Check Out (Auto)", T},
+    {"captionActionName", 8, "Checked In (Repeated)", T},
+    {"captionActionName", 11, "Print Report", T},
+    {"captionActionName", 12, "Add Attendance", T},
+    {"captionActionName", 13, "Edit Attendance", T},
+    {"captionActionName", 14, "Delete Attendance", T},
+    {"captionActionName", 15, "Absent", T},
+    {"captionActionName", 16, "Tardy (Unexcused)", T},
+    {"captionActionName", 17, "Tardy (Excused)", T},
+    {"captionActionName", ANY, "", T},
+    {"captionResultName", 0, "None", T},
+    {"captionResultName", 1, "Success", T},
+    {"captionResultName", 2, "Failed", T},
+    {"captionUseQueryBuilder", N, "Use Query Builder", T},
+    {"captionUseSQLExpression", N, "Use SQL Expression", T},
+    {"captionEnterNewFilterName", N, "Enter New Filter Name", T},
+
+    // Group and edition-noun captions: each edition looks up keys of its own
+    {"captionEntityFormat", N, "{Card} Format", T},
+    {"captionEntityCategory", N, "{Card} Category", T},
+    {"captionEntityWidth", N, "{Card} Width", T},
+    {"captionEntityHeight", N, "{Card} Height", T},
+    {"captionEntityAcross", N, "{Card} Across", T},
+    {"captionEntityDown", N, "{Card} Down", T},
+    {"captionCardSize", N, "{Card} Size", T},
+    {"captionCardDesign", N, "{Card} Design", T},
+    {"captionCardWord", N, "{Card}", T},
+    {"captionEditEntityDesign", N, "Edit {Card} Design", T},
+    {"captionCardPrinting", N, "{Card} Printing", T},
+    {"captionAutoPrintCardInBackground", N, "Automatically print {card} in background", T},
+    {"captionEntityDatabase", N, "{Entity} Database", T},
+    {"captionEntityDatabaseFrame", N, "{Entity} Database", T},
+    {"captionEntityGroupPropertiesTitle", N, "{Entity} Group Properties", T},
+    {"captionEntityGroupProperties", N, "{Entity} Group Properties", T},
+    {"captionAddEntityGroup", N, "Add {Entity} Group", T},
+    {"captionEditEntityGroup", N, "Edit {Entity} Group", T},
+    {"captionDeleteEntityGroup", N, "Delete {Entity} Group", T},
+    {"captionSelectEntityGroup", N, "Please select a {Entity} Group.", T},
+    {"captionConfigureEntityDatabase", N, "Configure the database that will contain the {entity} records.", T},
+    {"captionEnrollmentWord", N, "{Enrollment}", T},
+    {"captionEnrollmentTab", N, "&{Enrollment}", T},
+    {"captionEnrollmentSteps", N, "Steps to Perform During {Entity} {Enrollment}", T},
+    {"captionEnrollmentStepsDescription", N, "Select the steps to perform during the {entity} {enrollment} process. Device specific settings are configured on a per-workstation basis in Workstation Options.", T},
+    {"captionAllowEnrollment", N, "Allow {Enrollment}", T},
+    {"captionTaskNeedsGroupSettings", N, "* Task will only be performed if configured in {entity} group settings", T},
+    {"captionAutoCheckInAfterEnrollment", N, "Automatically check in {entity} after {enrollment}", T},
+    {"captionRecordIdentifierDescription", N, "Each {entity} record must contain a unique identifier so that individual records can be located. Select the database field that will contain the record identifier. Typically this field stores the {entity} ID number and is the database table's primary key.", T},
+    {"captionAutoGroupSelectionDescription", N, "Instead of manually changing the {entity} group as {entity}s from various groups arrive, the software can automatically identify the {entity} group when the record identifier field contains a pre-defined sequence such as G1-0001, G2-0001.", T},
+    {"captionRecordLookupFieldsDescription", N, "If a {entity}'s record identifier is unknown, the record can be located by entering other {entity} information. Select the information that the {entity} will be asked to provide. If you do not want to enable this feature, leave all of the fields blank.", T},
+    {"captionEntityGroupDescription", N, "Each {entity} group represents a logical group of {entities} and includes a {card} design, {entity} database, program and reporting options.", T},
+    {"captionLocationDescription", N, "A location represents one or more installations. Examples: Station A or Main Lobby.", T},
+
+    // Action rules, on-screen messages, notifications, manual update forms, print-rule checks and matching records
+    {"captionRuleName", N, "Rule Name", T},
+    {"captionClickHereToAddRule", N, "Click here to add rule", T},
+    {"captionEnterRuleNameHere", N, "Enter rule name here", T},
+    {"captionVerifyRulesTitle", 3, "Verify Rules Before Printing", T},
+    {"captionVerifyRulesTitle", 4, "Verify Rules Before Check In", T},
+    {"captionVerifyRulesTitle", 5, "Verify Rules Before Check Out", T},
+    {"captionActionRulesInstructions", 3, "Optionally enter rules that must be satisfied before printing is allowed to be performed. For each rule, select the records, locations and times for which printing will be allowed. To always allow printing, do not enter any rules.", T},
+    {"captionActionRulesInstructions", 4, "Optionally enter rules that must be satisfied before check in is allowed to be performed. For each rule, select the records, locations and times for which check in will be allowed. To always allow check in, do not enter any rules.", T},
+    {"captionActionRulesInstructions", 5, "Optionally enter rules that must be satisfied before check out is allowed to be performed. For each rule, select the records, locations and times for which check out will be allowed. To always allow check out, do not enter any rules.", T},
+    {"captionSelectAllowedLocations", N, "Select the allowed location(s).", T},
+    {"captionAllowActionForFilteredRecords", N, "Allow Action For Filtered Records", T},
+    {"captionMessageTitle", N, "Message Title", T},
+    {"captionMessageText", N, "Message Text", T},
+    {"captionClickHereToAddMessage", N, "Click here to add", T},
+    {"captionEnterTitleHere", N, "Enter title here", T},
+    {"captionShowMessagesTitle", 4, "Show Messages During Check In", T},
+    {"captionShowMessagesTitle", 5, "Show Messages During Check Out", T},
+    {"captionShowMessagesTitle", 6, "Show Messages During Mark Tardy", T},
+    {"captionShowMessagesInstructions", 4, "This software can show on-screen messages during the check in process. Use the following grid to specify a list of messages to be displayed. You can also select the records, locations and times for which the message will be displayed.", T},
+    {"captionShowMessagesInstructions", 5, "This software can show on-screen messages during the check out process. Use the following grid to specify a list of messages to be displayed. You can also select the records, locations and times for which the message will be displayed.", T},
+    {"captionShowMessagesInstructions", 6, "This software can show on-screen messages during the mark tardy process. Use the following grid to specify a list of messages to be displayed. You can also select the records, locations and times for which the message will be displayed.", T},
+    {"captionClickHereToAdd", N, "Click here to add", T},
+    {"captionEnterNameHere", N, "Enter name here", T},
+    {"captionNotificationEmailSettingsTitle", 0, "Check In Notification E-mail Settings", T},
+    {"captionNotificationEmailSettingsTitle", 1, "Check Out Notification E-mail Settings", T},
+    {"captionNotificationEmailSettingsTitle", 2, "Absent Notification E-mail Settings", T},
+    {"captionNotificationEmailSettingsTitle", 3, "Tardy Notification E-mail Settings", T},
+    {"captionNotificationEmailSettingsTitle", 4, "<ST> Notification E-mail Settings", T},
+    {"captionSendEmailWhenConditionsMet", N, "Send E-mail When Conditions Are Met", T},
+    {"captionShowFormDuringTitle", 0, "Show Form During Check In", T},
+    {"captionShowFormDuringTitle", 1, "Show Form During Check Out", T},
+    {"captionShowFormDuringTitle", 3, "Show Form During Mark Tardy", T},
+    {"captionManualUpdateFieldsInstructions", 0, "Configure up to eight record fields to be completed by the user during check in. The updated information will be saved to the record.", T},
+    {"captionManualUpdateFieldsInstructions", 1, "Configure up to eight record fields to be completed by the user during check out. The updated information will be saved to the record.", T},
+    {"captionManualUpdateFieldsInstructions", 3, "Configure up to eight record fields to be completed by the user when marking a person tardy. The updated information will be saved to the record.", T},
+    {"captionRecordOfCount", N, "Record <ST> of <ST>", T},
+    {"captionCompleted", N, "Completed", T},
+    {"captionRecordNumber", N, "Record Number", T},
+    {"captionViolatedRules", N, "Violated Rules", T},
+    {"captionMatchingRecordsTitle", 0, "Watch List Match", T},
+    {"captionMatchingRecordsTitle", 1, "Duplicate Record Match", T},
+    {"captionMatchingRecordsHeading", 0, "Person appears to be on the watch list", T},
+    {"captionMatchingRecordsHeading", 1, "A potential duplicate record has been found", T},
+    {"captionMatchingRecordsInstructions", 0, "One or more watch list matches were found for this person. Please review the results and click on 'Allow' or 'Deny'.", T},
+    {"captionMatchingRecordsInstructions", 1, "A similar record already exists. You may choose to use the existing record, merge the records, overwriting the old record data with the new data, or create a new record.", T},
+    {"captionMatchingRecordsAllowButton", 0, "Allow", T},
+    {"captionMatchingRecordsAllowButton", 1, "Add New Record", T},
+    {"captionMatchingRecordsDenyButton", 0, "Deny", T},
+    {"captionMatchingRecordsDenyButton", 1, "Use Existing Record", T},
+    {"captionMatchingRecordsMergeButton", 1, "Merge Records", T},
+
+    // Check-in, check-out, tardy and absent marking. The tardy task speaks of a student in every edition
+    {"captionCompleteInformationBelowClickSubmit", N, "Complete the information below and click <ST> to submit.", T},
+    {"captionProcessingRequest", N, "Processing Request", T},
+    {"captionTaskCompletedTitle", 3, "Check In Completed", T},
+    {"captionTaskCompletedTitle", 4, "Check Out Completed", T},
+    {"captionTaskCompletedTitle", 12, "Mark Tardy Completed", T},
+    {"captionTaskCompletedTitle", 13, "Mark Absent Completed", T},
+    {"captionTaskCompletedTitle", ANY, "", T},
+    {"captionMarkUnexcused", N, "Mark Unexcused", T},
+    {"captionMarkExcused", N, "Mark Excused", T},
+    {"captionMarkAbsent", N, "Mark Absent", T},
+    {"captionMarkTardyResultTitle", 1, "Mark Tardy Successful", T},
+    {"captionMarkTardyResultTitle", 0, "Mark Tardy Failed", T},
+    {"captionMarkTardyResultMessage", 1, "The student was successfully marked tardy", T},
+    {"captionMarkTardyResultMessage", 0, "The student could not be marked tardy at this time", T},
+    {"captionMarkAbsentResultTitle", 1, "Mark Absent Successful", T},
+    {"captionMarkAbsentResultTitle", 0, "Mark Absent Failed", T},
+    {"captionMarkAbsentResultMessage", 1, "The student was successfully marked absent", T},
+    {"captionMarkAbsentResultMessage", 0, "The student could not be marked absent at this time", T},
+    {"captionMarkStudentResult", 121, "The student has been marked tardy", T},
+    {"captionMarkStudentResult", 120, "Unable to mark the student tardy", T},
+    {"captionMarkStudentResult", 131, "The student has been marked absent", T},
+    {"captionMarkStudentResult", 130, "Unable to mark the student absent", T},
+    {"captionMarkStudentResult", ANY, "", T},
+    {"captionTardySlipPrintResult", 1, "Tardy slip has been printed", T},
+    {"captionTardySlipPrintResult", 0, "Unable to print tardy slip at this time", T},
+    {"captionPrintTardySlip", N, "Print Tardy Slip", T},
+    {"captionNDAPrintResult", 1, "The NDA has been printed", T},
+    {"captionNDAPrintResult", 0, "Unable to print the NDA at this time", T},
+    {"captionCheckInAfterMarkingTardy", N, "Automatically check in {entity} after marking tardy", T},
+
+    // Batch tracking, results of check-in and check-out, lookups and the set-up list
+    {"captionTheResultsAreShownBelow", N, "The results are shown below.", T},
+    {"captionNoIDsRetrieved", N, "No IDs were retrieved.", T},
+    {"captionSelectFile", N, "Select File...", T},
+    {"captionOptions", N, "Options", T},
+    {"captionNotArrived", N, "Not Arrived", T},
+    {"captionCheckInSuccessful", N, "Check In Successful", T},
+    {"captionCheckedInSuccessfully", N, "You have been successfully checked in.", T},
+    {"captionCheckInFailed", N, "Check In Failed", T},
+    {"captionCheckOutSuccessful", N, "Check Out Successful", T},
+    {"captionCheckedOutSuccessfully", N, "You have been successfully checked out.", T},
+    {"captionCheckOutFailed", N, "Check Out Failed", T},
+    {"captionImportRecordsForTask", 4, "Import Records For Check In", T},
+    {"captionImportRecordsForTask", 5, "Import Records For Check Out", T},
+    {"captionImportRecordsForTask", 15, "Import Records For Mark Absent", T},
+    {"captionImportRecordsForTask", 16, "Import Records For Mark Tardy", T},
+    {"captionSelectIDFileForTask", 4, "Select the file that contains a list of ID numbers to check in.", T},
+    {"captionSelectIDFileForTask", 5, "Select the file that contains a list of ID numbers to check out.", T},
+    {"captionSelectIDFileForTask", 15, "Select the file that contains a list of ID numbers to be marked absent.", T},
+    {"captionSelectIDFileForTask", 16, "Select the file that contains a list of ID numbers to be marked tardy.", T},
+    {"captionConfirmRecordsForTask", 4, "Confirm Records To Check In", T},
+    {"captionConfirmRecordsForTask", 5, "Confirm Records To Check Out", T},
+    {"captionConfirmRecordsForTask", 15, "Confirm Records To Mark Absent", T},
+    {"captionConfirmRecordsForTask", 16, "Confirm Records To Mark Tardy", T},
+    {"captionClickToProcessRecords", 4, "Click <ST> to check in the following records.", T},
+    {"captionClickToProcessRecords", 5, "Click <ST> to check out the following records.", T},
+    {"captionClickToProcessRecords", 15, "Click <ST> to mark the following records absent.", T},
+    {"captionClickToProcessRecords", 16, "Click <ST> to mark the following records tardy.", T},
+    {"captionFoundRecords", N, "Found <ST> records", T},
+    {"captionBatchSummary", N, "Summary\r\nSuccess: <ST>\r\nFailed: <ST>", T},
+    {"captionBatchSucceededIDs", 3, "The following IDs were successfully checked in:", T},
+    {"captionBatchSucceededIDs", 4, "The following IDs were successfully checked out:", T},
+    {"captionBatchSucceededIDs", 12, "The following IDs were successfully marked tardy:", T},
+    {"captionBatchSucceededIDs", 13, "The following IDs were successfully marked absent:", T},
+    {"captionBatchSucceededIDs", ANY, "", T},
+    {"captionBatchFailedIDs", 3, "The following IDs could not be checked in:", T},
+    {"captionBatchFailedIDs", 4, "The following IDs could not be checked out:", T},
+    {"captionBatchFailedIDs", 12, "The following IDs could not be marked tardy:", T},
+    {"captionBatchFailedIDs", 13, "The following IDs could not be marked absent:", T},
+    {"captionBatchFailedIDs", ANY, "", T},
+    {"captionBatchSkippedIDs.could", N, "The following IDs could not be ", T},
+    {"captionBatchSkippedIDs.tardy", N, "The following IDs could not be marked tardy", T},
+    {"captionBatchSkippedIDs.absent", N, "The following IDs could not be marked absent", T},
+    {"captionBatchSkippedIDs.separator", N, " - ", T},
+    {"captionBatchSkippedIDs.disabled", N, "the current group uses manual update fields so auto-group selection was disabled:", T},
+    {"captionBatchSkippedIDs.failed", N, "auto-group selection failed for groups using manual update fields:", T},
+    {"captionBatchScannerModel", 1, "Opticon 2001", X},
+    {"captionNoMatchMessage.multiple", N, "Multiple matches found. Enter additional information and try again.", T},
+    {"captionNoMatchMessage.records", N, "No matching records could be found. Please try again.", T},
+    {"captionNoMatchMessage.host", N, "No matching host record could be found. Please try again.", T},
+    {"captionNoMatchMessage.borrower", N, "No matching borrower record could be found. Please try again.", T},
+    {"captionRequiredIDFieldBlank", N, "The required field '<ST>' is blank. Update the field with a valid ID number and try again.", T},
+    {"captionCheckInFailedDetails", 0, "Sorry, your attempt to check in has failed.\r\n\r\nPlease see the attendant for additional help.", T},
+    {"captionCheckInFailedDetails", 1, "Sorry, your attempt to check in has failed.\r\n\r\nPlease see the attendant for additional help.\r\n\r\n<ST>", T},
+    {"captionCheckOutFailedDetails", 0, "Sorry, your attempt to check out has failed.\r\n\r\nPlease see the attendant for additional help.", T},
+    {"captionCheckOutFailedDetails", 1, "Sorry, your attempt to check out has failed.\r\n\r\nPlease see the attendant for additional help.\r\n\r\n<ST>", T},
+    {"captionScanOrEnterID", 1, "Please scan {card}, enter the <ST> or use the record search form and click Next.", T},
+    {"captionScanOrEnterID", 0, "Please scan {card} or enter the <ST> and click Next.", T},
+    {"captionSetupIncomplete.head", N, "Please complete the following:", T},
+    {"captionSetupIncomplete.group", N, "Configure a Group in the Quendel Server Settings", T},
+    {"captionSetupIncomplete.location", N, "Configure a Location in the Quendel Server Settings", T},
+    {"captionSetupIncomplete.workstation", N, "Select a Group in Workstation Options", T},
+    {"captionSetupIncomplete.administrator", N, "Contact an Administrator for assistance.", T},
+
+    // Registration and check-in screens, rules of check-in and check-out, agreements and batch loading
+    {"captionCheckedInResult", N, "You have been checked in", T},
+    {"captionCheckInUnavailableResult", N, "Unable to check in at this time", T},
+    {"captionCardPrintedResult", N, "Your {card} has been printed", T},
+    {"captionCardPrintFailedResult", N, "Unable to print your {card} at this time", T},
+    {"captionPrintCard", N, "Print {Card}", T},
+    {"captionRunEnrollment", N, "&Run {Enrollment}", T},
+    {"captionPrintRuleViolation", N, "Print Rule Violation", T},
+    {"captionLocateRecordInstructions", 0, "Locate the record to import by entering as much of the requested information as possible.", T},
+    {"captionLocateRecordInstructions", ANY, "Please locate the person that you intend to visit by entering as much of their information as you know below.", T},
+    {"captionLookupNotConfigured", 0, "Record Import has not been configured for this group.  To continue, click Next.", T},
+    {"captionLookupNotConfigured", ANY, "Host lookup has not been configured for this group. To continue, click Next.", T},
+    {"captionLookupConnectionFailed", 0, "A connection to the import database could not be established.  To continue, click Next.", T},
+    {"captionLookupConnectionFailed", ANY, "A connection to the host database could not be established. To continue, click Next.", T},
+    {"captionLookupStepTitle", 0, "Import Record Data", T},
+    {"captionLookupStepTitle", ANY, "Locate Host", T},
+    {"captionLookupFieldsNotSelected", N, "The Record Lookup Information Fields have not been selected for this group. Press Next to Continue", T},
+    {"captionAlertRiskHeader", N, "Risk", T},
+    {"captionAlertNameHeader", N, "Alert Name", T},
+    {"captionAlertDescriptionHeader", N, "Description", T},
+    {"captionRuleOutcome", 4, "check in when any of the rules are met", T},
+    {"captionRuleOutcome", 5, "check out when any of the rules are met", T},
+    {"captionRuleViolated", N, "Rule Violated:", T},
+    {"captionAdditionalRulesViolated", 1, "And <ST> additional rule violated.", T},
+    {"captionAdditionalRulesViolated", ANY, "And <ST> additional rules violated.", T},
+    {"captionNoRuleGrantsAccess", N, "No rule grants access.", T},
+    {"captionNonDisclosureAgreement", N, "Non-disclosure Agreement", T},
+    {"captionNDAInstructions", N, "Please read the NDA shown below. If you accept the terms of the agreement, check the checkbox to indicate your acceptance.", T},
+    {"captionAutoPrintNDAAfterTask", N, "Automatically print NDA after <ST>", T},
+    {"captionBatchRecordIDsDescription", 1, "Multiple record IDs can be loaded from a file or compatible barcode scanner. Configure the options below.", T},
+    {"captionBatchRecordIDsDescription", 0, "Multiple record IDs can be loaded from a file. Configure the options below.", T},
+    {"captionImportRecordsFrom", 1, "Import records from a file", T},
+    {"captionImportRecordsFrom", 2, "Import records from a device", T},
+    {"captionImportRecordsFrom", 3, "Import records from a file or device", T},
+    {"captionLoadIDListDescription", 1, "Use this option to load a list of IDs from a file.", T},
+    {"captionLoadIDListDescription", 2, "Use this option to load a list of IDs from a device's memory.", T},
+    {"captionLoadIDListDescription", 3, "Use this option to load a list of IDs from a file or from a device's memory.", T},
 };
 
 const CaptionTable& table() { return catalogue(); }
@@ -1355,5 +1652,258 @@ QString captionRecordsWithName(const QString& name)
     return name.isEmpty() ? records : records + QStringLiteral(" [") + name + QLatin1Char(']');
 }
 QString captionAutoNumberMarker() { return tr("captionAutoNumberMarker"); }
+
+// Code-name tables of the data model and filter-editor captions.
+
+QString captionValue() { return tr("captionValue"); }
+int findAutoUpdateFormulaCode(const QString& formulaName)
+{
+    for (int code = 0; code <= 25; ++code)
+        if (formulaName.compare(captionAutoUpdateFormulaName(code), Qt::CaseInsensitive) == 0)
+            return code;
+    return 0;
+}
+QString captionValueTypeName(int valueType) { return trCode("captionValueTypeName", valueType); }
+QString captionCompareMethodName(int compareMethod) { return trCode("captionCompareMethodName", compareMethod); }
+QString captionImagePositionName(int positionCode) { return trCode("captionImagePositionName", positionCode); }
+QString captionCompanyDatabaseKindName(int connectionKind)
+{
+    switch (connectionKind) {
+    case 0:
+        return modL10::translate(table().key("captionCompanyDatabaseKindName", 0)
+                                     .replace(QStringLiteral("{extension}"), modFilePathsCommon::getDatabaseFileExtension(0)));
+    case 1: return trCode("captionCompanyDatabaseKindName", 1);
+    case 2: return modL10::translate(modFilePathsCommon::getDatabaseKindCaption(1));
+    case 3: return modL10::translate(modFilePathsCommon::getDatabaseKindCaption(7));
+    case 4: return modL10::translate(modFilePathsCommon::getDatabaseKindCaption(8));
+    case 5: return modL10::translate(modFilePathsCommon::getDatabaseKindCaption(9));
+    case 6: return modL10::translate(modFilePathsCommon::getDatabaseKindCaption(10));
+    default: return {};
+    }
+}
+QString captionCompanyDatabaseLocationLabel(int connectionKind) { return trCode("captionCompanyDatabaseLocationLabel", connectionKind); }
+QString captionActionName(int actionCode, bool localise)
+{
+    if (localise)
+        return trCode("captionActionName", actionCode);
+    const CaptionTable::Entry* row = table().find("captionActionName", actionCode);
+    return row ? table().key(*row) : QString();
+}
+QString captionResultName(int resultCode) { return trCode("captionResultName", resultCode); }
+QString captionUseQueryBuilder() { return tr("captionUseQueryBuilder"); }
+QString captionUseSQLExpression() { return tr("captionUseSQLExpression"); }
+QString captionEnterNewFilterName() { return tr("captionEnterNewFilterName"); }
+
+// Group and edition-noun captions: each edition looks up keys of its own.
+
+QString captionEntityFormat() { return tr("captionEntityFormat"); }
+QString captionEntityCategory() { return tr("captionEntityCategory"); }
+QString captionEntityWidth() { return tr("captionEntityWidth"); }
+QString captionEntityHeight() { return tr("captionEntityHeight"); }
+QString captionEntityAcross() { return tr("captionEntityAcross"); }
+QString captionEntityDown() { return tr("captionEntityDown"); }
+QString captionCardSize() { return tr("captionCardSize"); }
+QString captionCardDesign() { return tr("captionCardDesign"); }
+QString captionCardWord() { return tr("captionCardWord"); }
+QString captionEditEntityDesign() { return tr("captionEditEntityDesign"); }
+QString captionCardPrinting() { return tr("captionCardPrinting"); }
+QString captionAutoPrintCardInBackground() { return tr("captionAutoPrintCardInBackground"); }
+QString captionEntityDatabase() { return tr("captionEntityDatabase"); }
+QString captionEntityDatabaseFrame() { return tr("captionEntityDatabaseFrame"); }
+QString captionEntityGroupPropertiesTitle() { return tr("captionEntityGroupPropertiesTitle"); }
+QString captionEntityGroupProperties() { return tr("captionEntityGroupProperties"); }
+QString captionAddEntityGroup() { return tr("captionAddEntityGroup"); }
+QString captionEditEntityGroup() { return tr("captionEditEntityGroup"); }
+QString captionDeleteEntityGroup() { return tr("captionDeleteEntityGroup"); }
+QString captionSelectEntityGroup() { return tr("captionSelectEntityGroup"); }
+QString captionConfigureEntityDatabase() { return tr("captionConfigureEntityDatabase"); }
+QString captionEnrollmentWord() { return tr("captionEnrollmentWord"); }
+QString captionEnrollmentTab() { return tr("captionEnrollmentTab"); }
+QString captionEnrollmentSteps() { return tr("captionEnrollmentSteps"); }
+QString captionEnrollmentStepsDescription() { return tr("captionEnrollmentStepsDescription"); }
+QString captionAllowEnrollment() { return tr("captionAllowEnrollment"); }
+QString captionTaskNeedsGroupSettings() { return tr("captionTaskNeedsGroupSettings"); }
+QString captionAutoCheckInAfterEnrollment() { return tr("captionAutoCheckInAfterEnrollment"); }
+QString captionRecordIdentifierDescription() { return tr("captionRecordIdentifierDescription"); }
+QString captionAutoGroupSelectionDescription() { return tr("captionAutoGroupSelectionDescription"); }
+QString captionRecordLookupFieldsDescription() { return tr("captionRecordLookupFieldsDescription"); }
+QString captionEntityGroupDescription() { return tr("captionEntityGroupDescription"); }
+QString captionLocationDescription() { return tr("captionLocationDescription"); }
+
+// Action rules, on-screen messages, notifications, manual update forms, print-rule checks and matching records.
+
+QString captionRuleName() { return tr("captionRuleName"); }
+QString captionClickHereToAddRule() { return tr("captionClickHereToAddRule"); }
+QString captionEnterRuleNameHere() { return tr("captionEnterRuleNameHere"); }
+QString captionVerifyRulesTitle(int ruleAction) { return trCode("captionVerifyRulesTitle", ruleAction); }
+QString captionActionRulesInstructions(int ruleAction) { return trCode("captionActionRulesInstructions", ruleAction); }
+QString captionSelectAllowedLocations() { return tr("captionSelectAllowedLocations"); }
+QString captionAllowActionForFilteredRecords() { return tr("captionAllowActionForFilteredRecords"); }
+QString captionMessageTitle() { return tr("captionMessageTitle"); }
+QString captionMessageText() { return tr("captionMessageText"); }
+QString captionClickHereToAddMessage() { return tr("captionClickHereToAddMessage"); }
+QString captionEnterTitleHere() { return tr("captionEnterTitleHere"); }
+QString captionShowMessagesTitle(int messageKind) { return trCode("captionShowMessagesTitle", messageKind); }
+QString captionShowMessagesInstructions(int messageKind) { return trCode("captionShowMessagesInstructions", messageKind); }
+QString captionClickHereToAdd() { return tr("captionClickHereToAdd"); }
+QString captionEnterNameHere() { return tr("captionEnterNameHere"); }
+QString captionNotificationEmailSettingsTitle(int notificationKind)
+{
+    // The enrolment word fills the place, so the key is one for every edition.
+    return trCode("captionNotificationEmailSettingsTitle", notificationKind,
+                  notificationKind == 4 ? QVariantList{captionEnrollmentWord()} : QVariantList{});
+}
+QString captionSendEmailWhenConditionsMet() { return tr("captionSendEmailWhenConditionsMet"); }
+QString captionShowFormDuringTitle(int updateKind) { return trCode("captionShowFormDuringTitle", updateKind); }
+QString captionManualUpdateFieldsInstructions(int updateKind) { return trCode("captionManualUpdateFieldsInstructions", updateKind); }
+QString captionRecordOfCount(int recordNumber, int recordCount) { return tr("captionRecordOfCount", {recordNumber, recordCount}); }
+QString captionCompleted() { return tr("captionCompleted"); }
+QString captionRecordNumber() { return tr("captionRecordNumber"); }
+QString captionViolatedRules() { return tr("captionViolatedRules"); }
+QString captionMatchingRecordsTitle(int matchStyle) { return trCode("captionMatchingRecordsTitle", matchStyle); }
+QString captionMatchingRecordsHeading(int matchStyle) { return trCode("captionMatchingRecordsHeading", matchStyle); }
+QString captionMatchingRecordsInstructions(int matchStyle) { return trCode("captionMatchingRecordsInstructions", matchStyle); }
+QString captionMatchingRecordsAllowButton(int matchStyle) { return trCode("captionMatchingRecordsAllowButton", matchStyle); }
+QString captionMatchingRecordsDenyButton(int matchStyle) { return trCode("captionMatchingRecordsDenyButton", matchStyle); }
+QString captionMatchingRecordsMergeButton(int matchStyle) { return trCode("captionMatchingRecordsMergeButton", matchStyle); }
+
+// Check-in, check-out, tardy and absent marking. The tardy task speaks of a student in every edition.
+
+QString captionCompleteInformationBelowClickSubmit(const QString& buttonCaption) { return tr("captionCompleteInformationBelowClickSubmit", {buttonCaption}); }
+QString captionProcessingRequest() { return tr("captionProcessingRequest"); }
+QVariant captionTaskCompletedTitle(int taskCode, bool checkIn)
+{
+    if (taskCode == 3 || taskCode == 4 || taskCode == 9)
+        return trCode("captionTaskCompletedTitle", checkIn ? 3 : 4);
+    return trCode("captionTaskCompletedTitle", taskCode);
+}
+QString captionMarkUnexcused() { return tr("captionMarkUnexcused"); }
+QString captionMarkExcused() { return tr("captionMarkExcused"); }
+QString captionMarkAbsent() { return tr("captionMarkAbsent"); }
+QString captionMarkTardyResultTitle(bool succeeded) { return trCode("captionMarkTardyResultTitle", succeeded ? 1 : 0); }
+QString captionMarkTardyResultMessage(bool succeeded) { return trCode("captionMarkTardyResultMessage", succeeded ? 1 : 0); }
+QString captionMarkAbsentResultTitle(bool succeeded) { return trCode("captionMarkAbsentResultTitle", succeeded ? 1 : 0); }
+QString captionMarkAbsentResultMessage(bool succeeded) { return trCode("captionMarkAbsentResultMessage", succeeded ? 1 : 0); }
+QString captionMarkStudentResult(int taskCode, bool succeeded)
+{
+    if (taskCode != 12 && taskCode != 13)
+        return trCode("captionMarkStudentResult", CaptionTable::kAnyOtherCode);
+    return trCode("captionMarkStudentResult", taskCode * 10 + (succeeded ? 1 : 0));
+}
+QString captionTardySlipPrintResult(bool printed) { return trCode("captionTardySlipPrintResult", printed ? 1 : 0); }
+QString captionPrintTardySlip() { return tr("captionPrintTardySlip"); }
+QString captionNDAPrintResult(bool printed)
+{
+    return (printed ? QStringLiteral("- ") : QStringLiteral("X ")) + trCode("captionNDAPrintResult", printed ? 1 : 0);
+}
+QString captionCheckInAfterMarkingTardy() { return tr("captionCheckInAfterMarkingTardy"); }
+
+// Batch tracking, results of check-in and check-out, lookups and the set-up list.
+
+QString captionTheResultsAreShownBelow() { return tr("captionTheResultsAreShownBelow"); }
+QString captionNoIDsRetrieved() { return tr("captionNoIDsRetrieved"); }
+QString captionSelectFile() { return tr("captionSelectFile"); }
+QString captionOptions() { return tr("captionOptions"); }
+QString captionNotArrived() { return tr("captionNotArrived"); }
+QString captionCheckInSuccessful() { return tr("captionCheckInSuccessful"); }
+QString captionCheckedInSuccessfully() { return tr("captionCheckedInSuccessfully"); }
+QString captionCheckInFailed() { return tr("captionCheckInFailed"); }
+QString captionCheckOutSuccessful() { return tr("captionCheckOutSuccessful"); }
+QString captionCheckedOutSuccessfully() { return tr("captionCheckedOutSuccessfully"); }
+QString captionCheckOutFailed() { return tr("captionCheckOutFailed"); }
+QString captionImportRecordsForTask(int actionCode) { return trCode("captionImportRecordsForTask", actionCode == 17 ? 16 : actionCode); }
+QString captionSelectIDFileForTask(int actionCode) { return trCode("captionSelectIDFileForTask", actionCode == 17 ? 16 : actionCode); }
+QString captionConfirmRecordsForTask(int actionCode) { return trCode("captionConfirmRecordsForTask", actionCode == 17 ? 16 : actionCode); }
+QString captionClickToProcessRecords(int actionCode, const QString& buttonName)
+{
+    return trCode("captionClickToProcessRecords", actionCode == 17 ? 16 : actionCode, {buttonName});
+}
+QString captionFoundRecords(int count) { return tr("captionFoundRecords", {count}); }
+QString captionBatchSummary(int successCount, int failureCount) { return tr("captionBatchSummary", {successCount, failureCount}); }
+QString captionBatchSucceededIDs(int taskCode, bool checkIn)
+{
+    if (taskCode == 3 || taskCode == 4 || taskCode == 9)
+        return trCode("captionBatchSucceededIDs", checkIn ? 3 : 4);
+    return trCode("captionBatchSucceededIDs", taskCode);
+}
+QString captionBatchFailedIDs(int taskCode, bool checkIn)
+{
+    if (taskCode == 3 || taskCode == 4 || taskCode == 9)
+        return trCode("captionBatchFailedIDs", checkIn ? 3 : 4);
+    return trCode("captionBatchFailedIDs", taskCode);
+}
+QString captionBatchSkippedIDs(int taskCode, bool groupUsesManualUpdateFields, bool checkIn)
+{
+    // Built from the pieces and the translated status word, then looked up as one key.
+    QString key;
+    if (taskCode == 3 || taskCode == 4 || taskCode == 9)
+        key = table().key("captionBatchSkippedIDs.could") + applyNounCase(checkIn ? captionCheckedIn() : captionCheckedOut());
+    else if (taskCode == 12)
+        key = table().key("captionBatchSkippedIDs.tardy");
+    else if (taskCode == 13)
+        key = table().key("captionBatchSkippedIDs.absent");
+    key += table().key("captionBatchSkippedIDs.separator")
+        + table().key(groupUsesManualUpdateFields ? "captionBatchSkippedIDs.disabled" : "captionBatchSkippedIDs.failed");
+    return modL10::translate(key);
+}
+QVariant captionBatchScannerModel(int code) { return variantOf(trCode("captionBatchScannerModel", code)); }
+QString captionNoMatchMessage(bool hostLookup, bool multipleMatches)
+{
+    if (multipleMatches)
+        return tr("captionNoMatchMessage.multiple");
+    if (hostLookup)
+        return tr(productCode() == 0 ? "captionNoMatchMessage.records" : "captionNoMatchMessage.host");
+    return tr("captionNoMatchMessage.borrower");
+}
+QString captionRequiredIDFieldBlank(const QString& idFieldName) { return tr("captionRequiredIDFieldBlank", {idFieldName}); }
+QString captionCheckInFailedDetails(const QString& reason) { return trCode("captionCheckInFailedDetails", reason.isEmpty() ? 0 : 1, {reason}); }
+QString captionCheckOutFailedDetails(const QString& reason) { return trCode("captionCheckOutFailedDetails", reason.isEmpty() ? 0 : 1, {reason}); }
+QString captionScanOrEnterID(const QString& idColumnCaption, bool withRecordSearch)
+{
+    return trCode("captionScanOrEnterID", withRecordSearch ? 1 : 0, {idColumnCaption});
+}
+QString captionSetupIncomplete(bool hasGroups, bool workstationHasGroup, bool hasLocation, bool needsAdministrator)
+{
+    const QString bullet = QStringLiteral("  - ");
+    const QString crlf = QStringLiteral("\r\n");
+    QString out = tr("captionSetupIncomplete.head") + crlf;
+    if (!hasGroups)
+        out += bullet + tr("captionSetupIncomplete.group") + crlf;
+    if (!hasLocation)
+        out += bullet + tr("captionSetupIncomplete.location") + crlf;
+    if (!workstationHasGroup)
+        out += bullet + tr("captionSetupIncomplete.workstation") + crlf;
+    if (needsAdministrator)
+        out += tr("captionSetupIncomplete.administrator");
+    return out;
+}
+
+// Registration and check-in screens, rules of check-in and check-out, agreements and batch loading.
+
+QString captionCheckedInResult() { return QStringLiteral("- ") + tr("captionCheckedInResult"); }
+QString captionCheckInUnavailableResult() { return QStringLiteral("X ") + tr("captionCheckInUnavailableResult"); }
+QString captionCardPrintedResult() { return QStringLiteral("- ") + tr("captionCardPrintedResult"); }
+QString captionCardPrintFailedResult() { return QStringLiteral("X ") + tr("captionCardPrintFailedResult"); }
+QString captionPrintCard() { return tr("captionPrintCard"); }
+QString captionRunEnrollment() { return tr("captionRunEnrollment"); }
+QString captionPrintRuleViolation() { return tr("captionPrintRuleViolation"); }
+QString captionLocateRecordInstructions() { return trCode("captionLocateRecordInstructions", productCode() == 0 ? 0 : 1); }
+QString captionLookupNotConfigured() { return trCode("captionLookupNotConfigured", productCode() == 0 ? 0 : 1); }
+QString captionLookupConnectionFailed() { return trCode("captionLookupConnectionFailed", productCode() == 0 ? 0 : 1); }
+QVariant captionLookupStepTitle() { return trCode("captionLookupStepTitle", productCode() == 0 ? 0 : 1); }
+QString captionLookupFieldsNotSelected() { return tr("captionLookupFieldsNotSelected"); }
+QString captionAlertRiskHeader() { return tr("captionAlertRiskHeader"); }
+QString captionAlertNameHeader() { return tr("captionAlertNameHeader"); }
+QString captionAlertDescriptionHeader() { return tr("captionAlertDescriptionHeader"); }
+QString captionRuleOutcome(int actionCode) { return trCode("captionRuleOutcome", actionCode); }
+QVariant captionRuleViolated() { return tr("captionRuleViolated"); }
+QString captionAdditionalRulesViolated(qint16 count) { return trCode("captionAdditionalRulesViolated", count == 1 ? 1 : 0, {int(count)}); }
+QVariant captionNoRuleGrantsAccess() { return tr("captionNoRuleGrantsAccess"); }
+QString captionNonDisclosureAgreement() { return tr("captionNonDisclosureAgreement"); }
+QString captionNDAInstructions() { return tr("captionNDAInstructions"); }
+QVariant captionAutoPrintNDAAfterTask(int taskCode) { return tr("captionAutoPrintNDAAfterTask", {captionTaskName(taskCode)}); }
+QString captionBatchRecordIDsDescription(bool scannerAllowed) { return trCode("captionBatchRecordIDsDescription", scannerAllowed ? 1 : 0); }
+QString captionImportRecordsFrom(bool fromFile, bool fromDevice) { return trCode("captionImportRecordsFrom", (fromFile ? 1 : 0) + (fromDevice ? 2 : 0)); }
+QString captionLoadIDListDescription(bool fromFile, bool fromDevice) { return trCode("captionLoadIDListDescription", (fromFile ? 1 : 0) + (fromDevice ? 2 : 0)); }
 
 } // namespace modProductCaption

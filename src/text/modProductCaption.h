@@ -423,4 +423,175 @@ QString captionRecordsWithName(const QString& name);
 // The same in every language: record screens show it in place of a value.
 QString captionAutoNumberMarker();
 
+// Code-name tables of the data model and filter-editor captions
+QString captionValue();
+// The formula whose shown name equals the text, ignoring case; 0 when none does.
+int findAutoUpdateFormulaCode(const QString& formulaName);
+QString captionValueTypeName(int valueType);
+// Operator symbols are shown as they are; words are translated.
+QString captionCompareMethodName(int compareMethod);
+QString captionImagePositionName(int positionCode);
+// Connection kinds of the company database; the file kinds are named by the data-source kinds.
+QString captionCompanyDatabaseKindName(int connectionKind);
+QString captionCompanyDatabaseLocationLabel(int connectionKind);
+// Log actions: translated when localise is set; the English name as it is for the stored definitions.
+QString captionActionName(int actionCode, bool localise = true);
+QString captionResultName(int resultCode);
+QString captionUseQueryBuilder();
+QString captionUseSQLExpression();
+QString captionEnterNewFilterName();
+
+// Group and edition-noun captions: each edition looks up keys of its own
+QString captionEntityFormat();
+QString captionEntityCategory();
+QString captionEntityWidth();
+QString captionEntityHeight();
+QString captionEntityAcross();
+QString captionEntityDown();
+QString captionCardSize();
+QString captionCardDesign();
+QString captionCardWord();
+QString captionEditEntityDesign();
+QString captionCardPrinting();
+QString captionAutoPrintCardInBackground();
+QString captionEntityDatabase();
+QString captionEntityDatabaseFrame();
+QString captionEntityGroupPropertiesTitle();
+QString captionEntityGroupProperties();
+QString captionAddEntityGroup();
+QString captionEditEntityGroup();
+QString captionDeleteEntityGroup();
+QString captionSelectEntityGroup();
+QString captionConfigureEntityDatabase();
+QString captionEnrollmentWord();
+QString captionEnrollmentTab();
+QString captionEnrollmentSteps();
+QString captionEnrollmentStepsDescription();
+QString captionAllowEnrollment();
+QString captionTaskNeedsGroupSettings();
+QString captionAutoCheckInAfterEnrollment();
+QString captionRecordIdentifierDescription();
+QString captionAutoGroupSelectionDescription();
+QString captionRecordLookupFieldsDescription();
+QString captionEntityGroupDescription();
+QString captionLocationDescription();
+
+// Action rules, on-screen messages, notifications, manual update forms, print-rule checks and matching records
+QString captionRuleName();
+QString captionClickHereToAddRule();
+QString captionEnterRuleNameHere();
+// Rule actions: 3 printing, 4 check-in, 5 check-out.
+QString captionVerifyRulesTitle(int ruleAction);
+QString captionActionRulesInstructions(int ruleAction);
+QString captionSelectAllowedLocations();
+QString captionAllowActionForFilteredRecords();
+QString captionMessageTitle();
+QString captionMessageText();
+QString captionClickHereToAddMessage();
+QString captionEnterTitleHere();
+// Message kinds: 4 check-in, 5 check-out, 6 tardy marking.
+QString captionShowMessagesTitle(int messageKind);
+QString captionShowMessagesInstructions(int messageKind);
+QString captionClickHereToAdd();
+QString captionEnterNameHere();
+// Notification kinds: 0 check-in, 1 check-out, 2 absent, 3 tardy, 4 enrolment.
+QString captionNotificationEmailSettingsTitle(int notificationKind);
+QString captionSendEmailWhenConditionsMet();
+// Manual update kinds: 0 check-in, 1 check-out, 3 tardy marking.
+QString captionShowFormDuringTitle(int updateKind);
+QString captionManualUpdateFieldsInstructions(int updateKind);
+QString captionRecordOfCount(int recordNumber, int recordCount);
+QString captionCompleted();
+QString captionRecordNumber();
+QString captionViolatedRules();
+// Match styles: 0 watch list, 1 duplicate record.
+QString captionMatchingRecordsTitle(int matchStyle);
+QString captionMatchingRecordsHeading(int matchStyle);
+QString captionMatchingRecordsInstructions(int matchStyle);
+QString captionMatchingRecordsAllowButton(int matchStyle);
+QString captionMatchingRecordsDenyButton(int matchStyle);
+QString captionMatchingRecordsMergeButton(int matchStyle);
+
+// Check-in, check-out, tardy and absent marking. The tardy task speaks of a student in every edition
+QString captionCompleteInformationBelowClickSubmit(const QString& buttonCaption);
+QString captionProcessingRequest();
+// Tasks 3, 4 and 9 by the flag, 12 and 13 their own; any other task the empty key.
+QVariant captionTaskCompletedTitle(int taskCode, bool checkIn);
+QString captionMarkUnexcused();
+QString captionMarkExcused();
+QString captionMarkAbsent();
+QString captionMarkTardyResultTitle(bool succeeded);
+QString captionMarkTardyResultMessage(bool succeeded);
+QString captionMarkAbsentResultTitle(bool succeeded);
+QString captionMarkAbsentResultMessage(bool succeeded);
+// Codes: the task code and 1 when it succeeded (121, 120, 131, 130); any other task the empty key.
+QString captionMarkStudentResult(int taskCode, bool succeeded);
+QString captionTardySlipPrintResult(bool printed);
+QString captionPrintTardySlip();
+// "- " before the printed line, "X " before the failure; the marks are no part of the key.
+QString captionNDAPrintResult(bool printed);
+QString captionCheckInAfterMarkingTardy();
+
+// Batch tracking, results of check-in and check-out, lookups and the set-up list
+QString captionTheResultsAreShownBelow();
+QString captionNoIDsRetrieved();
+QString captionSelectFile();
+QString captionOptions();
+QString captionNotArrived();
+QString captionCheckInSuccessful();
+QString captionCheckedInSuccessfully();
+QString captionCheckInFailed();
+QString captionCheckOutSuccessful();
+QString captionCheckedOutSuccessfully();
+QString captionCheckOutFailed();
+// Batch pages by log action: 4 check in, 5 check out, 15 absent, 16 and 17 tardy.
+QString captionImportRecordsForTask(int actionCode);
+QString captionSelectIDFileForTask(int actionCode);
+QString captionConfirmRecordsForTask(int actionCode);
+QString captionClickToProcessRecords(int actionCode, const QString& buttonName);
+QString captionFoundRecords(int count);
+QString captionBatchSummary(int successCount, int failureCount);
+// Tasks 3, 4 and 9 by the check-in flag (codes 3 and 4), 12 and 13 their own; any other the empty key.
+QString captionBatchSucceededIDs(int taskCode, bool checkIn);
+QString captionBatchFailedIDs(int taskCode, bool checkIn);
+QString captionBatchSkippedIDs(int taskCode, bool groupUsesManualUpdateFields, bool checkIn);
+QVariant captionBatchScannerModel(int code);
+QString captionNoMatchMessage(bool hostLookup, bool multipleMatches);
+QString captionRequiredIDFieldBlank(const QString& idFieldName);
+QString captionCheckInFailedDetails(const QString& reason);
+QString captionCheckOutFailedDetails(const QString& reason);
+QString captionScanOrEnterID(const QString& idColumnCaption, bool withRecordSearch);
+// The lines of the missing set-up steps, in the order group, location, workstation group.
+QString captionSetupIncomplete(bool hasGroups, bool workstationHasGroup, bool hasLocation, bool needsAdministrator);
+
+// Registration and check-in screens, rules of check-in and check-out, agreements and batch loading
+// Result lines: "- " before a success, "X " before a failure; the marks are no part of the key.
+QString captionCheckedInResult();
+QString captionCheckInUnavailableResult();
+QString captionCardPrintedResult();
+QString captionCardPrintFailedResult();
+QString captionPrintCard();
+QString captionRunEnrollment();
+QString captionPrintRuleViolation();
+// The lookup step: record-import wording for product code 0, host-lookup wording for any other.
+QString captionLocateRecordInstructions();
+QString captionLookupNotConfigured();
+QString captionLookupConnectionFailed();
+QVariant captionLookupStepTitle();
+QString captionLookupFieldsNotSelected();
+QString captionAlertRiskHeader();
+QString captionAlertNameHeader();
+QString captionAlertDescriptionHeader();
+QString captionRuleOutcome(int actionCode);
+QVariant captionRuleViolated();
+QString captionAdditionalRulesViolated(qint16 count);
+QVariant captionNoRuleGrantsAccess();
+QString captionNonDisclosureAgreement();
+QString captionNDAInstructions();
+QVariant captionAutoPrintNDAAfterTask(int taskCode);
+QString captionBatchRecordIDsDescription(bool scannerAllowed);
+// Codes: 1 from a file, 2 from a device; neither gives the empty text.
+QString captionImportRecordsFrom(bool fromFile, bool fromDevice);
+QString captionLoadIDListDescription(bool fromFile, bool fromDevice);
+
 } // namespace modProductCaption

@@ -10,6 +10,7 @@
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
+#include "util/modFilePathsCommon.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,6 +20,15 @@ using namespace modProductCaption;
 using namespace CatalogueCheck;
 
 namespace {
+
+// The caption as another edition shows it.
+QVariant withProduct(int productCode, const std::function<QVariant()>& call)
+{
+    modApp::getEditionFeatures()->initialize(productCode);
+    const QVariant caption = call();
+    modApp::getEditionFeatures()->initialize(7);
+    return caption;
+}
 
 // Every caption procedure of the table, called with the code of a row where it takes one.
 const std::map<QString, Invoker>& procedures()
@@ -345,12 +355,167 @@ const std::map<QString, Invoker>& procedures()
         {"captionRecordsPerPage", [](int code) { return QVariant(modProductCaption::captionRecordsPerPage(code)); }},
         {"captionRecordsWithName", [](int) { return QVariant(modProductCaption::captionRecordsWithName(QStringLiteral("a1"))); }},
         {"captionAutoNumberMarker", [](int) { return QVariant(modProductCaption::captionAutoNumberMarker()); }},
+        {"captionValue", [](int) { return QVariant(modProductCaption::captionValue()); }},
+        {"captionValueTypeName", [](int code) { return QVariant(modProductCaption::captionValueTypeName(code)); }},
+        {"captionCompareMethodName", [](int code) { return QVariant(modProductCaption::captionCompareMethodName(code)); }},
+        {"captionImagePositionName", [](int code) { return QVariant(modProductCaption::captionImagePositionName(code)); }},
+        {"captionCompanyDatabaseKindName", [](int code) { return QVariant(modProductCaption::captionCompanyDatabaseKindName(code)); }},
+        {"captionCompanyDatabaseLocationLabel", [](int code) { return QVariant(modProductCaption::captionCompanyDatabaseLocationLabel(code)); }},
+        {"captionActionName", [](int code) { return QVariant(modProductCaption::captionActionName(code, true)); }},
+        {"captionResultName", [](int code) { return QVariant(modProductCaption::captionResultName(code)); }},
+        {"captionUseQueryBuilder", [](int) { return QVariant(modProductCaption::captionUseQueryBuilder()); }},
+        {"captionUseSQLExpression", [](int) { return QVariant(modProductCaption::captionUseSQLExpression()); }},
+        {"captionEnterNewFilterName", [](int) { return QVariant(modProductCaption::captionEnterNewFilterName()); }},
+        {"captionEntityFormat", [](int) { return QVariant(modProductCaption::captionEntityFormat()); }},
+        {"captionEntityCategory", [](int) { return QVariant(modProductCaption::captionEntityCategory()); }},
+        {"captionEntityWidth", [](int) { return QVariant(modProductCaption::captionEntityWidth()); }},
+        {"captionEntityHeight", [](int) { return QVariant(modProductCaption::captionEntityHeight()); }},
+        {"captionEntityAcross", [](int) { return QVariant(modProductCaption::captionEntityAcross()); }},
+        {"captionEntityDown", [](int) { return QVariant(modProductCaption::captionEntityDown()); }},
+        {"captionCardSize", [](int) { return QVariant(modProductCaption::captionCardSize()); }},
+        {"captionCardDesign", [](int) { return QVariant(modProductCaption::captionCardDesign()); }},
+        {"captionCardWord", [](int) { return QVariant(modProductCaption::captionCardWord()); }},
+        {"captionEditEntityDesign", [](int) { return QVariant(modProductCaption::captionEditEntityDesign()); }},
+        {"captionCardPrinting", [](int) { return QVariant(modProductCaption::captionCardPrinting()); }},
+        {"captionAutoPrintCardInBackground", [](int) { return QVariant(modProductCaption::captionAutoPrintCardInBackground()); }},
+        {"captionEntityDatabase", [](int) { return QVariant(modProductCaption::captionEntityDatabase()); }},
+        {"captionEntityDatabaseFrame", [](int) { return QVariant(modProductCaption::captionEntityDatabaseFrame()); }},
+        {"captionEntityGroupPropertiesTitle", [](int) { return QVariant(modProductCaption::captionEntityGroupPropertiesTitle()); }},
+        {"captionEntityGroupProperties", [](int) { return QVariant(modProductCaption::captionEntityGroupProperties()); }},
+        {"captionAddEntityGroup", [](int) { return QVariant(modProductCaption::captionAddEntityGroup()); }},
+        {"captionEditEntityGroup", [](int) { return QVariant(modProductCaption::captionEditEntityGroup()); }},
+        {"captionDeleteEntityGroup", [](int) { return QVariant(modProductCaption::captionDeleteEntityGroup()); }},
+        {"captionSelectEntityGroup", [](int) { return QVariant(modProductCaption::captionSelectEntityGroup()); }},
+        {"captionConfigureEntityDatabase", [](int) { return QVariant(modProductCaption::captionConfigureEntityDatabase()); }},
+        {"captionEnrollmentWord", [](int) { return QVariant(modProductCaption::captionEnrollmentWord()); }},
+        {"captionEnrollmentTab", [](int) { return QVariant(modProductCaption::captionEnrollmentTab()); }},
+        {"captionEnrollmentSteps", [](int) { return QVariant(modProductCaption::captionEnrollmentSteps()); }},
+        {"captionEnrollmentStepsDescription", [](int) { return QVariant(modProductCaption::captionEnrollmentStepsDescription()); }},
+        {"captionAllowEnrollment", [](int) { return QVariant(modProductCaption::captionAllowEnrollment()); }},
+        {"captionTaskNeedsGroupSettings", [](int) { return QVariant(modProductCaption::captionTaskNeedsGroupSettings()); }},
+        {"captionAutoCheckInAfterEnrollment", [](int) { return QVariant(modProductCaption::captionAutoCheckInAfterEnrollment()); }},
+        {"captionRecordIdentifierDescription", [](int) { return QVariant(modProductCaption::captionRecordIdentifierDescription()); }},
+        {"captionAutoGroupSelectionDescription", [](int) { return QVariant(modProductCaption::captionAutoGroupSelectionDescription()); }},
+        {"captionRecordLookupFieldsDescription", [](int) { return QVariant(modProductCaption::captionRecordLookupFieldsDescription()); }},
+        {"captionEntityGroupDescription", [](int) { return QVariant(modProductCaption::captionEntityGroupDescription()); }},
+        {"captionLocationDescription", [](int) { return QVariant(modProductCaption::captionLocationDescription()); }},
+        {"captionRuleName", [](int) { return QVariant(modProductCaption::captionRuleName()); }},
+        {"captionClickHereToAddRule", [](int) { return QVariant(modProductCaption::captionClickHereToAddRule()); }},
+        {"captionEnterRuleNameHere", [](int) { return QVariant(modProductCaption::captionEnterRuleNameHere()); }},
+        {"captionVerifyRulesTitle", [](int code) { return QVariant(modProductCaption::captionVerifyRulesTitle(code)); }},
+        {"captionActionRulesInstructions", [](int code) { return QVariant(modProductCaption::captionActionRulesInstructions(code)); }},
+        {"captionSelectAllowedLocations", [](int) { return QVariant(modProductCaption::captionSelectAllowedLocations()); }},
+        {"captionAllowActionForFilteredRecords", [](int) { return QVariant(modProductCaption::captionAllowActionForFilteredRecords()); }},
+        {"captionMessageTitle", [](int) { return QVariant(modProductCaption::captionMessageTitle()); }},
+        {"captionMessageText", [](int) { return QVariant(modProductCaption::captionMessageText()); }},
+        {"captionClickHereToAddMessage", [](int) { return QVariant(modProductCaption::captionClickHereToAddMessage()); }},
+        {"captionEnterTitleHere", [](int) { return QVariant(modProductCaption::captionEnterTitleHere()); }},
+        {"captionShowMessagesTitle", [](int code) { return QVariant(modProductCaption::captionShowMessagesTitle(code)); }},
+        {"captionShowMessagesInstructions", [](int code) { return QVariant(modProductCaption::captionShowMessagesInstructions(code)); }},
+        {"captionClickHereToAdd", [](int) { return QVariant(modProductCaption::captionClickHereToAdd()); }},
+        {"captionEnterNameHere", [](int) { return QVariant(modProductCaption::captionEnterNameHere()); }},
+        {"captionNotificationEmailSettingsTitle", [](int code) { return QVariant(modProductCaption::captionNotificationEmailSettingsTitle(code)); }},
+        {"captionSendEmailWhenConditionsMet", [](int) { return QVariant(modProductCaption::captionSendEmailWhenConditionsMet()); }},
+        {"captionShowFormDuringTitle", [](int code) { return QVariant(modProductCaption::captionShowFormDuringTitle(code)); }},
+        {"captionManualUpdateFieldsInstructions", [](int code) { return QVariant(modProductCaption::captionManualUpdateFieldsInstructions(code)); }},
+        {"captionRecordOfCount", [](int code) { return QVariant(modProductCaption::captionRecordOfCount(code, 2)); }},
+        {"captionCompleted", [](int) { return QVariant(modProductCaption::captionCompleted()); }},
+        {"captionRecordNumber", [](int) { return QVariant(modProductCaption::captionRecordNumber()); }},
+        {"captionViolatedRules", [](int) { return QVariant(modProductCaption::captionViolatedRules()); }},
+        {"captionMatchingRecordsTitle", [](int code) { return QVariant(modProductCaption::captionMatchingRecordsTitle(code)); }},
+        {"captionMatchingRecordsHeading", [](int code) { return QVariant(modProductCaption::captionMatchingRecordsHeading(code)); }},
+        {"captionMatchingRecordsInstructions", [](int code) { return QVariant(modProductCaption::captionMatchingRecordsInstructions(code)); }},
+        {"captionMatchingRecordsAllowButton", [](int code) { return QVariant(modProductCaption::captionMatchingRecordsAllowButton(code)); }},
+        {"captionMatchingRecordsDenyButton", [](int code) { return QVariant(modProductCaption::captionMatchingRecordsDenyButton(code)); }},
+        {"captionMatchingRecordsMergeButton", [](int code) { return QVariant(modProductCaption::captionMatchingRecordsMergeButton(code)); }},
+        {"captionCompleteInformationBelowClickSubmit", [](int) { return QVariant(modProductCaption::captionCompleteInformationBelowClickSubmit(QStringLiteral("a1"))); }},
+        {"captionProcessingRequest", [](int) { return QVariant(modProductCaption::captionProcessingRequest()); }},
+        {"captionTaskCompletedTitle", [](int code) { return modProductCaption::captionTaskCompletedTitle(code, code == 3); }},
+        {"captionMarkUnexcused", [](int) { return QVariant(modProductCaption::captionMarkUnexcused()); }},
+        {"captionMarkExcused", [](int) { return QVariant(modProductCaption::captionMarkExcused()); }},
+        {"captionMarkAbsent", [](int) { return QVariant(modProductCaption::captionMarkAbsent()); }},
+        {"captionMarkTardyResultTitle", [](int code) { return QVariant(modProductCaption::captionMarkTardyResultTitle(code != 0)); }},
+        {"captionMarkTardyResultMessage", [](int code) { return QVariant(modProductCaption::captionMarkTardyResultMessage(code != 0)); }},
+        {"captionMarkAbsentResultTitle", [](int code) { return QVariant(modProductCaption::captionMarkAbsentResultTitle(code != 0)); }},
+        {"captionMarkAbsentResultMessage", [](int code) { return QVariant(modProductCaption::captionMarkAbsentResultMessage(code != 0)); }},
+        {"captionMarkStudentResult", [](int code) { return QVariant(modProductCaption::captionMarkStudentResult(code / 10, code % 10 == 1)); }},
+        {"captionTardySlipPrintResult", [](int code) { return QVariant(modProductCaption::captionTardySlipPrintResult(code != 0)); }},
+        {"captionPrintTardySlip", [](int) { return QVariant(modProductCaption::captionPrintTardySlip()); }},
+        {"captionNDAPrintResult", [](int code) { return QVariant(modProductCaption::captionNDAPrintResult(code != 0)); }},
+        {"captionCheckInAfterMarkingTardy", [](int) { return QVariant(modProductCaption::captionCheckInAfterMarkingTardy()); }},
+        {"captionTheResultsAreShownBelow", [](int) { return QVariant(modProductCaption::captionTheResultsAreShownBelow()); }},
+        {"captionNoIDsRetrieved", [](int) { return QVariant(modProductCaption::captionNoIDsRetrieved()); }},
+        {"captionSelectFile", [](int) { return QVariant(modProductCaption::captionSelectFile()); }},
+        {"captionOptions", [](int) { return QVariant(modProductCaption::captionOptions()); }},
+        {"captionNotArrived", [](int) { return QVariant(modProductCaption::captionNotArrived()); }},
+        {"captionCheckInSuccessful", [](int) { return QVariant(modProductCaption::captionCheckInSuccessful()); }},
+        {"captionCheckedInSuccessfully", [](int) { return QVariant(modProductCaption::captionCheckedInSuccessfully()); }},
+        {"captionCheckInFailed", [](int) { return QVariant(modProductCaption::captionCheckInFailed()); }},
+        {"captionCheckOutSuccessful", [](int) { return QVariant(modProductCaption::captionCheckOutSuccessful()); }},
+        {"captionCheckedOutSuccessfully", [](int) { return QVariant(modProductCaption::captionCheckedOutSuccessfully()); }},
+        {"captionCheckOutFailed", [](int) { return QVariant(modProductCaption::captionCheckOutFailed()); }},
+        {"captionImportRecordsForTask", [](int code) { return QVariant(modProductCaption::captionImportRecordsForTask(code)); }},
+        {"captionSelectIDFileForTask", [](int code) { return QVariant(modProductCaption::captionSelectIDFileForTask(code)); }},
+        {"captionConfirmRecordsForTask", [](int code) { return QVariant(modProductCaption::captionConfirmRecordsForTask(code)); }},
+        {"captionClickToProcessRecords", [](int code) { return QVariant(modProductCaption::captionClickToProcessRecords(code, QStringLiteral("a2"))); }},
+        {"captionFoundRecords", [](int code) { return QVariant(modProductCaption::captionFoundRecords(code)); }},
+        {"captionBatchSummary", [](int code) { return QVariant(modProductCaption::captionBatchSummary(code, 2)); }},
+        {"captionBatchSucceededIDs", [](int code) { return QVariant(modProductCaption::captionBatchSucceededIDs(code, code == 3)); }},
+        {"captionBatchFailedIDs", [](int code) { return QVariant(modProductCaption::captionBatchFailedIDs(code, code == 3)); }},
+        {"captionBatchSkippedIDs", [](int) { return QVariant(modProductCaption::captionBatchSkippedIDs(3, false, true)); }},
+        {"captionBatchScannerModel", [](int code) { return QVariant(modProductCaption::captionBatchScannerModel(code)); }},
+        {"captionNoMatchMessage", [](int) { return QVariant(modProductCaption::captionNoMatchMessage(false, false)); }},
+        {"captionRequiredIDFieldBlank", [](int) { return QVariant(modProductCaption::captionRequiredIDFieldBlank(QStringLiteral("a1"))); }},
+        {"captionCheckInFailedDetails", [](int code) { return QVariant(modProductCaption::captionCheckInFailedDetails(code == 1 ? QStringLiteral("a1") : QString())); }},
+        {"captionCheckOutFailedDetails", [](int code) { return QVariant(modProductCaption::captionCheckOutFailedDetails(code == 1 ? QStringLiteral("a1") : QString())); }},
+        {"captionScanOrEnterID", [](int code) { return QVariant(modProductCaption::captionScanOrEnterID(QStringLiteral("a1"), code != 0)); }},
+        {"captionSetupIncomplete", [](int) { return QVariant(modProductCaption::captionSetupIncomplete(false, false, false, true)); }},
+        {"captionCheckedInResult", [](int) { return QVariant(modProductCaption::captionCheckedInResult()); }},
+        {"captionCheckInUnavailableResult", [](int) { return QVariant(modProductCaption::captionCheckInUnavailableResult()); }},
+        {"captionCardPrintedResult", [](int) { return QVariant(modProductCaption::captionCardPrintedResult()); }},
+        {"captionCardPrintFailedResult", [](int) { return QVariant(modProductCaption::captionCardPrintFailedResult()); }},
+        {"captionPrintCard", [](int) { return QVariant(modProductCaption::captionPrintCard()); }},
+        {"captionRunEnrollment", [](int) { return QVariant(modProductCaption::captionRunEnrollment()); }},
+        {"captionPrintRuleViolation", [](int) { return QVariant(modProductCaption::captionPrintRuleViolation()); }},
+        {"captionLocateRecordInstructions", [](int code) { return withProduct(code == 0 ? 0 : 7, [] { return QVariant(modProductCaption::captionLocateRecordInstructions()); }); }},
+        {"captionLookupNotConfigured", [](int code) { return withProduct(code == 0 ? 0 : 7, [] { return QVariant(modProductCaption::captionLookupNotConfigured()); }); }},
+        {"captionLookupConnectionFailed", [](int code) { return withProduct(code == 0 ? 0 : 7, [] { return QVariant(modProductCaption::captionLookupConnectionFailed()); }); }},
+        {"captionLookupStepTitle", [](int code) { return withProduct(code == 0 ? 0 : 7, [] { return QVariant(modProductCaption::captionLookupStepTitle()); }); }},
+        {"captionLookupFieldsNotSelected", [](int) { return QVariant(modProductCaption::captionLookupFieldsNotSelected()); }},
+        {"captionAlertRiskHeader", [](int) { return QVariant(modProductCaption::captionAlertRiskHeader()); }},
+        {"captionAlertNameHeader", [](int) { return QVariant(modProductCaption::captionAlertNameHeader()); }},
+        {"captionAlertDescriptionHeader", [](int) { return QVariant(modProductCaption::captionAlertDescriptionHeader()); }},
+        {"captionRuleOutcome", [](int code) { return QVariant(modProductCaption::captionRuleOutcome(code)); }},
+        {"captionRuleViolated", [](int) { return QVariant(modProductCaption::captionRuleViolated()); }},
+        {"captionAdditionalRulesViolated", [](int code) { return QVariant(modProductCaption::captionAdditionalRulesViolated(qint16(code))); }},
+        {"captionNoRuleGrantsAccess", [](int) { return QVariant(modProductCaption::captionNoRuleGrantsAccess()); }},
+        {"captionNonDisclosureAgreement", [](int) { return QVariant(modProductCaption::captionNonDisclosureAgreement()); }},
+        {"captionNDAInstructions", [](int) { return QVariant(modProductCaption::captionNDAInstructions()); }},
+        {"captionAutoPrintNDAAfterTask", [](int code) { return QVariant(modProductCaption::captionAutoPrintNDAAfterTask(code)); }},
+        {"captionBatchRecordIDsDescription", [](int code) { return QVariant(modProductCaption::captionBatchRecordIDsDescription(code != 0)); }},
+        {"captionImportRecordsFrom", [](int code) { return QVariant(modProductCaption::captionImportRecordsFrom(code & 1, code & 2)); }},
+        {"captionLoadIDListDescription", [](int code) { return QVariant(modProductCaption::captionLoadIDListDescription(code & 1, code & 2)); }},
         {"captionAutoUpdateFormulaName.noDefault", [](int) { return QVariant(modProductCaption::captionAutoUpdateFormulaName(0, true)); }},
         {"captionServerSettingsDescription.global", [](int) { return QVariant(modProductCaption::captionServerSettingsDescription(0)); }},
         {"captionServerSettingsDescription.more", [](int) { return QVariant(modProductCaption::captionServerSettingsDescription(0)); }},
         {"captionServerSettingsTitle.settings", [](int) { return QVariant(modProductCaption::captionServerSettingsTitle(3)); }},
         {"captionWorkstationSettingsDescription.task", [](int) { return QVariant(modProductCaption::captionWorkstationSettingsDescription(3)); }},
         {"captionConnectedTo.internal", [](int) { return QVariant(modProductCaption::captionConnectedTo(0, QStringLiteral("SERVER01"))); }},
+        {"captionBatchSkippedIDs.could", [](int) { return QVariant(modProductCaption::captionBatchSkippedIDs(3, false, true)); }},
+        {"captionBatchSkippedIDs.tardy", [](int) { return QVariant(modProductCaption::captionBatchSkippedIDs(12, false, true)); }},
+        {"captionBatchSkippedIDs.absent", [](int) { return QVariant(modProductCaption::captionBatchSkippedIDs(13, false, true)); }},
+        {"captionBatchSkippedIDs.separator", [](int) { return QVariant(modProductCaption::captionBatchSkippedIDs(3, false, false)); }},
+        {"captionBatchSkippedIDs.disabled", [](int) { return QVariant(modProductCaption::captionBatchSkippedIDs(3, true, true)); }},
+        {"captionBatchSkippedIDs.failed", [](int) { return QVariant(modProductCaption::captionBatchSkippedIDs(3, false, true)); }},
+        {"captionNoMatchMessage.multiple", [](int) { return QVariant(modProductCaption::captionNoMatchMessage(false, true)); }},
+        {"captionNoMatchMessage.records", [](int) { return withProduct(0, [] { return QVariant(modProductCaption::captionNoMatchMessage(true, false)); }); }},
+        {"captionNoMatchMessage.host", [](int) { return QVariant(modProductCaption::captionNoMatchMessage(true, false)); }},
+        {"captionNoMatchMessage.borrower", [](int) { return QVariant(modProductCaption::captionNoMatchMessage(false, false)); }},
+        {"captionSetupIncomplete.head", [](int) { return QVariant(modProductCaption::captionSetupIncomplete(true, true, true, false)); }},
+        {"captionSetupIncomplete.group", [](int) { return QVariant(modProductCaption::captionSetupIncomplete(false, true, true, false)); }},
+        {"captionSetupIncomplete.location", [](int) { return QVariant(modProductCaption::captionSetupIncomplete(true, true, false, false)); }},
+        {"captionSetupIncomplete.workstation", [](int) { return QVariant(modProductCaption::captionSetupIncomplete(true, false, true, false)); }},
+        {"captionSetupIncomplete.administrator", [](int) { return QVariant(modProductCaption::captionSetupIncomplete(true, true, true, true)); }},
     };
     return map;
 }
@@ -359,7 +524,10 @@ const std::map<QString, Invoker>& procedures()
 const std::set<QString>& composedCaptions()
 {
     static const std::set<QString> names{QStringLiteral("captionInformationFieldName"), QStringLiteral("captionReportFieldName"),
-                                         QStringLiteral("captionConnectedTo"), QStringLiteral("captionRecordsWithName")};
+                                         QStringLiteral("captionConnectedTo"), QStringLiteral("captionRecordsWithName"),
+                                         QStringLiteral("captionCheckedInResult"), QStringLiteral("captionCheckInUnavailableResult"),
+                                         QStringLiteral("captionCardPrintedResult"), QStringLiteral("captionCardPrintFailedResult"),
+                                         QStringLiteral("captionNDAPrintResult"), QStringLiteral("captionCompanyDatabaseKindName")};
     return names;
 }
 
@@ -404,10 +572,16 @@ private slots:
             modApp::getEditionFeatures()->initialize(product);
             for (const CaptionTable::Entry& row : catalogue().entries()) {
                 names.insert(procedureOf(row.procedure));
-                keys << catalogue().key(row);
+                // The company file's kind names the extension of its kind.
+                keys << catalogue().key(row).replace(QStringLiteral("{extension}"),
+                                                     modFilePathsCommon::getDatabaseFileExtension(0));
             }
         }
         modApp::getEditionFeatures()->initialize(7);
+        // Headings looked up as one key once their pieces are joined.
+        for (int task : {12, 13})
+            for (bool manualUpdates : {false, true})
+                keys << captionBatchSkippedIDs(task, manualUpdates, true);
         checkCoverage(names, procedures());
         MarkedGerman german(keys);
         QVERIFY(german.isReady());
@@ -770,6 +944,146 @@ private slots:
         useLanguage(5);
         // A heading that begins with "#" is an entry of the language file, not a comment.
         QCOMPARE(captionRecordNumberColumn(), QStringLiteral("Nr."));
+    }
+
+    void codeNameTables()
+    {
+        QCOMPARE(captionCompareMethodName(28), QStringLiteral("="));
+        QCOMPARE(captionCompareMethodName(29), QStringLiteral("<>"));
+        for (int code : {-1, 6, 11, 30})
+            QCOMPARE(captionCompareMethodName(code), QString());
+        QCOMPARE(captionActionName(5, false), QStringLiteral("Check Out"));
+        QCOMPARE(captionActionName(9, false), QString());
+        QCOMPARE(captionActionName(10, true), QString());
+        QCOMPARE(findAutoUpdateFormulaCode(QStringLiteral("remove image")), 1);
+        QCOMPARE(findAutoUpdateFormulaCode(QStringLiteral("Paint it blue")), 0);
+        QCOMPARE(captionImagePositionName(7), QStringLiteral("Midle Right"));
+        QCOMPARE(captionImagePositionName(11), QString());
+        QCOMPARE(captionParityName(4), QStringLiteral("Mark"));
+        QCOMPARE(captionCompanyDatabaseLocationLabel(2), QStringLiteral("Location"));
+        QCOMPARE(captionCompanyDatabaseLocationLabel(7), QString());
+        QCOMPARE(captionCompanyDatabaseKindName(0), QStringLiteral("Quendel Company File (*.wva)"));
+        QCOMPARE(captionCompanyDatabaseKindName(2), QStringLiteral("Microsoft Access (*.mdb;*.accdb)"));
+        QCOMPARE(captionCompanyDatabaseKindName(6), QStringLiteral("OLE DB: Connection String"));
+        QCOMPARE(captionEnterNewNameFor(QStringLiteral("Late")), QStringLiteral("Enter a new name for Late."));
+        // The stored action names stay English whatever the language.
+        useLanguage(5);
+        QCOMPARE(captionActionName(4, false), QStringLiteral("Check In"));
+    }
+
+    void groupCaptionsByEdition_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QString>("properties");
+        QTest::addColumn<QString>("autoCheckIn");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("Rallyon") << 7 << "Attendee Group Properties" << "Automatically check in attendee after registration"
+            << "Each attendee group represents a logical group of attendees and includes a badge design, attendee database, "
+               "program and reporting options.";
+        QTest::newRow("Vestiva") << 2 << "Visitor Group Properties" << "Automatically check in visitor after registration"
+            << "Each visitor group represents a logical group of visitors and includes a badge design, visitor database, "
+               "program and reporting options.";
+        QTest::newRow("Stickora") << 1 << "Label Group Properties" << "Automatically check in label after new entry"
+            << "Each label group represents a logical group of labels and includes a label design, label database, "
+               "program and reporting options.";
+    }
+    void groupCaptionsByEdition()
+    {
+        QFETCH(int, product);
+        QFETCH(QString, properties);
+        QFETCH(QString, autoCheckIn);
+        QFETCH(QString, description);
+        modApp::getEditionFeatures()->initialize(product);
+        QCOMPARE(captionEntityGroupProperties(), properties);
+        QCOMPARE(captionAutoCheckInAfterEnrollment(), autoCheckIn);
+        QCOMPARE(captionEntityGroupDescription(), description);
+        QVERIFY(captionAutoGroupSelectionDescription().contains(getEntityName() + QStringLiteral("s from various groups")));
+        QCOMPARE(captionEnrollmentTab(), QLatin1Char('&') + captionEnrollmentWord());
+    }
+
+    void actionAndTrackingCaptions()
+    {
+        QCOMPARE(captionRecordOfCount(4, 10), QStringLiteral("Record 4 of 10"));
+        QCOMPARE(captionShowFormDuringTitle(2), QString());
+        QCOMPARE(captionManualUpdateFieldsInstructions(2), QString());
+        QCOMPARE(captionVerifyRulesTitle(6), QString());
+        QCOMPARE(captionMatchingRecordsMergeButton(0), QString());
+        QCOMPARE(captionNotificationEmailSettingsTitle(4), QStringLiteral("Registration Notification E-mail Settings"));
+        QCOMPARE(captionClickHereToAddMessage(), captionClickHereToAdd());
+        QCOMPARE(captionTaskCompletedTitle(4, true).toString(), QStringLiteral("Check In Completed"));
+        QCOMPARE(captionTaskCompletedTitle(12, false).toString(), QStringLiteral("Mark Tardy Completed"));
+        QCOMPARE(captionTaskCompletedTitle(5, true), QVariant(QString()));
+        QCOMPARE(captionMarkStudentResult(3, true), QString());
+        QCOMPARE(captionMarkStudentResult(13, false), QStringLiteral("Unable to mark the student absent"));
+        QCOMPARE(captionNDAPrintResult(false), QStringLiteral("X Unable to print the NDA at this time"));
+        QCOMPARE(captionNDAPrintResult(true), QStringLiteral("- The NDA has been printed"));
+        QCOMPARE(captionCompleteInformationBelowClickSubmit(QStringLiteral("Mark Unexcused")),
+                 QStringLiteral("Complete the information below and click Mark Unexcused to submit."));
+        QCOMPARE(captionCheckInAfterMarkingTardy(), QStringLiteral("Automatically check in attendee after marking tardy"));
+    }
+
+    void batchCaptions()
+    {
+        QCOMPARE(captionImportRecordsForTask(17), captionImportRecordsForTask(16));
+        QCOMPARE(captionClickToProcessRecords(17, QStringLiteral("Next >>")),
+                 QStringLiteral("Click Next >> to mark the following records tardy."));
+        for (int action : {6, 0, -1})
+            QCOMPARE(captionConfirmRecordsForTask(action), QString());
+        QCOMPARE(captionBatchSucceededIDs(9, false), QStringLiteral("The following IDs were successfully checked out:"));
+        QCOMPARE(captionBatchFailedIDs(9, true), QStringLiteral("The following IDs could not be checked in:"));
+        QCOMPARE(captionBatchSummary(5, 0), QStringLiteral("Summary\r\nSuccess: 5\r\nFailed: 0"));
+        QCOMPARE(captionBatchSkippedIDs(3, false, true),
+                 QStringLiteral("The following IDs could not be checked in - auto-group selection failed for groups using manual "
+                                "update fields:"));
+        QCOMPARE(captionBatchSkippedIDs(13, true, false),
+                 QStringLiteral("The following IDs could not be marked absent - the current group uses manual update fields so "
+                                "auto-group selection was disabled:"));
+        QCOMPARE(captionBatchSkippedIDs(5, false, true), QStringLiteral(" - auto-group selection failed for groups using manual update fields:"));
+        QVERIFY(!captionBatchScannerModel(2).isValid());
+        QCOMPARE(captionCheckInFailedDetails(QString()),
+                 QStringLiteral("Sorry, your attempt to check in has failed.\r\n\r\nPlease see the attendant for additional help."));
+        QCOMPARE(captionCheckOutFailedDetails(QStringLiteral("No rule grants access.")),
+                 QStringLiteral("Sorry, your attempt to check out has failed.\r\n\r\nPlease see the attendant for additional "
+                                "help.\r\n\r\nNo rule grants access."));
+        QCOMPARE(captionScanOrEnterID(QStringLiteral("Badge ID"), false),
+                 QStringLiteral("Please scan badge or enter the Badge ID and click Next."));
+    }
+
+    void lookupMessages()
+    {
+        QCOMPARE(captionNoMatchMessage(true, true), QStringLiteral("Multiple matches found. Enter additional information and try again."));
+        QCOMPARE(captionNoMatchMessage(true, false), QStringLiteral("No matching host record could be found. Please try again."));
+        QCOMPARE(captionNoMatchMessage(false, false), QStringLiteral("No matching borrower record could be found. Please try again."));
+        QCOMPARE(captionLookupNotConfigured(), QStringLiteral("Host lookup has not been configured for this group. To continue, click Next."));
+        modApp::getEditionFeatures()->initialize(0);
+        QCOMPARE(captionNoMatchMessage(true, false), QStringLiteral("No matching records could be found. Please try again."));
+        QCOMPARE(captionLookupNotConfigured(),
+                 QStringLiteral("Record Import has not been configured for this group.  To continue, click Next."));
+        QCOMPARE(captionLookupStepTitle().toString(), QStringLiteral("Import Record Data"));
+    }
+
+    void setupList()
+    {
+        QCOMPARE(captionSetupIncomplete(true, true, true, false), QStringLiteral("Please complete the following:\r\n"));
+        QCOMPARE(captionSetupIncomplete(false, true, false, true),
+                 QStringLiteral("Please complete the following:\r\n  - Configure a Group in the Quendel Server Settings\r\n"
+                                "  - Configure a Location in the Quendel Server Settings\r\nContact an Administrator for assistance."));
+    }
+
+    void registrationScreenCaptions()
+    {
+        QCOMPARE(captionCardPrintedResult(), QStringLiteral("- Your badge has been printed"));
+        QCOMPARE(captionCardPrintFailedResult(), QStringLiteral("X Unable to print your badge at this time"));
+        QCOMPARE(captionPrintCard(), QStringLiteral("Print Badge"));
+        QCOMPARE(captionRunEnrollment(), QStringLiteral("&Run Registration"));
+        QCOMPARE(captionAdditionalRulesViolated(1), QStringLiteral("And 1 additional rule violated."));
+        QCOMPARE(captionAdditionalRulesViolated(0), QStringLiteral("And 0 additional rules violated."));
+        QCOMPARE(captionAdditionalRulesViolated(7), QStringLiteral("And 7 additional rules violated."));
+        QCOMPARE(captionRuleOutcome(3), QString());
+        QCOMPARE(captionImportRecordsFrom(false, false), QString());
+        QCOMPARE(captionLoadIDListDescription(false, true),
+                 QStringLiteral("Use this option to load a list of IDs from a device's memory."));
+        QCOMPARE(captionAutoPrintNDAAfterTask(3).toString(), QStringLiteral("Automatically print NDA after Check In"));
     }
 
     void captionsComeOutTranslated()
