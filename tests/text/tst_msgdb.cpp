@@ -251,15 +251,19 @@ private slots:
         QTest::addColumn<QString>("detail");
         QTest::newRow("connection string") << "Provider=PostgreSQL;Host=db1;User ID=front;Password=s3cret;Database=x";
         QTest::newRow("driver error carrying one") << "[unixODBC] connect failed: DSN=Guests;UID=front;PWD=s3cret";
+        QTest::newRow("value in braces") << "DRIVER={PostgreSQL};SERVER=db1;PWD={s3;cret};UID=front";
+        QTest::newRow("quoted value") << "Provider=PostgreSQL;Host=db1;Password=\"s3;cret\";User ID=front";
+        QTest::newRow("quoted in an error text") << "cannot open 'Password=s3cret;Host=db1': refused";
     }
     void secretsAreMasked()
     {
         QFETCH(QString, detail);
         shown([detail] { modMSGDB::showMsgTestConnectionFailed(detail); return QVariant(); });
-        QVERIFY(!m_seen.texts.value(0).contains(QStringLiteral("s3cret")));
+        QVERIFY(!m_seen.texts.value(0).contains(QStringLiteral("s3")));
+        QVERIFY(!m_seen.texts.value(0).contains(QStringLiteral("cret")));
         QVERIFY(m_seen.texts.value(0).contains(QStringLiteral("****")));
         shown([detail] { modMSGDB::showMsgDatabaseErrorText(detail); return QVariant(); });
-        QVERIFY(!m_seen.texts.value(0).contains(QStringLiteral("s3cret")));
+        QVERIFY(!m_seen.texts.value(0).contains(QStringLiteral("cret")));
     }
 
     void editStatusByMode_data()
