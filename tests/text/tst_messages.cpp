@@ -28,6 +28,23 @@ using namespace CatalogueCheck;
 
 namespace {
 
+// The file and installation messages.
+const std::map<QString, std::function<QVariant()>>& fileProcedures()
+{
+    static const std::map<QString, std::function<QVariant()>> map = {
+        {"askCreateMissingDirectory", [] { return QVariant(modMSGFile::askCreateMissingDirectory()); }},
+        {"getMsgNoDestinationDirectory", [] { return QVariant(modMSGFile::getMsgNoDestinationDirectory()); }},
+        {"getMsgDirectoryDoesNotExist", [] { return QVariant(modMSGFile::getMsgDirectoryDoesNotExist()); }},
+        {"getMsgDirectoryPathInvalidCharacters", [] { return QVariant(modMSGFile::getMsgDirectoryPathInvalidCharacters()); }},
+        {"showMsgInformationText", [] { modMSGFile::showMsgInformationText(modMSGFile::getMsgDirectoryDoesNotExist(), QStringLiteral("t")); return QVariant(); }},
+        {"showMsgPathReset", [] { modMSGFile::showMsgPathReset(QString(), QStringLiteral("Directory path")); return QVariant(); }},
+        {"askContinueMissingProgramFiles", [] { return QVariant(modMSGFile::askContinueMissingProgramFiles(QStringLiteral("a.dat"))); }},
+        {"askFixReadOnlyProgramFiles", [] { return QVariant(modMSGFile::askFixReadOnlyProgramFiles(QStringLiteral("a.dat"))); }},
+        {"showMsgInvalidInstallation", [] { modMSGFile::showMsgInvalidInstallation(); return QVariant(); }},
+    };
+    return map;
+}
+
 // The calls of the composed-text cases, by row name.
 std::map<QString, std::function<void()>>& composed()
 {
@@ -379,7 +396,13 @@ private slots:
         }
         for (const CaptionTable::Entry& row : modProductCaption::catalogue().entries())
             keys << modProductCaption::catalogue().key(row);
+        std::set<QString> fileNames;
+        for (const MessageTable::Entry& row : modMSGFile::catalogue().entries()) {
+            fileNames.insert(procedureOf(row.procedure));
+            keys << QString::fromUtf8(row.title) << QString::fromUtf8(row.text);
+        }
         checkCoverage(names, allProcedures(), {QStringLiteral("askForText")});
+        checkCoverage(fileNames, fileProcedures());
         MarkedGerman german(keys);
         QVERIFY(german.isReady());
         Capture capture;
@@ -396,6 +419,8 @@ private slots:
             }
             checkThroughLocaliser(capture, QString::fromLatin1(row.procedure), call);
         }
+        for (const MessageTable::Entry& row : modMSGFile::catalogue().entries())
+            checkThroughLocaliser(capture, QString::fromLatin1(row.procedure), invokerFor(fileProcedures(), row.procedure));
         Clock::clearFixed();
     }
 
