@@ -177,7 +177,7 @@ QString captionSelectFolderPath();
 QString captionBuildListFromFieldInstructions();
 QString captionCopyDataFrom();
 
-// Print progress and preview windows
+// Print progress and preview windows.
 QString captionPreviewProgress();
 QString captionPrintProgress();
 QString captionSynchronizingPrinter();
@@ -187,7 +187,7 @@ QString captionPrintProgressPage(int pageNumber, int pageCount);
 QString captionPrintProgressLabel(int labelNumber, int labelCount);
 QString captionPrintPreviewTitle(const QString& documentCaption);
 
-// Print dialog and printer settings. Printer types: any code without a name is a Windows printer
+// Print dialog and printer settings. Printer types: any code without a name is a Windows printer.
 QString captionPrint();
 QString captionPrinterLabel();
 QString captionPrinterTypeLine(int printerType);
@@ -198,7 +198,7 @@ QVariant captionPrintModeName(int code);
 QString captionSpoolEntireBatch();
 QString captionSpoolEachPage();
 
-// Label-product dialog and page settings
+// Label-product dialog and page settings.
 QString captionAddTemplate();
 QString captionAddProductButton();
 QString captionEditItem(const QString& name);
@@ -209,11 +209,11 @@ QString captionCustomizeItem(const QString& name);
 QString captionCustomizeProductButton();
 QString captionStockSize(const QString& productName);
 
-// ID-document scanner fields and models
+// ID-document scanner fields and models.
 QString captionScannerFieldName(int fieldCode);
 QString captionScannerModelName(int modelCode);
 
-// Administration screens, alerts and software update
+// Administration screens, alerts and software update.
 QString captionAddUserAccount();
 QString captionEditUserAccount();
 QString captionFullNameColumn();
@@ -246,7 +246,7 @@ QString captionLogListHeading(int displayMode);
 QString captionLogSetupTitle(bool evacuation);
 QString captionServerKeySourceName(int sourceCode);
 
-// Task screens: navigation, registration form, devices, setup page and kiosk
+// Task screens: navigation, registration form, devices, setup page and kiosk.
 QString captionNextButton();
 QString captionNext();
 QString captionBackButton();
@@ -292,7 +292,7 @@ QString captionNone();
 QString captionCurrentlyCheckedIn();
 QString captionCurrentlyCheckedOut();
 
-// Printed reports, charts and log views
+// Printed reports, charts and log views.
 QString captionShowHorizontalLines();
 QString captionShowVerticalLines();
 QString captionShowBoth();
@@ -320,7 +320,7 @@ QString captionStackedBarChart();
 QString captionLineChart();
 QString captionBarChart();
 
-// Company set-up, role summaries, file dialogs, companion programs, restore and profiles
+// Company set-up, role summaries, file dialogs, companion programs, restore and profiles.
 QString captionOpenCompany();
 QString captionOpenGroup();
 QString captionSaveGroupAs();
@@ -346,7 +346,7 @@ QString captionServerAddressExamples();
 QString captionEnterNewDescriptionFor(const QString& profileName);
 QString captionEnterNewNameFor(const QString& currentName);
 
-// Company set-up pages and role summaries
+// Company set-up pages and role summaries.
 QString captionLogsAndReports();
 QString captionSecurityPolicy();
 QString captionUserAccounts();
@@ -365,7 +365,7 @@ QString captionPrivilegeConfigureLocalSettings();
 QString captionEnterNewDescription();
 QString captionEnterNewProfileName();
 
-// Data dialogs: column formats, text transformations, image formats, grid headings and keywords
+// Data dialogs: column formats, text transformations, image formats, grid headings and keywords.
 QString captionColumnFormatName(int formatCode);
 QString captionTextTransformationName(int transformationCode);
 QString captionImageFileFormatName(int formatCode);
@@ -387,7 +387,7 @@ QString captionSortCombineColumn();
 QString captionEndKeyword();
 QString captionAndKeyword();
 
-// Record navigation, views, record lists and the print selection
+// Record navigation, views, record lists and the print selection.
 QString captionFirstRecordTip();
 QString captionPreviousRecordTip();
 QString captionCurrentRecordTip();
@@ -423,7 +423,7 @@ QString captionRecordsWithName(const QString& name);
 // The same in every language: record screens show it in place of a value.
 QString captionAutoNumberMarker();
 
-// Code-name tables of the data model and filter-editor captions
+// Code-name tables of the data model and filter-editor captions.
 QString captionValue();
 // The formula whose shown name equals the text, ignoring case; 0 when none does.
 int findAutoUpdateFormulaCode(const QString& formulaName);
@@ -441,7 +441,7 @@ QString captionUseQueryBuilder();
 QString captionUseSQLExpression();
 QString captionEnterNewFilterName();
 
-// Group and edition-noun captions: each edition looks up keys of its own
+// Group and edition-noun captions: each edition looks up keys of its own.
 QString captionEntityFormat();
 QString captionEntityCategory();
 QString captionEntityWidth();
@@ -476,7 +476,7 @@ QString captionRecordLookupFieldsDescription();
 QString captionEntityGroupDescription();
 QString captionLocationDescription();
 
-// Action rules, on-screen messages, notifications, manual update forms, print-rule checks and matching records
+// Action rules, on-screen messages, notifications, manual update forms, print-rule checks and matching records.
 QString captionRuleName();
 QString captionClickHereToAddRule();
 QString captionEnterRuleNameHere();
@@ -512,7 +512,7 @@ QString captionMatchingRecordsAllowButton(int matchStyle);
 QString captionMatchingRecordsDenyButton(int matchStyle);
 QString captionMatchingRecordsMergeButton(int matchStyle);
 
-// Check-in, check-out, tardy and absent marking. The tardy task speaks of a student in every edition
+// Check-in, check-out, tardy and absent marking. The tardy task speaks of a student in every edition.
 QString captionCompleteInformationBelowClickSubmit(const QString& buttonCaption);
 QString captionProcessingRequest();
 // Tasks 3, 4 and 9 by the flag, 12 and 13 their own; any other task the empty key.
@@ -532,7 +532,7 @@ QString captionPrintTardySlip();
 QString captionNDAPrintResult(bool printed);
 QString captionCheckInAfterMarkingTardy();
 
-// Batch tracking, results of check-in and check-out, lookups and the set-up list
+// Batch tracking, results of check-in and check-out, lookups and the set-up list.
 QString captionTheResultsAreShownBelow();
 QString captionNoIDsRetrieved();
 QString captionSelectFile();
