@@ -11,6 +11,8 @@ public:
     void setUserID(int id) { m_userId = id; }
     QString getUserName() const { return m_userName; }
     void setUserName(const QString& name) { m_userName = name; }
+    QString getFullName() const { return m_fullName; }
+    void setFullName(const QString& name) { m_fullName = name; }
     // The user's roles allow the design interface.
     bool canDesign() const { return m_canDesign; }
     void setCanDesign(bool canDesign) { m_canDesign = canDesign; }
@@ -18,5 +20,6 @@ public:
 private:
     int m_userId = 0;
     QString m_userName;
+    QString m_fullName;
     bool m_canDesign = false;
 };

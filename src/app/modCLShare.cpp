@@ -10,6 +10,7 @@
 #include "platform/EditionFeatures.h"
 #include "platform/ProgramFolderSetting.h"
 #include "platform/SystemInformation.h"
+#include "text/MessageTable.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
 #include "util/modFilePathsCommon.h"
@@ -52,8 +53,9 @@ void reportError(const QString& procedureName, int errorNumber, const QString& d
 
 void showErrorReport(const QString& procedureName, int errorNumber, const QString& description)
 {
+    // A description that carries a connection string is logged with its password masked.
     const QString logged = modL10::translate(QStringLiteral("Error in: <ST>\r\nNumber: <ST>\r\nDescription: <ST>"),
-                                             {procedureName, errorNumber, description});
+                                             {procedureName, errorNumber, MessageTable::masked(description)});
     writeLogLine(logged, llError);
 
     if (errorNumber != 0) {

@@ -30,6 +30,8 @@ QString unescape(const QString& text)
             out += u'\t';
         else if (n == u'\\')
             out += u'\\';
+        else if (n == u'#' || n == u'@')
+            out += n;
         else
             out += c, out += n;
     }

@@ -37,8 +37,10 @@ enum LanguageId : int {
 //   @charset=<number>                  font character-set code of the language (optional)
 //   <English text><TAB><translation>   one entry
 // In both texts "\n" stands for a line feed, "\r" for a carriage return, "\t" for a tab and
-// "\\" for a backslash, so multi-line messages fit on one line. "<ST>" places stay as they are;
-// a translation may reorder sentences but fills its places in the order of the arguments.
+// "\\" for a backslash, so multi-line messages fit on one line; "\#" and "\@" stand for "#" and
+// "@", so a text that begins with one (the "#" column heading) is an entry and not a comment.
+// "<ST>" places stay as they are; a translation may reorder sentences but fills its places in
+// the order of the arguments.
 class Localiser
 {
 public:

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "text/MessageTable.h"
+
 #include <QString>
 
 // File, folder and installation messages.
 namespace modMSGFile {
+
+// Every message of the module as data.
+const MessageTable& catalogue();
 bool askCreateMissingDirectory();
 QString getMsgNoDestinationDirectory();
 QString getMsgDirectoryDoesNotExist();

@@ -1,18 +1,1053 @@
 #include "text/modProductCaption.h"
 
+#include "admin/clsAdminAccUser.h"
 #include "app/clsQuendelClientDBIApp.h"
 #include "app/modApp.h"
 #include "app/modProductBuild.h"
+#include "app/modProductLabel.h"
+#include "platform/Clock.h"
 #include "platform/EditionFeatures.h"
+#include "text/MessageTable.h"
 #include "text/modL10.h"
+#include "util/modFilePathsCommon.h"
+
+#include <QLocale>
 
 namespace modProductCaption {
 namespace {
 
-QString tr(const QString& key, const QVariantList& args = {})
-{
-    return modL10::translate(key, args);
-}
+constexpr int N = CaptionTable::kNoCode;
+constexpr int ANY = CaptionTable::kAnyOtherCode;
+constexpr int T = CaptionTable::Translated;
+constexpr int X = CaptionTable::AsIs;
+
+// The edition nouns by product code; the last row serves every other code.
+struct EditionNouns {
+    int productCode;
+    const char* entity;
+    const char* card;
+    const char* enrollment;
+};
+
+const EditionNouns kEditionNouns[] = {
+    {0, "cardholder", "card", "enrollment"},
+    {1, "label", "label", "new entry"},
+    {2, "visitor", "badge", "registration"},
+    {3, "record", "label", "new entry"},
+    {4, "asset", "label", "new entry"},
+    {5, "cardholder", "card", "enrollment"},
+    {6, "student", "card", "enrollment"},
+    {7, "attendee", "badge", "registration"},
+    {8, "employee", "card", "enrollment"},
+    {9, "member", "card", "enrollment"},
+    {ANY, "record", "label", "new entry"},
+};
+
+// Every caption: procedure, code (N: none), English key, whether it is translated.
+const CaptionTable::Entry kCaptions[] = {
+    // Shared captions.
+    {"captionEntityGroup", N, "{Entity} Group", T},
+    {"captionEntityGroups", N, "{Entity} Groups", T},
+    {"captionQuendelServer", N, "Quendel Server", X},
+    {"captionLocationsPage", N, "Locations", T},
+    {"captionTrue", N, "True", T},
+    {"captionFalse", N, "False", T},
+    {"captionNoneInBrackets", N, "<None>", T},
+    {"captionAcsActionFailed", N, "Access Control System Action Failed", T},
+    {"captionUnableToActivateCard", N, "Unable to activate card.", T},
+    {"captionAcsRecordNotUpdated", N,
+     "The visitor's record could not be updated in the ACS. The visitor {card} may now be disabled. If you plan to "
+     "use it in the future, it will first need to be activated.", T},
+    {"captionUnableToDeactivateCard", N, "Unable to deactivate card in ACS.", T},
+    {"captionCardNotAvailable", N, "The card is not available in the Access Control System.", T},
+    {"captionCardAlreadyAssigned", N, "The card is already assigned to another visitor.", T},
+    {"captionAcsVerifyData", N,
+     "Verify that the data that you entered is valid. If the problem persists, check the ACS settings for this "
+     "visitor group or review the ACS logs for additional information.", T},
+    {"captionCardIdFieldNotConfigured", N,
+     "The Card ID field that will be used to store the access control card ID number has not been configured. To "
+     "fix this problem, open {Entity} Group Properties and configure the Access Control Settings in the {Enrollment} "
+     "tab.", T},
+
+    // Welcome wizard of the designer.
+    {"captionWelcomeTitle", N, "Welcome", T},
+    {"captionNewDocument", N, "New Document", T},
+    {"captionCreateBlankDocument", N, "Create Blank Document", T},
+    {"captionNewDocumentWizard", N, "New Document Wizard", T},
+    {"captionWizardWindowTitle", N, "New Document Wizard", T},
+    {"captionSelectOptionToBegin", N, "Select an option below to begin.", T},
+    {"captionGuidedSetupAdvice", N,
+     "If you are a novice user, you should choose the guided setup wizard which will walk you through setting up "
+     "your new document. Advanced users may wish to skip this step.", T},
+    {"captionSelectDocumentType", N, "Select the type of document to create or your own custom template.", T},
+    {"captionSelectCardStockType", N, "Select the type of card stock that you would like to use.", T},
+    {"captionSelectLabelStockType", N, "Select the type of label stock that you would like to use.", T},
+    {"captionSelectDocumentStock", N,
+     "Select your document stock below to define the layout of your document or click Page Setup to enter custom "
+     "settings. Use the Find button to search for predefined formats.", T},
+    {"captionSelectCardOrBadgeStock", N,
+     "Select your card or badge stock below or click Page Setup to enter custom settings. Use the Find button to "
+     "search for predefined formats.", T},
+    {"captionSelectLabelStock", N,
+     "Select your label stock below to set the page size, label size, and layout of your document or click Page "
+     "Setup to enter custom settings. Use the Find button to search for predefined formats.", T},
+    {"captionSelectNumberOfSides", N, "Select the number of sides to design for the ID card.", T},
+    {"captionDatabaseOptionDescription", N,
+     "Data may be retrieved from a database. Several pre-configured databases are available for your use or you "
+     "may use your own database.", T},
+    {"captionSelectSampleTable", N, "Select a table from the sample database.", T},
+    {"captionClickNewToCreateDatabase", N, "Click New to create a new database.", T},
+    {"captionAddTextColumnsDescription", N, "Add columns to store text data to the database.", T},
+    {"captionAddImageColumnsDescription", N, "Add columns to store image data to the database.", T},
+    {"captionSelectTextColumnsDescription", N, "Select the text columns to be added to the design.", T},
+    {"captionSelectImageColumnsDescription", N, "Select the images columns to be added to the design.", T},
+    {"captionConfigureDatabaseConnection", N, "Configure the database connection below.", T},
+    {"captionSelectTableOptions", N, "Select the options below that you want to apply to the selected table.", T},
+    {"captionUnknownDatabaseError", N,
+     "An unknown error has occurred. Please check the database connection settings.", T},
+
+    // Layers, spacing and field windows.
+    {"captionLayersOf", N, "Layers of <ST>", T},
+    {"captionNoObjectsInLayer", N, "No objects present in layer \"<ST>\".", T},
+    {"captionHorizontalSpacing", N, "Horizontal Spacing", T},
+    {"captionVerticalSpacing", N, "Vertical Spacing", T},
+    {"captionAddFieldTo", N, "Add field to <ST>", T},
+    {"captionNoFieldsPresent", 0, "No data fields present", T},
+    {"captionNoFieldsPresent", 1, "No image data/path fields present", T},
+    {"captionDocumentDoesNotContainAny", N, "Document does not contain any database-linked fields.", T},
+
+    // Record search and find.
+    {"captionAllFields", N, "<All Fields>", T},
+    {"captionMatchAnyPartOfField", N, "Any part of field", T},
+    {"captionMatchWholeField", N, "Whole field", T},
+    {"captionMatchStartOfField", N, "Start of field", T},
+    {"captionMatchEndOfField", N, "End of field", T},
+    {"captionSortSetup", N, "Sort Setup...", T},
+    {"captionFind", N, "Find", T},
+    {"captionSearchingRecords", N, "Searching records", T},
+    {"captionMatchesFound", N, "<ST>  Matches found", T},
+
+    // Software update.
+    {"captionSearchingForUpdates", N, "Searching for updates. . .", T},
+    {"captionUnableToConnectToServer", N,
+     "Unable to connect to the server. Please check you internet settings and try again.", T},
+    {"captionLatestVersionInstalled", N, "You have the latest version of the software.", T},
+    {"captionSoftwareUpdateAvailable", N, "A software update is available: <ST>\r\nYour current version: <ST>", T},
+
+    // Tasks.
+    {"captionTaskName", 0, "Main Menu", T},
+    {"captionTaskName", 1, "{Enrollment}", T},
+    {"captionTaskName", 2, "Find Record", T},
+    {"captionTaskName", 3, "Check In", T},
+    {"captionTaskName", 4, "Check Out", T},
+    {"captionTaskName", 5, "Report Center", T},
+    {"captionTaskName", 7, "Manage Records", T},
+    {"captionTaskName", 8, "Evacuation Report", T},
+    {"captionTaskName", 9, "Check In / Out", T},
+    {"captionTaskName", 10, "Print", T},
+    {"captionTaskName", 12, "Mark Tardy", T},
+    {"captionTaskName", 13, "Mark Absent", T},
+    {"captionTaskName", 14, "Today's List", T},
+    {"captionTaskName", 15, "Fenwarde", T},
+
+    // Key fields; 1 to 4 and 5 to 12 are the numbered fields.
+    {"captionKeyFieldName", 0, "Cardholder ID", T},
+    {"captionKeyFieldName", 13, "Location", T},
+    {"captionKeyFieldName", 14, "Arrival Details", T},
+    {"captionKeyFieldName", 15, "Start Date / Visitor Arrival Date", T},
+    {"captionKeyFieldName", 16, "Signature", T},
+    {"captionKeyFieldName", 17, "Photo", T},
+    {"captionKeyFieldName", 18, "Fingerprint", T},
+    {"captionKeyFieldName", 19, "Signature", T},
+    {"captionKeyFieldName", 20, "Signature", T},
+    {"captionInformationFieldName", N, "Information Field", T},
+    {"captionReportFieldName", N, "Report Field", T},
+
+    // Record status words (stored in English, see getCheckedInStatusWord).
+    {"captionCheckedIn", N, "Checked In", T},
+    {"captionCheckedOut", N, "Checked Out", T},
+
+    {"captionDaysOptionName", 0, "Everyday", T},
+    {"captionDaysOptionName", 1, "Weekdays", T},
+    {"captionDaysOptionName", 2, "Weekends", T},
+    {"captionDaysOptionName", 3, "Selected Days", T},
+
+    // Code-name tables of settings lists.
+    {"captionAccessControlSystemName", 0, "Brivo", T},
+    {"captionAccessControlSystemName", 1, "Lenel", T},
+    {"captionAccessControlSystemName", 2, "SHI C-CURE 9000", T},
+    {"captionAccessControlSystemName", 3, "AMAG", T},
+    {"captionAccessControlSystemName", 4, "GE", T},
+    {"captionAccessControlSystemName", 5, "Johnson Controls", T},
+    {"captionAccessControlSystemName", 6, "S2", T},
+    {"captionAccessControlSystemName", 7, "DSX", T},
+    {"captionAccessControlSystemName", 8, "SHI C-CURE 800", T},
+    {"captionAccessControlSystemName", 9, "Kantech", T},
+
+    {"captionAutoUpdateFormulaName", 0, "", T},
+    {"captionAutoUpdateFormulaName", 1, "Remove Image", T},
+    {"captionAutoUpdateFormulaName", 2, "Set to True", T},
+    {"captionAutoUpdateFormulaName", 3, "Set to False", T},
+    {"captionAutoUpdateFormulaName", 4, "Replace Text", T},
+    {"captionAutoUpdateFormulaName", 5, "Append Text", T},
+    {"captionAutoUpdateFormulaName", 6, "Remove Text", T},
+    {"captionAutoUpdateFormulaName", 7, "Replace Number", T},
+    {"captionAutoUpdateFormulaName", 8, "Increment Number (+)", T},
+    {"captionAutoUpdateFormulaName", 9, "Remove Number", T},
+    {"captionAutoUpdateFormulaName", 10, "Set Date & Time", T},
+    {"captionAutoUpdateFormulaName", 11, "Current Date & Set Time", T},
+    {"captionAutoUpdateFormulaName", 12, "Current Date (+ Days)", T},
+    {"captionAutoUpdateFormulaName", 13, "Current Date & Time (+ Hours)", T},
+    {"captionAutoUpdateFormulaName", 14, "Specific Value", T},
+    {"captionAutoUpdateFormulaName", 15, "Current Location", T},
+    {"captionAutoUpdateFormulaName", 16, "Current Operator", T},
+    {"captionAutoUpdateFormulaName", 17, "Remove Date & Time", T},
+    {"captionAutoUpdateFormulaName", 18, "Decrement Number (-)", T},
+    {"captionAutoUpdateFormulaName", 19, "Current Date (- Days)", T},
+    {"captionAutoUpdateFormulaName", 20, "Current Date & Time (- Hours)", T},
+    {"captionAutoUpdateFormulaName", 21, "Current Date", T},
+    {"captionAutoUpdateFormulaName", 22, "Current Date & Time", T},
+    {"captionAutoUpdateFormulaName", 23, "Current Date & Time (+ Minutes)", T},
+    {"captionAutoUpdateFormulaName", 24, "Current Date & Time (- Minutes)", T},
+    {"captionAutoUpdateFormulaName", 25, "Unique 15-Digit Number", T},
+    {"captionAutoUpdateFormulaName", ANY, "", T},
+    {"captionAutoUpdateFormulaName.noDefault", N, "No Default Value", T},
+
+    {"captionBatchCollectorModelName", 1, "Opticon 2001", X},
+
+    {"captionImageFileTypeName", 0, "BMP", T},
+    {"captionImageFileTypeName", 1, "OLE BMP", T},
+    {"captionImageFileTypeName", 2, "JPEG", T},
+    {"captionImageFileTypeName", 3, "PNG", T},
+    {"captionImageFileTypeName", 4, "TIFF", T},
+    {"captionImageFileTypeName", 5, "1-Bit Bitmap", T},
+    {"captionImageFileTypeName", 6, "1-Bit TIFF", T},
+
+    {"captionImageQualityName", 128, "Best Quality", T},
+    {"captionImageQualityName", 256, "Good Quality", T},
+    {"captionImageQualityName", 512, "Normal Quality", T},
+    {"captionImageQualityName", 1024, "Average Quality", T},
+    {"captionImageQualityName", 2048, "Worst Quality", T},
+
+    {"captionBooleanFormatName", 0, "True / False", T},
+    {"captionBooleanFormatName", 1, "Yes / No", T},
+
+    {"captionCropBoxSize", 0, "Small", T},
+    {"captionCropBoxSize", 1, "Medium", T},
+    {"captionCropBoxSize", 2, "Large", T},
+
+    {"captionFaceDetectAccuracy", 0, "Auto-Select", T},
+    {"captionFaceDetectAccuracy", 1, "Low [Fastest]", T},
+    {"captionFaceDetectAccuracy", 2, "Medium", T},
+    {"captionFaceDetectAccuracy", 3, "High [Slowest]", T},
+
+    {"captionWidthToHeightRatio", 0, "1 x 1", X},
+    {"captionWidthToHeightRatio", 1, "2 x 3", X},
+    {"captionWidthToHeightRatio", 2, "3 x 4", X},
+    {"captionWidthToHeightRatio", 3, "4 x 5", X},
+
+    {"captionParameterTypeName", 1, "Fixed Value", T},
+    {"captionParameterTypeName", 3, "Database Field", T},
+    {"captionParameterTypeName", ANY, "", T},
+
+    {"captionParityName", 0, "None", T},
+    {"captionParityName", 1, "Even", T},
+    {"captionParityName", 2, "Odd", T},
+    {"captionParityName", 3, "Space", T},
+    {"captionParityName", 4, "Mark", T},
+
+    {"captionWorkstationPrinterName", 0, "Default Printer", T},
+    {"captionWorkstationPrinterName", 1, "Tardy Slip Printer", T},
+    {"captionWorkstationPrinterName", 2, "Printer 3", T},
+
+    {"captionDateRangeOption", 0, "Custom", T},
+    {"captionDateRangeOption", 1, "All Time", T},
+    {"captionDateRangeOption", 2, "Today", T},
+    {"captionDateRangeOption", 3, "Yesterday", T},
+    {"captionDateRangeOption", 4, "This Week", T},
+    {"captionDateRangeOption", 5, "Last Week", T},
+    {"captionDateRangeOption", 6, "This Month", T},
+    {"captionDateRangeOption", 7, "Last Month", T},
+    {"captionDateRangeOption", 8, "This Year", T},
+    {"captionDateRangeOption", 9, "Last Year", T},
+
+    {"captionDesignPreview", N, "<ST>Preview", T},
+    {"captionDesignPreview.design", N, "{Card} Design", T},
+
+    // Records, fields and the field-mapping grid.
+    {"captionYes", N, "Yes", T},
+    {"captionNo", N, "No", T},
+    {"captionUnsupportedDataType", N, "Unsupported Data Type", T},
+    {"captionAdd", N, "Add", T},
+    {"captionModify", N, "Modify", T},
+    {"captionField", N, "Field", T},
+    {"captionMappedTo", N, "Mapped To", T},
+    {"captionImportDatabaseFields", N, "Import Database Fields", T},
+    {"captionFilters", N, "Filters", T},
+    {"captionAddFilter", N, "Add Filter", T},
+    {"captionEditFilter", N, "Edit Filter", T},
+    {"captionDeleteFilter", N, "Delete Filter", T},
+
+    // Record-selection dialog.
+    {"captionSelectFromMatchingRecords", N, "Select From Matching Records", T},
+    {"captionImportRecordsFromAnotherDatabase", N, "Import Record(s) From Another Database", T},
+    {"captionSelect", N, "Select", T},
+    {"captionUnableConnectDatabase", N, "Unable to connect to the database", T},
+    {"captionNoFieldsMapped", N, "No fields are mapped", T},
+    {"captionClickDatabaseSettings", N, "Click the Database Settings button to continue.", T},
+
+    // Tables of a data source.
+    {"captionTableTypePlural", 0, "Tables", T},
+    {"captionTableTypePlural", 1, "Views", T},
+    {"captionTableTypePlural", 2, "Queries", T},
+    {"captionTableTypePlural", 3, "Custom Joins", T},
+    {"captionTableTypePlural", ANY, "<All Table Types>", T},
+    {"captionTableTypeName", 0, "Table", T},
+    {"captionTableTypeName", 1, "View", T},
+    {"captionTableTypeName", 2, "Query", T},
+    {"captionTableTypeName", 3, "Custom Join", T},
+    {"captionTableTypeName", ANY, "Table", T},
+
+    // Images.
+    {"captionFileMissing", N, "File Missing:<ST>", T},
+    {"captionSelectFolderPath", N, "Select Folder Path...", T},
+    {"captionBuildListFromFieldInstructions", N,
+     "Select a database field from the list and <ST> will retrieve the unique values saved in that field.", T},
+    {"captionCopyDataFrom", N, "Copy Data From...", T},
+
+    // Print progress and preview windows
+    {"captionPreviewProgress", N, "Preview Progress", T},
+    {"captionPrintProgress", N, "Print Progress", T},
+    {"captionSynchronizingPrinter", N, "Synchronizing Printer", T},
+    {"captionSynchronizing", N, "Synchronizing...", T},
+    {"captionSynchronized", N, "Synchronized", T},
+    {"captionPrintProgressPage", N, "Page <ST> of <ST>", T},
+    {"captionPrintProgressLabel", N, "Label <ST> of <ST>", T},
+    {"captionPrintPreviewTitle", N, "Print Preview - <ST>", T},
+
+    // Print dialog and printer settings. Printer types: any code without a name is a Windows printer
+    {"captionPrint", N, "Print", T},
+    {"captionPrinterLabel", N, "Printer:", T},
+    {"captionPrinterTypeLine", N, "Type: <ST>", T},
+    {"captionLocationLabel", N, "Location:", T},
+    {"captionPrinterTypeName", 0, "Zebra / Eltron Card Printer", T},
+    {"captionPrinterTypeName", 1, "HID Card Printer", T},
+    {"captionPrinterTypeName", 2, "Ultra Magicard Card Printer", T},
+    {"captionPrinterTypeName", 3, "Datacard Printer", T},
+    {"captionPrinterTypeName", 4, "Matica Card Printer", T},
+    {"captionPrinterTypeName", 5, "Generic Card Printer", T},
+    {"captionPrinterTypeName", 6, "Zebra / Eltron EPL2 Thermal Printer", T},
+    {"captionPrinterTypeName", 7, "Zebra / Eltron ZPL2 Thermal Printer", T},
+    {"captionPrinterTypeName", 10, "Javelin Card Printer", T},
+    {"captionPrinterTypeName", 11, "Nisca Card Printer", T},
+    {"captionPrinterTypeName", 12, "EDISecure (XID/DCP) Card Printer", T},
+    {"captionPrinterTypeName", 13, "DNP Card Printer", T},
+    {"captionPrinterTypeName", 14, "IDP Card Printer", T},
+    {"captionPrinterTypeName", 15, "Toppan Card Printer", T},
+    {"captionPrinterTypeName", 16, "EDISecure Card Printer (Old Models)", T},
+    {"captionPrinterTypeName", ANY, "Windows Compatible Printer", T},
+    {"captionCropMarksName", 0, "No Marks", T},
+    {"captionCropMarksName", 1, "Dotted Marks", T},
+    {"captionCropMarksName", 2, "Cross Marks", T},
+    {"captionCropMarksName", 3, "Edge Marks", T},
+    {"captionPrintModeName", 0, "Automatically Select", T},
+    {"captionPrintModeName", 1, "Send Bitmap", T},
+    {"captionPrintModeName", 2, "Send Native Commands", T},
+    {"captionPrintModeName", 3, "Send Inverted Bitmap", T},
+    {"captionSpoolEntireBatch", N, "Spool Entire Batch", T},
+    {"captionSpoolEachPage", N, "Spool Each Page", T},
+
+    // Label-product dialog and page settings
+    {"captionAddTemplate", N, "Add Template", T},
+    {"captionAddProductButton", N, "Add", T},
+    {"captionEditItem", N, "Edit <ST>", T},
+    {"captionUpdateProductButton", N, "Update", T},
+    {"captionDuplicateItem", N, "Duplicate <ST>", T},
+    {"captionDuplicateProductButton", N, "Add", T},
+    {"captionCustomizeItem", N, "Customize <ST>", T},
+    {"captionCustomizeProductButton", N, "Ok", T},
+    {"captionStockSize", N, "{Card} Size: <ST>", T},
+
+    // ID-document scanner fields and models
+    {"captionScannerFieldName", 0, "Address Line 1", T},
+    {"captionScannerFieldName", 1, "Address Line 2", T},
+    {"captionScannerFieldName", 2, "Address Line 3", T},
+    {"captionScannerFieldName", 3, "Address Line 4", T},
+    {"captionScannerFieldName", 4, "Address Line 5", T},
+    {"captionScannerFieldName", 5, "Address Line 6", T},
+    {"captionScannerFieldName", 6, "Audit", T},
+    {"captionScannerFieldName", 7, "City", T},
+    {"captionScannerFieldName", 8, "Class", T},
+    {"captionScannerFieldName", 9, "County", T},
+    {"captionScannerFieldName", 10, "Country", T},
+    {"captionScannerFieldName", 11, "Country (Long)", T},
+    {"captionScannerFieldName", 12, "Country (Short)", T},
+    {"captionScannerFieldName", 13, "CSC", T},
+    {"captionScannerFieldName", 14, "Date of Birth", T},
+    {"captionScannerFieldName", 15, "Document Type", T},
+    {"captionScannerFieldName", 16, "Duplicate", T},
+    {"captionScannerFieldName", 17, "Endorsements", T},
+    {"captionScannerFieldName", 18, "Expiration", T},
+    {"captionScannerFieldName", 19, "Eye Color", T},
+    {"captionScannerFieldName", 20, "Fee", T},
+    {"captionScannerFieldName", 21, "Hair Color", T},
+    {"captionScannerFieldName", 22, "Height", T},
+    {"captionScannerFieldName", 23, "ID", T},
+    {"captionScannerFieldName", 24, "Country", T},
+    {"captionScannerFieldName", 25, "Issue Date", T},
+    {"captionScannerFieldName", 26, "License", T},
+    {"captionScannerFieldName", 27, "Full Name", T},
+    {"captionScannerFieldName", 28, "First Name", T},
+    {"captionScannerFieldName", 29, "Middle Name", T},
+    {"captionScannerFieldName", 30, "Last Name", T},
+    {"captionScannerFieldName", 31, "Suffix", T},
+    {"captionScannerFieldName", 32, "Nationality", T},
+    {"captionScannerFieldName", 33, "Nationality (Long)", T},
+    {"captionScannerFieldName", 34, "Original", T},
+    {"captionScannerFieldName", 35, "Passport Number", T},
+    {"captionScannerFieldName", 36, "Personal Number", T},
+    {"captionScannerFieldName", 37, "Restriction", T},
+    {"captionScannerFieldName", 38, "Sex", T},
+    {"captionScannerFieldName", 39, "Side", T},
+    {"captionScannerFieldName", 40, "Signature Number", T},
+    {"captionScannerFieldName", 41, "Social Security Number", T},
+    {"captionScannerFieldName", 42, "State", T},
+    {"captionScannerFieldName", 43, "Text Line 1", T},
+    {"captionScannerFieldName", 44, "Text Line 2", T},
+    {"captionScannerFieldName", 45, "Text Line 3", T},
+    {"captionScannerFieldName", 46, "Type", T},
+    {"captionScannerFieldName", 47, "Version", T},
+    {"captionScannerFieldName", 48, "Weight", T},
+    {"captionScannerFieldName", 49, "Postal Code", T},
+    {"captionScannerFieldName", 50, "Scanned Document", T},
+    {"captionScannerFieldName", 51, "Face", T},
+    {"captionScannerFieldName", 52, "Signature", T},
+    {"captionScannerFieldName", 53, "Prefix", T},
+    {"captionScannerFieldName", 54, "City 2", T},
+    {"captionScannerFieldName", 55, "City 3", T},
+    {"captionScannerFieldName", 56, "City 4", T},
+    {"captionScannerFieldName", 57, "City 5", T},
+    {"captionScannerFieldName", 58, "City 6", T},
+    {"captionScannerFieldName", 59, "State 2", T},
+    {"captionScannerFieldName", 60, "State 3", T},
+    {"captionScannerFieldName", 61, "State 4", T},
+    {"captionScannerFieldName", 62, "State 5", T},
+    {"captionScannerFieldName", 63, "State 6", T},
+    {"captionScannerFieldName", 64, "Postal Code 2", T},
+    {"captionScannerFieldName", 65, "Postal Code 3", T},
+    {"captionScannerFieldName", 66, "Postal Code 4", T},
+    {"captionScannerFieldName", 67, "Postal Code 5", T},
+    {"captionScannerFieldName", 68, "Postal Code 6", T},
+    {"captionScannerFieldName", 69, "Company", T},
+    {"captionScannerFieldName", 70, "Job Title", T},
+    {"captionScannerFieldName", 71, "Telephone 1", T},
+    {"captionScannerFieldName", 72, "Telephone 2", T},
+    {"captionScannerFieldName", 73, "Telephone 3", T},
+    {"captionScannerFieldName", 74, "Fax 1", T},
+    {"captionScannerFieldName", 75, "Fax 2", T},
+    {"captionScannerFieldName", 76, "E-mail 1", T},
+    {"captionScannerFieldName", 77, "E-mail 2", T},
+    {"captionScannerFieldName", 78, "Website 1", T},
+    {"captionScannerFieldName", 79, "Website 2", T},
+    {"captionScannerModelName", 1, "ScanShell 600", T},
+    {"captionScannerModelName", 2, "ScanShell 800", T},
+    {"captionScannerModelName", 3, "ScanShell 800N", T},
+    {"captionScannerModelName", 4, "ScanShell 1000", T},
+    {"captionScannerModelName", 5, "ScanShell 2000", T},
+    {"captionScannerModelName", 6, "ScanShell 2000N", T},
+    {"captionScannerModelName", 7, "ScanShell 800E", T},
+    {"captionScannerModelName", 8, "ScanShell 800EN", T},
+    {"captionScannerModelName", 9, "ScanShell 3000", T},
+    {"captionScannerModelName", 10, "ScanShell 4000", T},
+    {"captionScannerModelName", 11, "ScanShell 800G", T},
+    {"captionScannerModelName", 12, "ScanShell 5000", T},
+    {"captionScannerModelName", 13, "SnapShell ID Reader", T},
+    {"captionScannerModelName", 14, "ScanShell 800DX", T},
+    {"captionScannerModelName", 15, "ScanShell 800DXN", T},
+    {"captionScannerModelName", 16, "SnapShell FDA", T},
+    {"captionScannerModelName", 17, "SnapShell WMD", T},
+    {"captionScannerModelName", 18, "ScanShell TWN", T},
+    {"captionScannerModelName", 19, "SnapShell Passport", T},
+    {"captionScannerModelName", 20, "ScanShell RTE-8000", T},
+    {"captionScannerModelName", 21, "ScanShell Twain", T},
+    {"captionScannerModelName", 22, "MagTek STX", T},
+    {"captionScannerModelName", 23, "ScanShell CLBS", T},
+    {"captionScannerModelName", 24, "ScanShell IP", T},
+    {"captionScannerModelName", 25, "ScanShell 1000N", T},
+    {"captionScannerModelName", 26, "ScanShell 3000DN", T},
+    {"captionScannerModelName", 27, "ScanShell 900DX", T},
+    {"captionScannerModelName", 28, "ScanShell RTE-9000", T},
+    {"captionScannerModelName", 29, "ScanShell 3100", T},
+    {"captionScannerModelName", 30, "ScanShell 3100N", T},
+    {"captionScannerModelName", 33, "SnapShell R2", T},
+    {"captionScannerModelName", 38, "SnapShell Passport R2", T},
+    {"captionScannerModelName", ANY, "No Scanner Found ", T},
+
+    // Administration screens, alerts and software update
+    {"captionAddUserAccount", N, "Add User Account", T},
+    {"captionEditUserAccount", N, "Edit User Account", T},
+    {"captionFullNameColumn", N, "Full Name", T},
+    {"captionUserNameColumn", N, "User Name", T},
+    {"captionGroupColumn", N, "Group", T},
+    {"captionUserGroups", N, "User Groups", T},
+    {"captionAddUserGroup", N, "Add User Group", T},
+    {"captionEditUserGroup", N, "Edit User Group", T},
+    {"captionDeleteUserGroup", N, "Delete User Group", T},
+    {"captionLocations", N, "Locations", T},
+    {"captionAddLocationTip", N, "Add Location", T},
+    {"captionEditLocation", N, "Edit Location", T},
+    {"captionDeleteLocation", N, "Delete Location", T},
+    {"captionAddLocation", N, "Add Location", T},
+    {"captionAllLocations", N, "All Locations", T},
+    {"captionNewEllipsis", N, "New...", T},
+    {"captionEditEllipsis", N, "Edit...", T},
+    {"captionDeleteButton", N, "Delete", T},
+    {"captionAddCustomLog", N, "Add Custom Log", T},
+    {"captionEditCustomLog", N, "Edit Custom Log", T},
+    {"captionDeleteCustomLog", N, "Delete Custom Log", T},
+    {"captionLastUpdated", N, "Last Updated", T},
+    {"captionDateRange", N, "Date Range", T},
+    {"captionLocation", N, "Location", T},
+    {"captionMessage", N, "Message", T},
+    {"captionAccessDenied", N, "Access Denied", T},
+    {"captionAllMessagesMustBeAcknowledged", N, "All messages need to be acknowledged to complete the action.", T},
+    {"captionEditLocationWithName", N, "Edit Location - [<ST>]", T},
+    {"captionLogListHeading", 1, "Logs", T},
+    {"captionLogListHeading", ANY, "Custom Logs", T},
+    {"captionLogSetupTitle", 1, "Evacuation Report Log Setup", T},
+    {"captionLogSetupTitle", 0, "Custom Log Setup", T},
+    {"captionServerKeySourceName", 0, "Obtain automatically", T},
+    {"captionServerKeySourceName", 1, "Custom phrase", T},
+
+    // Task screens: navigation, registration form, devices, setup page and kiosk
+    {"captionNextButton", N, "Next >>", T},
+    {"captionNext", N, "Next", T},
+    {"captionBackButton", N, "<< Back", T},
+    {"captionFinishButton", N, "Finish", T},
+    {"captionDoneButton", N, "Done", T},
+    {"captionOkButton", N, "Ok", T},
+    {"captionMainMenu", N, "Main Menu", T},
+    {"captionSeeSignaturePad", N, "See the signature pad to continue.", T},
+    {"captionPotentialWatchListMatch", N, "Potential watch list match", T},
+    {"captionAskUser", N, "Ask User", T},
+    {"captionNotAvailable", N, "Not Available", T},
+    {"captionAutoDetect", N, "Auto Detect", T},
+    {"captionClickToSearchForDevices", N, "[Click to search for devices]", T},
+    {"captionWorkstationOptionsAndDevices", N, "Workstation Options and Devices", T},
+    {"captionLogOptions", N, "Log Options", T},
+    {"captionEmailNotifications", N, "E-mail Notifications", T},
+    {"captionUserAccountsSetting", N, "User Accounts", T},
+    {"captionKioskModeDescription", N, "Kiosk mode is a special full screen mode, from which users will be unable to close or switch applications. To enter kiosk mode, select Lock Kiosk from the File menu. \r\n\r\nTo exit kiosk mode, click and hold down the left mouse button (or finger if using a touchscreen) on the Quendel logo in the bottom, left corner of the screen until the log-in dialog is displayed.", T},
+    {"captionEnrollmentFormTitle", N, "{Enrollment} Form", T},
+    {"captionCompleteFormInstructions", 1, "Please complete the form below and click Finish when you are done.", T},
+    {"captionCompleteFormInstructions", 0, "Please complete the form below and click Next when you are done.", T},
+    {"captionTakePhotoInstructions", 1, "Press the Take Photo button to have your photo taken. Click Finish when you are done.", T},
+    {"captionTakePhotoInstructions", 0, "Press the Take Photo button to have your photo taken. Click Next when you are done.", T},
+    {"captionSignatureInstructions", 3, "Please sign in the box below. Click Finish when you are done.", T},
+    {"captionSignatureInstructions", 2, "Please sign in the box below. Click Next when you are done.", T},
+    {"captionSignatureInstructions", 1, "Please sign using the signature pad. Click Finish when you are done.", T},
+    {"captionSignatureInstructions", 0, "Please sign using the signature pad. Click Next when you are done.", T},
+    {"captionFingerprintInstructions", 1, "Please place your thumb on the fingerprint pad. Click Scan to scan your fingerprint and then click Finish when you are done.", T},
+    {"captionFingerprintInstructions", 0, "Please place your thumb on the fingerprint pad. Click Scan to scan your fingerprint and then click Next when you are done.", T},
+    {"captionServerSettingsTitle", N, "Quendel Server", T},
+    {"captionServerSettingsTitle.settings", N, "Settings", T},
+    {"captionServerSettingsDescription", N, "Configure <ST> task settings for this {groupInSentence} in the Quendel Server. These settings apply to all workstations.", T},
+    {"captionServerSettingsDescription.global", N, "Configure global settings saved in the Quendel Server such as ", T},
+    {"captionServerSettingsDescription.more", N, "and more.", T},
+    {"captionConnectedTo", N, "Connected to", T},
+    {"captionConnectedTo.internal", N, "Internal Quendel Server", T},
+    {"captionWorkstationSettingsDescription", N, "Configure settings that apply only to this workstation such as allowed tasks, local devices, and more.", T},
+    {"captionWorkstationSettingsDescription.task", N, "Configure <ST> task settings that apply only to this workstation.", T},
+
+    // Event-log and attendance columns, log-definition choices
+    {"captionLogColumnName", 0, "Log ID", T},
+    {"captionLogColumnName", 1, "Date", T},
+    {"captionLogColumnName", 2, "Action", T},
+    {"captionLogColumnName", 3, "Result", T},
+    {"captionLogColumnName", 4, "Location", T},
+    {"captionLogColumnName", 5, "Operator User Name", T},
+    {"captionLogColumnName", 6, "Operator", T},
+    {"captionLogColumnName", 8, "Group", T},
+    {"captionLogColumnName", 14, "Comments", T},
+    {"captionAttendanceColumnName", 2, "Cardholder ID", T},
+    {"captionAttendanceColumnName", 11, "Date In", T},
+    {"captionAttendanceColumnName", 12, "Date Out", T},
+    {"captionAttendanceColumnName", 13, "Hours Worked", T},
+    {"captionAttendanceColumnName", 14, "Accumulated Hours", T},
+    {"captionAttendanceColumnName", ANY, "", T},
+    {"captionLocationScopeName", 0, "Current Location", T},
+    {"captionLocationScopeName", 1, "All Locations", T},
+    {"captionLocationScopeName", 2, "Selected Locations", T},
+    {"captionGroupScopeName", 0, "Current Group", T},
+    {"captionGroupScopeName", 1, "All Groups", T},
+    {"captionGroupScopeName", 2, "Selected Groups", T},
+    {"captionUserScopeName", 0, "Current User", T},
+    {"captionUserScopeName", 1, "All Users", T},
+    {"captionUserScopeName", 2, "Selected User", T},
+    {"captionDisplayColumnsOptionName", 0, "All Columns", T},
+    {"captionDisplayColumnsOptionName", 1, "Selected Columns", T},
+    {"captionActionsOptionName", 0, "All Actions", T},
+    {"captionActionsOptionName", 1, "Selected Actions", T},
+    {"captionDateRangeName", 0, "Custom", T},
+    {"captionDateRangeName", 1, "All Time", T},
+    {"captionDateRangeName", 2, "Today", T},
+    {"captionDateRangeName", 3, "Yesterday", T},
+    {"captionDateRangeName", 4, "This Week", T},
+    {"captionDateRangeName", 5, "Last Week", T},
+    {"captionDateRangeName", 6, "This Month", T},
+    {"captionDateRangeName", 7, "Last Month", T},
+    {"captionDateRangeName", 8, "This Year", T},
+    {"captionDateRangeName", 9, "Last Year", T},
+    {"captionNone", N, "None", T},
+    {"captionCurrentlyCheckedIn", N, "Currently Checked In", T},
+    {"captionCurrentlyCheckedOut", N, "Currently Checked Out", T},
+
+    // Printed reports, charts and log views
+    {"captionShowHorizontalLines", N, "Show Horizontal Lines", T},
+    {"captionShowVerticalLines", N, "Show Vertical Lines", T},
+    {"captionShowBoth", N, "Show Both", T},
+    {"captionUseDataForAllRemainingPrints", N, "Use this data for all remaining prints", T},
+    {"captionTotalHoursWorked", N, "Total Hours Worked:", T},
+    {"captionCalculateTotals", N, "&Calculate Totals", T},
+    {"captionThereNoLogEntriesPresent", N, "There are no log entries present for the selected log.", T},
+    {"captionThereNoDataDisplayed", N, "There is no data to be displayed.", T},
+    {"captionNoOneCheckedIn", N, "No one is currently checked in.", T},
+    {"captionConfidentialReportTitle", N, "<ST> REPORT - CONFIDENTIAL", T},
+    {"captionPrintedByLine", N, "Printed:  <ST> by <ST>", T},
+    {"captionPageOfPages", N, "Page <ST> of <ST>", T},
+    {"captionAttendanceReportTitle", N, "Attendance Report for <ST>", T},
+    {"captionLogNotFound", N, "The log \"<ST>\" could not be found.", T},
+    {"captionLogCleanupNote", N, "Log cleanup occurs when <ST> closes.", T},
+    {"captionChartCheckInsByDate", N, "Check Ins By Date", T},
+    {"captionChartCheckInsByHour", N, "Check Ins By Hour", T},
+    {"captionChartCheckOutsByDate", N, "Check Outs By Date", T},
+    {"captionChartCheckOutsByHour", N, "Check Outs By Hour", T},
+    {"captionChartFailedCheckIns", N, "Failed Check Ins", T},
+    {"captionChartFailedCheckInsByHour", N, "Failed Check Ins By Hour", T},
+    {"captionChartFailedCheckOuts", N, "Failed Check Outs", T},
+    {"captionChartFailedCheckOutsByHour", N, "Failed Check Outs By Hour", T},
+    {"captionStackedBarChart", N, "Stacked Bar Chart", T},
+    {"captionLineChart", N, "Line Chart", T},
+    {"captionBarChart", N, "Bar Chart", T},
+
+    // Company set-up, role summaries, file dialogs, companion programs, restore and profiles
+    {"captionOpenCompany", N, "Open Company", T},
+    {"captionOpenGroup", N, "Open Group", T},
+    {"captionSaveGroupAs", N, "Save Group As", T},
+    {"captionGroupFiles", N, "Group Files", T},
+    {"captionNewGroup", N, "New Group", T},
+    {"captionOpenRecordLayout", N, "Open Record Layout", T},
+    {"captionSaveRecordLayoutAs", N, "Save Record Layout As", T},
+    {"captionRecordFormFiles", N, "Record Form Files", T},
+    {"captionRecordForm", N, "Record Form", T},
+    {"captionSelectEncoder", N, "Select Encoder", T},
+    {"captionExeFiles", N, "Exe Files", T},
+    {"captionConfigureAccessControl", N, "Configure Access Control...", T},
+    {"captionEditingDesign", N, "Editing Design...", T},
+    {"captionLoginToLoadCompany", N, "To load this company database, login as an Administrator or user with company setup privileges.", T},
+    {"captionSelectSqlServerDataFolder", N, "Select Microsoft SQL Server Data Folder...", T},
+    {"captionSelectSqlServerBackupFile", N, "Select Microsoft SQL Server Backup File...", T},
+    {"captionSourceFile", N, "Source File: ", T},
+    {"captionRestoreDirections", N, "To restore a database backup, select the backup source file and then enter a unique name for the restored database.", T},
+    {"captionAccessControlAddOnName", N, "Portwarden", X},
+    {"captionCloseAddOnToReturn", N, "Close <ST> when you are finished to return to <ST>.", T},
+    {"captionCloseDesignerToReturn", N, "Close <ST> when you are finished to return to <ST>.", T},
+    {"captionServerAddressExamples", N, "Examples: SERVER01, 192.168.1.10", T},
+    {"captionEnterNewDescriptionFor", N, "Please enter a new description for <ST>.", T},
+    {"captionEnterNewNameFor", N, "Enter a new name for <ST>.", T},
+
+    // Company set-up pages and role summaries
+    {"captionLogsAndReports", N, "Logs And Reports", T},
+    {"captionSecurityPolicy", N, "Security Policy", T},
+    {"captionUserAccounts", N, "User Accounts", T},
+    {"captionSecurityPolicyNote", N, "Protect your documents by defining a security policy. A digital key may be used to encrypt your documents, rendering them unusable outside of your company. Overlay your document with a secure watermark by selecting a private image file of your choosing. All printed documents will include a watermark of the private image.", T},
+    {"captionUserAccountsNote", N, "User accounts can be used to limit the actions that can be performed once a person is logged in.", T},
+    {"captionPrivilegeAddRecords", N, "add records", T},
+    {"captionPrivilegeModifyRecords", N, "modify records", T},
+    {"captionPrivilegeDeleteRecords", N, "delete records", T},
+    {"captionPrivilegeDesign", N, "design", T},
+    {"captionPrivilegePrint", N, "print", T},
+    {"captionPrivilegeViewReports", N, "view reports", T},
+    {"captionPrivilegeManageLogs", N, "manage logs", T},
+    {"captionPrivilegeManageAttendance", N, "manage time and attendance data", T},
+    {"captionPrivilegeSetupCompany", N, "setup company", T},
+    {"captionPrivilegeConfigureLocalSettings", N, "configure local settings", T},
+    {"captionEnterNewDescription", N, "Enter New Description", T},
+    {"captionEnterNewProfileName", N, "Enter New Profile Name", T},
+
+    // Data dialogs: column formats, text transformations, image formats, grid headings and keywords
+    {"captionColumnFormatName", -1, "No Format", T},
+    {"captionColumnFormatName", 0, "Text", T},
+    {"captionColumnFormatName", 1, "Numeric", T},
+    {"captionColumnFormatName", 2, "Date and Time", T},
+    {"captionColumnFormatName", 3, "Image Path", T},
+    {"captionColumnFormatName", 4, "Binary Image", T},
+    {"captionColumnFormatName", 5, "Drop-Down List", T},
+    {"captionColumnFormatName", 6, "Boolean", T},
+    {"captionColumnFormatName", 7, "Barcode", T},
+    {"captionTextTransformationName", 0, "None", T},
+    {"captionTextTransformationName", 1, "Capitalize", T},
+    {"captionTextTransformationName", 2, "All Uppercase", T},
+    {"captionTextTransformationName", 3, "All Lowercase", T},
+    {"captionTextTransformationName", 4, "Masked", T},
+    {"captionImageFileFormatName", 0, "Bitmap (.bmp)", T},
+    {"captionImageFileFormatName", 1, "JPEG (.jpg)", T},
+    {"captionImageFileFormatName", 2, "PNG (.png)", T},
+    {"captionImageFileFormatName", 3, "TIFF (.tif)", T},
+    {"captionTabIndexColumn", N, "Tab Index", T},
+    {"captionTabOrderFieldNameColumn", N, "Field Name", T},
+    {"captionDisplayNameColumn", N, "Display Name", T},
+    {"captionTabOrderVisibleColumn", N, "Visible", T},
+    {"captionFieldNameColumn", N, "Field Name", T},
+    {"captionFieldToUpdateColumn", N, "Field to Update", T},
+    {"captionBeginColumn", N, "Begin", T},
+    {"captionLeftValue", N, "Left Value", T},
+    {"captionConditionColumn", N, "Condition", T},
+    {"captionRightValue", N, "Right Value", T},
+    {"captionEndColumn", N, "End", T},
+    {"captionFilterCombineColumn", N, "Combine", T},
+    {"captionSortOnFieldColumn", N, "Sort on Field", T},
+    {"captionSortingOrderColumn", N, "Sorting Order", T},
+    {"captionSortCombineColumn", N, "Combine", T},
+    {"captionEndKeyword", N, "END", T},
+    {"captionAndKeyword", N, "AND", T},
+
+    // Record navigation, views, record lists and the print selection
+    {"captionFirstRecordTip", N, "First Record", T},
+    {"captionPreviousRecordTip", N, "Previous Record", T},
+    {"captionCurrentRecordTip", N, "Current Record", T},
+    {"captionNextRecordTip", N, "Next Record", T},
+    {"captionLastRecordTip", N, "Last Record", T},
+    {"captionFirstPageTip", N, "First Page", T},
+    {"captionPreviousPageTip", N, "Previous Page", T},
+    {"captionCurrentPageTip", N, "Current Page", T},
+    {"captionNextPageTip", N, "Next Page", T},
+    {"captionLastPageTip", N, "Last Page", T},
+    {"captionFirstRecordMenu", N, "First Record", T},
+    {"captionPreviousRecordMenu", N, "Previous Record", T},
+    {"captionNextRecordMenu", N, "Next Record", T},
+    {"captionLastRecordMenu", N, "Last Record", T},
+    {"captionFirstPageMenu", N, "First Page", T},
+    {"captionPreviousPageMenu", N, "Previous Page", T},
+    {"captionNextPageMenu", N, "Next Page", T},
+    {"captionLastPageMenu", N, "Last Page", T},
+    {"captionOf", N, "of", T},
+    {"captionSingleRecordView", N, "Single Record View", T},
+    {"captionSpreadsheetView", N, "Spreadsheet View", T},
+    {"captionRecordNumberColumn", N, "#", T},
+    {"captionShowFrontSide", N, "Show Front Side", T},
+    {"captionShowBackSide", N, "Show Back Side", T},
+    {"captionFiltered", N, "(Filtered)", T},
+    {"captionNoRecordsSelectedForPrinting", N, "No database records are selected for printing.", T},
+    {"captionWarningDocumentContainsGraphicsOnly", N, "Warning: The document contains graphics that are only supported when the print mode is set to 'Send Bitmap'", T},
+    {"captionClickHereAutoFixProblem", N, "Click here to auto-fix this problem", T},
+    {"captionInvalidFile", N, "Invalid File", T},
+    {"captionInvalidFileExtension", N, "Invalid File Extension", T},
+    {"captionRecordsPerPage", N, "<ST> / Page", T},
+    {"captionRecordsWithName", N, "Records", T},
+    {"captionAutoNumberMarker", N, "(AutoNumber)", X},
+
+    // Code-name tables of the data model and filter-editor captions
+    {"captionValue", N, "Value", T},
+    {"captionValueTypeName", 1, "Text", T},
+    {"captionValueTypeName", 2, "Database Field", T},
+    {"captionValueTypeName", 3, "Date / Time", T},
+    {"captionValueTypeName", 4, "System Value", T},
+    {"captionValueTypeName", 5, "Numeric", T},
+    {"captionValueTypeName", 6, "Boolean", T},
+    {"captionCompareMethodName", 0, "<", X},
+    {"captionCompareMethodName", 1, "<=", X},
+    {"captionCompareMethodName", 2, "=", X},
+    {"captionCompareMethodName", 3, "<>", X},
+    {"captionCompareMethodName", 4, ">", X},
+    {"captionCompareMethodName", 5, ">=", X},
+    {"captionCompareMethodName", 12, "Starts With", T},
+    {"captionCompareMethodName", 13, "Contains", T},
+    {"captionCompareMethodName", 14, "Ends With", T},
+    {"captionCompareMethodName", 15, "Matches", T},
+    {"captionCompareMethodName", 16, "Before", T},
+    {"captionCompareMethodName", 17, "On", T},
+    {"captionCompareMethodName", 18, "After", T},
+    {"captionCompareMethodName", 19, "Not Starts With", T},
+    {"captionCompareMethodName", 20, "Not Contains", T},
+    {"captionCompareMethodName", 21, "Not Ends With", T},
+    {"captionCompareMethodName", 22, "Not Matches", T},
+    {"captionCompareMethodName", 23, "Not Before", T},
+    {"captionCompareMethodName", 24, "Not On", T},
+    {"captionCompareMethodName", 25, "Not After", T},
+    {"captionCompareMethodName", 26, "Is", T},
+    {"captionCompareMethodName", 27, "Is Not", T},
+    {"captionCompareMethodName", 28, "=", X},
+    {"captionCompareMethodName", 29, "<>", X},
+    {"captionImagePositionName", 0, "Stretch", T},
+    {"captionImagePositionName", 1, "Tile", T},
+    {"captionImagePositionName", 2, "Top Left", T},
+    {"captionImagePositionName", 3, "Top Middle", T},
+    {"captionImagePositionName", 4, "Top Right", T},
+    {"captionImagePositionName", 5, "Middle Left", T},
+    {"captionImagePositionName", 6, "Center", T},
+    {"captionImagePositionName", 7, "Midle Right", T},
+    {"captionImagePositionName", 8, "Bottom Left", T},
+    {"captionImagePositionName", 9, "Bottom Middle", T},
+    {"captionImagePositionName", 10, "Bottom Right", T},
+    {"captionCompanyDatabaseKindName", 0, "Quendel Company File (*{extension})", T},
+    {"captionCompanyDatabaseKindName", 1, "Standard Quendel Server Connection", T},
+    {"captionCompanyDatabaseLocationLabel", 0, "Location", T},
+    {"captionCompanyDatabaseLocationLabel", 1, "Server Address", T},
+    {"captionCompanyDatabaseLocationLabel", 2, "Location", T},
+    {"captionCompanyDatabaseLocationLabel", 3, "Location", T},
+    {"captionCompanyDatabaseLocationLabel", 4, "DSN Name", T},
+    {"captionCompanyDatabaseLocationLabel", 5, "Location", T},
+    {"captionCompanyDatabaseLocationLabel", 6, "Connection String", T},
+    {"captionActionName", 0, "Add", T},
+    {"captionActionName", 1, "Edit", T},
+    {"captionActionName", 2, "Delete", T},
+    {"captionActionName", 3, "Print", T},
+    {"captionActionName", 4, "Check In", T},
+    {"captionActionName", 5, "Check Out", T},
+    {"captionActionName", 6, "Check In Only", T},
+    {"captionActionName", 7, "Check Out (Auto)", T},
+    {"captionActionName", 8, "Checked In (Repeated)", T},
+    {"captionActionName", 11, "Print Report", T},
+    {"captionActionName", 12, "Add Attendance", T},
+    {"captionActionName", 13, "Edit Attendance", T},
+    {"captionActionName", 14, "Delete Attendance", T},
+    {"captionActionName", 15, "Absent", T},
+    {"captionActionName", 16, "Tardy (Unexcused)", T},
+    {"captionActionName", 17, "Tardy (Excused)", T},
+    {"captionActionName", ANY, "", T},
+    {"captionResultName", 0, "None", T},
+    {"captionResultName", 1, "Success", T},
+    {"captionResultName", 2, "Failed", T},
+    {"captionUseQueryBuilder", N, "Use Query Builder", T},
+    {"captionUseSQLExpression", N, "Use SQL Expression", T},
+    {"captionEnterNewFilterName", N, "Enter New Filter Name", T},
+
+    // Group and edition-noun captions: each edition looks up keys of its own
+    {"captionEntityFormat", N, "{Card} Format", T},
+    {"captionEntityCategory", N, "{Card} Category", T},
+    {"captionEntityWidth", N, "{Card} Width", T},
+    {"captionEntityHeight", N, "{Card} Height", T},
+    {"captionEntityAcross", N, "{Card} Across", T},
+    {"captionEntityDown", N, "{Card} Down", T},
+    {"captionCardSize", N, "{Card} Size", T},
+    {"captionCardDesign", N, "{Card} Design", T},
+    {"captionCardWord", N, "{Card}", T},
+    {"captionEditEntityDesign", N, "Edit {Card} Design", T},
+    {"captionCardPrinting", N, "{Card} Printing", T},
+    {"captionAutoPrintCardInBackground", N, "Automatically print {card} in background", T},
+    {"captionEntityDatabase", N, "{Entity} Database", T},
+    {"captionEntityDatabaseFrame", N, "{Entity} Database", T},
+    {"captionEntityGroupPropertiesTitle", N, "{Entity} Group Properties", T},
+    {"captionEntityGroupProperties", N, "{Entity} Group Properties", T},
+    {"captionAddEntityGroup", N, "Add {Entity} Group", T},
+    {"captionEditEntityGroup", N, "Edit {Entity} Group", T},
+    {"captionDeleteEntityGroup", N, "Delete {Entity} Group", T},
+    {"captionSelectEntityGroup", N, "Please select a {Entity} Group.", T},
+    {"captionConfigureEntityDatabase", N, "Configure the database that will contain the {entity} records.", T},
+    {"captionEnrollmentWord", N, "{Enrollment}", T},
+    {"captionEnrollmentTab", N, "&{Enrollment}", T},
+    {"captionEnrollmentSteps", N, "Steps to Perform During {Entity} {Enrollment}", T},
+    {"captionEnrollmentStepsDescription", N, "Select the steps to perform during the {entity} {enrollment} process. Device specific settings are configured on a per-workstation basis in Workstation Options.", T},
+    {"captionAllowEnrollment", N, "Allow {Enrollment}", T},
+    {"captionTaskNeedsGroupSettings", N, "* Task will only be performed if configured in {entity} group settings", T},
+    {"captionAutoCheckInAfterEnrollment", N, "Automatically check in {entity} after {enrollment}", T},
+    {"captionRecordIdentifierDescription", N, "Each {entity} record must contain a unique identifier so that individual records can be located. Select the database field that will contain the record identifier. Typically this field stores the {entity} ID number and is the database table's primary key.", T},
+    {"captionAutoGroupSelectionDescription", N, "Instead of manually changing the {entity} group as {entity}s from various groups arrive, the software can automatically identify the {entity} group when the record identifier field contains a pre-defined sequence such as G1-0001, G2-0001.", T},
+    {"captionRecordLookupFieldsDescription", N, "If a {entity}'s record identifier is unknown, the record can be located by entering other {entity} information. Select the information that the {entity} will be asked to provide. If you do not want to enable this feature, leave all of the fields blank.", T},
+    {"captionEntityGroupDescription", N, "Each {entity} group represents a logical group of {entities} and includes a {card} design, {entity} database, program and reporting options.", T},
+    {"captionLocationDescription", N, "A location represents one or more installations. Examples: Station A or Main Lobby.", T},
+
+    // Action rules, on-screen messages, notifications, manual update forms, print-rule checks and matching records
+    {"captionRuleName", N, "Rule Name", T},
+    {"captionClickHereToAddRule", N, "Click here to add rule", T},
+    {"captionEnterRuleNameHere", N, "Enter rule name here", T},
+    {"captionVerifyRulesTitle", 3, "Verify Rules Before Printing", T},
+    {"captionVerifyRulesTitle", 4, "Verify Rules Before Check In", T},
+    {"captionVerifyRulesTitle", 5, "Verify Rules Before Check Out", T},
+    {"captionActionRulesInstructions", 3, "Optionally enter rules that must be satisfied before printing is allowed to be performed. For each rule, select the records, locations and times for which printing will be allowed. To always allow printing, do not enter any rules.", T},
+    {"captionActionRulesInstructions", 4, "Optionally enter rules that must be satisfied before check in is allowed to be performed. For each rule, select the records, locations and times for which check in will be allowed. To always allow check in, do not enter any rules.", T},
+    {"captionActionRulesInstructions", 5, "Optionally enter rules that must be satisfied before check out is allowed to be performed. For each rule, select the records, locations and times for which check out will be allowed. To always allow check out, do not enter any rules.", T},
+    {"captionSelectAllowedLocations", N, "Select the allowed location(s).", T},
+    {"captionAllowActionForFilteredRecords", N, "Allow Action For Filtered Records", T},
+    {"captionMessageTitle", N, "Message Title", T},
+    {"captionMessageText", N, "Message Text", T},
+    {"captionClickHereToAddMessage", N, "Click here to add", T},
+    {"captionEnterTitleHere", N, "Enter title here", T},
+    {"captionShowMessagesTitle", 4, "Show Messages During Check In", T},
+    {"captionShowMessagesTitle", 5, "Show Messages During Check Out", T},
+    {"captionShowMessagesTitle", 6, "Show Messages During Mark Tardy", T},
+    {"captionShowMessagesInstructions", 4, "This software can show on-screen messages during the check in process. Use the following grid to specify a list of messages to be displayed. You can also select the records, locations and times for which the message will be displayed.", T},
+    {"captionShowMessagesInstructions", 5, "This software can show on-screen messages during the check out process. Use the following grid to specify a list of messages to be displayed. You can also select the records, locations and times for which the message will be displayed.", T},
+    {"captionShowMessagesInstructions", 6, "This software can show on-screen messages during the mark tardy process. Use the following grid to specify a list of messages to be displayed. You can also select the records, locations and times for which the message will be displayed.", T},
+    {"captionClickHereToAdd", N, "Click here to add", T},
+    {"captionEnterNameHere", N, "Enter name here", T},
+    {"captionNotificationEmailSettingsTitle", 0, "Check In Notification E-mail Settings", T},
+    {"captionNotificationEmailSettingsTitle", 1, "Check Out Notification E-mail Settings", T},
+    {"captionNotificationEmailSettingsTitle", 2, "Absent Notification E-mail Settings", T},
+    {"captionNotificationEmailSettingsTitle", 3, "Tardy Notification E-mail Settings", T},
+    {"captionNotificationEmailSettingsTitle", 4, "<ST> Notification E-mail Settings", T},
+    {"captionSendEmailWhenConditionsMet", N, "Send E-mail When Conditions Are Met", T},
+    {"captionShowFormDuringTitle", 0, "Show Form During Check In", T},
+    {"captionShowFormDuringTitle", 1, "Show Form During Check Out", T},
+    {"captionShowFormDuringTitle", 3, "Show Form During Mark Tardy", T},
+    {"captionManualUpdateFieldsInstructions", 0, "Configure up to eight record fields to be completed by the user during check in. The updated information will be saved to the record.", T},
+    {"captionManualUpdateFieldsInstructions", 1, "Configure up to eight record fields to be completed by the user during check out. The updated information will be saved to the record.", T},
+    {"captionManualUpdateFieldsInstructions", 3, "Configure up to eight record fields to be completed by the user when marking a person tardy. The updated information will be saved to the record.", T},
+    {"captionRecordOfCount", N, "Record <ST> of <ST>", T},
+    {"captionCompleted", N, "Completed", T},
+    {"captionRecordNumber", N, "Record Number", T},
+    {"captionViolatedRules", N, "Violated Rules", T},
+    {"captionMatchingRecordsTitle", 0, "Watch List Match", T},
+    {"captionMatchingRecordsTitle", 1, "Duplicate Record Match", T},
+    {"captionMatchingRecordsHeading", 0, "Person appears to be on the watch list", T},
+    {"captionMatchingRecordsHeading", 1, "A potential duplicate record has been found", T},
+    {"captionMatchingRecordsInstructions", 0, "One or more watch list matches were found for this person. Please review the results and click on 'Allow' or 'Deny'.", T},
+    {"captionMatchingRecordsInstructions", 1, "A similar record already exists. You may choose to use the existing record, merge the records, overwriting the old record data with the new data, or create a new record.", T},
+    {"captionMatchingRecordsAllowButton", 0, "Allow", T},
+    {"captionMatchingRecordsAllowButton", 1, "Add New Record", T},
+    {"captionMatchingRecordsDenyButton", 0, "Deny", T},
+    {"captionMatchingRecordsDenyButton", 1, "Use Existing Record", T},
+    {"captionMatchingRecordsMergeButton", 1, "Merge Records", T},
+
+    // Check-in, check-out, tardy and absent marking. The tardy task speaks of a student in every edition
+    {"captionCompleteInformationBelowClickSubmit", N, "Complete the information below and click <ST> to submit.", T},
+    {"captionProcessingRequest", N, "Processing Request", T},
+    {"captionTaskCompletedTitle", 3, "Check In Completed", T},
+    {"captionTaskCompletedTitle", 4, "Check Out Completed", T},
+    {"captionTaskCompletedTitle", 12, "Mark Tardy Completed", T},
+    {"captionTaskCompletedTitle", 13, "Mark Absent Completed", T},
+    {"captionTaskCompletedTitle", ANY, "", T},
+    {"captionMarkUnexcused", N, "Mark Unexcused", T},
+    {"captionMarkExcused", N, "Mark Excused", T},
+    {"captionMarkAbsent", N, "Mark Absent", T},
+    {"captionMarkTardyResultTitle", 1, "Mark Tardy Successful", T},
+    {"captionMarkTardyResultTitle", 0, "Mark Tardy Failed", T},
+    {"captionMarkTardyResultMessage", 1, "The student was successfully marked tardy", T},
+    {"captionMarkTardyResultMessage", 0, "The student could not be marked tardy at this time", T},
+    {"captionMarkAbsentResultTitle", 1, "Mark Absent Successful", T},
+    {"captionMarkAbsentResultTitle", 0, "Mark Absent Failed", T},
+    {"captionMarkAbsentResultMessage", 1, "The student was successfully marked absent", T},
+    {"captionMarkAbsentResultMessage", 0, "The student could not be marked absent at this time", T},
+    {"captionMarkStudentResult", 121, "The student has been marked tardy", T},
+    {"captionMarkStudentResult", 120, "Unable to mark the student tardy", T},
+    {"captionMarkStudentResult", 131, "The student has been marked absent", T},
+    {"captionMarkStudentResult", 130, "Unable to mark the student absent", T},
+    {"captionMarkStudentResult", ANY, "", T},
+    {"captionTardySlipPrintResult", 1, "Tardy slip has been printed", T},
+    {"captionTardySlipPrintResult", 0, "Unable to print tardy slip at this time", T},
+    {"captionPrintTardySlip", N, "Print Tardy Slip", T},
+    {"captionNDAPrintResult", 1, "The NDA has been printed", T},
+    {"captionNDAPrintResult", 0, "Unable to print the NDA at this time", T},
+    {"captionCheckInAfterMarkingTardy", N, "Automatically check in {entity} after marking tardy", T},
+
+    // Batch tracking, results of check-in and check-out, lookups and the set-up list
+    {"captionTheResultsAreShownBelow", N, "The results are shown below.", T},
+    {"captionNoIDsRetrieved", N, "No IDs were retrieved.", T},
+    {"captionSelectFile", N, "Select File...", T},
+    {"captionOptions", N, "Options", T},
+    {"captionNotArrived", N, "Not Arrived", T},
+    {"captionCheckInSuccessful", N, "Check In Successful", T},
+    {"captionCheckedInSuccessfully", N, "You have been successfully checked in.", T},
+    {"captionCheckInFailed", N, "Check In Failed", T},
+    {"captionCheckOutSuccessful", N, "Check Out Successful", T},
+    {"captionCheckedOutSuccessfully", N, "You have been successfully checked out.", T},
+    {"captionCheckOutFailed", N, "Check Out Failed", T},
+    {"captionImportRecordsForTask", 4, "Import Records For Check In", T},
+    {"captionImportRecordsForTask", 5, "Import Records For Check Out", T},
+    {"captionImportRecordsForTask", 15, "Import Records For Mark Absent", T},
+    {"captionImportRecordsForTask", 16, "Import Records For Mark Tardy", T},
+    {"captionSelectIDFileForTask", 4, "Select the file that contains a list of ID numbers to check in.", T},
+    {"captionSelectIDFileForTask", 5, "Select the file that contains a list of ID numbers to check out.", T},
+    {"captionSelectIDFileForTask", 15, "Select the file that contains a list of ID numbers to be marked absent.", T},
+    {"captionSelectIDFileForTask", 16, "Select the file that contains a list of ID numbers to be marked tardy.", T},
+    {"captionConfirmRecordsForTask", 4, "Confirm Records To Check In", T},
+    {"captionConfirmRecordsForTask", 5, "Confirm Records To Check Out", T},
+    {"captionConfirmRecordsForTask", 15, "Confirm Records To Mark Absent", T},
+    {"captionConfirmRecordsForTask", 16, "Confirm Records To Mark Tardy", T},
+    {"captionClickToProcessRecords", 4, "Click <ST> to check in the following records.", T},
+    {"captionClickToProcessRecords", 5, "Click <ST> to check out the following records.", T},
+    {"captionClickToProcessRecords", 15, "Click <ST> to mark the following records absent.", T},
+    {"captionClickToProcessRecords", 16, "Click <ST> to mark the following records tardy.", T},
+    {"captionFoundRecords", N, "Found <ST> records", T},
+    {"captionBatchSummary", N, "Summary\r\nSuccess: <ST>\r\nFailed: <ST>", T},
+    {"captionBatchSucceededIDs", 3, "The following IDs were successfully checked in:", T},
+    {"captionBatchSucceededIDs", 4, "The following IDs were successfully checked out:", T},
+    {"captionBatchSucceededIDs", 12, "The following IDs were successfully marked tardy:", T},
+    {"captionBatchSucceededIDs", 13, "The following IDs were successfully marked absent:", T},
+    {"captionBatchSucceededIDs", ANY, "", T},
+    {"captionBatchFailedIDs", 3, "The following IDs could not be checked in:", T},
+    {"captionBatchFailedIDs", 4, "The following IDs could not be checked out:", T},
+    {"captionBatchFailedIDs", 12, "The following IDs could not be marked tardy:", T},
+    {"captionBatchFailedIDs", 13, "The following IDs could not be marked absent:", T},
+    {"captionBatchFailedIDs", ANY, "", T},
+    {"captionBatchSkippedIDs.could", N, "The following IDs could not be ", T},
+    {"captionBatchSkippedIDs.tardy", N, "The following IDs could not be marked tardy", T},
+    {"captionBatchSkippedIDs.absent", N, "The following IDs could not be marked absent", T},
+    {"captionBatchSkippedIDs.separator", N, " - ", T},
+    {"captionBatchSkippedIDs.disabled", N, "the current group uses manual update fields so auto-group selection was disabled:", T},
+    {"captionBatchSkippedIDs.failed", N, "auto-group selection failed for groups using manual update fields:", T},
+    {"captionBatchScannerModel", 1, "Opticon 2001", X},
+    {"captionNoMatchMessage.multiple", N, "Multiple matches found. Enter additional information and try again.", T},
+    {"captionNoMatchMessage.records", N, "No matching records could be found. Please try again.", T},
+    {"captionNoMatchMessage.host", N, "No matching host record could be found. Please try again.", T},
+    {"captionNoMatchMessage.borrower", N, "No matching borrower record could be found. Please try again.", T},
+    {"captionRequiredIDFieldBlank", N, "The required field '<ST>' is blank. Update the field with a valid ID number and try again.", T},
+    {"captionCheckInFailedDetails", 0, "Sorry, your attempt to check in has failed.\r\n\r\nPlease see the attendant for additional help.", T},
+    {"captionCheckInFailedDetails", 1, "Sorry, your attempt to check in has failed.\r\n\r\nPlease see the attendant for additional help.\r\n\r\n<ST>", T},
+    {"captionCheckOutFailedDetails", 0, "Sorry, your attempt to check out has failed.\r\n\r\nPlease see the attendant for additional help.", T},
+    {"captionCheckOutFailedDetails", 1, "Sorry, your attempt to check out has failed.\r\n\r\nPlease see the attendant for additional help.\r\n\r\n<ST>", T},
+    {"captionScanOrEnterID", 1, "Please scan {card}, enter the <ST> or use the record search form and click Next.", T},
+    {"captionScanOrEnterID", 0, "Please scan {card} or enter the <ST> and click Next.", T},
+    {"captionSetupIncomplete.head", N, "Please complete the following:", T},
+    {"captionSetupIncomplete.group", N, "Configure a Group in the Quendel Server Settings", T},
+    {"captionSetupIncomplete.location", N, "Configure a Location in the Quendel Server Settings", T},
+    {"captionSetupIncomplete.workstation", N, "Select a Group in Workstation Options", T},
+    {"captionSetupIncomplete.administrator", N, "Contact an Administrator for assistance.", T},
+
+    // Registration and check-in screens, rules of check-in and check-out, agreements and batch loading
+    {"captionCheckedInResult", N, "You have been checked in", T},
+    {"captionCheckInUnavailableResult", N, "Unable to check in at this time", T},
+    {"captionCardPrintedResult", N, "Your {card} has been printed", T},
+    {"captionCardPrintFailedResult", N, "Unable to print your {card} at this time", T},
+    {"captionPrintCard", N, "Print {Card}", T},
+    {"captionRunEnrollment", N, "&Run {Enrollment}", T},
+    {"captionPrintRuleViolation", N, "Print Rule Violation", T},
+    {"captionLocateRecordInstructions", 0, "Locate the record to import by entering as much of the requested information as possible.", T},
+    {"captionLocateRecordInstructions", ANY, "Please locate the person that you intend to visit by entering as much of their information as you know below.", T},
+    {"captionLookupNotConfigured", 0, "Record Import has not been configured for this group.  To continue, click Next.", T},
+    {"captionLookupNotConfigured", ANY, "Host lookup has not been configured for this group. To continue, click Next.", T},
+    {"captionLookupConnectionFailed", 0, "A connection to the import database could not be established.  To continue, click Next.", T},
+    {"captionLookupConnectionFailed", ANY, "A connection to the host database could not be established. To continue, click Next.", T},
+    {"captionLookupStepTitle", 0, "Import Record Data", T},
+    {"captionLookupStepTitle", ANY, "Locate Host", T},
+    {"captionLookupFieldsNotSelected", N, "The Record Lookup Information Fields have not been selected for this group. Press Next to Continue", T},
+    {"captionAlertRiskHeader", N, "Risk", T},
+    {"captionAlertNameHeader", N, "Alert Name", T},
+    {"captionAlertDescriptionHeader", N, "Description", T},
+    {"captionRuleOutcome", 4, "check in when any of the rules are met", T},
+    {"captionRuleOutcome", 5, "check out when any of the rules are met", T},
+    {"captionRuleViolated", N, "Rule Violated:", T},
+    {"captionAdditionalRulesViolated", 1, "And <ST> additional rule violated.", T},
+    {"captionAdditionalRulesViolated", ANY, "And <ST> additional rules violated.", T},
+    {"captionNoRuleGrantsAccess", N, "No rule grants access.", T},
+    {"captionNonDisclosureAgreement", N, "Non-disclosure Agreement", T},
+    {"captionNDAInstructions", N, "Please read the NDA shown below. If you accept the terms of the agreement, check the checkbox to indicate your acceptance.", T},
+    {"captionAutoPrintNDAAfterTask", N, "Automatically print NDA after <ST>", T},
+    {"captionBatchRecordIDsDescription", 1, "Multiple record IDs can be loaded from a file or compatible barcode scanner. Configure the options below.", T},
+    {"captionBatchRecordIDsDescription", 0, "Multiple record IDs can be loaded from a file. Configure the options below.", T},
+    {"captionImportRecordsFrom", 1, "Import records from a file", T},
+    {"captionImportRecordsFrom", 2, "Import records from a device", T},
+    {"captionImportRecordsFrom", 3, "Import records from a file or device", T},
+    {"captionLoadIDListDescription", 1, "Use this option to load a list of IDs from a file.", T},
+    {"captionLoadIDListDescription", 2, "Use this option to load a list of IDs from a device's memory.", T},
+    {"captionLoadIDListDescription", 3, "Use this option to load a list of IDs from a file or from a device's memory.", T},
+};
+
+const CaptionTable& table() { return catalogue(); }
+QString tr(const char* procedure, const QVariantList& args = {}) { return table().caption(procedure, args); }
+QString trCode(const char* procedure, int code, const QVariantList& args = {}) { return table().codeCaption(procedure, code, args); }
+QVariant variantOf(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
 int productCode()
 {
@@ -21,7 +1056,16 @@ int productCode()
     return -1;
 }
 
-// The first letter of each word in upper case.
+const EditionNouns& editionNouns()
+{
+    const int code = productCode();
+    for (const EditionNouns& row : kEditionNouns)
+        if (row.productCode == code)
+            return row;
+    return kEditionNouns[std::size(kEditionNouns) - 1];
+}
+
+// The first letter of each word in upper case, as the text format "Capitalize" does.
 QString capitalizeWords(const QString& text)
 {
     QString out = text;
@@ -37,53 +1081,31 @@ QString capitalizeWords(const QString& text)
     return out;
 }
 
-QString entityNoun()
-{
-    switch (productCode()) {
-    case 0: case 5: return QStringLiteral("cardholder");
-    case 1: return QStringLiteral("label");
-    case 2: return QStringLiteral("visitor");
-    case 4: return QStringLiteral("asset");
-    case 6: return QStringLiteral("student");
-    case 7: return QStringLiteral("attendee");
-    case 8: return QStringLiteral("employee");
-    case 9: return QStringLiteral("member");
-    default: return QStringLiteral("record");
-    }
-}
-
 bool containsWord(const QString& text, const QString& english)
 {
     if (text.contains(english, Qt::CaseInsensitive))
         return true;
-    const QString translated = tr(english);
+    const QString translated = modL10::translate(english);
     return !translated.isEmpty() && text.contains(translated, Qt::CaseInsensitive);
 }
 
 } // namespace
 
-QString captionCardNoun()
+const CaptionTable& catalogue()
 {
-    switch (productCode()) {
-    case 0: case 5: case 6: case 8: case 9: return QStringLiteral("card");
-    case 2: case 7: return QStringLiteral("badge");
-    default: return QStringLiteral("label");
-    }
+    static const CaptionTable captions(kCaptions, fillEditionNouns);
+    return captions;
 }
 
-QString getEnrollmentNoun()
-{
-    switch (productCode()) {
-    case 0: case 5: case 6: case 8: case 9: return QStringLiteral("enrollment");
-    case 2: case 7: return QStringLiteral("registration");
-    default: return QStringLiteral("new entry");
-    }
-}
+// Edition nouns.
 
-QString captionEntityGroup() { return tr(capitalizeWords(entityNoun()) + QStringLiteral(" Group")); }
-QString captionEntityGroups() { return tr(capitalizeWords(entityNoun()) + QStringLiteral(" Groups")); }
+QString getEntityName() { return QString::fromLatin1(editionNouns().entity); }
+QVariant getEntityNamePlural() { return getEntityName() + QLatin1Char('s'); }
+QString getCardName() { return QString::fromLatin1(editionNouns().card); }
+QString getCardNamePlural() { return getCardName() + QLatin1Char('s'); }
+QString getEnrollmentName() { return QString::fromLatin1(editionNouns().enrollment); }
 
-QString lowerCaseUnlessGerman(const QString& text)
+QString applyNounCase(const QString& text)
 {
     auto settings = modApp::getClientDBIApp();
     if (settings && settings->readL10Language() == 5)
@@ -91,173 +1113,110 @@ QString lowerCaseUnlessGerman(const QString& text)
     return text.toLower();
 }
 
-QString captionQuendelServer() { return QStringLiteral("Quendel Server"); }
-QString captionLocationsPage() { return tr(QStringLiteral("Locations")); }
-QString captionTrue() { return tr(QStringLiteral("True")); }
-QString captionFalse() { return tr(QStringLiteral("False")); }
-QString captionYes() { return tr(QStringLiteral("Yes")); }
-QString captionNo() { return tr(QStringLiteral("No")); }
-QString captionNoneInBrackets() { return tr(QStringLiteral("<None>")); }
-QString captionAcsActionFailed() { return tr(QStringLiteral("Access Control System Action Failed")); }
-QString captionUnableToActivateCard() { return tr(QStringLiteral("Unable to activate card.")); }
-
-QString captionAcsRecordNotUpdated()
+QString fillEditionNouns(const QString& text)
 {
-    return tr(QStringLiteral("The visitor's record could not be updated in the ACS. The visitor ") + captionCardNoun()
-              + QStringLiteral(" may now be disabled. If you plan to use it in the future, it will first need to be activated."));
+    const QString entity = getEntityName();
+    const QString card = getCardName();
+    const QString enrollment = getEnrollmentName();
+    const std::pair<const char*, QString> marks[] = {
+        {"{entity}", entity},
+        {"{Entity}", capitalizeWords(entity)},
+        {"{entities}", entity + QLatin1Char('s')},
+        {"{Entities}", capitalizeWords(entity + QLatin1Char('s'))},
+        {"{card}", card},
+        {"{Card}", capitalizeWords(card)},
+        {"{cards}", card + QLatin1Char('s')},
+        {"{Cards}", capitalizeWords(card + QLatin1Char('s'))},
+        {"{enrollment}", enrollment},
+        {"{Enrollment}", capitalizeWords(enrollment)},
+    };
+    QString out = text;
+    for (const auto& [mark, noun] : marks)
+        out.replace(QLatin1String(mark), noun);
+    return out;
 }
 
-QString captionUnableToDeactivateCard() { return tr(QStringLiteral("Unable to deactivate card in ACS.")); }
-QString captionCardNotAvailable() { return tr(QStringLiteral("The card is not available in the Access Control System.")); }
-QString captionCardAlreadyAssigned() { return tr(QStringLiteral("The card is already assigned to another visitor.")); }
+// Shared captions.
 
-QString captionAcsVerifyData()
-{
-    return tr(QStringLiteral("Verify that the data that you entered is valid. If the problem persists, check the ACS "
-                             "settings for this visitor group or review the ACS logs for additional information."));
-}
+QString captionEntityGroup() { return tr("captionEntityGroup"); }
+QString captionEntityGroups() { return tr("captionEntityGroups"); }
+QString captionQuendelServer() { return tr("captionQuendelServer"); }
+QString captionLocationsPage() { return tr("captionLocationsPage"); }
+QString captionTrue() { return tr("captionTrue"); }
+QString captionFalse() { return tr("captionFalse"); }
+QString captionNoneInBrackets() { return tr("captionNoneInBrackets"); }
+QString captionAcsActionFailed() { return tr("captionAcsActionFailed"); }
+QString captionUnableToActivateCard() { return tr("captionUnableToActivateCard"); }
+QString captionAcsRecordNotUpdated() { return tr("captionAcsRecordNotUpdated"); }
+QString captionUnableToDeactivateCard() { return tr("captionUnableToDeactivateCard"); }
+QString captionCardNotAvailable() { return tr("captionCardNotAvailable"); }
+QString captionCardAlreadyAssigned() { return tr("captionCardAlreadyAssigned"); }
+QString captionAcsVerifyData() { return tr("captionAcsVerifyData"); }
+QString captionCardIdFieldNotConfigured() { return tr("captionCardIdFieldNotConfigured"); }
 
-QString captionCardIdFieldNotConfigured()
-{
-    return tr(QStringLiteral("The Card ID field that will be used to store the access control card ID number has not "
-                             "been configured. To fix this problem, open ")
-              + capitalizeWords(entityNoun())
-              + QStringLiteral(" Group Properties and configure the Access Control Settings in the ")
-              + capitalizeWords(getEnrollmentNoun()) + QStringLiteral(" tab."));
-}
+// Welcome wizard of the designer.
 
-QString captionWelcomeTitle() { return tr(QStringLiteral("Welcome")); }
-QString captionNewDocument() { return tr(QStringLiteral("New Document")); }
-QString captionCreateBlankDocument() { return tr(QStringLiteral("Create Blank Document")); }
-QString captionNewDocumentWizard() { return tr(QStringLiteral("New Document Wizard")); }
-QString captionWizardWindowTitle() { return tr(QStringLiteral("New Document Wizard")); }
-QString captionSelectOptionToBegin() { return tr(QStringLiteral("Select an option below to begin.")); }
+QString captionWelcomeTitle() { return tr("captionWelcomeTitle"); }
+QString captionNewDocument() { return tr("captionNewDocument"); }
+QString captionCreateBlankDocument() { return tr("captionCreateBlankDocument"); }
+QString captionNewDocumentWizard() { return tr("captionNewDocumentWizard"); }
+QString captionWizardWindowTitle() { return tr("captionWizardWindowTitle"); }
+QString captionSelectOptionToBegin() { return tr("captionSelectOptionToBegin"); }
+QString captionGuidedSetupAdvice() { return tr("captionGuidedSetupAdvice"); }
+QString captionSelectDocumentType() { return tr("captionSelectDocumentType"); }
+QString captionSelectCardStockType() { return tr("captionSelectCardStockType"); }
+QString captionSelectLabelStockType() { return tr("captionSelectLabelStockType"); }
+QString captionSelectDocumentStock() { return tr("captionSelectDocumentStock"); }
+QString captionSelectCardOrBadgeStock() { return tr("captionSelectCardOrBadgeStock"); }
+QString captionSelectLabelStock() { return tr("captionSelectLabelStock"); }
+QString captionSelectNumberOfSides() { return tr("captionSelectNumberOfSides"); }
+QString captionDatabaseOptionDescription() { return tr("captionDatabaseOptionDescription"); }
+QString captionSelectSampleTable() { return tr("captionSelectSampleTable"); }
+QString captionClickNewToCreateDatabase() { return tr("captionClickNewToCreateDatabase"); }
+QString captionAddTextColumnsDescription() { return tr("captionAddTextColumnsDescription"); }
+QString captionAddImageColumnsDescription() { return tr("captionAddImageColumnsDescription"); }
+QString captionSelectTextColumnsDescription() { return tr("captionSelectTextColumnsDescription"); }
+QString captionSelectImageColumnsDescription() { return tr("captionSelectImageColumnsDescription"); }
+QString captionConfigureDatabaseConnection() { return tr("captionConfigureDatabaseConnection"); }
+QString captionSelectTableOptions() { return tr("captionSelectTableOptions"); }
+QString captionUnknownDatabaseError() { return tr("captionUnknownDatabaseError"); }
 
-QString captionGuidedSetupAdvice()
-{
-    return tr(QStringLiteral("If you are a novice user, you should choose the guided setup wizard which will walk you "
-                             "through setting up your new document. Advanced users may wish to skip this step."));
-}
+// Layers, spacing and field windows.
 
-QString captionSelectDocumentType()
-{
-    return tr(QStringLiteral("Select the type of document to create or your own custom template."));
-}
-QString captionSelectCardStockType() { return tr(QStringLiteral("Select the type of card stock that you would like to use.")); }
-QString captionSelectLabelStockType() { return tr(QStringLiteral("Select the type of label stock that you would like to use.")); }
+QString captionLayersOf(const QString& designName) { return tr("captionLayersOf", {designName}); }
+QString captionNoObjectsInLayer(const QString& layerName) { return tr("captionNoObjectsInLayer", {layerName}); }
+QString captionHorizontalSpacing() { return tr("captionHorizontalSpacing"); }
+QString captionVerticalSpacing() { return tr("captionVerticalSpacing"); }
+QString captionAddFieldTo(const QString& tableName) { return tr("captionAddFieldTo", {tableName}); }
+QString captionNoFieldsPresent(bool imageFieldsOnly) { return trCode("captionNoFieldsPresent", imageFieldsOnly ? 1 : 0); }
+QString captionDocumentDoesNotContainAny() { return tr("captionDocumentDoesNotContainAny"); }
 
-QString captionSelectDocumentStock()
-{
-    return tr(QStringLiteral("Select your document stock below to define the layout of your document or click Page "
-                             "Setup to enter custom settings. Use the Find button to search for predefined formats."));
-}
+// Record search and find.
 
-QString captionSelectCardOrBadgeStock()
-{
-    return tr(QStringLiteral("Select your card or badge stock below or click Page Setup to enter custom settings. Use "
-                             "the Find button to search for predefined formats."));
-}
+QString captionAllFields() { return tr("captionAllFields"); }
+QString captionMatchAnyPartOfField() { return tr("captionMatchAnyPartOfField"); }
+QString captionMatchWholeField() { return tr("captionMatchWholeField"); }
+QString captionMatchStartOfField() { return tr("captionMatchStartOfField"); }
+QString captionMatchEndOfField() { return tr("captionMatchEndOfField"); }
+QString captionSortSetup() { return tr("captionSortSetup"); }
+QString captionFind() { return tr("captionFind"); }
+QString captionSearchingRecords() { return tr("captionSearchingRecords"); }
+QString captionMatchesFound(int count) { return tr("captionMatchesFound", {count}); }
 
-QString captionSelectLabelStock()
-{
-    return tr(QStringLiteral("Select your label stock below to set the page size, label size, and layout of your "
-                             "document or click Page Setup to enter custom settings. Use the Find button to search "
-                             "for predefined formats."));
-}
+// Software update.
 
-QString captionSelectNumberOfSides() { return tr(QStringLiteral("Select the number of sides to design for the ID card.")); }
-
-QString captionDatabaseOptionDescription()
-{
-    return tr(QStringLiteral("Data may be retrieved from a database. Several pre-configured databases are available "
-                             "for your use or you may use your own database."));
-}
-
-QString captionSelectSampleTable() { return tr(QStringLiteral("Select a table from the sample database.")); }
-QString captionClickNewToCreateDatabase() { return tr(QStringLiteral("Click New to create a new database.")); }
-QString captionAddTextColumnsDescription() { return tr(QStringLiteral("Add columns to store text data to the database.")); }
-QString captionAddImageColumnsDescription() { return tr(QStringLiteral("Add columns to store image data to the database.")); }
-QString captionSelectTextColumnsDescription() { return tr(QStringLiteral("Select the text columns to be added to the design.")); }
-QString captionSelectImageColumnsDescription() { return tr(QStringLiteral("Select the images columns to be added to the design.")); }
-QString captionConfigureDatabaseConnection() { return tr(QStringLiteral("Configure the database connection below.")); }
-
-QString captionSelectTableOptions()
-{
-    return tr(QStringLiteral("Select the options below that you want to apply to the selected table."));
-}
-
-QString captionUnknownDatabaseError()
-{
-    return tr(QStringLiteral("An unknown error has occurred. Please check the database connection settings."));
-}
-
-QString captionLayersOf(const QString& designName) { return tr(QStringLiteral("Layers of <ST>"), {designName}); }
-
-QString captionNoObjectsInLayer(const QString& layerName)
-{
-    return tr(QStringLiteral("No objects present in layer \"<ST>\"."), {layerName});
-}
-
-QString captionHorizontalSpacing() { return tr(QStringLiteral("Horizontal Spacing")); }
-QString captionVerticalSpacing() { return tr(QStringLiteral("Vertical Spacing")); }
-QString captionAddFieldTo(const QString& tableName) { return tr(QStringLiteral("Add field to <ST>"), {tableName}); }
-
-QString captionNoFieldsPresent(bool imageFieldsOnly)
-{
-    return tr(imageFieldsOnly ? QStringLiteral("No image data/path fields present")
-                              : QStringLiteral("No data fields present"));
-}
-
-QString captionDocumentDoesNotContainAny() { return tr(QStringLiteral("Document does not contain any database-linked fields.")); }
-
-QString captionAllFields() { return tr(QStringLiteral("<All Fields>")); }
-QString captionMatchAnyPartOfField() { return tr(QStringLiteral("Any part of field")); }
-QString captionMatchWholeField() { return tr(QStringLiteral("Whole field")); }
-QString captionMatchStartOfField() { return tr(QStringLiteral("Start of field")); }
-QString captionMatchEndOfField() { return tr(QStringLiteral("End of field")); }
-QString captionSortSetup() { return tr(QStringLiteral("Sort Setup...")); }
-QString captionFind() { return tr(QStringLiteral("Find")); }
-QString captionSearchingRecords() { return tr(QStringLiteral("Searching records")); }
-QString captionMatchesFound(int count) { return tr(QStringLiteral("<ST>  Matches found"), {count}); }
-
-QString captionSearchingForUpdates() { return tr(QStringLiteral("Searching for updates. . .")); }
-
-QString captionUnableToConnectToServer()
-{
-    return tr(QStringLiteral("Unable to connect to the server. Please check you internet settings and try again."));
-}
-
-QString captionLatestVersionInstalled() { return tr(QStringLiteral("You have the latest version of the software.")); }
+QString captionSearchingForUpdates() { return tr("captionSearchingForUpdates"); }
+QString captionUnableToConnectToServer() { return tr("captionUnableToConnectToServer"); }
+QString captionLatestVersionInstalled() { return tr("captionLatestVersionInstalled"); }
 
 QString captionSoftwareUpdateAvailable(const QString& availableVersion)
 {
-    return tr(QStringLiteral("A software update is available: <ST>\r\nYour current version: <ST>"),
-              {availableVersion, modProductBuild::getVersionText()});
+    return tr("captionSoftwareUpdateAvailable", {availableVersion, modProductBuild::getVersionText()});
 }
 
-QString captionTaskName(int taskCode)
-{
-    switch (taskCode) {
-    case 0: return tr(QStringLiteral("Main Menu"));
-    case 1: {
-        const QString noun = capitalizeWords(getEnrollmentNoun());
-        return noun.isEmpty() ? QString() : tr(noun);
-    }
-    case 2: return tr(QStringLiteral("Find Record"));
-    case 3: return tr(QStringLiteral("Check In"));
-    case 4: return tr(QStringLiteral("Check Out"));
-    case 5: return tr(QStringLiteral("Report Center"));
-    case 7: return tr(QStringLiteral("Manage Records"));
-    case 8: return tr(QStringLiteral("Evacuation Report"));
-    case 9: return tr(QStringLiteral("Check In / Out"));
-    case 10: return tr(QStringLiteral("Print"));
-    case 12: return tr(QStringLiteral("Mark Tardy"));
-    case 13: return tr(QStringLiteral("Mark Absent"));
-    case 14: return tr(QStringLiteral("Today's List"));
-    case 15: return tr(QStringLiteral("Fenwarde"));
-    default: return {};
-    }
-}
+// Tasks, key fields and record status.
+
+QString captionTaskName(int taskCode) { return trCode("captionTaskName", taskCode); }
 
 QString captionKeyFieldName(int keyFieldCode)
 {
@@ -265,32 +1224,23 @@ QString captionKeyFieldName(int keyFieldCode)
         return captionInformationFieldName(keyFieldCode);
     if (keyFieldCode >= 5 && keyFieldCode <= 12)
         return captionReportFieldName(keyFieldCode - 4);
-    switch (keyFieldCode) {
-    case 0: return tr(QStringLiteral("Cardholder ID"));
-    case 13: return tr(QStringLiteral("Location"));
-    case 14: return tr(QStringLiteral("Arrival Details"));
-    case 15: return tr(QStringLiteral("Start Date / Visitor Arrival Date"));
-    case 16: case 19: case 20: return tr(QStringLiteral("Signature"));
-    case 17: return tr(QStringLiteral("Photo"));
-    case 18: return tr(QStringLiteral("Fingerprint"));
-    default: return {};
-    }
+    return trCode("captionKeyFieldName", keyFieldCode);
 }
 
 QString captionInformationFieldName(int fieldNumber)
 {
-    return tr(QStringLiteral("Information Field")) + QLatin1Char(' ') + QString::number(fieldNumber);
+    return tr("captionInformationFieldName") + QLatin1Char(' ') + QString::number(fieldNumber);
 }
 
 QString captionReportFieldName(int fieldNumber)
 {
-    return tr(QStringLiteral("Report Field")) + QLatin1Char(' ') + QString::number(fieldNumber);
+    return tr("captionReportFieldName") + QLatin1Char(' ') + QString::number(fieldNumber);
 }
 
-QString getCheckedInStatusWord() { return QStringLiteral("Checked In"); }
-QString getCheckedOutStatusWord() { return QStringLiteral("Checked Out"); }
-QString captionCheckedIn() { return tr(getCheckedInStatusWord()); }
-QString captionCheckedOut() { return tr(getCheckedOutStatusWord()); }
+QString getCheckedInStatusWord() { return table().key("captionCheckedIn"); }
+QString getCheckedOutStatusWord() { return table().key("captionCheckedOut"); }
+QString captionCheckedIn() { return tr("captionCheckedIn"); }
+QString captionCheckedOut() { return tr("captionCheckedOut"); }
 
 bool hasCheckedInStatus(const QString& arrivalDetails) { return containsWord(arrivalDetails, getCheckedInStatusWord()); }
 bool hasCheckedOutStatus(const QString& arrivalDetails) { return containsWord(arrivalDetails, getCheckedOutStatusWord()); }
@@ -299,130 +1249,661 @@ QString captionArrivalDetails(const QString& arrivalDetails)
 {
     for (const QString& word : {getCheckedInStatusWord(), getCheckedOutStatusWord()}) {
         if (arrivalDetails.startsWith(word, Qt::CaseInsensitive))
-            return tr(word) + arrivalDetails.mid(word.size());
+            return modL10::translate(word) + arrivalDetails.mid(word.size());
     }
     return arrivalDetails;
 }
 
-QString captionDaysOptionName(int daysOption)
-{
-    switch (daysOption) {
-    case 0: return tr(QStringLiteral("Everyday"));
-    case 1: return tr(QStringLiteral("Weekdays"));
-    case 2: return tr(QStringLiteral("Weekends"));
-    case 3: return tr(QStringLiteral("Selected Days"));
-    default: return {};
-    }
-}
+QString captionDaysOptionName(int daysOption) { return trCode("captionDaysOptionName", daysOption); }
 
-namespace {
-// The translation of the code's entry; empty for a code outside the table or without an entry.
-QString fromTable(int code, std::initializer_list<const char*> entries)
-{
-    if (code < 0 || code >= int(entries.size()))
-        return {};
-    const char* entry = *(entries.begin() + code);
-    return entry && *entry ? tr(QString::fromLatin1(entry)) : QString();
-}
-} // namespace
+// Code-name tables of settings lists.
 
-QString captionAccessControlSystemName(int systemType)
-{
-    return fromTable(systemType, {"Brivo", "Lenel", "SHI C-CURE 9000", "AMAG", "GE", "Johnson Controls", "S2", "DSX",
-                                  "SHI C-CURE 800", "Kantech"});
-}
+QString captionAccessControlSystemName(int systemType) { return trCode("captionAccessControlSystemName", systemType); }
 
 QString captionAutoUpdateFormulaName(int formulaCode, bool noDefaultValueCaption)
 {
-    if (formulaCode == 0)
-        return noDefaultValueCaption ? tr(QStringLiteral("No Default Value")) : QString();
-    return fromTable(formulaCode,
-                     {"", "Remove Image", "Set to True", "Set to False", "Replace Text", "Append Text", "Remove Text",
-                      "Replace Number", "Increment Number (+)", "Remove Number", "Set Date & Time",
-                      "Current Date & Set Time", "Current Date (+ Days)", "Current Date & Time (+ Hours)",
-                      "Specific Value", "Current Location", "Current Operator", "Remove Date & Time",
-                      "Decrement Number (-)", "Current Date (- Days)", "Current Date & Time (- Hours)", "Current Date",
-                      "Current Date & Time", "Current Date & Time (+ Minutes)", "Current Date & Time (- Minutes)",
-                      "Unique 15-Digit Number"});
+    if (formulaCode == 0 && noDefaultValueCaption)
+        return tr("captionAutoUpdateFormulaName.noDefault");
+    return trCode("captionAutoUpdateFormulaName", formulaCode);
 }
 
-QVariant captionBatchCollectorModelName(int code)
-{
-    return code == 1 ? QVariant(QStringLiteral("Opticon 2001")) : QVariant();
-}
-
-QString captionImageFileTypeName(int imageFileType)
-{
-    return fromTable(imageFileType, {"BMP", "OLE BMP", "JPEG", "PNG", "TIFF", "1-Bit Bitmap", "1-Bit TIFF"});
-}
+QVariant captionBatchCollectorModelName(int code) { return variantOf(trCode("captionBatchCollectorModelName", code)); }
+QString captionImageFileTypeName(int imageFileType) { return trCode("captionImageFileTypeName", imageFileType); }
 QString captionBinaryFieldFormatName(int code) { return captionImageFileTypeName(code); }
-
-QString captionImageQualityName(int jpegQuality)
-{
-    switch (jpegQuality) {
-    case 128: return tr(QStringLiteral("Best Quality"));
-    case 256: return tr(QStringLiteral("Good Quality"));
-    case 512: return tr(QStringLiteral("Normal Quality"));
-    case 1024: return tr(QStringLiteral("Average Quality"));
-    case 2048: return tr(QStringLiteral("Worst Quality"));
-    default: return {};
-    }
-}
-
-QVariant captionJpegQualityName(int jpegQuality)
-{
-    const QString name = captionImageQualityName(jpegQuality);
-    return name.isEmpty() ? QVariant() : QVariant(name);
-}
-
-QString captionBooleanFormatName(int formatCode) { return fromTable(formatCode, {"True / False", "Yes / No"}); }
+QString captionImageQualityName(int jpegQuality) { return trCode("captionImageQualityName", jpegQuality); }
+QVariant captionJpegQualityName(int jpegQuality) { return variantOf(captionImageQualityName(jpegQuality)); }
+QString captionBooleanFormatName(int formatCode) { return trCode("captionBooleanFormatName", formatCode); }
 QString captionBooleanStyleName(int formatCode) { return captionBooleanFormatName(formatCode); }
-QString captionCropBoxSize(int code) { return fromTable(code, {"Small", "Medium", "Large"}); }
+QString captionCropBoxSize(int code) { return trCode("captionCropBoxSize", code); }
 QString captionCropBoxSizeName(int code) { return captionCropBoxSize(code); }
-
-QString captionFaceDetectAccuracy(int code)
-{
-    return fromTable(code, {"Auto-Select", "Low [Fastest]", "Medium", "High [Slowest]"});
-}
+QString captionFaceDetectAccuracy(int code) { return trCode("captionFaceDetectAccuracy", code); }
 QString captionDetectionAccuracyName(int code) { return captionFaceDetectAccuracy(code); }
-
-QString captionWidthToHeightRatio(int code)
-{
-    static const char* const ratios[] = {"1 x 1", "2 x 3", "3 x 4", "4 x 5"};
-    return code >= 0 && code < 4 ? QString::fromLatin1(ratios[code]) : QString();
-}
-
-QString captionParameterTypeName(int code)
-{
-    switch (code) {
-    case 1: return tr(QStringLiteral("Fixed Value"));
-    case 3: return tr(QStringLiteral("Database Field"));
-    default: return {};
-    }
-}
-
-QString captionParityName(int code) { return fromTable(code, {"None", "Even", "Odd", "Space", "Mark"}); }
-
-QVariant captionWorkstationPrinterName(int slot)
-{
-    const QString name = fromTable(slot, {"Default Printer", "Tardy Slip Printer", "Printer 3"});
-    return name.isEmpty() ? QVariant() : QVariant(name);
-}
+QString captionWidthToHeightRatio(int code) { return trCode("captionWidthToHeightRatio", code); }
+QString captionParameterTypeName(int code) { return trCode("captionParameterTypeName", code); }
+QString captionParityName(int code) { return trCode("captionParityName", code); }
+QVariant captionWorkstationPrinterName(int slot) { return variantOf(trCode("captionWorkstationPrinterName", slot)); }
 QVariant captionPrinterSelectionName(int slot) { return captionWorkstationPrinterName(slot); }
-
-QString captionDateRangeOption(int code)
-{
-    return fromTable(code, {"Custom", "All Time", "Today", "Yesterday", "This Week", "Last Week", "This Month",
-                            "Last Month", "This Year", "Last Year"});
-}
+QString captionDateRangeOption(int code) { return trCode("captionDateRangeOption", code); }
 
 QString captionDesignPreview()
 {
-    const QString design = tr(capitalizeWords(captionCardNoun()) + QStringLiteral(" Design"));
-    return tr(QStringLiteral("<ST>Preview"), {design + QLatin1Char(' ')});
+    return tr("captionDesignPreview", {tr("captionDesignPreview.design") + QLatin1Char(' ')});
 }
 
 QString captionUnableToConnect() { return captionUnableToConnectToServer(); }
 QString captionUpdateAvailable(const QString& latestVersion) { return captionSoftwareUpdateAvailable(latestVersion); }
+
+// Records, fields and the field-mapping grid.
+
+QString captionYes() { return tr("captionYes"); }
+QString captionNo() { return tr("captionNo"); }
+QString captionUnsupportedDataType() { return tr("captionUnsupportedDataType"); }
+QString captionAdd() { return tr("captionAdd"); }
+QString captionModify() { return tr("captionModify"); }
+QString captionField() { return tr("captionField"); }
+QString captionMappedTo() { return tr("captionMappedTo"); }
+QString captionImportDatabaseFields() { return tr("captionImportDatabaseFields"); }
+QString captionFilters() { return tr("captionFilters"); }
+QString captionAddFilter() { return tr("captionAddFilter"); }
+QString captionEditFilter() { return tr("captionEditFilter"); }
+QString captionDeleteFilter() { return tr("captionDeleteFilter"); }
+
+// Record-selection dialog.
+
+QString captionSelectFromMatchingRecords() { return tr("captionSelectFromMatchingRecords"); }
+QString captionImportRecordsFromAnotherDatabase() { return tr("captionImportRecordsFromAnotherDatabase"); }
+QString captionSelect() { return tr("captionSelect"); }
+QString captionUnableConnectDatabase() { return tr("captionUnableConnectDatabase"); }
+QString captionNoFieldsMapped() { return tr("captionNoFieldsMapped"); }
+QString captionClickDatabaseSettings() { return tr("captionClickDatabaseSettings"); }
+
+// Tables of a data source.
+
+QString captionTableTypePlural(int tableType) { return trCode("captionTableTypePlural", tableType); }
+QString captionTableTypeName(int tableType) { return trCode("captionTableTypeName", tableType); }
+// The separator is no part of the key.
+QString captionTableTypeLabel(int tableType) { return captionTableTypeName(tableType) + QStringLiteral(": "); }
+
+// Images.
+
+QString captionFileMissing(const QString& filePath) { return tr("captionFileMissing", {filePath}); }
+QString captionSelectFolderPath() { return tr("captionSelectFolderPath"); }
+
+QString captionBuildListFromFieldInstructions()
+{
+    return tr("captionBuildListFromFieldInstructions", {modProductLabel::getProductLabel()});
+}
+
+QString captionCopyDataFrom() { return tr("captionCopyDataFrom"); }
+
+// Print progress and preview windows.
+
+QString captionPreviewProgress() { return tr("captionPreviewProgress"); }
+QString captionPrintProgress() { return tr("captionPrintProgress"); }
+QString captionSynchronizingPrinter() { return tr("captionSynchronizingPrinter"); }
+QString captionSynchronizing() { return tr("captionSynchronizing"); }
+QString captionSynchronized() { return tr("captionSynchronized"); }
+QString captionPrintProgressPage(int pageNumber, int pageCount) { return tr("captionPrintProgressPage", {pageNumber, pageCount}); }
+QString captionPrintProgressLabel(int labelNumber, int labelCount) { return tr("captionPrintProgressLabel", {labelNumber, labelCount}); }
+QString captionPrintPreviewTitle(const QString& documentCaption) { return tr("captionPrintPreviewTitle", {documentCaption}); }
+
+// Print dialog and printer settings. Printer types: any code without a name is a Windows printer.
+
+QString captionPrint() { return tr("captionPrint"); }
+QString captionPrinterLabel() { return tr("captionPrinterLabel"); }
+QString captionPrinterTypeLine(int printerType) { return tr("captionPrinterTypeLine", {captionPrinterTypeName(printerType)}); }
+QString captionLocationLabel() { return tr("captionLocationLabel"); }
+QString captionPrinterTypeName(int printerType) { return trCode("captionPrinterTypeName", printerType); }
+QVariant captionCropMarksName(int code) { return variantOf(trCode("captionCropMarksName", code)); }
+QVariant captionPrintModeName(int code) { return variantOf(trCode("captionPrintModeName", code)); }
+QString captionSpoolEntireBatch() { return tr("captionSpoolEntireBatch"); }
+QString captionSpoolEachPage() { return tr("captionSpoolEachPage"); }
+
+// Label-product dialog and page settings.
+
+QString captionAddTemplate() { return tr("captionAddTemplate"); }
+QString captionAddProductButton() { return tr("captionAddProductButton"); }
+QString captionEditItem(const QString& name) { return tr("captionEditItem", {name}); }
+QString captionUpdateProductButton() { return tr("captionUpdateProductButton"); }
+QString captionDuplicateItem(const QString& name) { return tr("captionDuplicateItem", {name}); }
+QString captionDuplicateProductButton() { return tr("captionDuplicateProductButton"); }
+QString captionCustomizeItem(const QString& name) { return tr("captionCustomizeItem", {name}); }
+QString captionCustomizeProductButton() { return tr("captionCustomizeProductButton"); }
+QString captionStockSize(const QString& productName) { return tr("captionStockSize", {productName}); }
+
+// ID-document scanner fields and models.
+
+QString captionScannerFieldName(int fieldCode) { return trCode("captionScannerFieldName", fieldCode); }
+QString captionScannerModelName(int modelCode) { return trCode("captionScannerModelName", modelCode); }
+
+// Administration screens, alerts and software update.
+
+QString captionAddUserAccount() { return tr("captionAddUserAccount"); }
+QString captionEditUserAccount() { return tr("captionEditUserAccount"); }
+QString captionFullNameColumn() { return tr("captionFullNameColumn"); }
+QString captionUserNameColumn() { return tr("captionUserNameColumn"); }
+QString captionGroupColumn() { return tr("captionGroupColumn"); }
+QString captionUserGroups() { return tr("captionUserGroups"); }
+QString captionAddUserGroup() { return tr("captionAddUserGroup"); }
+QString captionEditUserGroup() { return tr("captionEditUserGroup"); }
+QString captionDeleteUserGroup() { return tr("captionDeleteUserGroup"); }
+QString captionLocations() { return tr("captionLocations"); }
+QString captionAddLocationTip() { return tr("captionAddLocationTip"); }
+QString captionEditLocation() { return tr("captionEditLocation"); }
+QString captionDeleteLocation() { return tr("captionDeleteLocation"); }
+QString captionAddLocation() { return tr("captionAddLocation"); }
+QString captionAllLocations() { return tr("captionAllLocations"); }
+QString captionNewEllipsis() { return tr("captionNewEllipsis"); }
+QString captionEditEllipsis() { return tr("captionEditEllipsis"); }
+QString captionDeleteButton() { return tr("captionDeleteButton"); }
+QString captionAddCustomLog() { return tr("captionAddCustomLog"); }
+QString captionEditCustomLog() { return tr("captionEditCustomLog"); }
+QString captionDeleteCustomLog() { return tr("captionDeleteCustomLog"); }
+QString captionLastUpdated() { return tr("captionLastUpdated"); }
+QString captionDateRange() { return tr("captionDateRange"); }
+QString captionLocation() { return tr("captionLocation"); }
+QString captionMessage() { return tr("captionMessage"); }
+QString captionAccessDenied() { return tr("captionAccessDenied"); }
+QString captionAllMessagesMustBeAcknowledged() { return tr("captionAllMessagesMustBeAcknowledged"); }
+QString captionEditLocationWithName(const QString& locationName) { return tr("captionEditLocationWithName", {locationName}); }
+QString captionLogListHeading(int displayMode) { return trCode("captionLogListHeading", displayMode == 1 ? 1 : 0); }
+QString captionLogSetupTitle(bool evacuation) { return trCode("captionLogSetupTitle", evacuation ? 1 : 0); }
+QString captionServerKeySourceName(int sourceCode) { return trCode("captionServerKeySourceName", sourceCode); }
+
+// Task screens: navigation, registration form, devices, setup page and kiosk.
+
+QString captionNextButton() { return tr("captionNextButton"); }
+QString captionNext() { return tr("captionNext"); }
+QString captionBackButton() { return tr("captionBackButton"); }
+QString captionFinishButton() { return tr("captionFinishButton"); }
+QString captionDoneButton() { return tr("captionDoneButton"); }
+QString captionOkButton() { return tr("captionOkButton"); }
+QString captionMainMenu() { return tr("captionMainMenu"); }
+QString captionSeeSignaturePad() { return tr("captionSeeSignaturePad"); }
+QString captionPotentialWatchListMatch() { return tr("captionPotentialWatchListMatch"); }
+QString captionAskUser() { return tr("captionAskUser"); }
+QString captionNotAvailable() { return tr("captionNotAvailable"); }
+QString captionAutoDetect() { return tr("captionAutoDetect"); }
+QString captionClickToSearchForDevices() { return tr("captionClickToSearchForDevices"); }
+QString captionWorkstationOptionsAndDevices() { return tr("captionWorkstationOptionsAndDevices"); }
+QString captionLogOptions() { return tr("captionLogOptions"); }
+QString captionEmailNotifications() { return tr("captionEmailNotifications"); }
+QString captionUserAccountsSetting() { return tr("captionUserAccountsSetting"); }
+QString captionKioskModeDescription() { return tr("captionKioskModeDescription"); }
+QString captionEnrollmentFormTitle() { return tr("captionEnrollmentFormTitle"); }
+QString captionCompleteFormInstructions(bool lastStep) { return trCode("captionCompleteFormInstructions", lastStep ? 1 : 0); }
+QString captionTakePhotoInstructions(bool lastStep) { return trCode("captionTakePhotoInstructions", lastStep ? 1 : 0); }
+QString captionSignatureInstructions(bool lastStep, bool touchScreen)
+{
+    return trCode("captionSignatureInstructions", (lastStep ? 1 : 0) + (touchScreen ? 2 : 0));
+}
+QString captionFingerprintInstructions(bool lastStep) { return trCode("captionFingerprintInstructions", lastStep ? 1 : 0); }
+QString captionServerSettingsTitle(int pageType)
+{
+    const QString server = tr("captionServerSettingsTitle");
+    if (pageType == 0)
+        return server;
+    return server + QLatin1Char(' ') + captionTaskName(pageType) + QLatin1Char(' ') + tr("captionServerSettingsTitle.settings");
+}
+QString captionServerSettingsDescription(int pageType)
+{
+    if (pageType != 0) {
+        // The group caption in sentence case is part of the key.
+        const QString key = table().key("captionServerSettingsDescription")
+                                .replace(QStringLiteral("{groupInSentence}"), applyNounCase(captionEntityGroup()));
+        return modL10::translate(key, {captionTaskName(pageType)});
+    }
+    QString out = tr("captionServerSettingsDescription.global");
+    for (const QString& item : {captionEntityGroups(), captionLocations(), captionLogOptions(), captionUserAccountsSetting(),
+                                captionEmailNotifications()})
+        out += applyNounCase(item) + QStringLiteral(", ");
+    return out + tr("captionServerSettingsDescription.more");
+}
+QString captionConnectedTo(int databaseType, const QString& location)
+{
+    // A connection string shows with its password masked.
+    const QString server = databaseType == 0 || databaseType == 2 ? tr("captionConnectedTo.internal")
+                                                                  : MessageTable::masked(location);
+    return tr("captionConnectedTo") + QStringLiteral(": ") + server;
+}
+QString captionWorkstationSettingsDescription(int pageType)
+{
+    if (pageType == 0)
+        return tr("captionWorkstationSettingsDescription");
+    return tr("captionWorkstationSettingsDescription.task", {captionTaskName(pageType)});
+}
+
+// Event-log and attendance columns, log-definition choices.
+
+QString captionLogColumnName(int columnCode)
+{
+    if (columnCode == 9)
+        return captionKeyFieldName(0);
+    if (columnCode >= 10 && columnCode <= 13)
+        return captionKeyFieldName(columnCode - 5);
+    if (columnCode >= 20 && columnCode <= 23)
+        return captionKeyFieldName(columnCode - 11);
+    return trCode("captionLogColumnName", columnCode);
+}
+QString captionAttendanceColumnName(int columnCode)
+{
+    // The report-field captions come translated; looked up once more, they come back unchanged.
+    if (columnCode >= 3 && columnCode <= 10)
+        return modL10::translate(captionKeyFieldName(columnCode + 2));
+    return trCode("captionAttendanceColumnName", columnCode);
+}
+QString captionLocationScopeName(int scopeCode) { return trCode("captionLocationScopeName", scopeCode); }
+QString captionGroupScopeName(int scopeCode) { return trCode("captionGroupScopeName", scopeCode); }
+QString captionUserScopeName(int scopeCode) { return trCode("captionUserScopeName", scopeCode); }
+QString captionDisplayColumnsOptionName(int option) { return trCode("captionDisplayColumnsOptionName", option); }
+QString captionActionsOptionName(int option) { return trCode("captionActionsOptionName", option); }
+QString captionDateRangeName(int dateRangeCode) { return trCode("captionDateRangeName", dateRangeCode); }
+QString captionNone() { return tr("captionNone"); }
+QString captionCurrentlyCheckedIn() { return tr("captionCurrentlyCheckedIn"); }
+QString captionCurrentlyCheckedOut() { return tr("captionCurrentlyCheckedOut"); }
+
+// Printed reports, charts and log views.
+
+QString captionShowHorizontalLines() { return tr("captionShowHorizontalLines"); }
+QString captionShowVerticalLines() { return tr("captionShowVerticalLines"); }
+QString captionShowBoth() { return tr("captionShowBoth"); }
+QString captionUseDataForAllRemainingPrints() { return tr("captionUseDataForAllRemainingPrints"); }
+QString captionTotalHoursWorked() { return tr("captionTotalHoursWorked"); }
+QString captionCalculateTotals() { return tr("captionCalculateTotals"); }
+QString captionThereNoLogEntriesPresent() { return tr("captionThereNoLogEntriesPresent"); }
+QString captionThereNoDataDisplayed() { return tr("captionThereNoDataDisplayed"); }
+QString captionNoOneCheckedIn() { return tr("captionNoOneCheckedIn"); }
+QString captionConfidentialReportTitle() { return tr("captionConfidentialReportTitle", {modProductLabel::getProductLabel().toUpper()}); }
+QString captionPrintedByLine()
+{
+    const auto user = modApp::getCurrentUser();
+    return tr("captionPrintedByLine", {QLocale::system().toString(Clock::currentDateTime(), QLocale::ShortFormat),
+                                       user ? user->getUserName() : QString()});
+}
+QString captionPageOfPages(int pageNumber, int pageCount) { return tr("captionPageOfPages", {pageNumber, pageCount}); }
+QString captionAttendanceReportTitle(const QString& personName) { return tr("captionAttendanceReportTitle", {personName}); }
+QString captionLogNotFound(const QString& logName) { return tr("captionLogNotFound", {logName}); }
+QString captionLogCleanupNote() { return tr("captionLogCleanupNote", {modProductLabel::getProductLabel()}); }
+QString captionChartCheckInsByDate() { return tr("captionChartCheckInsByDate"); }
+QString captionChartCheckInsByHour() { return tr("captionChartCheckInsByHour"); }
+QString captionChartCheckOutsByDate() { return tr("captionChartCheckOutsByDate"); }
+QString captionChartCheckOutsByHour() { return tr("captionChartCheckOutsByHour"); }
+QString captionChartFailedCheckIns() { return tr("captionChartFailedCheckIns"); }
+QString captionChartFailedCheckInsByHour() { return tr("captionChartFailedCheckInsByHour"); }
+QString captionChartFailedCheckOuts() { return tr("captionChartFailedCheckOuts"); }
+QString captionChartFailedCheckOutsByHour() { return tr("captionChartFailedCheckOutsByHour"); }
+QString captionStackedBarChart() { return tr("captionStackedBarChart"); }
+QString captionLineChart() { return tr("captionLineChart"); }
+QString captionBarChart() { return tr("captionBarChart"); }
+
+// Company set-up, role summaries, file dialogs, companion programs, restore and profiles.
+
+QString captionOpenCompany() { return tr("captionOpenCompany"); }
+QString captionOpenGroup() { return tr("captionOpenGroup"); }
+QString captionSaveGroupAs() { return tr("captionSaveGroupAs"); }
+QString captionGroupFiles() { return tr("captionGroupFiles"); }
+QString captionNewGroup() { return tr("captionNewGroup"); }
+QString captionOpenRecordLayout() { return tr("captionOpenRecordLayout"); }
+QString captionSaveRecordLayoutAs() { return tr("captionSaveRecordLayoutAs"); }
+QString captionRecordFormFiles() { return tr("captionRecordFormFiles"); }
+QString captionRecordForm() { return tr("captionRecordForm"); }
+QString captionSelectEncoder() { return tr("captionSelectEncoder"); }
+QString captionExeFiles() { return tr("captionExeFiles"); }
+QString captionConfigureAccessControl() { return tr("captionConfigureAccessControl"); }
+QString captionEditingDesign() { return tr("captionEditingDesign"); }
+QString captionLoginToLoadCompany() { return tr("captionLoginToLoadCompany"); }
+QString captionSelectSqlServerDataFolder() { return tr("captionSelectSqlServerDataFolder"); }
+QString captionSelectSqlServerBackupFile() { return tr("captionSelectSqlServerBackupFile"); }
+QString captionSourceFile() { return tr("captionSourceFile"); }
+QString captionRestoreDirections() { return tr("captionRestoreDirections"); }
+QString captionAccessControlAddOnName() { return tr("captionAccessControlAddOnName"); }
+QString captionCloseAddOnToReturn()
+{
+    return tr("captionCloseAddOnToReturn", {captionAccessControlAddOnName(), modProductLabel::getProductLabel()});
+}
+QString captionCloseDesignerToReturn()
+{
+    return tr("captionCloseDesignerToReturn", {modProductLabel::getDesignerProductLabel(), modProductLabel::getProductLabel()});
+}
+QString captionServerAddressExamples() { return tr("captionServerAddressExamples"); }
+QString captionEnterNewDescriptionFor(const QString& profileName) { return tr("captionEnterNewDescriptionFor", {profileName}); }
+QString captionEnterNewNameFor(const QString& currentName) { return tr("captionEnterNewNameFor", {currentName}); }
+
+// Company set-up pages and role summaries.
+
+QString captionLogsAndReports() { return tr("captionLogsAndReports"); }
+QString captionSecurityPolicy() { return tr("captionSecurityPolicy"); }
+QString captionUserAccounts() { return tr("captionUserAccounts"); }
+QString captionSecurityPolicyNote() { return tr("captionSecurityPolicyNote"); }
+QString captionUserAccountsNote() { return tr("captionUserAccountsNote"); }
+QString captionPrivilegeAddRecords() { return tr("captionPrivilegeAddRecords"); }
+QString captionPrivilegeModifyRecords() { return tr("captionPrivilegeModifyRecords"); }
+QString captionPrivilegeDeleteRecords() { return tr("captionPrivilegeDeleteRecords"); }
+QString captionPrivilegeDesign() { return tr("captionPrivilegeDesign"); }
+QString captionPrivilegePrint() { return tr("captionPrivilegePrint"); }
+QString captionPrivilegeViewReports() { return tr("captionPrivilegeViewReports"); }
+QString captionPrivilegeManageLogs() { return tr("captionPrivilegeManageLogs"); }
+QString captionPrivilegeManageAttendance() { return tr("captionPrivilegeManageAttendance"); }
+QString captionPrivilegeSetupCompany() { return tr("captionPrivilegeSetupCompany"); }
+QString captionPrivilegeConfigureLocalSettings() { return tr("captionPrivilegeConfigureLocalSettings"); }
+QString captionEnterNewDescription() { return tr("captionEnterNewDescription"); }
+QString captionEnterNewProfileName() { return tr("captionEnterNewProfileName"); }
+
+// Data dialogs: column formats, text transformations, image formats, grid headings and keywords.
+
+QString captionColumnFormatName(int formatCode) { return trCode("captionColumnFormatName", formatCode); }
+QString captionTextTransformationName(int transformationCode) { return trCode("captionTextTransformationName", transformationCode); }
+QString captionImageFileFormatName(int formatCode) { return trCode("captionImageFileFormatName", formatCode); }
+QString captionTabIndexColumn() { return tr("captionTabIndexColumn"); }
+QString captionTabOrderFieldNameColumn() { return tr("captionTabOrderFieldNameColumn"); }
+QString captionDisplayNameColumn() { return tr("captionDisplayNameColumn"); }
+QString captionTabOrderVisibleColumn() { return tr("captionTabOrderVisibleColumn"); }
+QString captionFieldNameColumn() { return tr("captionFieldNameColumn"); }
+QString captionFieldToUpdateColumn() { return tr("captionFieldToUpdateColumn"); }
+QString captionBeginColumn() { return tr("captionBeginColumn"); }
+QString captionLeftValue() { return tr("captionLeftValue"); }
+QString captionConditionColumn() { return tr("captionConditionColumn"); }
+QString captionRightValue() { return tr("captionRightValue"); }
+QString captionEndColumn() { return tr("captionEndColumn"); }
+QString captionFilterCombineColumn() { return tr("captionFilterCombineColumn"); }
+QString captionSortOnFieldColumn() { return tr("captionSortOnFieldColumn"); }
+QString captionSortingOrderColumn() { return tr("captionSortingOrderColumn"); }
+QString captionSortCombineColumn() { return tr("captionSortCombineColumn"); }
+QString captionEndKeyword() { return tr("captionEndKeyword"); }
+QString captionAndKeyword() { return tr("captionAndKeyword"); }
+
+// Record navigation, views, record lists and the print selection.
+
+QString captionFirstRecordTip() { return tr("captionFirstRecordTip"); }
+QString captionPreviousRecordTip() { return tr("captionPreviousRecordTip"); }
+QString captionCurrentRecordTip() { return tr("captionCurrentRecordTip"); }
+QString captionNextRecordTip() { return tr("captionNextRecordTip"); }
+QString captionLastRecordTip() { return tr("captionLastRecordTip"); }
+QString captionFirstPageTip() { return tr("captionFirstPageTip"); }
+QString captionPreviousPageTip() { return tr("captionPreviousPageTip"); }
+QString captionCurrentPageTip() { return tr("captionCurrentPageTip"); }
+QString captionNextPageTip() { return tr("captionNextPageTip"); }
+QString captionLastPageTip() { return tr("captionLastPageTip"); }
+QString captionFirstRecordMenu() { return tr("captionFirstRecordMenu"); }
+QString captionPreviousRecordMenu() { return tr("captionPreviousRecordMenu"); }
+QString captionNextRecordMenu() { return tr("captionNextRecordMenu"); }
+QString captionLastRecordMenu() { return tr("captionLastRecordMenu"); }
+QString captionFirstPageMenu() { return tr("captionFirstPageMenu"); }
+QString captionPreviousPageMenu() { return tr("captionPreviousPageMenu"); }
+QString captionNextPageMenu() { return tr("captionNextPageMenu"); }
+QString captionLastPageMenu() { return tr("captionLastPageMenu"); }
+QString captionOf() { return tr("captionOf"); }
+QString captionSingleRecordView() { return tr("captionSingleRecordView"); }
+QString captionSpreadsheetView() { return tr("captionSpreadsheetView"); }
+QString captionRecordNumberColumn() { return tr("captionRecordNumberColumn"); }
+QString captionShowFrontSide() { return tr("captionShowFrontSide"); }
+QString captionShowBackSide() { return tr("captionShowBackSide"); }
+QString captionFiltered() { return tr("captionFiltered"); }
+QString captionNoRecordsSelectedForPrinting() { return tr("captionNoRecordsSelectedForPrinting"); }
+QString captionWarningDocumentContainsGraphicsOnly() { return tr("captionWarningDocumentContainsGraphicsOnly"); }
+QString captionClickHereAutoFixProblem() { return tr("captionClickHereAutoFixProblem"); }
+QString captionInvalidFile() { return tr("captionInvalidFile"); }
+QString captionInvalidFileExtension() { return tr("captionInvalidFileExtension"); }
+QString captionRecordsPerPage(int recordCount) { return tr("captionRecordsPerPage", {recordCount}); }
+QString captionRecordsWithName(const QString& name)
+{
+    // The name and its brackets are no part of the key.
+    const QString records = tr("captionRecordsWithName");
+    return name.isEmpty() ? records : records + QStringLiteral(" [") + name + QLatin1Char(']');
+}
+QString captionAutoNumberMarker() { return tr("captionAutoNumberMarker"); }
+
+// Code-name tables of the data model and filter-editor captions.
+
+QString captionValue() { return tr("captionValue"); }
+int findAutoUpdateFormulaCode(const QString& formulaName)
+{
+    for (int code = 0; code <= 25; ++code)
+        if (formulaName.compare(captionAutoUpdateFormulaName(code), Qt::CaseInsensitive) == 0)
+            return code;
+    return 0;
+}
+QString captionValueTypeName(int valueType) { return trCode("captionValueTypeName", valueType); }
+QString captionCompareMethodName(int compareMethod) { return trCode("captionCompareMethodName", compareMethod); }
+QString captionImagePositionName(int positionCode) { return trCode("captionImagePositionName", positionCode); }
+QString captionCompanyDatabaseKindName(int connectionKind)
+{
+    switch (connectionKind) {
+    case 0:
+        return modL10::translate(table().key("captionCompanyDatabaseKindName", 0)
+                                     .replace(QStringLiteral("{extension}"), modFilePathsCommon::getDatabaseFileExtension(0)));
+    case 1: return trCode("captionCompanyDatabaseKindName", 1);
+    case 2: return modL10::translate(modFilePathsCommon::getDatabaseKindCaption(1));
+    case 3: return modL10::translate(modFilePathsCommon::getDatabaseKindCaption(7));
+    case 4: return modL10::translate(modFilePathsCommon::getDatabaseKindCaption(8));
+    case 5: return modL10::translate(modFilePathsCommon::getDatabaseKindCaption(9));
+    case 6: return modL10::translate(modFilePathsCommon::getDatabaseKindCaption(10));
+    default: return {};
+    }
+}
+QString captionCompanyDatabaseLocationLabel(int connectionKind) { return trCode("captionCompanyDatabaseLocationLabel", connectionKind); }
+QString captionActionName(int actionCode, bool localise)
+{
+    if (localise)
+        return trCode("captionActionName", actionCode);
+    const CaptionTable::Entry* row = table().find("captionActionName", actionCode);
+    return row ? table().key(*row) : QString();
+}
+QString captionResultName(int resultCode) { return trCode("captionResultName", resultCode); }
+QString captionUseQueryBuilder() { return tr("captionUseQueryBuilder"); }
+QString captionUseSQLExpression() { return tr("captionUseSQLExpression"); }
+QString captionEnterNewFilterName() { return tr("captionEnterNewFilterName"); }
+
+// Group and edition-noun captions: each edition looks up keys of its own.
+
+QString captionEntityFormat() { return tr("captionEntityFormat"); }
+QString captionEntityCategory() { return tr("captionEntityCategory"); }
+QString captionEntityWidth() { return tr("captionEntityWidth"); }
+QString captionEntityHeight() { return tr("captionEntityHeight"); }
+QString captionEntityAcross() { return tr("captionEntityAcross"); }
+QString captionEntityDown() { return tr("captionEntityDown"); }
+QString captionCardSize() { return tr("captionCardSize"); }
+QString captionCardDesign() { return tr("captionCardDesign"); }
+QString captionCardWord() { return tr("captionCardWord"); }
+QString captionEditEntityDesign() { return tr("captionEditEntityDesign"); }
+QString captionCardPrinting() { return tr("captionCardPrinting"); }
+QString captionAutoPrintCardInBackground() { return tr("captionAutoPrintCardInBackground"); }
+QString captionEntityDatabase() { return tr("captionEntityDatabase"); }
+QString captionEntityDatabaseFrame() { return tr("captionEntityDatabaseFrame"); }
+QString captionEntityGroupPropertiesTitle() { return tr("captionEntityGroupPropertiesTitle"); }
+QString captionEntityGroupProperties() { return tr("captionEntityGroupProperties"); }
+QString captionAddEntityGroup() { return tr("captionAddEntityGroup"); }
+QString captionEditEntityGroup() { return tr("captionEditEntityGroup"); }
+QString captionDeleteEntityGroup() { return tr("captionDeleteEntityGroup"); }
+QString captionSelectEntityGroup() { return tr("captionSelectEntityGroup"); }
+QString captionConfigureEntityDatabase() { return tr("captionConfigureEntityDatabase"); }
+QString captionEnrollmentWord() { return tr("captionEnrollmentWord"); }
+QString captionEnrollmentTab() { return tr("captionEnrollmentTab"); }
+QString captionEnrollmentSteps() { return tr("captionEnrollmentSteps"); }
+QString captionEnrollmentStepsDescription() { return tr("captionEnrollmentStepsDescription"); }
+QString captionAllowEnrollment() { return tr("captionAllowEnrollment"); }
+QString captionTaskNeedsGroupSettings() { return tr("captionTaskNeedsGroupSettings"); }
+QString captionAutoCheckInAfterEnrollment() { return tr("captionAutoCheckInAfterEnrollment"); }
+QString captionRecordIdentifierDescription() { return tr("captionRecordIdentifierDescription"); }
+QString captionAutoGroupSelectionDescription() { return tr("captionAutoGroupSelectionDescription"); }
+QString captionRecordLookupFieldsDescription() { return tr("captionRecordLookupFieldsDescription"); }
+QString captionEntityGroupDescription() { return tr("captionEntityGroupDescription"); }
+QString captionLocationDescription() { return tr("captionLocationDescription"); }
+
+// Action rules, on-screen messages, notifications, manual update forms, print-rule checks and matching records.
+
+QString captionRuleName() { return tr("captionRuleName"); }
+QString captionClickHereToAddRule() { return tr("captionClickHereToAddRule"); }
+QString captionEnterRuleNameHere() { return tr("captionEnterRuleNameHere"); }
+QString captionVerifyRulesTitle(int ruleAction) { return trCode("captionVerifyRulesTitle", ruleAction); }
+QString captionActionRulesInstructions(int ruleAction) { return trCode("captionActionRulesInstructions", ruleAction); }
+QString captionSelectAllowedLocations() { return tr("captionSelectAllowedLocations"); }
+QString captionAllowActionForFilteredRecords() { return tr("captionAllowActionForFilteredRecords"); }
+QString captionMessageTitle() { return tr("captionMessageTitle"); }
+QString captionMessageText() { return tr("captionMessageText"); }
+QString captionClickHereToAddMessage() { return tr("captionClickHereToAddMessage"); }
+QString captionEnterTitleHere() { return tr("captionEnterTitleHere"); }
+QString captionShowMessagesTitle(int messageKind) { return trCode("captionShowMessagesTitle", messageKind); }
+QString captionShowMessagesInstructions(int messageKind) { return trCode("captionShowMessagesInstructions", messageKind); }
+QString captionClickHereToAdd() { return tr("captionClickHereToAdd"); }
+QString captionEnterNameHere() { return tr("captionEnterNameHere"); }
+QString captionNotificationEmailSettingsTitle(int notificationKind)
+{
+    // The enrolment word fills the place, so the key is one for every edition.
+    return trCode("captionNotificationEmailSettingsTitle", notificationKind,
+                  notificationKind == 4 ? QVariantList{captionEnrollmentWord()} : QVariantList{});
+}
+QString captionSendEmailWhenConditionsMet() { return tr("captionSendEmailWhenConditionsMet"); }
+QString captionShowFormDuringTitle(int updateKind) { return trCode("captionShowFormDuringTitle", updateKind); }
+QString captionManualUpdateFieldsInstructions(int updateKind) { return trCode("captionManualUpdateFieldsInstructions", updateKind); }
+QString captionRecordOfCount(int recordNumber, int recordCount) { return tr("captionRecordOfCount", {recordNumber, recordCount}); }
+QString captionCompleted() { return tr("captionCompleted"); }
+QString captionRecordNumber() { return tr("captionRecordNumber"); }
+QString captionViolatedRules() { return tr("captionViolatedRules"); }
+QString captionMatchingRecordsTitle(int matchStyle) { return trCode("captionMatchingRecordsTitle", matchStyle); }
+QString captionMatchingRecordsHeading(int matchStyle) { return trCode("captionMatchingRecordsHeading", matchStyle); }
+QString captionMatchingRecordsInstructions(int matchStyle) { return trCode("captionMatchingRecordsInstructions", matchStyle); }
+QString captionMatchingRecordsAllowButton(int matchStyle) { return trCode("captionMatchingRecordsAllowButton", matchStyle); }
+QString captionMatchingRecordsDenyButton(int matchStyle) { return trCode("captionMatchingRecordsDenyButton", matchStyle); }
+QString captionMatchingRecordsMergeButton(int matchStyle) { return trCode("captionMatchingRecordsMergeButton", matchStyle); }
+
+// Check-in, check-out, tardy and absent marking. The tardy task speaks of a student in every edition.
+
+QString captionCompleteInformationBelowClickSubmit(const QString& buttonCaption) { return tr("captionCompleteInformationBelowClickSubmit", {buttonCaption}); }
+QString captionProcessingRequest() { return tr("captionProcessingRequest"); }
+QVariant captionTaskCompletedTitle(int taskCode, bool checkIn)
+{
+    if (taskCode == 3 || taskCode == 4 || taskCode == 9)
+        return trCode("captionTaskCompletedTitle", checkIn ? 3 : 4);
+    return trCode("captionTaskCompletedTitle", taskCode);
+}
+QString captionMarkUnexcused() { return tr("captionMarkUnexcused"); }
+QString captionMarkExcused() { return tr("captionMarkExcused"); }
+QString captionMarkAbsent() { return tr("captionMarkAbsent"); }
+QString captionMarkTardyResultTitle(bool succeeded) { return trCode("captionMarkTardyResultTitle", succeeded ? 1 : 0); }
+QString captionMarkTardyResultMessage(bool succeeded) { return trCode("captionMarkTardyResultMessage", succeeded ? 1 : 0); }
+QString captionMarkAbsentResultTitle(bool succeeded) { return trCode("captionMarkAbsentResultTitle", succeeded ? 1 : 0); }
+QString captionMarkAbsentResultMessage(bool succeeded) { return trCode("captionMarkAbsentResultMessage", succeeded ? 1 : 0); }
+QString captionMarkStudentResult(int taskCode, bool succeeded)
+{
+    if (taskCode != 12 && taskCode != 13)
+        return trCode("captionMarkStudentResult", CaptionTable::kAnyOtherCode);
+    return trCode("captionMarkStudentResult", taskCode * 10 + (succeeded ? 1 : 0));
+}
+QString captionTardySlipPrintResult(bool printed) { return trCode("captionTardySlipPrintResult", printed ? 1 : 0); }
+QString captionPrintTardySlip() { return tr("captionPrintTardySlip"); }
+QString captionNDAPrintResult(bool printed)
+{
+    return (printed ? QStringLiteral("- ") : QStringLiteral("X ")) + trCode("captionNDAPrintResult", printed ? 1 : 0);
+}
+QString captionCheckInAfterMarkingTardy() { return tr("captionCheckInAfterMarkingTardy"); }
+
+// Batch tracking, results of check-in and check-out, lookups and the set-up list.
+
+QString captionTheResultsAreShownBelow() { return tr("captionTheResultsAreShownBelow"); }
+QString captionNoIDsRetrieved() { return tr("captionNoIDsRetrieved"); }
+QString captionSelectFile() { return tr("captionSelectFile"); }
+QString captionOptions() { return tr("captionOptions"); }
+QString captionNotArrived() { return tr("captionNotArrived"); }
+QString captionCheckInSuccessful() { return tr("captionCheckInSuccessful"); }
+QString captionCheckedInSuccessfully() { return tr("captionCheckedInSuccessfully"); }
+QString captionCheckInFailed() { return tr("captionCheckInFailed"); }
+QString captionCheckOutSuccessful() { return tr("captionCheckOutSuccessful"); }
+QString captionCheckedOutSuccessfully() { return tr("captionCheckedOutSuccessfully"); }
+QString captionCheckOutFailed() { return tr("captionCheckOutFailed"); }
+QString captionImportRecordsForTask(int actionCode) { return trCode("captionImportRecordsForTask", actionCode == 17 ? 16 : actionCode); }
+QString captionSelectIDFileForTask(int actionCode) { return trCode("captionSelectIDFileForTask", actionCode == 17 ? 16 : actionCode); }
+QString captionConfirmRecordsForTask(int actionCode) { return trCode("captionConfirmRecordsForTask", actionCode == 17 ? 16 : actionCode); }
+QString captionClickToProcessRecords(int actionCode, const QString& buttonName)
+{
+    return trCode("captionClickToProcessRecords", actionCode == 17 ? 16 : actionCode, {buttonName});
+}
+QString captionFoundRecords(int count) { return tr("captionFoundRecords", {count}); }
+QString captionBatchSummary(int successCount, int failureCount) { return tr("captionBatchSummary", {successCount, failureCount}); }
+QString captionBatchSucceededIDs(int taskCode, bool checkIn)
+{
+    if (taskCode == 3 || taskCode == 4 || taskCode == 9)
+        return trCode("captionBatchSucceededIDs", checkIn ? 3 : 4);
+    return trCode("captionBatchSucceededIDs", taskCode);
+}
+QString captionBatchFailedIDs(int taskCode, bool checkIn)
+{
+    if (taskCode == 3 || taskCode == 4 || taskCode == 9)
+        return trCode("captionBatchFailedIDs", checkIn ? 3 : 4);
+    return trCode("captionBatchFailedIDs", taskCode);
+}
+QString captionBatchSkippedIDs(int taskCode, bool groupUsesManualUpdateFields, bool checkIn)
+{
+    // Built from the pieces and the translated status word, then looked up as one key.
+    QString key;
+    if (taskCode == 3 || taskCode == 4 || taskCode == 9)
+        key = table().key("captionBatchSkippedIDs.could") + applyNounCase(checkIn ? captionCheckedIn() : captionCheckedOut());
+    else if (taskCode == 12)
+        key = table().key("captionBatchSkippedIDs.tardy");
+    else if (taskCode == 13)
+        key = table().key("captionBatchSkippedIDs.absent");
+    key += table().key("captionBatchSkippedIDs.separator")
+        + table().key(groupUsesManualUpdateFields ? "captionBatchSkippedIDs.disabled" : "captionBatchSkippedIDs.failed");
+    return modL10::translate(key);
+}
+QVariant captionBatchScannerModel(int code) { return variantOf(trCode("captionBatchScannerModel", code)); }
+QString captionNoMatchMessage(bool hostLookup, bool multipleMatches)
+{
+    if (multipleMatches)
+        return tr("captionNoMatchMessage.multiple");
+    if (hostLookup)
+        return tr(productCode() == 0 ? "captionNoMatchMessage.records" : "captionNoMatchMessage.host");
+    return tr("captionNoMatchMessage.borrower");
+}
+QString captionRequiredIDFieldBlank(const QString& idFieldName) { return tr("captionRequiredIDFieldBlank", {idFieldName}); }
+QString captionCheckInFailedDetails(const QString& reason) { return trCode("captionCheckInFailedDetails", reason.isEmpty() ? 0 : 1, {reason}); }
+QString captionCheckOutFailedDetails(const QString& reason) { return trCode("captionCheckOutFailedDetails", reason.isEmpty() ? 0 : 1, {reason}); }
+QString captionScanOrEnterID(const QString& idColumnCaption, bool withRecordSearch)
+{
+    return trCode("captionScanOrEnterID", withRecordSearch ? 1 : 0, {idColumnCaption});
+}
+QString captionSetupIncomplete(bool hasGroups, bool workstationHasGroup, bool hasLocation, bool needsAdministrator)
+{
+    const QString bullet = QStringLiteral("  - ");
+    const QString crlf = QStringLiteral("\r\n");
+    QString out = tr("captionSetupIncomplete.head") + crlf;
+    if (!hasGroups)
+        out += bullet + tr("captionSetupIncomplete.group") + crlf;
+    if (!hasLocation)
+        out += bullet + tr("captionSetupIncomplete.location") + crlf;
+    if (!workstationHasGroup)
+        out += bullet + tr("captionSetupIncomplete.workstation") + crlf;
+    if (needsAdministrator)
+        out += tr("captionSetupIncomplete.administrator");
+    return out;
+}
+
+// Registration and check-in screens, rules of check-in and check-out, agreements and batch loading.
+
+QString captionCheckedInResult() { return QStringLiteral("- ") + tr("captionCheckedInResult"); }
+QString captionCheckInUnavailableResult() { return QStringLiteral("X ") + tr("captionCheckInUnavailableResult"); }
+QString captionCardPrintedResult() { return QStringLiteral("- ") + tr("captionCardPrintedResult"); }
+QString captionCardPrintFailedResult() { return QStringLiteral("X ") + tr("captionCardPrintFailedResult"); }
+QString captionPrintCard() { return tr("captionPrintCard"); }
+QString captionRunEnrollment() { return tr("captionRunEnrollment"); }
+QString captionPrintRuleViolation() { return tr("captionPrintRuleViolation"); }
+QString captionLocateRecordInstructions() { return trCode("captionLocateRecordInstructions", productCode() == 0 ? 0 : 1); }
+QString captionLookupNotConfigured() { return trCode("captionLookupNotConfigured", productCode() == 0 ? 0 : 1); }
+QString captionLookupConnectionFailed() { return trCode("captionLookupConnectionFailed", productCode() == 0 ? 0 : 1); }
+QVariant captionLookupStepTitle() { return trCode("captionLookupStepTitle", productCode() == 0 ? 0 : 1); }
+QString captionLookupFieldsNotSelected() { return tr("captionLookupFieldsNotSelected"); }
+QString captionAlertRiskHeader() { return tr("captionAlertRiskHeader"); }
+QString captionAlertNameHeader() { return tr("captionAlertNameHeader"); }
+QString captionAlertDescriptionHeader() { return tr("captionAlertDescriptionHeader"); }
+QString captionRuleOutcome(int actionCode) { return trCode("captionRuleOutcome", actionCode); }
+QVariant captionRuleViolated() { return tr("captionRuleViolated"); }
+QString captionAdditionalRulesViolated(qint16 count) { return trCode("captionAdditionalRulesViolated", count == 1 ? 1 : 0, {int(count)}); }
+QVariant captionNoRuleGrantsAccess() { return tr("captionNoRuleGrantsAccess"); }
+QString captionNonDisclosureAgreement() { return tr("captionNonDisclosureAgreement"); }
+QString captionNDAInstructions() { return tr("captionNDAInstructions"); }
+QVariant captionAutoPrintNDAAfterTask(int taskCode) { return tr("captionAutoPrintNDAAfterTask", {captionTaskName(taskCode)}); }
+QString captionBatchRecordIDsDescription(bool scannerAllowed) { return trCode("captionBatchRecordIDsDescription", scannerAllowed ? 1 : 0); }
+QString captionImportRecordsFrom(bool fromFile, bool fromDevice) { return trCode("captionImportRecordsFrom", (fromFile ? 1 : 0) + (fromDevice ? 2 : 0)); }
+QString captionLoadIDListDescription(bool fromFile, bool fromDevice) { return trCode("captionLoadIDListDescription", (fromFile ? 1 : 0) + (fromDevice ? 2 : 0)); }
 
 } // namespace modProductCaption

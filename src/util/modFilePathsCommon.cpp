@@ -4,6 +4,10 @@
 #include "app/modCLShare.h"
 #include "app/modProductLabel.h"
 #include "data/kinds/modWDODBTypes.h"
+#include "data/kinds/modWDODBTypeDbase.h"
+#include "data/kinds/modWDODBTypeExcel.h"
+#include "data/kinds/modWDODBTypeFoxpro.h"
+#include "data/kinds/modWDODBTypeText.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
 #include "platform/Localiser.h"
@@ -36,14 +40,14 @@ std::function<int()>& companyTypeProvider()
     return provider;
 }
 
-// Kind captions and filters of the file data-source kinds.
+// Kind captions and filters of the file data-source kinds, from the kinds themselves.
 QString fileKindCaption(int kind)
 {
     switch (kind) {
-    case dskExcel: return QStringLiteral("Microsoft Excel (*.xls; *.xlsx)");
-    case dskText: return QStringLiteral("Text File (*.txt,*.csv,*.tab)");
-    case dskDbase: return QStringLiteral("dBASE File (*.dbf)");
-    case dskFoxPro: return QStringLiteral("Visual FoxPro File (*.dbc, *.dbf)");
+    case dskExcel: return modWDODBTypeExcel::getFileFilterDescription();
+    case dskText: return modWDODBTypeText::getFileFilterDescription();
+    case dskDbase: return modWDODBTypeDbase::getFileFilterDescription();
+    case dskFoxPro: return modWDODBTypeFoxpro::getFileFilterDescription();
     default: return {};
     }
 }
@@ -51,12 +55,10 @@ QString fileKindCaption(int kind)
 QString fileKindFilter(int kind)
 {
     switch (kind) {
-    case dskExcel: return QStringLiteral("Microsoft Excel (*.xls; *.xlsx)|*.xls;*.xlsx");
-    case dskText: return fileKindCaption(dskText) + QStringLiteral("|*.txt;*.csv;*.tab|All files (*.*)|*.*");
-    case dskDbase: return QStringLiteral("dBASE File (*.dbf)|*.dbf");
-    case dskFoxPro:
-        return QStringLiteral("All Visual FoxPro File Types (*.dbc,*.dbf)|*.dbc;*.dbf|"
-                              "Visual FoxPro Database (*.dbc)|*.dbc|Visual FoxPro Free Table (*.dbf)|*.dbf");
+    case dskExcel: return modWDODBTypeExcel::getFileFilter();
+    case dskText: return modWDODBTypeText::getFileFilter();
+    case dskDbase: return modWDODBTypeDbase::getFileFilter();
+    case dskFoxPro: return modWDODBTypeFoxpro::getFileFilter();
     default: return {};
     }
 }

@@ -1,6 +1,6 @@
 #include "util/modString.h"
 
-#include "text/modL10.h"
+#include "text/modProductCaption.h"
 
 namespace modString {
 
@@ -9,11 +9,11 @@ bool parseBoolean(const QString& text, bool defaultValue)
     const QString t = text.trimmed().toLower();
     if (t.isEmpty())
         return defaultValue;
-    if (t == u"true" || t == u"yes" || t == modL10::translate(QStringLiteral("True")).toLower()
-        || t == modL10::translate(QStringLiteral("Yes")).toLower())
+    if (t == u"true" || t == u"yes" || t == modProductCaption::captionTrue().toLower()
+        || t == modProductCaption::captionYes().toLower())
         return true;
-    if (t == u"false" || t == u"no" || t == modL10::translate(QStringLiteral("False")).toLower()
-        || t == modL10::translate(QStringLiteral("No")).toLower())
+    if (t == u"false" || t == u"no" || t == modProductCaption::captionFalse().toLower()
+        || t == modProductCaption::captionNo().toLower())
         return false;
     return defaultValue;
 }

@@ -22,6 +22,7 @@ private slots:
     void logsThreeLinesAndShowsByNumber_data();
     void logsThreeLinesAndShowsByNumber();
     void messageBoxTitleTranslationAndLog();
+    void connectionPasswordsStayOutOfLogAndBox();
     void productIdentity_data();
     void productIdentity();
     void comparableVersion_data();
@@ -101,6 +102,16 @@ void tst_ErrorReport::messageBoxTitleTranslationAndLog()
     QCOMPARE(modCLShare::showMessage(QStringLiteral("q"), modCLShare::vbYesNo | modCLShare::vbDefaultButton2,
                                      QString(), false),
              int(modCLShare::vbNo));
+}
+
+void tst_ErrorReport::connectionPasswordsStayOutOfLogAndBox()
+{
+    modCLShare::reportError(QStringLiteral("clsAdminDB.open"), 91,
+                            QStringLiteral("cannot open Provider=PostgreSQL;Host=db1;Password=s3cret;Database=co"));
+    QVERIFY(!readLog().contains(QStringLiteral("s3cret")));
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(!m_shown.first().prompt.contains(QStringLiteral("s3cret")));
+    QVERIFY(m_shown.first().prompt.contains(QStringLiteral("Password=****")));
 }
 
 void tst_ErrorReport::productIdentity_data()

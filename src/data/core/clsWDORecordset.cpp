@@ -20,6 +20,8 @@
 #include "platform/recordset/AdoRecordsetUtilities.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
+#include "text/modMSGDB.h"
+#include "text/modMessages.h"
 #include "util/clsItemDescList.h"
 
 #include <QLocale>
@@ -28,23 +30,11 @@
 
 namespace {
 
-QString msgNotOpen() { return modL10::translate(QStringLiteral("The recordset is not open.")); }
-QString msgNotModifiable() { return modL10::translate(QStringLiteral("The records cannot be modified.")); }
-QString msgPosition() { return modL10::translate(QStringLiteral("The record position could not be set.")); }
-QString msgNoSelection()
-{
-    return modL10::translate(QStringLiteral("No records are selected for edit. Please select the records that ")
-                             + QStringLiteral("you want to edit."));
-}
-QString msgSaveFailure()
-{
-    return modL10::translate(QStringLiteral("An unknown error occurred while attempting to save the records.\r\n\r\n"
-                                            "Possible causes:\r\n"
-                                            "   -  The records are not updatable\r\n"
-                                            "   -  An error occurred while saving record values\r\n"
-                                            "   -  The field is too small to accept the amount of\r\n"
-                                            "      data you attempted to add."));
-}
+QString msgNotOpen() { return modMSGDB::getMsgTheRecordsetIsNotOpen(); }
+QString msgNotModifiable() { return modMSGDB::getMsgTheRecordsCannotBeModified(); }
+QString msgPosition() { return modMSGDB::getMsgRecordPositionCouldNotSet(); }
+QString msgNoSelection() { return modMessages::getMsgNoRecordsSelectedForEdit(); }
+QString msgSaveFailure() { return modMSGDB::getMsgUnknownSaveError(); }
 
 using namespace AdoRecordsetUtilities;
 

@@ -2,7 +2,7 @@
 
 #include "data/format/modFormatIO.h"
 #include "document/modClasses.h"
-#include "text/modL10.h"
+#include "text/modProductCaption.h"
 
 #include <QLocale>
 
@@ -59,9 +59,9 @@ bool clsDBColumnFormatBoolean::isTrueValue(const QVariant& value)
     if (isNumber)
         return number != 0;
     const QString text = value.toString().trimmed();
-    for (const QString& word : {QStringLiteral("True"), QStringLiteral("Yes")}) {
-        if (text.compare(word, Qt::CaseInsensitive) == 0
-            || text.compare(modL10::translate(word), Qt::CaseInsensitive) == 0)
+    for (const QString& word : {QStringLiteral("True"), QStringLiteral("Yes"), modProductCaption::captionTrue(),
+                                modProductCaption::captionYes()}) {
+        if (text.compare(word, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -71,9 +71,9 @@ QString clsDBColumnFormatBoolean::getFormattedData(const QVariant& value) const
 {
     switch (m_booleanStyle) {
     case bsTrueFalse:
-        return modL10::translate(isTrueValue(value) ? QStringLiteral("True") : QStringLiteral("False"));
+        return isTrueValue(value) ? modProductCaption::captionTrue() : modProductCaption::captionFalse();
     case bsYesNo:
-        return modL10::translate(isTrueValue(value) ? QStringLiteral("Yes") : QStringLiteral("No"));
+        return isTrueValue(value) ? modProductCaption::captionYes() : modProductCaption::captionNo();
     default:
         return value.toString();
     }

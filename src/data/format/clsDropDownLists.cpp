@@ -1,19 +1,12 @@
 #include "data/format/clsDropDownLists.h"
 
-#include "app/modCLShare.h"
 #include "data/format/modFormatIO.h"
 #include "document/modClasses.h"
+#include "text/modMessages.h"
 
 RALLYON_REGISTER_CLASS(clsDropDownLists);
 
-namespace {
-void showMsgDropDownListAlreadyExists(const QString& name)
-{
-    modCLShare::showMessage(QStringLiteral("There is already a drop-down list named \"<ST>\". Please enter a "
-                                           "different name."),
-                            0, QStringLiteral("Drop-Down List Already Exists"), true, {name});
-}
-} // namespace
+using modMessages::showMsgDropDownListAlreadyExists;
 
 bool clsDropDownLists::assignObject(const clsDropDownLists* other)
 {

@@ -6,7 +6,7 @@
 #include "data/schema/clsWDOXColumnList.h"
 #include "document/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
-#include "text/modL10.h"
+#include "text/modProductCaption.h"
 
 RALLYON_REGISTER_CLASS(clsWDOFilterCriteria);
 
@@ -106,15 +106,7 @@ QString clsWDOFilterCriteria::getCompareMethodString(int code, bool forFilterPro
 
 QString clsWDOFilterCriteria::getCompareMethodDisplayName(int code)
 {
-    // Indexed by compare method.
-    static const char* const names[] = {"<", "<=", "=", "<>", ">", ">=", "", "", "", "", "", "",
-                                        "Starts With", "Contains", "Ends With", "Matches", "Before", "On",
-                                        "After", "Not Starts With", "Not Contains", "Not Ends With",
-                                        "Not Matches", "Not Before", "Not On", "Not After", "Is", "Is Not",
-                                        "=", "<>"};
-    if (code < cmLessThan || code > cmBoolNotEqual || !*names[code])
-        return {};
-    return modL10::translate(QString::fromLatin1(names[code]));
+    return modProductCaption::captionCompareMethodName(code);
 }
 
 QString clsWDOFilterCriteria::getBooleanOperandText(const clsWDOColumnValue* operand, bool flip, int& method,

@@ -4,7 +4,7 @@
 #include "data/schema/clsWDOXColumnList.h"
 #include "document/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
-#include "text/modL10.h"
+#include "text/modMSGDB.h"
 
 RALLYON_REGISTER_CLASS(clsWDOFilterCriteriaList);
 
@@ -93,17 +93,12 @@ QString clsWDOFilterCriteriaList::getMatchCondition(const clsWDOLiterals* litera
 
 QString clsWDOFilterCriteriaList::getMsgInvalidFilterCriteria(const QString& criteriaText)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    return modL10::translate(QStringLiteral("The filter criteria shown below is invalid:") + crlf + crlf
-                                 + QStringLiteral("<ST>") + crlf + crlf
-                                 + QStringLiteral("Please verify that the field(s) exists and that a valid ")
-                                 + QStringLiteral("compare method is selected for the data types."),
-                             {criteriaText});
+    return modMSGDB::getMsgInvalidFilterCriteria(criteriaText);
 }
 
 QString clsWDOFilterCriteriaList::getMsgParenthesisDoNotMatch()
 {
-    return modL10::translate(QStringLiteral("One or more of the parenthesis do not match."));
+    return modMSGDB::getMsgParenthesesDoNotMatch();
 }
 
 bool clsWDOFilterCriteriaList::isFilterCriteriaValid(const clsWDOXColumnList* columns)

@@ -2,7 +2,7 @@
 
 #include "data/core/clsWDOConnection.h"
 #include "data/query/modWDOQueryUtil.h"
-#include "text/modL10.h"
+#include "text/modProductCaption.h"
 
 void clsWDOLiterals::assignObject(const clsWDOLiterals* other)
 {
@@ -107,7 +107,7 @@ QString clsWDOLiterals::getBooleanTrueFalseString(const QString& literal) const
         bool ok = false;
         value = modWDOQueryUtil::leadingNumber(literal, &ok) != 0.0 && ok;
     }
-    return modL10::translate(value ? QStringLiteral("True") : QStringLiteral("False"));
+    return value ? modProductCaption::captionTrue() : modProductCaption::captionFalse();
 }
 
 bool clsWDOLiterals::isSameAs(const clsWDOLiterals* other) const

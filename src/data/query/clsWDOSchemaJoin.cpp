@@ -8,6 +8,7 @@
 #include "document/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoConnection.h"
+#include "text/modMessages.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -119,7 +120,7 @@ bool clsWDOSchemaJoin::isJoinValid(AdoConnection* connection, const clsWDOLitera
         ok = query.exec();
     }
     if (!ok && !suppressMessages)
-        modCLShare::showMessage(query.lastError().text(), modCLShare::vbOKOnly, QString(), false);
+        modMessages::showMsgPlainText(query.lastError().text());
     return ok;
 }
 

@@ -5,7 +5,7 @@
 #include "data/query/modWDOSQL.h"
 #include "document/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
-#include "text/modL10.h"
+#include "text/modMSGDB.h"
 
 RALLYON_REGISTER_CLASS(clsWDOSortCriteriaList);
 
@@ -97,7 +97,6 @@ bool clsWDOSortCriteriaList::isSortCriteriaValid(const clsWDOXColumnList* column
 {
     if (!columns)
         return false;
-    const QString crlf = QStringLiteral("\r\n");
     const clsWDOLiterals plain;
     for (int i = 1; i <= getNumberOfSortCriteria(); ++i) {
         const auto c = getSortCriteria(i);
@@ -105,17 +104,11 @@ bool clsWDOSortCriteriaList::isSortCriteriaValid(const clsWDOXColumnList* column
             return false;
         const QString shown = modWDOSQL::quoteQualifiedName(c->getColumnName(), &plain);
         if (!c->isValidSortField(columns)) {
-            setErrorMessage(modL10::translate(QStringLiteral("The sort criteria cannot be applied to the field:") + crlf
-                                                  + QStringLiteral("<ST>") + crlf + crlf
-                                                  + QStringLiteral("Please make sure that the field exists and that it")
-                                                  + crlf + QStringLiteral("can be used in a sort."),
-                                              {shown}));
+            setErrorMessage(modMSGDB::getMsgSortFieldCannotBeApplied(shown));
             return false;
         }
         if (isDuplicateFieldName(c->getColumnName(), i)) {
-            setErrorMessage(modL10::translate(QStringLiteral("The same field \"<ST>\" cannot be specified ")
-                                                  + QStringLiteral("for a sort more than one time."),
-                                              {shown}));
+            setErrorMessage(modMSGDB::getMsgDuplicateSortField(shown));
             return false;
         }
     }

@@ -9,7 +9,7 @@
 #include "data/schema/clsWDOXColumn.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
-#include "text/modL10.h"
+#include "text/modMSGDB.h"
 #include "util/clsItemDescList.h"
 
 #include <QDateTime>
@@ -108,20 +108,7 @@ bool areRecordsPresent(clsWDOSession* session)
         return false;
     if (session->getRecordset() && session->getRecordset()->containsRecords())
         return true;
-    const auto command = session->getCommand();
-    const QString crlf = QStringLiteral("\r\n");
-    const QString table = command ? command->getLinkedTableNameWithCategory() : QString();
-    QString prompt;
-    if (command && command->isFilterOn())
-        prompt = modL10::translate(QStringLiteral("There are no records present in the filtered table \"<ST>\"."), {table})
-                 + crlf + crlf + modL10::translate(QStringLiteral("To correct this problem:")) + crlf
-                 + modL10::translate(QStringLiteral(" -  Modify 'Filter & Sort' conditions for printing")) + crlf
-                 + modL10::translate(QStringLiteral(" -  Add records to the database"));
-    else
-        prompt = modL10::translate(QStringLiteral("There are no records present in the table \"<ST>\"."), {table}) + crlf
-                 + crlf + modL10::translate(QStringLiteral("To correct this problem:")) + crlf
-                 + modL10::translate(QStringLiteral(" -  Add records to the database"));
-    modCLShare::showMessage(prompt, modCLShare::vbOKOnly, QStringLiteral("No Records Present"), false);
+    modMSGDB::showMsgNoRecordsForPrinting(session->getCommand().get());
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/recordset/AdoTypes.h"
 #include "text/modL10.h"
+#include "text/modProductCaption.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -169,15 +170,15 @@ bool parseBoolean(const QString& text)
 {
     const QString v = text.trimmed();
     return v.compare(u"true", Qt::CaseInsensitive) == 0 || v.compare(u"yes", Qt::CaseInsensitive) == 0
-           || v.compare(modL10::translate(QStringLiteral("True")), Qt::CaseInsensitive) == 0
-           || v.compare(modL10::translate(QStringLiteral("Yes")), Qt::CaseInsensitive) == 0;
+           || v.compare(modProductCaption::captionTrue(), Qt::CaseInsensitive) == 0
+           || v.compare(modProductCaption::captionYes(), Qt::CaseInsensitive) == 0;
 }
 
 bool isTrueText(const QString& text)
 {
     const QString v = text.trimmed();
     return v.compare(u"true", Qt::CaseInsensitive) == 0
-           || v.compare(modL10::translate(QStringLiteral("True")), Qt::CaseInsensitive) == 0;
+           || v.compare(modProductCaption::captionTrue(), Qt::CaseInsensitive) == 0;
 }
 
 bool parseNumber(const QString& text, QVariant& number)

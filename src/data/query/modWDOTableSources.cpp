@@ -3,7 +3,7 @@
 #include "app/modApp.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "platform/EditionFeatures.h"
-#include "text/modL10.h"
+#include "text/modProductCaption.h"
 
 #include <QStringList>
 
@@ -80,26 +80,9 @@ Family editionFamily()
 bool isBlank(const QString& name) { return name.trimmed().isEmpty(); }
 } // namespace
 
-QString captionTableTypePlural(int category)
-{
-    switch (category) {
-    case tcatTables: return modL10::translate(QStringLiteral("Tables"));
-    case tcatViews: return modL10::translate(QStringLiteral("Views"));
-    case tcatStoredQueries: return modL10::translate(QStringLiteral("Queries"));
-    case tcatCustomJoins: return modL10::translate(QStringLiteral("Custom Joins"));
-    default: return modL10::translate(QStringLiteral("<All Table Types>"));
-    }
-}
+QString captionTableTypePlural(int category) { return modProductCaption::captionTableTypePlural(category); }
 
-QString captionTableTypeName(int category)
-{
-    switch (category) {
-    case tcatViews: return modL10::translate(QStringLiteral("View"));
-    case tcatStoredQueries: return modL10::translate(QStringLiteral("Query"));
-    case tcatCustomJoins: return modL10::translate(QStringLiteral("Custom Join"));
-    default: return modL10::translate(QStringLiteral("Table"));
-    }
-}
+QString captionTableTypeName(int category) { return modProductCaption::captionTableTypeName(category); }
 
 QString addTableTypePrefix(const QString& tableName, int category)
 {

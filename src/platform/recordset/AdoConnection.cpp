@@ -128,8 +128,12 @@ QMap<QString, QString> AdoConnection::parseConnectionString(const QString& cs)
 
 QString AdoConnection::maskPassword(const QString& connectionString)
 {
-    static const QRegularExpression re(QStringLiteral("((?:^|;)\\s*(?:password|pwd|jet oledb:database password)\\s*=)([^;]*)"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    // A value in braces or quotes may hold ";", and a connection string quoted in a driver's
+    // error text follows a blank or a quote rather than a ";".
+    static const QRegularExpression re(
+        QStringLiteral("((?:^|[;\\s'\"(\\[])\\s*(?:password|pwd|jet oledb:database password)\\s*=)"
+                       "(\\{[^}]*\\}?|\"[^\"]*\"?|'[^']*'?|[^;]*)"),
+        QRegularExpression::CaseInsensitiveOption);
     QString masked = connectionString;
     masked.replace(re, QStringLiteral("\\1****"));
     return masked;
