@@ -1,7 +1,9 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
 #include "app/modCLShare.h"
-#include "app/ui/frmSplash.h"
+#include "app/ui/frmAbout.h"
+#include "app/ui/frmLaunchProcess.h"
+#include "app/ui/frmSplashScreen.h"
 #include "designer/ui/frmMain.h"
 #include "dialogs/ui/frmSelectLanguage.h"
 #include "tracking/ui/frmDataCenter.h"
@@ -74,7 +76,7 @@ bool clsWindowLaunchers::showLanguageOptionDialog()
 
 void clsWindowLaunchers::showSplash()
 {
-    m_splashWindow = new frmSplash();
+    m_splashWindow = new frmSplashScreen();
     m_splashWindow->show();
     QCoreApplication::processEvents();
 }
@@ -132,4 +134,19 @@ void clsWindowLaunchers::closeWindows(const QString& exceptWindowName)
 void clsWindowLaunchers::openHelpFile(const QString& path)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool clsWindowLaunchers::showAboutDialog()
+{
+    frmAbout window(QApplication::activeWindow());
+    window.exec();
+    return true;
+}
+
+bool clsWindowLaunchers::runLaunchProcess(const QString& commandLine, const QString& title, const QString& message)
+{
+    frmLaunchProcess window(QApplication::activeWindow());
+    window.Initialize(commandLine, title, message);
+    window.exec();
+    return window.GetExitStatus();
 }

@@ -22,6 +22,8 @@ public:
     void bringMainWindowToFront() override;
     void closeWindows(const QString& exceptWindowName) override;
     void openHelpFile(const QString& path) override;
+    bool showAboutDialog() override;
+    bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message) override;
 
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }
