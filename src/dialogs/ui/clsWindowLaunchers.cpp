@@ -6,6 +6,8 @@
 #include "app/ui/frmSplashScreen.h"
 #include "designer/ui/frmMain.h"
 #include "dialogs/ui/frmSelectLanguage.h"
+#include "text/modL10.h"
+#include "text/ui/frmTranslationEditor.h"
 #include "tracking/ui/frmDataCenter.h"
 
 #include <QApplication>
@@ -71,7 +73,23 @@ bool clsWindowLaunchers::showLanguageOptionDialog()
     frmSelectLanguage dialog;
     dialog.InitializeDialog();
     dialog.exec();
-    return dialog.GetExitStatus();
+    if (!dialog.GetExitStatus())
+        return false;
+    modL10::setLanguage(dialog.readLanguage());
+    return true;
+}
+
+bool clsWindowLaunchers::showCustomizeLanguageDialog(int languageId)
+{
+    frmTranslationEditor editor(QApplication::activeWindow());
+    if (!editor.InitializeDialog(languageId))
+        return false;
+    editor.exec();
+    if (!editor.GetExitStatus())
+        return false;
+    // The saved texts count from now on.
+    modL10::initializeLocalization();
+    return true;
 }
 
 void clsWindowLaunchers::showSplash()

@@ -13,6 +13,7 @@ public:
     std::optional<QString> askForText(const QString& prompt, const QString& title,
                                       const QString& defaultText) override;
     bool showLanguageOptionDialog() override;
+    bool showCustomizeLanguageDialog(int languageId) override;
 
     void showSplash() override;
     void unloadSplash() override;
