@@ -6,12 +6,17 @@
 #include "app/ui/frmSplashScreen.h"
 #include "designer/ui/frmMain.h"
 #include "dialogs/ui/frmSelectLanguage.h"
+#include "text/clsCommonDialog.h"
+#include "text/modCommonDialog.h"
 #include "text/modL10.h"
+#include "text/ui/frmHookedOpenDialog.h"
 #include "text/ui/frmTranslationEditor.h"
 #include "tracking/ui/frmDataCenter.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -167,4 +172,30 @@ bool clsWindowLaunchers::runLaunchProcess(const QString& commandLine, const QStr
     window.Initialize(commandLine, title, message);
     window.exec();
     return window.GetExitStatus();
+}
+
+QString clsWindowLaunchers::browseForOpenFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder,
+                                        modCommonDialog::toNameFilters(filter).join(QStringLiteral(";;")));
+}
+
+QString clsWindowLaunchers::browseForSaveFile(const QString& title, const QString& folder, const QString& filter,
+                                              const QString& fileName, const QString& defaultExtension)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, QDir(folder).filePath(fileName));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(modCommonDialog::toNameFilters(filter));
+    dialog.setDefaultSuffix(defaultExtension);
+    // Asking before a file is overwritten is the dialog's own.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+bool clsWindowLaunchers::showHookedOpenDialog(clsCommonDialog& dialog)
+{
+    frmHookedOpenDialog window(dialog, QApplication::activeWindow());
+    window.exec();
+    return dialog.isSelectionDone();
 }

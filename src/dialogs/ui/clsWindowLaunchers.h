@@ -25,6 +25,10 @@ public:
     void openHelpFile(const QString& path) override;
     bool showAboutDialog() override;
     bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message) override;
+    QString browseForOpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter,
+                              const QString& fileName, const QString& defaultExtension) override;
+    bool showHookedOpenDialog(clsCommonDialog& dialog) override;
 
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }
