@@ -10,6 +10,7 @@
 #include "text/modCommonDialog.h"
 #include "text/modL10.h"
 #include "text/ui/frmHookedOpenDialog.h"
+#include "text/ui/frmProcessProgress.h"
 #include "text/ui/frmTranslationEditor.h"
 #include "tracking/ui/frmDataCenter.h"
 
@@ -198,4 +199,13 @@ bool clsWindowLaunchers::showHookedOpenDialog(clsCommonDialog& dialog)
     frmHookedOpenDialog window(dialog, QApplication::activeWindow());
     window.exec();
     return dialog.isSelectionDone();
+}
+
+bool clsWindowLaunchers::showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title,
+                                                   const QString& message, const QString& progressCaption)
+{
+    frmProcessProgress window(owner, QApplication::activeWindow());
+    window.initializeUI(title, message, progressCaption);
+    window.exec();
+    return true;
 }

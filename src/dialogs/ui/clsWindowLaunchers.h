@@ -29,6 +29,8 @@ public:
     QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter,
                               const QString& fileName, const QString& defaultExtension) override;
     bool showHookedOpenDialog(clsCommonDialog& dialog) override;
+    bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
+                                   const QString& progressCaption) override;
 
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }
