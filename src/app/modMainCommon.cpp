@@ -14,8 +14,8 @@
 #include "platform/EditionFeatures.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
+#include "util/modBasicFileOperations.h"
 #include "util/modFilePathsCommon.h"
-#include "util/modTempFiles.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
@@ -257,7 +257,7 @@ void exitApplication(const QString& windowName, bool save)
         return; // the other main window's unload calls back in: the shutdown already runs
     exiting = true;
     modDialogs::getLaunchers().closeWindows(windowName);
-    modTempFiles::deleteTemporaryFiles();
+    modBasicFileOperations::deleteTemporaryFiles();
     releaseApplication(save);
 }
 

@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class clsDocument;
 class clsObject;
+class clsCommonDialog;
+class infProcessProgressOwner;
 
 // The one door through which model code opens windows. The user-interface target installs the
 // real windows when the program starts (modDialogs::setLaunchers); without them every launcher
@@ -49,6 +52,62 @@ public:
         Q_UNUSED(object);
         Q_UNUSED(document);
         Q_UNUSED(disableApply);
+        return false;
+    }
+
+    // The about window: true when it was shown.
+    virtual bool showAboutDialog() { return false; }
+    // Runs the command line as a program of its own behind a message window until it ends: true
+    // when it was started and has ended. Without windows nothing is started.
+    virtual bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message)
+    {
+        Q_UNUSED(commandLine);
+        Q_UNUSED(title);
+        Q_UNUSED(message);
+        return false;
+    }
+    // The translation table of a language, English texts beside their translations: true when
+    // the user saved changes.
+    virtual bool showCustomizeLanguageDialog(int languageId)
+    {
+        Q_UNUSED(languageId);
+        return false;
+    }
+    // The plain file dialogs: the chosen path, empty when the user cancels. The filter is
+    // description and pattern pairs separated by "|" ("Text (*.txt)|*.txt").
+    virtual QString browseForOpenFile(const QString& title, const QString& folder, const QString& filter)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(folder);
+        Q_UNUSED(filter);
+        return {};
+    }
+    virtual QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter,
+                                      const QString& fileName, const QString& defaultExtension)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(folder);
+        Q_UNUSED(filter);
+        Q_UNUSED(fileName);
+        Q_UNUSED(defaultExtension);
+        return {};
+    }
+    // The file-open dialog with its preview panel, checking every selection through the dialog
+    // object: true when OK accepted a selection.
+    virtual bool showHookedOpenDialog(clsCommonDialog& dialog)
+    {
+        Q_UNUSED(dialog);
+        return false;
+    }
+    // The progress window in front of a long operation that its owner runs: false when no window
+    // could be shown (the owner then works without one).
+    virtual bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title,
+                                           const QString& message, const QString& progressCaption)
+    {
+        Q_UNUSED(owner);
+        Q_UNUSED(title);
+        Q_UNUSED(message);
+        Q_UNUSED(progressCaption);
         return false;
     }
 };

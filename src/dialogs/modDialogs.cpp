@@ -1,6 +1,7 @@
 #include "dialogs/modDialogs.h"
 
 #include "app/modCLShare.h"
+#include "text/modMessages.h"
 
 int infLaunchers::showMessageBox(const QString& prompt, int buttons, const QString& title)
 {
@@ -33,6 +34,25 @@ bool showLanguageOptionDialog() { return getLaunchers().showLanguageOptionDialog
 bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply)
 {
     return getLaunchers().showObjectPropertyEditor(editorKind, object, document, disableApply);
+}
+
+void showCustomizeLanguageDialog(int languageId) { getLaunchers().showCustomizeLanguageDialog(languageId); }
+
+bool showAboutDialog() { return getLaunchers().showAboutDialog(); }
+
+bool showLaunchProcess(const QString& commandLine, const QString& failureText, const QString& title,
+                       const QString& message)
+{
+    const bool ended = getLaunchers().runLaunchProcess(commandLine, title, message);
+    if (!ended)
+        modMessages::showMsgLaunchFailed(failureText);
+    return ended;
+}
+
+bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
+                               const QString& progressCaption)
+{
+    return getLaunchers().showProcessProgressDialog(owner, title, message, progressCaption);
 }
 
 } // namespace modDialogs

@@ -16,6 +16,19 @@ bool isHeadless();
 
 // The language choice at start-up: on OK the chosen language is switched to and stored.
 bool showLanguageOptionDialog();
+// The translation table of the language; its result is not needed.
+void showCustomizeLanguageDialog(int languageId);
+
+// The about window: true when it was shown.
+bool showAboutDialog();
+// Runs the command line behind a message window until the program ends; when it could not be
+// started (or no window can show) the failure text is shown in the launch-failed message.
+bool showLaunchProcess(const QString& commandLine, const QString& failureText, const QString& title,
+                       const QString& message);
+
+// The progress window in front of the owner's long operation.
+bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
+                               const QString& progressCaption);
 
 // The property dialog of a design object, loaded, shown modally and unloaded; true when it ended with OK.
 bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextStream>
 
 namespace {
@@ -40,9 +41,53 @@ QString unescape(const QString& text)
 
 } // namespace
 
-Localiser::Localiser(const QString& languageFolder)
+Localiser::Localiser(const QString& languageFolder, const QString& userLanguageFolder)
     : m_folder(languageFolder.isEmpty() ? defaultLanguageFolder() : languageFolder)
+    , m_userFolder(userLanguageFolder.isEmpty() ? defaultUserLanguageFolder() : userLanguageFolder)
 {
+}
+
+QString Localiser::defaultUserLanguageFolder()
+{
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/lang"));
+}
+
+QList<QPair<QString, QString>> Localiser::readEntries(const QString& path)
+{
+    QList<QPair<QString, QString>> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entries;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u'@'))
+            continue;
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab > 0)
+            entries.append({unescape(line.left(tab)), unescape(line.mid(tab + 1))});
+    }
+    return entries;
+}
+
+QString Localiser::escapeText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else
+            out += c;
+    }
+    return out;
 }
 
 QString Localiser::defaultLanguageFolder()
@@ -74,7 +119,8 @@ bool Localiser::isLanguageAvailable(int languageId) const
         return true;
     if (languageId < langEnglish || languageId > langTurkish)
         return false;
-    return QFileInfo(languageFilePath(m_folder, languageId)).isFile();
+    return QFileInfo(languageFilePath(m_folder, languageId)).isFile()
+        || QFileInfo(languageFilePath(m_userFolder, languageId)).isFile();
 }
 
 void Localiser::setLanguage(int languageId, int systemCharset)
@@ -86,14 +132,22 @@ void Localiser::setLanguage(int languageId, int systemCharset)
     m_fileCharset = -1;
     m_rightToLeft = languageId == langArabic || languageId == langHebrew;
     // A language switched after preparing loads at once; before, prepare loads it.
-    if (languageId > langEnglish && languageId <= langTurkish)
-        load(languageFilePath(m_folder, languageId));
+    loadLanguage(languageId);
 }
 
 void Localiser::prepare()
 {
-    if (m_table.isEmpty() && m_language > langEnglish && m_language <= langTurkish)
-        load(languageFilePath(m_folder, m_language));
+    if (m_table.isEmpty())
+        loadLanguage(m_language);
+}
+
+void Localiser::loadLanguage(int languageId)
+{
+    if (languageId <= langEnglish || languageId > langTurkish)
+        return;
+    // The shipped file first, then the user's copy over it: the user's texts win.
+    load(languageFilePath(m_folder, languageId));
+    load(languageFilePath(m_userFolder, languageId));
 }
 
 bool Localiser::load(const QString& path)

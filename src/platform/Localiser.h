@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -41,17 +43,28 @@ enum LanguageId : int {
 // "@", so a text that begins with one (the "#" column heading) is an entry and not a comment.
 // "<ST>" places stay as they are; a translation may reorder sentences but fills its places in
 // the order of the arguments.
+//
+// A user's own copy of a language file, of the same name and format in the user's language
+// folder (~/.local/share/Rallyon/lang), holds the texts the user customised: it takes precedence
+// over the shipped file, so its entries and settings win.
 class Localiser
 {
 public:
-    explicit Localiser(const QString& languageFolder = {});
+    explicit Localiser(const QString& languageFolder = {}, const QString& userLanguageFolder = {});
 
     QString getLanguageFolder() const { return m_folder; }
+    QString getUserLanguageFolder() const { return m_userFolder; }
     static QString defaultLanguageFolder();
+    static QString defaultUserLanguageFolder();
     static QString languageFilePath(const QString& folder, int languageId);
     static QString languageName(int languageId);
-    // English always; any other language when its file exists.
+    // English always; any other language when its shipped file or the user's copy exists.
     bool isLanguageAvailable(int languageId) const;
+
+    // The entries of a language file in file order, texts unescaped; settings lines are skipped.
+    static QList<QPair<QString, QString>> readEntries(const QString& path);
+    // A text as a language file writes it (line breaks, tabs and backslashes escaped).
+    static QString escapeText(const QString& text);
 
     void setLanguage(int languageId, int systemCharset);
     int getLanguage() const { return m_language; }
@@ -74,8 +87,10 @@ public:
 
 private:
     bool load(const QString& path);
+    void loadLanguage(int languageId);
 
     QString m_folder;
+    QString m_userFolder;
     int m_language = langEnglish;
     int m_systemCharset = 0;
     int m_fileCharset = -1;

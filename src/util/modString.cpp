@@ -2,22 +2,106 @@
 
 #include "text/modProductCaption.h"
 
+#include <cstring>
+
 namespace modString {
+namespace {
+
+QString lowerTrimmed(const QString& text) { return text.trimmed().toLower(); }
+
+bool isTrueWord(const QString& t) { return t == u"true" || t == lowerTrimmed(modProductCaption::captionTrue()); }
+bool isFalseWord(const QString& t) { return t == u"false" || t == lowerTrimmed(modProductCaption::captionFalse()); }
+
+QString cutPart(const QString& text, int maxLength)
+{
+    return text.size() > maxLength ? text.left(qMax(0, maxLength)) + QStringLiteral("...") : text;
+}
+
+} // namespace
+
+QString stringFromPointer(const char* address, int maxLength)
+{
+    if (!address || maxLength <= 0)
+        return {};
+    return QString::fromLocal8Bit(address, qsizetype(strnlen(address, size_t(maxLength))));
+}
+
+QString stringFromAnsiPointer(const char* address) { return address ? QString::fromLocal8Bit(address) : QString(); }
+
+QString stringFromUnicodePointer(const char16_t* address) { return address ? QString::fromUtf16(address) : QString(); }
+
+quint32 pointerAtAddress(const void* address)
+{
+    quint32 value = 0;
+    if (address)
+        std::memcpy(&value, address, sizeof value);
+    return value;
+}
+
+QString filterNumbers(const QString& text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    return digits;
+}
+
+QString filterCharacters(const QString& text, const QString& allowedCharacters)
+{
+    QString kept;
+    for (QChar c : text)
+        if (allowedCharacters.contains(c))
+            kept += c;
+    return kept;
+}
 
 bool parseBoolean(const QString& text, bool defaultValue)
 {
-    const QString t = text.trimmed().toLower();
+    const QString t = lowerTrimmed(text);
     if (t.isEmpty())
         return defaultValue;
-    if (t == u"true" || t == u"yes" || t == modProductCaption::captionTrue().toLower()
-        || t == modProductCaption::captionYes().toLower())
+    if (isTrueWord(t) || t == u"yes" || t == lowerTrimmed(modProductCaption::captionYes()))
         return true;
-    if (t == u"false" || t == u"no" || t == modProductCaption::captionFalse().toLower()
-        || t == modProductCaption::captionNo().toLower())
+    if (isFalseWord(t) || t == u"no" || t == lowerTrimmed(modProductCaption::captionNo()))
         return false;
     return defaultValue;
 }
 
+int parseBooleanToBit(const QString& text, int defaultValue)
+{
+    const QString t = lowerTrimmed(text);
+    return isTrueWord(t) ? 1 : isFalseWord(t) ? 0 : defaultValue;
+}
+
+QString parseBooleanToXBase(const QString& text, const QString& defaultValue)
+{
+    const QString t = lowerTrimmed(text);
+    return isTrueWord(t) ? QStringLiteral(".T.") : isFalseWord(t) ? QStringLiteral(".F.") : defaultValue;
+}
+
+int parseBooleanToInteger(const QString& text, int defaultValue)
+{
+    const QString t = lowerTrimmed(text);
+    return isTrueWord(t) ? -1 : isFalseWord(t) ? 0 : defaultValue;
+}
+
 QString booleanText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QString getActionRuleSummary(const QString& filterText, const QString& locationsText, const QString& hoursText,
+                             int maxPartLength)
+{
+    return cutPart(filterText, maxPartLength) + QStringLiteral("; ") + cutPart(locationsText, maxPartLength)
+        + QStringLiteral("; ") + cutPart(hoursText, maxPartLength);
+}
+
+void splitAtLength(const QString& text, int length, QString& head, QString& tail)
+{
+    if (length <= 0 || text.size() < length)
+        return;
+    head = text.left(length);
+    if (text.size() > length)
+        tail = text.mid(length);
+}
 
 } // namespace modString

@@ -2,7 +2,8 @@
 
 #include "util/infPersistentObject.h"
 
-// This workstation's options. So far it keeps the workstation's location.
+// This workstation's options. So far it keeps the workstation's location and its working
+// directory for files.
 class clsWorkstation : public infPersistentObject
 {
 public:
@@ -14,7 +15,12 @@ public:
 
     int getLocationID() const { return m_locationId; }
     void setLocationID(int id) { m_locationId = id; }
+    // The folder the file dialogs start in and remember; a path that names no folder (or none)
+    // becomes the program folder.
+    void setWorkingDirectory(const QString& path);
+    QString getWorkingDirectory() const;
 
 private:
     int m_locationId = 0;
+    QString m_workingDirectory;
 };

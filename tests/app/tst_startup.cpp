@@ -215,7 +215,7 @@ void tst_Startup::splashByProductCode()
     modApp::setEditionInitializer([productCode](EditionFeatures& f) { f.initialize(productCode); });
     modCLShare::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
     QVERIFY(modMainCommon::runStartupSequence());
-    QCOMPARE(hasVisibleWindow(QStringLiteral("frmSplash")), splash);
+    QCOMPARE(hasVisibleWindow(QStringLiteral("frmSplashScreen")), splash);
 }
 
 void tst_Startup::editionAllowingOneInterface_data()

@@ -42,6 +42,32 @@ const std::map<QString, std::function<QVariant()>>& fileProcedures()
         {"askContinueMissingProgramFiles", [] { return QVariant(modMSGFile::askContinueMissingProgramFiles(QStringLiteral("a.dat"))); }},
         {"askFixReadOnlyProgramFiles", [] { return QVariant(modMSGFile::askFixReadOnlyProgramFiles(QStringLiteral("a.dat"))); }},
         {"showMsgInvalidInstallation", [] { modMSGFile::showMsgInvalidInstallation(); return QVariant(); }},
+        {"showMsgNoFileSpecified", [] { modMSGFile::showMsgNoFileSpecified(QStringLiteral("Open")); return QVariant(); }},
+        {"showMsgInvalidFileFormat", [] { modMSGFile::showMsgInvalidFileFormat(QStringLiteral("Open")); return QVariant(); }},
+        {"askContinueInvalidFileFormat", [] { return QVariant(modMSGFile::askContinueInvalidFileFormat(QStringLiteral("Open"))); }},
+        {"showMsgFilesNotFound", [] { modMSGFile::showMsgFilesNotFound(QStringLiteral("a.wkv"), QStringLiteral("Open")); return QVariant(); }},
+        {"showMsgInvalidFileExtension", [] { modMSGFile::showMsgInvalidFileExtension(QStringLiteral("a.xyz"), QStringLiteral("Open")); return QVariant(); }},
+        {"showMsgFileNotFound", [] { modMSGFile::showMsgFileNotFound(QStringLiteral("a.wkv")); return QVariant(); }},
+        {"showMsgUnknownFileFormat", [] { modMSGFile::showMsgUnknownFileFormat(QStringLiteral("a.wkv")); return QVariant(); }},
+        {"showMsgCouldNotOpenFile", [] { modMSGFile::showMsgCouldNotOpenFile(QStringLiteral("a.wkv")); return QVariant(); }},
+        {"showMsgErrorOpeningDocument", [] { modMSGFile::showMsgErrorOpeningDocument(QStringLiteral("a.wkv")); return QVariant(); }},
+        {"showMsgUnableToOpenDesignFiles", [] { modMSGFile::showMsgUnableToOpenDesignFiles(QStringLiteral("a.wkv")); return QVariant(); }},
+        {"askSaveChangesToDocument", [] { return QVariant(modMSGFile::askSaveChangesToDocument(QStringLiteral("Badge"))); }},
+        {"askSaveChangesToDesign", [] { return QVariant(modMSGFile::askSaveChangesToDesign()); }},
+        {"showMsgSaveDestinationInvalid", [] { modMSGFile::showMsgSaveDestinationInvalid(QStringLiteral("/x/a.wkv")); return QVariant(); }},
+        {"showMsgSaveFileReadOnly", [] { modMSGFile::showMsgSaveFileReadOnly(QStringLiteral("/x/a.wkv")); return QVariant(); }},
+        {"showMsgSaveAccessDenied", [] { modMSGFile::showMsgSaveAccessDenied(QStringLiteral("/x/a.wkv")); return QVariant(); }},
+        {"showMsgFileInUse", [] { modMSGFile::showMsgFileInUse(); return QVariant(); }},
+        {"showMsgInvalidTemplateFiles", [] { modMSGFile::showMsgInvalidTemplateFiles(QStringLiteral("a.wkm")); return QVariant(); }},
+        {"showMsgInvalidFileNames", [] { modMSGFile::showMsgInvalidFileNames(QStringLiteral("CR80")); return QVariant(); }},
+        {"getMsgInvalidPathForFile", [] { return QVariant(modMSGFile::getMsgInvalidPathForFile(QStringLiteral("/x"))); }},
+        {"getMsgTextFilePathInvalidCharacters", [] { return QVariant(modMSGFile::getMsgTextFilePathInvalidCharacters()); }},
+        {"getMsgDBaseSourceNotFound", [] { return QVariant(modMSGFile::getMsgDBaseSourceNotFound(QStringLiteral("/x/a.dbf"))); }},
+        {"getMsgTextSourceNotFound", [] { return QVariant(modMSGFile::getMsgTextSourceNotFound(QStringLiteral("/x/a.txt"))); }},
+        {"getMsgFoxProSourceNotFound", [] { return QVariant(modMSGFile::getMsgFoxProSourceNotFound(QStringLiteral("/x/a.dbf"))); }},
+        {"showMsgDatabaseAccessDenied", [] { modMSGFile::showMsgDatabaseAccessDenied(QStringLiteral("a.db")); return QVariant(); }},
+        {"showMsgSampleDatabaseMissing", [] { modMSGFile::showMsgSampleDatabaseMissing(); return QVariant(); }},
+        {"showMsgHelpFileMissing", [] { modMSGFile::showMsgHelpFileMissing(); return QVariant(); }},
     };
     return map;
 }
@@ -350,6 +376,32 @@ const std::map<QString, std::function<QVariant()>>& procedures()
         {"askCreateMissingDirectory", [] { return QVariant(modMSGFile::askCreateMissingDirectory()); }},
         {"askContinueMissingProgramFiles", [] { return QVariant(modMSGFile::askContinueMissingProgramFiles("a.dat")); }},
         {"showMsgInvalidInstallation", [] { modMSGFile::showMsgInvalidInstallation(); return QVariant(); }},
+        {"showMsgNoFileSpecified", [] { modMSGFile::showMsgNoFileSpecified(QStringLiteral("Open")); return QVariant(); }},
+        {"showMsgInvalidFileFormat", [] { modMSGFile::showMsgInvalidFileFormat(QStringLiteral("Open")); return QVariant(); }},
+        {"askContinueInvalidFileFormat", [] { return QVariant(modMSGFile::askContinueInvalidFileFormat(QStringLiteral("Open"))); }},
+        {"showMsgFilesNotFound", [] { modMSGFile::showMsgFilesNotFound(QStringLiteral("a.wkv"), QStringLiteral("Open")); return QVariant(); }},
+        {"showMsgInvalidFileExtension", [] { modMSGFile::showMsgInvalidFileExtension(QStringLiteral("a.xyz"), QStringLiteral("Open")); return QVariant(); }},
+        {"showMsgFileNotFound", [] { modMSGFile::showMsgFileNotFound(QStringLiteral("a.wkv")); return QVariant(); }},
+        {"showMsgUnknownFileFormat", [] { modMSGFile::showMsgUnknownFileFormat(QStringLiteral("a.wkv")); return QVariant(); }},
+        {"showMsgCouldNotOpenFile", [] { modMSGFile::showMsgCouldNotOpenFile(QStringLiteral("a.wkv")); return QVariant(); }},
+        {"showMsgErrorOpeningDocument", [] { modMSGFile::showMsgErrorOpeningDocument(QStringLiteral("a.wkv")); return QVariant(); }},
+        {"showMsgUnableToOpenDesignFiles", [] { modMSGFile::showMsgUnableToOpenDesignFiles(QStringLiteral("a.wkv")); return QVariant(); }},
+        {"askSaveChangesToDocument", [] { return QVariant(modMSGFile::askSaveChangesToDocument(QStringLiteral("Badge"))); }},
+        {"askSaveChangesToDesign", [] { return QVariant(modMSGFile::askSaveChangesToDesign()); }},
+        {"showMsgSaveDestinationInvalid", [] { modMSGFile::showMsgSaveDestinationInvalid(QStringLiteral("/x/a.wkv")); return QVariant(); }},
+        {"showMsgSaveFileReadOnly", [] { modMSGFile::showMsgSaveFileReadOnly(QStringLiteral("/x/a.wkv")); return QVariant(); }},
+        {"showMsgSaveAccessDenied", [] { modMSGFile::showMsgSaveAccessDenied(QStringLiteral("/x/a.wkv")); return QVariant(); }},
+        {"showMsgFileInUse", [] { modMSGFile::showMsgFileInUse(); return QVariant(); }},
+        {"showMsgInvalidTemplateFiles", [] { modMSGFile::showMsgInvalidTemplateFiles(QStringLiteral("a.wkm")); return QVariant(); }},
+        {"showMsgInvalidFileNames", [] { modMSGFile::showMsgInvalidFileNames(QStringLiteral("CR80")); return QVariant(); }},
+        {"getMsgInvalidPathForFile", [] { return QVariant(modMSGFile::getMsgInvalidPathForFile(QStringLiteral("/x"))); }},
+        {"getMsgTextFilePathInvalidCharacters", [] { return QVariant(modMSGFile::getMsgTextFilePathInvalidCharacters()); }},
+        {"getMsgDBaseSourceNotFound", [] { return QVariant(modMSGFile::getMsgDBaseSourceNotFound(QStringLiteral("/x/a.dbf"))); }},
+        {"getMsgTextSourceNotFound", [] { return QVariant(modMSGFile::getMsgTextSourceNotFound(QStringLiteral("/x/a.txt"))); }},
+        {"getMsgFoxProSourceNotFound", [] { return QVariant(modMSGFile::getMsgFoxProSourceNotFound(QStringLiteral("/x/a.dbf"))); }},
+        {"showMsgDatabaseAccessDenied", [] { modMSGFile::showMsgDatabaseAccessDenied(QStringLiteral("a.db")); return QVariant(); }},
+        {"showMsgSampleDatabaseMissing", [] { modMSGFile::showMsgSampleDatabaseMissing(); return QVariant(); }},
+        {"showMsgHelpFileMissing", [] { modMSGFile::showMsgHelpFileMissing(); return QVariant(); }},
     };
     return map;
 }
@@ -420,8 +472,16 @@ private slots:
             }
             checkThroughLocaliser(capture, QString::fromLatin1(row.procedure), call);
         }
-        for (const MessageTable::Entry& row : modMSGFile::catalogue().entries())
+        for (const MessageTable::Entry& row : modMSGFile::catalogue().entries()) {
+            // The data-source texts go into the catalogue's error in English, with the path joined in.
+            if (procedureOf(row.procedure).endsWith(QStringLiteral("SourceNotFound"))) {
+                modL10::setLanguage(5);
+                QVERIFY(invokerFor(fileProcedures(), row.procedure)().toString().startsWith(QStringLiteral("Please make sure the ")));
+                modL10::setLanguage(0);
+                continue;
+            }
             checkThroughLocaliser(capture, QString::fromLatin1(row.procedure), invokerFor(fileProcedures(), row.procedure));
+        }
         Clock::clearFixed();
     }
 

@@ -1,13 +1,23 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
 #include "app/modCLShare.h"
-#include "app/ui/frmSplash.h"
+#include "app/ui/frmAbout.h"
+#include "app/ui/frmLaunchProcess.h"
+#include "app/ui/frmSplashScreen.h"
 #include "designer/ui/frmMain.h"
 #include "dialogs/ui/frmSelectLanguage.h"
+#include "text/clsCommonDialog.h"
+#include "text/modCommonDialog.h"
+#include "text/modL10.h"
+#include "text/ui/frmHookedOpenDialog.h"
+#include "text/ui/frmProcessProgress.h"
+#include "text/ui/frmTranslationEditor.h"
 #include "tracking/ui/frmDataCenter.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -69,12 +79,28 @@ bool clsWindowLaunchers::showLanguageOptionDialog()
     frmSelectLanguage dialog;
     dialog.InitializeDialog();
     dialog.exec();
-    return dialog.GetExitStatus();
+    if (!dialog.GetExitStatus())
+        return false;
+    modL10::setLanguage(dialog.readLanguage());
+    return true;
+}
+
+bool clsWindowLaunchers::showCustomizeLanguageDialog(int languageId)
+{
+    frmTranslationEditor editor(QApplication::activeWindow());
+    if (!editor.InitializeDialog(languageId))
+        return false;
+    editor.exec();
+    if (!editor.GetExitStatus())
+        return false;
+    // The saved texts count from now on.
+    modL10::initializeLocalization();
+    return true;
 }
 
 void clsWindowLaunchers::showSplash()
 {
-    m_splashWindow = new frmSplash();
+    m_splashWindow = new frmSplashScreen();
     m_splashWindow->show();
     QCoreApplication::processEvents();
 }
@@ -132,4 +158,54 @@ void clsWindowLaunchers::closeWindows(const QString& exceptWindowName)
 void clsWindowLaunchers::openHelpFile(const QString& path)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool clsWindowLaunchers::showAboutDialog()
+{
+    frmAbout window(QApplication::activeWindow());
+    window.exec();
+    return true;
+}
+
+bool clsWindowLaunchers::runLaunchProcess(const QString& commandLine, const QString& title, const QString& message)
+{
+    frmLaunchProcess window(QApplication::activeWindow());
+    window.Initialize(commandLine, title, message);
+    window.exec();
+    return window.GetExitStatus();
+}
+
+QString clsWindowLaunchers::browseForOpenFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder,
+                                        modCommonDialog::toNameFilters(filter).join(QStringLiteral(";;")));
+}
+
+QString clsWindowLaunchers::browseForSaveFile(const QString& title, const QString& folder, const QString& filter,
+                                              const QString& fileName, const QString& defaultExtension)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, QDir(folder).filePath(fileName));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(modCommonDialog::toNameFilters(filter));
+    dialog.setDefaultSuffix(defaultExtension);
+    // Asking before a file is overwritten is the dialog's own.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+bool clsWindowLaunchers::showHookedOpenDialog(clsCommonDialog& dialog)
+{
+    frmHookedOpenDialog window(dialog, QApplication::activeWindow());
+    window.exec();
+    return dialog.isSelectionDone();
+}
+
+bool clsWindowLaunchers::showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title,
+                                                   const QString& message, const QString& progressCaption)
+{
+    frmProcessProgress window(owner, QApplication::activeWindow());
+    window.initializeUI(title, message, progressCaption);
+    window.exec();
+    return true;
 }

@@ -13,6 +13,7 @@ public:
     std::optional<QString> askForText(const QString& prompt, const QString& title,
                                       const QString& defaultText) override;
     bool showLanguageOptionDialog() override;
+    bool showCustomizeLanguageDialog(int languageId) override;
 
     void showSplash() override;
     void unloadSplash() override;
@@ -22,6 +23,14 @@ public:
     void bringMainWindowToFront() override;
     void closeWindows(const QString& exceptWindowName) override;
     void openHelpFile(const QString& path) override;
+    bool showAboutDialog() override;
+    bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message) override;
+    QString browseForOpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter,
+                              const QString& fileName, const QString& defaultExtension) override;
+    bool showHookedOpenDialog(clsCommonDialog& dialog) override;
+    bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
+                                   const QString& progressCaption) override;
 
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }

@@ -4,10 +4,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 
-// The language choice at start-up. Its customise and help buttons come with the language dialog.
+// The language choice at start-up. The dialog stores only whether to ask again; its launcher
+// switches to the chosen language.
 class frmSelectLanguage : public QDialog
 {
     Q_OBJECT
@@ -15,17 +17,33 @@ public:
     explicit frmSelectLanguage(QWidget* parent = nullptr);
 
     void InitializeDialog();
-    // True when the user went on with a language (it has been switched to and stored).
+    // True when the user went on with "Next".
     bool GetExitStatus() const { return m_exitStatus; }
+    // The chosen language; English when none is chosen.
+    int readLanguage() const;
 
-private slots:
-    void cmdOK_Click();
-
-private:
+    QFrame* fraTitle = nullptr;
     QLabel* lblWelcome = nullptr;
+    QFrame* fraBody = nullptr;
     QLabel* lblLanguage = nullptr;
     QComboBox* cboLanguage = nullptr;
+    QPushButton* cmdTranslation = nullptr;
     QCheckBox* chkShowAtStartup = nullptr;
-    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+protected:
+    void reject() override;
+
+private slots:
+    void cboLanguage_Click();
+    void cmdTranslation_Click();
+    void cmdOk_Click();
+    void cmdHelp_Click();
+
+private:
+    void selectLanguage(int languageId);
+    void enableControls();
+
     bool m_exitStatus = false;
 };

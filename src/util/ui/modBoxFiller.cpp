@@ -32,6 +32,9 @@ public:
             return;
         }
         auto* item = new QListWidgetItem(entry.text, m_list);
+        // A list box of check boxes (modListVBControls::setListBoxStyle) shows one before each item.
+        if (m_list->property("Style").toInt() == 1)
+            item->setCheckState(Qt::Unchecked);
         if (entry.data.isValid())
             item->setData(Qt::UserRole, entry.data);
     }

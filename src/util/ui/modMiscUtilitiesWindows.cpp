@@ -69,4 +69,15 @@ void setWarningStyle(QWidget* control, bool warning)
     control->setFont(font);
 }
 
+void setWindowFrameStyle(QWidget* window, bool show)
+{
+    if (!window)
+        return;
+    const bool visible = window->isVisible();
+    window->setWindowFlag(Qt::FramelessWindowHint, !show);
+    // New window flags hide the window; it comes back as it was.
+    if (visible)
+        window->show();
+}
+
 } // namespace modMiscUtilities

@@ -9,5 +9,7 @@ namespace modMiscUtilities {
 int getHelpContextIDForForm(const QWidget* window);
 void MoveToNextTabStop(QWidget* window, bool forward);
 void setWarningStyle(QWidget* control, bool warning);
+// Kiosk mode: a window without its title bar and frame (show false), or with them again.
+void setWindowFrameStyle(QWidget* window, bool show);
 
 } // namespace modMiscUtilities

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The special characters that texts name between "[[" and "]]" for label printers and
+// two-dimensional barcodes: the ASCII control characters by their standard names ("[[GS]]",
+// "[[CR]]", "[[ESC]]", "[[DEL]]"), names compared ignoring case.
+namespace SpecialCharacterTable {
+// The character code of a name; -1 for a name the table does not hold.
+int getCharacterCode(const QString& name);
+}
