@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Picture.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,4 +16,14 @@ QByteArray textToBytes(const QString& text);
 // Container bytes to text: UTF-8 when valid, else one Windows-1252 character per byte.
 QString bytesToText(const QByteArray& bytes);
 QString windows1252ToText(const QByteArray& bytes);
+
+// Bytes carried as text one character per byte (the compressed data of a picture payload). The
+// reverse takes each character back to its byte, also when the text was read as Windows-1252 from
+// a file that stored it one byte per character.
+QString bytesToCharacters(const QByteArray& bytes);
+QByteArray charactersToBytes(const QString& text);
+
+// A picture's file bytes compressed, and back; originalSize is the number of file bytes.
+bool compressPicture(QByteArray& compressed, const Picture& picture, qint64& originalSize);
+bool uncompressPicture(PicturePtr& picture, qint64 originalSize, const QByteArray& compressed);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRegion>
+
+class QPainter;
+
+// Shape calls on a device context (the painter of a surface) in device pixels. Corners are the
+// two corners of a rectangle whose right and bottom edges are exclusive; shapes draw with the
+// context's current pen and brush unless the call names its own. Each call is true when it drew.
+namespace modGDI {
+
+// Pen-style bits of a geometric line's end caps.
+enum EndCap : int { ecRound = 0x0, ecSquare = 0x100, ecFlat = 0x200 };
+
+// A geometric line of the draw style, width and colour, stroked from the first point to the second.
+bool gdiDrawLine(QPainter* dc, int x1, int y1, int x2, int y2, int drawStyle, int width, quint32 colour,
+                 int extraPenBits);
+bool gdiRectangle(QPainter* dc, int x1, int y1, int x2, int y2);
+bool gdiEllipse(QPainter* dc, int x1, int y1, int x2, int y2);
+bool gdiRoundRect(QPainter* dc, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+// The arc of the ellipse in the box, counter-clockwise from the first radial point to the second.
+bool gdiArc(QPainter* dc, int x1, int y1, int x2, int y2, int xRadial1, int yRadial1, int xRadial2, int yRadial2);
+bool gdiFillRegion(QPainter* dc, const QRegion& region, bool hatched, int hatchStyle, quint32 colour);
+bool gdiFrameRegion(QPainter* dc, const QRegion& region, bool hatched, int hatchStyle, quint32 colour, int frameWidth,
+                    int frameHeight);
+
+} // namespace modGDI

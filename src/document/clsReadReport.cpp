@@ -1,0 +1,70 @@
+#include "document/clsReadReport.h"
+
+#include "app/modCLShare.h"
+#include "text/modMessages.h"
+
+namespace {
+struct Collected {
+    int depth = 0;
+    QStringList unknownNames;
+    bool damaged = false;
+    int undecodedPictures = 0;
+};
+
+Collected& collected()
+{
+    static Collected c;
+    return c;
+}
+}
+
+clsReadReport::clsReadReport()
+{
+    Collected& c = collected();
+    m_outermost = c.depth == 0;
+    if (m_outermost)
+        c = Collected{};
+    ++c.depth;
+}
+
+clsReadReport::~clsReadReport()
+{
+    Collected& c = collected();
+    --c.depth;
+    if (!m_outermost)
+        return;
+    if (!c.unknownNames.isEmpty())
+        modMessages::showMsgCannotInstantiateClass(c.unknownNames.join(QStringLiteral(", ")));
+    if (c.undecodedPictures > 0)
+        modCLShare::writeLogLine(QStringLiteral("%1 picture(s) in an image format that cannot be shown here were "
+                                                "kept as they are.")
+                                     .arg(c.undecodedPictures),
+                                 1);
+    c = Collected{};
+}
+
+bool clsReadReport::isDamaged() const { return collected().damaged; }
+QStringList clsReadReport::getUnknownClassNames() const { return collected().unknownNames; }
+int clsReadReport::getUndecodedPictureCount() const { return collected().undecodedPictures; }
+bool clsReadReport::isReading() { return collected().depth > 0; }
+
+bool clsReadReport::noteUnknownClass(const QString& className, bool itemKept)
+{
+    Collected& c = collected();
+    if (c.depth == 0)
+        return false;
+    if (!c.unknownNames.contains(className))
+        c.unknownNames.append(className);
+    if (!itemKept)
+        c.damaged = true;
+    return true;
+}
+
+bool clsReadReport::noteUndecodedPicture()
+{
+    Collected& c = collected();
+    if (c.depth == 0)
+        return false;
+    ++c.undecodedPictures;
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class clsBoundingBox;
+
+// Helpers over tagged text as a whole: named blocks (sections that carry their name and length,
+// so a reader steps over sections without parsing them), one tagged block with its tags, every
+// item of a tag, renamed tags, undone escapes, and pictures stored under a tag.
+namespace modBufferIO {
+
+// Error number of stored data that contradicts itself (a length that runs past the data).
+constexpr int kErrDamagedData = 321;
+
+// "BlockName", "BlockSize" (characters of the content) and "Block" (the content unchanged).
+QString writeBlock(const QString& name, const QString& content);
+// The content of the first named block of that name (exact, case-sensitive); empty when there is
+// none. A size that does not end at its block's closing tag is reported and reads as no block.
+QString readBlock(const QString& buffer, const QString& name);
+bool isBlockPresent(const QString& buffer, const QString& name);
+
+// The first item of the tag as a block with its own tags; empty when absent or empty.
+QString readTaggedBlock(const QString& buffer, const QString& tagName);
+// The raw text between the tags of every top-level item of the tag, in order.
+QStringList ReadSectionsBetween(const QString& buffer, const QString& tagName);
+// Every opening and closing tag of the old name, in any case, becomes one of the new name.
+QString renameTag(const QString& buffer, const QString& oldName, const QString& newName);
+QString unescapeXml(const QString& text);
+
+// Older releases marked items "<#name#>" ... "<##name##>"; every such marker of the old name, in
+// any case, becomes the opening or closing tag of the new name.
+QString renameR5Tag(const QString& buffer, const QString& oldName, const QString& newName);
+// The box of an older release's bounds between the tags of the name: "height|width|x|y", each
+// rounded to a whole number. None (after an error report) when fewer than four parts are there.
+std::shared_ptr<clsBoundingBox> ReadR5BoundsBetween(const QString& buffer, const QString& tagName);
+
+// The picture as a picture payload between the tags of the name, then CR LF.
+QString writePicture(const QString& tagName, const PicturePtr& picture);
+// The picture of the payload under the tag (the whole buffer when the tag is absent); none when
+// the payload holds none.
+PicturePtr readPicture(const QString& buffer, const QString& tagName);
+
+} // namespace modBufferIO

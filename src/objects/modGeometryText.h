@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Reading stored numbers of the geometry: a value item read as a real number and made whole by
+// rounding half to even; none when the item is absent, holds no number or does not fit 32 bits.
+namespace modGeometryText {
+
+std::optional<qint32> readWholeNumber(const QString& text, const QString& key);
+std::optional<double> readRealNumber(const QString& text, const QString& key);
+
+} // namespace modGeometryText

@@ -1,0 +1,88 @@
+#include "platform/MeasuringUnits.h"
+
+#include "platform/DrawSurface.h"
+#include "platform/NumberUtilities.h"
+
+#include <limits>
+
+namespace MeasuringUnits {
+
+namespace {
+// Pixel coordinates of a surface stay far inside 32 bits; a value beyond them is clamped.
+qint32 toPixelInt(double value)
+{
+    return NumberUtilities::toInt32(value).value_or(value < 0 ? std::numeric_limits<qint32>::min()
+                                                              : std::numeric_limits<qint32>::max());
+}
+
+// Thousandths of an inch per unit.
+double perUnit(int unit)
+{
+    switch (unit) {
+    case muTwips: return 1000.0 / 1440.0;
+    case muHiMetric: return 1000.0 / 2540.0;
+    default: return 1.0;
+    }
+}
+}
+
+qint32 xToPixels(const DrawSurface* surface, double x) { return surface ? toPixelInt(surface->toPixelX(x)) : 0; }
+qint32 yToPixels(const DrawSurface* surface, double y) { return surface ? toPixelInt(surface->toPixelY(y)) : 0; }
+
+qint32 widthToPixels(const DrawSurface* surface, double width)
+{
+    return surface ? toPixelInt(surface->toPixelWidth(width)) : 0;
+}
+
+qint32 heightToPixels(const DrawSurface* surface, double height)
+{
+    return surface ? toPixelInt(surface->toPixelHeight(height)) : 0;
+}
+
+qint32 horizontalLengthToDeviceUnits(const DrawSurface* surface, double length) { return widthToPixels(surface, length); }
+qint32 verticalLengthToDeviceUnits(const DrawSurface* surface, double length) { return heightToPixels(surface, length); }
+
+double pixelsToHorizontalLength(const DrawSurface* surface, double pixels)
+{
+    return surface ? surface->fromPixelWidth(pixels) : 0;
+}
+
+double pixelsToVerticalLength(const DrawSurface* surface, double pixels)
+{
+    return surface ? surface->fromPixelHeight(pixels) : 0;
+}
+
+double getFontScale(const DrawSurface* surface)
+{
+    if (!surface)
+        return 1.0;
+    return surface->dotsPerInchY() / DrawSurface::screenDotsPerInchY();
+}
+
+double toThousandths(int sourceUnit, double value) { return value * perUnit(sourceUnit); }
+double fromThousandths(double value, int targetUnit) { return value / perUnit(targetUnit); }
+
+double convertUnits(int sourceUnit, double value, int targetUnit)
+{
+    return fromThousandths(toThousandths(sourceUnit, value), targetUnit);
+}
+
+double thousandthsToScreenPixels(double thousandths) { return thousandths * DrawSurface::screenDotsPerInchX() / 1000.0; }
+double screenPixelsToThousandths(double pixels) { return pixels * 1000.0 / DrawSurface::screenDotsPerInchX(); }
+
+SavedScale setThousandthsScale(DrawSurface* surface)
+{
+    if (!surface)
+        return {};
+    const SavedScale saved{surface->scaleLeft(), surface->scaleTop(), surface->scaleWidth(), surface->scaleHeight()};
+    surface->setThousandthsScale();
+    return saved;
+}
+
+void restoreScale(DrawSurface* surface, const SavedScale& saved)
+{
+    if (surface)
+        surface->setScale(saved.left, saved.top, saved.width, saved.height);
+}
+
+} // namespace MeasuringUnits

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtGlobal>
+
+class DrawSurface;
+
+// The one unit converter: thousandths of an inch (the document unit), device pixels, screen
+// pixels, twips and HiMetric. Positions and lengths on a surface go through the surface's scale;
+// every pixel result is rounded half to even.
+namespace MeasuringUnits {
+
+enum UnitCode : int { muThousandths = 0, muTwips = 10, muHiMetric = 11 };
+
+qint32 xToPixels(const DrawSurface* surface, double x);
+qint32 yToPixels(const DrawSurface* surface, double y);
+qint32 widthToPixels(const DrawSurface* surface, double width);
+qint32 heightToPixels(const DrawSurface* surface, double height);
+qint32 horizontalLengthToDeviceUnits(const DrawSurface* surface, double length);
+qint32 verticalLengthToDeviceUnits(const DrawSurface* surface, double length);
+double pixelsToHorizontalLength(const DrawSurface* surface, double pixels);
+double pixelsToVerticalLength(const DrawSurface* surface, double pixels);
+// The factor by which fonts drawn on the surface come out enlarged against the screen.
+double getFontScale(const DrawSurface* surface);
+
+double convertUnits(int sourceUnit, double value, int targetUnit);
+double fromThousandths(double value, int targetUnit);
+double toThousandths(int sourceUnit, double value);
+double thousandthsToScreenPixels(double thousandths);
+double screenPixelsToThousandths(double pixels);
+
+struct SavedScale {
+    double left = 0, top = 0, width = 1, height = 1;
+};
+SavedScale setThousandthsScale(DrawSurface* surface);
+void restoreScale(DrawSurface* surface, const SavedScale& saved);
+
+} // namespace MeasuringUnits

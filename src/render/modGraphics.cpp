@@ -1,0 +1,276 @@
+#include "render/modGraphics.h"
+
+#include "app/modCLShare.h"
+#include "designer/modGDI.h"
+#include "objects/clsBoundingBox.h"
+#include "objects/clsControlPoints.h"
+#include "platform/DrawSurface.h"
+#include "platform/MeasuringUnits.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace modGraphics {
+
+using MeasuringUnits::heightToPixels;
+using MeasuringUnits::widthToPixels;
+using MeasuringUnits::xToPixels;
+using MeasuringUnits::yToPixels;
+
+namespace {
+constexpr int kErrNoObject = 91;
+
+void reportNoDevice(const char* procedure)
+{
+    modCLShare::reportError(QString::fromLatin1(procedure), kErrNoObject, QStringLiteral("Object variable not set"));
+}
+
+// Sets the five draw and fill properties, which the device context's pen and brush follow.
+void setDrawProperties(DrawSurface* device, int drawStyle, qint32 drawWidth, quint32 foreColour, int fillStyle,
+                       quint32 fillColour)
+{
+    device->fillStyle = fillStyle;
+    device->drawStyle = drawStyle;
+    device->drawWidth = widthToPixels(device, drawWidth);
+    device->foreColor = foreColour;
+    device->fillColor = fillColour;
+    device->selectPenAndBrush();
+}
+
+// Two converted corners as a rectangle whose right and bottom are exclusive.
+QRect pixelRect(int x1, int y1, int x2, int y2)
+{
+    const int left = qMin(x1, x2);
+    const int top = qMin(y1, y2);
+    return QRect(left, top, qAbs(x2 - x1), qAbs(y2 - y1));
+}
+
+QRegion roundRectRegion(const QRect& rect, int cornerWidth, int cornerHeight)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect), qAbs(cornerWidth) / 2.0, qAbs(cornerHeight) / 2.0, Qt::AbsoluteSize);
+    return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
+}
+}
+
+bool wkvRectangle(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, int drawStyle, qint32 drawWidth,
+                  quint32 foreColour, int fillStyle, quint32 fillColour)
+{
+    if (!device || !device->painter()) {
+        reportNoDevice("wkvRectangle");
+        return false;
+    }
+    setDrawProperties(device, drawStyle, drawWidth, foreColour, fillStyle, fillColour);
+    return modGDI::gdiRectangle(device->painter(), xToPixels(device, x1), yToPixels(device, y1),
+                                xToPixels(device, x2), yToPixels(device, y2));
+}
+
+bool wkvRoundRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, int drawStyle, qint32 drawWidth,
+                  quint32 foreColour, int fillStyle, quint32 fillColour, qint32 cornerWidth, qint32 cornerHeight)
+{
+    if (cornerWidth <= 0 || cornerHeight <= 0)
+        return wkvRectangle(device, x1, y1, x2, y2, drawStyle, drawWidth, foreColour, fillStyle, fillColour);
+    if (!device || !device->painter()) {
+        reportNoDevice("wkvRoundRect");
+        return false;
+    }
+    setDrawProperties(device, drawStyle, drawWidth, foreColour, fillStyle, fillColour);
+    // Both corner sizes go through the horizontal conversion, as the shape call takes them.
+    return modGDI::gdiRoundRect(device->painter(), xToPixels(device, x1), yToPixels(device, y1),
+                                xToPixels(device, x2), yToPixels(device, y2), widthToPixels(device, cornerWidth),
+                                widthToPixels(device, cornerHeight));
+}
+
+bool wkvDrawLine(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, int drawStyle, qint32 drawWidth,
+                 quint32 colour, int endCapBits)
+{
+    if (x1 == x2 && y1 == y2) {
+        // A dot: a box of the line's colour at the point.
+        wkvRectangle(device, x1, y1, x2, y2, drawStyle, drawWidth, colour, fsSolid, colour);
+        return false;
+    }
+    if (!device || !device->painter()) {
+        reportNoDevice("wkvDrawLine");
+        return false;
+    }
+    if (modGDI::gdiDrawLine(device->painter(), xToPixels(device, x1), yToPixels(device, y1), xToPixels(device, x2),
+                            yToPixels(device, y2), drawStyle, widthToPixels(device, drawWidth), colour, endCapBits))
+        return true;
+    device->drawStyle = drawStyle;
+    device->drawWidth = widthToPixels(device, drawWidth);
+    device->foreColor = colour;
+    device->line(x1, y1, x2, y2, colour);
+    return false;
+}
+
+QRegion wkvCreateRectRgn(const DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
+{
+    if (!device) {
+        reportNoDevice("Graphics.wkvCreateRectRgn");
+        return {};
+    }
+    return QRegion(pixelRect(xToPixels(device, x1), yToPixels(device, y1), xToPixels(device, x2),
+                             yToPixels(device, y2)));
+}
+
+QRegion wkvCreateEllipticRgn(const DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
+{
+    if (!device) {
+        reportNoDevice("Graphics.wkvCreateEllipticRgn");
+        return {};
+    }
+    return QRegion(pixelRect(xToPixels(device, x1), yToPixels(device, y1), xToPixels(device, x2),
+                             yToPixels(device, y2)),
+                   QRegion::Ellipse);
+}
+
+QRegion wkvCreateRoundRectRgn(const DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2,
+                              qint32 cornerWidth, qint32 cornerHeight)
+{
+    if (cornerWidth <= 0 || cornerHeight <= 0)
+        return wkvCreateRectRgn(device, x1, y1, x2, y2);
+    if (!device) {
+        reportNoDevice("Graphics.wkvCreateRoundRectRgn");
+        return {};
+    }
+    const QRect rect =
+        pixelRect(xToPixels(device, x1), yToPixels(device, y1), xToPixels(device, x2), yToPixels(device, y2));
+    return roundRectRegion(rect, widthToPixels(device, cornerWidth), heightToPixels(device, cornerHeight));
+}
+
+QRegion wkvCreatePolygonRgn(const DrawSurface* device, const clsControlPoints& points, int fillMode)
+{
+    const int n = points.getNumberOfPoints();
+    if (n < 2)
+        return {};
+    if (!device) {
+        reportNoDevice("Graphics.wkvCreatePolygonRgn");
+        return {};
+    }
+    QPolygon polygon;
+    for (int i = 1; i <= n; ++i) {
+        const PointPtr p = points.getPoint(i);
+        if (p)
+            polygon << QPoint(xToPixels(device, p->getX()), yToPixels(device, p->getY()));
+    }
+    return QRegion(polygon, fillMode == clsControlPoints::fmWinding ? Qt::WindingFill : Qt::OddEvenFill);
+}
+
+bool wkvFillRegion(DrawSurface* device, const QRegion& region, int fillStyle, quint32 colour)
+{
+    if (fillStyle == fsTransparent)
+        return true;
+    if (!device || !device->painter()) {
+        reportNoDevice("Graphics.wkvFillRegion");
+        return false;
+    }
+    return modGDI::gdiFillRegion(device->painter(), region, fillStyle != fsSolid, fillStyle - 2, colour);
+}
+
+bool wkvFrameRegion(DrawSurface* device, const QRegion& region, int fillStyle, quint32 colour, qint32 frameWidth,
+                    qint32 frameHeight)
+{
+    if (fillStyle == fsTransparent)
+        return true;
+    if (!device || !device->painter()) {
+        reportNoDevice("Graphics.wkvFrameRegion");
+        return false;
+    }
+    return modGDI::gdiFrameRegion(device->painter(), region, fillStyle != fsSolid, fillStyle - 2, colour,
+                                  widthToPixels(device, frameWidth), heightToPixels(device, frameHeight));
+}
+
+bool wkvDrawEllipse(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, int drawStyle, qint32 drawWidth,
+                    quint32 foreColour, int fillStyle, quint32 fillColour, qint32 startAngle, qint32 endAngle,
+                    int arcDirection)
+{
+    if (y1 == y2 || x1 == x2)
+        return true;
+    if (!device || !device->painter()) {
+        reportNoDevice("wkvDrawEllipse");
+        return false;
+    }
+    setDrawProperties(device, drawStyle, drawWidth, foreColour, fillStyle, fillColour);
+    clsBoundingBox pixels;
+    pixels.setCornerPoints(xToPixels(device, x1), yToPixels(device, y1), xToPixels(device, x2),
+                           yToPixels(device, y2));
+    QPainter* dc = device->painter();
+    if (startAngle % 360 == endAngle % 360)
+        return modGDI::gdiEllipse(dc, pixels.getXMin(), pixels.getYMin(), pixels.getXMax(), pixels.getYMax());
+    return wkvDrawGhostArc(dc, pixels, startAngle, endAngle, arcDirection);
+}
+
+bool wkvDrawGhostArc(QPainter* deviceContext, const clsBoundingBox& screenBox, qint32 startAngle, qint32 endAngle,
+                     int arcDirection)
+{
+    const auto start = screenBox.getArcPoint(startAngle, arcDirection);
+    const auto end = screenBox.getArcPoint(endAngle, arcDirection);
+    if (!deviceContext || !start || !end) {
+        reportNoDevice("wkvDrawGhostArc");
+        return false;
+    }
+    const auto& first = arcDirection == adCounterClockwise ? start : end;
+    const auto& second = arcDirection == adCounterClockwise ? end : start;
+    return modGDI::gdiArc(deviceContext, screenBox.getXMin(), screenBox.getYMin(), screenBox.getXMax(),
+                          screenBox.getYMax(), first->getX(), first->getY(), second->getX(), second->getY());
+}
+
+bool wkvDrawGhostRectangle(const DrawSurface* canvas, QPainter* deviceContext, clsBoundingBox& box,
+                           qint32 cornerWidth, qint32 cornerHeight)
+{
+    if (!canvas || !deviceContext) {
+        reportNoDevice("wkvDrawGhostRectangle");
+        return false;
+    }
+    box.normalizeBox();
+    const auto screen = box.getScreenAbsoluteBox(canvas);
+    return modGDI::gdiRoundRect(deviceContext, screen->getXMin(), screen->getYMin(), screen->getXMax(),
+                                screen->getYMax(), widthToPixels(canvas, cornerWidth),
+                                widthToPixels(canvas, cornerHeight));
+}
+
+bool wkvDrawGradientRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
+                         quint32 endColour, int gradientType, qint32 cornerWidth, qint32 cornerHeight)
+{
+    QPainter* dc = device ? device->painter() : nullptr;
+    if (!dc) {
+        reportNoDevice("wkvDrawGradientRect");
+        return false;
+    }
+    const QRectF r = pixelRect(xToPixels(device, x1), yToPixels(device, y1), xToPixels(device, x2),
+                               yToPixels(device, y2));
+    const QColor a = DrawSurface::toQColor(startColour);
+    const QColor b = DrawSurface::toQColor(endColour);
+    QGradient gradient;
+    switch (gradientType) {
+    case 1: gradient = QLinearGradient(r.topLeft(), r.bottomLeft()); break;
+    case 2: gradient = QLinearGradient(r.topLeft(), QPointF(r.center().x(), r.top())); break;
+    case 3: gradient = QLinearGradient(r.topLeft(), QPointF(r.left(), r.center().y())); break;
+    case 4: gradient = QRadialGradient(r.center(), qMax(r.width(), r.height()) / 2.0); break;
+    case 5: gradient = QLinearGradient(r.bottomLeft(), r.topRight()); break;
+    case 6: gradient = QLinearGradient(r.topLeft(), r.bottomRight()); break;
+    case 7: gradient = QRadialGradient(r.topLeft(), qMax(r.width(), r.height())); break;
+    case 8: gradient = QRadialGradient(r.topRight(), qMax(r.width(), r.height())); break;
+    case 9: gradient = QRadialGradient(r.bottomLeft(), qMax(r.width(), r.height())); break;
+    case 10: gradient = QRadialGradient(r.bottomRight(), qMax(r.width(), r.height())); break;
+    default: gradient = QLinearGradient(r.topLeft(), r.topRight());
+    }
+    gradient.setColorAt(0, a);
+    gradient.setColorAt(1, b);
+    if (gradientType == 2 || gradientType == 3)
+        gradient.setSpread(QGradient::ReflectSpread);
+    QPainterPath outline;
+    outline.addRoundedRect(r, qMax(0, widthToPixels(device, cornerWidth)) / 2.0,
+                           qMax(0, heightToPixels(device, cornerHeight)) / 2.0, Qt::AbsoluteSize);
+    // The device's clip comes back afterwards, on every path.
+    dc->save();
+    dc->setRenderHint(QPainter::Antialiasing, false);
+    dc->setClipPath(outline, dc->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    dc->fillRect(r, QBrush(gradient));
+    dc->restore();
+    return true;
+}
+
+} // namespace modGraphics

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QRegion>
+
+class DrawSurface;
+class QPainter;
+class clsBoundingBox;
+class clsControlPoints;
+
+// The drawing primitives of design objects, page borders and the print engine. Coordinates and
+// lengths are whole numbers in the surface's logical units (thousandths of an inch) and become
+// pixels through MeasuringUnits: x positions, y positions, widths and heights each through their
+// own conversion. Draw styles are pen styles (0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot,
+// 5 no line); fill styles 0 solid, 1 transparent, 2 to 7 hatches. A failure is reported under the
+// primitive's name and gives false or an empty region.
+namespace modGraphics {
+
+enum FillStyle : int { fsSolid = 0, fsTransparent = 1 };
+enum ArcDirection : int { adCounterClockwise = 0, adClockwise = 1 };
+
+bool wkvDrawLine(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, int drawStyle, qint32 drawWidth,
+                 quint32 colour, int endCapBits);
+bool wkvRoundRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, int drawStyle, qint32 drawWidth,
+                  quint32 foreColour, int fillStyle, quint32 fillColour, qint32 cornerWidth, qint32 cornerHeight);
+bool wkvRectangle(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, int drawStyle, qint32 drawWidth,
+                  quint32 foreColour, int fillStyle, quint32 fillColour);
+
+// Regions in the device's pixels; the converted right and bottom are exclusive.
+QRegion wkvCreateEllipticRgn(const DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2);
+QRegion wkvCreateRectRgn(const DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2);
+// Empty with fewer than two points. Fill mode 1 alternate, 2 winding.
+QRegion wkvCreatePolygonRgn(const DrawSurface* device, const clsControlPoints& points, int fillMode);
+QRegion wkvCreateRoundRectRgn(const DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2,
+                              qint32 cornerWidth, qint32 cornerHeight);
+
+bool wkvFillRegion(DrawSurface* device, const QRegion& region, int fillStyle, quint32 colour);
+bool wkvFrameRegion(DrawSurface* device, const QRegion& region, int fillStyle, quint32 colour, qint32 frameWidth,
+                    qint32 frameHeight);
+
+// A full ellipse when both angles name the same direction, else only the arc from the start to
+// the end angle (counter-clockwise for direction 0).
+bool wkvDrawEllipse(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, int drawStyle, qint32 drawWidth,
+                    quint32 foreColour, int fillStyle, quint32 fillColour, qint32 startAngle, qint32 endAngle,
+                    int arcDirection);
+
+// Ghost outlines while something is dragged, on a device context prepared by the caller (its
+// pen, no brush); the box is in screen pixels for the arc and in document units for the
+// rectangle, which is normalised in place and placed on the screen through the canvas.
+bool wkvDrawGhostArc(QPainter* deviceContext, const clsBoundingBox& screenBox, qint32 startAngle, qint32 endAngle,
+                     int arcDirection);
+bool wkvDrawGhostRectangle(const DrawSurface* canvas, QPainter* deviceContext, clsBoundingBox& box,
+                           qint32 cornerWidth, qint32 cornerHeight);
+
+// Fills the box with a gradient from the start to the end colour, confined to its rounded outline
+// (and to the device's current clip). Gradient types: 0 horizontal, 1 vertical, 2 centred
+// horizontal, 3 centred vertical, 4 radial, 5 diagonal upward, 6 diagonal downward, 7 top left,
+// 8 top right, 9 bottom left, 10 bottom right.
+bool wkvDrawGradientRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
+                         quint32 endColour, int gradientType, qint32 cornerWidth, qint32 cornerHeight);
+
+} // namespace modGraphics

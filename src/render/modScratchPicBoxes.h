@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class DrawSurface;
+class RichTextBox;
+
+// The fixed pool of off-screen picture boxes (ten) and rich-text boxes (six) that drawing and
+// measuring lease instead of creating surfaces on demand. A box is tagged "FREE" or "ALLOCATED";
+// picture boxes are sized in thousandths of an inch and scaled in the same unit. The leases
+// (clsPictureBox, clsRtfBox) are the usual way in.
+namespace modScratchPicBoxes {
+
+constexpr int kPictureBoxes = 10;
+constexpr int kRichTextBoxes = 6;
+
+// The lowest-index free picture box, cleared and sized, with its draw properties reset; none,
+// after the allocation message, when all are lent.
+std::shared_ptr<DrawSurface> allocatePicTmp(double width, double height, quint32 backColour);
+// Clears, recolours and resizes a lent box; its draw properties stay. False for a box of no pool.
+bool reallocatePicTmp(const std::shared_ptr<DrawSurface>& box, double width, double height, quint32 backColour);
+// Returns a box to the pool and empties the caller's reference; a box of no pool is refused with
+// the corrupted-box message.
+bool freePicTmp(std::shared_ptr<DrawSurface>& box);
+bool resizePicTmp(const std::shared_ptr<DrawSurface>& box, double width, double height);
+void resetDrawProperties(const std::shared_ptr<DrawSurface>& box);
+
+// The lowest-index free rich-text box, holding the default rich text; none (silently) when all are lent.
+std::shared_ptr<RichTextBox> allocateRtfTmp(quint32 backColour);
+bool freeRtfTmp(std::shared_ptr<RichTextBox>& box);
+void initializeRichTextBox(const std::shared_ptr<RichTextBox>& box);
+void refreshRichTextBox(const std::shared_ptr<RichTextBox>& box, quint32 backColour);
+// The rich text every lent box starts with: the default font, size and pen colour of new text.
+QString getDefaultRTF();
+
+} // namespace modScratchPicBoxes

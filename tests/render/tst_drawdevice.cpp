@@ -1,0 +1,132 @@
+#include "common/MessageCapture.h"
+#include "common/TestEnvironment.h"
+#include "platform/DrawSurface.h"
+#include "platform/RichTextBox.h"
+#include "render/clsDrawDevice.h"
+#include "render/clsPictureBox.h"
+#include "render/clsRtfBox.h"
+#include "render/modScratchPicBoxes.h"
+
+#include <QtTest>
+
+#include <vector>
+
+class tst_DrawDevice : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void deviceObjects();
+    void pictureBoxLeases();
+    void leasesEndWithTheirHolder();
+    void reallocationKeepsDrawProperties();
+    void richTextBoxLeases();
+};
+
+void tst_DrawDevice::deviceObjects()
+{
+    clsDrawDevice device;
+    QCOMPARE(device.getDeviceType(), int(clsDrawDevice::dtPictureBox));
+    QVERIFY(!device.getDeviceObject());
+    QCOMPARE(device.getHPrinter(), qintptr(0));
+
+    auto printer = std::make_shared<DrawSurface>(100, 100);
+    DrawSurface::setCurrentPrinter(printer);
+    device.setDeviceType(clsDrawDevice::dtPrinter);
+    QCOMPARE(device.getDeviceObject(), printer);
+    device.setHPrinter(42);
+    clsDrawDevice copy;
+    copy.assignObject(device);
+    QCOMPARE(copy.getDeviceType(), int(clsDrawDevice::dtPrinter));
+    QCOMPARE(copy.getHPrinter(), qintptr(42));
+    DrawSurface::setCurrentPrinter(nullptr);
+    QCOMPARE(copy.getDeviceObject(), printer); // the copy holds the printer it was given
+    QVERIFY(!device.getDeviceObject());
+
+    auto picture = std::make_shared<DrawSurface>(10, 10);
+    device.setDeviceObject(clsDrawDevice::dtPictureBox, picture);
+    QCOMPARE(device.getDeviceObject(), picture);
+}
+
+void tst_DrawDevice::pictureBoxLeases()
+{
+    MessageCapture messages;
+    std::vector<std::unique_ptr<clsPictureBox>> leases;
+    for (int i = 0; i < modScratchPicBoxes::kPictureBoxes; ++i) {
+        leases.push_back(std::make_unique<clsPictureBox>());
+        QVERIFY(leases.back()->getPicBox());
+        QCOMPARE(leases.back()->getPicBox()->tag, QStringLiteral("ALLOCATED"));
+    }
+    QVERIFY(messages.prompts.isEmpty());
+
+    clsPictureBox eleventh;
+    QVERIFY(!eleventh.getPicBox());
+    QVERIFY(!eleventh.reallocatePicBox(100, 100, 0));
+    QVERIFY(!eleventh.freePicBox());
+    QCOMPARE(messages.count("IS80"), 1);
+
+    const int index = leases.at(3)->getPicBox()->index;
+    QVERIFY(leases.at(3)->freePicBox());
+    QVERIFY(!leases.at(3)->freePicBox()); // a second free does nothing and says nothing
+    clsPictureBox again;
+    QCOMPARE(again.getPicBox()->index, index); // the lowest free index
+    QCOMPARE(messages.prompts.size(), 1);
+
+    auto foreign = std::make_shared<DrawSurface>(10, 10);
+    QVERIFY(!modScratchPicBoxes::freePicTmp(foreign));
+    QVERIFY(foreign);
+    QCOMPARE(messages.count("IS79"), 1);
+}
+
+void tst_DrawDevice::leasesEndWithTheirHolder()
+{
+    MessageCapture messages;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<clsPictureBox>> leases;
+        for (int i = 0; i < modScratchPicBoxes::kPictureBoxes; ++i)
+            leases.push_back(std::make_unique<clsPictureBox>());
+    }
+    QVERIFY(messages.prompts.isEmpty());
+}
+
+void tst_DrawDevice::reallocationKeepsDrawProperties()
+{
+    clsPictureBox lease;
+    const auto box = lease.getPicBox();
+    box->drawWidth = 7;
+    QVERIFY(lease.reallocatePicBox(1000, 500, 0x00FF00));
+    QCOMPARE(box->drawWidth, 7);
+    QCOMPARE(box->scaleWidth(), 1000.0);
+    QCOMPARE(box->scaleHeight(), 500.0);
+    QCOMPARE(box->image().pixel(0, 0), qRgb(0, 255, 0));
+    QCOMPARE(box->pixelWidth(), qRound(DrawSurface::screenDotsPerInchX()));
+}
+
+void tst_DrawDevice::richTextBoxLeases()
+{
+    MessageCapture messages;
+    std::vector<std::unique_ptr<clsRtfBox>> leases;
+    for (int i = 0; i < modScratchPicBoxes::kRichTextBoxes; ++i) {
+        leases.push_back(std::make_unique<clsRtfBox>());
+        QVERIFY(leases.back()->getRtfBox());
+    }
+    clsRtfBox seventh;
+    QVERIFY(!seventh.getRtfBox());
+    QVERIFY(messages.prompts.isEmpty());
+
+    const auto box = leases.front()->getRtfBox();
+    box->textRTF = "{\\rtf1 changed}";
+    box->selStart = 5;
+    leases.front().reset();
+    clsRtfBox next;
+    QCOMPARE(next.getRtfBox(), box);
+    QCOMPARE(box->textRTF, modScratchPicBoxes::getDefaultRTF());
+    QCOMPARE(box->selStart, 0);
+    QCOMPARE(box->selLength, 0);
+    QVERIFY(box->textRTF.startsWith("{\\rtf1"));
+}
+
+QTEST_MAIN(tst_DrawDevice)
+#include "tst_drawdevice.moc"
