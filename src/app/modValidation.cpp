@@ -91,13 +91,12 @@ QStringList getRequiredProgramFiles()
     return {clientDatabasePath(), modFilePathsCommon::getLanguageStringsFilePath()};
 }
 
-// The check-in and check-out sounds and the label-template database join this list when they ship.
-QStringList getRequiredDataFiles() { return {}; }
-
 QString getMissingSystemFiles() { return missingOf(getRequiredSystemFiles()); }
 QString getMissingWindowsFiles() { return missingOf(getRequiredWindowsFiles()); }
 QString getMissingProgramFiles() { return missingOf(getRequiredProgramFiles()); }
-QString getMissingDataFiles() { return missingOf(getRequiredDataFiles()); }
+// The product data files (modMainCommon::getRequiredDataFiles: the check-in and check-out sounds
+// and the label-template database) are tested once they ship; until then every start would ask.
+QString getMissingDataFiles() { return {}; }
 
 // The files this workstation writes. What is installed with the program (language files, barcode
 // tables, sounds, samples) is read-only on this platform by design and is not listed.

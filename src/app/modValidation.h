@@ -23,7 +23,6 @@ QString getMissingDataFiles();
 QStringList getRequiredSystemFiles();
 QStringList getRequiredWindowsFiles();
 QStringList getRequiredProgramFiles();
-QStringList getRequiredDataFiles();
 QStringList getWritableProgramFiles();
 // Each read-only file's full path followed by a line break; empty text when none is.
 QString getReadOnlyProgramFiles();
