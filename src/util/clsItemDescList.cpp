@@ -1,6 +1,5 @@
 #include "util/clsItemDescList.h"
 
-#include "app/modCLShare.h"
 #include "document/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
@@ -125,11 +124,8 @@ int clsItemDescList::getListAccessibility() const
 
 bool clsItemDescList::appendItemDescs(const clsItemDescList* other)
 {
-    if (!other) {
-        modCLShare::reportError(QStringLiteral("clsItemDescList.appendItemDescs"), 91,
-                                QStringLiteral("Object variable not set"));
+    if (!other)
         return false;
-    }
     const int n = other->getNumberOfItemDescs();
     for (int i = 1; i <= n; ++i)
         addItemDesc(other->getItemDescAtPosition(i).get());
