@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class clsQuendelServerUserPrefs;
+
 // A user account. Until accounts and logins exist, the run has one empty account (ID 0).
 class clsAdminAccUser
 {
@@ -17,9 +21,15 @@ public:
     bool canDesign() const { return m_canDesign; }
     void setCanDesign(bool canDesign) { m_canDesign = canDesign; }
 
+    // The account's preferences; none until a login has loaded them.
+    std::shared_ptr<clsQuendelServerUserPrefs> getPreferences() const { return m_preferences; }
+    void setPreferences(std::shared_ptr<clsQuendelServerUserPrefs> preferences) { m_preferences = std::move(preferences); }
+
 private:
     int m_userId = 0;
     QString m_userName;
     QString m_fullName;
     bool m_canDesign = false;
+
+    std::shared_ptr<clsQuendelServerUserPrefs> m_preferences;
 };

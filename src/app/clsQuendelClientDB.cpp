@@ -89,6 +89,12 @@ bool clsQuendelClientDB::loadDB(const QString& filePath)
         db.setDatabaseName(filePath);
         if (!db.open())
             return true; // an unlinked store: reads answer empty, writes false
+        if (!fresh && !isReadable(db)) {
+            // A damaged file opens as well, so it is probed once: it stays unlinked like a file
+            // that does not open, instead of failing every read with the engine's error.
+            db.close();
+            return true;
+        }
         if (fresh) {
             // The file is this workstation's own; no other account needs to read its settings.
             QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -102,6 +108,12 @@ bool clsQuendelClientDB::loadDB(const QString& filePath)
                                 QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+bool clsQuendelClientDB::isReadable(const QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT [Key] FROM Registry LIMIT 1"));
 }
 
 clsQuendelClientDB::Row clsQuendelClientDB::getRecordsetForKey(const QString& key)

@@ -30,7 +30,8 @@ public:
     QByteArray getBinaryValue(const QString& key);
 
     // Opens the file at its well-known path (or the given one); creates it with the current
-    // layout on first run. A file that does not open leaves the store unlinked.
+    // layout on first run. A file that does not open, or is no database with the table Registry,
+    // leaves the store unlinked.
     bool loadDB();
     bool loadDB(const QString& filePath);
     bool isLinked() const;
@@ -44,6 +45,8 @@ private:
         QVariant value;
         QVariant binaryValue;
     };
+    // The file is a database holding the table Registry.
+    static bool isReadable(const QSqlDatabase& db);
     Row getRecordsetForKey(const QString& key);
     bool isKeyPresent(const QString& key);
     bool addKey(const QString& key, const QString& value);

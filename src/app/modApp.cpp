@@ -85,6 +85,12 @@ std::shared_ptr<clsAdminAccUser> getCurrentUser()
     return app && app->getAppInfo() ? app->getAppInfo()->getAdminAccUser() : nullptr;
 }
 
+std::shared_ptr<clsQuendelServerUserPrefs> getUserPreferences()
+{
+    auto user = getCurrentUser();
+    return user ? user->getPreferences() : nullptr;
+}
+
 std::shared_ptr<clsAppStartup> getAppStartup()
 {
     auto app = getApp();

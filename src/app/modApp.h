@@ -19,6 +19,7 @@ class clsCardSourceList;
 class clsAdminResLocation;
 class clsClipboard;
 class clsQuendelServerConfiguration;
+class clsQuendelServerUserPrefs;
 
 // Accessors through which every subsystem reaches the shared state of the running program.
 // Each answers none (or false, 0, empty text) outside the application object's life.
@@ -36,6 +37,8 @@ std::shared_ptr<SystemInformation> getSystemInformation();
 
 void setCurrentUser(const std::shared_ptr<clsAdminAccUser>& user);
 std::shared_ptr<clsAdminAccUser> getCurrentUser();
+// The current account's preferences; none before a login has loaded them.
+std::shared_ptr<clsQuendelServerUserPrefs> getUserPreferences();
 std::shared_ptr<clsAppStartup> getAppStartup();
 std::shared_ptr<clsAdminDB> getAdminDB();
 std::shared_ptr<clsQuendelClientDB> getClientDB();

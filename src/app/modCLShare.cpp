@@ -5,17 +5,20 @@
 #include "app/clsAppStartup.h"
 #include "app/modApp.h"
 #include "app/modProductLabel.h"
+#include "designer/clsUpdateArea.h"
 #include "dialogs/modDialogs.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
 #include "platform/ProgramFolderSetting.h"
 #include "platform/SystemInformation.h"
 #include "text/MessageTable.h"
+#include "print/modPrintProgress.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
 #include "util/modFilePathsCommon.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <optional>
 
@@ -214,6 +217,68 @@ bool parseCommandLine()
     for (const QString& a : args)
         parts.append(a.contains(u' ') || a.isEmpty() ? u'"' + a + u'"' : a);
     return parseCommandLine(parts.join(u' '));
+}
+
+std::shared_ptr<clsUpdateArea> unionUpdateAreaBoxes(const clsBoundingBox* first, const clsBoundingBox* second,
+                                                    bool expand)
+{
+    auto area = std::make_shared<clsUpdateArea>();
+    if (!first || !second)
+        return area;
+    // Both places of a moved object are redrawn, with room for its handles when asked.
+    constexpr qint32 kExpansion = 250;
+    const auto grown = [&](const clsBoundingBox& box) {
+        clsBoundingBox copy(box);
+        if (expand)
+            copy.expandCentered(kExpansion, kExpansion);
+        return copy;
+    };
+    if (first->intersectsWith(second)) {
+        clsBoundingBox united(*first);
+        united.unionWith(second);
+        const clsBoundingBox tile = grown(united);
+        area->addTile(&tile);
+    } else {
+        const clsBoundingBox a = grown(*first);
+        const clsBoundingBox b = grown(*second);
+        area->addTile(&a);
+        area->addTile(&b);
+    }
+    return area;
+}
+
+QString getSendKeysText(int keyCode, int shiftState)
+{
+    QString text;
+    if (shiftState & 1)
+        text += u'+';
+    if (shiftState & 2)
+        text += u'^';
+    if (shiftState & 4)
+        text += u'%';
+    // Named keys come first, so some character codes read as keys ("%" is 37, the left arrow).
+    static const QHash<int, QString> named{
+        {8, QStringLiteral("{BACKSPACE}")}, {19, QStringLiteral("{BREAK}")}, {20, QStringLiteral("{CAPSLOCK}")},
+        {46, QStringLiteral("{DELETE}")},   {40, QStringLiteral("{DOWN}")},  {35, QStringLiteral("{END}")},
+        {13, QStringLiteral("{ENTER}")},    {27, QStringLiteral("{ESC}")},   {47, QStringLiteral("{HELP}")},
+        {36, QStringLiteral("{HOME}")},     {45, QStringLiteral("{INSERT}")}, {37, QStringLiteral("{LEFT}")},
+        {144, QStringLiteral("{NUMLOCK}")}, {34, QStringLiteral("{PGDN}")},  {33, QStringLiteral("{PGUP}")},
+        {44, QStringLiteral("{PRTSC}")},    {39, QStringLiteral("{RIGHT}")}, {145, QStringLiteral("{SCROLLLOCK}")},
+        {9, QStringLiteral("{TAB}")},       {38, QStringLiteral("{UP}")},
+    };
+    if (const auto it = named.constFind(keyCode); it != named.constEnd())
+        return text + it.value();
+    if (keyCode >= 112 && keyCode <= 127)
+        return text + QStringLiteral("{F%1}").arg(keyCode - 111);
+    // Characters that mean something in the notation stand in braces as well.
+    return text + u'{' + QChar(char16_t(keyCode)) + u'}';
+}
+
+bool isPrintStopRequested(const clsDrawContext* context, int side, const clsArrayList* layers,
+                          const clsArrayList* idModules, bool& cancelCurrentJob, bool& freezePrompting)
+{
+    const auto progress = modPrintProgress::getPrintProgress();
+    return progress && progress->shouldPrintingBeStopped(context, side, layers, idModules, cancelCurrentJob, freezePrompting);
 }
 
 } // namespace modCLShare

@@ -5,6 +5,12 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
+
+class clsArrayList;
+class clsBoundingBox;
+class clsDrawContext;
+class clsUpdateArea;
 
 // The central error report, the common message box and the application log.
 namespace modCLShare {
@@ -49,5 +55,27 @@ QString nextCommandLineToken(QString& rest);
 bool applyCommandLineSwitch(const QString& switchName, const QString& value);
 // Document files named on the command line, in order; the designer opens and empties it.
 QStringList& startupDocuments();
+
+// Shared editing and printing procedures of the designer and the print engine.
+// The redraw area of an edit that concerns two design objects (anything with getUpdateArea): one
+// tile, their union, when they overlap, else each object's own; with expand each grown by 250
+// about its centre. Either object missing: an empty area.
+std::shared_ptr<clsUpdateArea> unionUpdateAreaBoxes(const clsBoundingBox* first, const clsBoundingBox* second,
+                                                    bool expand);
+template <class DesignObject>
+std::shared_ptr<clsUpdateArea> unionUpdateAreas(const DesignObject* first, const DesignObject* second, bool expand)
+{
+    if (!first || !second)
+        return unionUpdateAreaBoxes(nullptr, nullptr, expand);
+    const auto a = first->getUpdateArea();
+    const auto b = second->getUpdateArea();
+    return unionUpdateAreaBoxes(a.get(), b.get(), expand);
+}
+// A key press in the send-keys notation: "+" Shift (bit 1), "^" Ctrl (bit 2), "%" Alt (bit 4),
+// then the key's name in braces ("+^{A}", "{ENTER}").
+QString getSendKeysText(int keyCode, int shiftState);
+// Asked by the print engine for each label: the progress window's answer whether to stop.
+bool isPrintStopRequested(const clsDrawContext* context, int side, const clsArrayList* layers,
+                          const clsArrayList* idModules, bool& cancelCurrentJob, bool& freezePrompting);
 
 } // namespace modCLShare

@@ -12,6 +12,7 @@
 #include "dialogs/modDialogs.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
+#include "render/modScratchPicBoxes.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
 #include "util/modBasicFileOperations.h"
@@ -142,7 +143,8 @@ bool initializeApplication()
     if (QCoreApplication* app = QCoreApplication::instance())
         app->setProperty("helpFile", modFilePathsCommon::getHelpFilePath());
     modL10::loadLocalization();
-    // Barcode tables, font names and the scratch-controls window come with their subsystems.
+    modScratchPicBoxes::load();
+    // Barcode tables and font names come with their subsystems.
     return true;
 }
 
@@ -268,6 +270,7 @@ void releaseApplication(bool save)
     modApp::closeApplication(save);
     stopInstanceServer();
     modDialogs::getLaunchers().unloadSplash();
+    modScratchPicBoxes::unload();
 }
 
 bool hasSessionSettings()

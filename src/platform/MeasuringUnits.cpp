@@ -3,6 +3,7 @@
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 
+#include <iterator>
 #include <limits>
 
 namespace MeasuringUnits {
@@ -19,6 +20,15 @@ qint32 toPixelInt(double value)
 double perUnit(int unit)
 {
     switch (unit) {
+    case muInches: return 1000.0;
+    case muCentimeters: return 1000.0 / 2.54;
+    case muMillimeters: return 1000.0 / 25.4;
+    case muPoints: return 1000.0 / 72.0;
+    case muPicas: return 1000.0 / 6.0;
+    case muCiceros: return 12.0 * 0.376065 * 1000.0 / 25.4; // twelve Didot points
+    case muDidots: return 0.376065 * 1000.0 / 25.4;
+    case muPixels: return 1000.0 / DrawSurface::screenDotsPerInchX();
+    case muMeters: return 1000.0 / 0.0254;
     case muTwips: return 1000.0 / 1440.0;
     case muHiMetric: return 1000.0 / 2540.0;
     default: return 1.0;
@@ -83,6 +93,29 @@ void restoreScale(DrawSurface* surface, const SavedScale& saved)
 {
     if (surface)
         surface->setScale(saved.left, saved.top, saved.width, saved.height);
+}
+
+namespace {
+struct UnitText {
+    const char* name;
+    const char* abbreviation;
+};
+// By unit code.
+constexpr UnitText kUnitTexts[] = {
+    {"mils", "mil"},     {"inches", "in"},   {"centimeters", "cm"}, {"millimeters", "mm"},
+    {"points", "pt"},    {"picas", "pc"},    {"ciceros", "cc"},     {"didots", "dd"},
+    {"pixels", "px"},    {"meters", "m"},    {"twips", "twip"},     {"HiMetric", "HiMetric"},
+};
+} // namespace
+
+QString getUnitName(int unit)
+{
+    return unit >= 0 && unit < int(std::size(kUnitTexts)) ? QString::fromLatin1(kUnitTexts[unit].name) : QString();
+}
+
+QString getUnitAbbreviation(int unit)
+{
+    return unit >= 0 && unit < int(std::size(kUnitTexts)) ? QString::fromLatin1(kUnitTexts[unit].abbreviation) : QString();
 }
 
 } // namespace MeasuringUnits

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class DrawSurface;
@@ -9,7 +10,14 @@ class DrawSurface;
 // every pixel result is rounded half to even.
 namespace MeasuringUnits {
 
-enum UnitCode : int { muThousandths = 0, muTwips = 10, muHiMetric = 11 };
+enum UnitCode : int {
+    muThousandths = 0, muInches = 1, muCentimeters = 2, muMillimeters = 3, muPoints = 4, muPicas = 5,
+    muCiceros = 6, muDidots = 7, muPixels = 8, muMeters = 9, muTwips = 10, muHiMetric = 11,
+};
+
+// The full name and the short caption of a unit, in English; empty text for an unknown code.
+QString getUnitName(int unit);
+QString getUnitAbbreviation(int unit);
 
 qint32 xToPixels(const DrawSurface* surface, double x);
 qint32 yToPixels(const DrawSurface* surface, double y);

@@ -8,79 +8,111 @@
 #include "util/modDefaults.h"
 
 #include <QList>
+#include <QTcpSocket>
+#include <QTimer>
 
 namespace modScratchPicBoxes {
 
 namespace {
 const QString kFree = QStringLiteral("FREE");
 const QString kAllocated = QStringLiteral("ALLOCATED");
+const char* const kTimerTag = "wkvTag";
 
 struct Pool {
     QList<std::shared_ptr<DrawSurface>> pictures;
     QList<std::shared_ptr<RichTextBox>> richTexts;
+    QList<std::shared_ptr<QTimer>> timers;
+    std::unique_ptr<QTcpSocket> smtpSocket;
+    std::unique_ptr<QTcpSocket> tcpSocket;
     QString defaultRtf;
+    QFont defaultFont;
+    quint32 defaultFontColor = 0;
+    // The default fill and fore colour of the pool's picture boxes: black off the mask colour.
     quint32 black = 0;
 };
 
-QString buildDefaultRtf()
+std::unique_ptr<Pool>& loadedPool()
 {
-    const quint32 colour = modDefaults::getDefaultFontColor();
+    static std::unique_ptr<Pool> pool;
+    return pool;
+}
+
+Pool& pool()
+{
+    if (!loadedPool())
+        load();
+    return *loadedPool();
+}
+
+QString buildDefaultRtf(const QString& fontName, int fontSize, quint32 colour)
+{
     return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil %1;}}{\\colortbl ;\\red%2\\green%3\\blue%4;}"
                           "\\pard\\cf1\\f0\\fs%5 \\par}")
-        .arg(modDefaults::getDefaultFontName())
+        .arg(fontName)
         .arg(colour & 0xFF)
         .arg((colour >> 8) & 0xFF)
         .arg((colour >> 16) & 0xFF)
-        .arg(modDefaults::getDefaultFontSize() * 2);
-}
-
-// Loads the pool on first use: every picture box 0 by 0, free and painted in the mask colour;
-// every rich-text box initialised, free, quiet and in the mask colour.
-Pool& pool()
-{
-    static Pool p = [] {
-        Pool loaded;
-        loaded.defaultRtf = buildDefaultRtf();
-        loaded.black = modColor::avoidReservedColor(0x000000);
-        const quint32 mask = modColor::getReservedMaskColor();
-        for (int i = 0; i < kPictureBoxes; ++i) {
-            auto box = std::make_shared<DrawSurface>(0, 0);
-            box->owner = &loaded;
-            box->index = i;
-            box->backColor = mask;
-            box->resizeInThousandths(0, 0);
-            box->tag = kFree;
-            loaded.pictures.append(box);
-        }
-        for (int i = 0; i < kRichTextBoxes; ++i) {
-            auto box = std::make_shared<RichTextBox>();
-            box->owner = &loaded;
-            box->index = i;
-            box->textRTF = loaded.defaultRtf;
-            box->tag = kFree;
-            box->eventMask = 0;
-            box->redraw = false;
-            box->backColor = mask;
-            box->refresh();
-            loaded.richTexts.append(box);
-        }
-        return loaded;
-    }();
-    return p;
+        .arg(fontSize * 2);
 }
 
 bool isPooledPicture(const std::shared_ptr<DrawSurface>& box)
 {
-    return box && box->owner == &pool() && box->index >= 0 && box->index < kPictureBoxes
+    return box && box->owner == &pool() && box->index >= 0 && box->index < pool().pictures.size()
         && pool().pictures.at(box->index) == box;
 }
 
 bool isPooledRichText(const std::shared_ptr<RichTextBox>& box)
 {
-    return box && box->owner == &pool() && box->index >= 0 && box->index < kRichTextBoxes
+    return box && box->owner == &pool() && box->index >= 0 && box->index < pool().richTexts.size()
         && pool().richTexts.at(box->index) == box;
 }
+
+std::shared_ptr<DrawSurface> newPictureBox()
+{
+    auto box = std::make_shared<DrawSurface>(0, 0);
+    box->owner = &pool();
+    box->index = int(pool().pictures.size());
+    MeasuringUnits::setThousandthsScale(box.get());
+    box->resizeInThousandths(0, 0);
+    box->tag = kFree;
+    pool().pictures.append(box);
+    return box;
 }
+
+std::shared_ptr<RichTextBox> newRichTextBox()
+{
+    auto box = std::make_shared<RichTextBox>();
+    box->owner = &pool();
+    box->index = int(pool().richTexts.size());
+    initializeRichTextBox(box);
+    box->tag = kFree;
+    box->eventMask = 0;
+    box->redraw = false;
+    refreshRichTextBox(box, modColor::getReservedMaskColor());
+    pool().richTexts.append(box);
+    return box;
+}
+} // namespace
+
+void load()
+{
+    if (loadedPool())
+        return;
+    loadedPool() = std::make_unique<Pool>();
+    Pool& p = *loadedPool();
+    // The template of every rich-text box: the drawing defaults of the user.
+    const QString fontName = modDefaults::getDefaultFontName();
+    const int fontSize = modDefaults::getDefaultFontSize();
+    p.defaultFontColor = modDefaults::getDefaultFontColor();
+    p.defaultRtf = buildDefaultRtf(fontName, fontSize, p.defaultFontColor);
+    p.defaultFont = QFont(fontName);
+    p.defaultFont.setPointSize(fontSize > 0 ? fontSize : 10);
+    p.black = modColor::avoidReservedColor(0x000000);
+}
+
+void unload() { loadedPool().reset(); }
+
+bool isLoaded() { return bool(loadedPool()); }
 
 bool resizePicTmp(const std::shared_ptr<DrawSurface>& box, double width, double height)
 {
@@ -101,27 +133,47 @@ void resetDrawProperties(const std::shared_ptr<DrawSurface>& box)
     box->fillColor = pool().black;
     box->foreColor = pool().black;
     box->font = QFont(modDefaults::getDefaultFontName());
-    box->font.setPointSize(modDefaults::getDefaultFontSize());
+    box->font.setPointSize(modDefaults::getDefaultFontSize() > 0 ? modDefaults::getDefaultFontSize() : 10);
     box->fontTransparent = true;
     box->currentX = 0;
     box->currentY = 0;
 }
 
-std::shared_ptr<DrawSurface> allocatePicTmp(double width, double height, quint32 backColour)
+void resetPictureBoxes()
 {
     for (const auto& box : pool().pictures) {
-        if (box->tag != kFree)
-            continue;
-        box->clearPicture();
-        box->autoRedraw = true;
-        box->backColor = backColour;
-        resizePicTmp(box, width, height);
-        resetDrawProperties(box);
-        box->tag = kAllocated;
-        return box;
+        resizePicTmp(box, 0, 0);
+        box->tag = kFree;
     }
-    modMessages::showMsgPictureBoxAllocationError();
-    return nullptr;
+}
+
+void clearPictureBoxes()
+{
+    for (const auto& box : pool().pictures) {
+        box->backColor = modColor::getReservedMaskColor();
+        box->clear();
+    }
+}
+
+int getNumberOfPictureBoxes() { return isLoaded() ? int(pool().pictures.size()) : 0; }
+
+std::shared_ptr<DrawSurface> allocatePicTmp(double width, double height, quint32 backColour)
+{
+    std::shared_ptr<DrawSurface> box;
+    for (const auto& candidate : pool().pictures)
+        if (candidate->tag == kFree) {
+            box = candidate;
+            break;
+        }
+    if (!box)
+        box = newPictureBox();
+    box->clearPicture();
+    box->autoRedraw = true;
+    box->backColor = backColour;
+    resizePicTmp(box, width, height);
+    resetDrawProperties(box);
+    box->tag = kAllocated;
+    return box;
 }
 
 bool reallocatePicTmp(const std::shared_ptr<DrawSurface>& box, double width, double height, quint32 backColour)
@@ -161,6 +213,7 @@ void initializeRichTextBox(const std::shared_ptr<RichTextBox>& box)
     box->selLength = 0;
     box->textRTF.clear();
     box->textRTF = getDefaultRTF();
+    box->resetDocument(pool().defaultFont, DrawSurface::toQColor(pool().defaultFontColor));
 }
 
 void refreshRichTextBox(const std::shared_ptr<RichTextBox>& box, quint32 backColour)
@@ -171,17 +224,38 @@ void refreshRichTextBox(const std::shared_ptr<RichTextBox>& box, quint32 backCol
     box->refresh();
 }
 
-std::shared_ptr<RichTextBox> allocateRtfTmp(quint32 backColour)
+void resetRichTextBoxes()
 {
     for (const auto& box : pool().richTexts) {
-        if (box->tag != kFree)
-            continue;
         initializeRichTextBox(box);
-        box->backColor = backColour;
-        box->tag = kAllocated;
-        return box;
+        box->tag = kFree;
+        box->eventMask = 0;
+        box->redraw = false;
     }
-    return nullptr;
+}
+
+void clearRichTextBoxes()
+{
+    for (const auto& box : pool().richTexts)
+        refreshRichTextBox(box, modColor::getReservedMaskColor());
+}
+
+int getNumberOfRichTextBoxes() { return isLoaded() ? int(pool().richTexts.size()) : 0; }
+
+std::shared_ptr<RichTextBox> allocateRtfTmp(quint32 backColour)
+{
+    std::shared_ptr<RichTextBox> box;
+    for (const auto& candidate : pool().richTexts)
+        if (candidate->tag == kFree) {
+            box = candidate;
+            break;
+        }
+    if (!box)
+        box = newRichTextBox();
+    initializeRichTextBox(box);
+    box->backColor = backColour;
+    box->tag = kAllocated;
+    return box;
 }
 
 bool freeRtfTmp(std::shared_ptr<RichTextBox>& box)
@@ -192,6 +266,59 @@ bool freeRtfTmp(std::shared_ptr<RichTextBox>& box)
     box->tag = kFree;
     box.reset();
     return true;
+}
+
+bool reallocateRtfTmp(const std::shared_ptr<RichTextBox>& box)
+{
+    if (!isPooledRichText(box))
+        return false;
+    initializeRichTextBox(box);
+    box->tag = kAllocated;
+    return true;
+}
+
+std::shared_ptr<QTimer> getAFreeTimer()
+{
+    for (const auto& timer : pool().timers)
+        if (timer->property(kTimerTag).toString() == kFree) {
+            timer->setProperty(kTimerTag, kAllocated);
+            return timer;
+        }
+    auto timer = std::make_shared<QTimer>();
+    resetTimer(timer);
+    timer->setProperty(kTimerTag, kAllocated);
+    pool().timers.append(timer);
+    return timer;
+}
+
+void resetTimer(const std::shared_ptr<QTimer>& timer)
+{
+    if (!timer)
+        return;
+    timer->stop();
+    timer->setInterval(0);
+    timer->setProperty(kTimerTag, kFree);
+}
+
+int getNumberOfTimers() { return isLoaded() ? int(pool().timers.size()) : 0; }
+
+QString getTimerTag(const std::shared_ptr<QTimer>& timer)
+{
+    return timer ? timer->property(kTimerTag).toString() : QString();
+}
+
+QTcpSocket* getWinsockSMTP()
+{
+    if (!pool().smtpSocket)
+        pool().smtpSocket = std::make_unique<QTcpSocket>();
+    return pool().smtpSocket.get();
+}
+
+QTcpSocket* getWinsockTCP()
+{
+    if (!pool().tcpSocket)
+        pool().tcpSocket = std::make_unique<QTcpSocket>();
+    return pool().tcpSocket.get();
 }
 
 } // namespace modScratchPicBoxes

@@ -7,8 +7,7 @@ RALLYON_REGISTER_CLASS(clsItemDesc);
 
 void clsItemDesc::setItem(const infPersistentObject* item)
 {
-    m_item.reset();
-    if (!item)
+    if (!item || item == m_item.get())
         return;
     m_item = modClasses::createObjectFromClassName(item->getClassName());
     if (m_item)
@@ -22,10 +21,10 @@ void clsItemDesc::assignObject(const clsItemDesc* other)
     m_id = other->m_id;
     m_name = other->m_name;
     m_description = other->m_description;
+    setItem(other->m_item.get());
     m_visible = other->m_visible;
     m_accessible = other->m_accessible;
     m_editable = other->m_editable;
-    setItem(other->m_item.get());
 }
 
 bool clsItemDesc::assignObject(const infPersistentObject& other)
@@ -46,29 +45,31 @@ QString clsItemDesc::writeObject() const
     body += s.writeBoolean(QStringLiteral("Visible"), m_visible);
     body += s.writeBoolean(QStringLiteral("Accessible"), m_accessible);
     body += s.writeBoolean(QStringLiteral("Editable"), m_editable);
-    body += s.writeString(QStringLiteral("TypeName"), m_item ? m_item->getClassName() : QString());
     if (m_item)
-        body += m_item->writeObject();
+        body += s.writeString(QStringLiteral("TypeName"), m_item->getClassName()) + m_item->writeObject()
+                + QStringLiteral("\r\n");
     return s.writeBlock(getSaveTag(), body);
 }
 
 bool clsItemDesc::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    // The description's own keys stand before the attached object's block.
+    // The descriptor's own keys stand before the item's text, which may hold keys of the same
+    // names; they are read with the item's block taken out.
     const QString typeName = s.readString(text, QStringLiteral("TypeName"));
-    m_item = typeName.isEmpty() ? nullptr : modClasses::createObjectFromClassName(typeName);
+    PersistentPtr item = typeName.isEmpty() ? nullptr : modClasses::createObjectFromClassName(typeName);
     QString own = text;
-    if (m_item) {
-        const QString block = s.takeBlock(own, m_item->getSaveTag());
-        if (!block.isEmpty())
-            m_item->readObject(block);
-    }
-    m_id = s.readInt(own, QStringLiteral("ID"), 0);
+    const QString itemBlock = item ? s.takeBlock(own, item->getSaveTag()) : QString();
+    m_id = s.readInt(own, QStringLiteral("ID"), m_id);
     m_name = s.readString(own, QStringLiteral("Name"));
     m_description = s.readString(own, QStringLiteral("Descritpion"));
     m_visible = s.readBoolean(own, QStringLiteral("Visible"), true);
     m_accessible = s.readBoolean(own, QStringLiteral("Accessible"), true);
-    m_editable = s.readBoolean(own, QStringLiteral("Editable"), true);
+    m_editable = s.readBoolean(own, QStringLiteral("Editable"), false);
+    if (typeName.isEmpty())
+        return true;
+    if (item)
+        item->readObject(itemBlock);
+    m_item = item;
     return true;
 }

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-// One description: identifier, name, text, flags and an attached object of its own.
+// One item offered in a list: identifier, name, description, the item object itself (always the
+// descriptor's own copy) and the visible, accessible and editable flags.
 class clsItemDesc : public infPersistentObject
 {
 public:
@@ -14,15 +15,19 @@ public:
     QString getName() const { return m_name; }
     void setDescription(const QString& text) { m_description = text; }
     QString getDescription() const { return m_description; }
+    // The class name of the held item; empty text when there is none.
+    QString getTypeName() const { return m_item ? m_item->getClassName() : QString(); }
+    // Holds a copy made through the class factory; no object given keeps the item held, a class
+    // the factory does not know leaves none.
+    void setItem(const infPersistentObject* item);
+    // The held copy itself.
+    PersistentPtr getItem() const { return m_item; }
     void setVisible(bool v) { m_visible = v; }
     bool getVisible() const { return m_visible; }
     void setAccessible(bool v) { m_accessible = v; }
     bool getAccessible() const { return m_accessible; }
     void setEditable(bool v) { m_editable = v; }
     bool getEditable() const { return m_editable; }
-    // Attaches a copy of the object, made through the class factory and assignObject.
-    void setItem(const infPersistentObject* item);
-    PersistentPtr getItem() const { return m_item; }
 
     void assignObject(const clsItemDesc* other);
     QString getClassName() const override { return QStringLiteral("clsItemDesc"); }
@@ -35,8 +40,8 @@ private:
     int m_id = 0;
     QString m_name;
     QString m_description;
-    bool m_visible = true;
-    bool m_accessible = true;
-    bool m_editable = true;
     PersistentPtr m_item;
+    bool m_visible = false;
+    bool m_accessible = false;
+    bool m_editable = false;
 };

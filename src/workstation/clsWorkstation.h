@@ -20,7 +20,18 @@ public:
     void setWorkingDirectory(const QString& path);
     QString getWorkingDirectory() const;
 
+    // Kept for this run only until the workstation's options are stored whole.
+    int getUndoRedoLevel() const { return m_undoRedoLevel; }
+    void setUndoRedoLevel(int levels) { m_undoRedoLevel = levels; }
+    int getDisplayUnits() const { return m_displayUnits; }
+    void setDisplayUnits(int unit) { m_displayUnits = unit; }
+    int getSaveAsDPI() const { return m_saveAsDPI; }
+    void setSaveAsDPI(int dpi) { m_saveAsDPI = dpi; }
+
 private:
     int m_locationId = 0;
     QString m_workingDirectory;
+    int m_undoRedoLevel = 10;
+    int m_displayUnits = 1;
+    int m_saveAsDPI = 72;
 };

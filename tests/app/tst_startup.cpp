@@ -7,6 +7,7 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
+#include "render/modScratchPicBoxes.h"
 #include "util/modFilePathsCommon.h"
 
 #include "RallyonVersion.h"
@@ -122,12 +123,14 @@ void tst_Startup::startsDataCenterAndClosesOnce()
     QCOMPARE(window->windowTitle(), QStringLiteral("Rallyon"));
     QVERIFY(readLog().contains(QStringLiteral("INFO Application started...")));
     QVERIFY(readLog().contains(QStringLiteral("INFO Rallyon " RALLYON_VERSION_TEXT "\r\n")));
+    QVERIFY(modScratchPicBoxes::isLoaded());
 
     // Closing the main window runs the exit path, which closes the splash too; it runs once.
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(readLog().count(QStringLiteral("Application closing...\r\n\r\n")), 1);
     QVERIFY(!modApp::getApp());
+    QVERIFY(!modScratchPicBoxes::isLoaded());
     modMainCommon::exitApplication(QString(), true);
     QCOMPARE(readLog().count(QStringLiteral("Application closing...")), 1);
 

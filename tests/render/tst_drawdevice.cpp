@@ -53,26 +53,21 @@ void tst_DrawDevice::deviceObjects()
 void tst_DrawDevice::pictureBoxLeases()
 {
     MessageCapture messages;
+    // The pool makes a new box whenever none is free: an eleventh lease gets one as well.
     std::vector<std::unique_ptr<clsPictureBox>> leases;
-    for (int i = 0; i < modScratchPicBoxes::kPictureBoxes; ++i) {
+    for (int i = 0; i < 11; ++i) {
         leases.push_back(std::make_unique<clsPictureBox>());
         QVERIFY(leases.back()->getPicBox());
         QCOMPARE(leases.back()->getPicBox()->tag, QStringLiteral("ALLOCATED"));
     }
     QVERIFY(messages.prompts.isEmpty());
 
-    clsPictureBox eleventh;
-    QVERIFY(!eleventh.getPicBox());
-    QVERIFY(!eleventh.reallocatePicBox(100, 100, 0));
-    QVERIFY(!eleventh.freePicBox());
-    QCOMPARE(messages.count("IS80"), 1);
-
     const int index = leases.at(3)->getPicBox()->index;
     QVERIFY(leases.at(3)->freePicBox());
     QVERIFY(!leases.at(3)->freePicBox()); // a second free does nothing and says nothing
     clsPictureBox again;
     QCOMPARE(again.getPicBox()->index, index); // the lowest free index
-    QCOMPARE(messages.prompts.size(), 1);
+    QVERIFY(messages.prompts.isEmpty());
 
     auto foreign = std::make_shared<DrawSurface>(10, 10);
     QVERIFY(!modScratchPicBoxes::freePicTmp(foreign));
@@ -83,10 +78,15 @@ void tst_DrawDevice::pictureBoxLeases()
 void tst_DrawDevice::leasesEndWithTheirHolder()
 {
     MessageCapture messages;
+    int boxes = -1;
     for (int round = 0; round < 3; ++round) {
         std::vector<std::unique_ptr<clsPictureBox>> leases;
-        for (int i = 0; i < modScratchPicBoxes::kPictureBoxes; ++i)
+        for (int i = 0; i < 10; ++i)
             leases.push_back(std::make_unique<clsPictureBox>());
+        // Boxes given back are lent again: the pool does not grow from round to round.
+        if (boxes < 0)
+            boxes = modScratchPicBoxes::getNumberOfPictureBoxes();
+        QCOMPARE(modScratchPicBoxes::getNumberOfPictureBoxes(), boxes);
     }
     QVERIFY(messages.prompts.isEmpty());
 }
@@ -108,12 +108,10 @@ void tst_DrawDevice::richTextBoxLeases()
 {
     MessageCapture messages;
     std::vector<std::unique_ptr<clsRtfBox>> leases;
-    for (int i = 0; i < modScratchPicBoxes::kRichTextBoxes; ++i) {
+    for (int i = 0; i < 7; ++i) {
         leases.push_back(std::make_unique<clsRtfBox>());
         QVERIFY(leases.back()->getRtfBox());
     }
-    clsRtfBox seventh;
-    QVERIFY(!seventh.getRtfBox());
     QVERIFY(messages.prompts.isEmpty());
 
     const auto box = leases.front()->getRtfBox();

@@ -72,11 +72,7 @@ QString clsWDORecordset::readErrorMessage()
 
 void clsWDORecordset::setRecordsetOptions(const clsWDORecordsetOptions* o) { m_options->assignObject(o); }
 
-void clsWDORecordset::setSelectionList(const QList<int>* s)
-{
-    if (s)
-        m_selection = *s;
-}
+void clsWDORecordset::setSelectionList(const clsSelectionList* s) { m_selection.assignObject(s); }
 
 void clsWDORecordset::setWDOQuantity(const clsWDOQuantity* q)
 {
@@ -240,21 +236,7 @@ void clsWDORecordset::cancelRecordsetUpdate()
     }
 }
 
-bool clsWDORecordset::synchronizeSelectionList()
-{
-    const int count = getRecordCount();
-    if (count <= 0) {
-        m_selection.clear();
-        return true;
-    }
-    QList<int> kept;
-    for (int p : m_selection)
-        if (p >= 1 && p <= count && !kept.contains(p))
-            kept << p;
-    std::sort(kept.begin(), kept.end());
-    m_selection = kept;
-    return true;
-}
+bool clsWDORecordset::synchronizeSelectionList() { return m_selection.synchronize(1, getRecordCount()); }
 
 // ---- cursor ---------------------------------------------------------------------------------
 
@@ -805,22 +787,21 @@ bool clsWDORecordset::editRecord(int position, const WDOColumnValuePairs* pairs,
     return true;
 }
 
-bool clsWDORecordset::editMultipleRecords(const QList<int>* selection, const WDOColumnValuePairs* pairs,
+bool clsWDORecordset::editMultipleRecords(const clsSelectionList* selection, const WDOColumnValuePairs* pairs,
                                           const clsItemDescList* formats)
 {
-    if (!selection || selection->isEmpty()) {
+    if (!selection || selection->getNumberOfItems() == 0) {
         raiseError(msgNoSelection());
         return false;
     }
-    QList<int> positions = *selection;
-    std::sort(positions.begin(), positions.end());
-    for (int p : positions)
-        if (!editRecord(p, pairs, formats))
+    const int count = selection->getNumberOfItems();
+    for (int i = 1; i <= count; ++i)
+        if (!editRecord(selection->getItem(i), pairs, formats))
             return false;
     return true;
 }
 
-bool clsWDORecordset::deleteRecords(const QList<int>* selection)
+bool clsWDORecordset::deleteRecords(const clsSelectionList* selection)
 {
     if (!isRecordsetOpen())
         return false;
@@ -828,9 +809,9 @@ bool clsWDORecordset::deleteRecords(const QList<int>* selection)
         raiseError(QStringLiteral("No records are selected."));
         return false;
     }
-    QList<int> positions = *selection;
-    std::sort(positions.begin(), positions.end(), std::greater<int>());
-    for (int p : positions) {
+    // From the last selected row back, so the positions still to delete stay where they are.
+    for (int i = selection->getNumberOfItems(); i >= 1; --i) {
+        const int p = selection->getItem(i);
         if (!setAbsolutePosition(p, false)) {
             raiseError(msgPosition());
             return false;
@@ -944,10 +925,8 @@ bool clsWDORecordset::readQuantities(QList<int>& quantities, const QString& colu
     if (column.isEmpty())
         return false;
     if (containsRecords()) {
-        QList<int> positions = m_selection;
-        std::sort(positions.begin(), positions.end());
-        for (int p : positions) {
-            if (!setAbsolutePosition(p, false))
+        for (int i = 1; i <= m_selection.getNumberOfItems(); ++i) {
+            if (!setAbsolutePosition(m_selection.getItem(i), false))
                 continue;
             const double n = StringUtilities::toNumber(getFieldValue(column).toString());
             const qint64 whole = qRound64(n);
@@ -994,10 +973,8 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(
 std::unique_ptr<QStringList> clsWDORecordset::getValuesOfSpecifiedFetchedFieldForSelectedRows(const QString& fieldName)
 {
     auto values = std::make_unique<QStringList>();
-    QList<int> positions = m_selection;
-    std::sort(positions.begin(), positions.end());
-    for (int p : positions) {
-        if (!moveToRecord(p))
+    for (int i = 1; i <= m_selection.getNumberOfItems(); ++i) {
+        if (!moveToRecord(m_selection.getItem(i)))
             continue;
         const AdoField field = getFetchedADOField(fieldName);
         if (!field.isValid() || Ado::isNullVariant(field.value())) {
@@ -1068,10 +1045,16 @@ void clsWDORecordset::readObject(const QString& buffer_)
     const auto& s = TaggedTextSerializer::instance();
     if (s.hasTag(buffer_, m_options->getSaveTag()))
         m_options->readObject(s.readBlock(buffer_, m_options->getSaveTag()));
-    if (s.hasTag(buffer_, QStringLiteral("SelectionList"))) {
-        m_selection.clear();
-        for (const QVariant& v : s.readCollection(s.readBlock(buffer_, QStringLiteral("SelectionList")), QStringLiteral("Items")))
-            m_selection << v.toInt();
+    if (s.hasTag(buffer_, m_selection.getSaveTag())) {
+        const QString block = s.readBlock(buffer_, m_selection.getSaveTag());
+        if (s.hasTag(block, QStringLiteral("Items")) && !s.hasTag(block, QStringLiteral("ListMin"))) {
+            // Sessions stored before the selection was kept as ranges listed each position.
+            m_selection.clear();
+            for (const QVariant& v : s.readCollection(block, QStringLiteral("Items")))
+                m_selection.addRange(v.toInt(), v.toInt());
+        } else {
+            m_selection.readObject(block);
+        }
     }
     if (s.hasTag(buffer_, m_quantity->getSaveTag()))
         m_quantity->readObject(s.readBlock(buffer_, m_quantity->getSaveTag()));
@@ -1080,9 +1063,5 @@ void clsWDORecordset::readObject(const QString& buffer_)
 QString clsWDORecordset::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
-    QVariantList items;
-    for (int p : m_selection) items << p;
-    return s.writeBlock(getSaveTag(), m_options->writeObject()
-                                          + s.writeBlock(QStringLiteral("SelectionList"), s.writeCollection(QStringLiteral("Items"), items))
-                                          + m_quantity->writeObject());
+    return s.writeBlock(getSaveTag(), m_options->writeObject() + m_selection.writeObject() + m_quantity->writeObject());
 }

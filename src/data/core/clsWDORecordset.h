@@ -4,6 +4,8 @@
 #include "data/core/clsWDORecordsetOptions.h"
 #include "platform/recordset/AdoRecordset.h"
 #include "platform/recordset/clsEventQueue.h"
+#include "util/clsSelectionList.h"
+#include "util/clsTokenValuePairList.h"
 
 #include <QList>
 #include <QPair>
@@ -22,7 +24,7 @@ struct WDOSelectColumnChoice;
 struct WDOSelectFilterChoice;
 
 // Column names and the values to write or match, in order.
-using WDOColumnValuePairs = QList<QPair<QString, QVariant>>;
+using WDOColumnValuePairs = clsTokenValuePairList;
 
 // The data layer's set of current rows: opened from its active command with its options,
 // reopened only when something that matters changed, optionally without the binary columns
@@ -39,8 +41,8 @@ public:
     // Parts and state.
     void setRecordsetOptions(const clsWDORecordsetOptions* recordset_options_);
     clsWDORecordsetOptions* getRecordsetOptions() const { return m_options.get(); }
-    void setSelectionList(const QList<int>* selection_list_);
-    QList<int>& getSelectionList() { return m_selection; }
+    void setSelectionList(const clsSelectionList* selection_list_);
+    clsSelectionList& getSelectionList() { return m_selection; }
     void setWDOQuantity(const clsWDOQuantity* quantity_);
     clsWDOQuantity* getWDOQuantity() const { return m_quantity.get(); }
     bool synchronizeWDOQuantity();
@@ -93,9 +95,9 @@ public:
     bool deleteRecord();
     bool addRecord(const WDOColumnValuePairs* pairs_, const clsItemDescList* binary_formatting_list_);
     bool editRecord(int position_, const WDOColumnValuePairs* pairs_, const clsItemDescList* binary_formatting_list_);
-    bool editMultipleRecords(const QList<int>* selection_, const WDOColumnValuePairs* pairs_,
+    bool editMultipleRecords(const clsSelectionList* selection_, const WDOColumnValuePairs* pairs_,
                              const clsItemDescList* binary_formatting_list_);
-    bool deleteRecords(const QList<int>* selection_);
+    bool deleteRecords(const clsSelectionList* selection_);
     void setFieldValue(const QString& field_name_, QVariant& value_);
     QVariant getFieldValue(const QString& field_name_);
     std::unique_ptr<clsWDORecordset> getAllColumnsForCurrentRow();
@@ -155,7 +157,7 @@ private:
     std::unique_ptr<clsWDORecordset> secondRecordsetFor(const WDOColumnValuePairs* pairs);
 
     std::unique_ptr<clsWDORecordsetOptions> m_options;
-    QList<int> m_selection;
+    clsSelectionList m_selection;
     std::unique_ptr<clsWDOQuantity> m_quantity;
     std::unique_ptr<clsWDOCommand> m_openedOnCommand;
     std::unique_ptr<clsWDORecordsetOptions> m_openedOnOptions;

@@ -189,9 +189,9 @@ std::shared_ptr<clsWDOOptions> clsWDOSession::getWDOOptions() const
     return options;
 }
 
-void clsWDOSession::setPrintSelection(const QList<int>* print_selection_) { m_recordset->setSelectionList(print_selection_); }
+void clsWDOSession::setPrintSelection(const clsSelectionList* print_selection_) { m_recordset->setSelectionList(print_selection_); }
 
-QList<int>* clsWDOSession::getPrintSelection() const { return m_recordset ? &m_recordset->getSelectionList() : nullptr; }
+clsSelectionList* clsWDOSession::getPrintSelection() const { return m_recordset ? &m_recordset->getSelectionList() : nullptr; }
 
 // ---- renames, filter, comparison
 

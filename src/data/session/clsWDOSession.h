@@ -2,6 +2,7 @@
 
 #include "data/core/WDOEvent.h"
 #include "platform/recordset/clsEventQueue.h"
+#include "util/clsTokenValuePairList.h"
 
 #include <QList>
 #include <QPair>
@@ -25,6 +26,7 @@ class clsWDOXCatalog;
 class clsWDOXColumnList;
 class clsWDOFilter;
 class clsWDOQuantity;
+class clsSelectionList;
 
 // The handle on one record database: address, connection, command, recordset, record view and
 // automatic field updates, wired to one another and brought up to date in a fixed order.
@@ -32,7 +34,7 @@ class clsWDOSession
 {
 public:
     // Column name and value pairs to match, in order.
-    using ColumnValueList = QList<QPair<QString, QVariant>>;
+    using ColumnValueList = clsTokenValuePairList;
     // Shows the record-selection prompt over several matching records; false when cancelled.
     using RecordSelector = std::function<bool(clsWDOSession& matches, bool allowMultiple)>;
 
@@ -71,8 +73,8 @@ public:
                         const QVariantList* prm_values_, bool is_row_returning_,
                         std::shared_ptr<clsWDORecordset>* wdo_recordset_);
     bool resetConnection();
-    void setPrintSelection(const QList<int>* print_selection_);
-    QList<int>* getPrintSelection() const;
+    void setPrintSelection(const clsSelectionList* print_selection_);
+    clsSelectionList* getPrintSelection() const;
     std::shared_ptr<clsWDOQuantity> getDBQuantity() const { return m_quantity; }
     QString peekErrorMessage() const { return m_error; }
     QString readErrorMessage();

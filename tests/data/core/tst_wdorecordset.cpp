@@ -208,6 +208,38 @@ private slots:
         QVERIFY(check.value(0).toByteArray().startsWith("\x89PNG"));
     }
 
+    // The print selection follows the row count: a selection of every row stays whole, a
+    // partial one loses the rows that are gone, and the rows edited are the selected ones.
+    void printSelectionFollowsRows_data() { engines_data(); }
+    void printSelectionFollowsRows()
+    {
+        TestDatabase* db = database();
+        if (!db) QSKIP("engine not available");
+        QVERIFY(makePeople(db));
+        clsWDOSession session;
+        pointAt(session, db);
+        clsWDORecordset* rs = session.getRecordset().get();
+        QVERIFY(session.fetchRecords(true));
+        clsSelectionList& selection = rs->getSelectionList();
+        QCOMPARE(selection.getListMax(), 4);
+        QCOMPARE(selection.getNumberOfItems(), 0);
+
+        selection.selectAll();
+        const WDOColumnValuePairs added = {{QStringLiteral("Name"), QStringLiteral("Added")}};
+        QVERIFY2(rs->addRecord(&added, nullptr), qPrintable(rs->peekErrorMessage()));
+        QCOMPARE(selection.getRangeList(), QStringLiteral("1-5"));
+
+        selection.selectRangeList(QStringLiteral("2,4-5"));
+        const WDOColumnValuePairs copies = {{QStringLiteral("Copies"), QStringLiteral("9")}};
+        QVERIFY2(rs->editMultipleRecords(&selection, &copies, nullptr), qPrintable(rs->peekErrorMessage()));
+        QCOMPARE(countWhere(db, QStringLiteral("\"Copies\" = '9'")), 3);
+
+        const clsSelectionList last = *selection.getSublist(5, 5);
+        QVERIFY2(rs->deleteRecords(&last), qPrintable(rs->peekErrorMessage()));
+        QCOMPARE(selection.getRangeList(), QStringLiteral("2,4"));
+        QCOMPARE(selection.getListMax(), 4);
+    }
+
     void editAndDelete_data() { engines_data(); }
     void editAndDelete()
     {
@@ -223,7 +255,7 @@ private slots:
 
         const WDOColumnValuePairs pairs = {{QStringLiteral("Name"), QStringLiteral("Longer than fifty characters, which the column cannot hold at all")}};
         QVERIFY2(rs->editRecord(2, &pairs, nullptr), qPrintable(rs->peekErrorMessage()));
-        QCOMPARE(countWhere(db, QStringLiteral("\"Name\" = ?"), {pairs.first().second.toString().left(50)}), 1);
+        QCOMPARE(countWhere(db, QStringLiteral("\"Name\" = ?"), {pairs.getValueAtIndex(1).toString().left(50)}), 1);
 
         // A value that is no picture cannot be stored as one: reported, and the row is left as it was.
         const WDOColumnValuePairs badPicture = {{QStringLiteral("Name"), QStringLiteral("Changed")},
@@ -237,7 +269,7 @@ private slots:
         QVERIFY2(rs->editRecord(1, &newDate, nullptr), qPrintable(rs->peekErrorMessage()));
         QCOMPARE(countWhere(db, QStringLiteral("\"Born\" = ?"), {QDateTime(QDate(1999, 9, 9), QTime(0, 0))}), 1);
 
-        QList<int> none;
+        const clsSelectionList none;
         QVERIFY(!rs->editMultipleRecords(&none, &pairs, nullptr));
         QVERIFY(errors.last().startsWith(QStringLiteral("No records are selected for edit.")));
 
@@ -250,11 +282,11 @@ private slots:
 
         QVERIFY(rs->requeryRecordset());
         QCOMPARE(rs->getRecordCount(), 3);
-        rs->getSelectionList() = {1, 3};
-        const QList<int> selection = {1, 3};
+        rs->getSelectionList().selectRangeList(QStringLiteral("1,3"));
+        const clsSelectionList selection = rs->getSelectionList();
         QVERIFY2(rs->deleteRecords(&selection), qPrintable(rs->peekErrorMessage()));
         QCOMPARE(rs->getRecordCount(), 1);
-        QCOMPARE(rs->getSelectionList(), QList<int>{1});
+        QCOMPARE(rs->getSelectionList().getRangeList(), QStringLiteral("1"));
         QCOMPARE(countWhere(db, QStringLiteral("1 = 1")), 1);
 
         clsWDORecordset closed;
@@ -306,7 +338,7 @@ private slots:
         QVERIFY(rs->doesFilterApplyToCurrentRow(&noFilter));
         QVERIFY(!rs->doesFilterApplyToCurrentRow(nullptr));
 
-        rs->getSelectionList() = {1, 2, 3, 4};
+        rs->getSelectionList().selectRangeList(QStringLiteral("1-4"));
         QList<int> quantities;
         QVERIFY(rs->readQuantities(quantities, QStringLiteral("Copies")));
         QCOMPARE(quantities, (QList<int>{3, 0, 0, 2}));
@@ -562,14 +594,17 @@ private slots:
     {
         clsWDORecordset a;
         a.getRecordsetOptions()->setImageFormat(ifOLEBitmap);
-        a.getSelectionList() = {2, 5};
+        a.getSelectionList().selectRangeList(QStringLiteral("2,5-7"));
         a.getWDOQuantity()->setQuantityColumn(QStringLiteral("Copies"));
         const QString block = a.writeObject();
         const auto& s = TaggedTextSerializer::instance();
         clsWDORecordset b;
         b.readObject(s.readBlock(block, QStringLiteral("Recordset")));
         QVERIFY(b.isSameAs(&a));
-        QCOMPARE(b.getSelectionList(), (QList<int>{2, 5}));
+        QCOMPARE(b.getSelectionList().getRangeList(), QStringLiteral("2,5-7"));
+        // A session stored when the selection listed each position still reads.
+        b.readObject(QStringLiteral("<SelectionList>\r\n<Items><V>4</V><V>2</V><V>3</V></Items>\r\n</SelectionList>"));
+        QCOMPARE(b.getSelectionList().getRangeList(), QStringLiteral("2-4"));
         QCOMPARE(b.getWDOQuantity()->getQuantityColumn(), QStringLiteral("Copies"));
         // A block without its quantity leaves the quantity as it was.
         b.readObject(s.readBlock(a.getRecordsetOptions()->writeObject(), QStringLiteral("RecordsetOptions")));

@@ -182,7 +182,8 @@ private slots:
         auto session = openSession(m_db.connectionString());
         session->getCommand()->setLinkedTable(QStringLiteral("Attendee"));
         QVERIFY(session->fetchRecords(false));
-        const QList<int> selection = {1, 3};
+        clsSelectionList selection;
+        selection.selectRangeList(QStringLiteral("1,3"));
         session->setPrintSelection(&selection);
         auto quantity = session->getDBQuantity();
         quantity->setApplyToPrinting(true);

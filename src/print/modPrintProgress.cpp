@@ -1,0 +1,33 @@
+#include "print/modPrintProgress.h"
+
+namespace modPrintProgress {
+namespace {
+Maker& maker()
+{
+    static Maker m;
+    return m;
+}
+
+std::shared_ptr<infPrintProgress>& window()
+{
+    static std::shared_ptr<infPrintProgress> w;
+    return w;
+}
+} // namespace
+
+void setPrintProgressMaker(Maker m)
+{
+    maker() = std::move(m);
+    window().reset();
+}
+
+std::shared_ptr<infPrintProgress> getPrintProgress()
+{
+    if (!window() && maker())
+        window() = maker()();
+    return window();
+}
+
+void releasePrintProgress() { window().reset(); }
+
+} // namespace modPrintProgress

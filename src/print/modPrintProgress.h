@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class clsArrayList;
+class clsDrawContext;
+
+// The print engine's progress window as the engine sees it: asked once per label, it shows the
+// progress, lets the user's input run and says whether printing is to stop.
+class infPrintProgress
+{
+public:
+    virtual ~infPrintProgress() = default;
+    // cancelCurrentJob and freezePrompting go in and come back changed by the window.
+    virtual bool shouldPrintingBeStopped(const clsDrawContext* context, int side, const clsArrayList* layers,
+                                         const clsArrayList* idModules, bool& cancelCurrentJob,
+                                         bool& freezePrompting) = 0;
+};
+
+// Where the progress window is installed: the program installs the window's maker with its
+// windows; without one (tests, headless runs) nothing asks printing to stop.
+namespace modPrintProgress {
+using Maker = std::function<std::shared_ptr<infPrintProgress>()>;
+void setPrintProgressMaker(Maker maker);
+// The progress window, made when it does not exist yet; none without a maker.
+std::shared_ptr<infPrintProgress> getPrintProgress();
+// Drops the progress window (the next question makes a new one).
+void releasePrintProgress();
+} // namespace modPrintProgress
