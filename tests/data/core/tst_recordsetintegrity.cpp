@@ -3,6 +3,7 @@
 // time zone that differs from the server's, and rows kept through resync and a failed requery.
 // SQLite, PostgreSQL and, where it applies, the SQLite file through ODBC.
 #include "common/TestDatabase.h"
+#include "data/core/modADO.h"
 #include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoConnection.h"
 #include "platform/recordset/AdoRecordset.h"
@@ -415,32 +416,37 @@ private slots:
     }
 
     // Whole numbers of 64 bits and exact decimals keep every digit, from the field to the
-    // database and back, whether the field is given a number or text.
+    // database and back, whether the field is given a number or text, directly or through the
+    // data layer's field setter.
     void exactNumbers_data()
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("columnType");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("dataLayer");
         const qlonglong big = 9007199254740995LL;
         for (const QString& e : {TestDatabase::kSQLite, TestDatabase::kPostgreSQL}) {
             const auto row = [&e](const char* name) -> QTestData& { return QTest::newRow(qPrintable(e + QLatin1Char(' ') + QLatin1String(name))); };
-            row("bigint as number") << e << "BIGINT" << QVariant(big) << "9007199254740995";
-            row("bigint as text") << e << "BIGINT" << QVariant(QStringLiteral("9007199254740995")) << "9007199254740995";
-            row("negative bigint") << e << "BIGINT" << QVariant(-big) << "-9007199254740995";
-            row("largest bigint") << e << "BIGINT" << QVariant(std::numeric_limits<qlonglong>::max()) << "9223372036854775807";
+            row("bigint as number") << e << "BIGINT" << QVariant(big) << "9007199254740995" << false;
+            row("bigint as text") << e << "BIGINT" << QVariant(QStringLiteral("9007199254740995")) << "9007199254740995" << false;
+            row("bigint as text, data layer") << e << "BIGINT" << QVariant(QStringLiteral("9007199254740995")) << "9007199254740995" << true;
+            row("negative bigint") << e << "BIGINT" << QVariant(-big) << "-9007199254740995" << false;
+            row("largest bigint") << e << "BIGINT" << QVariant(std::numeric_limits<qlonglong>::max()) << "9223372036854775807" << false;
         }
         // SQLite keeps a decimal of more than 15 digits only when it is whole (as an integer).
-        QTest::newRow("sqlite whole decimal") << TestDatabase::kSQLite << "NUMERIC(18,4)" << QVariant(big) << "9007199254740995";
+        QTest::newRow("sqlite whole decimal") << TestDatabase::kSQLite << "NUMERIC(18,4)" << QVariant(big) << "9007199254740995" << false;
         QTest::newRow("sqlite whole decimal as text") << TestDatabase::kSQLite << "NUMERIC(18,4)"
-                                                      << QVariant(QStringLiteral("9007199254740995")) << "9007199254740995";
+                                                      << QVariant(QStringLiteral("9007199254740995")) << "9007199254740995" << false;
         const auto pg = [](const char* name) -> QTestData& { return QTest::newRow(qPrintable(QStringLiteral("postgresql ") + QLatin1String(name))); };
         pg("decimal as text") << TestDatabase::kPostgreSQL << "NUMERIC(18,4)" << QVariant(QStringLiteral("12345678901234.5678"))
-                              << "12345678901234.5678";
+                              << "12345678901234.5678" << false;
+        pg("decimal as text, data layer") << TestDatabase::kPostgreSQL << "NUMERIC(18,4)"
+                                          << QVariant(QStringLiteral("12345678901234.5678")) << "12345678901234.5678" << true;
         pg("negative decimal") << TestDatabase::kPostgreSQL << "NUMERIC(18,4)" << QVariant(QStringLiteral("-99999999999999.9999"))
-                               << "-99999999999999.9999";
-        pg("small decimal") << TestDatabase::kPostgreSQL << "NUMERIC(18,4)" << QVariant(0.1) << "0.1";
-        pg("whole decimal") << TestDatabase::kPostgreSQL << "NUMERIC(20,0)" << QVariant(big) << "9007199254740995";
+                               << "-99999999999999.9999" << false;
+        pg("small decimal") << TestDatabase::kPostgreSQL << "NUMERIC(18,4)" << QVariant(0.1) << "0.1" << false;
+        pg("whole decimal") << TestDatabase::kPostgreSQL << "NUMERIC(20,0)" << QVariant(big) << "9007199254740995" << false;
     }
     void exactNumbers()
     {
@@ -448,13 +454,17 @@ private slots:
         QFETCH(QString, columnType);
         QFETCH(QVariant, value);
         QFETCH(QString, text);
+        QFETCH(bool, dataLayer);
         auto c = connect(engine);
         if (!c) QSKIP("engine not available");
         recreate(c, QStringLiteral("Numbers"), identity(c) + QStringLiteral(", \"N\" ") + columnType);
         AdoRecordset rs;
         QVERIFY(rs.open(QStringLiteral("SELECT * FROM \"Numbers\""), c));
         QVERIFY(rs.addNew());
-        QVERIFY2(rs.field(QStringLiteral("N")).setValue(value), qPrintable(rs.errorDescription()));
+        if (dataLayer)
+            QVERIFY2(modADO::setADODBFieldValue(rs.field(QStringLiteral("N")), value, 0, 0), qPrintable(rs.errorDescription()));
+        else
+            QVERIFY2(rs.field(QStringLiteral("N")).setValue(value), qPrintable(rs.errorDescription()));
         QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
         QCOMPARE(count(c, QStringLiteral("Numbers"), QStringLiteral(" WHERE \"N\" = ") + text), 1);
 
