@@ -1447,6 +1447,14 @@ bool AdoRecordset::update()
         if (s.writesToSource() && !s.writeUpdate(*row, values))
             return false;
         row->values = values;
+        // The row takes what the source stored (a column may round or pad a value), so that the
+        // next edit's criteria match it.
+        if (s.writesToSource() && s.changed.contains(true)) {
+            bool found = false;
+            AdoRow stored = *row;
+            if (s.reread(stored, &found) && found)
+                row->values = stored.values;
+        }
     }
     s.editMode = adEditNone;
     s.pending.clear();
