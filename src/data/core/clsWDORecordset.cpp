@@ -25,6 +25,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -233,8 +234,17 @@ bool clsWDORecordset::requeryRecordset()
     int mark = 0;
     if (supports(m_ado, Ado::adBookmark))
         mark = m_ado->bookmark().isValid() ? m_ado->bookmark().toInt() : 0;
-    if (!reOpenRecordset())
+    // The rows run anew into a recordset of their own: a run that fails leaves the rows and the
+    // position the user had, and says why.
+    AdoRecordsetPtr previous = std::exchange(m_ado, std::make_shared<AdoRecordset>());
+    if (!reOpenRecordset()) {
+        const QString error = m_error;
+        closeRecordset();
+        m_ado = previous;
+        if (!error.isEmpty())
+            m_error = error;
         return false;
+    }
     if (mark > 0 && supports(m_ado, Ado::adBookmark) && m_ado->bookmark().toInt() != mark)
         m_ado->setBookmark(mark);
     synchronizeSelectionList();

@@ -3,7 +3,12 @@
 // time zone that differs from the server's, and rows kept through resync and a failed requery.
 // SQLite, PostgreSQL and, where it applies, the SQLite file through ODBC.
 #include "common/TestDatabase.h"
+#include "data/core/clsWDOAddress.h"
+#include "data/core/clsWDORecordset.h"
 #include "data/core/modADO.h"
+#include "data/kinds/modWDODBTypes.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
 #include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoConnection.h"
 #include "platform/recordset/AdoRecordset.h"
@@ -447,6 +452,7 @@ private slots:
                                << "-99999999999999.9999" << false;
         pg("small decimal") << TestDatabase::kPostgreSQL << "NUMERIC(18,4)" << QVariant(0.1) << "0.1" << false;
         pg("whole decimal") << TestDatabase::kPostgreSQL << "NUMERIC(20,0)" << QVariant(big) << "9007199254740995" << false;
+        pg("rounded by the column") << TestDatabase::kPostgreSQL << "NUMERIC(18,2)" << QVariant(QStringLiteral("1.005")) << "1.01" << false;
     }
     void exactNumbers()
     {
@@ -474,10 +480,12 @@ private slots:
         QCOMPARE(read.toString(), text);
         if (columnType == QLatin1String("BIGINT"))
             QCOMPARE(read.metaType().id(), int(QMetaType::LongLong));
-        // Written back unchanged through the update's criteria, and changed by one unit.
-        QVERIFY(again.field(QStringLiteral("ID")).isValid());
-        QVERIFY(again.field(QStringLiteral("N")).setValue(read));
-        QVERIFY2(again.update(), qPrintable(again.errorDescription()));
+        // Written again twice: the second update's criteria match what the first one stored.
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(again.field(QStringLiteral("N")).setValue(value));
+            QVERIFY2(again.update(), qPrintable(again.errorDescription()));
+        }
+        QCOMPARE(again.value(QStringLiteral("N")).toString(), text);
         QCOMPARE(count(c, QStringLiteral("Numbers"), QStringLiteral(" WHERE \"N\" = ") + text), 1);
     }
 
@@ -583,6 +591,43 @@ private slots:
         QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("C"));
         QVERIFY(rs.field(QStringLiteral("Age")).setValue(5));
         QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+    }
+
+    // The same through the data layer's recordset, which runs its command anew.
+    void failedRequeryKeepsRowsInDataLayer_data() { addEngines({TestDatabase::kSQLite, TestDatabase::kPostgreSQL}); }
+    void failedRequeryKeepsRowsInDataLayer()
+    {
+        QFETCH(QString, engine);
+        auto c = connect(engine);
+        if (!c) QSKIP("engine not available");
+        recreate(c, QStringLiteral("Again"), identity(c) + QStringLiteral(", \"Name\" VARCHAR(20), \"Age\" INTEGER"));
+        for (const char* name : {"A", "B", "C"})
+            QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Again\" (\"Name\", \"Age\") VALUES (?, 1)"), {QString::fromLatin1(name)}));
+        TestDatabase* db = m_dbs.at(engine).get();
+        clsWDOAddress address;
+        address.setDBType(engine == TestDatabase::kSQLite ? dskAccess : dskConnectionString);
+        address.setConnectionSettings(engine == TestDatabase::kSQLite ? db->sqlitePath() : db->connectionString());
+        clsWDOSession session;
+        session.setAddress(&address);
+        session.getCommand()->setCommandType(cmdSelectStatement);
+        session.getCommand()->setLinkedTable(QStringLiteral("Again"));
+        QVERIFY2(session.fetchRecords(false), qPrintable(session.peekErrorMessage()));
+        clsWDORecordset* rs = session.getRecordset().get();
+        QCOMPARE(rs->getRecordCount(), 3);
+        QVERIFY(rs->setAbsolutePosition(2, false));
+        QVERIFY(c->execute(QStringLiteral("ALTER TABLE \"Again\" RENAME TO \"Away\"")));
+
+        QVERIFY(!rs->requeryRecordset());
+        QVERIFY(!rs->readErrorMessage().isEmpty());
+        QVERIFY(rs->isRecordsetOpen());
+        QCOMPARE(rs->getRecordCount(), 3);
+        QCOMPARE(rs->getAbsolutePosition(), 2);
+        QCOMPARE(rs->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("B"));
+
+        QVERIFY(c->execute(QStringLiteral("ALTER TABLE \"Away\" RENAME TO \"Again\"")));
+        QVERIFY(c->execute(QStringLiteral("DELETE FROM \"Again\" WHERE \"Name\" = 'C'")));
+        QVERIFY(rs->requeryRecordset());
+        QCOMPARE(rs->getRecordCount(), 2);
     }
 
     void cleanupTestCase() { m_dbs.clear(); }
