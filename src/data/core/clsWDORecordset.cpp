@@ -341,15 +341,18 @@ int clsWDORecordset::getAbsolutePosition() const
 bool clsWDORecordset::setAbsolutePosition(int position_, bool resync_)
 {
     const int previous = getAbsolutePosition();
+    const QVariant previousMark = m_ado ? m_ado->bookmark() : QVariant();
     if (!AdoRecordsetUtilities::setAbsolutePosition(m_ado, position_))
         return false;
     if (!resync_ || !supportsResync())
         return true;
     if (resyncCurrentRow())
         return true;
-    // The row is gone at the source: go back to where the recordset stood.
-    if (previous > 0 && previous != position_)
-        AdoRecordsetUtilities::setAbsolutePosition(m_ado, previous);
+    // The row is gone at the source (and out of the recordset): go back to the row the recordset
+    // stood on, wherever the removal moved it.
+    if (previous > 0 && previous != position_ && previousMark.isValid())
+        m_ado->setBookmark(previousMark);
+    synchronizeSelectionList();
     return false;
 }
 

@@ -74,6 +74,18 @@ private:
             QTest::newRow(qPrintable(e)) << e;
     }
 
+    // A data-layer session on a table of the engine's database.
+    void pointAt(clsWDOSession& session, const QString& engine, const QString& table)
+    {
+        TestDatabase* db = m_dbs.at(engine).get();
+        clsWDOAddress address;
+        address.setDBType(engine == TestDatabase::kSQLite ? dskAccess : dskConnectionString);
+        address.setConnectionSettings(engine == TestDatabase::kSQLite ? db->sqlitePath() : db->connectionString());
+        session.setAddress(&address);
+        session.getCommand()->setCommandType(cmdSelectStatement);
+        session.getCommand()->setLinkedTable(table);
+    }
+
     static QString q(const AdoConnectionPtr& c, const QString& name) { return c->dialect().quoteIdentifier(name); }
 
     static QString identity(const AdoConnectionPtr& c)
@@ -557,6 +569,28 @@ private slots:
         QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("A"));
     }
 
+    // The data layer moves to a row with a resync: a row gone at the source leaves the recordset,
+    // and the recordset stays on the row it stood on.
+    void resyncInDataLayerDropsGoneRow_data() { addEngines({TestDatabase::kSQLite, TestDatabase::kPostgreSQL}); }
+    void resyncInDataLayerDropsGoneRow()
+    {
+        QFETCH(QString, engine);
+        auto c = connect(engine);
+        if (!c) QSKIP("engine not available");
+        recreate(c, QStringLiteral("Sync"), identity(c) + QStringLiteral(", \"Name\" VARCHAR(20), \"Age\" INTEGER"));
+        for (const char* name : {"A", "B", "C"})
+            QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Sync\" (\"Name\", \"Age\") VALUES (?, 1)"), {QString::fromLatin1(name)}));
+        clsWDOSession session;
+        pointAt(session, engine, QStringLiteral("Sync"));
+        QVERIFY2(session.fetchRecords(false), qPrintable(session.peekErrorMessage()));
+        clsWDORecordset* rs = session.getRecordset().get();
+        QVERIFY(rs->setAbsolutePosition(3, false));
+        QVERIFY(c->execute(QStringLiteral("DELETE FROM \"Sync\" WHERE \"Name\" = 'B'")));
+        QVERIFY(!rs->setAbsolutePosition(2, true));
+        QCOMPARE(rs->getRecordCount(), 2);
+        QCOMPARE(rs->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("C"));
+    }
+
     // A requery that fails keeps the rows, the filter, the order and the position, and says why.
     void failedRequeryKeepsRows_data() { addEngines({TestDatabase::kSQLite, TestDatabase::kPostgreSQL}); }
     void failedRequeryKeepsRows()
@@ -603,14 +637,8 @@ private slots:
         recreate(c, QStringLiteral("Again"), identity(c) + QStringLiteral(", \"Name\" VARCHAR(20), \"Age\" INTEGER"));
         for (const char* name : {"A", "B", "C"})
             QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Again\" (\"Name\", \"Age\") VALUES (?, 1)"), {QString::fromLatin1(name)}));
-        TestDatabase* db = m_dbs.at(engine).get();
-        clsWDOAddress address;
-        address.setDBType(engine == TestDatabase::kSQLite ? dskAccess : dskConnectionString);
-        address.setConnectionSettings(engine == TestDatabase::kSQLite ? db->sqlitePath() : db->connectionString());
         clsWDOSession session;
-        session.setAddress(&address);
-        session.getCommand()->setCommandType(cmdSelectStatement);
-        session.getCommand()->setLinkedTable(QStringLiteral("Again"));
+        pointAt(session, engine, QStringLiteral("Again"));
         QVERIFY2(session.fetchRecords(false), qPrintable(session.peekErrorMessage()));
         clsWDORecordset* rs = session.getRecordset().get();
         QCOMPARE(rs->getRecordCount(), 3);
