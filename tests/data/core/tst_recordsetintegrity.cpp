@@ -33,8 +33,8 @@ class tst_RecordsetIntegrity : public QObject
     Q_OBJECT
 
 public:
-    // A client time zone that differs from the test server's (which runs on UTC): date-times
-    // without zone must not move.
+    // A client time zone other than UTC, the test server's zone and the one Qt's PostgreSQL
+    // driver converts date-times to: date-times without zone must not move.
     static void initMain()
     {
         qputenv("TZ", "America/New_York");
