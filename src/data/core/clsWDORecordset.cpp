@@ -27,6 +27,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -219,8 +220,17 @@ bool clsWDORecordset::requeryRecordset()
     int mark = 0;
     if (supports(m_ado, Ado::adBookmark))
         mark = m_ado->bookmark().isValid() ? m_ado->bookmark().toInt() : 0;
-    if (!reOpenRecordset())
+    // The rows run anew into a recordset of their own: a run that fails leaves the rows and the
+    // position the user had, and says why.
+    AdoRecordsetPtr previous = std::exchange(m_ado, std::make_shared<AdoRecordset>());
+    if (!reOpenRecordset()) {
+        const QString error = m_error;
+        closeRecordset();
+        m_ado = previous;
+        if (!error.isEmpty())
+            m_error = error;
         return false;
+    }
     if (mark > 0 && supports(m_ado, Ado::adBookmark) && m_ado->bookmark().toInt() != mark)
         m_ado->setBookmark(mark);
     synchronizeSelectionList();
@@ -303,15 +313,18 @@ int clsWDORecordset::getAbsolutePosition() const
 bool clsWDORecordset::setAbsolutePosition(int position_, bool resync_)
 {
     const int previous = getAbsolutePosition();
+    const QVariant previousMark = m_ado ? m_ado->bookmark() : QVariant();
     if (!AdoRecordsetUtilities::setAbsolutePosition(m_ado, position_))
         return false;
     if (!resync_ || !supportsResync())
         return true;
     if (resyncCurrentRow())
         return true;
-    // The row is gone at the source: go back to where the recordset stood.
-    if (previous > 0 && previous != position_)
-        AdoRecordsetUtilities::setAbsolutePosition(m_ado, previous);
+    // The row is gone at the source (and out of the recordset): go back to the row the recordset
+    // stood on, wherever the removal moved it.
+    if (previous > 0 && previous != position_ && previousMark.isValid())
+        m_ado->setBookmark(previousMark);
+    synchronizeSelectionList();
     return false;
 }
 

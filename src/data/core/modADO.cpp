@@ -33,13 +33,20 @@ QDateTime currentValueForType(int type)
     }
 }
 
-double leadingNumber(const QString& text, bool allowComma)
+// The number a text starts with, as the field takes it: its digits as they stand, so that a
+// 64-bit whole number or an exact decimal loses none on the way; exponent form as a double.
+QVariant leadingNumber(const QString& text, bool allowComma)
 {
-    if (allowComma)
-        return StringUtilities::toNumber(text);
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][-+]?\\d+)?"));
-    const auto m = re.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+    static const QRegularExpression point(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][-+]?\\d+)?"));
+    static const QRegularExpression pointOrComma(QStringLiteral("^\\s*[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?"));
+    const auto m = (allowComma ? pointOrComma : point).match(text);
+    if (!m.hasMatch())
+        return 0.0;
+    QString number = m.captured(0).trimmed();
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!m.captured(3).isEmpty())
+        return number.toDouble();
+    return number;
 }
 
 } // namespace

@@ -9,6 +9,105 @@
 
 using namespace Ado;
 
+namespace {
+
+// Position just past the quoted name or literal, the comment or the character at i.
+int skipSqlToken(const QString& sql, int i)
+{
+    const int n = int(sql.size());
+    const QChar c = sql.at(i);
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+        const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+        for (++i; i < n; ++i) {
+            if (sql.at(i) != close) continue;
+            if (close != QLatin1Char(']') && i + 1 < n && sql.at(i + 1) == close) { ++i; continue; }
+            return i + 1;
+        }
+        return n;
+    }
+    if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+        const int end = int(sql.indexOf(QLatin1Char('\n'), i));
+        return end < 0 ? n : end;
+    }
+    if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+        const int end = int(sql.indexOf(QStringLiteral("*/"), i + 2));
+        return end < 0 ? n : end + 2;
+    }
+    return i + 1;
+}
+
+// A stored CREATE TABLE text taken apart: the column definitions and table constraints between
+// its parentheses as written (comments and layout kept), and what follows the closing one.
+struct TableDefinition
+{
+    QStringList items;
+    QString tail;   // ")" and the table options (WITHOUT ROWID, STRICT)
+};
+
+bool parseTableDefinition(const QString& sql, TableDefinition& out)
+{
+    const int n = int(sql.size());
+    int i = 0;
+    while (i < n && sql.at(i) != QLatin1Char('('))
+        i = skipSqlToken(sql, i);
+    if (i >= n)
+        return false;
+    int depth = 0, start = ++i;
+    for (; i < n; i = skipSqlToken(sql, i)) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            if (depth-- == 0) {
+                out.items << sql.mid(start, i - start);
+                out.tail = sql.mid(i);
+                return true;
+            }
+        } else if (c == QLatin1Char(',') && depth == 0) {
+            out.items << sql.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    return false;
+}
+
+// The first word of a definition item, upper-cased, or its first name unquoted (quoted = true).
+QString firstWordOf(const QString& item, bool* quoted)
+{
+    const int n = int(item.size());
+    int i = 0;
+    while (i < n) {
+        const QChar c = item.at(i);
+        if (c.isSpace()) { ++i; continue; }
+        const int next = skipSqlToken(item, i);
+        if (c == QLatin1Char('-') || c == QLatin1Char('/')) {
+            if (next > i + 1) { i = next; continue; }   // a comment
+            return QString();
+        }
+        *quoted = c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[');
+        if (*quoted) {
+            QString name = item.mid(i + 1, next - i - 2);
+            if (c != QLatin1Char('[')) name.replace(QString(c) + c, QString(c));
+            return name;
+        }
+        int end = i;
+        while (end < n && (item.at(end).isLetterOrNumber() || item.at(end) == QLatin1Char('_'))) ++end;
+        return item.mid(i, end - i);
+    }
+    return QString();
+}
+
+bool isTableConstraint(const QString& item)
+{
+    bool quoted = false;
+    const QString word = firstWordOf(item, &quoted).toUpper();
+    static const QStringList keywords = {QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"),
+                                         QStringLiteral("CHECK"), QStringLiteral("FOREIGN")};
+    return !quoted && keywords.contains(word);
+}
+
+} // namespace
+
 AdoCatalog::AdoCatalog(const AdoConnectionPtr& connection) : m_connection(connection) {}
 
 QString AdoCatalog::placeholderColumnName() { return QStringLiteral("RallyonNewTableColumn"); }
@@ -399,32 +498,9 @@ bool AdoCatalog::addColumn(const QString& tableName, AdoColumnInfo& column)
     }
     bool ok;
     if (m_connection->engine() == Engine::SQLite && (column.autoIncrement || hasPlaceholder)) {
-        // SQLite adds no key column by ALTER TABLE: a table that holds only the placeholder, or
-        // that gets an auto-number key, is built anew with its rows copied over.
-        const QList<AdoColumnInfo> existing = columns(tableName);
-        QStringList defs, names;
-        for (const AdoColumnInfo& c : existing) {
-            AdoColumnInfo copy = c;
-            if (copy.autoIncrement && column.autoIncrement) copy.autoIncrement = false;
-            defs << columnDefinition(copy, true);
-            names << d.quoteIdentifier(c.name);
-        }
-        defs << columnDefinition(column, true);
-        const QString temp = d.quoteIdentifier(tableName + QStringLiteral(" (rebuild)"));
-        const bool ownTransaction = !m_connection->inTransaction();
-        if (ownTransaction && !m_connection->beginTrans()) {
-            m_error = m_connection->errorDescription();
-            return false;
-        }
-        ok = run(QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, defs.join(QStringLiteral(", "))));
-        if (ok && !names.isEmpty())
-            ok = run(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(temp, names.join(QStringLiteral(", ")), table));
-        if (ok) ok = run(QStringLiteral("DROP TABLE %1").arg(table));
-        if (ok) ok = run(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, table));
-        if (ownTransaction) {
-            if (ok) ok = m_connection->commitTrans();
-            else m_connection->rollbackTrans();
-        }
+        // SQLite adds no key column by ALTER TABLE: the table is built anew from its own
+        // definition with the column added (and the placeholder taken out).
+        ok = rebuildSQLiteTable(tableName, column);
     } else {
         ok = run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, columnDefinition(column, false)));
         if (ok && hasPlaceholder)
@@ -437,6 +513,146 @@ bool AdoCatalog::addColumn(const QString& tableName, AdoColumnInfo& column)
             column.type = c.type;
             column.definedSize = c.definedSize;
         }
+    return true;
+}
+
+// SQLite's procedure for a change ALTER TABLE cannot make: a new table from the stored
+// definition, changed only by the added column (and without the placeholder), takes the rows;
+// the old one is dropped, the new one takes its name, and the old one's indexes and triggers are
+// made again. Constraints, defaults, declared types and comments stay as they were written.
+bool AdoCatalog::rebuildSQLiteTable(const QString& tableName, const AdoColumnInfo& column)
+{
+    const AdoDialect& d = m_connection->dialect();
+    QSqlDatabase db = m_connection->database();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    q.addBindValue(tableName);
+    TableDefinition definition;
+    if (!q.exec() || !q.next() || !parseTableDefinition(q.value(0).toString(), definition)) {
+        m_error = QStringLiteral("The definition of the table '%1' cannot be read.").arg(tableName);
+        return false;
+    }
+    q.finish();
+
+    // The columns to copy (generated ones compute themselves), and whether a key is there already.
+    QStringList columns;
+    bool hasKey = false;
+    q.prepare(QStringLiteral("SELECT name, pk, hidden FROM pragma_table_xinfo(?)"));
+    q.addBindValue(tableName);
+    if (!q.exec()) {
+        m_error = q.lastError().text();
+        return false;
+    }
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (name == placeholderColumnName())
+            continue;
+        hasKey = hasKey || q.value(1).toInt() > 0;
+        if (q.value(2).toInt() == 0)
+            columns << d.quoteIdentifier(name);
+    }
+    q.finish();
+    if (column.autoIncrement && hasKey) {
+        m_error = QStringLiteral("The table '%1' has a primary key already: an auto-number key column cannot be added to it.").arg(tableName);
+        return false;
+    }
+
+    QStringList items;
+    bool placed = false;
+    for (const QString& item : definition.items) {
+        bool quoted = false;
+        if (firstWordOf(item, &quoted) == placeholderColumnName())
+            continue;
+        if (!placed && isTableConstraint(item)) {
+            items << QLatin1Char(' ') + columnDefinition(column, true);
+            placed = true;
+        }
+        items << item;
+    }
+    if (!placed)
+        items << QLatin1Char(' ') + columnDefinition(column, true);
+
+    // The indexes and triggers the table has (those the constraints make come back with them).
+    QStringList dependents;
+    q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = ? AND type IN ('index', 'trigger') "
+                             "AND sql IS NOT NULL ORDER BY type, rowid"));
+    q.addBindValue(tableName);
+    if (q.exec())
+        while (q.next()) dependents << q.value(0).toString();
+    q.finish();
+
+    QString temp = tableName + QStringLiteral(" (rebuild)");
+    while (!findTable(temp).isEmpty())
+        temp += QLatin1Char('_');
+    const QString newDefinition = QStringLiteral("CREATE TABLE %1 (%2%3")
+                                      .arg(d.quoteIdentifier(temp), items.join(QLatin1Char(',')), definition.tail);
+
+    // Foreign keys are off while the table is away (a setting that holds only outside a
+    // transaction), and the old renaming rule keeps views and triggers that name the table from
+    // being checked while it is gone.
+    const auto pragma = [&db](const QString& name) {
+        QSqlQuery p(db);
+        return p.exec(QStringLiteral("PRAGMA ") + name) && p.next() && p.value(0).toInt() != 0;
+    };
+    const bool foreignKeys = pragma(QStringLiteral("foreign_keys"));
+    const bool legacy = pragma(QStringLiteral("legacy_alter_table"));
+    if (foreignKeys && m_connection->inTransaction()) {
+        // Dropping the old table would delete (and cascade to) the rows that refer to it.
+        m_error = QStringLiteral("The table '%1' cannot be rebuilt inside a transaction while foreign keys are enforced.").arg(tableName);
+        return false;
+    }
+    const bool switchKeys = foreignKeys;
+    if (switchKeys)
+        run(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    if (!legacy)
+        run(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+    const bool ok = copySQLiteTable(tableName, temp, newDefinition, columns, column.autoIncrement, dependents);
+    const QString error = m_error;
+    if (!legacy)
+        run(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+    if (switchKeys)
+        run(QStringLiteral("PRAGMA foreign_keys = ON"));
+    m_error = error;
+    return ok;
+}
+
+// The steps of a rebuild that run in one transaction (a savepoint inside the caller's).
+bool AdoCatalog::copySQLiteTable(const QString& tableName, const QString& temp, const QString& definition,
+                                 const QStringList& columns, bool numberRows, const QStringList& dependents)
+{
+    const AdoDialect& d = m_connection->dialect();
+    if (!m_connection->beginTrans()) {
+        m_error = m_connection->errorDescription();
+        return false;
+    }
+    bool ok = run(definition);
+    if (ok && !columns.isEmpty())
+        ok = run(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3%4")
+                     .arg(d.quoteIdentifier(temp), columns.join(QStringLiteral(", ")), d.quoteIdentifier(tableName),
+                          numberRows ? QStringLiteral(" ORDER BY rowid") : QString()));
+    if (ok) ok = run(QStringLiteral("DROP TABLE %1").arg(d.quoteIdentifier(tableName)));
+    if (ok) ok = run(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(d.quoteIdentifier(temp), d.quoteIdentifier(tableName)));
+    for (const QString& sql : dependents)
+        if (ok) ok = run(sql);
+    if (ok) {
+        QSqlQuery check(m_connection->database());
+        check.prepare(QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check(?)"));
+        check.addBindValue(tableName);
+        if (check.exec() && check.next() && check.value(0).toInt() > 0) {
+            m_error = QStringLiteral("The rows of the table '%1' no longer meet its foreign keys.").arg(tableName);
+            ok = false;
+        }
+    }
+    if (!ok) {
+        const QString error = m_error;
+        m_connection->rollbackTrans();
+        m_error = error;
+        return false;
+    }
+    if (!m_connection->commitTrans()) {
+        m_error = m_connection->errorDescription();
+        return false;
+    }
     return true;
 }
 

@@ -82,6 +82,9 @@ public:
 private:
     bool run(const QString& sql);
     QString columnDefinition(const AdoColumnInfo& column, bool inCreate) const;
+    bool rebuildSQLiteTable(const QString& tableName, const AdoColumnInfo& column);
+    bool copySQLiteTable(const QString& tableName, const QString& temp, const QString& definition,
+                         const QStringList& columns, bool numberRows, const QStringList& dependents);
 
     AdoConnectionPtr m_connection;
     QString m_error;

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringDecoder>
+#include <QTimeZone>
 
 using namespace Ado;
 
@@ -341,6 +342,8 @@ bool AdoConnection::openPostgreSQL(const QMap<QString, QString>& keysIn)
     }
     m_engine = Engine::PostgreSQL;
     m_dialect = AdoDialect(Engine::PostgreSQL);
+    // Decimals arrive as their text, not as doubles that drop digits.
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (m_mode == adModeRead) {
         QSqlQuery q(db);
         q.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
@@ -390,6 +393,11 @@ void AdoConnection::applySessionSettings()
         q.exec(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, m_commandTimeout) * 1000));
         // Server notices ("does not exist, skipping") are no errors and stay off the console.
         q.exec(QStringLiteral("SET client_min_messages = warning"));
+        // Date-times with zone are read and written in the client's zone, as the program's
+        // date-times are; those without zone do not depend on it.
+        const QByteArray zone = QTimeZone::systemTimeZoneId();
+        if (!zone.isEmpty())
+            q.exec(QStringLiteral("SET TIME ZONE ") + m_dialect.quoteText(QString::fromUtf8(zone)));
     }
 }
 
@@ -411,12 +419,6 @@ bool AdoConnection::close()
     return true;
 }
 
-static void bindAll(QSqlQuery& q, const QVariantList& values, const AdoDialect& dialect)
-{
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, dialect.toDriverValue(values.at(i), -1));
-}
-
 bool AdoConnection::execute(const QString& sql, const QVariantList& values, int* rowsAffected)
 {
     m_error.clear();
@@ -426,16 +428,23 @@ bool AdoConnection::execute(const QString& sql, const QVariantList& values, int*
         m_error = QStringLiteral("The connection is not open.");
         return false;
     }
+    QVariantList driverValues;
+    for (const QVariant& v : values) {
+        driverValues << m_dialect.toDriverValue(v, -1);
+        m_error = m_dialect.bindError(driverValues.last());
+        if (!m_error.isEmpty())
+            return false;
+    }
     QSqlQuery q(database());
     bool ok;
     if (values.isEmpty()) {
         ok = q.exec(sql);
     } else {
         ok = q.prepare(sql);
-        if (ok) {
-            bindAll(q, values, m_dialect);
+        for (int i = 0; ok && i < driverValues.size(); ++i)
+            q.bindValue(i, driverValues.at(i));
+        if (ok)
             ok = q.exec();
-        }
     }
     if (!ok) {
         m_error = q.lastError().text();

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 using namespace Ado;
 
 AdoDialect::AdoDialect(Engine engine, const QString& identifierPrefix, const QString& identifierSuffix)
@@ -29,9 +31,17 @@ QString AdoDialect::quoteText(const QString& text) const
     return QLatin1Char('\'') + inner + QLatin1Char('\'');
 }
 
+// The date and time of a value as the engines store it; milliseconds only where there are some,
+// so whole seconds keep the form stored so far.
+static QString storedDateTimeText(const QDateTime& value)
+{
+    return value.toString(value.time().msec() != 0 ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                                   : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 QString AdoDialect::dateLiteral(const QDateTime& value) const
 {
-    const QString text = value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString text = storedDateTimeText(value);
     switch (m_engine) {
     case Engine::PostgreSQL: return QStringLiteral("TIMESTAMP '") + text + QLatin1Char('\'');
     case Engine::ODBC: return QStringLiteral("{ts '") + text + QStringLiteral("'}");
@@ -277,15 +287,56 @@ QVariant AdoDialect::toDriverValue(const QVariant& value, int adoType) const
             if (adoType == adDBDate)
                 return d.date().toString(QStringLiteral("yyyy-MM-dd"));
             if (adoType == adDBTime)
-                return d.time().toString(QStringLiteral("HH:mm:ss"));
-            return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                return d.time().toString(d.time().msec() != 0 ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+            return storedDateTimeText(d);
         }
         if (id == QMetaType::Bool)
             return value.toBool() ? 1 : 0;
     }
-    if (m_engine == Engine::PostgreSQL && AdoTypeUtilities::isBooleanType(adoType))
-        return value.toBool();
+    if (m_engine == Engine::PostgreSQL) {
+        if (AdoTypeUtilities::isBooleanType(adoType))
+            return value.toBool();
+        if (const QVariant text = postgreSQLDateText(value, adoType); text.isValid())
+            return text;
+        if (isExactDecimalType(adoType))
+            return decimalText(value);
+    }
     return value;
+}
+
+QString AdoDialect::bindError(const QVariant& value) const
+{
+    // PostgreSQL text cannot hold NUL, and the driver would cut the statement at it.
+    if (m_engine == Engine::PostgreSQL && value.metaType().id() == QMetaType::QString && value.toString().contains(QChar(0)))
+        return QStringLiteral("The text holds a NUL character (code 0), which PostgreSQL text cannot hold.");
+    return QString();
+}
+
+bool AdoDialect::isExactDecimalType(int adoType)
+{
+    return adoType == adCurrency || adoType == adDecimal || adoType == adNumeric || adoType == adVarNumeric;
+}
+
+// A date-time goes to PostgreSQL as the text of its own date and time, which a column without
+// zone keeps as it is (a column with zone reads it in the session's zone, the client's). Qt's
+// driver would send the moment in UTC, which a column without zone stores shifted.
+QVariant AdoDialect::postgreSQLDateText(const QVariant& value, int adoType) const
+{
+    const int id = value.metaType().id();
+    QDateTime d;
+    if (id == QMetaType::QDateTime)
+        d = value.toDateTime();
+    else if (id == QMetaType::QString && AdoTypeUtilities::isDateType(adoType))
+        d = parseDateText(value.toString());
+    else
+        return QVariant();
+    if (!d.isValid())
+        return QVariant();
+    if (adoType == adDBDate)
+        return d.date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (adoType == adDBTime)
+        return d.time().toString(d.time().msec() != 0 ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+    return storedDateTimeText(d);
 }
 
 QVariant AdoDialect::fromDriverValue(const QVariant& value, int adoType) const
@@ -313,6 +364,11 @@ QVariant AdoDialect::fromDriverValue(const QVariant& value, int adoType) const
         return value.toByteArray();
     if (isDecimalType(adoType)) {
         if (value.metaType().id() == QMetaType::QString) {
+            // Exact decimals arrive as text and keep every digit; binary floats become doubles.
+            if (isExactDecimalType(adoType)) {
+                const QVariant exact = exactDecimal(value.toString());
+                return exact.isValid() ? exact : value;
+            }
             bool ok = false;
             const double d = value.toString().toDouble(&ok);
             return ok ? QVariant(d) : value;
@@ -321,16 +377,23 @@ QVariant AdoDialect::fromDriverValue(const QVariant& value, int adoType) const
     }
     if (isNumericType(adoType)) {
         const int id = value.metaType().id();
+        // A whole number that does not fit the column's declared width stays 64 bits wide.
+        const auto sized = [adoType](qlonglong n) {
+            const bool wide = adoType == adBigInt || adoType == adUnsignedInt || adoType == adUnsignedBigInt;
+            return wide || n != qlonglong(int(n)) ? QVariant(n) : QVariant(int(n));
+        };
         if (id == QMetaType::QString || id == QMetaType::Double) {
             bool ok = false;
             const qlonglong n = value.toLongLong(&ok);
             if (ok)
-                return adoType == adBigInt || adoType == adUnsignedInt || adoType == adUnsignedBigInt
-                           ? QVariant(n) : QVariant(int(n));
+                return sized(n);
         }
+        // Qt's PostgreSQL driver gives a positive 64-bit value unsigned.
+        if (id == QMetaType::ULongLong && value.toULongLong() <= quint64(std::numeric_limits<qlonglong>::max()))
+            return sized(qlonglong(value.toULongLong()));
         if (adoType == adInteger || adoType == adSmallInt || adoType == adTinyInt || adoType == adUnsignedTinyInt
             || adoType == adUnsignedSmallInt) {
-            if (id == QMetaType::LongLong) return int(value.toLongLong());
+            if (id == QMetaType::LongLong) return sized(value.toLongLong());
         }
         return value;
     }

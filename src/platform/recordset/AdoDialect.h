@@ -57,6 +57,12 @@ public:
     QVariant toDriverValue(const QVariant& value, int adoType) const;
     QVariant fromDriverValue(const QVariant& value, int adoType) const;
 
+    // Why the engine cannot take a value as a bound parameter; empty when it can.
+    QString bindError(const QVariant& value) const;
+
+    // Decimal types whose values are exact (held as text where a double would lose digits).
+    static bool isExactDecimalType(int adoType);
+
     // yyyy-MM-dd[( |T)HH:mm[:ss[.zzz]]], the form dates are stored in as text; false for others.
     static bool parseStoredDateTime(const QString& text, QDateTime& out);
 
@@ -64,6 +70,8 @@ public:
     int adoTypeForDeclaredType(const QString& declaredType, int* definedSize = nullptr) const;
 
 private:
+    QVariant postgreSQLDateText(const QVariant& value, int adoType) const;
+
     Ado::Engine m_engine;
     QString m_prefix;
     QString m_suffix;

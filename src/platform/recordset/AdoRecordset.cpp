@@ -1,6 +1,7 @@
 #include "platform/recordset/AdoRecordset.h"
 
 #include "platform/recordset/AdoCatalog.h"
+#include "platform/recordset/AdoColumnOrigin.h"
 #include "platform/recordset/AdoCommand.h"
 #include "platform/recordset/AdoCriteria.h"
 
@@ -12,6 +13,8 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_set>
 #include <vector>
 
 using namespace Ado;
@@ -24,6 +27,7 @@ const char* kNotOpen = "Operation is not allowed when the object is closed.";
 const char* kNotUpdatable = "Current Recordset does not support updating. This may be a limitation of the "
                             "provider, or of the selected locktype.";
 const char* kRowNotFound = "Row cannot be located for updating. Some values may have been changed since it was last read.";
+const char* kTooManyRows = "Key column information is insufficient or incorrect. Too many rows were affected by update.";
 
 struct AdoRow
 {
@@ -145,22 +149,118 @@ QVariant convertForField(const AdoFieldInfo& f, const QVariant& v, bool* ok)
         *ok = d.isValid();
         return d;
     }
+    const int id = v.metaType().id();
+    const bool whole = id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong || id == QMetaType::ULongLong
+                       || id == QMetaType::Short || id == QMetaType::UShort || id == QMetaType::Char || id == QMetaType::UChar
+                       || id == QMetaType::Long || id == QMetaType::ULong;
     if (isDecimalType(t)) {
+        // Exact decimals keep every digit of their text and of a whole number; no double between.
+        if (AdoDialect::isExactDecimalType(t) && id == QMetaType::QString) {
+            const QVariant exact = exactDecimal(v.toString());
+            *ok = exact.isValid();
+            return exact;
+        }
+        if (AdoDialect::isExactDecimalType(t) && whole)
+            return v.toLongLong();
         bool numOk = false;
-        const double d = v.metaType().id() == QMetaType::QString ? v.toString().trimmed().toDouble(&numOk) : v.toDouble(&numOk);
+        const double d = id == QMetaType::QString ? v.toString().trimmed().toDouble(&numOk) : v.toDouble(&numOk);
         *ok = numOk;
         return d;
     }
     if (isNumericType(t)) {
+        // Whole numbers stay whole: a double holds only 53 bits of a 64-bit value.
         bool numOk = false;
-        double d = v.metaType().id() == QMetaType::QString ? v.toString().trimmed().toDouble(&numOk) : v.toDouble(&numOk);
-        if (v.metaType().id() == QMetaType::Bool) { d = v.toBool() ? -1 : 0; numOk = true; }
+        qlonglong n = 0;
+        if (whole) {
+            n = v.toLongLong(&numOk);
+        } else if (id == QMetaType::Bool) {
+            n = v.toBool() ? -1 : 0;
+            numOk = true;
+        } else {
+            if (id == QMetaType::QString)
+                n = v.toString().trimmed().toLongLong(&numOk);
+            if (!numOk) {
+                const double d = id == QMetaType::QString ? v.toString().trimmed().toDouble(&numOk) : v.toDouble(&numOk);
+                numOk = numOk && std::fabs(d) < 9.2e18;
+                n = numOk ? qRound64(d) : 0;
+            }
+        }
         *ok = numOk;
-        const qlonglong n = qRound64(d);
-        if (t == adBigInt || t == adUnsignedInt || t == adUnsignedBigInt) return n;
+        if (t == adBigInt || t == adUnsignedInt || t == adUnsignedBigInt || n != qlonglong(int(n))) return n;
         return int(n);
     }
     return v;
+}
+
+// The items of a select list between SELECT and the top-level FROM, split at top-level commas;
+// empty when the text is no plain select.
+QStringList selectListItems(const QString& sql)
+{
+    QStringList items;
+    int i = 0;
+    const int n = int(sql.size());
+    while (i < n && sql.at(i).isSpace()) ++i;
+    if (sql.mid(i, 6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0 || (i + 6 < n && sql.at(i + 6).isLetterOrNumber()))
+        return items;
+    i += 6;
+    int depth = 0, start = i;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) { i = skipQuoted(sql, i); continue; }
+        if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && sql.at(i) != QLatin1Char('\n')) ++i;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            const int end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+            continue;
+        }
+        if (c == QLatin1Char('(')) ++depth;
+        else if (c == QLatin1Char(')')) --depth;
+        else if (depth == 0 && c == QLatin1Char(',')) { items << sql.mid(start, i - start).trimmed(); start = i + 1; }
+        else if (depth == 0 && (c == QLatin1Char('F') || c == QLatin1Char('f')) && !sql.at(i - 1).isLetterOrNumber()
+                 && sql.mid(i, 4).compare(QLatin1String("FROM"), Qt::CaseInsensitive) == 0
+                 && (i + 4 >= n || !(sql.at(i + 4).isLetterOrNumber() || sql.at(i + 4) == QLatin1Char('_')))) {
+            items << sql.mid(start, i - start).trimmed();
+            return items;
+        }
+        ++i;
+    }
+    return QStringList();
+}
+
+// The column a select item names when it is a plain column ("Name", t."Name", [Name]): its name;
+// "*" for all columns; empty for an expression or an aliased column.
+QString plainColumnOfItem(const QString& item)
+{
+    if (item == QLatin1String("*"))
+        return item;
+    QString last;
+    int i = 0;
+    const int n = int(item.size());
+    while (true) {
+        if (i >= n) return QString();
+        const QChar c = item.at(i);
+        if (c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) {
+            const int end = skipQuoted(item, i);
+            const QChar q = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            last = item.mid(i + 1, end - i - 2);
+            if (q != QLatin1Char(']')) last.replace(QString(q) + q, QString(q));
+            i = end;
+        } else if (c == QLatin1Char('*') && i == n - 1 && i > 0) {
+            return QStringLiteral("*");
+        } else if (c.isLetter() || c == QLatin1Char('_')) {
+            const int start = i;
+            while (i < n && (item.at(i).isLetterOrNumber() || item.at(i) == QLatin1Char('_') || item.at(i) == QLatin1Char('$'))) ++i;
+            last = item.mid(start, i - start);
+        } else {
+            return QString();
+        }
+        if (i == n) return last;
+        if (item.at(i) != QLatin1Char('.')) return QString();
+        ++i;
+    }
 }
 
 // The table a recordset writes back to, as the catalogue names it, with what the catalogue
@@ -170,6 +270,8 @@ struct UpdateTable
     QString name;
     QHash<QString, AdoColumnInfo> columns;   // by lower-case name
     QStringList primaryKey;
+    bool isView = false;
+    quint32 oid = 0;                         // PostgreSQL's object id of the table
 };
 
 } // namespace
@@ -278,7 +380,78 @@ struct AdoRecordsetState
         for (const AdoColumnInfo& c : catalog.columns(stored))
             table.columns.insert(c.name.toLower(), c);
         table.primaryKey = catalog.primaryKeyColumns(stored);
+        identifyUpdateTable(table);
         return table;
+    }
+
+    // What the engine's own column metadata is checked against: PostgreSQL's object id of the
+    // table, and whether the name is a view (whose columns the engine traces to its tables).
+    void identifyUpdateTable(UpdateTable& table) const
+    {
+        QSqlQuery q(connection->database());
+        q.setForwardOnly(true);
+        if (connection->engine() == Engine::SQLite) {
+            q.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE name = ?"));
+            q.addBindValue(table.name);
+            table.isView = q.exec() && q.next() && q.value(0).toString() == QLatin1String("view");
+        } else if (connection->engine() == Engine::PostgreSQL) {
+            q.prepare(QStringLiteral("SELECT c.oid, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                     "WHERE n.nspname = current_schema() AND c.relname = ?"));
+            q.addBindValue(table.name);
+            if (q.exec() && q.next()) {
+                table.oid = q.value(0).toUInt();
+                table.isView = q.value(1).toString() != QLatin1String("r") && q.value(1).toString() != QLatin1String("p");
+            }
+        }
+    }
+
+    // The update table's column each result column is, by the name it stands under in the table;
+    // empty for a column that is not one (computed, aliased from another, of another table). The
+    // driver's metadata says where it can; elsewhere only a plain column of the select list counts,
+    // so that an alias never writes to the column whose name it borrows.
+    QStringList baseColumnsOf(const QSqlQuery& q, const QSqlRecord& rec, const UpdateTable& table) const
+    {
+        const int n = rec.count();
+        QStringList bases;
+        if (table.name.isEmpty()) {
+            for (int i = 0; i < n; ++i) bases << QString();
+            return bases;
+        }
+        const auto byName = [&table](const QString& name) {
+            const auto it = table.columns.constFind(name.toLower());
+            return it == table.columns.constEnd() ? QString() : it->name;
+        };
+        QList<AdoColumnOrigin> origins;
+        if (!readsWholeTable() && !table.isView && readColumnOrigins(q, origins)) {
+            QHash<int, QString> byNumber;
+            for (const AdoColumnInfo& c : table.columns) byNumber.insert(c.ordinal, c.name);
+            for (const AdoColumnOrigin& o : origins) {
+                if (connection->engine() == Engine::PostgreSQL)
+                    bases << (o.tableOid != 0 && o.tableOid == table.oid ? byNumber.value(o.columnNumber) : QString());
+                else
+                    bases << (o.isBaseColumn() && o.table.compare(table.name, Qt::CaseInsensitive) == 0 ? byName(o.column) : QString());
+            }
+            return bases;
+        }
+        const QStringList items = readsWholeTable() ? QStringList{QStringLiteral("*")} : selectListItems(source);
+        QStringList plain;
+        for (const QString& item : items) plain << plainColumnOfItem(item);
+        const int stars = int(plain.count(QStringLiteral("*")));
+        // A lone "*" is the table's columns under their own names; beside other items it stands
+        // for what the others leave.
+        const int starWidth = n - (int(plain.size()) - stars);
+        if (plain.isEmpty() || stars > 1 || (stars == 0 && plain.size() != n) || starWidth < 0) {
+            for (int i = 0; i < n; ++i) bases << QString();
+            return bases;
+        }
+        for (const QString& p : plain) {
+            if (p == QLatin1String("*")) {
+                for (int k = 0; k < starWidth; ++k) bases << byName(rec.fieldName(int(bases.size())));
+            } else {
+                bases << byName(p);
+            }
+        }
+        return bases;
     }
 
     bool runSource(QSqlQuery& q)
@@ -289,9 +462,14 @@ struct AdoRecordsetState
         if (sourceValues.isEmpty()) {
             ok = q.exec(sql);
         } else {
+            QVariantList binds;
+            for (const QVariant& v : sourceValues)
+                binds << dialect.toDriverValue(v, -1);
+            if (!checkBindable(binds))
+                return false;
             ok = q.prepare(sql);
-            for (int i = 0; ok && i < sourceValues.size(); ++i)
-                q.bindValue(i, dialect.toDriverValue(sourceValues.at(i), -1));
+            for (int i = 0; ok && i < binds.size(); ++i)
+                q.bindValue(i, binds.at(i));
             if (ok)
                 ok = q.exec();
         }
@@ -301,7 +479,7 @@ struct AdoRecordsetState
     }
 
     // A column of the update table takes the catalogue's description; any other the driver's.
-    void describeFields(const QSqlRecord& rec, const UpdateTable& table)
+    void describeFields(const QSqlRecord& rec, const UpdateTable& table, const QStringList& bases)
     {
         fields.clear();
         const bool writable = lockType != adLockReadOnly && !table.name.isEmpty();
@@ -309,7 +487,7 @@ struct AdoRecordsetState
             const QSqlField qf = rec.field(i);
             AdoFieldInfo f;
             f.name = qf.name();
-            const auto it = table.columns.constFind(f.name.toLower());
+            const auto it = bases.at(i).isEmpty() ? table.columns.constEnd() : table.columns.constFind(bases.at(i).toLower());
             if (it != table.columns.constEnd()) {
                 f.type = it->type;
                 f.definedSize = it->definedSize;
@@ -389,23 +567,60 @@ struct AdoRecordsetState
 
     // ---- writing back
 
+    // "column = ?" for a value as it was read, or "column IS NULL": a Null is matched as Null.
+    QString matchValue(const AdoFieldInfo& f, const QVariant& v, QVariantList& binds) const
+    {
+        const QString col = dialect.quoteIdentifier(f.baseColumn);
+        if (!v.isValid() || isNullVariant(v))
+            return col + QStringLiteral(" IS NULL");
+        // A date still held as the text it was stored as is matched as that text.
+        const bool storedText = v.metaType().id() == QMetaType::QString && AdoTypeUtilities::isDateType(f.type);
+        binds << (storedText ? v : dialect.toDriverValue(v, f.type));
+        return col + QStringLiteral(" = ?");
+    }
+
     QString keyWhere(const AdoRow& row, QVariantList& binds) const
     {
         QStringList parts;
-        for (int k : keyFields) {
-            const AdoFieldInfo& f = fields.at(k);
-            const QVariant& v = row.values.at(k);
-            const QString col = dialect.quoteIdentifier(f.baseColumn);
-            if (!v.isValid() || isNullVariant(v)) {
-                parts << col + QStringLiteral(" IS NULL");
-            } else {
-                parts << col + QStringLiteral(" = ?");
-                // A date still held as the text it was stored as is matched as that text.
-                const bool storedText = v.metaType().id() == QMetaType::QString && AdoTypeUtilities::isDateType(f.type);
-                binds << (storedText ? v : dialect.toDriverValue(v, f.type));
+        for (int k : keyFields)
+            parts << matchValue(fields.at(k), row.values.at(k), binds);
+        return parts.join(QStringLiteral(" AND "));
+    }
+
+    // Whether a column's value as read can be compared at the source: a single-precision value
+    // reads back as decimal text that is not the stored binary value, and long values are not
+    // compared (ODBC sources may not compare long text at all).
+    bool comparesAtSource(const AdoFieldInfo& f) const
+    {
+        if (f.type == adSingle)
+            return false;
+        if (AdoTypeUtilities::isLongTextType(f.type))
+            return connection->engine() != Engine::ODBC;
+        return AdoTypeUtilities::isRecordMatchingType(f.type);
+    }
+
+    // The values as read of the columns an update changes: a row that another user changed in
+    // them since it was read no longer matches, and the update is a conflict, not an overwrite.
+    QString unchangedWhere(const AdoRow& row, QVariantList& binds) const
+    {
+        QStringList parts;
+        for (int i = 0; i < fields.size(); ++i)
+            if (changed.at(i) && !fields.at(i).baseColumn.isEmpty() && !keyFields.contains(i) && comparesAtSource(fields.at(i)))
+                parts << matchValue(fields.at(i), row.values.at(i), binds);
+        return parts.join(QStringLiteral(" AND "));
+    }
+
+    // A value the engine cannot take, said before the statement runs.
+    bool checkBindable(const QVariantList& binds)
+    {
+        for (const QVariant& v : binds) {
+            const QString problem = dialect.bindError(v);
+            if (!problem.isEmpty()) {
+                error = problem;
+                return false;
             }
         }
-        return parts.join(QStringLiteral(" AND "));
+        return true;
     }
 
     QString baseColumnList() const
@@ -448,31 +663,79 @@ struct AdoRecordsetState
         return true;
     }
 
-    bool execWrite(const QString& sql, const QVariantList& binds, QSqlQuery& q, bool checkOneRow)
+    // An insert; q keeps what it returns (the generated key).
+    bool execInsert(const QString& sql, const QVariantList& binds, QSqlQuery& q)
     {
-        const bool ownTransaction = checkOneRow && !connection->inTransaction() && connection->engine() != Engine::ODBC;
-        if (ownTransaction && !connection->beginTrans()) {
+        if (!checkBindable(binds))
+            return false;
+        bool ok = q.prepare(sql);
+        for (int i = 0; ok && i < binds.size(); ++i)
+            q.bindValue(i, binds.at(i));
+        if (ok)
+            ok = q.exec();
+        if (!ok)
+            error = q.lastError().text();
+        return ok;
+    }
+
+    // How many rows the criteria of a write match; -1 when they cannot be counted.
+    int countMatches(const QString& where, const QVariantList& binds)
+    {
+        QSqlQuery q(connection->database());
+        q.setForwardOnly(true);
+        bool ok = q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(dialect.quoteIdentifier(updateTable), where));
+        for (int i = 0; ok && i < binds.size(); ++i)
+            q.bindValue(i, binds.at(i));
+        if (!ok || !q.exec() || !q.next()) {
+            error = q.lastError().text();
+            return -1;
+        }
+        return q.value(0).toInt();
+    }
+
+    // An update or delete of the one row its criteria name; it changes no other. Where the engine
+    // can undo it, it runs in a transaction of its own, or in a savepoint inside the caller's, and
+    // is undone when it touched any other number of rows. ODBC offers no savepoint everywhere: the
+    // rows the criteria match are counted first there.
+    bool execRowWrite(const QString& sql, const QVariantList& binds, const QString& where, const QVariantList& whereBinds)
+    {
+        if (!checkBindable(binds))
+            return false;
+        const bool odbc = connection->engine() == Engine::ODBC;
+        const auto wrongCount = [this](int rows) { error = QString::fromLatin1(rows == 0 ? kRowNotFound : kTooManyRows); };
+        if (odbc) {
+            const int rows = countMatches(where, whereBinds);
+            if (rows < 0)
+                return false;
+            if (rows != 1) {
+                wrongCount(rows);
+                return false;
+            }
+        }
+        const bool guarded = !odbc || (!connection->inTransaction() && connection->database().driver()->hasFeature(QSqlDriver::Transactions));
+        if (guarded && !connection->beginTrans()) {
             error = connection->errorDescription();
             return false;
         }
+        QSqlQuery q(connection->database());
         bool ok = q.prepare(sql);
-        if (ok) {
-            for (int i = 0; i < binds.size(); ++i)
-                q.bindValue(i, binds.at(i));
+        for (int i = 0; ok && i < binds.size(); ++i)
+            q.bindValue(i, binds.at(i));
+        if (ok)
             ok = q.exec();
-        }
         if (!ok) {
             error = q.lastError().text();
-        } else if (checkOneRow && q.numRowsAffected() != 1) {
-            error = QString::fromLatin1(kRowNotFound);
+        } else if (const int rows = q.numRowsAffected(); rows != 1) {
+            wrongCount(rows);
             ok = false;
         }
-        if (ownTransaction) {
-            q.finish();
-            if (ok) {
-                if (!connection->commitTrans()) { error = connection->errorDescription(); ok = false; }
-            } else {
+        q.finish();
+        if (guarded) {
+            if (!ok)
                 connection->rollbackTrans();
+            else if (!connection->commitTrans()) {
+                error = connection->errorDescription();
+                ok = false;
             }
         }
         return ok;
@@ -501,7 +764,7 @@ struct AdoRecordsetState
         if (returning)
             sql += QStringLiteral(" RETURNING ") + dialect.quoteIdentifier(fields.at(autoField).baseColumn);
         QSqlQuery q(connection->database());
-        if (!execWrite(sql, binds, q, false))
+        if (!execInsert(sql, binds, q))
             return false;
         QVariant identity;
         if (returning) {
@@ -569,11 +832,14 @@ struct AdoRecordsetState
             error = QStringLiteral("Insufficient key column information for updating or refreshing.");
             return false;
         }
-        const QString where = keyWhere(original, binds);
-        QSqlQuery q(connection->database());
-        return execWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                             .arg(dialect.quoteIdentifier(updateTable), sets.join(QStringLiteral(", ")), where),
-                         binds, q, true);
+        QVariantList whereBinds;
+        QString where = keyWhere(original, whereBinds);
+        const QString unchanged = unchangedWhere(original, whereBinds);
+        if (!unchanged.isEmpty())
+            where += QStringLiteral(" AND ") + unchanged;
+        return execRowWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                .arg(dialect.quoteIdentifier(updateTable), sets.join(QStringLiteral(", ")), where),
+                            binds + whereBinds, where, whereBinds);
     }
 
     bool writeDelete(const AdoRow& original)
@@ -584,8 +850,33 @@ struct AdoRecordsetState
         }
         QVariantList binds;
         const QString where = keyWhere(original, binds);
-        QSqlQuery q(connection->database());
-        return execWrite(QStringLiteral("DELETE FROM %1 WHERE %2").arg(dialect.quoteIdentifier(updateTable), where), binds, q, true);
+        return execRowWrite(QStringLiteral("DELETE FROM %1 WHERE %2").arg(dialect.quoteIdentifier(updateTable), where), binds,
+                            where, binds);
+    }
+
+    // Takes rows out of the recordset. The position stays on its row; where the current row goes,
+    // the recordset stands where it stood, as after a delete.
+    void removeRows(const std::vector<AdoRowPtr>& gone)
+    {
+        if (gone.empty())
+            return;
+        std::unordered_set<const AdoRow*> set;
+        for (const AdoRowPtr& r : gone) set.insert(r.get());
+        const bool currentGone = !currentDeleted && current() && set.count(current());
+        int before = 0;
+        for (int i = 0; i < pos && i < int(view.size()); ++i)
+            if (set.count(view[size_t(i)].get())) ++before;
+        const auto isGone = [&set](const AdoRowPtr& r) { return set.count(r.get()) > 0; };
+        view.erase(std::remove_if(view.begin(), view.end(), isGone), view.end());
+        rows.erase(std::remove_if(rows.begin(), rows.end(), isGone), rows.end());
+        if (pos >= 0)
+            pos -= before;
+        if (currentGone) {
+            currentDeleted = true;
+            editMode = adEditNone;
+            pending.clear();
+            changed.clear();
+        }
     }
 };
 
@@ -723,7 +1014,8 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
     QSqlQuery q(connection->database());
     if (!s.runSource(q))
         return false;
-    s.describeFields(q.record(), table);
+    const QSqlRecord record = q.record();
+    s.describeFields(record, table, s.baseColumnsOf(q, record, table));
     s.chooseKeyFields(table.primaryKey);
     if (!s.loadRows(q))
         return false;
@@ -1045,10 +1337,17 @@ bool AdoRecordset::resync(int affectRecords, int)
         return false;
     }
     if (affectRecords != adAffectCurrent) {
+        // Rows deleted at the source leave the recordset; the others take the stored values.
+        std::vector<AdoRowPtr> gone;
         for (const AdoRowPtr& r : s.rows) {
             bool found = false;
-            if (!s.reread(*r, &found)) return false;
+            if (!s.reread(*r, &found)) {
+                s.removeRows(gone);
+                return false;
+            }
+            if (!found) gone.push_back(r);
         }
+        s.removeRows(gone);
         return true;
     }
     if (!s.onRow()) { s.error = QString::fromLatin1(kNoCurrentRecord); return false; }
@@ -1056,6 +1355,7 @@ bool AdoRecordset::resync(int affectRecords, int)
     bool found = false;
     if (!s.reread(copy, &found)) return false;
     if (!found) {
+        s.removeRows({s.view[size_t(s.pos)]});
         s.error = QStringLiteral("Key value for this row was changed or deleted at the data store. The local row is now deleted.");
         return false;
     }
@@ -1074,8 +1374,14 @@ bool AdoRecordset::requery()
     const QString source = s.source;
     const int options = s.options;
     const QVariantList values = s.sourceValues;
-    if (!open(source, connection, s.cursorType, s.lockType, options, values))
+    // A run that fails leaves the rows, the position, the filter and the order as they were.
+    const AdoRecordsetState kept = s;
+    if (!open(source, connection, s.cursorType, s.lockType, options, values)) {
+        const QString error = s.error;
+        s = kept;
+        s.error = error;
         return false;
+    }
     if (!sort.isEmpty()) setSort(sort);
     if (!filter.isEmpty()) setFilter(filter);
     return true;
@@ -1141,6 +1447,14 @@ bool AdoRecordset::update()
         if (s.writesToSource() && !s.writeUpdate(*row, values))
             return false;
         row->values = values;
+        // The row takes what the source stored (a column may round or pad a value), so that the
+        // next edit's criteria match it.
+        if (s.writesToSource() && s.changed.contains(true)) {
+            bool found = false;
+            AdoRow stored = *row;
+            if (s.reread(stored, &found) && found)
+                row->values = stored.values;
+        }
     }
     s.editMode = adEditNone;
     s.pending.clear();

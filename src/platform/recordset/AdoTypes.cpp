@@ -1,6 +1,64 @@
 #include "platform/recordset/AdoTypes.h"
 
+#include <QLocale>
+
 namespace Ado {
+
+namespace {
+
+// "[-]digits[.digits]" without leading or trailing zeros ("-0.5", "12", "0"); empty for text
+// that is not a plain decimal number.
+QString canonicalDecimal(QStringView t)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        negative = t[i++] == u'-';
+    QString whole, fraction;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u'.' && !point) { point = true; continue; }
+        if (!c.isDigit() || c.unicode() > '9') return QString();
+        (point ? fraction : whole) += c;
+    }
+    if (whole.isEmpty() && fraction.isEmpty())
+        return QString();
+    qsizetype lead = 0;
+    while (lead < whole.size() - 1 && whole[lead] == u'0') ++lead;
+    whole = whole.mid(lead);
+    if (whole.isEmpty()) whole = QStringLiteral("0");
+    while (!fraction.isEmpty() && fraction.back() == u'0') fraction.chop(1);
+    QString result = fraction.isEmpty() ? whole : whole + u'.' + fraction;
+    if (negative && result != QLatin1String("0"))
+        result.prepend(u'-');
+    return result;
+}
+
+} // namespace
+
+QVariant exactDecimal(const QString& text)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok)
+        return QVariant();
+    const QString digits = canonicalDecimal(t);
+    if (digits.isEmpty())   // exponent form, NaN or infinity: no more digits than a double holds
+        return d;
+    if (canonicalDecimal(QString::number(d, 'f', QLocale::FloatingPointShortest)) == digits)
+        return d;
+    return digits;
+}
+
+QString decimalText(const QVariant& value)
+{
+    const int id = value.metaType().id();
+    if (id == QMetaType::Double || id == QMetaType::Float)
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return value.toString();
+}
 
 QVariant emptyValue() { return QVariant(); }
 

@@ -59,6 +59,14 @@ bool isNullVariant(const QVariant& value);    // NULL (a typed null counts too)
 // Missing, Empty, Null or empty text.
 bool isEmptyValue(const QVariant& value);
 
+// An exact decimal from its text ("12345678901234.5678"): a double where the double holds exactly
+// the same decimal value, else the digits as text, so that no digit is lost; invalid when the text
+// is no number.
+QVariant exactDecimal(const QString& text);
+// The text of a decimal value for a driver: a double as its shortest exact digits, never in
+// exponent form; integers and text as they are.
+QString decimalText(const QVariant& value);
+
 // What a text column of no usable length becomes: long text, or text of 255 characters.
 enum class UnsizedText { Long, Sized255 };
 // The ADO type of a driver column; *size gets its defined size (0 where none applies).

@@ -1,0 +1,62 @@
+#include "platform/recordset/AdoColumnOrigin.h"
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <QVariant>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+namespace {
+
+template <typename Handle>
+Handle* nativeHandle(const QVariant& v, const char* typeName)
+{
+    if (!v.isValid() || qstrcmp(v.typeName(), typeName) != 0)
+        return nullptr;
+    return *static_cast<Handle* const*>(v.constData());
+}
+
+} // namespace
+
+bool readColumnOrigins(const QSqlQuery& query, QList<AdoColumnOrigin>& origins)
+{
+    origins.clear();
+    const QSqlResult* result = query.result();
+    if (!result || !query.isActive() || !query.driver())
+        return false;
+    const int n = query.record().count();
+    const QVariant handle = result->handle();
+    switch (query.driver()->dbmsType()) {
+    case QSqlDriver::SQLite: {
+        sqlite3_stmt* stmt = nativeHandle<sqlite3_stmt>(handle, "sqlite3_stmt*");
+        if (!stmt || sqlite3_column_count(stmt) != n)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            AdoColumnOrigin o;
+            if (const char* table = sqlite3_column_table_name(stmt, i))
+                o.table = QString::fromUtf8(table);
+            if (const char* column = sqlite3_column_origin_name(stmt, i))
+                o.column = QString::fromUtf8(column);
+            origins << o;
+        }
+        return true;
+    }
+    case QSqlDriver::PostgreSQL: {
+        const PGresult* res = nativeHandle<PGresult>(handle, "pg_result*");
+        if (!res || PQnfields(res) != n)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            AdoColumnOrigin o;
+            o.tableOid = PQftable(res, i);
+            o.columnNumber = PQftablecol(res, i);
+            origins << o;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
