@@ -19,6 +19,11 @@ class clsCardSourceList;
 class clsAdminResLocation;
 class clsClipboard;
 class clsQuendelServerConfiguration;
+class clsQuendelServerUserPrefs;
+class clsAdminDBIAcc;
+class clsAdminDBILog;
+class clsAdminDBIPrd;
+class clsAdminDBIRes;
 
 // Accessors through which every subsystem reaches the shared state of the running program.
 // Each answers none (or false, 0, empty text) outside the application object's life.
@@ -38,6 +43,13 @@ void setCurrentUser(const std::shared_ptr<clsAdminAccUser>& user);
 std::shared_ptr<clsAdminAccUser> getCurrentUser();
 std::shared_ptr<clsAppStartup> getAppStartup();
 std::shared_ptr<clsAdminDB> getAdminDB();
+// The company database's interfaces: accounts, logs, product tables and resources.
+std::shared_ptr<clsAdminDBIAcc> getDBIAcc();
+std::shared_ptr<clsAdminDBILog> getDBILog();
+std::shared_ptr<clsAdminDBIPrd> getDBIPrd();
+std::shared_ptr<clsAdminDBIRes> getDBIRes();
+// The connection text of the cardholder groups' record tables.
+QString getGroupTablesConnectionString();
 std::shared_ptr<clsQuendelClientDB> getClientDB();
 std::shared_ptr<clsQuendelClientDBIApp> getClientDBIApp();
 std::shared_ptr<clsTemplateDB> getLabelsDB();
@@ -46,6 +58,10 @@ std::shared_ptr<clsCardSourceList> getCardSources();
 std::shared_ptr<clsAdminResLocation> getCurrentLocation();
 std::shared_ptr<clsClipboard> getClipboard();
 std::shared_ptr<clsQuendelServerConfiguration> getServerConfiguration();
+// Reloads the server configuration when its stored save date differs from the held one.
+bool refreshServerConfiguration(bool& modified);
+// The logged-in user's preferences; none while nobody is logged in.
+clsQuendelServerUserPrefs* getUserPreferences();
 bool isCheckOutTracking();
 int getParentProduct();
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The one door through which model code opens windows. The user-interface target installs the
 // real windows when the program starts (modDialogs::setLaunchers); without them every launcher
@@ -38,4 +39,48 @@ public:
     // The active document window lets go of the mouse before an error box shows.
     virtual void releaseMouseCapture() {}
     virtual void openHelpFile(const QString& path) { Q_UNUSED(path); }
+
+    // The company database's login: true when a user logged in (and is the current user).
+    virtual bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly)
+    {
+        Q_UNUSED(allowAutoSignOn);
+        Q_UNUSED(administratorOnly);
+        return false;
+    }
+    // "Resource Locked": true when the user broke the lock with the Administrator's password.
+    virtual bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
+                                         const QString& ownerWorkstationName)
+    {
+        Q_UNUSED(ownerUserName);
+        Q_UNUSED(ownerHardwareId);
+        Q_UNUSED(ownerWorkstationName);
+        return false;
+    }
+    // A new password for the built-in Administrator, typed twice; nothing when the user cancels.
+    virtual std::optional<QString> askNewAdministratorPassword() { return std::nullopt; }
+    // The login of a company database server (login name, password); nothing when the user cancels.
+    virtual std::optional<std::pair<QString, QString>> askServerLogin(const QString& target, const QString& login)
+    {
+        Q_UNUSED(target);
+        Q_UNUSED(login);
+        return std::nullopt;
+    }
+    // The file dialogs: the chosen path, empty when the user cancels. filter: "Caption|*.ext".
+    virtual QString browseForOpenFile(const QString& title, const QString& folder, const QString& filter)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(folder);
+        Q_UNUSED(filter);
+        return QString();
+    }
+    virtual QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter,
+                                      const QString& fileName, const QString& defaultExtension)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(folder);
+        Q_UNUSED(filter);
+        Q_UNUSED(fileName);
+        Q_UNUSED(defaultExtension);
+        return QString();
+    }
 };

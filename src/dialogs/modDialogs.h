@@ -17,4 +17,14 @@ bool isHeadless();
 // The language choice at start-up: on OK the chosen language is switched to and stored.
 bool showLanguageOptionDialog();
 
+// The company database's dialogs.
+bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly);
+bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
+                             const QString& ownerWorkstationName);
+std::optional<QString> askNewAdministratorPassword();
+std::optional<std::pair<QString, QString>> askServerLogin(const QString& target, const QString& login);
+QString browseForFile(const QString& title, const QString& folder, const QString& filter);
+QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter, const QString& fileName,
+                          const QString& defaultExtension);
+
 } // namespace modDialogs

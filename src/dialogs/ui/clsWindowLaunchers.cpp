@@ -1,13 +1,19 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
 #include "app/modCLShare.h"
+#include "admin/ui/frmLogin.h"
 #include "app/ui/frmSplash.h"
+#include "company/ui/frmAdminDataLock.h"
+#include "company/ui/frmAdministratorPassword.h"
+#include "company/ui/frmServerLogin.h"
 #include "designer/ui/frmMain.h"
 #include "dialogs/ui/frmSelectLanguage.h"
 #include "tracking/ui/frmDataCenter.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -132,4 +138,67 @@ void clsWindowLaunchers::closeWindows(const QString& exceptWindowName)
 void clsWindowLaunchers::openHelpFile(const QString& path)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool clsWindowLaunchers::showLoginDialog(bool allowAutoSignOn, bool administratorOnly)
+{
+    frmLogin dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(allowAutoSignOn, administratorOnly);
+    dialog.exec();
+    return dialog.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
+                                                 const QString& ownerWorkstationName)
+{
+    frmAdminDataLock dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(ownerUserName, ownerHardwareId, ownerWorkstationName);
+    dialog.exec();
+    return dialog.GetExitStatus();
+}
+
+std::optional<QString> clsWindowLaunchers::askNewAdministratorPassword()
+{
+    frmAdministratorPassword dialog(QApplication::activeWindow());
+    dialog.InitializeDialog();
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return std::nullopt;
+    return dialog.getPassword();
+}
+
+std::optional<std::pair<QString, QString>> clsWindowLaunchers::askServerLogin(const QString& target, const QString& login)
+{
+    frmServerLogin dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(target, login);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return std::nullopt;
+    return std::make_pair(dialog.getLogin(), dialog.getPassword());
+}
+
+// "Caption|*.ext" as the file dialog reads it.
+static QString toDialogFilter(const QString& filter)
+{
+    const int bar = filter.indexOf(QLatin1Char('|'));
+    return bar < 0 ? filter : filter.left(bar);
+}
+
+QString clsWindowLaunchers::browseForOpenFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder.isEmpty() ? QDir::homePath() : folder,
+                                        toDialogFilter(filter));
+}
+
+QString clsWindowLaunchers::browseForSaveFile(const QString& title, const QString& folder, const QString& filter,
+                                              const QString& fileName, const QString& defaultExtension)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, folder.isEmpty() ? QDir::homePath() : folder,
+                       toDialogFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(fileName);
+    dialog.setDefaultSuffix(QString(defaultExtension).remove(QStringLiteral("*.")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }

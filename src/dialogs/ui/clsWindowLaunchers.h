@@ -23,6 +23,15 @@ public:
     void closeWindows(const QString& exceptWindowName) override;
     void openHelpFile(const QString& path) override;
 
+    bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
+    bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
+                                 const QString& ownerWorkstationName) override;
+    std::optional<QString> askNewAdministratorPassword() override;
+    std::optional<std::pair<QString, QString>> askServerLogin(const QString& target, const QString& login) override;
+    QString browseForOpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter,
+                              const QString& fileName, const QString& defaultExtension) override;
+
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }
     QWidget* getDesignerWindow() const { return m_designerWindow; }
