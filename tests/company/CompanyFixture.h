@@ -104,10 +104,10 @@ public:
     }
 
     // One statement on a connection of its own, outside the program.
-    bool exec(const QString& sql) const
+    bool exec(const QString& sql, const QVariantList& values = {}) const
     {
         auto connection = m_database.open();
-        return connection && connection->execute(sql);
+        return connection && connection->execute(sql, values);
     }
     // The first column of the rows of a query, as text.
     QStringList column(const QString& sql) const
