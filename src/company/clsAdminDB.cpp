@@ -96,7 +96,8 @@ bool clsAdminDB::connectSession(bool openExclusive)
         return true;
     // A server whose login is missing asks for it once; what is typed is kept for this run only.
     if (address->IsServerBased() && (wdoAddress->getUserID().isEmpty() || wdoAddress->getUserPassword().isEmpty())) {
-        const auto login = modDialogs::askServerLogin(address->getLocation(), wdoAddress->getUserID());
+        const auto login = modDialogs::askServerLogin(AdoConnection::maskPassword(address->getLocation()),
+                                                      wdoAddress->getUserID());
         if (login) {
             wdoAddress->setUserID(login->first);
             wdoAddress->setUserPassword(login->second);
