@@ -85,19 +85,28 @@ void tst_DataLock::twoWorkstationsOnOneServer()
     QVERIFY(lockB.lockData(QStringLiteral("resLocation"), location->getID(), already));
     QVERIFY(!already);
     QVERIFY(lockB.doesUserOwnDataLock(QStringLiteral("resLocation"), location->getID()));
+    QVERIFY(lockB.unlockData(QStringLiteral("resLocation"), location->getID()));
 
-    // Broken with the Administrator's password only.
-    f.launchers->breakLockWith = QStringLiteral("wrong");
-    QVERIFY(!a.BeginTransaction(location.get(), false, missing));
-    QVERIFY(lockB.doesUserOwnDataLock(QStringLiteral("resLocation"), location->getID()));
-    f.launchers->breakLockWith = f.launchers->administratorPassword;
+    // Held by the first again, the second breaks it with the Administrator's password only.
     QVERIFY(a.BeginTransaction(location.get(), false, missing));
+    f.launchers->breakLockWith = QStringLiteral("wrong");
+    QVERIFY(!lockB.lockData(QStringLiteral("resLocation"), location->getID(), already));
     QVERIFY(a.OwnsLock());
-    QVERIFY(!lockB.doesUserOwnDataLock(QStringLiteral("resLocation"), location->getID()));
+    f.launchers->breakLockWith = f.launchers->administratorPassword;
+    QVERIFY(lockB.lockData(QStringLiteral("resLocation"), location->getID(), already));
+    QVERIFY(lockB.doesUserOwnDataLock(QStringLiteral("resLocation"), location->getID()));
+    QVERIFY(!a.OwnsLock());
     QCOMPARE(lockRows(f), 1);
+    f.prompts.clear();
+    QVERIFY(!a.UpdateOnServer(missing));
+    QVERIFY(f.prompts.first().startsWith(QStringLiteral("Resource Lock Broken")));
+    QVERIFY(a.EndTransaction());
+    QCOMPARE(lockRows(f), 1); // the second's lock stays
 
     // At shutdown the user's locks of this workstation go, another workstation's stay.
-    QVERIFY(lockB.lockData(QStringLiteral("resFilter"), 7, already));
+    clsAdminDataLock mine;
+    QVERIFY(mine.lockData(QStringLiteral("resFilter"), 7, already));
+    QCOMPARE(lockRows(f), 2);
     modAdminDataLock::deleteUserDataLocks();
     QCOMPARE(f.column(QStringLiteral("SELECT \"HardwareID\" FROM \"dataLock\"")), QStringList {QStringLiteral("HW-DESK-B")});
     other->unloadDB();
