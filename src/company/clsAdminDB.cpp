@@ -87,7 +87,7 @@ bool clsAdminDB::connectSession(bool openExclusive)
         m_loadError = modMSGCompanyPending::captionProtectedAccessFileUnavailable();
         return false;
     }
-    auto wdoAddress = address->getWDOAddress();
+    const auto wdoAddress = modFileCompany::getConnectAddress(*address);
     m_session->setAddress(wdoAddress.get());
     m_session->getConnection()->getConnectionOptions()->setExclusiveLock(openExclusive);
     // The session runs the company statements' own texts; its command only has to stand.
@@ -95,26 +95,15 @@ bool clsAdminDB::connectSession(bool openExclusive)
     if (m_session->synchronizeSession(false) && m_session->isLinked())
         return true;
     // A server whose login is missing asks for it once; what is typed is kept for this run only.
-    if (address->IsServerBased() && (wdoAddress->getUserID().isEmpty() || wdoAddress->getUserPassword().isEmpty())) {
-        const auto login = modDialogs::askServerLogin(AdoConnection::maskPassword(address->getLocation()),
-                                                      wdoAddress->getUserID());
-        if (login) {
-            wdoAddress->setUserID(login->first);
-            wdoAddress->setUserPassword(login->second);
-            if (address->getDatabaseType() == cdtInternalServer) {
-                clsCompanyAddress typed;
-                typed.assignObject(address.get());
-                typed.setLogin(login->first);
-                typed.setPassword(login->second);
-                wdoAddress = typed.getWDOAddress();
-            }
-            m_session->setAddress(wdoAddress.get());
-            m_session->getConnection()->clearFailedOnAddress();
-            if (m_session->synchronizeSession(false) && m_session->isLinked())
-                return true;
-        }
-    }
-    return false;
+    if (!address->IsServerBased() || !(wdoAddress->getUserID().isEmpty() || wdoAddress->getUserPassword().isEmpty()))
+        return false;
+    const auto login = modDialogs::askServerLogin(AdoConnection::maskPassword(address->getLocation()), wdoAddress->getUserID());
+    if (!login)
+        return false;
+    modFileCompany::rememberServerLogin(*address, login->first, login->second);
+    m_session->setAddress(modFileCompany::getConnectAddress(*address).get());
+    m_session->getConnection()->clearFailedOnAddress();
+    return m_session->synchronizeSession(false) && m_session->isLinked();
 }
 
 bool clsAdminDB::loadDB(bool openExclusive, bool& synchronizeFailed)

@@ -71,7 +71,39 @@ bool doesServerDatabaseExist(const QString& name)
     return q.exec() && q.next();
 }
 
+struct TypedLogin
+{
+    int type = cdtUnknown;
+    QString location;
+    QString login;
+    QString password;
+};
+
+TypedLogin& typedLogin()
+{
+    static TypedLogin typed;
+    return typed;
+}
+
 } // namespace
+
+std::shared_ptr<clsWDOAddress> getConnectAddress(const clsCompanyAddress& address)
+{
+    const TypedLogin& typed = typedLogin();
+    if (typed.type != address.getDatabaseType() || typed.location != address.getLocation()
+        || !address.getLogin().isEmpty() || !address.getPassword().isEmpty())
+        return address.getWDOAddress();
+    clsCompanyAddress withLogin;
+    withLogin.assignObject(&address);
+    withLogin.setLogin(typed.login);
+    withLogin.setPassword(typed.password);
+    return withLogin.getWDOAddress();
+}
+
+void rememberServerLogin(const clsCompanyAddress& address, const QString& login, const QString& password)
+{
+    typedLogin() = {address.getDatabaseType(), address.getLocation(), login, password};
+}
 
 std::shared_ptr<clsCompanyAddress> getDefaultCompanyAddress()
 {
@@ -128,7 +160,7 @@ void installCompanyProviders()
     clsWDOAddress::setCompanyAddressProvider([](clsWDOAddress& address, int& companyType) {
         const auto company = getCompanyAddress();
         companyType = company->getDatabaseType();
-        address.assignObject(company->getWDOAddress().get());
+        address.assignObject(getConnectAddress(*company).get());
         return true;
     });
     clsWDOConnection::setGroupTablesProbe([] {
@@ -139,7 +171,7 @@ void installCompanyProviders()
 QString getGroupTablesConnectionString()
 {
     const auto address = getCompanyAddress();
-    QString text = address->getWDOAddress()->getConnectionString();
+    QString text = getConnectAddress(*address)->getConnectionString();
     if (address->getDatabaseType() == cdtInternalServer && doesServerDatabaseExist(QStringLiteral("GroupTables")))
         text.replace(QStringLiteral("Database=Quendel;"), QStringLiteral("Database=GroupTables;"));
     return text;

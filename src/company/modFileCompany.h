@@ -7,6 +7,7 @@
 
 class clsCompanyAddress;
 class clsAdminResCardSource;
+class clsWDOAddress;
 
 // Which company database this workstation works with, moving from one to another, the login after
 // a company database is opened, and the cardholder-group files (.grp).
@@ -22,6 +23,11 @@ void saveCompanyAddress(const clsCompanyAddress& address);
 bool rectifySampleCompaniesPath();
 // Lets the data layer reach the company database as a data source (kind -1).
 void installCompanyProviders();
+// The data-object address the company database opens: the address's own, with the server login
+// typed during this run where the address and the settings gave none.
+std::shared_ptr<clsWDOAddress> getConnectAddress(const clsCompanyAddress& address);
+// Keeps a server login typed for the address, for this run only.
+void rememberServerLogin(const clsCompanyAddress& address, const QString& login, const QString& password);
 // The connection text of the cardholder groups' record tables: on a server that has a
 // "GroupTables" database, that database.
 QString getGroupTablesConnectionString();

@@ -32,6 +32,15 @@ struct CompanyLaunchers : infLaunchers
     // The lock dialog: the owner shown, and the password typed to break the lock (none: Close).
     QStringList lockDialogs;
     std::optional<QString> breakLockWith;
+    // The server login typed when the address gives none (none: Cancel).
+    std::optional<std::pair<QString, QString>> serverLogin;
+    QStringList serverLoginsAsked;
+
+    std::optional<std::pair<QString, QString>> askServerLogin(const QString& target, const QString& login) override
+    {
+        serverLoginsAsked << target + QLatin1Char('|') + login;
+        return serverLogin;
+    }
 
     std::optional<QString> askNewAdministratorPassword() override
     {

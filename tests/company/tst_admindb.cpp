@@ -34,6 +34,7 @@ private slots:
     void legacyPasswordIsReplacedByItsHash_data() { addEngineRows(); }
     void legacyPasswordIsReplacedByItsHash();
     void unreachableAddressKeepsItsReason();
+    void missingServerLoginIsAskedFor();
     void switchingFallsBackToThePreviousDatabase();
     void freshStartCreatesTheDefaultCompanyFile();
 };
@@ -215,6 +216,30 @@ void tst_AdminDB::unreachableAddressKeepsItsReason()
     QVERIFY(!db->isLinked());
     QVERIFY(!db->readLoadErrorMessage().isEmpty());
     QVERIFY(db->readLoadErrorMessage().isEmpty());
+}
+
+void tst_AdminDB::missingServerLoginIsAskedFor()
+{
+    CompanyFixture f(TestDatabase::kPostgreSQL);
+    QString reason;
+    if (!f.create(&reason))
+        QSKIP(qPrintable(reason));
+    // A connection string whose login the server refuses, and no login in the address.
+    clsCompanyAddress address = f.address();
+    address.setLocation(address.getLocation().replace(QStringLiteral("User ID="), QStringLiteral("User ID=nobody_")) +
+                        QStringLiteral(";Password=secret-in-string"));
+    modFileCompany::saveCompanyAddress(address);
+    QVERIFY(!f.load());
+    QCOMPARE(f.launchers->serverLoginsAsked.size(), 1);
+    QVERIFY(f.launchers->serverLoginsAsked.first().contains(QStringLiteral("Password=****")));
+    QVERIFY(!f.launchers->serverLoginsAsked.first().contains(QStringLiteral("secret-in-string")));
+    f.launchers->serverLogin = std::make_pair(qEnvironmentVariable("RALLYON_TEST_PGUSER", QStringLiteral("postgres")), QString());
+    QVERIFY(f.load());
+    QCOMPARE(f.launchers->serverLoginsAsked.size(), 2);
+    // Kept for this run only: the stored address still has no login.
+    QVERIFY(modFileCompany::getCompanyAddress()->getLogin().isEmpty());
+    QVERIFY(f.load());
+    QCOMPARE(f.launchers->serverLoginsAsked.size(), 2);
 }
 
 void tst_AdminDB::switchingFallsBackToThePreviousDatabase()
