@@ -115,10 +115,15 @@ bool fillHistory(const AdoConnectionPtr& c, Engine engine)
     return true;
 }
 
+Company* companies()
+{
+    static Company all[2];
+    return all;
+}
+
 Company& company(Engine engine)
 {
-    static Company companies[2];
-    Company& co = companies[engine];
+    Company& co = companies()[engine];
     if (co.app)
         return co;
     if (engine == engineSQLite) {
@@ -377,7 +382,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The program's objects end before the Qt application object does.
     modApp::setApp(nullptr);
+    for (int engine : {engineSQLite, enginePostgreSQL})
+        companies()[engine].app.reset();
     if (!pgName().isEmpty())
         pgAdmin(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(pgName()));
     return 0;
