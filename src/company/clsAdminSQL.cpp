@@ -187,9 +187,11 @@ QVariant clsAdminSQL::readIdentity(QSqlQuery& q, const AdoConnectionPtr& connect
 {
     if (connection->engine() == Ado::Engine::PostgreSQL)
         return q.next() ? q.value(0) : QVariant();
-    QVariant identity = q.lastInsertId();
-    if (identity.isValid() && !identity.isNull())
-        return identity;
+    if (connection->database().driver()->hasFeature(QSqlDriver::LastInsertId)) {
+        const QVariant identity = q.lastInsertId();
+        if (identity.isValid() && !identity.isNull())
+            return identity;
+    }
     if (connection->engine() != Ado::Engine::ODBC)
         return QVariant();
     // Some ODBC drivers answer the identity only through their database's own query.

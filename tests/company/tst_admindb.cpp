@@ -34,6 +34,7 @@ private slots:
     void legacyPasswordIsReplacedByItsHash_data() { addEngineRows(); }
     void legacyPasswordIsReplacedByItsHash();
     void unreachableAddressKeepsItsReason();
+    void odbcSourceOpensAndWrites();
     void missingServerLoginIsAskedFor();
     void switchingFallsBackToThePreviousDatabase();
     void freshStartCreatesTheDefaultCompanyFile();
@@ -216,6 +217,29 @@ void tst_AdminDB::unreachableAddressKeepsItsReason()
     QVERIFY(!db->isLinked());
     QVERIFY(!db->readLoadErrorMessage().isEmpty());
     QVERIFY(db->readLoadErrorMessage().isEmpty());
+}
+
+void tst_AdminDB::odbcSourceOpensAndWrites()
+{
+    if (TestDatabase::sqliteOdbcDriver().isEmpty())
+        QSKIP("the SQLite ODBC driver is not installed");
+    CompanyFixture f(TestDatabase::kSQLite);
+    QString reason;
+    QVERIFY(f.create(&reason));
+    // A connection string that names no PostgreSQL server opens through unixODBC.
+    clsCompanyAddress address;
+    address.setAddress(cdtConnectionString, f.database().odbcConnectionString(), QString());
+    modFileCompany::saveCompanyAddress(address);
+    QVERIFY2(f.load(), qPrintable(f.prompts.join(u'\n')));
+    QCOMPARE(modApp::getAdminDB()->getAdminSQL().getEngine(), Ado::Engine::ODBC);
+    auto dbi = modApp::getDBIAcc();
+    clsAdminAccUser clerk;
+    clerk.setUsername(QStringLiteral("O'Brien"));
+    clerk.setPassword(QStringLiteral("x"));
+    QVERIFY(dbi->addUser(&clerk));
+    QVERIFY(clerk.getUserID() > 1);
+    QVERIFY(dbi->verifyUserPassword(QStringLiteral("o'brien"), QStringLiteral("x")));
+    QCOMPARE(f.column(QStringLiteral("SELECT COUNT(*) FROM \"defAction\"")), QStringList {QStringLiteral("18")});
 }
 
 void tst_AdminDB::missingServerLoginIsAskedFor()
