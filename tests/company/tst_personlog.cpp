@@ -45,7 +45,7 @@ private:
     };
     static bool prepare(CompanyFixture& f, Company& c);
     static QDateTime at(const QString& dayAndTime);
-    static std::shared_ptr<clsAdminLogPerson> event(const Company& c, const QString& spec);
+    static std::shared_ptr<clsAdminLogPerson> event(const Company& c, const QString& line);
     static QString stayText(const clsAdminLogAttendance& stay);
 };
 
@@ -81,9 +81,9 @@ QDateTime tst_PersonLog::at(const QString& dayAndTime)
 }
 
 // "<action> <result> <day> <time> [g2] [holder]": one row of person P1 in group 1 unless named.
-std::shared_ptr<clsAdminLogPerson> tst_PersonLog::event(const Company& c, const QString& spec)
+std::shared_ptr<clsAdminLogPerson> tst_PersonLog::event(const Company& c, const QString& line)
 {
-    const QStringList parts = spec.split(u' ');
+    const QStringList parts = line.split(u' ');
     auto row = std::make_shared<clsAdminLogPerson>();
     row->setAction(parts.at(0).toInt());
     row->setResult(parts.at(1).toInt());
@@ -166,8 +166,8 @@ void tst_PersonLog::eventSequences()
     QVERIFY(prepare(f, c));
     auto log = modApp::getDBILog();
     QList<int> ids;
-    for (const QString& spec : events) {
-        auto row = event(c, spec);
+    for (const QString& line : events) {
+        auto row = event(c, line);
         QVERIFY2(log->addPersonLogEntry(row.get()), qPrintable(f.prompts.join(u'\n')));
         QVERIFY(row->getID() > 0);
         ids << row->getID();
@@ -220,8 +220,8 @@ void tst_PersonLog::statusQueriesAndLastRow()
     Company c;
     QVERIFY(prepare(f, c));
     auto log = modApp::getDBILog();
-    for (const char* spec : {"4 1 d1 08:00", "5 1 d1 12:00", "4 1 d1 13:00"})
-        QVERIFY(log->addPersonLogEntry(event(c, QLatin1String(spec)).get()));
+    for (const char* line : {"4 1 d1 08:00", "5 1 d1 12:00", "4 1 d1 13:00"})
+        QVERIFY(log->addPersonLogEntry(event(c, QLatin1String(line)).get()));
     auto in = log->getRecordsetForCurrentCheckedInForCardHolder(c.groups[0], QStringLiteral("P1"));
     QVERIFY(in && in->getRecordCount() == 1);
     QCOMPARE(modTableRow::readDate(*in, QStringLiteral("DateOfEvent")), at(QStringLiteral("d1 13:00")));
@@ -259,8 +259,8 @@ void tst_PersonLog::purges()
     QVERIFY(prepare(f, c));
     auto log = modApp::getDBILog();
     Clock::setFixed(at(QStringLiteral("d3 10:00")));
-    for (const char* spec : {"4 1 d1 08:00", "5 1 d1 12:00", "4 1 d2 08:00", "5 1 d2 12:00", "4 1 d3 08:00"})
-        QVERIFY(log->addPersonLogEntry(event(c, QLatin1String(spec)).get()));
+    for (const char* line : {"4 1 d1 08:00", "5 1 d1 12:00", "4 1 d2 08:00", "5 1 d2 12:00", "4 1 d3 08:00"})
+        QVERIFY(log->addPersonLogEntry(event(c, QLatin1String(line)).get()));
     const auto count = [&](const char* table) {
         return f.column(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).value(0).toInt();
     };
