@@ -1,35 +1,108 @@
 #pragma once
 
-#include <QString>
+#include "admin/clsAdminAccRoles.h"
+#include "company/IQuendelServerObject.h"
+#include "company/infTable.h"
+#include "tracking/clsAdminLogChoiceCardSource.h"
+#include "tracking/clsQuendelServerUserPrefs.h"
+#include "util/clsArrayList.h"
+#include "util/infPersistentObject.h"
 
-#include <memory>
+// Verification methods of an account; the numbers are stored in the account's block.
+enum VerificationMethod : int { vmPassword = 0, vmActiveDirectory = 1, vmPasswordOrActiveDirectory = 2 };
 
-class clsQuendelServerUserPrefs;
-
-// A user account. Until accounts and logins exist, the run has one empty account (ID 0).
-class clsAdminAccUser
+// A user account: one row of accUser. A new account is the built-in "Administrator" (ID 1) with no
+// password and one new functional group. The password is kept only as a salted slow hash; a
+// password stored by an older version (enciphered or scrambled) is accepted until it is hashed.
+class clsAdminAccUser : public infPersistentObject, public infTable, public IQuendelServerObject
 {
 public:
-    void assignObject(const clsAdminAccUser& other) { *this = other; }
-    int getUserID() const { return m_userId; }
-    void setUserID(int id) { m_userId = id; }
-    QString getUserName() const { return m_userName; }
-    void setUserName(const QString& name) { m_userName = name; }
+    clsAdminAccUser();
+    clsAdminAccUser(const clsAdminAccUser& other);
+    clsAdminAccUser& operator=(const clsAdminAccUser& other);
+
+    int getUserID() const { return m_id; }
+    void setUserID(int id) { m_id = id; }
     QString getFullName() const { return m_fullName; }
     void setFullName(const QString& name) { m_fullName = name; }
-    // The user's roles allow the design interface.
-    bool canDesign() const { return m_canDesign; }
-    void setCanDesign(bool canDesign) { m_canDesign = canDesign; }
+    QString getUsername() const { return m_username; }
+    void setUsername(const QString& name) { m_username = name; }
+    QString getUserName() const { return m_username; }
+    void setUserName(const QString& name) { m_username = name; }
 
-    // The account's preferences; none until a login has loaded them.
-    std::shared_ptr<clsQuendelServerUserPrefs> getPreferences() const { return m_preferences; }
-    void setPreferences(std::shared_ptr<clsQuendelServerUserPrefs> preferences) { m_preferences = std::move(preferences); }
+    // Stores the password's hash; an empty password leaves the account without one.
+    void setPassword(const QString& password);
+    bool hasPassword() const;
+    // True when the typed text opens the account (an account without a password takes an empty entry).
+    bool verifyPassword(const QString& password) const;
+    // The password is still in an older stored form and is hashed at the next write.
+    bool needsPasswordUpgrade() const { return m_hasLegacyPassword; }
+    // Sets the password from an older Password column (scrambled or as typed).
+    void decryptPassword(const QString& storedText);
+
+    QString getDescription() const { return m_description; }
+    void setDescription(const QString& description) { m_description = description; }
+    bool getIsBuiltIn() const { return m_isBuiltIn; }
+    void setIsBuiltIn(bool builtIn) { m_isBuiltIn = builtIn; }
+    int getVerificationMethod() const { return m_verificationMethod; }
+    void setVerificationMethod(int method) { m_verificationMethod = method; }
+    QString getExternalAccountName() const { return m_externalAccountName; }
+    void setExternalAccountName(const QString& name) { m_externalAccountName = name; }
+    bool getOverrideDefaultLdapSettings() const { return m_overrideLdap; }
+    void setOverrideDefaultLdapSettings(bool override) { m_overrideLdap = override; }
+
+    // Copies the groups and recomputes the roles and cardholder-group permissions; none is an empty list.
+    void setFunctionalGroupList(const clsArrayList* groups);
+    const clsArrayList& getFunctionalGroupList() const { return m_groups; }
+    const clsAdminAccRoles& getRoles() const { return m_roles; }
+    const clsAdminLogChoiceCardSource& getCardSourcePermissions() const { return m_permissions; }
+    bool doesUserHavePermissionForCard(int cardSourceId) const;
+    void reevaluateCardSourcePermissions();
+    bool canDesign() const { return m_roles.getAllowDesign(); }
+
+    void setPreferences(const clsQuendelServerUserPrefs* preferences);
+    clsQuendelServerUserPrefs& getPreferences() { return m_preferences; }
+    void resetPreferences() { m_preferences = clsQuendelServerUserPrefs(); }
+
+    // Nobody logged in: ID 0, no names, no groups and so no roles.
+    void setLoggedOut();
+
+    void assignObject(const clsAdminAccUser& other);
+    QString getClassName() const override { return QStringLiteral("clsAdminAccUser"); }
+    QString getSaveTag() const override { return QStringLiteral("User"); }
+    QString writeObject() const override;
+    bool readObject(const QString& text) override;
+    bool assignObject(const infPersistentObject& other) override;
+
+    WDOColumnValuePairs getColumnValuePairs() override;
+    bool loadFromRS(clsWDORecordset* recordset, bool readBinaryColumns) override;
+
+    bool AddToServer() override;
+    bool UpdateOnServer() override;
+    bool DeleteFromServer() override;
+    QString GetLockTableName() const override { return QStringLiteral("accUser"); }
+    int GetLockRowID() const override { return m_id; }
+    bool GetLatestCopyFromServer() override;
+    bool ExistsOnServer() override;
 
 private:
-    int m_userId = 0;
-    QString m_userName;
-    QString m_fullName;
-    bool m_canDesign = false;
+    void recomputeRoles();
+    QString storedPasswordText() const;
 
-    std::shared_ptr<clsQuendelServerUserPrefs> m_preferences;
+    int m_id = 1;
+    QString m_fullName = QStringLiteral("Administrator");
+    QString m_username = QStringLiteral("Administrator");
+    QString m_passwordHash;
+    QString m_legacyPassword;
+    bool m_hasLegacyPassword = false;
+    QString m_description;
+    bool m_isBuiltIn = true;
+    int m_verificationMethod = vmPassword;
+    QString m_externalAccountName;
+    bool m_overrideLdap = false;
+    QString m_ldapSettings;
+    clsArrayList m_groups;
+    clsAdminAccRoles m_roles;
+    clsAdminLogChoiceCardSource m_permissions;
+    clsQuendelServerUserPrefs m_preferences;
 };

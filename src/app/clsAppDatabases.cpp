@@ -90,11 +90,11 @@ bool clsAppDatabases::connectToValidQuendelServer()
         modFileCompany::rectifySampleCompaniesPath();
         const auto address = modFileCompany::getCompanyAddress();
         auto features = modApp::getEditionFeatures();
-        bool changeRequested = false;
-        if (address && modFileCompany::openCompanyDatabase(*address, features && features->isDataCenterInUse(),
-                                                           changeRequested))
+        bool configureRequested = false;
+        if (address && modFileCompany::switchCompanyDatabase(*address, features && features->isDataCenterInUse(),
+                                                             configureRequested, false))
             return true;
-        // Choosing another company database comes with the company set-up dialogs.
+        // Choosing another company database comes with the company data-source dialog.
         return false;
     } catch (const std::exception& e) {
         modCLShare::reportError(QStringLiteral("clsAppDatabases.connectToValidQuendelServer"),

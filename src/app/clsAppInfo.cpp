@@ -10,6 +10,7 @@ clsAppInfo::clsAppInfo()
     try {
         modApp::initializeEditionFeatures();
         m_user = std::make_shared<clsAdminAccUser>();
+        m_user->setLoggedOut(); // nobody is logged in before the company database's login
         m_startup = std::make_shared<clsAppStartup>();
         m_startup->eveGetActiveAppInfo = [this] { return this; };
     } catch (const std::exception& e) {
@@ -36,7 +37,10 @@ void clsAppInfo::setAdminAccUser(const clsAdminAccUser* user)
 {
     if (!m_user)
         return;
-    m_user->assignObject(user ? *user : clsAdminAccUser());
+    if (user)
+        m_user->assignObject(*user);
+    else
+        m_user->setLoggedOut();
 }
 
 void clsAppInfo::setAppStartup(const clsAppStartup* startup)

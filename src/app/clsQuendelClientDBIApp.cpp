@@ -3,10 +3,9 @@
 #include "app/clsQuendelClientDB.h"
 #include "app/modApp.h"
 #include "company/clsCompanyAddress.h"
+#include "company/modFileCompany.h"
 #include "document/modCompressedString.h"
-#include "platform/CipherHelper.h"
 #include "platform/EditionFeatures.h"
-#include "util/modFilePathsCommon.h"
 #include "util/modString.h"
 #include "workstation/clsWorkstation.h"
 
@@ -100,19 +99,17 @@ void clsQuendelClientDBIApp::writeShowConnectToQuendelDatabase(bool show)
 
 std::shared_ptr<clsCompanyAddress> clsQuendelClientDBIApp::readCompanyAddress() const
 {
+    // The address enciphers its own password; an earlier version's clear password reads as it is.
     auto address = std::make_shared<clsCompanyAddress>();
     const QString text = readKeyText(kCompanyAddress);
-    if (!text.isEmpty()) {
+    if (!text.isEmpty())
         address->readObject(text);
-        // A password stored by an earlier version in the clear is taken as it is.
-        const QString stored = address->getPassword();
-        if (CipherHelper::isEnciphered(stored))
-            address->setPassword(CipherHelper().decipher(stored));
-    }
+    else
+        address->setLocation(QString());
     if (address->getLocation().isEmpty())
         address->setAddress(cdtCompanyFile, readAdminDBPath(), QString());
     if (address->getLocation().isEmpty())
-        address->setAddress(cdtCompanyFile, modFilePathsCommon::getSampleCompanyFilePath(), QString());
+        address->setAddress(cdtCompanyFile, modFileCompany::getDefaultCompanyAddress()->getLocation(), QString());
     return address;
 }
 
@@ -121,11 +118,7 @@ void clsQuendelClientDBIApp::writeCompanyAddress(const clsCompanyAddress* addres
     auto features = modApp::getEditionFeatures();
     if (!address || (features && features->isCompanyAddressShared()))
         return;
-    clsCompanyAddress stored;
-    stored.assignObject(*address);
-    if (!stored.getPassword().isEmpty())
-        stored.setPassword(CipherHelper().encipher(stored.getPassword()));
-    writeKeyText(kCompanyAddress, stored.writeObject());
+    writeKeyText(kCompanyAddress, address->writeObject());
 }
 
 std::shared_ptr<clsWorkstation> clsQuendelClientDBIApp::readWorkstationProperties()

@@ -3,11 +3,12 @@
 #include "app/clsQuendelClientDBIApp.h"
 #include "app/modApp.h"
 #include "app/modCLShare.h"
-#include "company/clsAdminDB.h"
+#include "company/clsAdminDBIRes.h"
 #include "designer/clsClipboard.h"
 #include "platform/MailQueue.h"
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/clsCardSourceList.h"
+#include "util/clsArrayList.h"
 #include "workstation/clsWorkstation.h"
 
 clsQuendelClientData::clsQuendelClientData()
@@ -89,13 +90,12 @@ bool clsQuendelClientData::loadClientData()
 {
     try {
         loadWorkstationOptions();
-        auto db = modApp::getAdminDB();
-        auto res = db ? db->getDBIRes() : nullptr;
+        auto res = modApp::getDBIRes();
         std::shared_ptr<clsAdminResLocation> found = res ? res->getLocationFromID(m_workstation->getLocationID()) : nullptr;
         if (!found && res) {
             const auto all = res->getAllLocations();
-            if (!all.isEmpty()) {
-                found = all.first();
+            if (all && all->getNumberOfItems() > 0) {
+                found = all->getItemAs<clsAdminResLocation>(1);
                 m_workstation->setLocationID(found->getLocationID());
                 saveWorkstationOptions();
             }

@@ -47,9 +47,12 @@ std::shared_ptr<SystemInformation> getSystemInformation()
 #include "app/clsQuendelClientDB.h"
 #include "app/modCLShare.h"
 #include "app/modProductBuild.h"
+#include "company/QuendelServerTransaction.h"
 #include "company/clsAdminDB.h"
 #include "company/clsQuendelServerData.h"
-#include "company/QuendelServerTransaction.h"
+#include "company/modAdminDataLock.h"
+#include "company/modFileCompany.h"
+#include "tracking/clsQuendelServerUserPrefs.h"
 #include "workstation/clsWorkstation.h"
 
 namespace modApp {
@@ -85,12 +88,6 @@ std::shared_ptr<clsAdminAccUser> getCurrentUser()
     return app && app->getAppInfo() ? app->getAppInfo()->getAdminAccUser() : nullptr;
 }
 
-std::shared_ptr<clsQuendelServerUserPrefs> getUserPreferences()
-{
-    auto user = getCurrentUser();
-    return user ? user->getPreferences() : nullptr;
-}
-
 std::shared_ptr<clsAppStartup> getAppStartup()
 {
     auto app = getApp();
@@ -102,6 +99,32 @@ std::shared_ptr<clsAdminDB> getAdminDB()
     auto app = getApp();
     return app && app->getAppDatabases() ? app->getAppDatabases()->getAdminDB() : nullptr;
 }
+
+std::shared_ptr<clsAdminDBIAcc> getDBIAcc()
+{
+    auto db = getAdminDB();
+    return db ? db->getDBIAcc() : nullptr;
+}
+
+std::shared_ptr<clsAdminDBILog> getDBILog()
+{
+    auto db = getAdminDB();
+    return db ? db->getDBILog() : nullptr;
+}
+
+std::shared_ptr<clsAdminDBIPrd> getDBIPrd()
+{
+    auto db = getAdminDB();
+    return db ? db->getDBIPrd() : nullptr;
+}
+
+std::shared_ptr<clsAdminDBIRes> getDBIRes()
+{
+    auto db = getAdminDB();
+    return db ? db->getDBIRes() : nullptr;
+}
+
+QString getGroupTablesConnectionString() { return modFileCompany::getGroupTablesConnectionString(); }
 
 std::shared_ptr<clsQuendelClientDB> getClientDB()
 {
@@ -148,9 +171,19 @@ std::shared_ptr<clsClipboard> getClipboard()
 std::shared_ptr<clsQuendelServerConfiguration> getServerConfiguration()
 {
     auto app = getApp();
-    if (!app || !app->getServerData() || !app->getServerData()->isLoaded())
-        return nullptr;
-    return app->getServerData()->getServerConfiguration();
+    return app && app->getServerData() ? app->getServerData()->getServerConfiguration() : nullptr;
+}
+
+bool refreshServerConfiguration(bool& modified)
+{
+    auto app = getApp();
+    return app && app->getServerData() && app->getServerData()->refreshServerConfiguration(modified);
+}
+
+clsQuendelServerUserPrefs* getUserPreferences()
+{
+    auto user = getCurrentUser();
+    return user && user->getUserID() > 0 ? &user->getPreferences() : nullptr;
 }
 
 bool isCheckOutTracking()
@@ -176,18 +209,20 @@ void saveClientData()
 void saveUserPreferences()
 {
     auto user = getCurrentUser();
-    if (!user)
+    if (!user || user->getUserID() <= 0)
         return;
+    // Beginning re-reads the account from the database: the preferences of this run are put back.
+    const clsQuendelServerUserPrefs preferences = user->getPreferences();
     QuendelServerTransaction transaction;
-    if (!transaction.BeginTransaction())
-        return; // another workstation holds the row: save nothing, delete no lock
-    // The account record is written with the accounts of the company database.
+    bool missing = false;
+    if (!transaction.BeginTransaction(user.get(), false, missing))
+        return; // the account is edited elsewhere: save nothing, keep every lock
+    user->setPreferences(&preferences);
+    transaction.UpdateOnServer(missing);
     transaction.EndTransaction();
     if (getEditionFeatures()->getEditOnlyMode() == 1)
         return;
-    auto db = getAdminDB();
-    if (user->getUserID() != 0 && db)
-        db->deleteUserDataLocks(user->getUserID());
+    modAdminDataLock::deleteUserDataLocks();
 }
 
 void closeApplication(bool save)

@@ -20,6 +20,10 @@ class clsAdminResLocation;
 class clsClipboard;
 class clsQuendelServerConfiguration;
 class clsQuendelServerUserPrefs;
+class clsAdminDBIAcc;
+class clsAdminDBILog;
+class clsAdminDBIPrd;
+class clsAdminDBIRes;
 
 // Accessors through which every subsystem reaches the shared state of the running program.
 // Each answers none (or false, 0, empty text) outside the application object's life.
@@ -37,10 +41,15 @@ std::shared_ptr<SystemInformation> getSystemInformation();
 
 void setCurrentUser(const std::shared_ptr<clsAdminAccUser>& user);
 std::shared_ptr<clsAdminAccUser> getCurrentUser();
-// The current account's preferences; none before a login has loaded them.
-std::shared_ptr<clsQuendelServerUserPrefs> getUserPreferences();
 std::shared_ptr<clsAppStartup> getAppStartup();
 std::shared_ptr<clsAdminDB> getAdminDB();
+// The company database's interfaces: accounts, logs, product tables and resources.
+std::shared_ptr<clsAdminDBIAcc> getDBIAcc();
+std::shared_ptr<clsAdminDBILog> getDBILog();
+std::shared_ptr<clsAdminDBIPrd> getDBIPrd();
+std::shared_ptr<clsAdminDBIRes> getDBIRes();
+// The connection text of the cardholder groups' record tables.
+QString getGroupTablesConnectionString();
 std::shared_ptr<clsQuendelClientDB> getClientDB();
 std::shared_ptr<clsQuendelClientDBIApp> getClientDBIApp();
 std::shared_ptr<clsTemplateDB> getLabelsDB();
@@ -49,6 +58,10 @@ std::shared_ptr<clsCardSourceList> getCardSources();
 std::shared_ptr<clsAdminResLocation> getCurrentLocation();
 std::shared_ptr<clsClipboard> getClipboard();
 std::shared_ptr<clsQuendelServerConfiguration> getServerConfiguration();
+// Reloads the server configuration when its stored save date differs from the held one.
+bool refreshServerConfiguration(bool& modified);
+// The logged-in user's preferences; none while nobody is logged in.
+clsQuendelServerUserPrefs* getUserPreferences();
 bool isCheckOutTracking();
 int getParentProduct();
 

@@ -275,8 +275,7 @@ void releaseApplication(bool save)
 
 bool hasSessionSettings()
 {
-    // The user's preferences join this test when accounts exist.
-    return modApp::getServerConfiguration() && modApp::getWorkstationOptions();
+    return modApp::getServerConfiguration() && modApp::getWorkstationOptions() && modApp::getUserPreferences();
 }
 
 } // namespace modMainCommon

@@ -1,36 +1,66 @@
 #include "company/clsCompanyAddress.h"
 
+#include "data/core/clsWDOAddress.h"
 #include "document/modClasses.h"
+#include "platform/CipherHelper.h"
+#include "platform/ProgramSettings.h"
 #include "platform/TaggedTextSerializer.h"
+#include "util/modFilePathsCommon.h"
 
 RALLYON_REGISTER_CLASS(clsCompanyAddress);
 
-void clsCompanyAddress::setAddress(int dbType, const QString& location, const QString& databaseName)
+namespace {
+const QString kDatabaseType = QStringLiteral("DatabaseType");
+const QString kLocation = QStringLiteral("Location");
+const QString kDatabase = QStringLiteral("Database");
+const QString kLogin = QStringLiteral("Login");
+const QString kPassword = QStringLiteral("Password");
+} // namespace
+
+clsCompanyAddress::clsCompanyAddress()
+    : m_location(modFilePathsCommon::getSampleCompanyFilePath())
 {
-    m_dbType = dbType;
+}
+
+QString clsCompanyAddress::getBuiltInServerLogin()
+{
+    return ProgramSettings::value(QStringLiteral("CompanyServer/Login"), QStringLiteral("sa")).toString();
+}
+
+QString clsCompanyAddress::getBuiltInServerPassword()
+{
+    return ProgramSettings::value(QStringLiteral("CompanyServer/Password"), QString()).toString();
+}
+
+bool clsCompanyAddress::IsFileBased() const
+{
+    return m_databaseType == cdtCompanyFile || m_databaseType == cdtProtectedAccessFile;
+}
+
+void clsCompanyAddress::setAddress(int type, const QString& location, const QString& database)
+{
+    m_databaseType = type;
     m_location = location;
-    m_databaseName = databaseName;
+    m_database = database;
 }
 
-QString clsCompanyAddress::writeObject() const
+bool clsCompanyAddress::isSameAs(const clsCompanyAddress* other) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("DBType"), m_dbType)
-                                          + s.writeString(QStringLiteral("Location"), m_location)
-                                          + s.writeString(QStringLiteral("DatabaseName"), m_databaseName)
-                                          + s.writeString(QStringLiteral("Login"), m_login)
-                                          + s.writeString(QStringLiteral("Password"), m_password));
+    return other && m_databaseType == other->m_databaseType && m_location == other->m_location
+           && m_database == other->m_database && m_login == other->m_login && m_password == other->m_password;
 }
 
-bool clsCompanyAddress::readObject(const QString& text)
+void clsCompanyAddress::assignObject(const clsCompanyAddress* other)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    m_dbType = s.readInt(text, QStringLiteral("DBType"), m_dbType);
-    m_location = s.readString(text, QStringLiteral("Location"));
-    m_databaseName = s.readString(text, QStringLiteral("DatabaseName"));
-    m_login = s.readString(text, QStringLiteral("Login"));
-    m_password = s.readString(text, QStringLiteral("Password"));
-    return true;
+    if (other == this)
+        return;
+    const clsCompanyAddress initial;
+    const clsCompanyAddress& from = other ? *other : initial;
+    m_databaseType = from.m_databaseType;
+    m_location = from.m_location;
+    m_database = from.m_database;
+    m_login = from.m_login;
+    m_password = from.m_password;
 }
 
 bool clsCompanyAddress::assignObject(const infPersistentObject& other)
@@ -38,6 +68,86 @@ bool clsCompanyAddress::assignObject(const infPersistentObject& other)
     const auto* o = dynamic_cast<const clsCompanyAddress*>(&other);
     if (!o)
         return false;
-    *this = *o;
+    assignObject(o);
     return true;
+}
+
+QString clsCompanyAddress::writeObject() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    const QString crlf = QStringLiteral("\r\n");
+    return s.writeBlock(getSaveTag(), s.writeValue(kDatabaseType, m_databaseType) + crlf
+                                          + s.writeString(kLocation, m_location) + crlf
+                                          + s.writeString(kDatabase, m_database) + crlf
+                                          + s.writeString(kLogin, m_login) + crlf
+                                          + s.writeString(kPassword, CipherHelper().encipher(m_password)) + crlf);
+}
+
+bool clsCompanyAddress::readObject(const QString& text)
+{
+    const auto& s = TaggedTextSerializer::instance();
+    // An earlier form of the block named two items differently; a missing key reads as empty.
+    const auto readText = [&](const QString& key, const QString& olderKey) {
+        if (s.hasTag(text, key))
+            return s.readString(text, key);
+        return olderKey.isEmpty() ? QString() : s.readString(text, olderKey);
+    };
+    m_databaseType = s.hasTag(text, kDatabaseType) ? s.readInt(text, kDatabaseType, cdtCompanyFile)
+                                                   : s.readInt(text, QStringLiteral("DBType"), cdtCompanyFile);
+    m_location = readText(kLocation, QString());
+    m_database = readText(kDatabase, QStringLiteral("DatabaseName"));
+    m_login = readText(kLogin, QString());
+    const QString stored = readText(kPassword, QString());
+    if (!CipherHelper::isEnciphered(stored)) {
+        m_password = stored; // written in the clear by an earlier version
+    } else {
+        const QString plain = CipherHelper().decipher(stored);
+        // A text that does not decipher (another installation's key) leaves the password as it was.
+        if (!plain.isNull())
+            m_password = plain;
+        else
+            m_password.clear();
+    }
+    return true;
+}
+
+std::shared_ptr<clsWDOAddress> clsCompanyAddress::getWDOAddress() const
+{
+    auto address = std::make_shared<clsWDOAddress>();
+    switch (m_databaseType) {
+    case cdtCompanyFile:
+        // The company file is a SQLite file: it needs no password.
+        address->setDBType(dskAccess);
+        address->setFilePath(m_location);
+        break;
+    case cdtInternalServer: {
+        const QString login = m_login.isEmpty() ? getBuiltInServerLogin() : m_login;
+        const QString password = m_password.isEmpty() ? getBuiltInServerPassword() : m_password;
+        address->setDBType(dskConnectionString);
+        address->setUserID(login);
+        address->setUserPassword(password);
+        address->setConnectionSettings(modWDODBTypes::getInternalServerConnectionString(
+            m_location + QStringLiteral("\\") + modFilePathsCommon::getServerInstanceName(), m_database, login, password));
+        break;
+    }
+    case cdtProtectedAccessFile:
+        address->setDBType(dskAccess);
+        address->setFilePath(m_location);
+        address->setUserPassword(m_password);
+        break;
+    case cdtODBCFileDSN:
+    case cdtODBCDSN:
+    case cdtDataLinkFile:
+    case cdtConnectionString: {
+        static const int kinds[] = {dskODBCFileDSN, dskODBCDSN, dskDataLinkFile, dskConnectionString};
+        address->setDBType(kinds[m_databaseType - cdtODBCFileDSN]);
+        address->setConnectionSettings(m_location);
+        address->setUserID(m_login);
+        address->setUserPassword(m_password);
+        break;
+    }
+    default:
+        break;
+    }
+    return address;
 }

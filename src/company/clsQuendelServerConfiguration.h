@@ -1,5 +1,62 @@
 #pragma once
 
-class clsQuendelServerConfiguration
+#include "company/IQuendelServerObject.h"
+#include "company/clsLogManagementSettings.h"
+#include "company/infTable.h"
+#include "platform/DirectorySettings.h"
+#include "platform/SmtpSettings.h"
+#include "util/infPersistentObject.h"
+
+#include <QDateTime>
+
+// The settings all workstations of a site share, kept in the one row of prdServerConfiguration:
+// log housekeeping, the document security policy (kept as the text of its block until the policy
+// has its class), the mail server, the directory server of user accounts and the date of the last
+// stamped save. Stored as the block "AdminServerConfiguration".
+class clsQuendelServerConfiguration : public infPersistentObject, public infTable, public IQuendelServerObject
 {
+public:
+    int getID() const { return m_id; }
+    void setID(int id) { m_id = id; }
+    clsLogManagementSettings& getLogManagementSettings() { return m_logManagement; }
+    // None resets the part to its defaults; the setters copy.
+    void setLogManagementSettings(const clsLogManagementSettings* settings);
+    // The content of the "SecurityPolicy" block, read and written unchanged.
+    QString getSecurityPolicyText() const { return m_securityPolicy; }
+    void setSecurityPolicyText(const QString& text) { m_securityPolicy = text; }
+    SmtpSettings& getSmtpSettings() { return m_smtp; }
+    void setSmtpSettings(const SmtpSettings* settings);
+    DirectorySettings& getUserAccountLdapSettings() { return m_directory; }
+    void setUserAccountLdapSettings(const DirectorySettings* settings);
+    // An invalid date-time is the zero date: never saved with a stamp.
+    QDateTime getSaveDate() const { return m_saveDate; }
+    void setSaveDate(const QDateTime& when) { m_saveDate = when; }
+
+    // Copies every part and the save date; the ID stays.
+    void assignObject(const clsQuendelServerConfiguration* other);
+    QString getClassName() const override { return QStringLiteral("clsQuendelServerConfiguration"); }
+    QString getSaveTag() const override { return QStringLiteral("AdminServerConfiguration"); }
+    QString writeObject() const override;
+    bool readObject(const QString& text) override;
+    bool assignObject(const infPersistentObject& other) override;
+
+    WDOColumnValuePairs getColumnValuePairs() override;
+    bool loadFromRS(clsWDORecordset* recordset, bool readBinaryColumns) override;
+
+    bool AddToServer() override;
+    bool UpdateOnServer() override;
+    // The configuration row is never deleted.
+    bool DeleteFromServer() override { return false; }
+    QString GetLockTableName() const override { return QStringLiteral("prdServerConfiguration"); }
+    int GetLockRowID() const override { return m_id; }
+    bool GetLatestCopyFromServer() override;
+    bool ExistsOnServer() override { return true; }
+
+private:
+    int m_id = 0;
+    clsLogManagementSettings m_logManagement;
+    QString m_securityPolicy;
+    SmtpSettings m_smtp;
+    DirectorySettings m_directory;
+    QDateTime m_saveDate;
 };

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class clsDocument;
 class clsObject;
@@ -72,6 +73,32 @@ public:
     {
         Q_UNUSED(languageId);
         return false;
+    }
+
+    // The company database's login: true when a user logged in (and is the current user).
+    virtual bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly)
+    {
+        Q_UNUSED(allowAutoSignOn);
+        Q_UNUSED(administratorOnly);
+        return false;
+    }
+    // "Resource Locked": true when the user broke the lock with the Administrator's password.
+    virtual bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
+                                         const QString& ownerWorkstationName)
+    {
+        Q_UNUSED(ownerUserName);
+        Q_UNUSED(ownerHardwareId);
+        Q_UNUSED(ownerWorkstationName);
+        return false;
+    }
+    // A new password for the built-in Administrator, typed twice; nothing when the user cancels.
+    virtual std::optional<QString> askNewAdministratorPassword() { return std::nullopt; }
+    // The login of a company database server (login name, password); nothing when the user cancels.
+    virtual std::optional<std::pair<QString, QString>> askServerLogin(const QString& target, const QString& login)
+    {
+        Q_UNUSED(target);
+        Q_UNUSED(login);
+        return std::nullopt;
     }
     // The plain file dialogs: the chosen path, empty when the user cancels. The filter is
     // description and pattern pairs separated by "|" ("Text (*.txt)|*.txt").

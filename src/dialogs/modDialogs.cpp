@@ -55,4 +55,33 @@ bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& ti
     return getLaunchers().showProcessProgressDialog(owner, title, message, progressCaption);
 }
 
+bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly)
+{
+    return getLaunchers().showLoginDialog(allowAutoSignOn, administratorOnly);
+}
+
+bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
+                             const QString& ownerWorkstationName)
+{
+    return getLaunchers().showAdminDataLockDialog(ownerUserName, ownerHardwareId, ownerWorkstationName);
+}
+
+std::optional<QString> askNewAdministratorPassword() { return getLaunchers().askNewAdministratorPassword(); }
+
+std::optional<std::pair<QString, QString>> askServerLogin(const QString& target, const QString& login)
+{
+    return getLaunchers().askServerLogin(target, login);
+}
+
+QString browseForFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return getLaunchers().browseForOpenFile(title, folder, filter);
+}
+
+QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter, const QString& fileName,
+                          const QString& defaultExtension)
+{
+    return getLaunchers().browseForSaveFile(title, folder, filter, fileName, defaultExtension);
+}
+
 } // namespace modDialogs

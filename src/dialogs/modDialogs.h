@@ -33,4 +33,14 @@ bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& ti
 // The property dialog of a design object, loaded, shown modally and unloaded; true when it ended with OK.
 bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply);
 
+// The company database's dialogs.
+bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly);
+bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
+                             const QString& ownerWorkstationName);
+std::optional<QString> askNewAdministratorPassword();
+std::optional<std::pair<QString, QString>> askServerLogin(const QString& target, const QString& login);
+QString browseForFile(const QString& title, const QString& folder, const QString& filter);
+QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter, const QString& fileName,
+                          const QString& defaultExtension);
+
 } // namespace modDialogs

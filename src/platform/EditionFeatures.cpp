@@ -10,6 +10,7 @@ void EditionFeatures::initialize(int productCode)
     m_dataCenterAllowed = isTrackingProduct();
     m_designerAllowed = true;
     m_interfaceMode = m_dataCenterAllowed ? imDataCenter : imDesigner;
+    m_timeAndAttendance = isTrackingProduct();
     m_initialized = true;
 }
 

@@ -44,6 +44,12 @@ public:
     bool tracksCheckedOutItems() const;
     bool keepsTrackingData() const;
     bool isCompanyAddressShared() const { return false; }
+    // Whether workstations share a company database server (data locks guard its rows).
+    bool isSharedServerInUse() const { return m_sharedServer; }
+    void setSharedServerInUse(bool inUse) { m_sharedServer = inUse; }
+    // Whether the edition keeps time and attendance (the attendance log).
+    bool hasTimeAndAttendance() const { return m_timeAndAttendance; }
+    void setTimeAndAttendance(bool offered) { m_timeAndAttendance = offered; }
     bool isLabelDesigner() const;
     bool hasDoubleSidedCards() const;
     bool hasMagStripeEncoding() const;
@@ -65,4 +71,6 @@ private:
     int m_editOnlyMode = 0;
     bool m_dataCenterAllowed = true;
     bool m_designerAllowed = true;
+    bool m_sharedServer = true;
+    bool m_timeAndAttendance = true;
 };

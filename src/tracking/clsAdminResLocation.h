@@ -1,18 +1,47 @@
 #pragma once
 
-#include <QString>
+#include "company/IQuendelServerObject.h"
+#include "company/infTable.h"
+#include "util/infPersistentObject.h"
 
-// A location of the company (a site or entrance where people check in).
-class clsAdminResLocation
+// A location of the company (a site or entrance where people check in): one row of resLocation.
+// Its calendars come with the locations subsystem; the location keeps what it was read with.
+class clsAdminResLocation : public infPersistentObject, public infTable, public IQuendelServerObject
 {
 public:
-    void assignObject(const clsAdminResLocation& other) { *this = other; }
+    int getID() const { return m_locationId; }
+    void setID(int id) { m_locationId = id; }
+    QString getName() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+    QString getDescription() const { return m_description; }
+    void setDescription(const QString& description) { m_description = description; }
+    // The names the client data knows the location by.
     int getLocationID() const { return m_locationId; }
     void setLocationID(int id) { m_locationId = id; }
     QString getLocationName() const { return m_name; }
     void setLocationName(const QString& name) { m_name = name; }
 
+    void assignObject(const clsAdminResLocation& other) { *this = other; }
+    QString getClassName() const override { return QStringLiteral("clsAdminResLocation"); }
+    QString getSaveTag() const override { return QStringLiteral("AdminResLocation"); }
+    QString writeObject() const override;
+    bool readObject(const QString& text) override;
+    bool assignObject(const infPersistentObject& other) override;
+
+    WDOColumnValuePairs getColumnValuePairs() override;
+    bool loadFromRS(clsWDORecordset* recordset, bool readBinaryColumns) override;
+
+    bool AddToServer() override;
+    bool UpdateOnServer() override;
+    bool DeleteFromServer() override;
+    QString GetLockTableName() const override { return QStringLiteral("resLocation"); }
+    int GetLockRowID() const override { return m_locationId; }
+    bool GetLatestCopyFromServer() override;
+    bool ExistsOnServer() override;
+
 private:
     int m_locationId = 0;
     QString m_name;
+    QString m_description;
+    QString m_settings;
 };

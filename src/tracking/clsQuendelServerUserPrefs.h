@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/infPersistentObject.h"
+
 #include <memory>
 
 class BarcodeOptions;
@@ -9,14 +11,17 @@ class clsOptionsDatabase;
 class clsOptionsDesign;
 class clsOptionsGrid;
 
-// A user's preferences, kept with the user's account. Each option group is the preferences' own
-// object, shared, not copied; a group may be missing. Only the groups the defaults read so far;
-// the options subsystem adds the rest and the tagged text.
-class clsQuendelServerUserPrefs
+// A user's preferences, kept with the user's account (the accUser column UserPreferences). Each
+// option group is the preferences' own object, shared, not copied. Until the options subsystem
+// gives the groups their tagged text, the preferences keep the text they were read from and write
+// it back unchanged.
+class clsQuendelServerUserPrefs : public infPersistentObject
 {
 public:
     clsQuendelServerUserPrefs();
-    ~clsQuendelServerUserPrefs();
+    ~clsQuendelServerUserPrefs() override;
+    clsQuendelServerUserPrefs(const clsQuendelServerUserPrefs&) = default;
+    clsQuendelServerUserPrefs& operator=(const clsQuendelServerUserPrefs&) = default;
 
     std::shared_ptr<clsOptionsDesign> getOptionsDrawing() const { return m_drawing; }
     void setOptionsDrawing(std::shared_ptr<clsOptionsDesign> options) { m_drawing = std::move(options); }
@@ -33,6 +38,13 @@ public:
     int getDrawMode() const { return m_drawMode; }
     void setDrawMode(int mode) { m_drawMode = mode; }
 
+    void assignObject(const clsQuendelServerUserPrefs& other) { *this = other; }
+    QString getClassName() const override { return QStringLiteral("clsQuendelServerUserPrefs"); }
+    QString getSaveTag() const override { return QStringLiteral("QuendelServerUserPrefs"); }
+    QString writeObject() const override;
+    bool readObject(const QString& text) override;
+    bool assignObject(const infPersistentObject& other) override;
+
 private:
     std::shared_ptr<clsOptionsDesign> m_drawing;
     std::shared_ptr<BarcodeOptions> m_barcode;
@@ -41,4 +53,5 @@ private:
     std::shared_ptr<PrinterOptions> m_printer;
     std::shared_ptr<clsFontSymbol> m_fontSymbol;
     int m_drawMode = 0;
+    QString m_text;
 };

@@ -1,3 +1,4 @@
+#include "admin/modAdminDBIAcc.h"
 #include "app/clsAppStartup.h"
 #include "app/modApp.h"
 #include "app/modCLShare.h"
@@ -48,6 +49,13 @@ private:
             ++test->m_languageDialogs;
             return test->m_languageAnswer;
         }
+        // The company database's first start asks for the Administrator's password, every start for a login.
+        std::optional<QString> askNewAdministratorPassword() override { return kPassword; }
+        bool showLoginDialog(bool, bool) override
+        {
+            return modAdminDBIAcc::logIn(QStringLiteral("Administrator"), kPassword);
+        }
+        static inline const QString kPassword = QStringLiteral("start-up 1");
     };
     std::shared_ptr<Windows> m_windows;
 
@@ -229,8 +237,8 @@ void tst_Startup::editionAllowingOneInterface_data()
     QTest::addColumn<bool>("opensDataCenter");
     QTest::addColumn<QString>("message");
     QTest::newRow("data center only, designer asked") << true << false << "/designer" << true << QString();
-    QTest::newRow("designer only, data center asked")
-        << false << true << "/datacenter" << false << "User '' does not have rights to access the design interface.";
+    // The Administrator logged in at the start may design.
+    QTest::newRow("designer only, data center asked") << false << true << "/datacenter" << false << QString();
 }
 
 void tst_Startup::editionAllowingOneInterface()
@@ -246,6 +254,7 @@ void tst_Startup::editionAllowingOneInterface()
     QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(opensDataCenter ? imDataCenter : imDesigner));
     modMainCommon::loadAppSpecificComponents();
     QCOMPARE(bool(m_windows->getDataCenterWindow()), opensDataCenter);
+    QCOMPARE(bool(m_windows->getDesignerWindow()), !opensDataCenter);
     if (!message.isEmpty()) {
         QVERIFY2(m_prompts.contains(message), qPrintable(m_prompts.join(u'|')));
         QVERIFY(readLog().contains(QStringLiteral("Application closing...")));

@@ -96,7 +96,9 @@ private slots:
         preferences->getOptionsDrawing()->setPenColor(0xFF0000);
         auto app = std::make_shared<clsApp>();
         modApp::setApp(app);
-        modApp::getCurrentUser()->setPreferences(preferences);
+        // Preferences are a logged-in user's.
+        modApp::getCurrentUser()->setUserID(1);
+        modApp::getCurrentUser()->setPreferences(preferences.get());
         modScratchPicBoxes::load();
         modApp::setApp(nullptr);
 

@@ -86,6 +86,13 @@ class tst_Defaults : public QObject
 public:
     static void initMain() { useTemporaryUserFolders(); }
 
+    // Preferences are a logged-in user's; until a login they fall back.
+    static void logInWith(const std::shared_ptr<clsQuendelServerUserPrefs>& preferences)
+    {
+        modApp::getCurrentUser()->setUserID(1);
+        modApp::getCurrentUser()->setPreferences(preferences.get());
+    }
+
 private slots:
     void init()
     {
@@ -180,7 +187,7 @@ private slots:
                 preferences->setOptionsDrawing(nullptr);
             if (state == u"gridSize13.5")
                 preferences->getOptionsGrid()->setGridSize(13.5);
-            user->setPreferences(preferences);
+            logInWith(preferences);
         }
         QVERIFY(defaults().contains(name));
         const QVariant actual = defaults().value(name)();
@@ -195,7 +202,7 @@ private slots:
         auto preferences = changedPreferences();
         preferences->getOptionsDrawing()->setFontName(QString());
         preferences->getOptionsBarcode()->setFontName(QStringLiteral("Liberation Mono"));
-        modApp::getCurrentUser()->setPreferences(preferences);
+        logInWith(preferences);
         // A stored empty name is returned as stored.
         QCOMPARE(modDefaults::getDefaultFontName(), QString());
         QCOMPARE(modDefaults::getDefaultBarcodeFontName(), QStringLiteral("Liberation Mono"));
@@ -210,7 +217,7 @@ private slots:
         auto preferences = changedPreferences();
         preferences->getFontSymbol()->setFontName(QStringLiteral("Symbol"));
         preferences->getFontSymbol()->setSymbol(QStringLiteral("\u2605"));
-        modApp::getCurrentUser()->setPreferences(preferences);
+        logInWith(preferences);
         const auto first = modDefaults::getDefaultSymbolFont();
         const auto second = modDefaults::getDefaultSymbolFont();
         QVERIFY(first.get() != second.get());
@@ -240,7 +247,7 @@ private slots:
         chosen.setConnectionSettings(QStringLiteral("/data/people"));
         modDefaults::setDefaultDatabaseAddress(&chosen); // no preferences: nothing stored, no failure
         auto preferences = std::make_shared<clsQuendelServerUserPrefs>();
-        modApp::getCurrentUser()->setPreferences(preferences);
+        logInWith(preferences);
         modDefaults::setDefaultDatabaseAddress(&chosen);
         QCOMPARE(preferences->getOptionsDatabase()->getWDOAddress()->getDBType(), int(dskText));
         QCOMPARE(preferences->getOptionsDatabase()->getWDOAddress()->getConnectionSettings(), QStringLiteral("/data/people"));

@@ -4,6 +4,10 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
 #include "app/ui/frmSplashScreen.h"
+#include "admin/ui/frmLogin.h"
+#include "company/ui/frmAdminDataLock.h"
+#include "company/ui/frmAdministratorPassword.h"
+#include "company/ui/frmServerLogin.h"
 #include "designer/ui/frmMain.h"
 #include "dialogs/ui/frmSelectLanguage.h"
 #include "text/clsCommonDialog.h"
@@ -175,6 +179,43 @@ bool clsWindowLaunchers::runLaunchProcess(const QString& commandLine, const QStr
     return window.GetExitStatus();
 }
 
+bool clsWindowLaunchers::showLoginDialog(bool allowAutoSignOn, bool administratorOnly)
+{
+    frmLogin dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(allowAutoSignOn, administratorOnly);
+    dialog.exec();
+    return dialog.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
+                                                 const QString& ownerWorkstationName)
+{
+    frmAdminDataLock dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(ownerUserName, ownerHardwareId, ownerWorkstationName);
+    dialog.exec();
+    return dialog.GetExitStatus();
+}
+
+std::optional<QString> clsWindowLaunchers::askNewAdministratorPassword()
+{
+    frmAdministratorPassword dialog(QApplication::activeWindow());
+    dialog.InitializeDialog();
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return std::nullopt;
+    return dialog.getPassword();
+}
+
+std::optional<std::pair<QString, QString>> clsWindowLaunchers::askServerLogin(const QString& target, const QString& login)
+{
+    frmServerLogin dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(target, login);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return std::nullopt;
+    return std::make_pair(dialog.getLogin(), dialog.getPassword());
+}
+
 QString clsWindowLaunchers::browseForOpenFile(const QString& title, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder,
@@ -187,7 +228,7 @@ QString clsWindowLaunchers::browseForSaveFile(const QString& title, const QStrin
     QFileDialog dialog(QApplication::activeWindow(), title, QDir(folder).filePath(fileName));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(modCommonDialog::toNameFilters(filter));
-    dialog.setDefaultSuffix(defaultExtension);
+    dialog.setDefaultSuffix(QString(defaultExtension).remove(QStringLiteral("*.")));
     // Asking before a file is overwritten is the dialog's own.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

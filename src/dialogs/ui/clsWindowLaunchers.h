@@ -32,6 +32,12 @@ public:
     bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
                                    const QString& progressCaption) override;
 
+    bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
+    bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
+                                 const QString& ownerWorkstationName) override;
+    std::optional<QString> askNewAdministratorPassword() override;
+    std::optional<std::pair<QString, QString>> askServerLogin(const QString& target, const QString& login) override;
+
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }
     QWidget* getDesignerWindow() const { return m_designerWindow; }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "company/clsAdminDBInterface.h"
+
+#include <QDateTime>
+
+#include <memory>
+
+class clsAdminLogPerson;
+class clsAdminLogAttendance;
+class clsAdminLogChoiceDate;
+class clsArrayList;
+class clsWDORecordset;
+
+// The log interface of the company database: the event log (logPerson) with its current-status
+// flags, the attendance log (logAttendance) and the action and result definitions.
+class clsAdminDBILog : public clsAdminDBInterface
+{
+public:
+    bool isLinked() const { return isConnected(); }
+    // The connection of the company database: a transaction held on it covers this interface's statements.
+    AdoConnectionPtr getAdoConnection() const;
+
+    // Person log. A successful check-in or check-out row also updates the attendance log and the
+    // person's current-status flags; the row, the flags and the attendance change as one.
+    bool addPersonLogEntry(clsAdminLogPerson* row);
+    bool addPersonLogEntries(const clsArrayList* rows);
+    bool updatePersonLogResult(int rowId, int result);
+    std::shared_ptr<clsWDORecordset> getRecordsetForCurrrentCheckedInForCardSourceID(int cardSourceId);
+    std::shared_ptr<clsWDORecordset> getRecordsetForCurrentCheckedInForCardHolder(int cardSourceId, const QString& cardHolderId);
+    std::shared_ptr<clsWDORecordset> getRecordsetForCurrentCheckedOutForCardHolder(int cardSourceId, const QString& cardHolderId);
+    std::shared_ptr<clsArrayList> getPersonLogsForCurrentCheckedInForLocationAndCardSource(int locationId, int cardSourceId);
+    std::shared_ptr<clsAdminLogPerson> getLastCardHolderLog(int cardSourceId, const QString& cardHolderId);
+    bool deleteAllLogs();
+    bool deleteLogEntriesBasedOnMaximumAge(int days);
+    bool deleteLogEntriesBasedOnMaximumEntries(const QString& maximum);
+    bool wasCardHolderCheckedOverDateRange(int cardSourceId, const QString& cardHolderId, const QDateTime& start,
+                                           const QDateTime& end);
+    bool wasCardHolderAlreadyMarkedAbsentOverDateRange(int cardSourceId, const QString& cardHolderId,
+                                                       const QDateTime& start, const QDateTime& end);
+
+    // Action and result definitions.
+    bool doesActionDefinitionExist(int code);
+    bool addActionDefinition(int code, const QString& name);
+    bool modifyActionDefinition(int code, const QString& name);
+    bool doesResultDefinitionExist(int code);
+    bool addResultDefinition(int code, const QString& name);
+
+    // Attendance.
+    bool addAttendance(clsAdminLogAttendance* row);
+    bool modifyAttendance(clsAdminLogAttendance* row);
+    bool deleteAttendanceByID(int id);
+    bool deleteAllAttendance();
+    bool deleteAttendanceBasedOnMaxAge(int days);
+    bool deleteAttendanceBasedOnMaxCount(int maximum);
+    std::shared_ptr<clsAdminLogAttendance> getAttendanceLogWithQuery(const AdminStatement& statement);
+    bool doesAttendanceLogExist(int id);
+    double getTotalHoursWorkedForCardHolderOverTime(int cardSourceId, const QString& cardHolderId,
+                                                    const clsAdminLogChoiceDate& dates);
+    bool splitExistingAttendanceRecord(const clsAdminLogPerson* row, bool checkInKind);
+    bool doesIncompleteAttendanceLogExistForData(const clsAdminLogPerson* row, bool checkInKind);
+
+private:
+    // The outcome of a step that may find nothing to do: a failed statement is an error.
+    enum class Step { Done, NotApplicable, Failed };
+
+    bool insertPersonLogEntry(clsAdminLogPerson* row);
+    Step doesLaterStatusLogExistForData(const clsAdminLogPerson* row);
+    bool clearPersonFlag(const clsAdminLogPerson* row);
+    bool flagPersonNotCheckedOut(const clsAdminLogPerson* row);
+    bool flagPersonCheckedOut(const clsAdminLogPerson* row);
+    bool applyStatusOfEntry(const clsAdminLogPerson* row);
+    bool updateAttendanceForPersonLog(const clsAdminLogPerson* row);
+    Step splitAttendance(const clsAdminLogPerson* row, bool checkInKind);
+    Step completeExistingAttendanceRecord(const clsAdminLogPerson* row, bool checkInKind);
+    Step incompleteAttendanceExists(const clsAdminLogPerson* row, bool checkInKind);
+    // The first row of a query, or none; Failed when the query failed.
+    Step firstAttendance(const AdminStatement& statement, std::shared_ptr<clsAdminLogAttendance>& row);
+    int readFirstInt(const AdminStatement& statement, const QString& column);
+    using NthIdBuilder = AdminStatement (*)(const AdoDialect&, int);
+    using DeleteUpToBuilder = AdminStatement (*)(int);
+    // Deletes the rows with the smallest IDs until at most maximum rows remain.
+    bool purgeByCount(const AdminStatement& count, NthIdBuilder nthId, DeleteUpToBuilder deleteUpTo, int maximum);
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "company/clsAdminDBInterface.h"
+
+#include <QDateTime>
+
+#include <memory>
+#include <optional>
+
+class clsQuendelServerConfiguration;
+class clsWorkstationProfile;
+class clsItemDescList;
+
+// The product-tables interface of the company database: the one server-configuration row, the
+// named server properties (the schema version among them) and the workstation profiles.
+class clsAdminDBIPrd : public clsAdminDBInterface
+{
+public:
+    // The stored configuration; a database that has none gets a default one stored first.
+    std::shared_ptr<clsQuendelServerConfiguration> getQuendelServerConfiguration();
+    QDateTime getServerConfigurationSaveDate();
+    // Inserts only while the table has no row.
+    bool AddQuendelServerConfiguration(clsQuendelServerConfiguration* configuration);
+    bool isQuendelServerConfigurationPresent();
+    // Writes over the first row; false, writing nothing, on an empty table.
+    bool modifyQuendelServerConfiguration(clsQuendelServerConfiguration* configuration);
+    QString getServerProperty(const QString& name);
+    bool setServerProperty(const QString& name, const QString& value);
+    std::shared_ptr<clsItemDescList> loadAllProfiles();
+    bool addWorkstationProfile(clsWorkstationProfile* profile);
+    std::shared_ptr<clsWorkstationProfile> getWorkstationProfileById(int id);
+    bool modifyWorkstationProfile(clsWorkstationProfile* profile);
+    bool deleteWorkstationProfile(int id);
+    std::optional<bool> doesWorkstationProfileExist(int id);
+    QString getGlobalPrdContents();
+
+private:
+    bool addServerProperty(const QString& name, const QString& value);
+    bool updateServerProperty(const QString& name, const QString& value);
+};

@@ -1,0 +1,237 @@
+#include "company/modMSGCompanyPending.h"
+
+#include "app/modCLShare.h"
+#include "app/modProductLabel.h"
+#include "text/modL10.h"
+#include "text/modProductCaption.h"
+
+using namespace modCLShare;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+int show(const QString& text, int style, const QString& title = {}, const QVariantList& args = {})
+{
+    return showMessage(text, style, title, true, args);
+}
+
+QString server() { return modProductCaption::captionQuendelServer(); }
+
+} // namespace
+
+namespace modMSGCompanyPending {
+
+void showMsgRequiredTablesMissing(const QString& tableList)
+{
+    show(QStringLiteral("The selected company database cannot be loaded because it is missing the following tables:")
+             + kCrLf + kCrLf + QStringLiteral("<ST>") + kCrLf + kCrLf
+             + QStringLiteral("Please select a different company database or add these tables."),
+         vbOKOnly, QStringLiteral("Required Tables Missing"), {tableList});
+}
+
+void showMsgQuendelServerUpdateRequired(const QString& location)
+{
+    show(QStringLiteral("This version of <ST> is newer than the selected Quendel Server '<ST>'. The software cannot "
+                        "auto-update the Quendel Server while configured to connect using ODBC.")
+             + kCrLf + kCrLf
+             + QStringLiteral("Please update the server manually or connect to the server using a different method such "
+                              "as the Standard Connection or OLE DB."),
+         vbOKOnly, QStringLiteral("Quendel Server Update Required"), {modProductLabel::getProductLabel(), location});
+}
+
+void showMsgQuendelServerUpgradeUnavailable(const QString& location)
+{
+    show(QStringLiteral("The Quendel Server '<ST>' was made by an older version of <ST>, and this version cannot "
+                        "update it yet. It has not been opened or changed.")
+             + kCrLf + kCrLf
+             + QStringLiteral("Please update the server with the creation script of this version or connect to a "
+                              "different Quendel Server."),
+         vbOKOnly, QStringLiteral("Quendel Server Update Required"), {location, modProductLabel::getProductLabel()});
+}
+
+void showMsgSoftwareNotCompatible(const QString& location)
+{
+    show(QStringLiteral("The installed version of the software is not compatible with the Quendel Server '<ST>'.")
+             + kCrLf + kCrLf
+             + QStringLiteral("Please install the latest version of the software or connect to a different Quendel Server."),
+         vbOKOnly, QStringLiteral("Software Not Compatible With Quendel Server"), {location});
+}
+
+void showMsgNoAdministratorsGroup()
+{
+    show(QStringLiteral("There is no Administrators User Group present, and the system was unable to successfully "
+                        "generate one."),
+         vbOKOnly, QStringLiteral("No Administrators User Group"));
+}
+
+void showMsgNoAdministratorAccount()
+{
+    show(QStringLiteral("There is no Administrator Account present, and the system was unable to successfully "
+                        "generate one."),
+         vbOKOnly, QStringLiteral("No Administrator Account"));
+}
+
+bool showMsgCannotConnectToQuendelServer(const QString& target, int kind, const QString& detail, bool offerConfigure)
+{
+    const QString s = server();
+    QString body;
+    switch (kind) {
+    case 0: body = QStringLiteral("The ") + s + QStringLiteral(" is either missing or not accessible:") + kCrLf + kCrLf
+                   + QStringLiteral("<ST>");
+        break;
+    case 1: body = QStringLiteral("The ") + s + QStringLiteral(" database file is a read-only file and cannot be accessed:")
+                   + kCrLf + kCrLf + QStringLiteral("<ST>");
+        break;
+    default: body = QStringLiteral("Unable to connect to the ") + s + QStringLiteral(":") + kCrLf + kCrLf
+                    + QStringLiteral("<ST>") + kCrLf + detail;
+        break;
+    }
+    if (!offerConfigure) {
+        show(body, vbOKOnly + vbCritical, QStringLiteral("Unable to Connect to ") + s, {target});
+        return true;
+    }
+    body += kCrLf + kCrLf + QStringLiteral("Click 'Yes' to configure the ") + s + QStringLiteral(" connection.") + kCrLf
+            + QStringLiteral("Click 'No' to close this application.");
+    return show(body, vbYesNo + vbQuestion, QStringLiteral("Connect to ") + s, {target}) == vbYes;
+}
+
+void showMsgInvalidServerConfiguration(const QString& location)
+{
+    const QString s = server();
+    show(s + QStringLiteral(" File: <ST>") + kCrLf + kCrLf + QStringLiteral("<ST> is currently configured to connect to a ")
+             + s + QStringLiteral(" file (wva). Due to performance and data reliablity issues, this connection type is no "
+                                  "longer supported.")
+             + kCrLf + kCrLf + QStringLiteral("Please run the ") + s + QStringLiteral(" Upgrade Tool to migrate your ") + s
+             + QStringLiteral(" file data to a ") + s + QStringLiteral(" (installed separately). ") + kCrLf + kCrLf
+             + QStringLiteral("For upgrade instructions, visit <ST>."),
+         vbOKOnly, QStringLiteral("Invalid ") + s + QStringLiteral(" Configuration"),
+         {location, modProductLabel::getProductLabel(), modProductLabel::getServerUpgradePageAddress()});
+}
+
+void showMsgAuthenticationRequired(const QString& location)
+{
+    show(QStringLiteral("The company database'<ST>' requires a valid login/password.") + kCrLf + kCrLf
+             + QStringLiteral("Please specify a valid login/password to access this company."),
+         vbOKOnly, QStringLiteral("Authentication Required"), {location});
+}
+
+void showMsgAdministratorPasswordsDiffer()
+{
+    show(QStringLiteral("The two passwords do not match. Please type the same password twice."), vbOKOnly + vbExclamation,
+         QStringLiteral("Administrator Password"));
+}
+
+void showMsgAdministratorPasswordEmpty()
+{
+    show(QStringLiteral("The Administrator account needs a password. Please type a password."), vbOKOnly + vbExclamation,
+         QStringLiteral("Administrator Password"));
+}
+
+void showMsgAdministratorPasswordRequired()
+{
+    show(QStringLiteral("The company database cannot be opened until its built-in Administrator account has a "
+                        "password."),
+         vbOKOnly + vbExclamation, QStringLiteral("Administrator Password Required"));
+}
+
+void showMsgUserAlreadyExists(const QString& name)
+{
+    show(QStringLiteral("User '<ST>' already exists."), vbOKOnly, QStringLiteral("User Already Exists"), {name});
+}
+
+void showMsgGroupAlreadyExists(const QString& name)
+{
+    show(QStringLiteral("Group '<ST>' already exists."), vbOKOnly, QStringLiteral("Group Already Exists"), {name});
+}
+
+void showMsgGroupNameExists(const QString& name)
+{
+    show(QStringLiteral("A group named '<ST>' already exists."), vbOKOnly, QStringLiteral("Group Already Exists"), {name});
+}
+
+void showMsgLocationAlreadyExists(const QString& name)
+{
+    show(QStringLiteral("Location name '<ST>' already exists.") + kCrLf + QStringLiteral("Please enter a unique location name."),
+         vbOKOnly, QStringLiteral("Location Already Exists"), {name});
+}
+
+void showMsgInvalidAdministratorPassword()
+{
+    show(QStringLiteral("Invalid password. Please try again or contact your administrator."), vbOKOnly,
+         QStringLiteral("Invalid Administrator Password"));
+}
+
+void showMsgResourceLockBroken()
+{
+    show(QStringLiteral("Sorry, your changes cannot be saved. While you were editing the resource, someone else chose "
+                        "to override your changes. The latest version of the resource has been retrieved. Please try "
+                        "your changes again."),
+         vbOKOnly, QStringLiteral("Resource Lock Broken"));
+}
+
+void showMsgResourceNotAvailable()
+{
+    show(QStringLiteral("The resource you selected is no longer available. It may have been deleted by another user."),
+         vbOKOnly, QStringLiteral("Resource Not Available"));
+}
+
+void showMsgLoginFailed()
+{
+    show(QStringLiteral("The system could not log you on. Make sure that your user name is correct, then type your "
+                        "password again."),
+         vbOKOnly, QStringLiteral("Invalid Password"));
+}
+
+void showMsgInvalidFilePath(const QString& path)
+{
+    show(QStringLiteral("Invalid path for the file: <ST>"), vbOKOnly, QStringLiteral("Invalid File Path"), {path});
+}
+
+QString captionActionName(int actionCode, bool translate)
+{
+    static const char* const names[] = {"Add", "Edit", "Delete", "Print", "Check In", "Check Out", "Check In Only",
+                                        "Check Out (Auto)", "Checked In (Repeated)", "", "", "Print Report",
+                                        "Add Attendance", "Edit Attendance", "Delete Attendance", "Absent",
+                                        "Tardy (Unexcused)", "Tardy (Excused)"};
+    if (actionCode < 0 || actionCode > 17)
+        return QString();
+    const QString name = QLatin1String(names[actionCode]);
+    return translate && !name.isEmpty() ? modL10::translate(name) : name;
+}
+
+QString captionResultName(int resultCode)
+{
+    switch (resultCode) {
+    case 0: return modL10::translate(QStringLiteral("None"));
+    case 1: return modL10::translate(QStringLiteral("Success"));
+    case 2: return modL10::translate(QStringLiteral("Failed"));
+    default: return QString();
+    }
+}
+
+QString captionLockedBy(const QString& userName, const QString& hardwareId, const QString& workstationName)
+{
+    return modL10::translate(QStringLiteral("Locked By:  <ST>@<ST>  [ HWID: <ST> ]"),
+                             {userName, workstationName, hardwareId});
+}
+
+QString captionCompanySetupRightsRequired()
+{
+    return modL10::translate(
+        QStringLiteral("To load this company database, login as an Administrator or user with company setup privileges."));
+}
+
+QString captionOpenCompany() { return modL10::translate(QStringLiteral("Open Company")); }
+QString captionOpenGroup() { return modL10::translate(QStringLiteral("Open Group")); }
+QString captionSaveGroupAs() { return modL10::translate(QStringLiteral("Save Group As")); }
+QString captionGroupFiles() { return modL10::translate(QStringLiteral("Group Files")); }
+QString captionNewGroup() { return modL10::translate(QStringLiteral("New Group")); }
+QString captionCompanyFiles() { return QStringLiteral("Quendel Company Files"); }
+
+QString captionProtectedAccessFileUnavailable()
+{
+    return modL10::translate(QStringLiteral("A password-protected Access company file cannot be opened on this platform."));
+}
+
+} // namespace modMSGCompanyPending

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// The messages and captions of the company database that the message and caption modules do not
+// hold yet; each goes through the common message box (or the localiser) as those modules do.
+namespace modMSGCompanyPending {
+
+// Opening and checking the company database.
+void showMsgRequiredTablesMissing(const QString& tableList);
+void showMsgQuendelServerUpdateRequired(const QString& location);
+// The database has an older schema, and this program cannot bring it up to date yet.
+void showMsgQuendelServerUpgradeUnavailable(const QString& location);
+void showMsgSoftwareNotCompatible(const QString& location);
+void showMsgNoAdministratorsGroup();
+void showMsgNoAdministratorAccount();
+// kind: 0 missing, 1 read-only, 2 cannot connect. With offerConfigure: true for Yes.
+bool showMsgCannotConnectToQuendelServer(const QString& target, int kind, const QString& detail, bool offerConfigure);
+void showMsgInvalidServerConfiguration(const QString& location);
+void showMsgAuthenticationRequired(const QString& location);
+// The two entries of a new Administrator password differ, or the password is empty.
+void showMsgAdministratorPasswordsDiffer();
+void showMsgAdministratorPasswordEmpty();
+// The company database is not opened while its Administrator account has no password.
+void showMsgAdministratorPasswordRequired();
+
+// Accounts, resources and locks.
+void showMsgUserAlreadyExists(const QString& name);
+void showMsgGroupAlreadyExists(const QString& name);
+void showMsgGroupNameExists(const QString& name);
+void showMsgLocationAlreadyExists(const QString& name);
+void showMsgInvalidAdministratorPassword();
+void showMsgResourceLockBroken();
+void showMsgResourceNotAvailable();
+void showMsgLoginFailed();
+
+// Files.
+void showMsgInvalidFilePath(const QString& path);
+
+// Captions.
+QString captionActionName(int actionCode, bool translate);
+QString captionResultName(int resultCode);
+QString captionLockedBy(const QString& userName, const QString& hardwareId, const QString& workstationName);
+QString captionCompanySetupRightsRequired();
+QString captionOpenCompany();
+QString captionOpenGroup();
+QString captionSaveGroupAs();
+QString captionGroupFiles();
+QString captionNewGroup();
+QString captionCompanyFiles();
+QString captionProtectedAccessFileUnavailable();
+
+} // namespace modMSGCompanyPending

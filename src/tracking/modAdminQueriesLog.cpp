@@ -1,0 +1,318 @@
+#include "tracking/modAdminQueriesLog.h"
+
+#include "platform/recordset/AdoDialect.h"
+#include "tracking/clsAdminLogAttendance.h"
+#include "tracking/clsAdminLogChoiceDate.h"
+#include "tracking/clsAdminLogPerson.h"
+#include "tracking/modAdminLogCodes.h"
+
+namespace modAdminQueriesLog {
+
+namespace {
+
+// The shared person-log selection.
+const QString kSelection = QStringLiteral(
+    "SELECT [logPerson].[ID], [logPerson].[ActionID], [logPerson].[ResultID], [logPerson].[DateOfEvent], "
+    "[logPerson].[UserID], [logPerson].[LocationID], [logPerson].[CardSourceID], [logPerson].[CardHolderID], "
+    "[logPerson].[ReportField1], [logPerson].[ReportField2], [logPerson].[ReportField3], [logPerson].[ReportField4], "
+    "[logPerson].[ReportField5], [logPerson].[ReportField6], [logPerson].[ReportField7], [logPerson].[ReportField8], "
+    "[logPerson].[Comments], [logPerson].[FlagID], [defAction].[Action], [accUser].[FullName], "
+    "[resLocation].[Name] AS [LocationName], [resCardSource].[Name] AS [CardSourceName] "
+    "FROM [logPerson] INNER JOIN [accUser] ON [logPerson].[UserID]=[accUser].[ID] "
+    "INNER JOIN [defAction] ON [logPerson].[ActionID]=[defAction].[ID] "
+    "INNER JOIN [resLocation] ON [logPerson].[LocationID]=[resLocation].[ID] "
+    "INNER JOIN [resCardSource] ON [logPerson].[CardSourceID]=[resCardSource].[ID] ");
+
+const QString kPerson = QStringLiteral("WHERE [logPerson].[CardSourceID]=? AND [logPerson].[CardHolderID]=? ");
+
+QString attendanceColumns()
+{
+    return QStringLiteral("[CardSourceID], [CardHolderID], [ReportField1], [ReportField2], [ReportField3], [ReportField4], "
+                          "[ReportField5], [ReportField6], [ReportField7], [ReportField8], [DateIn], [DateOut], [HoursWorked]");
+}
+
+QVariantList attendanceValues(const clsAdminLogAttendance* row, bool withCardSource)
+{
+    QVariantList values;
+    if (withCardSource)
+        values << row->getCardSourceID();
+    values << row->getCardHolderID();
+    for (int i = 1; i <= 8; ++i)
+        values << row->getReportField(i);
+    values << row->getDateIn() << row->getDateOut() << row->getHoursWorked();
+    return values;
+}
+
+const QString kAttendanceOfPerson =
+    QStringLiteral("SELECT [logAttendance].* FROM [logAttendance] WHERE [CardSourceID]=? AND [CardHolderID]=? ");
+
+} // namespace
+
+QDateTime eventTime(const clsAdminLogPerson* row)
+{
+    if (!row || !row->getDateOfEvent().isValid())
+        return QDateTime();
+    const QDateTime d = row->getDateOfEvent();
+    const QTime t = d.time();
+    return QDateTime(d.date(), QTime(t.hour(), t.minute(), t.second()));
+}
+
+AdminStatement getAdmLogQueryAddPersonLogCommandString(const clsAdminLogPerson* row)
+{
+    if (!row)
+        return {};
+    AdminStatement s;
+    s.text = QStringLiteral("INSERT INTO [logPerson] ([ActionID], [ResultID], [DateOfEvent], [UserID], [LocationID], "
+                            "[CardSourceID], [CardHolderID], [ReportField1], [ReportField2], [ReportField3], "
+                            "[ReportField4], [ReportField5], [ReportField6], [ReportField7], [ReportField8], [Comments]) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    s.values << row->getAction() << row->getResult() << row->getDateOfEvent() << row->getUserID()
+             << row->getLocationID() << row->getCardSourceID() << row->getCardHolderID();
+    for (int i = 1; i <= 8; ++i)
+        s.values << row->getReportField(i);
+    s.values << row->getComments();
+    return s;
+}
+
+AdminStatement getAdmLogQueryUpdateResultCommandString(int rowId, int result)
+{
+    return {QStringLiteral("UPDATE [logPerson] SET [ResultID]=? WHERE [ID]=?"), {result, rowId}};
+}
+
+AdminStatement getAdmLogQueryClearPersonFlagCommandString(int cardSourceId, const QString& cardHolderId)
+{
+    // Rows already cleared are left alone: the result is the same and a person's log may be long.
+    return {QStringLiteral("UPDATE [logPerson] SET [FlagID]=0 WHERE [CardSourceID]=? AND [CardHolderID]=? AND [FlagID]<>0"),
+            {cardSourceId, cardHolderId}};
+}
+
+AdminStatement getAdmLogQueryFlagCheckedInCommandString(int rowId)
+{
+    return {QStringLiteral("UPDATE [logPerson] SET [FlagID]=1 WHERE [ID]=?"), {rowId}};
+}
+
+AdminStatement getAdmLogQueryFlagCheckedOutCommandString(int rowId)
+{
+    return {QStringLiteral("UPDATE [logPerson] SET [FlagID]=2 WHERE [ID]=?"), {rowId}};
+}
+
+AdminStatement getAdmLogQueryLaterStatusLogCommandString(const clsAdminLogPerson* row)
+{
+    if (!row)
+        return {};
+    return {kSelection + kPerson + QStringLiteral("AND [logPerson].[DateOfEvent]>? AND [logPerson].[ActionID] IN (4, 5, 6, 7, 8)"),
+            {row->getCardSourceID(), row->getCardHolderID(), row->getDateOfEvent()}};
+}
+
+AdminStatement getAdmLogQueryCurrentCheckedInCommandString(int locationId, int cardSourceId)
+{
+    AdminStatement s {kSelection + QStringLiteral("WHERE [logPerson].[FlagID]=1 AND [logPerson].[CardSourceID]=?"),
+                      {cardSourceId}};
+    if (locationId != 0) {
+        s.text += QStringLiteral(" AND [logPerson].[LocationID]=?");
+        s.values << locationId;
+    }
+    s.text += QStringLiteral(" ORDER BY [logPerson].[ID]");
+    return s;
+}
+
+AdminStatement getAdmLogQueryCurrentCheckedInForCardHolderCommandString(int cardSourceId, const QString& cardHolderId)
+{
+    return {kSelection + kPerson + QStringLiteral("AND [logPerson].[FlagID]=1 ORDER BY [logPerson].[DateOfEvent] DESC"),
+            {cardSourceId, cardHolderId}};
+}
+
+AdminStatement getAdmLogQueryCurrentCheckedOutForCardHolderCommandString(int cardSourceId, const QString& cardHolderId)
+{
+    return {kSelection + kPerson + QStringLiteral("AND [logPerson].[FlagID]=2 ORDER BY [logPerson].[DateOfEvent] DESC"),
+            {cardSourceId, cardHolderId}};
+}
+
+AdminStatement getAdmLogQueryLastCardHolderLogCommandString(const AdoDialect& dialect, int cardSourceId,
+                                                             const QString& cardHolderId, bool trackingEdition)
+{
+    const QString actions = trackingEdition ? QStringLiteral("(4, 6, 8, 5, 7)") : QStringLiteral("(0, 1, 3)");
+    return {kSelection + kPerson + QStringLiteral("AND [logPerson].[ResultID]=1 AND [logPerson].[ActionID] IN ") + actions
+                + QStringLiteral(" ORDER BY [logPerson].[DateOfEvent] DESC") + dialect.limitSuffix(1),
+            {cardSourceId, cardHolderId}};
+}
+
+AdminStatement getAdmLogQueryCheckedInOverDateRangeCommandString(int cardSourceId, const QString& cardHolderId,
+                                                                 const QDateTime& start, const QDateTime& end)
+{
+    return {kSelection + kPerson
+                + QStringLiteral("AND [logPerson].[ActionID] IN (4, 6, 8) AND [logPerson].[DateOfEvent]>=? "
+                                 "AND [logPerson].[DateOfEvent]<=?"),
+            {cardSourceId, cardHolderId, start, end}};
+}
+
+AdminStatement getAdmLogQueryMarkedAbsentOverDateRangeCommandString(int cardSourceId, const QString& cardHolderId,
+                                                                    const QDateTime& start, const QDateTime& end)
+{
+    return {kSelection + kPerson
+                + QStringLiteral("AND [logPerson].[ActionID]=15 AND [logPerson].[DateOfEvent]>=? AND [logPerson].[DateOfEvent]<=?"),
+            {cardSourceId, cardHolderId, start, end}};
+}
+
+AdminStatement getAdmLogQueryDeleteAllLogsCommandString() { return {QStringLiteral("DELETE FROM [logPerson]"), {}}; }
+
+AdminStatement getAdmLogQueryDeleteLogsBeforeDateCommandString(const QDateTime& cutOff)
+{
+    return {QStringLiteral("DELETE FROM [logPerson] WHERE [DateOfEvent]<?"), {cutOff}};
+}
+
+AdminStatement getAdmLogQueryLogCountCommandString()
+{
+    return {QStringLiteral("SELECT COUNT(*) AS [RecordCount] FROM [logPerson]"), {}};
+}
+
+AdminStatement getAdmLogQueryNthLogIDCommandString(const AdoDialect& dialect, int n)
+{
+    return {QStringLiteral("SELECT MAX([t].[ID]) AS [ID] FROM (SELECT [ID] FROM [logPerson] ORDER BY [ID]")
+                + dialect.limitSuffix(n) + QStringLiteral(") [t]"),
+            {}};
+}
+
+AdminStatement getAdmLogQueryDeleteLogsUpToIDCommandString(int id)
+{
+    return {QStringLiteral("DELETE FROM [logPerson] WHERE [ID]<=?"), {id}};
+}
+
+AdminStatement getAdmLogQueryActionDefinitionCommandString(int code)
+{
+    return {QStringLiteral("SELECT [ID], [Action] FROM [defAction] WHERE [ID]=?"), {code}};
+}
+
+AdminStatement getAdmLogQueryAddActionDefinitionCommandString(int code, const QString& name)
+{
+    return {QStringLiteral("INSERT INTO [defAction] ([ID], [Action]) VALUES (?, ?)"), {code, name}};
+}
+
+AdminStatement getAdmLogQueryModifyActionDefinitionCommandString(int code, const QString& name)
+{
+    return {QStringLiteral("UPDATE [defAction] SET [Action]=? WHERE [ID]=?"), {name, code}};
+}
+
+AdminStatement getAdmLogQueryResultDefinitionCommandString(int code)
+{
+    return {QStringLiteral("SELECT [ID], [Result] FROM [defResult] WHERE [ID]=?"), {code}};
+}
+
+AdminStatement getAdmLogQueryAddResultDefinitionCommandString(int code, const QString& name)
+{
+    return {QStringLiteral("INSERT INTO [defResult] ([ID], [Result]) VALUES (?, ?)"), {code, name}};
+}
+
+AdminStatement getAdmLogQueryAddAttendanceCommandString(const clsAdminLogAttendance* row)
+{
+    if (!row)
+        return {};
+    return {QStringLiteral("INSERT INTO [logAttendance] (") + attendanceColumns()
+                + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            attendanceValues(row, true)};
+}
+
+AdminStatement getAdmLogQueryModifyAttendanceCommandString(const clsAdminLogAttendance* row)
+{
+    if (!row)
+        return {};
+    QVariantList values = attendanceValues(row, false);
+    values << row->getID();
+    return {QStringLiteral("UPDATE [logAttendance] SET [CardHolderID]=?, [ReportField1]=?, [ReportField2]=?, "
+                           "[ReportField3]=?, [ReportField4]=?, [ReportField5]=?, [ReportField6]=?, [ReportField7]=?, "
+                           "[ReportField8]=?, [DateIn]=?, [DateOut]=?, [HoursWorked]=? WHERE [ID]=?"),
+            values};
+}
+
+AdminStatement getAdmLogQueryAttendanceFromIDCommandString(int id)
+{
+    return {QStringLiteral("SELECT [logAttendance].* FROM [logAttendance] WHERE [ID]=?"), {id}};
+}
+
+AdminStatement getAdmLogQueryDeleteAttendanceCommandString(int id)
+{
+    return {QStringLiteral("DELETE FROM [logAttendance] WHERE [ID]=?"), {id}};
+}
+
+AdminStatement getAdmLogQueryDeleteAllAttendanceCommandString() { return {QStringLiteral("DELETE FROM [logAttendance]"), {}}; }
+
+AdminStatement getAdmLogQueryDeleteAttendanceBeforeDateCommandString(const QDateTime& cutOff)
+{
+    return {QStringLiteral("DELETE FROM [logAttendance] WHERE [DateIn] IS NOT NULL AND [DateIn]<?"), {cutOff}};
+}
+
+AdminStatement getAdmLogQueryAttendanceCountCommandString()
+{
+    return {QStringLiteral("SELECT COUNT(*) AS [RecordCount] FROM [logAttendance]"), {}};
+}
+
+AdminStatement getAdmLogQueryNthAttendanceIDCommandString(const AdoDialect& dialect, int n)
+{
+    return {QStringLiteral("SELECT MAX([t].[ID]) AS [ID] FROM (SELECT [ID] FROM [logAttendance] ORDER BY [ID]")
+                + dialect.limitSuffix(n) + QStringLiteral(") [t]"),
+            {}};
+}
+
+AdminStatement getAdmLogQueryDeleteAttendanceUpToIDCommandString(int id)
+{
+    return {QStringLiteral("DELETE FROM [logAttendance] WHERE [ID]<=?"), {id}};
+}
+
+AdminStatement getAdmLogQueryAttendanceContainingEventCommandString(const clsAdminLogPerson* row, bool checkInKind)
+{
+    if (!row)
+        return {};
+    const QDateTime t = eventTime(row);
+    return {kAttendanceOfPerson
+                + QStringLiteral("AND [DateIn] IS NOT NULL AND [DateOut] IS NOT NULL ")
+                + (checkInKind ? QStringLiteral("AND [DateIn]<=? AND [DateOut]>? ") : QStringLiteral("AND [DateIn]<? AND [DateOut]>=? "))
+                + QStringLiteral("ORDER BY [DateIn], [ID]"),
+            {row->getCardSourceID(), row->getCardHolderID(), t, t}};
+}
+
+AdminStatement getAdmLogQueryAttendanceAfterCheckInCommandString(const clsAdminLogPerson* row)
+{
+    if (!row)
+        return {};
+    const QDateTime t = eventTime(row);
+    return {kAttendanceOfPerson + QStringLiteral("AND [DateOut]>? AND [DateOut]<? ORDER BY [DateOut] ASC, [ID]"),
+            {row->getCardSourceID(), row->getCardHolderID(), t, t.addDays(7)}};
+}
+
+AdminStatement getAdmLogQueryAttendanceBeforeCheckOutCommandString(const clsAdminLogPerson* row)
+{
+    if (!row)
+        return {};
+    const QDateTime t = eventTime(row);
+    return {kAttendanceOfPerson + QStringLiteral("AND [DateIn]<? AND [DateIn]>? ORDER BY [DateIn] DESC, [ID]"),
+            {row->getCardSourceID(), row->getCardHolderID(), t, t.addDays(-7)}};
+}
+
+AdminStatement getAdmLogQueryIncompleteAttendanceCommandString(const clsAdminLogPerson* row, bool checkInKind)
+{
+    if (!row)
+        return {};
+    return {kAttendanceOfPerson
+                + (checkInKind ? QStringLiteral("AND [DateIn]=? AND [DateOut] IS NULL") : QStringLiteral("AND [DateIn] IS NULL AND [DateOut]=?")),
+            {row->getCardSourceID(), row->getCardHolderID(), eventTime(row)}};
+}
+
+AdminStatement getAdmLogQueryCardHolderAttendanceCommandString(int cardSourceId, const QString& cardHolderId,
+                                                               const clsAdminLogChoiceDate& dates)
+{
+    return {kAttendanceOfPerson
+                + QStringLiteral("AND [DateIn] IS NOT NULL AND [DateOut] IS NOT NULL AND [DateIn]>=? AND [DateOut]<=? "
+                                 "ORDER BY [DateIn], [DateOut]"),
+            {cardSourceId, cardHolderId, dates.getStartDate(), dates.getEndDate()}};
+}
+
+AdminStatement getAdmLogQueryCardHolderHoursWorkedCommandString(int cardSourceId, const QString& cardHolderId,
+                                                                const clsAdminLogChoiceDate& dates)
+{
+    return {QStringLiteral("SELECT SUM([HoursWorked]) AS [AccumulatedHours] FROM [logAttendance] "
+                           "WHERE [CardSourceID]=? AND [CardHolderID]=? AND [DateIn] IS NOT NULL AND [DateOut] IS NOT NULL "
+                           "AND [DateIn]>=? AND [DateOut]<=?"),
+            {cardSourceId, cardHolderId, dates.getStartDate(), dates.getEndDate()}};
+}
+
+} // namespace modAdminQueriesLog

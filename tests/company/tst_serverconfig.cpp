@@ -1,0 +1,142 @@
+#include "CompanyFixture.h"
+
+#include "app/clsApp.h"
+#include "common/TestEnvironment.h"
+#include "company/clsAdminDBIPrd.h"
+#include "company/clsQuendelServerConfiguration.h"
+#include "company/clsQuendelServerData.h"
+#include "platform/Clock.h"
+#include "util/clsItemDescList.h"
+#include "workstation/clsWorkstationProfile.h"
+
+#include <QtTest>
+
+// The server configuration, the server properties and the workstation profiles.
+class tst_ServerConfig : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Rallyon")); }
+    void configurationBlockRoundTrips();
+    void configurationRowAndRefresh_data() { addEngineRows(); }
+    void configurationRowAndRefresh();
+    void propertiesAndProfiles_data() { addEngineRows(); }
+    void propertiesAndProfiles();
+};
+
+void tst_ServerConfig::configurationBlockRoundTrips()
+{
+    clsQuendelServerConfiguration configuration;
+    configuration.setID(4);
+    configuration.getLogManagementSettings().personLog().deleteByAge = true;
+    configuration.getLogManagementSettings().attendance().maximumCount = 250;
+    configuration.setSecurityPolicyText(QStringLiteral("<KeySource>1</KeySource>"));
+    configuration.getSmtpSettings().fromXml(QStringLiteral("<SmtpSettings><Host>mail</Host></SmtpSettings>"));
+    configuration.getUserAccountLdapSettings().fromText(QStringLiteral("<Server>ldap</Server>"));
+    configuration.setSaveDate(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)));
+    const QString text = configuration.writeObject();
+    QVERIFY(text.startsWith(QStringLiteral("<AdminServerConfiguration>")));
+
+    clsQuendelServerConfiguration back;
+    back.setID(9);
+    QVERIFY(back.readObject(text));
+    QCOMPARE(back.getID(), 9);
+    QCOMPARE(back.writeObject(), text);
+    QVERIFY(back.getLogManagementSettings().personLog().deleteByAge);
+    QCOMPARE(back.getLogManagementSettings().attendance().maximumCount, 250);
+    QCOMPARE(back.getSecurityPolicyText(), QStringLiteral("<KeySource>1</KeySource>"));
+    // The same keys are found inside a larger text, as in the older product block.
+    clsQuendelServerConfiguration fromBlock;
+    QVERIFY(fromBlock.readObject(QStringLiteral("<Other>x</Other>") + text));
+    QCOMPARE(fromBlock.getSaveDate(), configuration.getSaveDate());
+
+    clsQuendelServerConfiguration copy;
+    copy.setID(2);
+    copy.assignObject(&configuration);
+    QCOMPARE(copy.getID(), 2);
+    QVERIFY(!copy.DeleteFromServer());
+    QVERIFY(copy.ExistsOnServer());
+}
+
+void tst_ServerConfig::configurationRowAndRefresh()
+{
+    COMPANY_FIXTURE(f);
+    QVERIFY(f.load());
+    auto dbi = modApp::getDBIPrd();
+    // An empty table gets the default configuration on the first read, once.
+    clsQuendelServerConfiguration none;
+    QVERIFY(!dbi->modifyQuendelServerConfiguration(&none));
+    const auto first = dbi->getQuendelServerConfiguration();
+    QVERIFY(first && first->getID() > 0);
+    QCOMPARE(dbi->getQuendelServerConfiguration()->getID(), first->getID());
+    QVERIFY(!dbi->AddQuendelServerConfiguration(&none));
+    QCOMPARE(f.column(QStringLiteral("SELECT COUNT(*) FROM \"prdServerConfiguration\"")), QStringList {QStringLiteral("1")});
+
+    // The held configuration: loaded, saved with a stamp, refreshed only when the stamp differs.
+    clsQuendelServerData data;
+    const auto held = data.getServerConfiguration();
+    QVERIFY(data.loadServerData());
+    bool modified = true;
+    QVERIFY(data.refreshServerConfiguration(modified));
+    QVERIFY(!modified);
+    Clock::setFixed(QDateTime(QDate(2024, 6, 1), QTime(10, 0, 0)));
+    held->setSecurityPolicyText(QStringLiteral("mine"));
+    data.saveServerConfiguration();
+    QCOMPARE(held->getSaveDate(), Clock::currentDateTime());
+    QCOMPARE(dbi->getServerConfigurationSaveDate(), Clock::currentDateTime());
+
+    // Another workstation saves a second later: the held one reloads into the same object.
+    clsQuendelServerData other;
+    QVERIFY(other.loadServerData());
+    other.getServerConfiguration()->setSecurityPolicyText(QStringLiteral("theirs"));
+    Clock::setFixed(QDateTime(QDate(2024, 6, 1), QTime(10, 0, 1)));
+    other.saveServerConfiguration();
+    QVERIFY(data.refreshServerConfiguration(modified));
+    QVERIFY(modified);
+    QCOMPARE(data.getServerConfiguration(), held);
+    QCOMPARE(held->getSecurityPolicyText(), QStringLiteral("theirs"));
+    Clock::clearFixed();
+    QCOMPARE(modApp::getServerConfiguration(), modApp::getApp()->getServerData()->getServerConfiguration());
+}
+
+void tst_ServerConfig::propertiesAndProfiles()
+{
+    COMPANY_FIXTURE(f);
+    QVERIFY(f.load());
+    auto dbi = modApp::getDBIPrd();
+    QCOMPARE(dbi->getServerProperty(QStringLiteral("CurrentVersion")), QStringLiteral("102"));
+    QVERIFY(!dbi->setServerProperty(QString(), QStringLiteral("x")));
+    QVERIFY(dbi->setServerProperty(QStringLiteral("Site's name"), QStringLiteral("North 'A'")));
+    QVERIFY(dbi->setServerProperty(QStringLiteral("Site's name"), QStringLiteral("South")));
+    QCOMPARE(dbi->getServerProperty(QStringLiteral("Site's name")), QStringLiteral("South"));
+    QCOMPARE(f.column(QStringLiteral("SELECT COUNT(*) FROM \"serverProperties\"")), QStringList {QStringLiteral("3")});
+
+    QCOMPARE(dbi->loadAllProfiles()->getNumberOfItemDescs(), 0);
+    clsWorkstationProfile lobby;
+    lobby.setName(QStringLiteral("Lobby kiosk"));
+    clsWorkstationProfile other;
+    other.setName(QStringLiteral("Other product"));
+    const QVariantList products{QStringLiteral("2")};
+    other.getProductVisibility().setShowForProducts(&products);
+    QVERIFY(dbi->addWorkstationProfile(&lobby));
+    QVERIFY(dbi->addWorkstationProfile(&other));
+    const auto profiles = dbi->loadAllProfiles();
+    QCOMPARE(profiles->getNumberOfItemDescs(), 1);
+    QCOMPARE(profiles->getItemDescAtPosition(1)->getName(), QStringLiteral("Lobby kiosk"));
+    QCOMPARE(profiles->getItemDescAtPosition(1)->getID(), lobby.getID());
+    lobby.setName(QStringLiteral("Front kiosk"));
+    QVERIFY(dbi->modifyWorkstationProfile(&lobby));
+    QCOMPARE(dbi->getWorkstationProfileById(lobby.getID())->getName(), QStringLiteral("Front kiosk"));
+    QVERIFY(!dbi->getWorkstationProfileById(0));
+    QCOMPARE(dbi->doesWorkstationProfileExist(other.getID()), std::optional<bool>(true));
+    QVERIFY(dbi->deleteWorkstationProfile(other.getID()));
+    QCOMPARE(dbi->doesWorkstationProfileExist(other.getID()), std::optional<bool>(false));
+    QVERIFY(dbi->deleteWorkstationProfile(other.getID()));
+    QVERIFY(!dbi->deleteWorkstationProfile(0));
+}
+
+QTEST_MAIN(tst_ServerConfig)
+#include "tst_serverconfig.moc"
