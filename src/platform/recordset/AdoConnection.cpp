@@ -1,5 +1,7 @@
 #include "platform/recordset/AdoConnection.h"
 
+#include "platform/recordset/AdoNative.h"
+
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
@@ -284,6 +286,7 @@ bool AdoConnection::openSQLite(const QString& path)
     }
     m_engine = Engine::SQLite;
     m_dialect = AdoDialect(Engine::SQLite);
+    AdoNative::registerCaseFolding(db);
     if (m_mode == adModeShareExclusive) {
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));

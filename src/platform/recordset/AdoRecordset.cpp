@@ -3,6 +3,8 @@
 #include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoCommand.h"
 #include "platform/recordset/AdoCriteria.h"
+#include "platform/recordset/AdoGuardedSql.h"
+#include "platform/recordset/AdoNative.h"
 
 #include <QHash>
 #include <QSqlDriver>
@@ -185,6 +187,7 @@ struct AdoRecordsetState
     QString source;
     int options = adCmdText;
     QVariantList sourceValues;
+    bool userText = false;
     QString updateTable;
     bool updateTableGiven = false;
     QList<AdoFieldInfo> fields;
@@ -298,6 +301,15 @@ struct AdoRecordsetState
         if (!ok)
             error = q.lastError().text();
         return ok;
+    }
+
+    // SQL that a user typed: the whole rows come back from the guard.
+    bool runGuardedSource(QSqlQuery& q)
+    {
+        QVariantList values;
+        for (const QVariant& v : sourceValues)
+            values << dialect.toDriverValue(v, -1);
+        return AdoGuardedSql::select(*connection, source, values, q, error);
     }
 
     // A column of the update table takes the catalogue's description; any other the driver's.
@@ -698,7 +710,7 @@ void AdoRecordset::setLockType(int lockType) { m_state->lockType = lockType; }
 int AdoRecordset::lockType() const { return m_state->lockType; }
 
 bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connection, int cursorType, int lockType,
-                        int options, const QVariantList& values)
+                        int options, const QVariantList& values, bool userText)
 {
     AdoRecordsetState& s = *m_state;
     close();
@@ -714,6 +726,7 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
     s.source = source;
     s.options = options;
     s.sourceValues = values;
+    s.userText = userText && options == adCmdText;
 
     // The table's description is read first: some drivers drop a running query's rows when
     // another statement runs on the connection.
@@ -721,9 +734,9 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
     s.updateTable = table.name;
 
     QSqlQuery q(connection->database());
-    if (!s.runSource(q))
+    if (!(s.userText ? s.runGuardedSource(q) : s.runSource(q)))
         return false;
-    s.describeFields(q.record(), table);
+    s.describeFields(AdoNative::resultRecord(q), table);
     s.chooseKeyFields(table.primaryKey);
     if (!s.loadRows(q))
         return false;
@@ -744,7 +757,7 @@ bool AdoRecordset::open(AdoCommand& command, int cursorType, int lockType)
     else if (command.commandType() == adCmdStoredProc)
         options = adCmdStoredProc;
     return open(command.commandText(), command.activeConnection(), cursorType, lockType, options,
-                command.parameterValues());
+                command.parameterValues(), command.holdsUserText());
 }
 
 bool AdoRecordset::appendField(const AdoFieldInfo& info)
@@ -1074,7 +1087,7 @@ bool AdoRecordset::requery()
     const QString source = s.source;
     const int options = s.options;
     const QVariantList values = s.sourceValues;
-    if (!open(source, connection, s.cursorType, s.lockType, options, values))
+    if (!open(source, connection, s.cursorType, s.lockType, options, values, s.userText))
         return false;
     if (!sort.isEmpty()) setSort(sort);
     if (!filter.isEmpty()) setFilter(filter);
