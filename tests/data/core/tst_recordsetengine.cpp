@@ -407,6 +407,45 @@ private slots:
         }
     }
 
+    // Names kept as the engines store them: capital letters beyond ASCII in a table's name, a '"'
+    // in a column's. The rows come back writable and a change reaches the row.
+    void names_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        for (const QString& engine : TestDatabase::engines()) {
+            QTest::newRow(qPrintable(engine + QStringLiteral("/capitals beyond ASCII in the table")))
+                << engine << QStringLiteral("\u00c4RZTE \u00d6FFNUNG") << QStringLiteral("Name");
+            QTest::newRow(qPrintable(engine + QStringLiteral("/quote in the column")))
+                << engine << QStringLiteral("Quotes") << QStringLiteral("Say \"hi\"");
+        }
+    }
+    void names()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        const AdoDialect& d = c->dialect();
+        const QString t = d.quoteIdentifier(table), col = d.quoteIdentifier(column);
+        c->execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(t));
+        QVERIFY2(c->execute(QStringLiteral("CREATE TABLE %1 (%2, %3 VARCHAR(40))").arg(t, identity(c), col)),
+                 qPrintable(c->errorDescription()));
+        for (const char* value : {"before", "other"})
+            QVERIFY(c->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(t, col), {QString::fromLatin1(value)}));
+
+        AdoRecordset rs;
+        QVERIFY2(rs.open(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(t, d.quoteIdentifier(QStringLiteral("ID"))), c),
+                 qPrintable(rs.errorDescription()));
+        QCOMPARE(rs.field(1).name(), column);
+        QVERIFY(rs.isUpdatable());
+        QVERIFY2(rs.field(column).setValue(QStringLiteral("after")), qPrintable(rs.errorDescription()));
+        QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+        QCOMPARE(countRows(c, table, QStringLiteral(" WHERE %1 = ?").arg(col), {QStringLiteral("after")}), 1);
+        QCOMPARE(countRows(c, table, QStringLiteral(" WHERE %1 = ?").arg(col), {QStringLiteral("other")}), 1);
+    }
+
     // The same rows through unixODBC and the SQLite ODBC driver, with a data-link file on top.
     void odbc()
     {
