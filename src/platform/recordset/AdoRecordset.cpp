@@ -1006,7 +1006,9 @@ bool AdoRecordset::find(const QString& criteria, int skipRecords, int searchDire
     if (from < 0) from = step > 0 ? 0 : -1;
     if (from >= size) from = step > 0 ? size : size - 1;
     s.currentDeleted = false;
-    for (int i = from + skipRecords * step; i >= 0 && i < size; i += step)
+    // Any skip: the first row looked at is worked out in 64 bits, then clamped to the rows.
+    const qint64 first = std::clamp<qint64>(qint64(from) + qint64(skipRecords) * step, -1, size);
+    for (int i = int(first); i >= 0 && i < size; i += step)
         if (c.matches(s.view[size_t(i)]->values)) {
             s.pos = i;
             return true;

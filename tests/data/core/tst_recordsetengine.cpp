@@ -160,6 +160,84 @@ private slots:
         QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
     }
 
+    // Find and Filter on rows held in memory: only the recordset's own wildcards (* and %), a
+    // nesting depth the stack survives, long runs of criteria and skips at the ends of int.
+    void memoryCriteria_data()
+    {
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<bool>("find");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QStringList>("names");   // the rows found (a find: the row it stands on)
+        QTest::addColumn<bool>("refused");
+        const QStringList none;
+        const auto nested = [](int depth, const QString& open) {
+            return open.repeated(depth) + QStringLiteral("[Name] = 'Smith'") + QStringLiteral(")").repeated(depth);
+        };
+        QTest::newRow("star") << "[Name] LIKE 'Sm*'" << false << 0 << int(adSearchForward)
+                              << QStringList{"Smith", "Sm_th", "Sm?th"} << false;
+        QTest::newRow("percent") << "[Name] LIKE '%th'" << false << 0 << int(adSearchForward)
+                                 << QStringList{"Smith", "Sm_th", "Sm?th"} << false;
+        QTest::newRow("underscore is a letter") << "[Name] LIKE 'Sm_th'" << false << 0 << int(adSearchForward)
+                                                << QStringList{"Sm_th"} << false;
+        QTest::newRow("question mark is a letter") << "[Name] LIKE 'Sm?th'" << false << 0 << int(adSearchForward)
+                                                   << QStringList{"Sm?th"} << false;
+        QTest::newRow("not like with underscore") << "[Name] NOT LIKE '*_*'" << false << 0 << int(adSearchForward)
+                                                  << QStringList{"Smith", "Sm?th", "Jones"} << false;
+        QTest::newRow("a hundred parentheses") << nested(100, QStringLiteral("(")) << false << 0 << int(adSearchForward)
+                                               << QStringList{"Smith"} << false;
+        QTest::newRow("fifty thousand parentheses") << nested(50000, QStringLiteral("(")) << false << 0
+                                                    << int(adSearchForward) << none << true;
+        QTest::newRow("fifty thousand NOTs") << QStringLiteral("NOT ").repeated(50000) + QStringLiteral("[Name] = 'Smith'")
+                                             << false << 0 << int(adSearchForward) << none << true;
+        QTest::newRow("a hundred thousand criteria") << QStringLiteral("[Name] <> 'x' AND ").repeated(100000) + QStringLiteral("[Name] = 'Smith'")
+                                                     << false << 0 << int(adSearchForward) << QStringList{"Smith"} << false;
+        QTest::newRow("find skips one") << "[Name] LIKE 'Sm*'" << true << 1 << int(adSearchForward) << QStringList{"Sm_th"}
+                                        << false;
+        QTest::newRow("find skip of INT_MIN backwards") << "[Name] LIKE 'Sm*'" << true << INT_MIN << int(adSearchBackward)
+                                                        << none << false;
+        QTest::newRow("find skip of INT_MAX") << "[Name] LIKE 'Sm*'" << true << INT_MAX << int(adSearchForward) << none
+                                              << false;
+        QTest::newRow("find skip of INT_MIN") << "[Name] LIKE 'Sm*'" << true << INT_MIN << int(adSearchForward) << none
+                                              << false;
+    }
+    void memoryCriteria()
+    {
+        QFETCH(QString, criteria);
+        QFETCH(bool, find);
+        QFETCH(int, skip);
+        QFETCH(int, direction);
+        QFETCH(QStringList, names);
+        QFETCH(bool, refused);
+        AdoRecordset rs;
+        AdoFieldInfo name;
+        name.name = QStringLiteral("Name");
+        QVERIFY(rs.appendField(name));
+        QVERIFY(rs.openFabricated());
+        for (const char* n : {"Smith", "Sm_th", "Sm?th", "Jones"}) {
+            QVERIFY(rs.addNew());
+            QVERIFY(rs.field(0).setValue(QString::fromLatin1(n)));
+            QVERIFY(rs.update());
+        }
+        QVERIFY(rs.moveFirst());
+        const bool ok = find ? rs.find(criteria, skip, direction) : rs.setFilter(criteria);
+        QCOMPARE(ok, !refused);
+        if (refused) {
+            QVERIFY(!rs.errorDescription().isEmpty());
+            QCOMPARE(rs.recordCount(), 4);
+            return;
+        }
+        QStringList found;
+        if (find) {
+            if (!rs.isEOF() && !rs.isBOF())
+                found << rs.value(0).toString();
+        } else {
+            for (bool more = rs.moveFirst(); more && !rs.isEOF(); more = rs.moveNext())
+                found << rs.value(0).toString();
+        }
+        QCOMPARE(found, names);
+    }
+
     // Add, edit and delete written back by the key the table offers.
     void writesByKey_data()
     {
