@@ -451,6 +451,29 @@ private slots:
         QCOMPARE(d.quoteText(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
     }
 
+    // The whole password is masked however it is quoted; the rest stays as written.
+    void maskedPasswords_data()
+    {
+        QTest::addColumn<QString>("connectionString");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("plain") << "DSN=x;PWD=secret;UID=a" << "DSN=x;PWD=****;UID=a";
+        QTest::newRow("last") << "Host=h;Password=secret" << "Host=h;Password=****";
+        QTest::newRow("single quotes around a semicolon") << "Password='se;cret';User ID=a" << "Password=****;User ID=a";
+        QTest::newRow("double quotes around a semicolon") << "Password=\"se;cret\";User ID=a" << "Password=****;User ID=a";
+        QTest::newRow("doubled quote inside") << "Password='it''s;x';Host=h" << "Password=****;Host=h";
+        QTest::newRow("braces") << "DRIVER={SQLite3};PWD={se;cr}}et};UID=a" << "DRIVER={SQLite3};PWD=****;UID=a";
+        QTest::newRow("database password") << "Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Database Password='a;b'"
+                                           << "Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Database Password=****";
+        QTest::newRow("blank before the quote") << "Pwd = 'a;b' ;Uid=c" << "Pwd =****;Uid=c";
+    }
+    void maskedPasswords()
+    {
+        QFETCH(QString, connectionString);
+        QFETCH(QString, masked);
+        QCOMPARE(AdoConnection::maskPassword(connectionString), masked);
+        QVERIFY(!AdoConnection::maskPassword(connectionString).contains(QLatin1Char(';') + QStringLiteral("cret")));
+    }
+
     void connectionStrings()
     {
         QCOMPARE(AdoConnection::maskPassword(QStringLiteral("DSN=x;PWD=secret;UID=a")), QStringLiteral("DSN=x;PWD=****;UID=a"));
