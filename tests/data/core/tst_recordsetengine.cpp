@@ -4,6 +4,7 @@
 #include "platform/recordset/AdoCommand.h"
 #include "platform/recordset/AdoConnection.h"
 #include "platform/recordset/AdoRecordset.h"
+#include "platform/recordset/AdoSqlText.h"
 
 #include <QFile>
 #include <QtTest>
@@ -449,6 +450,45 @@ private slots:
         const AdoDialect d(Engine(engine), engine == int(Engine::ODBC) ? QStringLiteral("[") : QString());
         QCOMPARE(d.quoteIdentifier(name), quoted);
         QCOMPARE(d.quoteText(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
+    }
+
+    // One statement or more, as the target's lexer reads it: comments, every quoting form, and
+    // where the target cannot be told, every target's reading at once.
+    void statementLexer_data()
+    {
+        QTest::addColumn<int>("dbms");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("single");
+        const int any = QSqlDriver::UnknownDbms, pg = QSqlDriver::PostgreSQL, lite = QSqlDriver::SQLite,
+                  my = QSqlDriver::MySqlServer, ms = QSqlDriver::MSSqlServer;
+        QTest::newRow("plain") << any << "select * from t where a = 1" << true;
+        QTest::newRow("semicolon in text") << any << "select * from t where a = ';'" << true;
+        QTest::newRow("semicolon in a name") << any << "select * from \"a;b\"" << true;
+        QTest::newRow("second statement") << any << "select 1; delete from t" << false;
+        QTest::newRow("semicolon in a block comment") << any << "select 1 /* ; */" << true;
+        QTest::newRow("semicolon behind a line comment") << any << "select 1 -- don't\n; delete from t" << false;
+        QTest::newRow("unclosed comment") << any << "select 1 /* ;" << false;
+        QTest::newRow("unclosed text") << any << "select ';" << false;
+        QTest::newRow("semicolon inside dollar quoting") << pg << "select $x$;$x$" << true;
+        QTest::newRow("semicolon behind dollar quoting") << pg << "select $$'$$ ; delete from t --'" << false;
+        QTest::newRow("semicolon behind an E string") << pg << "select E'\\'' <> '' ; delete from t --'" << false;
+        QTest::newRow("nested comment on PostgreSQL") << pg << "select 1 /* /* */ ; */" << true;
+        QTest::newRow("nested comment on SQLite") << lite << "select 1 /* /* */ ; */" << false;
+        QTest::newRow("nested comment elsewhere") << any << "select 1 /* /* */ ; */" << false;
+        QTest::newRow("nested comment on SQL Server") << ms << "select 1 /* /* */ ; */" << true;
+        QTest::newRow("bracket is no quote on PostgreSQL") << pg << "select x[1] ; delete from t" << false;
+        QTest::newRow("brackets on SQLite") << lite << "select [a;b]" << true;
+        QTest::newRow("brackets on PostgreSQL") << pg << "select [a;b]" << false;
+        QTest::newRow("backslash before a quote on MySQL") << my << "select 'a\\' ; delete from t -- '" << false;
+        QTest::newRow("dashes without a blank on MySQL") << my << "select 1--1; delete from t" << false;
+        QTest::newRow("hash comment on MySQL") << my << "select 1 # ;\n" << true;
+    }
+    void statementLexer()
+    {
+        QFETCH(int, dbms);
+        QFETCH(QString, sql);
+        QFETCH(bool, single);
+        QCOMPARE(AdoSqlText::isSingleStatement(sql, AdoSqlText::rulesFor(QSqlDriver::DbmsType(dbms))), single);
     }
 
     // The whole password is masked however it is quoted; the rest stays as written.
