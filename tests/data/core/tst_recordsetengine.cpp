@@ -161,6 +161,47 @@ private slots:
         QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
     }
 
+    // SQL a user typed, run while the caller holds a transaction: the caller's work stays and
+    // goes on, the statement changes nothing, and only the locks it took itself are let go.
+    void userTextInsideTransaction_data() { engines_data(); }
+    void userTextInsideTransaction()
+    {
+        QFETCH(QString, engine);
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        const QString table = QStringLiteral("\"Guard People\"");
+        makePeople(c, QStringLiteral("Guard People"));
+        QVERIFY(c->beginTrans());
+        QVERIFY(c->execute(QStringLiteral("INSERT INTO %1 (\"Name\") VALUES ('Uncommitted')").arg(table)));
+        AdoRecordset rs;
+        QVERIFY2(rs.open(QStringLiteral("SELECT * FROM %1").arg(table), c, adOpenStatic, adLockOptimistic, adCmdText, {}, true),
+                 qPrintable(rs.errorDescription()));
+        QCOMPARE(rs.recordCount(), 4);
+        QVERIFY(!rs.open(QStringLiteral("SELECT 1; DELETE FROM %1").arg(table), c, adOpenStatic, adLockOptimistic, adCmdText, {}, true));
+        AdoCommand writes;
+        writes.setActiveConnection(c);
+        writes.setCommandText(QStringLiteral("DELETE FROM %1 WHERE \"Name\" = ?").arg(table));
+        writes.appendParameter(AdoParameter{QStringLiteral("p"), adVarWChar, adParamInput, 0, QStringLiteral("Smith")});
+        writes.setHoldsUserText(true);
+        QVERIFY(!writes.executeNonQuery());
+        QVERIFY(!writes.errorDescription().isEmpty());
+
+        if (engine == TestDatabase::kPostgreSQL) {
+            QVERIFY(c->execute(QStringLiteral("SELECT pg_advisory_lock(7)")));
+            QVERIFY2(rs.open(QStringLiteral("SELECT pg_advisory_lock(8)"), c, adOpenStatic, adLockOptimistic, adCmdText, {}, true),
+                     qPrintable(rs.errorDescription()));
+            auto other = m_dbs.at(engine)->open();
+            QVERIFY(other);
+            AdoRecordset probe;
+            QVERIFY(probe.open(QStringLiteral("SELECT pg_try_advisory_lock(8), pg_try_advisory_lock(7)"), other));
+            QCOMPARE(probe.value(0).toBool(), true);    // let go by the guard
+            QCOMPARE(probe.value(1).toBool(), false);   // still the caller's
+            QVERIFY(c->execute(QStringLiteral("SELECT pg_advisory_unlock(7)")));
+        }
+        QVERIFY2(c->commitTrans(), qPrintable(c->errorDescription()));
+        QCOMPARE(countRows(c, QStringLiteral("Guard People")), 4);
+    }
+
     // Find and Filter on rows held in memory: only the recordset's own wildcards (* and %), a
     // nesting depth the stack survives, long runs of criteria and skips at the ends of int.
     void memoryCriteria_data()
