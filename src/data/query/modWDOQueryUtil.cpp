@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 
-
 #include <cmath>
 
 namespace modWDOQueryUtil {
