@@ -4,20 +4,23 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 
 #include <memory>
 
 // A throwaway database of one engine for a test program: a SQLite file in a temporary folder,
 // or a uniquely named database on the PostgreSQL server that scripts/test starts
-// (RALLYON_TEST_PGHOST, RALLYON_TEST_PGUSER). The SQLite file is also reachable through the
-// SQLite ODBC driver where that is installed.
+// (RALLYON_TEST_PGHOST, RALLYON_TEST_PGUSER). When that script meant to start the server
+// (RALLYON_TEST_PG_REQUIRED=1), a server that cannot be reached fails the test instead of skipping
+// it. The SQLite file is also reachable through the SQLite ODBC driver where that is installed.
 class TestDatabase
 {
 public:
@@ -31,8 +34,23 @@ public:
 
     static QStringList engines() { return {kSQLite, kPostgreSQL}; }
 
-    // False with a reason when the engine is not available here (the caller skips).
+    // False with a reason when the engine is not available here (the caller skips); a PostgreSQL
+    // server that was meant to run and cannot be reached also fails the running test.
     bool create(QString* reason)
+    {
+        QString why;
+        if (createDatabase(&why))
+            return true;
+        if (m_engine == kPostgreSQL && postgresRequired())
+            QTest::qFail(qPrintable(QStringLiteral("The PostgreSQL test server was meant to run: ") + why), __FILE__, __LINE__);
+        if (reason)
+            *reason = why;
+        return false;
+    }
+
+    static bool postgresRequired() { return qEnvironmentVariable("RALLYON_TEST_PG_REQUIRED") == QLatin1String("1"); }
+
+    bool createDatabase(QString* reason)
     {
         if (m_engine == kSQLite) {
             m_path = m_dir.filePath(QStringLiteral("test.db"));
@@ -76,17 +94,32 @@ public:
         return c->open() ? c : nullptr;
     }
 
-    // The SQLite ODBC driver, or empty when it is not installed.
+    // The name the SQLite 3 ODBC driver is registered under with unixODBC, or empty when it is not
+    // installed. The registration says where its library lies, whatever the architecture.
     static QString sqliteOdbcDriver()
     {
-        const QString driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so");
-        return QFile::exists(driver) ? driver : QString();
+        QProcess odbcinst;
+        odbcinst.start(QStringLiteral("odbcinst"), {QStringLiteral("-q"), QStringLiteral("-d")});
+        if (!odbcinst.waitForFinished(10000) || odbcinst.exitCode() != 0)
+            return QString();
+        QString found;
+        for (QString line : QString::fromLocal8Bit(odbcinst.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            line = line.trimmed();
+            if (!line.startsWith(QLatin1Char('[')) || !line.endsWith(QLatin1Char(']')))
+                continue;
+            const QString name = line.mid(1, line.size() - 2);
+            if (name.compare(QLatin1String("SQLite3"), Qt::CaseInsensitive) == 0)
+                return name;
+            if (found.isEmpty() && name.contains(QLatin1String("SQLite3"), Qt::CaseInsensitive))
+                found = name;
+        }
+        return found;
     }
 
     // The ODBC connection string of the SQLite file through that driver.
     QString odbcConnectionString() const
     {
-        return QStringLiteral("DRIVER=%1;Database=%2").arg(sqliteOdbcDriver(), m_path);
+        return QStringLiteral("DRIVER={%1};Database=%2").arg(sqliteOdbcDriver(), m_path);
     }
 
 private:

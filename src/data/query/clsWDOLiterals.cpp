@@ -3,6 +3,8 @@
 #include "data/core/clsWDOConnection.h"
 #include "data/query/modWDOQueryUtil.h"
 #include "text/modProductCaption.h"
+#include "platform/recordset/AdoNative.h"
+#include "text/modL10.h"
 
 void clsWDOLiterals::assignObject(const clsWDOLiterals* other)
 {
@@ -31,6 +33,9 @@ QVariant clsWDOLiterals::toBoundDateValue(const QDateTime& value) const
 
 QString clsWDOLiterals::caseInsensitiveExpression(const QString& expression) const
 {
+    // SQLite's own lower() folds ASCII letters only; our folding has a name of its own there.
+    if (m_hasDialect && m_dialect.engine() == Ado::Engine::SQLite)
+        return QLatin1String(AdoNative::kCaseFoldingFunction) + u'(' + expression + u')';
     return QStringLiteral("lower(") + expression + u')';
 }
 

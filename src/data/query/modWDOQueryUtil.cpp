@@ -1,5 +1,6 @@
 #include "data/query/modWDOQueryUtil.h"
 
+#include "platform/recordset/AdoNative.h"
 #include "platform/recordset/AdoTypes.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
@@ -9,11 +10,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSet>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-
-#include <sqlite3.h>
 
 #include <cmath>
 
@@ -244,37 +241,11 @@ bool parseDateTime(const QString& text, QVariant& dateTime)
     return false;
 }
 
-namespace {
-void unicodeLower(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QByteArray folded = QString::fromUtf8(text, sqlite3_value_bytes(argv[0])).toLower().toUtf8();
-    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
-}
-} // namespace
-
 void ensureUnicodeCaseFolding(const QSqlDatabase& database)
 {
-    if (!database.isOpen() || !database.driver())
-        return;
-    const QVariant handle = database.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
-    if (!db)
-        return;
-    static QSet<QString> done;
-    const QString key = database.connectionName() + u'@' + QString::number(reinterpret_cast<quintptr>(db));
-    if (done.contains(key))
-        return;
-    if (sqlite3_create_function_v2(db, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeLower, nullptr,
-                                   nullptr, nullptr)
-        == SQLITE_OK)
-        done.insert(key);
+    // Registered under a name of our own: overriding lower() would break expression indexes
+    // that other connections read.
+    AdoNative::registerCaseFolding(database);
 }
 
 } // namespace modWDOQueryUtil

@@ -50,8 +50,9 @@ bool isTrueText(const QString& text);
 bool parseNumber(const QString& text, QVariant& number);
 bool parseDateTime(const QString& text, QVariant& dateTime);
 
-// Makes lower() of a SQLite connection fold letter case for every script, as the other engines
-// do, so comparisons that ignore case agree across engines; other engines are left alone.
+// Gives a SQLite connection case folding for every script (AdoNative::kCaseFoldingFunction), as
+// the other engines' lower() does, so comparisons that ignore case agree across engines; other
+// engines are left alone.
 void ensureUnicodeCaseFolding(const QSqlDatabase& database);
 
 // Re-entrancy flag held for the length of a scope.

@@ -14,6 +14,7 @@
 #include "data/schema/clsWDOXTableList.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoRecordset.h"
+#include "platform/recordset/AdoSqlText.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 
@@ -336,6 +337,7 @@ bool clsWDOCommand::applyCommandTextToADOCommand(AdoCommand* ado_command_, const
         ado_command_->appendParameter(p);
     }
     m_appliedFreeText = binds.hasFreeText();
+    ado_command_->setHoldsUserText(m_appliedFreeText);
     return true;
 }
 
@@ -376,52 +378,14 @@ bool clsWDOCommand::synchronizeADOCommand()
 
 bool clsWDOCommand::isSingleStatement(const QString& sql)
 {
-    QChar quote;
-    for (const QChar c : sql) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == u'\'' || c == u'"' || c == u'`')
-            quote = c;
-        else if (c == u'[')
-            quote = u']';
-        else if (c == u';')
-            return false;
-    }
-    return true;
+    return AdoSqlText::isSingleStatement(sql, AdoSqlText::allRules());
 }
 
 bool clsWDOCommand::runGuarded(const std::function<bool()>& work)
 {
-    if (!m_appliedFreeText)
-        return work();
-    if (!isSingleStatement(m_adoCommand.commandText())) {
-        setErrorMessage(modL10::translate(QStringLiteral("The SQL text must be a single statement.")));
-        return false;
-    }
-    const AdoConnectionPtr ado = m_connection ? m_connection->getAdoConnection() : nullptr;
-    if (!ado || !ado->isOpen())
-        return work();
-    // Text that a user typed runs where it cannot change the data.
-    if (ado->engine() == Ado::Engine::SQLite) {
-        QSqlQuery state(ado->database());
-        const bool wasQueryOnly = state.exec(QStringLiteral("PRAGMA query_only")) && state.next() && state.value(0).toInt() != 0;
-        state.finish();
-        ado->execute(QStringLiteral("PRAGMA query_only = ON"));
-        const bool ok = work();
-        if (!wasQueryOnly)
-            ado->execute(QStringLiteral("PRAGMA query_only = OFF"));
-        return ok;
-    }
-    if (!ado->beginTrans())
-        return false;
-    if (ado->engine() == Ado::Engine::PostgreSQL)
-        ado->execute(QStringLiteral("SET TRANSACTION READ ONLY"));
-    const bool ok = work();
-    ado->rollbackTrans();
-    return ok;
+    // The engine command carries the mark of free text and runs such text through AdoGuardedSql
+    // on every path that opens it (open, requery, counts, checks): nothing is left to add here.
+    return work();
 }
 
 bool clsWDOCommand::executeNonQuery()
@@ -623,16 +587,8 @@ std::shared_ptr<clsWDOXColumnList> clsWDOCommand::probeColumns(const QString& sq
         p.value = value;
         probe.appendParameter(p);
     }
-    if (binds.hasFreeText() && !isSingleStatement(sql))
-        return nullptr;
-    AdoRecordsetPtr rs;
-    const bool saved = m_appliedFreeText;
-    m_appliedFreeText = binds.hasFreeText();
-    runGuarded([&] {
-        rs = probe.execute(Ado::adOpenStatic, Ado::adLockOptimistic);
-        return rs != nullptr;
-    });
-    m_appliedFreeText = saved;
+    probe.setHoldsUserText(binds.hasFreeText());
+    const AdoRecordsetPtr rs = probe.execute(Ado::adOpenStatic, Ado::adLockOptimistic);
     if (!rs)
         return nullptr;
     auto columns = std::make_shared<clsWDOXColumnList>();

@@ -116,11 +116,11 @@ public:
     QString getSQLText() const;
 
     // Whether the applied text carries SQL that a user typed (a custom filter, sort or table):
-    // such a text is run read-only and as a single statement.
+    // the engine command then runs it read-only and as a single statement, wherever it is opened.
     bool carriesFreeText() const { return m_appliedFreeText; }
-    // Runs work (which reads through the engine command) read-only when the text carries
-    // free text; false without running it when the free text holds more than one statement.
+    // Runs work (which reads through the engine command); the engine command guards free text.
     bool runGuarded(const std::function<bool()>& work);
+    // One statement by the quoting and comment rules of every engine (ODBC targets included).
     static bool isSingleStatement(const QString& sql);
 
     // The statement context.

@@ -176,23 +176,17 @@ QString AdoCatalog::findTable(const QString& name)
     if (wanted.isEmpty())
         return QString();
     if (isAvailable() && (m_connection->engine() == Engine::SQLite || m_connection->engine() == Engine::PostgreSQL)) {
-        // One row per candidate instead of the whole list: every recordset open asks.
+        // The exact name by one row instead of the whole list: every recordset open asks. The
+        // engines' lower() does not fold letters beyond ASCII everywhere, so any other letter
+        // case is looked for here.
         QSqlQuery q(m_connection->database());
         q.prepare(m_connection->engine() == Engine::SQLite
-                      ? QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND lower(name) = lower(?)")
+                      ? QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?")
                       : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
-                                       "AND lower(table_name) = lower(?)"));
+                                       "AND table_name = ?"));
         q.addBindValue(name);
-        QString caseless;
-        if (q.exec())
-            while (q.next()) {
-                const QString found = q.value(0).toString();
-                if (found == name)
-                    return found;
-                if (caseless.isEmpty())
-                    caseless = found;
-            }
-        return caseless;
+        if (q.exec() && q.next())
+            return q.value(0).toString();
     }
     QString caseless;
     for (const AdoTableInfo& t : tables()) {

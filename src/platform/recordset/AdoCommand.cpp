@@ -1,5 +1,7 @@
 #include "platform/recordset/AdoCommand.h"
 
+#include "platform/recordset/AdoGuardedSql.h"
+
 namespace {
 
 // Number of "?" placeholders outside literals and quoted names.
@@ -77,9 +79,17 @@ bool AdoCommand::executeNonQuery(int* rowsAffected)
         return false;
     }
     const int saved = m_connection->commandTimeout();
-    const bool ok = m_connection->execute(effectiveText(), parameterValues(), rowsAffected);
-    if (!ok)
-        m_error = m_connection->errorDescription();
+    bool ok;
+    if (m_holdsUserText) {
+        QVariantList values;
+        for (const QVariant& v : parameterValues())
+            values << m_connection->dialect().toDriverValue(v, -1);
+        ok = AdoGuardedSql::execute(*m_connection, effectiveText(), values, rowsAffected, m_error);
+    } else {
+        ok = m_connection->execute(effectiveText(), parameterValues(), rowsAffected);
+        if (!ok)
+            m_error = m_connection->errorDescription();
+    }
     m_connection->setCommandTimeout(saved);
     return ok;
 }

@@ -36,6 +36,9 @@ public:
     int commandTimeout() const { return m_timeout; }
     void setPrepared(bool prepared) { m_prepared = prepared; }
     bool prepared() const { return m_prepared; }
+    // The text holds SQL that a user typed: every run goes through AdoGuardedSql.
+    void setHoldsUserText(bool holds) { m_holdsUserText = holds; }
+    bool holdsUserText() const { return m_holdsUserText; }
 
     QList<AdoParameter>& parameters() { return m_parameters; }
     const QList<AdoParameter>& parameters() const { return m_parameters; }
@@ -62,6 +65,7 @@ private:
     int m_type = Ado::adCmdText;
     int m_timeout = 30;
     bool m_prepared = true;
+    bool m_holdsUserText = false;
     QList<AdoParameter> m_parameters;
     QString m_error;
 };

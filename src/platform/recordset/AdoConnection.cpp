@@ -1,5 +1,7 @@
 #include "platform/recordset/AdoConnection.h"
 
+#include "platform/recordset/AdoNative.h"
+
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
@@ -72,33 +74,35 @@ QVariant AdoConnection::property(const QString& name) const { return m_propertie
 
 void AdoConnection::clearProperties() { m_properties.clear(); }
 
-QMap<QString, QString> AdoConnection::parseConnectionString(const QString& cs)
+namespace {
+
+// Walks the key/value pairs of a connection string; each value is given by where it stands, as
+// written (quotes and braces included). Quotes close a value only before ";" or the end: paths
+// may hold quotes.
+template <typename Pair>
+void forEachPair(const QString& cs, Pair pair)
 {
-    QMap<QString, QString> result;
-    QString key, value;
-    bool inValue = false;
+    QString key;
+    qsizetype valueStart = -1;
     QChar quote;
     int braces = 0;
-    const auto flush = [&]() {
+    const auto flush = [&](qsizetype end) {
         if (!key.trimmed().isEmpty())
-            result.insert(lowerKey(key), unquote(value));
+            pair(key, valueStart < 0 ? end : valueStart, end);
         key.clear();
-        value.clear();
-        inValue = false;
+        valueStart = -1;
     };
-    for (int i = 0; i < cs.size(); ++i) {
+    for (qsizetype i = 0; i < cs.size(); ++i) {
         const QChar c = cs.at(i);
-        if (!inValue) {
-            if (c == QLatin1Char('=')) inValue = true;
-            else if (c == QLatin1Char(';')) flush();
+        if (valueStart < 0) {
+            if (c == QLatin1Char('=')) valueStart = i + 1;
+            else if (c == QLatin1Char(';')) flush(i);
             else key += c;
             continue;
         }
         if (!quote.isNull()) {
-            value += c;
             if (c == quote) {
-                // A quote closes the value only before ";" or the end: paths may hold quotes.
-                int j = i + 1;
+                qsizetype j = i + 1;
                 while (j < cs.size() && cs.at(j).isSpace())
                     ++j;
                 if (j >= cs.size() || cs.at(j) == QLatin1Char(';'))
@@ -107,36 +111,49 @@ QMap<QString, QString> AdoConnection::parseConnectionString(const QString& cs)
             continue;
         }
         if (braces > 0) {
-            value += c;
             if (c == QLatin1Char('}')) --braces;
             continue;
         }
-        if ((c == QLatin1Char('\'') || c == QLatin1Char('"')) && value.trimmed().isEmpty()) {
+        if ((c == QLatin1Char('\'') || c == QLatin1Char('"')) && cs.mid(valueStart, i - valueStart).trimmed().isEmpty())
             quote = c;
-            value += c;
-        } else if (c == QLatin1Char('{')) {
+        else if (c == QLatin1Char('{'))
             ++braces;
-            value += c;
-        } else if (c == QLatin1Char(';')) {
-            flush();
-        } else {
-            value += c;
-        }
+        else if (c == QLatin1Char(';'))
+            flush(i);
     }
-    flush();
+    flush(cs.size());
+}
+
+} // namespace
+
+QMap<QString, QString> AdoConnection::parseConnectionString(const QString& cs)
+{
+    QMap<QString, QString> result;
+    forEachPair(cs, [&](const QString& key, qsizetype start, qsizetype end) {
+        result.insert(lowerKey(key), unquote(cs.mid(start, end - start)));
+    });
     return result;
 }
 
 QString AdoConnection::maskPassword(const QString& connectionString)
 {
-    // A value in braces or quotes may hold ";", and a connection string quoted in a driver's
-    // error text follows a blank or a quote rather than a ";".
-    static const QRegularExpression re(
+    // The whole value is masked, quoted or braced, whatever it holds.
+    QList<std::pair<qsizetype, qsizetype>> secrets;
+    forEachPair(connectionString, [&](const QString& key, qsizetype start, qsizetype end) {
+        const QString k = lowerKey(key);
+        if (k == QLatin1String("password") || k == QLatin1String("pwd") || k == QLatin1String("jet oledb:database password"))
+            secrets.append({start, end});
+    });
+    QString masked = connectionString;
+    for (qsizetype i = secrets.size() - 1; i >= 0; --i)
+        masked.replace(secrets.at(i).first, secrets.at(i).second - secrets.at(i).first, QStringLiteral("****"));
+    // A connection string quoted in a driver's error text follows a blank or a quote rather than
+    // a ";", so the pairs above do not find its password.
+    static const QRegularExpression embedded(
         QStringLiteral("((?:^|[;\\s'\"(\\[])\\s*(?:password|pwd|jet oledb:database password)\\s*=)"
                        "(\\{[^}]*\\}?|\"[^\"]*\"?|'[^']*'?|[^;]*)"),
         QRegularExpression::CaseInsensitiveOption);
-    QString masked = connectionString;
-    masked.replace(re, QStringLiteral("\\1****"));
+    masked.replace(embedded, QStringLiteral("\\1****"));
     return masked;
 }
 
@@ -289,6 +306,7 @@ bool AdoConnection::openSQLite(const QString& path)
     }
     m_engine = Engine::SQLite;
     m_dialect = AdoDialect(Engine::SQLite);
+    AdoNative::registerCaseFolding(db);
     if (m_mode == adModeShareExclusive) {
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <vector>
+
 using namespace Ado;
 
 namespace {
@@ -107,12 +109,12 @@ private:
 
 bool isWord(const Token& t, const char* w) { return t.kind == Tok::Word && t.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0; }
 
+// The recordset filter's wildcards are "*" and "%" only; "_" and "?" stand for themselves.
 QRegularExpression likeToRegex(const QString& pattern)
 {
     QString re = QStringLiteral("^");
     for (const QChar c : pattern) {
         if (c == QLatin1Char('*') || c == QLatin1Char('%')) re += QStringLiteral(".*");
-        else if (c == QLatin1Char('_') || c == QLatin1Char('?')) re += QLatin1Char('.');
         else re += QRegularExpression::escape(QString(c));
     }
     re += QLatin1Char('$');
@@ -141,7 +143,8 @@ bool toBool(const QVariant& v, bool* ok)
 struct AdoCriteria::Node
 {
     enum Kind { Leaf, And, Or, Not } kind = Leaf;
-    std::shared_ptr<Node> a, b;
+    std::shared_ptr<Node> a;                    // the operand of Not
+    std::vector<std::shared_ptr<Node>> parts;   // the operands of And and Or, in order
     int field = -1;
     int type = adVarWChar;
     QString op;            // = <> < > <= >= LIKE NOTLIKE ISNULL NOTNULL
@@ -214,35 +217,46 @@ public:
     const Token& tok() const { return m_tok; }
     QString error() const { return m_error; }
 
-    std::shared_ptr<AdoCriteria::Node> orExpr()
+    // A run of criteria joined by one operator is one node with many operands: however long the
+    // run, evaluating it goes no deeper.
+    std::shared_ptr<AdoCriteria::Node> orExpr() { return joined("OR", AdoCriteria::Node::Or, &Parser::andExpr); }
+    std::shared_ptr<AdoCriteria::Node> andExpr() { return joined("AND", AdoCriteria::Node::And, &Parser::unary); }
+
+    std::shared_ptr<AdoCriteria::Node> joined(const char* word, AdoCriteria::Node::Kind kind,
+                                              std::shared_ptr<AdoCriteria::Node> (Parser::*operand)())
     {
-        auto left = andExpr();
-        while (left && isWord(m_tok, "OR")) {
+        auto first = (this->*operand)();
+        if (!first || !isWord(m_tok, word))
+            return first;
+        auto n = std::make_shared<AdoCriteria::Node>();
+        n->kind = kind;
+        n->parts.push_back(first);
+        while (isWord(m_tok, word)) {
             if (!advance()) return nullptr;
-            auto right = andExpr();
-            if (!right) return nullptr;
-            auto n = std::make_shared<AdoCriteria::Node>();
-            n->kind = AdoCriteria::Node::Or; n->a = left; n->b = right;
-            left = n;
+            auto next = (this->*operand)();
+            if (!next) return nullptr;
+            n->parts.push_back(next);
         }
-        return left;
+        return n;
     }
 
-    std::shared_ptr<AdoCriteria::Node> andExpr()
-    {
-        auto left = unary();
-        while (left && isWord(m_tok, "AND")) {
-            if (!advance()) return nullptr;
-            auto right = unary();
-            if (!right) return nullptr;
-            auto n = std::make_shared<AdoCriteria::Node>();
-            n->kind = AdoCriteria::Node::And; n->a = left; n->b = right;
-            left = n;
-        }
-        return left;
-    }
-
+    // Parentheses and NOT nest by recursion: the depth is limited, so that no text (typed or
+    // read from a document) can exhaust the stack.
     std::shared_ptr<AdoCriteria::Node> unary()
+    {
+        if (!isWord(m_tok, "NOT") && m_tok.kind != Tok::LParen)
+            return criterion();
+        if (m_depth >= kMaxNesting) {
+            m_error = QStringLiteral("The criteria are nested more than %1 levels deep.").arg(kMaxNesting);
+            return nullptr;
+        }
+        ++m_depth;
+        auto inner = nestedUnary();
+        --m_depth;
+        return inner;
+    }
+
+    std::shared_ptr<AdoCriteria::Node> nestedUnary()
     {
         if (isWord(m_tok, "NOT")) {
             if (!advance()) return nullptr;
@@ -252,15 +266,12 @@ public:
             n->kind = AdoCriteria::Node::Not; n->a = inner;
             return n;
         }
-        if (m_tok.kind == Tok::LParen) {
-            if (!advance()) return nullptr;
-            auto inner = orExpr();
-            if (!inner) return nullptr;
-            if (m_tok.kind != Tok::RParen) { m_error = QStringLiteral("A ')' is missing."); return nullptr; }
-            if (!advance()) return nullptr;
-            return inner;
-        }
-        return criterion();
+        if (!advance()) return nullptr;
+        auto inner = orExpr();
+        if (!inner) return nullptr;
+        if (m_tok.kind != Tok::RParen) { m_error = QStringLiteral("A ')' is missing."); return nullptr; }
+        if (!advance()) return nullptr;
+        return inner;
     }
 
     std::shared_ptr<AdoCriteria::Node> criterion()
@@ -349,9 +360,12 @@ private:
         return true;
     }
 
+    static constexpr int kMaxNesting = 256;
+
     Lexer m_lex;
     Token m_tok;
     QString m_error;
+    int m_depth = 0;
     const QList<AdoFieldInfo>& m_fields;
     const AdoCriteria::FieldLookup& m_lookup;
 };
@@ -359,8 +373,14 @@ private:
 bool evaluate(const AdoCriteria::Node& n, const QVector<QVariant>& row)
 {
     switch (n.kind) {
-    case AdoCriteria::Node::And: return evaluate(*n.a, row) && evaluate(*n.b, row);
-    case AdoCriteria::Node::Or: return evaluate(*n.a, row) || evaluate(*n.b, row);
+    case AdoCriteria::Node::And:
+        for (const auto& part : n.parts)
+            if (!evaluate(*part, row)) return false;
+        return true;
+    case AdoCriteria::Node::Or:
+        for (const auto& part : n.parts)
+            if (evaluate(*part, row)) return true;
+        return false;
     case AdoCriteria::Node::Not: return !evaluate(*n.a, row);
     case AdoCriteria::Node::Leaf: break;
     }
@@ -395,7 +415,7 @@ static void finalize(AdoCriteria::Node& n)
 {
     using Op = AdoCriteria::Node::Op;
     if (n.a) finalize(*n.a);
-    if (n.b) finalize(*n.b);
+    for (const auto& part : n.parts) finalize(*part);
     if (n.kind != AdoCriteria::Node::Leaf) return;
     static const QHash<QString, Op> codes = {{QStringLiteral("="), Op::Eq}, {QStringLiteral("<>"), Op::Ne},
         {QStringLiteral("<"), Op::Lt}, {QStringLiteral(">"), Op::Gt}, {QStringLiteral("<="), Op::Le},

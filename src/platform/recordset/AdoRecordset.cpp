@@ -4,6 +4,8 @@
 #include "platform/recordset/AdoColumnOrigin.h"
 #include "platform/recordset/AdoCommand.h"
 #include "platform/recordset/AdoCriteria.h"
+#include "platform/recordset/AdoGuardedSql.h"
+#include "platform/recordset/AdoNative.h"
 
 #include <QHash>
 #include <QSqlDriver>
@@ -287,6 +289,7 @@ struct AdoRecordsetState
     QString source;
     int options = adCmdText;
     QVariantList sourceValues;
+    bool userText = false;
     QString updateTable;
     bool updateTableGiven = false;
     QList<AdoFieldInfo> fields;
@@ -476,6 +479,15 @@ struct AdoRecordsetState
         if (!ok)
             error = q.lastError().text();
         return ok;
+    }
+
+    // SQL that a user typed: the whole rows come back from the guard.
+    bool runGuardedSource(QSqlQuery& q)
+    {
+        QVariantList values;
+        for (const QVariant& v : sourceValues)
+            values << dialect.toDriverValue(v, -1);
+        return AdoGuardedSql::select(*connection, source, values, q, error);
     }
 
     // A column of the update table takes the catalogue's description; any other the driver's.
@@ -989,7 +1001,7 @@ void AdoRecordset::setLockType(int lockType) { m_state->lockType = lockType; }
 int AdoRecordset::lockType() const { return m_state->lockType; }
 
 bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connection, int cursorType, int lockType,
-                        int options, const QVariantList& values)
+                        int options, const QVariantList& values, bool userText)
 {
     AdoRecordsetState& s = *m_state;
     close();
@@ -1005,6 +1017,7 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
     s.source = source;
     s.options = options;
     s.sourceValues = values;
+    s.userText = userText && options == adCmdText;
 
     // The table's description is read first: some drivers drop a running query's rows when
     // another statement runs on the connection.
@@ -1012,9 +1025,9 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
     s.updateTable = table.name;
 
     QSqlQuery q(connection->database());
-    if (!s.runSource(q))
+    if (!(s.userText ? s.runGuardedSource(q) : s.runSource(q)))
         return false;
-    const QSqlRecord record = q.record();
+    const QSqlRecord record = AdoNative::resultRecord(q);
     s.describeFields(record, table, s.baseColumnsOf(q, record, table));
     s.chooseKeyFields(table.primaryKey);
     if (!s.loadRows(q))
@@ -1036,7 +1049,7 @@ bool AdoRecordset::open(AdoCommand& command, int cursorType, int lockType)
     else if (command.commandType() == adCmdStoredProc)
         options = adCmdStoredProc;
     return open(command.commandText(), command.activeConnection(), cursorType, lockType, options,
-                command.parameterValues());
+                command.parameterValues(), command.holdsUserText());
 }
 
 bool AdoRecordset::appendField(const AdoFieldInfo& info)
@@ -1285,7 +1298,9 @@ bool AdoRecordset::find(const QString& criteria, int skipRecords, int searchDire
     if (from < 0) from = step > 0 ? 0 : -1;
     if (from >= size) from = step > 0 ? size : size - 1;
     s.currentDeleted = false;
-    for (int i = from + skipRecords * step; i >= 0 && i < size; i += step)
+    // Any skip: the first row looked at is worked out in 64 bits, then clamped to the rows.
+    const qint64 first = std::clamp<qint64>(qint64(from) + qint64(skipRecords) * step, -1, size);
+    for (int i = int(first); i >= 0 && i < size; i += step)
         if (c.matches(s.view[size_t(i)]->values)) {
             s.pos = i;
             return true;
@@ -1376,7 +1391,7 @@ bool AdoRecordset::requery()
     const QVariantList values = s.sourceValues;
     // A run that fails leaves the rows, the position, the filter and the order as they were.
     const AdoRecordsetState kept = s;
-    if (!open(source, connection, s.cursorType, s.lockType, options, values)) {
+    if (!open(source, connection, s.cursorType, s.lockType, options, values, s.userText)) {
         const QString error = s.error;
         s = kept;
         s.error = error;

@@ -35,10 +35,11 @@ public:
     int lockType() const;
 
     // Opens the rows of an SQL text (options adCmdText) or of a whole table (adCmdTable,
-    // adCmdTableDirect) on the connection. Values are bound to "?" placeholders in order.
+    // adCmdTableDirect) on the connection. Values are bound to "?" placeholders in order. A text
+    // that holds SQL a user typed runs through AdoGuardedSql, on a requery too.
     bool open(const QString& source, const AdoConnectionPtr& connection, int cursorType = Ado::adOpenStatic,
               int lockType = Ado::adLockOptimistic, int options = Ado::adCmdText,
-              const QVariantList& values = {});
+              const QVariantList& values = {}, bool userText = false);
     // Opens the rows of a command (its text, type, parameters and connection).
     bool open(AdoCommand& command, int cursorType = Ado::adOpenStatic, int lockType = Ado::adLockOptimistic);
     // A fabricated recordset: append the fields first, then open it without a source.

@@ -4,6 +4,7 @@
 #include "platform/recordset/AdoCommand.h"
 #include "platform/recordset/AdoConnection.h"
 #include "platform/recordset/AdoRecordset.h"
+#include "platform/recordset/AdoSqlText.h"
 
 #include <QFile>
 #include <QtTest>
@@ -158,6 +159,125 @@ private slots:
         QVERIFY(rs.setFilter(QString()));
         QVERIFY(rs.setSort(QStringLiteral("[Born] DESC")));
         QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
+    }
+
+    // SQL a user typed, run while the caller holds a transaction: the caller's work stays and
+    // goes on, the statement changes nothing, and only the locks it took itself are let go.
+    void userTextInsideTransaction_data() { engines_data(); }
+    void userTextInsideTransaction()
+    {
+        QFETCH(QString, engine);
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        const QString table = QStringLiteral("\"Guard People\"");
+        makePeople(c, QStringLiteral("Guard People"));
+        QVERIFY(c->beginTrans());
+        QVERIFY(c->execute(QStringLiteral("INSERT INTO %1 (\"Name\") VALUES ('Uncommitted')").arg(table)));
+        AdoRecordset rs;
+        QVERIFY2(rs.open(QStringLiteral("SELECT * FROM %1").arg(table), c, adOpenStatic, adLockOptimistic, adCmdText, {}, true),
+                 qPrintable(rs.errorDescription()));
+        QCOMPARE(rs.recordCount(), 4);
+        QVERIFY(!rs.open(QStringLiteral("SELECT 1; DELETE FROM %1").arg(table), c, adOpenStatic, adLockOptimistic, adCmdText, {}, true));
+        AdoCommand writes;
+        writes.setActiveConnection(c);
+        writes.setCommandText(QStringLiteral("DELETE FROM %1 WHERE \"Name\" = ?").arg(table));
+        writes.appendParameter(AdoParameter{QStringLiteral("p"), adVarWChar, adParamInput, 0, QStringLiteral("Smith")});
+        writes.setHoldsUserText(true);
+        QVERIFY(!writes.executeNonQuery());
+        QVERIFY(!writes.errorDescription().isEmpty());
+
+        if (engine == TestDatabase::kPostgreSQL) {
+            QVERIFY(c->execute(QStringLiteral("SELECT pg_advisory_lock(7)")));
+            QVERIFY2(rs.open(QStringLiteral("SELECT pg_advisory_lock(8)"), c, adOpenStatic, adLockOptimistic, adCmdText, {}, true),
+                     qPrintable(rs.errorDescription()));
+            auto other = m_dbs.at(engine)->open();
+            QVERIFY(other);
+            AdoRecordset probe;
+            QVERIFY(probe.open(QStringLiteral("SELECT pg_try_advisory_lock(8), pg_try_advisory_lock(7)"), other));
+            QCOMPARE(probe.value(0).toBool(), true);    // let go by the guard
+            QCOMPARE(probe.value(1).toBool(), false);   // still the caller's
+            QVERIFY(c->execute(QStringLiteral("SELECT pg_advisory_unlock(7)")));
+        }
+        QVERIFY2(c->commitTrans(), qPrintable(c->errorDescription()));
+        QCOMPARE(countRows(c, QStringLiteral("Guard People")), 4);
+    }
+
+    // Find and Filter on rows held in memory: only the recordset's own wildcards (* and %), a
+    // nesting depth the stack survives, long runs of criteria and skips at the ends of int.
+    void memoryCriteria_data()
+    {
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<bool>("find");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QStringList>("names");   // the rows found (a find: the row it stands on)
+        QTest::addColumn<bool>("refused");
+        const QStringList none;
+        const auto nested = [](int depth, const QString& open) {
+            return open.repeated(depth) + QStringLiteral("[Name] = 'Smith'") + QStringLiteral(")").repeated(depth);
+        };
+        QTest::newRow("star") << "[Name] LIKE 'Sm*'" << false << 0 << int(adSearchForward)
+                              << QStringList{"Smith", "Sm_th", "Sm?th"} << false;
+        QTest::newRow("percent") << "[Name] LIKE '%th'" << false << 0 << int(adSearchForward)
+                                 << QStringList{"Smith", "Sm_th", "Sm?th"} << false;
+        QTest::newRow("underscore is a letter") << "[Name] LIKE 'Sm_th'" << false << 0 << int(adSearchForward)
+                                                << QStringList{"Sm_th"} << false;
+        QTest::newRow("question mark is a letter") << "[Name] LIKE 'Sm?th'" << false << 0 << int(adSearchForward)
+                                                   << QStringList{"Sm?th"} << false;
+        QTest::newRow("not like with underscore") << "[Name] NOT LIKE '*_*'" << false << 0 << int(adSearchForward)
+                                                  << QStringList{"Smith", "Sm?th", "Jones"} << false;
+        QTest::newRow("a hundred parentheses") << nested(100, QStringLiteral("(")) << false << 0 << int(adSearchForward)
+                                               << QStringList{"Smith"} << false;
+        QTest::newRow("fifty thousand parentheses") << nested(50000, QStringLiteral("(")) << false << 0
+                                                    << int(adSearchForward) << none << true;
+        QTest::newRow("fifty thousand NOTs") << QStringLiteral("NOT ").repeated(50000) + QStringLiteral("[Name] = 'Smith'")
+                                             << false << 0 << int(adSearchForward) << none << true;
+        QTest::newRow("a hundred thousand criteria") << QStringLiteral("[Name] <> 'x' AND ").repeated(100000) + QStringLiteral("[Name] = 'Smith'")
+                                                     << false << 0 << int(adSearchForward) << QStringList{"Smith"} << false;
+        QTest::newRow("find skips one") << "[Name] LIKE 'Sm*'" << true << 1 << int(adSearchForward) << QStringList{"Sm_th"}
+                                        << false;
+        QTest::newRow("find skip of INT_MIN backwards") << "[Name] LIKE 'Sm*'" << true << INT_MIN << int(adSearchBackward)
+                                                        << none << false;
+        QTest::newRow("find skip of INT_MAX") << "[Name] LIKE 'Sm*'" << true << INT_MAX << int(adSearchForward) << none
+                                              << false;
+        QTest::newRow("find skip of INT_MIN") << "[Name] LIKE 'Sm*'" << true << INT_MIN << int(adSearchForward) << none
+                                              << false;
+    }
+    void memoryCriteria()
+    {
+        QFETCH(QString, criteria);
+        QFETCH(bool, find);
+        QFETCH(int, skip);
+        QFETCH(int, direction);
+        QFETCH(QStringList, names);
+        QFETCH(bool, refused);
+        AdoRecordset rs;
+        AdoFieldInfo name;
+        name.name = QStringLiteral("Name");
+        QVERIFY(rs.appendField(name));
+        QVERIFY(rs.openFabricated());
+        for (const char* n : {"Smith", "Sm_th", "Sm?th", "Jones"}) {
+            QVERIFY(rs.addNew());
+            QVERIFY(rs.field(0).setValue(QString::fromLatin1(n)));
+            QVERIFY(rs.update());
+        }
+        QVERIFY(rs.moveFirst());
+        const bool ok = find ? rs.find(criteria, skip, direction) : rs.setFilter(criteria);
+        QCOMPARE(ok, !refused);
+        if (refused) {
+            QVERIFY(!rs.errorDescription().isEmpty());
+            QCOMPARE(rs.recordCount(), 4);
+            return;
+        }
+        QStringList found;
+        if (find) {
+            if (!rs.isEOF() && !rs.isBOF())
+                found << rs.value(0).toString();
+        } else {
+            for (bool more = rs.moveFirst(); more && !rs.isEOF(); more = rs.moveNext())
+                found << rs.value(0).toString();
+        }
+        QCOMPARE(found, names);
     }
 
     // Add, edit and delete written back by the key the table offers.
@@ -373,6 +493,68 @@ private slots:
         QCOMPARE(d.quoteText(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
     }
 
+    // One statement or more, as the target's lexer reads it: comments, every quoting form, and
+    // where the target cannot be told, every target's reading at once.
+    void statementLexer_data()
+    {
+        QTest::addColumn<int>("dbms");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("single");
+        const int any = QSqlDriver::UnknownDbms, pg = QSqlDriver::PostgreSQL, lite = QSqlDriver::SQLite,
+                  my = QSqlDriver::MySqlServer, ms = QSqlDriver::MSSqlServer;
+        QTest::newRow("plain") << any << "select * from t where a = 1" << true;
+        QTest::newRow("semicolon in text") << any << "select * from t where a = ';'" << true;
+        QTest::newRow("semicolon in a name") << any << "select * from \"a;b\"" << true;
+        QTest::newRow("second statement") << any << "select 1; delete from t" << false;
+        QTest::newRow("semicolon in a block comment") << any << "select 1 /* ; */" << true;
+        QTest::newRow("semicolon behind a line comment") << any << "select 1 -- don't\n; delete from t" << false;
+        QTest::newRow("unclosed comment") << any << "select 1 /* ;" << false;
+        QTest::newRow("unclosed text") << any << "select ';" << false;
+        QTest::newRow("semicolon inside dollar quoting") << pg << "select $x$;$x$" << true;
+        QTest::newRow("semicolon behind dollar quoting") << pg << "select $$'$$ ; delete from t --'" << false;
+        QTest::newRow("semicolon behind an E string") << pg << "select E'\\'' <> '' ; delete from t --'" << false;
+        QTest::newRow("nested comment on PostgreSQL") << pg << "select 1 /* /* */ ; */" << true;
+        QTest::newRow("nested comment on SQLite") << lite << "select 1 /* /* */ ; */" << false;
+        QTest::newRow("nested comment elsewhere") << any << "select 1 /* /* */ ; */" << false;
+        QTest::newRow("nested comment on SQL Server") << ms << "select 1 /* /* */ ; */" << true;
+        QTest::newRow("bracket is no quote on PostgreSQL") << pg << "select x[1] ; delete from t" << false;
+        QTest::newRow("brackets on SQLite") << lite << "select [a;b]" << true;
+        QTest::newRow("brackets on PostgreSQL") << pg << "select [a;b]" << false;
+        QTest::newRow("backslash before a quote on MySQL") << my << "select 'a\\' ; delete from t -- '" << false;
+        QTest::newRow("dashes without a blank on MySQL") << my << "select 1--1; delete from t" << false;
+        QTest::newRow("hash comment on MySQL") << my << "select 1 # ;\n" << true;
+    }
+    void statementLexer()
+    {
+        QFETCH(int, dbms);
+        QFETCH(QString, sql);
+        QFETCH(bool, single);
+        QCOMPARE(AdoSqlText::isSingleStatement(sql, AdoSqlText::rulesFor(QSqlDriver::DbmsType(dbms))), single);
+    }
+
+    // The whole password is masked however it is quoted; the rest stays as written.
+    void maskedPasswords_data()
+    {
+        QTest::addColumn<QString>("connectionString");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("plain") << "DSN=x;PWD=secret;UID=a" << "DSN=x;PWD=****;UID=a";
+        QTest::newRow("last") << "Host=h;Password=secret" << "Host=h;Password=****";
+        QTest::newRow("single quotes around a semicolon") << "Password='se;cret';User ID=a" << "Password=****;User ID=a";
+        QTest::newRow("double quotes around a semicolon") << "Password=\"se;cret\";User ID=a" << "Password=****;User ID=a";
+        QTest::newRow("doubled quote inside") << "Password='it''s;x';Host=h" << "Password=****;Host=h";
+        QTest::newRow("braces") << "DRIVER={SQLite3};PWD={se;cr}}et};UID=a" << "DRIVER={SQLite3};PWD=****;UID=a";
+        QTest::newRow("database password") << "Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Database Password='a;b'"
+                                           << "Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Database Password=****";
+        QTest::newRow("blank before the quote") << "Pwd = 'a;b' ;Uid=c" << "Pwd =****;Uid=c";
+    }
+    void maskedPasswords()
+    {
+        QFETCH(QString, connectionString);
+        QFETCH(QString, masked);
+        QCOMPARE(AdoConnection::maskPassword(connectionString), masked);
+        QVERIFY(!AdoConnection::maskPassword(connectionString).contains(QLatin1Char(';') + QStringLiteral("cret")));
+    }
+
     void connectionStrings()
     {
         QCOMPARE(AdoConnection::maskPassword(QStringLiteral("DSN=x;PWD=secret;UID=a")), QStringLiteral("DSN=x;PWD=****;UID=a"));
@@ -405,6 +587,45 @@ private slots:
             QVERIFY(!c.open());
             QVERIFY2(c.errorDescription().contains(QStringLiteral("not available yet")), qPrintable(source));
         }
+    }
+
+    // Names kept as the engines store them: capital letters beyond ASCII in a table's name, a '"'
+    // in a column's. The rows come back writable and a change reaches the row.
+    void names_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        for (const QString& engine : TestDatabase::engines()) {
+            QTest::newRow(qPrintable(engine + QStringLiteral("/capitals beyond ASCII in the table")))
+                << engine << QStringLiteral("\u00c4RZTE \u00d6FFNUNG") << QStringLiteral("Name");
+            QTest::newRow(qPrintable(engine + QStringLiteral("/quote in the column")))
+                << engine << QStringLiteral("Quotes") << QStringLiteral("Say \"hi\"");
+        }
+    }
+    void names()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        const AdoDialect& d = c->dialect();
+        const QString t = d.quoteIdentifier(table), col = d.quoteIdentifier(column);
+        c->execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(t));
+        QVERIFY2(c->execute(QStringLiteral("CREATE TABLE %1 (%2, %3 VARCHAR(40))").arg(t, identity(c), col)),
+                 qPrintable(c->errorDescription()));
+        for (const char* value : {"before", "other"})
+            QVERIFY(c->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(t, col), {QString::fromLatin1(value)}));
+
+        AdoRecordset rs;
+        QVERIFY2(rs.open(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(t, d.quoteIdentifier(QStringLiteral("ID"))), c),
+                 qPrintable(rs.errorDescription()));
+        QCOMPARE(rs.field(1).name(), column);
+        QVERIFY(rs.isUpdatable());
+        QVERIFY2(rs.field(column).setValue(QStringLiteral("after")), qPrintable(rs.errorDescription()));
+        QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+        QCOMPARE(countRows(c, table, QStringLiteral(" WHERE %1 = ?").arg(col), {QStringLiteral("after")}), 1);
+        QCOMPARE(countRows(c, table, QStringLiteral(" WHERE %1 = ?").arg(col), {QStringLiteral("other")}), 1);
     }
 
     // The same rows through unixODBC and the SQLite ODBC driver, with a data-link file on top.

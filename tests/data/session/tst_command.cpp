@@ -253,6 +253,10 @@ private slots:
         QTest::newRow("semicolon in name") << "select * from \"a;b\"" << true;
         QTest::newRow("second statement") << "select 1; delete from t" << false;
         QTest::newRow("after a quote") << "select * from t where a = 'x'' ; '; drop table t" << false;
+        QTest::newRow("behind a comment") << "select * from t where a = 1 -- don't\n; drop table t" << false;
+        QTest::newRow("behind an E string") << "select * from t where E'\\'' <> '' ; drop table t" << false;
+        QTest::newRow("behind dollar quoting") << "select * from t where $$'$$ <> '' ; drop table t" << false;
+        QTest::newRow("in a comment") << "select * from t /* ; */" << true;
     }
     void singleStatement()
     {

@@ -90,6 +90,14 @@ void addEngineColumn()
 {
     QTest::addColumn<QString>("engine");
 }
+
+// SQLite folds case through a function of our own name: its lower() folds ASCII letters only.
+QString foldedFor(const QString& engine, QString sql)
+{
+    if (engine == TestDatabase::kSQLite)
+        sql.replace(QStringLiteral("lower("), QStringLiteral("rallyon_lower("));
+    return sql;
+}
 } // namespace
 
 class tst_session : public QObject
@@ -243,7 +251,8 @@ private slots:
             for (const Case& c : cases)
                 QTest::newRow(qPrintable(engine + u'/' + QString::fromLatin1(c.tag)))
                     << engine << c.column << c.method << c.rhsType << c.value << c.shown
-                    << (QStringLiteral("select * from \"Attendee\" where ") + QString::fromUtf8(c.where)) << c.bound << c.rows;
+                    << foldedFor(engine, QStringLiteral("select * from \"Attendee\" where ") + QString::fromUtf8(c.where))
+                    << c.bound << c.rows;
     }
     void criteria()
     {
@@ -388,6 +397,46 @@ private slots:
                  qPrintable(session->peekErrorMessage()));
     }
 
+    // The case folding the session brings to SQLite leaves the engine's lower() alone: an index
+    // on lower() that the session's connection writes stays sound for every other connection.
+    void caseFoldingKeepsIndexes()
+    {
+        REQUIRE_ENGINE(TestDatabase::kSQLite);
+        auto session = openSession(TestDatabase::kSQLite);
+        std::shared_ptr<clsWDORecordset> none;
+        QVERIFY(session->executeCommand(cmdSQLText, QStringLiteral("CREATE TABLE \"Badge\" (\"Name\" TEXT)"), nullptr, nullptr,
+                                        false, &none));
+        QVERIFY(session->executeCommand(cmdSQLText, QStringLiteral("CREATE INDEX \"BadgeName\" ON \"Badge\" (lower(\"Name\"))"),
+                                        nullptr, nullptr, false, &none));
+        QVERIFY(session->fetchRecords(false));
+        const QStringList names = {QStringLiteral("\u00c4RGER"), QStringLiteral("\u00c9COLE"), QStringLiteral("Plain")};
+        const QVariantList values(names.cbegin(), names.cend());
+        for (const QVariant& name : values)
+            QVERIFY(session->getConnection()->getAdoConnection()->execute(
+                QStringLiteral("INSERT INTO \"Badge\" (\"Name\") VALUES (?)"), {name}));
+
+        {
+            QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("integrity"));
+            plain.setDatabaseName(databases().at(TestDatabase::kSQLite)->sqlitePath());
+            QVERIFY(plain.open());
+            QSqlQuery q(plain);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM \"Badge\" WHERE lower(\"Name\") = 'plain'")) && q.next());
+            QCOMPARE(q.value(0).toInt(), 1);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("integrity"));
+
+        // Text filters of the session still ignore the case of every script.
+        const clsWDOFilter accented = criteriaFilter(QStringLiteral("Name"), cmContains, vtText, QStringLiteral("\u00e4rg"));
+        auto badges = openSession(TestDatabase::kSQLite);
+        badges->getCommand()->setLinkedTable(QStringLiteral("Badge"));
+        auto filtered = badges->getWDOSessionForFilter(&accented, true);
+        QVERIFY(filtered);
+        QCOMPARE(filtered->getRecordset()->getRecordCount(), 1);
+        QVERIFY(session->executeCommand(cmdSQLText, QStringLiteral("DROP TABLE \"Badge\""), nullptr, nullptr, false, &none));
+    }
+
     // A named join of two tables: its condition opens the WHERE text, a filter follows bound.
     void joinedTables_data()
     {
@@ -422,8 +471,8 @@ private slots:
         statement->getSelectFilterChoice()->setFilterObject(&hall);
         QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
         QCOMPARE(command->getADOCommand().commandText(),
-                 QStringLiteral("select * from \"Attendee\", \"Visit\" where ( (\"Attendee\".\"ID\" = \"Visit\".\"AttendeeID\")) and "
-                                "( (lower(\"Visit\".\"Room\") like ? escape '!'))"));
+                 foldedFor(engine, QStringLiteral("select * from \"Attendee\", \"Visit\" where ( (\"Attendee\".\"ID\" = \"Visit\".\"AttendeeID\")) and "
+                                                  "( (lower(\"Visit\".\"Room\") like ? escape '!'))")));
         QCOMPARE(session->getRecordset()->getRecordCount(), 2);
     }
 
