@@ -55,4 +55,9 @@ bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& ti
     return getLaunchers().showProcessProgressDialog(owner, title, message, progressCaption);
 }
 
+bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format)
+{
+    return getLaunchers().showDBImagePathCaptureDialog(imagePath, format);
+}
+
 } // namespace modDialogs

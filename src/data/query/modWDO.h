@@ -10,6 +10,7 @@ class clsWDORecordsetOptions;
 class clsDBColumnFormatBinary;
 class clsItemDescList;
 class clsWDOSession;
+class clsWDORecordset;
 
 // The column categories that column lists are cut by.
 enum ColumnCategory : int {
@@ -46,5 +47,7 @@ void getImageStorageSettingsForFormat(const clsWDORecordsetOptions* recordsetOpt
                                       int& compressionMethod);
 // True when the session has records; otherwise the "no records" message is shown.
 bool areRecordsPresent(clsWDOSession* session);
+// Open and holding records; an open recordset without records says so ("No Records Present").
+bool isRecordsetSearchable(clsWDORecordset* recordset);
 
 } // namespace modWDO

@@ -4,6 +4,9 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
 #include "app/ui/frmSplashScreen.h"
+#include "data/query/clsWDOFind.h"
+#include "dataui/ui/frmWDOFindCriteria.h"
+#include "dataui/ui/frmWDOSelectRecords.h"
 #include "designer/ui/frmMain.h"
 #include "dialogs/ui/frmSelectLanguage.h"
 #include "text/clsCommonDialog.h"
@@ -207,5 +210,27 @@ bool clsWindowLaunchers::showProcessProgressDialog(infProcessProgressOwner& owne
     frmProcessProgress window(owner, QApplication::activeWindow());
     window.initializeUI(title, message, progressCaption);
     window.exec();
+    return true;
+}
+
+std::optional<bool> clsWindowLaunchers::showRecordSelectionDialog(clsWDOSession& session, int cardSourceID,
+                                                                  bool allowMultiple, int purpose)
+{
+    frmWDOSelectRecords window(QApplication::activeWindow());
+    if (!window.InitializeDialog(cardSourceID, session, allowMultiple, purpose))
+        return false;
+    window.exec();
+    return window.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)
+{
+    frmWDOFindCriteria window(QApplication::activeWindow());
+    if (!window.initializeUI(&finder))
+        return false;
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    finder.setFindCriteria(window.getFindCriteria());
     return true;
 }

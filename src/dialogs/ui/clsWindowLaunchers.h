@@ -31,6 +31,9 @@ public:
     bool showHookedOpenDialog(clsCommonDialog& dialog) override;
     bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
                                    const QString& progressCaption) override;
+    std::optional<bool> showRecordSelectionDialog(clsWDOSession& session, int cardSourceID, bool allowMultiple,
+                                                  int purpose) override;
+    bool showFindCriteriaDialog(clsWDOFind& finder) override;
 
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }
