@@ -329,6 +329,8 @@ clsWDOFind::Outcome clsWDOFind::beginFind()
     m_walk.active = true;
     m_walk.start = m_recordset->getAbsolutePosition();
     m_walk.steps = 0;
+    // The walk keeps the wait pointer until it ends, which may be after this returns.
+    pointer.restorePreviousState();
     m_pointer.showWaitingState();
     return Outcome::WalkRecords;
 }
@@ -443,7 +445,7 @@ std::shared_ptr<clsWDOXColumnList> clsWDOFind::getColumnsToSearch()
     return one;
 }
 
-bool clsWDOFind::isLike(const QString& value, const QString& pattern)
+QRegularExpression clsWDOFind::likeExpression(const QString& pattern)
 {
     QString re;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -459,9 +461,23 @@ bool clsWDOFind::isLike(const QString& value, const QString& pattern)
         else
             re += QRegularExpression::escape(QString(c));
     }
-    const QRegularExpression expression(QRegularExpression::anchoredPattern(re),
-                                        QRegularExpression::DotMatchesEverythingOption);
+    return QRegularExpression(QRegularExpression::anchoredPattern(re), QRegularExpression::DotMatchesEverythingOption);
+}
+
+bool clsWDOFind::isLike(const QString& value, const QString& pattern)
+{
+    const QRegularExpression expression = likeExpression(pattern);
     return expression.isValid() && expression.match(value).hasMatch();
+}
+
+bool clsWDOFind::matchesPattern(const QString& value, const QString& pattern)
+{
+    // One pattern serves every record of a search: it is read once.
+    if (pattern != m_patternText) {
+        m_patternText = pattern;
+        m_pattern = likeExpression(pattern);
+    }
+    return m_pattern.isValid() && m_pattern.match(value).hasMatch();
 }
 
 bool clsWDOFind::isValuePresentInRecord()
@@ -479,10 +495,10 @@ bool clsWDOFind::isValuePresentInRecord()
             value = value.toLower();
         bool matched = false;
         switch (m_criteria.getMatchCriteria()) {
-        case fmAnyPart: matched = isLike(value, u'*' + text + u'*'); break;
+        case fmAnyPart: matched = matchesPattern(value, u'*' + text + u'*'); break;
         case fmWholeField: matched = value == text; break;
-        case fmStartOfField: matched = isLike(value, text + u'*'); break;
-        case fmEndOfField: matched = isLike(value, u'*' + text); break;
+        case fmStartOfField: matched = matchesPattern(value, text + u'*'); break;
+        case fmEndOfField: matched = matchesPattern(value, u'*' + text); break;
         default: break;
         }
         if (matched)
@@ -495,6 +511,10 @@ bool clsWDOFind::moveToMatchingRecordFast()
 {
     const int criteria = m_criteria.getMatchCriteria();
     if (m_criteria.getMatchCase() || (criteria != fmAnyPart && criteria != fmWholeField) || !m_recordset)
+        return false;
+    // The provider reads "%" and "_" in a pattern as wildcards, which the record-by-record test
+    // takes as they are: such a text is compared there, so both ways find the same records.
+    if (criteria == fmAnyPart && m_criteria.getFindWhat().contains(QRegularExpression(QStringLiteral("[%_]"))))
         return false;
     const int start = m_recordset->getAbsolutePosition();
     try {

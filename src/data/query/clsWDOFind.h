@@ -4,6 +4,7 @@
 #include "data/query/clsWDOFindCriteria.h"
 #include "util/clsMousePointer.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <functional>
@@ -66,6 +67,7 @@ public:
     // The pattern test of the record-by-record search: "*" any run, "?" one character, "#" one
     // digit, "[list]" and "[!list]" one character of (or not of) a list with ranges "a-z".
     static bool isLike(const QString& value, const QString& pattern);
+    static QRegularExpression likeExpression(const QString& pattern);
 
     // A search found a record at this absolute position.
     WDOEvent<int> matchFound;
@@ -96,6 +98,7 @@ private:
     void reportFindOutcome(bool found);
     std::shared_ptr<clsWDOXColumnList> getColumnsToSearch();
     void reportFailure(const QString& procedureName, const QString& description);
+    bool matchesPattern(const QString& value, const QString& pattern);
 
     clsWDOFindCriteria m_criteria;
     std::shared_ptr<clsWDORecordset> m_recordset;
@@ -112,6 +115,8 @@ private:
         int start = 0;
         int steps = 0;
     } m_walk;
+    QString m_patternText;
+    QRegularExpression m_pattern;
     clsMousePointer m_pointer;
     std::function<void()> m_hideForm;
 };
