@@ -16,6 +16,8 @@ class clsWDOSchema;
 class clsWDOXColumnList;
 class clsWDOAddress;
 class clsWDOLiterals;
+class clsWDORecordView;
+class clsImportSettings;
 
 // The column categories that column lists are cut by.
 enum ColumnCategory : int {
@@ -85,5 +87,16 @@ bool showModifyTableDialog(const clsWDOAddress* address, QString& tableName);
 // The connection text the table designer opens, with its kind; isDsn is set for the company
 // database only. Values added to the text are quoted when they hold its separators.
 QString getTableDesignerConnectionString(const clsWDOAddress* address, int& designerKind, bool& isDsn);
+
+// Record import (modWDOImport.cpp): the records the user selects in the import source are added
+// to the target through the field mapping, each row as one bound insert (or update of the record
+// whose primary key it matches, when the user asks for that); a row the database refuses is
+// undone whole, logged with its number, and offered in the error log; the rows before it stay.
+// True when any selected record was processed.
+bool importRecords(clsWDORecordset* targetRecordset, clsImportSettings* importSettings, clsWDORecordView* recordView,
+                   bool& importSettingsModified);
+// Offers to save the source records that could not be imported (the selection of the session's
+// recordset) as a text file.
+void writeImportErrorLog(clsWDOSession* sourceSession, int selectedCount);
 
 } // namespace modWDO
