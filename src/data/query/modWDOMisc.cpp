@@ -284,7 +284,9 @@ std::optional<QVariantList> getDistinctColumnValues(clsWDOSession* session, cons
         QVariantList values;
         bool more = rows->moveToFirstRecord();
         while (more && !rows->isEOF()) {
-            values.append(rows->getFetchedFieldValueByPos(0));
+            // A null is one empty value, whatever the column's type.
+            const bool isNull = Ado::isNullVariant(rows->getAdoRecordset()->value(0));
+            values.append(isNull ? QVariant(QString()) : rows->getFetchedFieldValueByPos(0));
             more = rows->moveToNextRecord();
         }
         return values;
