@@ -17,6 +17,7 @@
 #include "platform/recordset/AdoTypes.h"
 #include "text/modMessages.h"
 #include "util/clsItemDescList.h"
+#include "util/clsMousePointer.h"
 #include "util/clsSelectionList.h"
 #include "util/clsTokenValuePairList.h"
 #include "util/modBasicFileOperations.h"
@@ -140,6 +141,8 @@ bool importRecords(clsWDORecordset* target, clsImportSettings* importSettings, c
         failed.setLimits(1, qMax(1, sourceRecordset->getRecordCount()));
         bool undone = false;
         const int selectedCount = selection.getNumberOfItems();
+        clsMousePointer pointer;
+        pointer.showWaitingState();
         for (int i = 1; i <= selectedCount; ++i) {
             const int position = selection.getItem(i);
             if (!sourceRecordset->setAbsolutePosition(position, false))
@@ -175,6 +178,7 @@ bool importRecords(clsWDORecordset* target, clsImportSettings* importSettings, c
         // stored rows again.
         if (undone)
             target->requeryRecordset();
+        pointer.restorePreviousState();
         if (failed.getNumberOfItems() == 0) {
             modMessages::showMsgRecordsImported(selectedCount);
         } else {
