@@ -211,6 +211,8 @@ void clsWDOFind::startInteractiveSearch()
 {
     ProgressOwner owner(*this);
     frm_Process_Progress = &owner;
+    // What the window says at its end is this search's outcome only.
+    m_message.clear();
     try {
         const bool shown = modDialogs::showProcessProgressDialog(
             owner, modProductCaption::captionFind(), modMSGDB::getMsgSearchingDatabaseFor(m_criteria.getFindWhat()),
