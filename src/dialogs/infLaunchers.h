@@ -10,6 +10,9 @@ class clsDocument;
 class clsObject;
 class clsCommonDialog;
 class infProcessProgressOwner;
+class clsWDOSession;
+class clsWDOFind;
+class clsDBColumnFormatBinary;
 
 // The one door through which model code opens windows. The user-interface target installs the
 // real windows when the program starts (modDialogs::setLaunchers); without them every launcher
@@ -135,6 +138,45 @@ public:
         Q_UNUSED(title);
         Q_UNUSED(message);
         Q_UNUSED(progressCaption);
+        return false;
+    }
+
+    // The record-selection dialog over the rows of the session's recordset (purpose: 0 printing,
+    // 1 lookup, 2 import, 3 live data, 4 snapshot). OK answers true with the chosen rows as the
+    // selection list of the session's recordset; Cancel answers false. Without windows nobody can
+    // choose: nothing is selected and there is no answer.
+    virtual std::optional<bool> showRecordSelectionDialog(clsWDOSession& session, int cardSourceID,
+                                                          bool allowMultiple, int purpose)
+    {
+        Q_UNUSED(session);
+        Q_UNUSED(cardSourceID);
+        Q_UNUSED(allowMultiple);
+        Q_UNUSED(purpose);
+        return std::nullopt;
+    }
+    // The find-criteria dialog of a finder: true after OK, with the edited criteria given to it.
+    virtual bool showFindCriteriaDialog(clsWDOFind& finder)
+    {
+        Q_UNUSED(finder);
+        return false;
+    }
+    // The missing-image dialog: true when an image was captured or chosen and saved at the path.
+    virtual bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format)
+    {
+        Q_UNUSED(imagePath);
+        Q_UNUSED(format);
+        return false;
+    }
+    // The table designer on a data source: its schema viewer, or its table editor for one table.
+    // True when it changed the schema.
+    virtual bool showTableDesigner(bool modifyTable, int designerKind, const QString& connectionText, bool isDsn,
+                                   QString& tableName)
+    {
+        Q_UNUSED(modifyTable);
+        Q_UNUSED(designerKind);
+        Q_UNUSED(connectionText);
+        Q_UNUSED(isDsn);
+        Q_UNUSED(tableName);
         return false;
     }
 };

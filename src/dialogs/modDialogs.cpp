@@ -84,4 +84,9 @@ QString browseForSaveFile(const QString& title, const QString& folder, const QSt
     return getLaunchers().browseForSaveFile(title, folder, filter, fileName, defaultExtension);
 }
 
+bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format)
+{
+    return getLaunchers().showDBImagePathCaptureDialog(imagePath, format);
+}
+
 } // namespace modDialogs

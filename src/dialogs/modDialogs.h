@@ -30,6 +30,10 @@ bool showLaunchProcess(const QString& commandLine, const QString& failureText, c
 bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
                                const QString& progressCaption);
 
+// The missing-image dialog ("Image Missing") for an image path and the picture column's settings:
+// true when the user captured or chose an image and it was saved at the path.
+bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format);
+
 // The property dialog of a design object, loaded, shown modally and unloaded; true when it ended with OK.
 bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply);
 

@@ -15,6 +15,10 @@ public:
     void setRecordsPerPage(int records) { m_recordsPerPage = records; }
     int getMatchCriteria() const { return m_matchCriteria; }
     void setMatchCriteria(int criteria) { m_matchCriteria = criteria; }
+    QString getMatchLookIn() const { return m_matchLookIn; }
+    void setMatchLookIn(const QString& columnName) { m_matchLookIn = columnName; }
+    bool getMatchCase() const { return m_matchCase; }
+    void setMatchCase(bool matchCase) { m_matchCase = matchCase; }
     // The options' own address takes kind, settings and login of the given one; none given
     // counts as a new empty address.
     void setWDOAddress(const clsWDOAddress* address)
@@ -28,4 +32,6 @@ private:
     std::shared_ptr<clsWDOAddress> m_address;
     int m_recordsPerPage = 100;
     int m_matchCriteria = 0;
+    QString m_matchLookIn;
+    bool m_matchCase = false;
 };

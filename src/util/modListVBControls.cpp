@@ -4,10 +4,9 @@
 
 #include "app/modCLShare.h"
 #include "data/core/clsWDOAddress.h"
-#include "data/core/clsWDORecordset.h"
 #include "data/format/clsDBColumnFormatting.h"
 #include "data/query/clsWDOColumnValue.h"
-#include "data/query/modWDOSQL.h"
+#include "data/query/modWDOMisc.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
@@ -249,7 +248,7 @@ BoxEntries getDropDownListEntries(const clsDropDownListProperties* properties, c
     }
     std::optional<QStringList> items;
     if (properties->getAddNonListEntriesBackCompatOnly() || useDatabaseValues) {
-        if (const std::optional<QVariantList> values = getDistinctColumnValues(session, columnName)) {
+        if (const std::optional<QVariantList> values = modWDOMisc::getDistinctColumnValues(session, columnName)) {
             items = QStringList();
             for (const QVariant& value : *values)
                 items->append(value.toString());
@@ -320,37 +319,6 @@ BoxEntries getTwoChoiceValueEntries(int style)
         texts = {modProductCaption::captionYes(), modProductCaption::captionNo()};
     BoxEntries out = BoxEntries::fromTexts(texts, texts.isEmpty() ? -1 : 0);
     return out;
-}
-
-std::optional<QVariantList> getDistinctColumnValues(clsWDOSession* session, const QString& columnName)
-{
-    if (!session || columnName.isEmpty())
-        return std::nullopt;
-    const auto known = session->getWDOXColumnList();
-    const auto column = known ? known->getColumn(columnName) : nullptr;
-    if (!column || !session->getCommand())
-        return std::nullopt;
-    // A copy runs the query, so that the given session keeps its command and rows.
-    clsWDOSession copy;
-    copy.assignObject(session);
-    if (!copy.synchronizeSession(false) || !copy.getCommand())
-        return std::nullopt;
-    const clsWDOLiterals* literals = copy.getCommand()->getActiveLiterals();
-    const QString name = modWDOSQL::quoteIdentifier(column->getColumnName(), literals);
-    const QString table = modWDOSQL::quoteQualifiedName(session->getCommand()->getLinkedTable(), literals);
-    const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1 ASC").arg(name, table);
-    std::shared_ptr<clsWDORecordset> rows;
-    if (!copy.executeCommand(cmdSQLText, sql, nullptr, nullptr, true, &rows) || !rows)
-        return std::nullopt;
-    QVariantList values;
-    if (rows->getRecordCount() <= 0)
-        return values;
-    bool more = rows->moveToFirstRecord();
-    while (more && !rows->isEOF()) {
-        values.append(rows->getFieldValue(column->getColumnName()));
-        more = rows->moveToNextRecord();
-    }
-    return values;
 }
 
 QString mapFieldByName(const QString& fieldCaption, const QStringList& columnNames)

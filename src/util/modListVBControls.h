@@ -65,9 +65,6 @@ BoxEntries getTwoChoicesEntries();
 // The two values of a two-choice style; nothing for an unknown style.
 BoxEntries getTwoChoiceValueEntries(int style);
 
-// The distinct values of a column of the session's linked table, ascending; none when the column
-// is unknown or the query fails.
-std::optional<QVariantList> getDistinctColumnValues(clsWDOSession* session, const QString& columnName);
 // The column name that matches a field caption: equal ignoring case, else equal once blanks,
 // "-" and "_" are dropped; "" when none does.
 QString mapFieldByName(const QString& fieldCaption, const QStringList& columnNames);

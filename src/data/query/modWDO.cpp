@@ -112,4 +112,14 @@ bool areRecordsPresent(clsWDOSession* session)
     return false;
 }
 
+bool isRecordsetSearchable(clsWDORecordset* recordset)
+{
+    if (!recordset || !recordset->isRecordsetOpen())
+        return false;
+    if (recordset->containsRecords())
+        return true;
+    modMSGDB::showMsgNoRecordsForSearch();
+    return false;
+}
+
 } // namespace modWDO

@@ -8,6 +8,7 @@
 #include "data/format/clsWDORecordView.h"
 #include "data/query/clsWDOFilter.h"
 #include "data/query/clsWDOQuantity.h"
+#include "data/query/modWDOMisc.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
@@ -23,12 +24,6 @@
 #include <exception>
 
 namespace {
-clsWDOSession::RecordSelector& recordSelector()
-{
-    static clsWDOSession::RecordSelector selector;
-    return selector;
-}
-
 // Handlers of the parts' events come from the session's owners and may throw; the session answers
 // as failed and the log keeps what happened.
 void logCaught(const QString& procedureName, const std::exception& e)
@@ -36,8 +31,6 @@ void logCaught(const QString& procedureName, const std::exception& e)
     modCLShare::writeLogLine(procedureName + QStringLiteral(": ") + QString::fromUtf8(e.what()), llError);
 }
 } // namespace
-
-void clsWDOSession::setRecordSelector(RecordSelector selector) { recordSelector() = std::move(selector); }
 
 clsWDOSession::clsWDOSession()
     : m_address(std::make_shared<clsWDOAddress>()),
@@ -468,16 +461,20 @@ bool clsWDOSession::findMatchingRecord(const ColumnValueList* col_values_list_, 
         found_multiple_matches_ = true;
         if (!show_multiple_matches_)
             return false;
-        clsWDOSession temporary;
-        temporary.assignObject(this);
+        auto temporary = std::make_shared<clsWDOSession>();
+        temporary->assignObject(this);
         std::shared_ptr<clsWDOCommand> matchCommand(matches->getActiveCommand(), [](clsWDOCommand*) {});
-        temporary.pointToCommand(matchCommand);
-        temporary.pointToRecordset(matches);
-        const bool chosen = recordSelector() ? recordSelector()(temporary, allow_multiple_selection_) : false;
-        if (!chosen) {
-            match_selection_cancelled_ = true;
+        temporary->pointToCommand(matchCommand);
+        temporary->pointToRecordset(matches);
+        // Only the user cancels: without a dialog to show, nothing is chosen and nothing cancelled.
+        bool cancelled = false;
+        if (!modWDOMisc::selectRecords(temporary, allow_multiple_selection_, cancelled)) {
+            if (cancelled)
+                match_selection_cancelled_ = true;
             return false;
         }
+        if (temporary && temporary->getRecordset())
+            matches = temporary->getRecordset();
     }
     pointToRecordset(matches);
     m_recordset->setActiveCommand(m_command.get());

@@ -35,8 +35,6 @@ class clsWDOSession
 public:
     // Column name and value pairs to match, in order.
     using ColumnValueList = clsTokenValuePairList;
-    // Shows the record-selection prompt over several matching records; false when cancelled.
-    using RecordSelector = std::function<bool(clsWDOSession& matches, bool allowMultiple)>;
 
     clsWDOSession();
     ~clsWDOSession();
@@ -94,9 +92,6 @@ public:
                             bool show_multiple_matches_, bool allow_multiple_selection_,
                             bool& match_selection_cancelled_, bool& found_multiple_matches_);
     std::shared_ptr<clsWDOXColumnList> getWDOXColumnList() const;
-
-    // The record-selection prompt over several matches (the record-selection dialog).
-    static void setRecordSelector(RecordSelector selector);
 
     WDOEvent<const QString&> eveError;
 

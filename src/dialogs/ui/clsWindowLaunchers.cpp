@@ -8,6 +8,9 @@
 #include "company/ui/frmAdminDataLock.h"
 #include "company/ui/frmAdministratorPassword.h"
 #include "company/ui/frmServerLogin.h"
+#include "data/query/clsWDOFind.h"
+#include "dataui/ui/frmWDOFindCriteria.h"
+#include "dataui/ui/frmWDOSelectRecords.h"
 #include "designer/ui/frmMain.h"
 #include "dialogs/ui/frmSelectLanguage.h"
 #include "text/clsCommonDialog.h"
@@ -248,5 +251,27 @@ bool clsWindowLaunchers::showProcessProgressDialog(infProcessProgressOwner& owne
     frmProcessProgress window(owner, QApplication::activeWindow());
     window.initializeUI(title, message, progressCaption);
     window.exec();
+    return true;
+}
+
+std::optional<bool> clsWindowLaunchers::showRecordSelectionDialog(clsWDOSession& session, int cardSourceID,
+                                                                  bool allowMultiple, int purpose)
+{
+    frmWDOSelectRecords window(QApplication::activeWindow());
+    if (!window.InitializeDialog(cardSourceID, session, allowMultiple, purpose))
+        return false;
+    window.exec();
+    return window.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)
+{
+    frmWDOFindCriteria window(QApplication::activeWindow());
+    if (!window.initializeUI(&finder))
+        return false;
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    finder.setFindCriteria(window.getFindCriteria());
     return true;
 }

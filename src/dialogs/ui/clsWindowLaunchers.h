@@ -31,6 +31,9 @@ public:
     bool showHookedOpenDialog(clsCommonDialog& dialog) override;
     bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
                                    const QString& progressCaption) override;
+    std::optional<bool> showRecordSelectionDialog(clsWDOSession& session, int cardSourceID, bool allowMultiple,
+                                                  int purpose) override;
+    bool showFindCriteriaDialog(clsWDOFind& finder) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,

@@ -1,6 +1,7 @@
 // The command of a data session on a SQLite file: engine command types and texts, the
 // synchronisation that applies only what changed, comparison, linked tables and tagged text.
 #include "AttendeeTables.h"
+#include "common/ScriptedRecordSelection.h"
 #include "common/TestDatabase.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDOConnection.h"
@@ -231,17 +232,27 @@ private slots:
         QVERIFY(!cancelled);
         QCOMPARE(session->getRecordset()->getRecordCount(), 6); // left as it was
 
-        int shown = 0;
-        clsWDOSession::setRecordSelector([&](clsWDOSession& matches, bool) {
-            ++shown;
-            return matches.getRecordset()->getRecordCount() == 2 && shown == 1;
-        });
+        // Without a window nobody chooses, and nobody cancelled.
+        QVERIFY(!session->findMatchingRecord(&smith, false, true, false, cancelled, multiple));
+        QVERIFY(!cancelled);
+
+        LaunchersReset reset;
+        auto dialog = ScriptedRecordSelection::install(
+            [](clsWDOSession& matches, bool, int) -> std::optional<QList<int>> {
+                if (matches.getRecordset()->getRecordCount() != 2)
+                    return std::nullopt;
+                return QList<int>{2};
+            });
         QVERIFY(session->findMatchingRecord(&smith, false, true, false, cancelled, multiple));
+        QCOMPARE(dialog->lastPurpose, 1);
         QCOMPARE(session->getRecordset()->getRecordCount(), 2);
+        QCOMPARE(session->getRecordset()->getAbsolutePosition(), 2);
+        QCOMPARE(session->getRecordset()->getFetchedFieldValue(QStringLiteral("LastName")).toString(),
+                 QStringLiteral("smithers"));
         QVERIFY(session->fetchRecords(false));
+        ScriptedRecordSelection::choosing({});
         QVERIFY(!session->findMatchingRecord(&smith, false, true, false, cancelled, multiple));
         QVERIFY(cancelled);
-        clsWDOSession::setRecordSelector({});
     }
 
     void singleStatement_data()
