@@ -19,6 +19,9 @@ qint32 toPixelInt(double value)
 double perUnit(int unit)
 {
     switch (unit) {
+    case muInches: return 1000.0;
+    case muCentimetres: return 1000.0 / 2.54;
+    case muMillimetres: return 100.0 / 2.54;
     case muTwips: return 1000.0 / 1440.0;
     case muHiMetric: return 1000.0 / 2540.0;
     default: return 1.0;
@@ -65,6 +68,18 @@ double fromThousandths(double value, int targetUnit) { return value / perUnit(ta
 double convertUnits(int sourceUnit, double value, int targetUnit)
 {
     return fromThousandths(toThousandths(sourceUnit, value), targetUnit);
+}
+
+QString getUnitAbbreviation(int unit)
+{
+    switch (unit) {
+    case muInches: return QStringLiteral("in");
+    case muCentimetres: return QStringLiteral("cm");
+    case muMillimetres: return QStringLiteral("mm");
+    case muTwips: return QStringLiteral("twips");
+    case muHiMetric: return QStringLiteral("HiMetric");
+    default: return QStringLiteral("mil");
+    }
 }
 
 double thousandthsToScreenPixels(double thousandths) { return thousandths * DrawSurface::screenDotsPerInchX() / 1000.0; }

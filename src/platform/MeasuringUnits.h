@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 class DrawSurface;
 
@@ -9,7 +9,9 @@ class DrawSurface;
 // every pixel result is rounded half to even.
 namespace MeasuringUnits {
 
-enum UnitCode : int { muThousandths = 0, muTwips = 10, muHiMetric = 11 };
+enum UnitCode : int {
+    muThousandths = 0, muInches = 1, muCentimetres = 2, muMillimetres = 3, muTwips = 10, muHiMetric = 11
+};
 
 qint32 xToPixels(const DrawSurface* surface, double x);
 qint32 yToPixels(const DrawSurface* surface, double y);
@@ -23,6 +25,8 @@ double pixelsToVerticalLength(const DrawSurface* surface, double pixels);
 double getFontScale(const DrawSurface* surface);
 
 double convertUnits(int sourceUnit, double value, int targetUnit);
+// The English short name of a unit ("in", "cm", "mm"), for captions after a length.
+QString getUnitAbbreviation(int unit);
 double fromThousandths(double value, int targetUnit);
 double toThousandths(int sourceUnit, double value);
 double thousandthsToScreenPixels(double thousandths);

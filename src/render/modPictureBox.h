@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <QPainterPath>
+
+// Pictures that picture boxes make for previews.
+namespace modPictureBox {
+
+struct PageLayout {
+    double pageWidth = 0, pageHeight = 0;     // thousandths of an inch
+    double labelWidth = 0, labelHeight = 0;
+    double rowSeparation = 0, columnSeparation = 0;
+    double topMargin = 0, leftMargin = 0;
+    int rows = 1, columns = 1;
+};
+
+// A picture of a page with one cell per label, the label shape (in label units) in each cell.
+// Cells count from 1 across the rows, or down the columns for vertical-major order; the back side
+// mirrors them. With showCardNumber the cells carry their numbers and those from the first to the
+// last highlighted cell are marked. The picture fits the maximum size (0: no limit, screen scale).
+PicturePtr drawPagePreview(const QPainterPath& labelShape, const PageLayout& layout, bool showCardNumber,
+                           int highlightedStartCell, int highlightedEndCell, bool isVerticalMajor, bool isBackSide,
+                           int maxWidth, int maxHeight);
+
+} // namespace modPictureBox
