@@ -6,7 +6,6 @@
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
 
-#include <cmath>
 
 RALLYON_REGISTER_CLASS(clsNamedList);
 
@@ -15,18 +14,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kCurrentItemIndex = QStringLiteral("CurrentItemIndex");
 const QString kBaseName = QStringLiteral("BaseName");
 const QString kNumberOfItems = QStringLiteral("NumberOfItems");
-
-bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
-
-int digitValue(QChar c, int base)
-{
-    int v = -1;
-    if (c >= u'0' && c <= u'9')
-        v = c.unicode() - '0';
-    else if (c.toLower() >= u'a' && c.toLower() <= u'f')
-        v = c.toLower().unicode() - 'a' + 10;
-    return v >= 0 && v < base ? v : -1;
-}
 }
 
 clsNamedList::clsNamedList() : m_items(std::make_shared<clsArrayList>()) {}
@@ -85,58 +72,6 @@ int clsNamedList::getItemPosition(const infPersistentObject* item) const
     return 0;
 }
 
-double clsNamedList::readLeadingNumber(const QString& text)
-{
-    QString s;
-    s.reserve(text.size());
-    for (const QChar c : text)
-        if (!isSkipped(c))
-            s += c;
-    qsizetype i = 0;
-    if (s.startsWith(u'&') && s.size() > 1) {
-        const QChar kind = s.at(1).toUpper();
-        const int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
-        if (base == 0)
-            return 0;
-        double value = 0;
-        for (i = 2; i < s.size() && digitValue(s.at(i), base) >= 0; ++i)
-            value = value * base + digitValue(s.at(i), base);
-        return value;
-    }
-    QString number;
-    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-'))
-        number += s.at(i++);
-    bool point = false;
-    bool digits = false;
-    for (; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (c.isDigit() && c.unicode() < 128) {
-            digits = true;
-            number += c;
-        } else if (c == u'.' && !point) {
-            point = true;
-            number += c;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
-        return 0;
-    // An exponent only when digits follow it.
-    if (i < s.size() && (s.at(i).toUpper() == u'E' || s.at(i).toUpper() == u'D')) {
-        qsizetype j = i + 1;
-        QString exponent = QStringLiteral("e");
-        if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-'))
-            exponent += s.at(j++);
-        const qsizetype firstDigit = j;
-        while (j < s.size() && s.at(j).isDigit() && s.at(j).unicode() < 128)
-            exponent += s.at(j++);
-        if (j > firstDigit)
-            number += exponent;
-    }
-    return number.toDouble();
-}
-
 std::optional<qint32> clsNamedList::largestNumberAfter(const QString& prefix, bool report) const
 {
     qint32 largest = 0;
@@ -148,7 +83,7 @@ std::optional<qint32> clsNamedList::largestNumberAfter(const QString& prefix, bo
         const QString name = nameOf(element.get());
         if (name.left(prefix.size()).compare(prefix, Qt::CaseInsensitive) != 0)
             continue;
-        const std::optional<qint32> number = NumberUtilities::toInt32(readLeadingNumber(name.mid(prefix.size())));
+        const std::optional<qint32> number = NumberUtilities::toInt32(NumberUtilities::readLeadingNumber(name.mid(prefix.size())));
         if (!number) {
             if (report) {
                 modCLShare::reportError(QStringLiteral("NamedList.getUniqueNameForPrefix"), NumberUtilities::kErrOverflow,

@@ -62,9 +62,6 @@ public:
     QString getClassName() const override { return QStringLiteral("clsNamedList"); }
 
     static QString nameOf(const infPersistentObject* item);
-    // The number a name carries after a prefix, read as an older basic's number reader reads text:
-    // blanks, tabs and line feeds skipped, "&H" and "&O" for hexadecimal and octal, 0 for no number.
-    static double readLeadingNumber(const QString& text);
 
 private:
     // The largest number after the prefix, or none when a number does not fit (reported when asked).

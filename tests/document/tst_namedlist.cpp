@@ -3,6 +3,7 @@
 #include "document/clsNamedList.h"
 #include "document/clsReadReport.h"
 #include "objects/clsObject.h"
+#include "platform/NumberUtilities.h"
 
 #include <QtTest>
 
@@ -120,7 +121,7 @@ void tst_NamedList::leadingNumbers()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(clsNamedList::readLeadingNumber(text), value);
+    QCOMPARE(NumberUtilities::readLeadingNumber(text), value);
 }
 
 void tst_NamedList::givenNamesStayAndFindTheFirst()
