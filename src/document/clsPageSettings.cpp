@@ -10,7 +10,6 @@
 #include "print/clsTemplateDBManager.h"
 #include "print/modWPD.h"
 
-RALLYON_REGISTER_CLASS(clsPageSettings);
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");

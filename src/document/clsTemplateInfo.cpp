@@ -17,7 +17,6 @@
 
 #include <QLocale>
 
-RALLYON_REGISTER_CLASS(clsTemplateInfo);
 
 using namespace modDesignObjectTypes;
 

@@ -1,10 +1,61 @@
 #include "render/modPictureBox.h"
 
 #include "platform/DrawSurface.h"
+#include "platform/MaskProperties.h"
+#include "platform/MeasuringUnits.h"
 
 #include <QPainter>
 
 namespace modPictureBox {
+
+namespace {
+// The image with every pixel of the colour made fully transparent.
+QImage withTransparent(const QImage& image, quint32 colour)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = DrawSurface::toQColor(colour).rgb() & 0x00FFFFFF;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((line[x] & 0x00FFFFFF) == key)
+                line[x] = 0;
+    }
+    return out;
+}
+}
+
+bool drawPicture(DrawSurface* device, const Picture& picture, qint32 x, qint32 y, qint32 width, qint32 height,
+                 const MaskProperties* mask)
+{
+    if (!device || !picture.isDecoded() || width <= 0 || height <= 0)
+        return false;
+    QPainter* painter = device->painter();
+    if (!painter)
+        return false;
+    const QRect target(MeasuringUnits::xToPixels(device, x), MeasuringUnits::yToPixels(device, y),
+                       MeasuringUnits::widthToPixels(device, width), MeasuringUnits::heightToPixels(device, height));
+    const QImage image = mask && mask->getApplyMaskColor() ? withTransparent(picture.getImage(), mask->getMaskColor())
+                                                          : picture.getImage();
+    painter->drawImage(target, image);
+    return true;
+}
+
+bool blendBlt(DrawSurface* destination, const QRect& destinationRect, DrawSurface* source, const QPoint& sourceTopLeft,
+              quint32 maskColour, int alpha)
+{
+    if (!destination || !source || destinationRect.isEmpty())
+        return false;
+    source->endPainting();
+    const QImage tile = withTransparent(source->image().copy(QRect(sourceTopLeft, destinationRect.size())), maskColour);
+    QPainter* painter = destination->painter();
+    if (!painter)
+        return false;
+    painter->save();
+    painter->setOpacity(qBound(0, alpha, 255) / 255.0);
+    painter->drawImage(destinationRect.topLeft(), tile);
+    painter->restore();
+    return true;
+}
 
 PicturePtr drawPagePreview(const QPainterPath& labelShape, const PageLayout& layout, bool showCardNumber,
                            int highlightedStartCell, int highlightedEndCell, bool isVerticalMajor, bool isBackSide,

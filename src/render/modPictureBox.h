@@ -2,10 +2,26 @@
 
 #include "platform/Picture.h"
 
+#include <QRect>
+
 #include <QPainterPath>
 
-// Pictures that picture boxes make for previews.
+class DrawSurface;
+class MaskProperties;
+
+// Pictures that picture boxes make for previews, pictures drawn into boxes, and blending.
 namespace modPictureBox {
+
+// The picture stretched over the box (document units, no aspect kept, not turned); with the mask
+// applied, pixels of its mask colour stay transparent. False without a device or an image.
+bool drawPicture(DrawSurface* device, const Picture& picture, qint32 x, qint32 y, qint32 width, qint32 height,
+                 const MaskProperties* mask);
+
+// Lays the source's pixels of the rectangle over the destination's rectangle at one alpha (0 to
+// 255) through the painter's opacity; source pixels of the mask colour leave the destination as
+// it was.
+bool blendBlt(DrawSurface* destination, const QRect& destinationRect, DrawSurface* source, const QPoint& sourceTopLeft,
+              quint32 maskColour, int alpha);
 
 struct PageLayout {
     double pageWidth = 0, pageHeight = 0;     // thousandths of an inch

@@ -80,9 +80,11 @@ void tst_BufferIO::sizeRunningPastTheDataIsRefused()
 {
     QFETCH(QString, buffer);
     MessageCapture messages;
-    QCOMPARE(readBlock(buffer, "B"), QString());
-    QVERIFY(!isBlockPresent(buffer, "B"));
-    QCOMPARE(messages.count("BufferIO.readBlock"), 2);
+    QCOMPARE(readBlock(buffer, "A"), QString());
+    QVERIFY(!isBlockPresent(buffer, "A"));
+    // The blocks behind a damaged one still read.
+    QCOMPARE(readBlock(buffer, "B"), QStringLiteral("bee"));
+    QCOMPARE(messages.count("BufferIO.readBlock"), 3);
 }
 
 void tst_BufferIO::taggedBlocksAndSections()
