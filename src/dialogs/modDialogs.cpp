@@ -35,4 +35,11 @@ bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* do
     return getLaunchers().showObjectPropertyEditor(editorKind, object, document, disableApply);
 }
 
+bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash)
+{
+    return getLaunchers().showVerifyPasswordDialog(path, passwordHash);
+}
+
+int showSaveDPIDialog(const clsDocument* document) { return getLaunchers().showSaveDPIDialog(document); }
+
 } // namespace modDialogs

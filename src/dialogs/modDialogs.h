@@ -20,4 +20,10 @@ bool showLanguageOptionDialog();
 // The property dialog of a design object, loaded, shown modally and unloaded; true when it ended with OK.
 bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply);
 
+// The document password dialog for a path and the stored password hash; true when the right
+// password was given.
+bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash);
+// The resolution of an image saved of a document: dots per inch, 0 when cancelled, -1 on failure.
+int showSaveDPIDialog(const clsDocument* document);
+
 } // namespace modDialogs

@@ -106,6 +106,10 @@ QString clsPageSettings::writeObject() const
 
 bool clsPageSettings::readObject(const QString& text)
 {
+    // A document without its page block keeps its page: read as the older form, nothing would set
+    // the page size but the paper lookup, which knows no paper 0.
+    if (text.trimmed().isEmpty())
+        return true;
     const auto& s = TaggedTextSerializer::instance();
     const QString stock = s.readBlock(text, m_stock->getSaveTag());
     if (stock.isEmpty())

@@ -36,13 +36,9 @@ clsReadReport::~clsReadReport()
     --c.depth;
     if (!m_outermost)
         return;
-    if (m_reportedByOwner) {
-        c = Collected{};
-        return;
-    }
-    if (!c.damage.isEmpty())
+    if (!m_reportedByOwner && !c.damage.isEmpty())
         modMSGDocumentPending::showMsgDamagedData(c.damage.join(QStringLiteral("\r\n")));
-    if (!c.unknownNames.isEmpty())
+    if (!m_reportedByOwner && !c.unknownNames.isEmpty())
         modMessages::showMsgCannotInstantiateClass(c.unknownNames.join(QStringLiteral(", ")));
     if (c.undecodedPictures > 0)
         modCLShare::writeLogLine(QStringLiteral("%1 picture(s) in an image format that cannot be shown here were "

@@ -22,7 +22,7 @@ public:
     QStringList getUnknownClassNames() const;
     QStringList getDamage() const;
     int getUndecodedPictureCount() const;
-    // The owner reports the unknown classes and the damage itself; the report then stays silent.
+    // The owner tells the user of the unknown classes and the damage itself; the report does not.
     void setReportedByOwner(bool value) { m_reportedByOwner = value; }
 
     static bool isReading();

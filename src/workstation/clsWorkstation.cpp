@@ -8,12 +8,15 @@ RALLYON_REGISTER_CLASS(clsWorkstation);
 QString clsWorkstation::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("LocationID"), m_locationId));
+    return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("LocationID"), m_locationId)
+                                          + s.writeString(QStringLiteral("WorkingDirectory"), m_workingDirectory));
 }
 
 bool clsWorkstation::readObject(const QString& text)
 {
-    m_locationId = TaggedTextSerializer::instance().readInt(text, QStringLiteral("LocationID"), m_locationId);
+    const auto& s = TaggedTextSerializer::instance();
+    m_locationId = s.readInt(text, QStringLiteral("LocationID"), m_locationId);
+    m_workingDirectory = s.readString(text, QStringLiteral("WorkingDirectory"), m_workingDirectory);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "util/infPersistentObject.h"
 
-// This workstation's options. So far it keeps the workstation's location.
+// This workstation's options. So far it keeps the workstation's location and its working folder.
 class clsWorkstation : public infPersistentObject
 {
 public:
@@ -14,7 +14,11 @@ public:
 
     int getLocationID() const { return m_locationId; }
     void setLocationID(int id) { m_locationId = id; }
+    // The folder that file dialogs start in; empty until one is chosen.
+    QString getWorkingDirectory() const { return m_workingDirectory; }
+    void setWorkingDirectory(const QString& folder) { m_workingDirectory = folder; }
 
 private:
     int m_locationId = 0;
+    QString m_workingDirectory;
 };

@@ -212,6 +212,8 @@ void clsWDOAddress::assignObject(const clsWDOAddress* o)
     m_connectionSettings = o->m_connectionSettings;
     m_userID = o->m_userID;
     m_userPassword = o->m_userPassword;
+    m_storedUserID = o->m_storedUserID;
+    m_storedUserPassword = o->m_storedUserPassword;
 }
 
 void clsWDOAddress::readObject(const QString& buffer_)
