@@ -235,6 +235,25 @@ QString readDecipheredString(const QString& buffer, const QString& key)
     return CipherHelper::isEnciphered(stored) ? CipherHelper().decipher(stored) : stored;
 }
 
+bool ReadR5LineBetween(const QString& buffer, const QString& tagName, qint32& a, qint32& b, qint32& c, qint32& d)
+{
+    const QString text = TaggedTextSerializer::instance().textBetween(
+        buffer, 1, TaggedTextSerializer::openTag(tagName), TaggedTextSerializer::closeTag(tagName));
+    const QStringList parts = text.split(u'|');
+    qint32* outputs[4] = {&a, &c, &b, &d};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<qint32> value =
+            i < parts.size() ? NumberUtilities::toInt32(NumberUtilities::readLeadingNumber(parts.at(i))) : std::nullopt;
+        if (!value) {
+            modCLShare::reportError(QStringLiteral("ReadR5LineBetween"), kErrDamagedData,
+                                    QStringLiteral("The line '%1' does not hold four numbers.").arg(text));
+            return false;
+        }
+        *outputs[i] = *value;
+    }
+    return true;
+}
+
 QString writePicture(const QString& tagName, const PicturePtr& picture)
 {
     clsPictureData payload;

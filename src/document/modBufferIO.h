@@ -53,6 +53,10 @@ QString convertOldDocumentFormat(const QString& oldText, const QList<clsBlockInf
 // deciphered; any other is taken as it stands.
 QString readDecipheredString(const QString& buffer, const QString& key);
 
+// An older release's line geometry between the tags of the name, "a|c|b|d": the four parts as
+// they stand, into a, c, b and d. False (after an error report) when fewer than four are there.
+bool ReadR5LineBetween(const QString& buffer, const QString& tagName, qint32& a, qint32& b, qint32& c, qint32& d);
+
 // The picture as a picture payload between the tags of the name, then CR LF.
 QString writePicture(const QString& tagName, const PicturePtr& picture);
 // The picture of the payload under the tag (the whole buffer when the tag is absent); none when
