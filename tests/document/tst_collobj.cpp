@@ -61,6 +61,8 @@ private slots:
     void sameSizeAndSpacing();
     void ghostImagesAndPasting();
     void regionsCombineByMode();
+    void combineModes_data();
+    void combineModes();
     void propertiesAcrossObjects();
 };
 
@@ -318,6 +320,36 @@ void tst_CollObj::regionsCombineByMode()
     const QRegion whole = cutFirst.getWin32RegionInPixels(&surface);
     QVERIFY(whole.contains(QPoint(75, 75)));
     QVERIFY(cutFirst.fillWin32Region(&surface, 0, 0xFF));
+}
+
+void tst_CollObj::combineModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<bool>>("inside"); // at x 500 (first only), 1500 (both), 2500 (second only)
+    QTest::newRow("1 intersection") << 1 << QList<bool>{false, true, false};
+    QTest::newRow("2 union") << 2 << QList<bool>{true, true, true};
+    QTest::newRow("3 exclusive or") << 3 << QList<bool>{true, false, true};
+    QTest::newRow("4 difference") << 4 << QList<bool>{true, false, false};
+    QTest::newRow("5 copy") << 5 << QList<bool>{false, true, true};
+}
+
+void tst_CollObj::combineModes()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<bool>, inside);
+    DrawSurface surface(400, 100, 100, 100);
+    surface.setThousandthsScale();
+    clsCollObj c;
+    const ObjectPtr second = rectangle({1000, 0, 2000, 1000});
+    second->setCombineMode(mode);
+    fill(c, {rectangle({0, 0, 2000, 1000}), second});
+    const QRegion pixels = c.getWin32RegionInPixels(&surface);
+    const QPainterPath units = c.getWin32Region();
+    for (int i = 0; i < 3; ++i) {
+        const int x = 500 + 1000 * i;
+        QCOMPARE(pixels.contains(QPoint(x / 10, 50)), inside.at(i));
+        QCOMPARE(units.contains(QPointF(x, 500)), inside.at(i));
+    }
 }
 
 void tst_CollObj::propertiesAcrossObjects()
