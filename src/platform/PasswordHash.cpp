@@ -3,6 +3,11 @@
 #include <sodium.h>
 
 namespace {
+bool isHash(const QString& text)
+{
+    return text.startsWith(QStringLiteral("$argon2id$")) && text.size() < int(crypto_pwhash_STRBYTES);
+}
+
 bool sodiumReady()
 {
     static const bool ready = sodium_init() >= 0;
@@ -30,9 +35,4 @@ bool PasswordHash::verify(const QString& stored, const QString& password)
     const QByteArray hashText = stored.toLatin1();
     const QByteArray bytes = password.toUtf8();
     return crypto_pwhash_str_verify(hashText.constData(), bytes.constData(), quint64(bytes.size())) == 0;
-}
-
-bool PasswordHash::isHash(const QString& text)
-{
-    return text.startsWith(QStringLiteral("$argon2id$")) && text.size() < int(crypto_pwhash_STRBYTES);
 }

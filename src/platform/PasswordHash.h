@@ -10,6 +10,4 @@ public:
     static QString hash(const QString& password);
     // True when the password is the one the stored hash was made from.
     static bool verify(const QString& stored, const QString& password);
-    // True when the text has the form of a stored hash.
-    static bool isHash(const QString& text);
 };

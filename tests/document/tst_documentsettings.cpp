@@ -44,7 +44,7 @@ void tst_DocumentSettings::passwordIsKeptAsASlowHash()
     clsDocumentSettings settings;
     settings.setPassword(QStringLiteral("Geheim–密码"));
     QVERIFY(settings.hasPassword());
-    QVERIFY(PasswordHash::isHash(settings.getPasswordHash()));
+    QVERIFY(settings.getPasswordHash().startsWith(QStringLiteral("$argon2id$")));
     const QString text = settings.writeObject();
     QVERIFY(!text.contains(QStringLiteral("Geheim")));
     clsDocumentSettings read;
