@@ -34,7 +34,7 @@ void clsQuendelServerConfiguration::assignObject(const clsQuendelServerConfigura
     if (!other || other == this)
         return;
     setLogManagementSettings(&other->m_logManagement);
-    m_securityPolicy = other->m_securityPolicy;
+    setSecurityPolicyText(other->getSecurityPolicyText());
     setSmtpSettings(&other->m_smtp);
     setUserAccountLdapSettings(&other->m_directory);
     m_saveDate = other->m_saveDate;
@@ -54,7 +54,7 @@ QString clsQuendelServerConfiguration::writeObject() const
     const auto& s = TaggedTextSerializer::instance();
     const QString crlf = QStringLiteral("\r\n");
     QString content = m_logManagement.writeObject() + crlf;
-    content += s.writeBlock(kSecurityPolicy, m_securityPolicy) + crlf;
+    content += s.writeBlock(kSecurityPolicy, getSecurityPolicyText()) + crlf;
     content += m_smtp.toXml() + crlf;
     if (m_saveDate.isValid())
         content += s.writeDate(kSaveDate, m_saveDate);
@@ -67,7 +67,7 @@ bool clsQuendelServerConfiguration::readObject(const QString& text)
     const auto& s = TaggedTextSerializer::instance();
     // Every key is looked up anywhere in the text: the old global product block holds the same keys.
     m_logManagement.readObject(s.readBlock(text, m_logManagement.getSaveTag()));
-    m_securityPolicy = s.readBlock(text, kSecurityPolicy);
+    setSecurityPolicyText(s.readBlock(text, kSecurityPolicy));
     const QString name = SmtpSettings::elementName();
     m_smtp.fromXml(s.hasTag(text, name) ? QStringLiteral("<") + name + QStringLiteral(">") + s.readBlock(text, name)
                                               + QStringLiteral("</") + name + QStringLiteral(">")
@@ -113,4 +113,27 @@ bool clsQuendelServerConfiguration::GetLatestCopyFromServer()
         return false;
     assignObject(stored.get());
     return true;
+}
+
+QString clsQuendelServerConfiguration::getSecurityPolicyText() const
+{
+    const QString now = m_policy->writeObject();
+    if (now == m_policyAsRead)
+        return m_securityPolicy;
+    return TaggedTextSerializer::instance().readBlock(now, kSecurityPolicy);
+}
+
+void clsQuendelServerConfiguration::setSecurityPolicyText(const QString& text)
+{
+    m_securityPolicy = text;
+    m_policy = std::make_shared<clsSecurityPolicy>();
+    if (!text.isEmpty())
+        m_policy->readObject(text);
+    m_policyAsRead = m_policy->writeObject();
+}
+
+void clsQuendelServerConfiguration::setSecurityPolicy(const clsSecurityPolicy* policy)
+{
+    const clsSecurityPolicy defaults;
+    m_policy->assignObject(policy ? policy : &defaults);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "company/IQuendelServerObject.h"
+#include "company/clsSecurityPolicy.h"
 #include "company/clsLogManagementSettings.h"
 #include "company/infTable.h"
 #include "platform/DirectorySettings.h"
@@ -9,9 +10,11 @@
 
 #include <QDateTime>
 
+#include <memory>
+
 // The settings all workstations of a site share, kept in the one row of prdServerConfiguration:
-// log housekeeping, the document security policy (kept as the text of its block until the policy
-// has its class), the mail server, the directory server of user accounts and the date of the last
+// log housekeeping, the document security policy (kept as the text of its block, so a policy
+// written by a newer version keeps what this one does not read), the mail server, the directory server of user accounts and the date of the last
 // stamped save. Stored as the block "AdminServerConfiguration".
 class clsQuendelServerConfiguration : public infPersistentObject, public infTable, public IQuendelServerObject
 {
@@ -22,8 +25,12 @@ public:
     // None resets the part to its defaults; the setters copy.
     void setLogManagementSettings(const clsLogManagementSettings* settings);
     // The content of the "SecurityPolicy" block, read and written unchanged.
-    QString getSecurityPolicyText() const { return m_securityPolicy; }
-    void setSecurityPolicyText(const QString& text) { m_securityPolicy = text; }
+    QString getSecurityPolicyText() const;
+    void setSecurityPolicyText(const QString& text);
+    // The policy, owned and read from that block; setting copies into it (none gives the defaults).
+    // A policy left unchanged writes its block back as it was read.
+    std::shared_ptr<clsSecurityPolicy> getSecurityPolicy() const { return m_policy; }
+    void setSecurityPolicy(const clsSecurityPolicy* policy);
     SmtpSettings& getSmtpSettings() { return m_smtp; }
     void setSmtpSettings(const SmtpSettings* settings);
     DirectorySettings& getUserAccountLdapSettings() { return m_directory; }
@@ -56,6 +63,8 @@ private:
     int m_id = 0;
     clsLogManagementSettings m_logManagement;
     QString m_securityPolicy;
+    std::shared_ptr<clsSecurityPolicy> m_policy = std::make_shared<clsSecurityPolicy>();
+    QString m_policyAsRead; // the policy's own text when the block was read
     SmtpSettings m_smtp;
     DirectorySettings m_directory;
     QDateTime m_saveDate;

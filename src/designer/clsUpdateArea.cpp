@@ -1,12 +1,29 @@
 #include "designer/clsUpdateArea.h"
 
-void clsUpdateArea::addTile(const clsBoundingBox* box)
+#include "platform/NumberUtilities.h"
+
+void clsUpdateArea::clipArea(const clsBoundingBox& bounds)
 {
-    if (box)
-        m_tiles.append(std::make_shared<clsBoundingBox>(*box));
+    QList<clsBoundingBox> kept;
+    for (const clsBoundingBox& tile : std::as_const(m_tiles)) {
+        NumberUtilities::runStep([&] {
+            const qint32 xMin = qMax(tile.getXMin(), bounds.getXMin());
+            const qint32 yMin = qMax(tile.getYMin(), bounds.getYMin());
+            const qint32 xMax = qMin(tile.getXMax(), bounds.getXMax());
+            const qint32 yMax = qMin(tile.getYMax(), bounds.getYMax());
+            if (xMin > xMax || yMin > yMax)
+                return;
+            kept.append(clsBoundingBox(xMin, yMin, NumberUtilities::add(NumberUtilities::sub(xMax, xMin), 1),
+                                       NumberUtilities::add(NumberUtilities::sub(yMax, yMin), 1)));
+        });
+    }
+    m_tiles = kept;
 }
 
-BoundingBoxPtr clsUpdateArea::getTile(int position) const
+QRegion clsUpdateArea::getClipWin32RegionInPixels(const DrawSurface* device) const
 {
-    return position >= 1 && position <= m_tiles.size() ? m_tiles.at(position - 1) : nullptr;
+    QRegion region;
+    for (const clsBoundingBox& tile : m_tiles)
+        region = region.united(tile.getWin32RegionInPixels(device));
+    return region;
 }

@@ -1,18 +1,33 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 class clsDocument;
+class clsDocumentWindow;
 class clsObject;
 class clsCommonDialog;
 class infProcessProgressOwner;
 class clsWDOSession;
 class clsWDOFind;
 class clsDBColumnFormatBinary;
+
+// What a save-file dialog is asked and answers, as the save procedures fill it: filters are pairs
+// of description and pattern separated by "|" (the description names its pattern too), the filter
+// index counts from 1; the dialog hands back the chosen file name and filter index.
+struct SaveDialogRequest {
+    QString title;
+    QString initialFolder;
+    QString filter;
+    int filterIndex = 1;
+    QString defaultExt;
+    QString fileName;
+};
 
 // The one door through which model code opens windows. The user-interface target installs the
 // real windows when the program starts (modDialogs::setLaunchers); without them every launcher
@@ -177,6 +192,45 @@ public:
         Q_UNUSED(connectionText);
         Q_UNUSED(isDsn);
         Q_UNUSED(tableName);
+        return false;
+    }
+    // The open dialog for design documents: the chosen paths; none when cancelled.
+    virtual QStringList browseForDocuments(const QString& title, const QString& initialFolder, const QString& filter,
+                                           bool multiSelect)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(initialFolder);
+        Q_UNUSED(filter);
+        Q_UNUSED(multiSelect);
+        return {};
+    }
+    // The save dialog: false when cancelled.
+    virtual bool showSaveDialog(SaveDialogRequest& request)
+    {
+        Q_UNUSED(request);
+        return false;
+    }
+    // The document password dialog: true only when the password the stored hash was made from was given.
+    virtual bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(passwordHash);
+        return false;
+    }
+    // The resolution of an image saved of a document: dots per inch, 0 when cancelled, -1 on failure.
+    virtual int showSaveDPIDialog(const clsDocument* document)
+    {
+        Q_UNUSED(document);
+        return 0;
+    }
+    // Document windows of the designer: shown, brought to the front, drawn again.
+    virtual void showDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) { Q_UNUSED(window); }
+    virtual void activateDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) { Q_UNUSED(window); }
+    virtual void refreshDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) { Q_UNUSED(window); }
+    // Opens a file with the desktop's program for it; false when none could.
+    virtual bool openWithDesktop(const QString& path)
+    {
+        Q_UNUSED(path);
         return false;
     }
 };

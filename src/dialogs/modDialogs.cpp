@@ -89,4 +89,11 @@ bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFor
     return getLaunchers().showDBImagePathCaptureDialog(imagePath, format);
 }
 
+bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash)
+{
+    return getLaunchers().showVerifyPasswordDialog(path, passwordHash);
+}
+
+int showSaveDPIDialog(const clsDocument* document) { return getLaunchers().showSaveDPIDialog(document); }
+
 } // namespace modDialogs

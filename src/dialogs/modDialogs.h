@@ -47,4 +47,10 @@ QString browseForFile(const QString& title, const QString& folder, const QString
 QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter, const QString& fileName,
                           const QString& defaultExtension);
 
+// The document password dialog for a path and the stored password hash; true when the right
+// password was given.
+bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash);
+// The resolution of an image saved of a document: dots per inch, 0 when cancelled, -1 on failure.
+int showSaveDPIDialog(const clsDocument* document);
+
 } // namespace modDialogs

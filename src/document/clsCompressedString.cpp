@@ -32,22 +32,34 @@ bool clsCompressedString::writeToFile(const QString& fileName) const
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(data);
+    // A short write (a full disk, a size limit) must not replace the old file with part of the new one.
+    if (file.write(data) != data.size() || !file.flush() || file.size() != data.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
     return file.commit();
 }
 
 bool clsCompressedString::readFromBuffer(const QByteArray& data)
 {
+    m_damaged = false;
     if (data.size() < 8 || qFromLittleEndian<quint32>(data.constData()) != kMagic) {
         m_text = modCompression::bytesToText(data);
         return true;
     }
     qint64 count = qFromLittleEndian<quint32>(data.constData() + 4);
+    if (count == 0) {
+        m_text.clear();
+        return true;
+    }
     QByteArray bytes;
-    if (modCompression::uncompressBytes(bytes, count, data.mid(8)))
+    if (modCompression::uncompressBytes(bytes, count, data.mid(8))) {
         m_text = modCompression::bytesToText(bytes);
-    else
+    } else {
+        m_damaged = true;
         m_text = modCompression::bytesToText(data);
+    }
     return true;
 }
 
@@ -58,6 +70,7 @@ bool clsCompressedString::readFromFile(const QString& fileName)
         return false;
     const QByteArray data = file.readAll();
     if (data.isEmpty()) {
+        m_damaged = false;
         m_text.clear();
         return true;
     }

@@ -16,7 +16,11 @@ public:
     bool writeToFile(const QString& fileName) const;
     bool readFromBuffer(const QByteArray& data);
     bool readFromFile(const QString& fileName);
+    // True when the last read met a container whose compressed data does not unpack to its size;
+    // the text is then the raw bytes.
+    bool isDamaged() const { return m_damaged; }
 
 private:
     QString m_text;
+    bool m_damaged = false;
 };

@@ -1,12 +1,15 @@
 #include "document/clsReadReport.h"
 
 #include "app/modCLShare.h"
+#include "document/modBufferIO.h"
+#include "document/modMSGDocumentPending.h"
 #include "text/modMessages.h"
 
 namespace {
 struct Collected {
     int depth = 0;
     QStringList unknownNames;
+    QStringList damage;
     bool damaged = false;
     int undecodedPictures = 0;
 };
@@ -33,7 +36,9 @@ clsReadReport::~clsReadReport()
     --c.depth;
     if (!m_outermost)
         return;
-    if (!c.unknownNames.isEmpty())
+    if (!m_reportedByOwner && !c.damage.isEmpty())
+        modMSGDocumentPending::showMsgDamagedData(c.damage.join(QStringLiteral("\r\n")));
+    if (!m_reportedByOwner && !c.unknownNames.isEmpty())
         modMessages::showMsgCannotInstantiateClass(c.unknownNames.join(QStringLiteral(", ")));
     if (c.undecodedPictures > 0)
         modCLShare::writeLogLine(QStringLiteral("%1 picture(s) in an image format that cannot be shown here were "
@@ -45,6 +50,7 @@ clsReadReport::~clsReadReport()
 
 bool clsReadReport::isDamaged() const { return collected().damaged; }
 QStringList clsReadReport::getUnknownClassNames() const { return collected().unknownNames; }
+QStringList clsReadReport::getDamage() const { return collected().damage; }
 int clsReadReport::getUndecodedPictureCount() const { return collected().undecodedPictures; }
 bool clsReadReport::isReading() { return collected().depth > 0; }
 
@@ -67,4 +73,21 @@ bool clsReadReport::noteUndecodedPicture()
         return false;
     ++c.undecodedPictures;
     return true;
+}
+
+bool clsReadReport::noteDamage(const QString& description)
+{
+    Collected& c = collected();
+    if (c.depth == 0)
+        return false;
+    if (!c.damage.contains(description))
+        c.damage.append(description);
+    c.damaged = true;
+    return true;
+}
+
+void clsReadReport::noteOrReportDamage(const QString& procedureName, const QString& description)
+{
+    if (!noteDamage(description))
+        modCLShare::reportError(procedureName, modBufferIO::kErrDamagedData, description);
 }

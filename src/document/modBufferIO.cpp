@@ -2,7 +2,13 @@
 
 #include "app/modCLShare.h"
 #include "document/clsPictureData.h"
+#include "document/clsReadReport.h"
+#include "document/clsWKVHeader.h"
+#include "print/clsPrinterSettings.h"
+
+#include <QHash>
 #include "objects/clsBoundingBox.h"
+#include "platform/CipherHelper.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
 
@@ -14,44 +20,60 @@ const QString kBlockName = QStringLiteral("BlockName");
 const QString kBlockSize = QStringLiteral("BlockSize");
 const QString kBlock = QStringLiteral("Block");
 
-enum class Found { No, Yes, Damaged };
+enum class Found { No, Yes };
 
-// Walks the named blocks from the start, stepping over each by its size. The content of the
-// wanted block goes to *content.
+// Walks the named blocks from the start, stepping over each by its size. A block whose size does
+// not end at its closing tag is damage: it is reported and read as no block, and the walk goes on
+// after its closing tag so that the blocks behind it still read. The content of the wanted block
+// goes to *content.
 Found findNamedBlock(const QString& buffer, const QString& name, QString* content)
 {
     const auto& s = TaggedTextSerializer::instance();
+    const QString nameOpen = TaggedTextSerializer::openTag(kBlockName);
+    const QString nameClose = TaggedTextSerializer::closeTag(kBlockName);
+    const QString sizeOpen = TaggedTextSerializer::openTag(kBlockSize);
     const QString sizeClose = TaggedTextSerializer::closeTag(kBlockSize);
     const QString blockOpen = TaggedTextSerializer::openTag(kBlock);
     const QString blockClose = TaggedTextSerializer::closeTag(kBlock);
     qsizetype from = 0;
     while (from < buffer.size()) {
-        const QString rest = buffer.mid(from);
-        const QString blockName = s.readString(rest, kBlockName);
+        const qsizetype nameStart = buffer.indexOf(nameOpen, from);
+        if (nameStart < 0)
+            return Found::No;
+        const qsizetype nameEnd = buffer.indexOf(nameClose, nameStart);
+        const qsizetype sizeStart = nameEnd < 0 ? -1 : buffer.indexOf(sizeOpen, nameEnd);
+        const qsizetype sizeEnd = sizeStart < 0 ? -1 : buffer.indexOf(sizeClose, sizeStart);
+        if (sizeEnd < 0)
+            return Found::No;
+        const QString blockName = TaggedTextSerializer::unescape(
+            buffer.mid(nameStart + nameOpen.size(), nameEnd - nameStart - nameOpen.size()));
+        bool ok = false;
+        const qint64 size = buffer.mid(sizeStart + sizeOpen.size(), sizeEnd - sizeStart - sizeOpen.size())
+                                .trimmed()
+                                .toLongLong(&ok);
+        // The content starts right after "</BlockSize><Block>" and ends at "</Block>".
+        const qsizetype openAt = sizeEnd + sizeClose.size();
+        const qsizetype contentStart = openAt + blockOpen.size();
+        if (QStringView(buffer).mid(openAt, blockOpen.size()) != blockOpen)
+            return Found::No;
+        if (ok && size >= 0 && contentStart + size + blockClose.size() <= buffer.size()
+            && QStringView(buffer).mid(contentStart + size, blockClose.size()) == blockClose) {
+            if (blockName == name) {
+                if (content)
+                    *content = buffer.mid(contentStart, size);
+                return Found::Yes;
+            }
+            from = contentStart + size + blockClose.size();
+            continue;
+        }
+        clsReadReport::noteOrReportDamage(QStringLiteral("BufferIO.readBlock"),
+                                          QStringLiteral("The size of section '%1' does not match its content.")
+                                              .arg(blockName));
         int openPos = 0;
         int closePos = 0;
-        if (!s.findTagged(rest, 1, TaggedTextSerializer::openTag(kBlockSize), sizeClose, openPos, closePos))
+        if (!s.findTagged(buffer, int(openAt) + 1, blockOpen, blockClose, openPos, closePos))
             return Found::No;
-        bool ok = false;
-        const qint64 size = s.readValue(rest, kBlockSize, 0).toString().toLongLong(&ok);
-        if (!ok || size < 0)
-            return Found::No;
-        // The content starts right after "</BlockSize><Block>" and ends at "</Block>".
-        const qsizetype contentStart = from + closePos - 1 + sizeClose.size() + blockOpen.size();
-        const qsizetype contentEnd = contentStart + size;
-        if (buffer.mid(contentStart - blockOpen.size(), blockOpen.size()) != blockOpen
-            || contentEnd + blockClose.size() > buffer.size()
-            || QStringView(buffer).mid(contentEnd, blockClose.size()) != blockClose) {
-            modCLShare::reportError(QStringLiteral("BufferIO.readBlock"), kErrDamagedData,
-                                    QStringLiteral("The size of block '%1' runs past its data.").arg(blockName));
-            return Found::Damaged;
-        }
-        if (blockName == name) {
-            if (content)
-                *content = buffer.mid(contentStart, size);
-            return Found::Yes;
-        }
-        from = contentEnd + blockClose.size();
+        from = closePos - 1 + blockClose.size();
     }
     return Found::No;
 }
@@ -150,6 +172,86 @@ std::shared_ptr<clsBoundingBox> ReadR5BoundsBetween(const QString& buffer, const
     }
     // Stored as height, width, x and y.
     return std::make_shared<clsBoundingBox>(*values[2], *values[3], *values[1], *values[0]);
+}
+
+QString mapOldSectionName(const QString& oldName)
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("SNAPSHOT"), QStringLiteral("Snapshot")},
+        {QStringLiteral("DOC_PROP"), QStringLiteral("DocumentSettings")},
+        {QStringLiteral("DATABASE"), QStringLiteral("WDOSession")},
+        {QStringLiteral("PRINT_CONTEXT"), QStringLiteral("PrintOptions")},
+        {QStringLiteral("PAGESET"), QStringLiteral("PageSettings")},
+        {QStringLiteral("LAYERS"), QStringLiteral("Layers")},
+        {QStringLiteral("DESIGNS"), QStringLiteral("Designs")},
+        {QStringLiteral("ID_MODULES"), QStringLiteral("IDModules")},
+        {QStringLiteral("PRINTER_SETTINGS"), QStringLiteral("PrinterSettings")},
+        {QStringLiteral("DOC_SETTINGS"), QStringLiteral("DocumentSettings")},
+        {QStringLiteral("SERVER_SESSION"), QStringLiteral("ServerSession")},
+        {QStringLiteral("DROP_DOWN_LISTS"), QStringLiteral("DropDownLists")},
+    };
+    return names.value(oldName);
+}
+
+bool convertOldDocumentFormat(const QString& oldText, QString& converted)
+{
+    converted.clear();
+    BlockInfoParser parser;
+    if (!parser.load(oldText))
+        return false;
+    converted = convertOldDocumentFormat(oldText, parser.getBlocks());
+    return true;
+}
+
+QString convertOldDocumentFormat(const QString& oldText, const QList<clsBlockInfo>& blocks)
+{
+    const auto& s = TaggedTextSerializer::instance();
+    clsWKVHeader header;
+    header.readObject(s.readBlock(oldText, QStringLiteral("HEAD")));
+    clsPictureData snapshot;
+    clsPrinterSettings printer;
+    QString result;
+    for (const clsBlockInfo& block : blocks) {
+        QString name = mapOldSectionName(block.name);
+        QString content = oldText.mid(block.start - 1, block.length);
+        if (name == u"Snapshot") {
+            snapshot.readObject(content);
+            header.setSnapshot(snapshot.getOriginalPicture());
+            name = header.getSaveTag();
+            content = header.writeObject();
+        } else if (name == u"PrinterSettings") {
+            printer.readObject(content);
+            name = printer.getSaveTag();
+            content = printer.writeObject();
+        }
+        result += writeBlock(name, content);
+    }
+    return result;
+}
+
+QString readDecipheredString(const QString& buffer, const QString& key)
+{
+    const QString stored = TaggedTextSerializer::instance().readString(buffer, key);
+    return CipherHelper::isEnciphered(stored) ? CipherHelper().decipher(stored) : stored;
+}
+
+bool ReadR5LineBetween(const QString& buffer, const QString& tagName, qint32& a, qint32& b, qint32& c, qint32& d)
+{
+    const QString text = TaggedTextSerializer::instance().textBetween(
+        buffer, 1, TaggedTextSerializer::openTag(tagName), TaggedTextSerializer::closeTag(tagName));
+    const QStringList parts = text.split(u'|');
+    qint32* outputs[4] = {&a, &c, &b, &d};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<qint32> value =
+            i < parts.size() ? NumberUtilities::toInt32(NumberUtilities::readLeadingNumber(parts.at(i))) : std::nullopt;
+        if (!value) {
+            modCLShare::reportError(QStringLiteral("ReadR5LineBetween"), kErrDamagedData,
+                                    QStringLiteral("The line '%1' does not hold four numbers.").arg(text));
+            return false;
+        }
+        *outputs[i] = *value;
+    }
+    return true;
 }
 
 QString writePicture(const QString& tagName, const PicturePtr& picture)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BlockInfoParser.h"
 #include "platform/Picture.h"
 
 #include <QString>
@@ -38,6 +39,23 @@ QString renameR5Tag(const QString& buffer, const QString& oldName, const QString
 // The box of an older release's bounds between the tags of the name: "height|width|x|y", each
 // rounded to a whole number. None (after an error report) when fewer than four parts are there.
 std::shared_ptr<clsBoundingBox> ReadR5BoundsBetween(const QString& buffer, const QString& tagName);
+
+// The current section name of an older block name (exact, with case); the empty name for others.
+QString mapOldSectionName(const QString& oldName);
+// An older block-indexed document as current named blocks: the "HEAD" block becomes the header
+// (with the old snapshot where a "SNAPSHOT" block stood) and older printer settings are written
+// again in the current form. False, and empty text, when the text's block index cannot be read.
+bool convertOldDocumentFormat(const QString& oldText, QString& converted);
+// The same for blocks already located.
+QString convertOldDocumentFormat(const QString& oldText, const QList<clsBlockInfo>& blocks);
+
+// A value that older files stored enciphered: one enciphered by this installation's cipher is
+// deciphered; any other is taken as it stands.
+QString readDecipheredString(const QString& buffer, const QString& key);
+
+// An older release's line geometry between the tags of the name, "a|c|b|d": the four parts as
+// they stand, into a, c, b and d. False (after an error report) when fewer than four are there.
+bool ReadR5LineBetween(const QString& buffer, const QString& tagName, qint32& a, qint32& b, qint32& c, qint32& d);
 
 // The picture as a picture payload between the tags of the name, then CR LF.
 QString writePicture(const QString& tagName, const PicturePtr& picture);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "designer/clsDocumentWindow.h"
+#include "dialogs/infLaunchers.h"
 
+class clsDocument;
 class clsWDOColumnAttributesList;
 class clsWDORecordset;
 
@@ -11,9 +13,40 @@ enum SaveFileKind : int {
     sfkTextFile = 6,
 };
 
-// Saving to files: the save-as dialog for a kind of file, and records written as delimited text.
+// Saving the document of a designer window: Save and Save As, a document file written whole
+// before it replaces the old one, the server key stamped on or removed, the current design saved
+// as a picture; the save dialog's file types and extension rules.
 namespace modFileSave {
 
+enum SaveMode : int { smSave = 0, smSaveAs = 1 };
+enum FileType : int {
+    ftDesign = 0, ftDesignOrImage = 1, ftImage = 2, ftDatabase = 3, ftDelimitedText = 4, ftPlainText = 6
+};
+
+// Asks for a name when one is needed and checks it; true when saved.
+bool fileSaveRoutine(const DocumentWindowPtr& window, int mode);
+// Stamps, writes and marks the window saved; a document damaged when read is written over its own
+// file only with the user's consent.
+bool saveWKVFile(const DocumentWindowPtr& window, const QString& target);
+// The document's server key emptied, then set to the policy's when the policy signs documents;
+// false when there is no policy to read.
+bool applyServerKey(clsDocument& document);
+// The window's current side as an image at a resolution the user chooses; true also when cancelled.
+bool renderDesignToPicture(const DocumentWindowPtr& window, const QString& target);
+// The document written over an existing file; false when there is none.
+bool saveDocumentCopy(const clsDocument* document, const QString& target);
+void initializeSaveDialog(SaveDialogRequest& dialog, int fileType);
+void prepareSaveDialog(SaveDialogRequest& dialog, int fileType);
+// The extension of the type and filter appended unless the name has it already; nothing replaced.
+QString fixFileExtension(int fileType, int filterIndex, const QString& name);
+
+// The file progress bar: advances by a step, never past its end; or by an amount in whole units.
+void stepFileProgress(double step);
+void advanceFileProgress(double amount);
+void setFileProgressStep(double step);
+double getFileProgressStep();
+
+// Records written as delimited text.
 // The save-as dialog ("Save As...") for the file kind, offering the suggested name in the working
 // directory; asked again while the chosen path is not valid. The path with the kind's extension,
 // or empty when the user cancels.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/infNamedObject.h"
 #include "objects/clsSelectors.h"
 #include "objects/infDesignObject.h"
 #include "print/clsPrintability.h"
@@ -14,7 +15,7 @@ class infHandleArray;
 // group), plus what every object has: a name, the selected and highlighted flags, the selection
 // handles, the region combine mode of label shapes and the printability. Most members pass on to
 // the concrete object and answer neutrally without one.
-class clsObject : public infPersistentObject, public std::enable_shared_from_this<clsObject>
+class clsObject : public infNamedObject, public std::enable_shared_from_this<clsObject>
 {
 public:
     // Region combine modes of label shapes: the outline copies, a cut-out takes its region away.
@@ -37,8 +38,8 @@ public:
     int getObjectType() const { return m_type; }
     // Sets the type (a fresh concrete object) and copies the given object data into it.
     void setObjectData(int objectType, const infDesignObject* objectData);
-    void setObjectName(const QString& name) { m_name = name; }
-    QString getObjectName() const { return m_name; }
+    void setObjectName(const QString& name) override { m_name = name; }
+    QString getObjectName() const override { return m_name; }
     // 0 or less stores 5.
     void setCombineMode(int mode) { m_combineMode = mode <= 0 ? int(cmCopy) : mode; }
     bool setProperty(int property, const QVariant& value);

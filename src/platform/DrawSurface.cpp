@@ -105,6 +105,20 @@ void DrawSurface::resizeInThousandths(double width, double height)
     setScale(0, 0, width, height);
 }
 
+void DrawSurface::matchSurface(const DrawSurface& other)
+{
+    m_dpiX = other.m_dpiX;
+    m_dpiY = other.m_dpiY;
+    resizePixels(other.m_pixelWidth, other.m_pixelHeight);
+    setScale(other.m_scaleLeft, other.m_scaleTop, other.m_scaleWidth, other.m_scaleHeight);
+}
+
+void DrawSurface::setResolution(double dotsPerInchX, double dotsPerInchY)
+{
+    m_dpiX = dotsPerInchX > 0 ? dotsPerInchX : screenDotsPerInchX();
+    m_dpiY = dotsPerInchY > 0 ? dotsPerInchY : screenDotsPerInchY();
+}
+
 double DrawSurface::widthInThousandths() const { return m_pixelWidth * 1000.0 / m_dpiX; }
 double DrawSurface::heightInThousandths() const { return m_pixelHeight * 1000.0 / m_dpiY; }
 

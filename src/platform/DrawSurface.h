@@ -54,6 +54,10 @@ public:
     double fromPixelWidth(double pixels) const;
     double fromPixelHeight(double pixels) const;
 
+    // A picture box takes another surface's pixel size, resolution and scale (cleared in its back colour).
+    void matchSurface(const DrawSurface& other);
+    // The resolution of later sizing in thousandths; the pixels stay.
+    void setResolution(double dotsPerInchX, double dotsPerInchY);
     // A picture box is sized in thousandths of an inch; its scale follows with origin 0, 0.
     void resizeInThousandths(double width, double height);
     double widthInThousandths() const;

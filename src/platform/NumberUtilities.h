@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 #include <optional>
 
@@ -32,6 +32,12 @@ double roundHalfEven(double value);
 qint32 roundToInt32(double value);
 // The same, or none instead of failing.
 std::optional<qint32> toInt32(double value);
+
+// The number at the start of a text as older stored texts were read: blanks, tabs and line feeds
+// are skipped wherever they stand, an optional sign, digits with one decimal point and an
+// exponent are taken up to the first character that cannot continue them, "&H" and "&O" start
+// hexadecimal and octal digits; a text without a number gives 0.
+double readLeadingNumber(const QString& text);
 
 inline qint32 larger(qint32 a, qint32 b) { return a >= b ? a : b; }
 inline qint32 smaller(qint32 a, qint32 b) { return a <= b ? a : b; }

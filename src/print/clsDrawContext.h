@@ -1,15 +1,19 @@
 #pragma once
 
+#include "platform/DesignContext.h"
 #include "platform/DrawAttributes.h"
 #include "render/clsDrawDevice.h"
 
 #include <memory>
 
 class clsDataSet;
+class clsDocument;
+class clsWDORecordset;
 
-// The context of one drawing, handed to every object's draw: the draw device, what the drawing is
-// for (design view or printing with record values), the records being drawn, the panel being
-// drawn and whether ultraviolet objects show on screen.
+// The context of one drawing, handed to every object's draw: the document drawn, the draw device,
+// what the drawing is for (design view or printing with record values), the records being drawn,
+// the panel being drawn, the side and whether its background draws, and whether ultraviolet
+// objects show on screen. It names the document only for the drawing's length.
 class clsDrawContext
 {
 public:
@@ -17,6 +21,17 @@ public:
     // Printer types whose drawing goes out as raw printer commands.
     enum ThermalPrinterType : int { tpEPL2 = 6, tpZPL2 = 7 };
 
+    // Sets the context up for one drawing. In draw mode 1 no records means the document session's
+    // recordset, which is handed back through records.
+    void batchInitialize(const clsDocument* document, int drawMode, int deviceType,
+                         std::shared_ptr<DrawSurface> deviceObject, int designSide, bool drawBackground,
+                         std::shared_ptr<clsWDORecordset>& records, bool showUVObjects);
+    // A full copy: the same document, device, data set and settings.
+    void assignObject(const clsDrawContext& other) { *this = other; }
+    const clsDocument* getDocument() const { return m_document; }
+    void setDocument(const clsDocument* document) { m_document = document; }
+    DesignContext& getDesignContext() { return m_designContext; }
+    const DesignContext& getDesignContext() const { return m_designContext; }
     clsDrawDevice& getDrawDevice() { return m_device; }
     const clsDrawDevice& getDrawDevice() const { return m_device; }
     int getDrawMode() const { return m_drawMode; }
@@ -40,6 +55,8 @@ public:
     }
 
 private:
+    const clsDocument* m_document = nullptr;
+    DesignContext m_designContext;
     clsDrawDevice m_device;
     int m_drawMode = dmDesign;
     std::shared_ptr<clsDataSet> m_dataSet;

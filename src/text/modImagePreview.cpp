@@ -12,10 +12,11 @@ QImage loadPreviewPicture(const QString& path)
     if (path.isEmpty())
         return {};
     const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension == u"wkm")
-        return modSnapshot::getTemplateFileSnapshot(path);
-    if (extension == u"wkv")
-        return modSnapshot::getDocumentFileSnapshot(path);
+    if (extension == u"wkm" || extension == u"wkv") {
+        const PicturePtr snapshot = extension == u"wkm" ? modSnapshot::getTemplateFileSnapshot(path)
+                                                        : modSnapshot::getDocumentFileSnapshot(path);
+        return snapshot ? snapshot->getImage() : QImage();
+    }
     return modFI::loadPictureFromFile(path);
 }
 

@@ -80,9 +80,11 @@ void tst_BufferIO::sizeRunningPastTheDataIsRefused()
 {
     QFETCH(QString, buffer);
     MessageCapture messages;
-    QCOMPARE(readBlock(buffer, "B"), QString());
-    QVERIFY(!isBlockPresent(buffer, "B"));
-    QCOMPARE(messages.count("BufferIO.readBlock"), 2);
+    QCOMPARE(readBlock(buffer, "A"), QString());
+    QVERIFY(!isBlockPresent(buffer, "A"));
+    // The blocks behind a damaged one still read.
+    QCOMPARE(readBlock(buffer, "B"), QStringLiteral("bee"));
+    QCOMPARE(messages.count("BufferIO.readBlock"), 3);
 }
 
 void tst_BufferIO::taggedBlocksAndSections()
@@ -119,6 +121,12 @@ void tst_BufferIO::olderReleaseMarkersAndBounds()
     MessageCapture messages;
     QVERIFY(!ReadR5BoundsBetween("<BoundingBox>1|2|3</BoundingBox>", "BoundingBox"));
     QCOMPARE(messages.count("ReadR5BoundsBetween"), 1);
+
+    qint32 a = 0, b = 0, c = 0, d = 0;
+    QVERIFY(ReadR5LineBetween("<Line>1|2|3|4</Line>", "Line", a, b, c, d));
+    QCOMPARE(QList<int>({a, b, c, d}), QList<int>({1, 3, 2, 4})); // outputs 2 and 3 take parts 3 and 2
+    QVERIFY(!ReadR5LineBetween("<Line>1|2</Line>", "Line", a, b, c, d));
+    QCOMPARE(messages.count("ReadR5LineBetween"), 1);
 }
 
 void tst_BufferIO::pictureItems()

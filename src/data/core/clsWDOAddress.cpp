@@ -212,6 +212,8 @@ void clsWDOAddress::assignObject(const clsWDOAddress* o)
     m_connectionSettings = o->m_connectionSettings;
     m_userID = o->m_userID;
     m_userPassword = o->m_userPassword;
+    m_storedUserID = o->m_storedUserID;
+    m_storedUserPassword = o->m_storedUserPassword;
 }
 
 void clsWDOAddress::readObject(const QString& buffer_)
@@ -223,22 +225,33 @@ void clsWDOAddress::readObject(const QString& buffer_)
     m_dbType = s.readInt(buffer_, key, m_dbType);
     m_connectionSettings = s.readString(buffer_, QStringLiteral("ConnectionSettings"));
     const CipherHelper cipher;
-    if (s.hasTag(buffer_, QStringLiteral("UserIdEnc")))
-        m_userID = cipher.decipher(s.readString(buffer_, QStringLiteral("UserIdEnc")));
-    else
+    if (s.hasTag(buffer_, QStringLiteral("UserIdEnc"))) {
+        const QString stored = s.readString(buffer_, QStringLiteral("UserIdEnc"));
+        m_userID = cipher.decipher(stored);
+        m_storedUserID = {m_userID, stored};
+    } else
         m_userID = readOlderEnciphered(s.readString(buffer_, QStringLiteral("UserId")));
-    if (s.hasTag(buffer_, QStringLiteral("UserPasswordEnc")))
-        m_userPassword = cipher.decipher(s.readString(buffer_, QStringLiteral("UserPasswordEnc")));
-    else
+    if (s.hasTag(buffer_, QStringLiteral("UserPasswordEnc"))) {
+        const QString stored = s.readString(buffer_, QStringLiteral("UserPasswordEnc"));
+        m_userPassword = cipher.decipher(stored);
+        m_storedUserPassword = {m_userPassword, stored};
+    } else
         m_userPassword = readOlderEnciphered(s.readString(buffer_, QStringLiteral("UserPassword")));
+}
+
+QString clsWDOAddress::encipheredFor(const QString& plain, StoredValue& stored)
+{
+    if (stored.enciphered.isEmpty() || stored.plain != plain)
+        stored = {plain, CipherHelper().encipher(plain)};
+    return stored.enciphered;
 }
 
 QString clsWDOAddress::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
-    const CipherHelper cipher;
     return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("DBType"), m_dbType)
                                           + s.writeString(QStringLiteral("ConnectionSettings"), m_connectionSettings)
-                                          + s.writeString(QStringLiteral("UserIdEnc"), cipher.encipher(m_userID))
-                                          + s.writeString(QStringLiteral("UserPasswordEnc"), cipher.encipher(m_userPassword)));
+                                          + s.writeString(QStringLiteral("UserIdEnc"), encipheredFor(m_userID, m_storedUserID))
+                                          + s.writeString(QStringLiteral("UserPasswordEnc"),
+                                                          encipheredFor(m_userPassword, m_storedUserPassword)));
 }

@@ -64,10 +64,20 @@ public:
     static QString getSampleDatabasePath();
 
 private:
+    // The enciphered text last read or written for a value; written again while the value is the
+    // same, so that an unchanged address is stored as the same text every time.
+    struct StoredValue {
+        QString plain;
+        QString enciphered;
+    };
+    static QString encipheredFor(const QString& plain, StoredValue& stored);
+
     int m_dbType = dskSampleDatabase;
     QString m_connectionSettings;
     QString m_userID;
     QString m_userPassword;
+    mutable StoredValue m_storedUserID;
+    mutable StoredValue m_storedUserPassword;
     std::unique_ptr<clsWDOAddress> m_lastSynchronized;
     clsEventQueue m_busy;
 };

@@ -12,6 +12,7 @@
 #include "dataui/ui/frmWDOFindCriteria.h"
 #include "dataui/ui/frmWDOSelectRecords.h"
 #include "designer/ui/frmMain.h"
+#include "designer/ui/frmOUDoc.h"
 #include "dialogs/ui/frmSelectLanguage.h"
 #include "text/clsCommonDialog.h"
 #include "text/modCommonDialog.h"
@@ -19,6 +20,7 @@
 #include "text/ui/frmHookedOpenDialog.h"
 #include "text/ui/frmProcessProgress.h"
 #include "text/ui/frmTranslationEditor.h"
+#include "document/ui/frmVerifyPassword.h"
 #include "tracking/ui/frmDataCenter.h"
 
 #include <QApplication>
@@ -150,9 +152,11 @@ void clsWindowLaunchers::bringMainWindowToFront()
 
 void clsWindowLaunchers::closeWindows(const QString& exceptWindowName)
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        QPointer<QWidget> window(w);
+    // Guarded before any event runs: closing one window can delete others.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windows.append(w);
+    for (const QPointer<QWidget>& window : windows) {
         QCoreApplication::processEvents();
         if (!window || window->objectName() == exceptWindowName)
             continue;
@@ -274,4 +278,105 @@ bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)
         return false;
     finder.setFindCriteria(window.getFindCriteria());
     return true;
+}
+
+namespace {
+// Filters given as pairs of description and pattern separated by "|" become the dialog's name
+// filters, each a description and its patterns in brackets.
+QStringList nameFilters(const QString& filter)
+{
+    QStringList names;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts.at(i).trimmed();
+        if (description.isEmpty())
+            continue;
+        const qsizetype bracket = description.lastIndexOf(QStringLiteral(" ("));
+        if (bracket > 0)
+            description.truncate(bracket);
+        QString patterns = parts.at(i + 1);
+        patterns.replace(u';', u' ');
+        names << description + QStringLiteral(" (") + patterns + u')';
+    }
+    return names;
+}
+}
+
+QStringList clsWindowLaunchers::browseForDocuments(const QString& title, const QString& initialFolder,
+                                                   const QString& filter, bool multiSelect)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, initialFolder);
+    dialog.setFileMode(multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setNameFilters(nameFilters(filter));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+bool clsWindowLaunchers::showSaveDialog(SaveDialogRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The save procedures ask before overwriting a damaged document; the dialog asks for every file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    const QStringList filters = nameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(request.filterIndex - 1));
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    request.fileName = dialog.selectedFiles().constFirst();
+    request.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return true;
+}
+
+bool clsWindowLaunchers::showVerifyPasswordDialog(const QString& path, const QString& passwordHash)
+{
+    frmVerifyPassword dialog(QApplication::activeWindow());
+    dialog.setFilePath(path);
+    dialog.setFilePassword(passwordHash);
+    dialog.exec();
+    return dialog.GetExitStatus();
+}
+
+int clsWindowLaunchers::showSaveDPIDialog(const clsDocument* document)
+{
+    Q_UNUSED(document);
+    bool ok = false;
+    const int dpi = QInputDialog::getInt(QApplication::activeWindow(), QStringLiteral("Save Image as..."),
+                                         QStringLiteral("Resolution (dots per inch):"), 300, 72, 2400, 1, &ok);
+    return ok ? dpi : 0;
+}
+
+void clsWindowLaunchers::showDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window)
+{
+    if (auto* designer = qobject_cast<frmMain*>(m_designerWindow.data())) {
+        designer->addDocumentWindow(window);
+        return;
+    }
+    auto* view = new frmOUDoc(window);
+    view->resize(640, 440);
+    view->show();
+}
+
+void clsWindowLaunchers::activateDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window)
+{
+    if (auto* designer = qobject_cast<frmMain*>(m_designerWindow.data()))
+        if (frmOUDoc* view = designer->findDocumentView(window.get())) {
+            view->setFocus();
+            view->activateWindow();
+        }
+}
+
+void clsWindowLaunchers::refreshDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window)
+{
+    if (auto* designer = qobject_cast<frmMain*>(m_designerWindow.data()))
+        if (frmOUDoc* view = designer->findDocumentView(window.get()))
+            view->refreshDocument();
+}
+
+bool clsWindowLaunchers::openWithDesktop(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

@@ -40,6 +40,15 @@ public:
                                  const QString& ownerWorkstationName) override;
     std::optional<QString> askNewAdministratorPassword() override;
     std::optional<std::pair<QString, QString>> askServerLogin(const QString& target, const QString& login) override;
+    QStringList browseForDocuments(const QString& title, const QString& initialFolder, const QString& filter,
+                                   bool multiSelect) override;
+    bool showSaveDialog(SaveDialogRequest& request) override;
+    bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash) override;
+    int showSaveDPIDialog(const clsDocument* document) override;
+    void showDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) override;
+    void activateDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) override;
+    void refreshDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) override;
+    bool openWithDesktop(const QString& path) override;
 
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }

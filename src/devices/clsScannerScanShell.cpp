@@ -1,0 +1,5 @@
+#include "devices/clsScannerScanShell.h"
+
+#include "document/modClasses.h"
+
+RALLYON_REGISTER_CLASS(clsScannerScanShell);

@@ -1,0 +1,148 @@
+#include "document/clsLayer.h"
+
+#include "app/modCLShare.h"
+#include "document/modBufferIO.h"
+#include "document/modClasses.h"
+#include "objects/clsDataSet.h"
+#include "platform/TaggedTextSerializer.h"
+#include "print/clsDrawContext.h"
+
+RALLYON_REGISTER_CLASS(clsLayer);
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kLayerName = QStringLiteral("LayerName");
+const QString kLayerOpacity = QStringLiteral("LayerOpacity");
+const QString kIsLayerVisible = QStringLiteral("IsLayerVisible");
+}
+
+clsLayer::clsLayer()
+    : m_printability(std::make_shared<clsPrintability>()), m_objects(std::make_shared<clsCollObj>())
+{
+}
+
+bool clsLayer::rescale(double widthRatio, double heightRatio)
+{
+    m_objects->rescale(widthRatio, heightRatio);
+    return true;
+}
+
+void clsLayer::setPrintability(const clsPrintability* printability)
+{
+    const clsPrintability defaults;
+    m_printability->assignObject(printability ? *printability : defaults);
+}
+
+bool clsLayer::isLinkedWithDB(const clsWDOSession* session) const
+{
+    return m_objects->isLinkedWithDB(session) || m_printability->getPrintCriteria() == clsPrintability::pcWhenRecordMatches;
+}
+
+bool clsLayer::doesLayerContainObjectsOnPanel(int printPanel) const
+{
+    return m_printability->getPrintPanel() == printPanel || m_objects->IsAnyObjectOnPanel(printPanel);
+}
+
+void clsLayer::draw(clsDrawContext& context)
+{
+    DrawAttributes& attributes = context.getDrawAttributes();
+    if (!m_visible && !attributes.getDrawHiddenLayers())
+        return;
+    if (context.getDrawMode() == clsDrawContext::dmPrint) {
+        const auto dataSet = context.getDataSet();
+        if (!m_printability->isObjectPrintable(dataSet ? dataSet->getRecords().get() : nullptr))
+            return;
+    }
+    const int panel = m_printability->getPrintPanel();
+    if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPictureBox
+        && panel == clsPrintability::ppUltraviolet && !context.getShowUVObjects())
+        return;
+    const int current = attributes.getCurrentPrintPanel();
+    if (current != DrawAttributes::ppAllPanels && panel != clsPrintability::ppColour) {
+        // A black or ultraviolet layer prints all its objects in its own pass and nothing in the others.
+        if (panel != current)
+            return;
+        attributes.setDrawAllPanels(true);
+    } else {
+        attributes.setDrawAllPanels(false);
+    }
+    m_objects->draw(context);
+    attributes.setDrawAllPanels(false);
+}
+
+void clsLayer::modifyObjectInLayer(int position, qint32 x, qint32 y, qint32 width, qint32 height)
+{
+    if (const ObjectPtr object = m_objects->getObjectItem(position))
+        object->reshape(x, y, width, height);
+}
+
+void clsLayer::repositionObject(int oldPosition, int newPosition)
+{
+    ObjectPtr object = m_objects->getObjectItem(oldPosition);
+    if (!object)
+        return;
+    m_objects->removeObject(oldPosition);
+    // Below 1 the object goes back on top, so that it stays in the layer.
+    if (!m_objects->addObjectAtPosition(qMax(newPosition, 1), object))
+        m_objects->addObject(object);
+}
+
+void clsLayer::setObjects(const clsCollObj* objects)
+{
+    const clsCollObj empty;
+    m_objects->assignObject(objects ? objects : &empty);
+}
+
+bool clsLayer::assignObject(const clsLayer* other)
+{
+    if (!other)
+        return false;
+    if (other == this)
+        return true;
+    m_name = other->m_name;
+    m_opacity = other->m_opacity;
+    m_visible = other->m_visible;
+    setObjects(other->m_objects.get());
+    setPrintability(other->m_printability.get());
+    return true;
+}
+
+bool clsLayer::assignObject(const infPersistentObject& other) { return assignObject(dynamic_cast<const clsLayer*>(&other)); }
+
+bool clsLayer::isSameAs(const clsLayer* other) const
+{
+    return other && other->m_name == m_name && other->m_opacity == m_opacity && other->m_visible == m_visible
+        && m_printability->isSameAs(other->m_printability.get()) && m_objects->isSameAs(other->m_objects.get());
+}
+
+QString clsLayer::writeObject() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    return s.writeBlock(getSaveTag(), s.writeString(kLayerName, m_name) + s.writeValue(kLayerOpacity, int(m_opacity))
+                                          + s.writeBoolean(kIsLayerVisible, m_visible) + m_printability->writeObject()
+                                          + kCrLf + m_objects->writeObject() + kCrLf);
+}
+
+QString clsLayer::convertVerR5Keys(const QString& text)
+{
+    QString out = modBufferIO::renameR5Tag(text, QStringLiteral("LAYERNAME"), kLayerName);
+    out = modBufferIO::renameR5Tag(out, QStringLiteral("LAYEROPACITY"), kLayerOpacity);
+    return modBufferIO::renameR5Tag(out, QStringLiteral("LAYERVISIBLE"), kIsLayerVisible);
+}
+
+bool clsLayer::readObject(const QString& original)
+{
+    const auto& s = TaggedTextSerializer::instance();
+    const QString text = s.hasTag(original, getSaveTag()) ? original : convertVerR5Keys(original);
+    // The layer's own items stand outside the blocks of its printability and objects.
+    const QString own = s.withoutBlocks(text, {m_objects->getSaveTag(), m_printability->getSaveTag()});
+    m_name = s.readString(own, kLayerName);
+    bool ok = false;
+    const int opacity = s.readValue(own, kLayerOpacity).toString().toInt(&ok);
+    if (ok && opacity >= 0 && opacity <= 255)
+        m_opacity = quint8(opacity);
+    m_visible = s.readBoolean(own, kIsLayerVisible, true);
+    m_printability->readObject(modBufferIO::readTaggedBlock(text, m_printability->getSaveTag()));
+    m_objects->readObject(modBufferIO::readTaggedBlock(text, m_objects->getSaveTag()));
+    return true;
+}

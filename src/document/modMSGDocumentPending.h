@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// Messages of opening, saving and reading documents, until the message module takes them in.
+namespace modMSGDocumentPending {
+
+void showMsgFileNotFound(const QString& path);
+void showMsgUnknownFileFormat(const QString& path);
+void showMsgCouldNotOpenFile(const QString& path);
+void showMsgErrorOpeningDocument(const QString& path);
+// The failure list: each path preceded by a line break.
+void showMsgCouldNotOpenFiles(const QString& failureList);
+void showMsgServerKeyMismatch();
+void showMsgGettingStartedGuideUnavailable();
+
+void showMsgFileReadOnly(const QString& fileName);
+void showMsgInvalidDestination(const QString& fileName);
+void showMsgFileInUse();
+void showMsgAccessDenied(const QString& fileName);
+
+void showMsgIncorrectPassword(const QString& path);
+
+// A document read with damage: what could be read is kept and the file is not saved over unasked.
+void showMsgDamagedDocument(const QString& path, const QString& details);
+// True when the user agrees to save a document that was damaged when read over its file.
+bool askOverwriteDamagedDocument(const QString& path);
+void showMsgUnsupportedOlderFormat(const QString& path);
+// Stored data (not a document file) read with damage; what could be read was kept.
+void showMsgDamagedData(const QString& details);
+
+} // namespace modMSGDocumentPending
