@@ -1,0 +1,88 @@
+#pragma once
+
+#include "tracking/clsOptionsPGAutoSelect.h"
+#include "util/infPersistentObject.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <memory>
+
+// Purposes of the manual-update field lists; the numbers are stored with the forms.
+enum ManualUpdatePurpose : int { mupCheckIn = 0, mupCheckOut = 1, mupMarkTardy = 3 };
+
+// The tracking options of one card source: how its people are registered, checked in and out and
+// looked up. Nested settings whose own classes are not here yet (agreements, capture, task
+// switches, rules, alerts, e-mails, tardy and inventory options) are kept as the stored text they
+// were read with and written back unchanged.
+class clsOptionsPGTrack : public infPersistentObject
+{
+public:
+    clsOptionsPGTrack();
+
+    // Handed none, returns every member to its default. The auto-select rule is copied, never
+    // shared, so an edited copy that is cancelled leaves the group's rule as it was.
+    void assignObject(const clsOptionsPGTrack* other);
+    bool assignObject(const infPersistentObject& other) override;
+    bool readObject(const QString& text) override;
+    QString writeObject() const override;
+    QString getSaveTag() const override { return QStringLiteral("OptionsPGTrack"); }
+    QString getClassName() const override { return QStringLiteral("clsOptionsPGTrack"); }
+
+    // The boolean members by their stored key ("CheckWatchList", "EnableTodaysList", ...).
+    bool getFlag(const QString& key) const { return m_flags.value(key); }
+    void setFlag(const QString& key, bool on);
+
+    void setCheckWatchList(bool on) { setFlag(QStringLiteral("CheckWatchList"), on); }
+    bool getCheckWatchList() const { return getFlag(QStringLiteral("CheckWatchList")); }
+    void setEnableTodaysList(bool on) { setFlag(QStringLiteral("EnableTodaysList"), on); }
+    bool getEnableTodaysList() const { return getFlag(QStringLiteral("EnableTodaysList")); }
+    void setCapturePhoto(bool on) { setFlag(QStringLiteral("CapturePhoto"), on); }
+    bool getCapturePhoto() const { return getFlag(QStringLiteral("CapturePhoto")); }
+    void setCaptureSignature(bool on) { setFlag(QStringLiteral("CaptureSignature"), on); }
+    bool getCaptureSignature() const { return getFlag(QStringLiteral("CaptureSignature")); }
+    void setScanFingerprint(bool on) { setFlag(QStringLiteral("ScanFingerprint"), on); }
+    bool getScanFingerprint() const { return getFlag(QStringLiteral("ScanFingerprint")); }
+    void setScanLicense(bool on) { setFlag(QStringLiteral("ScanLicense"), on); }
+    bool getScanLicense() const { return getFlag(QStringLiteral("ScanLicense")); }
+    void setManualUpdateOnCheckIn(bool on) { setFlag(QStringLiteral("ManualUpdateOnCheckIn"), on); }
+    bool getManualUpdateOnCheckIn() const { return getFlag(QStringLiteral("ManualUpdateOnCheckIn")); }
+    void setManualUpdateOnCheckOut(bool on) { setFlag(QStringLiteral("ManualUpdateOnCheckOut"), on); }
+    bool getManualUpdateOnCheckOut() const { return getFlag(QStringLiteral("ManualUpdateOnCheckOut")); }
+    void setCheckCheckInRules(bool on) { setFlag(QStringLiteral("CheckCheckInRules"), on); }
+    bool getCheckCheckInRules() const { return getFlag(QStringLiteral("CheckCheckInRules")); }
+    void setAllowCheckInWhenRulesPass(bool on) { setFlag(QStringLiteral("AllowCheckInWhenRulesPass"), on); }
+    bool getAllowCheckInWhenRulesPass() const { return getFlag(QStringLiteral("AllowCheckInWhenRulesPass")); }
+    void setCheckCheckOutRules(bool on) { setFlag(QStringLiteral("CheckCheckOutRules"), on); }
+    bool getCheckCheckOutRules() const { return getFlag(QStringLiteral("CheckCheckOutRules")); }
+    bool getAllowCheckOutWhenRulesPass() const { return getFlag(QStringLiteral("AllowCheckOutWhenRulesPass")); }
+    void setAllowCheckOutWhenRulesPass(bool on) { setFlag(QStringLiteral("AllowCheckOutWhenRulesPass"), on); }
+    void setShowCheckInAlerts(bool on) { setFlag(QStringLiteral("ShowCheckInAlerts"), on); }
+    bool getShowCheckInAlerts() const { return getFlag(QStringLiteral("ShowCheckInAlerts")); }
+    void setEmailOnCheckIn(bool on) { setFlag(QStringLiteral("EmailOnCheckIn"), on); }
+    bool getEmailOnCheckIn() const { return getFlag(QStringLiteral("EmailOnCheckIn")); }
+
+    clsOptionsPGAutoSelect& getAutoSelectOptions() { return m_autoSelect; }
+    const clsOptionsPGAutoSelect& getAutoSelectOptions() const { return m_autoSelect; }
+    void setAutoSelectOptions(const clsOptionsPGAutoSelect* rule);
+
+    // Eight column names each, positions 1 to 8 (index 0 unused); an empty text is an unused entry.
+    QStringList getManualUpdateFieldsOnCheckIn() const { return m_manualCheckIn; }
+    void setManualUpdateFieldsOnCheckIn(const QStringList& fields) { m_manualCheckIn = eightFields(fields); }
+    QStringList getManualUpdateFieldsOnCheckOut() const { return m_manualCheckOut; }
+    void setManualUpdateFieldsOnCheckOut(const QStringList& fields) { m_manualCheckOut = eightFields(fields); }
+    QStringList getManualUpdateFieldsFor(int purpose) const;
+    void setManualUpdateFieldsFor(int purpose, const QStringList& fields);
+    bool getIsManualUpdateConfiguredFor(int purpose) const;
+
+private:
+    static QStringList eightFields(const QStringList& given);
+    void setDefaults();
+
+    QMap<QString, bool> m_flags;
+    clsOptionsPGAutoSelect m_autoSelect;
+    QStringList m_manualCheckIn;
+    QStringList m_manualCheckOut;
+    // The stored text of each nested setting not yet held as an object, by its key.
+    QMap<QString, QString> m_kept;
+};
