@@ -7,7 +7,19 @@
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
 #include "tracking/clsAdminResCardSource.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/query/clsWDOColumnValue.h"
+#include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOFilterCriteria.h"
+#include "data/query/clsWDOFilterCriteriaList.h"
+#include "data/query/modWDOQueryUtil.h"
+#include "data/schema/clsWDOXColumn.h"
+#include "data/schema/clsWDOXColumnList.h"
+#include "data/session/clsWDOSession.h"
+#include "text/modL10.h"
 #include "util/clsArrayList.h"
+
+#include <QCoreApplication>
 
 namespace {
 constexpr int kErrNoCurrentGroup = 91;
@@ -348,4 +360,139 @@ std::shared_ptr<clsArrayList> clsCardSourceList::getCardsAvailableForUser() cons
         if (const auto g = groupAt(m_cardSources.get(), i); g && user && user->doesUserHavePermissionForCard(g->getID()))
             out->add(g);
     return out;
+}
+
+namespace {
+clsCardSourceList::SearchProgress& searchProgress()
+{
+    static clsCardSourceList::SearchProgress progress;
+    return progress;
+}
+} // namespace
+
+void clsCardSourceList::setSearchProgress(SearchProgress progress) { searchProgress() = std::move(progress); }
+
+std::shared_ptr<GlobalSearchResultList> clsCardSourceList::searchCardSources(const QString& value, bool exactMatch,
+                                                                             bool& cancelled,
+                                                                             const clsAdminLogChoiceCardSource& groupsToSearch)
+{
+    if (value.isEmpty() || getNumberOfWorkstationCards() == 0)
+        return nullptr;
+    auto results = std::make_shared<GlobalSearchResultList>();
+    // The groups are walked on a copy of the list: the progress lets window messages run.
+    QList<GroupPtr> groups;
+    for (int i = 1; i <= getNumberOfWorkstationCards(); ++i)
+        groups << groupAt(m_workstationCardSources.get(), i);
+    const int total = int(groups.size());
+    for (int i = 0; i < total; ++i) {
+        const GroupPtr& g = groups.at(i);
+        if (!g)
+            continue;
+        if (groupsToSearch.getCardSourceOption() != clsAdminLogChoiceCardSource::csoAllGroups
+            && !groupsToSearch.getCardSourceList().contains(QString::number(g->getID())))
+            continue;
+        const auto session = g->getWDOSession();
+        if (!session || !session->synchronizeSession(false))
+            continue;
+        const QString caption = modL10::translate(QStringLiteral("Searching")) + QLatin1Char(' ') + g->getName()
+                              + QStringLiteral("...");
+        const auto& progress = searchProgress();
+        if (progress && !progress(i + 1, total, caption)) {
+            cancelled = true;
+            return nullptr;
+        }
+        QCoreApplication::processEvents();
+        const auto columns = session->getWDOXColumnList();
+        const auto filter = buildSearchFilter(value, columns.get(), &g->getKeyFields(), exactMatch);
+        if (!filter)
+            continue;
+        const auto found = session->getWDOSessionForFilter(filter.get(), true);
+        if (!found || !found->getRecordset() || found->getRecordset()->getRecordCount() <= 0)
+            continue;
+        AddRecordsToGlobalResultsList(found->getRecordset().get(), *results, *g);
+    }
+    return results;
+}
+
+std::shared_ptr<clsWDOFilter> clsCardSourceList::buildSearchFilter(const QString& value, const clsWDOXColumnList* columns,
+                                                                  const clsPGKeyFields* keyFields, bool exactMatch)
+{
+    if (!columns || !keyFields)
+        return nullptr;
+    QList<std::shared_ptr<clsWDOFilterCriteria>> criteria;
+    // The identifier is always matched whole; the information fields as the caller asks.
+    if (auto c = buildSearchCriteria(value, columns, keyFields->getIDField(), true))
+        criteria << c;
+    for (const QString& column : keyFields->getInfoFieldArray().mid(1))
+        if (auto c = buildSearchCriteria(value, columns, column, exactMatch))
+            criteria << c;
+    if (criteria.isEmpty())
+        return nullptr;
+    auto filter = std::make_shared<clsWDOFilter>();
+    filter->setFilterOption(clsWDOFilter::foCriteriaList);
+    auto list = std::make_shared<clsWDOFilterCriteriaList>();
+    for (int i = 0; i < criteria.size(); ++i) {
+        criteria[i]->setLogicalOperation(i + 1 == criteria.size() ? loEnd : loOr);
+        list->addFilterCriteria(criteria[i].get());
+    }
+    filter->setFilterCriteriaList(list.get());
+    return filter;
+}
+
+std::shared_ptr<clsWDOFilterCriteria> clsCardSourceList::buildSearchCriteria(const QString& value,
+                                                                            const clsWDOXColumnList* columns,
+                                                                            const QString& columnName, bool exact)
+{
+    if (value.isEmpty() || !columns || columnName.isEmpty())
+        return nullptr;
+    const auto column = columns->getColumn(columnName);
+    if (!column)
+        return nullptr;
+    const int type = column->getColumnType();
+    int method = cmNone;
+    QVariant parsed;
+    if (modWDOQueryUtil::isTextType(type))
+        method = exact ? cmMatches : cmContains;
+    else if (modWDOQueryUtil::isNumericType(type))
+        method = modWDOQueryUtil::parseNumber(value, parsed) ? cmEqual : cmNone;
+    else if (modWDOQueryUtil::isDateType(type))
+        method = modWDOQueryUtil::parseDateTime(value, parsed) ? cmOn : cmNone;
+    else if (modWDOQueryUtil::isBooleanType(type))
+        method = cmBoolEqual;
+    if (method == cmNone)
+        return nullptr;
+    auto criteria = std::make_shared<clsWDOFilterCriteria>();
+    criteria->setBegParenthesis(QStringLiteral("("));
+    criteria->getLHSValue()->setValueType(vtColumn);
+    criteria->getLHSValue()->setValue(columnName);
+    criteria->getRHSValue()->setValueType(vtText);
+    criteria->getRHSValue()->setValue(value);
+    criteria->setCompareMethod(method);
+    criteria->setLogicalOperation(loOr);
+    criteria->setEndParenthesis(QStringLiteral(")"));
+    return criteria;
+}
+
+void clsCardSourceList::AddRecordsToGlobalResultsList(clsWDORecordset* recordset, GlobalSearchResultList& results,
+                                                     const clsAdminResCardSource& group)
+{
+    if (!recordset || !recordset->moveToFirstRecord())
+        return;
+    while (!recordset->isEOF()) {
+        results.add(createGlobalSearchResult(recordset, group));
+        if (!recordset->moveToNextRecord())
+            break;
+    }
+}
+
+GlobalSearchResult clsCardSourceList::createGlobalSearchResult(clsWDORecordset* recordset, const clsAdminResCardSource& group)
+{
+    GlobalSearchResult r;
+    r.cardSourceID = QString::number(group.getID());
+    r.cardSourceName = group.getName();
+    const clsPGKeyFields& k = group.getKeyFields();
+    r.idFieldValue = k.getKeyFieldValue(kfID, recordset);
+    for (int n = 0; n < 4; ++n)
+        r.infoFieldValues[n] = k.getKeyFieldValue(kfInfoField1 + n, recordset);
+    return r;
 }

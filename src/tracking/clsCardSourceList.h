@@ -2,12 +2,20 @@
 
 #include "tracking/clsAdminLogChoiceCardSource.h"
 
+#include "tracking/GlobalSearchResult.h"
+
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class clsAdminResCardSource;
 class clsArrayList;
+class clsPGKeyFields;
+class clsWDOFilter;
+class clsWDOFilterCriteria;
+class clsWDORecordset;
+class clsWDOXColumnList;
 
 // The workstation's view of the cardholder groups: every group the running product may show, the
 // groups offered at this workstation, and the current group every task screen works with. It
@@ -57,6 +65,16 @@ public:
     bool refreshCardSourceList(bool& modified);
     bool getLatestCopyOfCardSource(GroupPtr& group, bool loadDocument);
 
+    // Searches the value in the ID and information fields of every offered group (of the chosen
+    // ones, when the choice is not every group); none when the value is empty, no group is offered
+    // or the user cancelled.
+    std::shared_ptr<GlobalSearchResultList> searchCardSources(const QString& value, bool exactMatch, bool& cancelled,
+                                                              const clsAdminLogChoiceCardSource& groupsToSearch);
+    // Shows the search's progress once per group; false when the user cancelled. Headless, the
+    // search runs to its end.
+    using SearchProgress = std::function<bool(int position, int total, const QString& caption)>;
+    static void setSearchProgress(SearchProgress progress);
+
     // Writes the current group back to the company database.
     void saveCurrentCardSource();
     bool GenerateWorkstationCardSourceList();
@@ -77,6 +95,13 @@ private:
     bool refreshSubList(const clsArrayList* list, bool& modified, bool& reload);
     static bool isCompanyFileBased();
     static GroupPtr groupAt(const clsArrayList* list, int position);
+    static std::shared_ptr<clsWDOFilter> buildSearchFilter(const QString& value, const clsWDOXColumnList* columns,
+                                                           const clsPGKeyFields* keyFields, bool exactMatch);
+    static std::shared_ptr<clsWDOFilterCriteria> buildSearchCriteria(const QString& value, const clsWDOXColumnList* columns,
+                                                                     const QString& columnName, bool exact);
+    static void AddRecordsToGlobalResultsList(clsWDORecordset* recordset, GlobalSearchResultList& results,
+                                              const clsAdminResCardSource& group);
+    static GlobalSearchResult createGlobalSearchResult(clsWDORecordset* recordset, const clsAdminResCardSource& group);
 
     std::shared_ptr<clsArrayList> m_cardSources;
     GroupPtr m_selected;
