@@ -110,9 +110,25 @@ void clsOptionsPGTrack::setDefaults()
     m_flags[QStringLiteral("AllowCheckInWhenRulesPass")] = true;
     m_flags[QStringLiteral("AllowCheckOutWhenRulesPass")] = true;
     m_autoSelect = clsOptionsPGAutoSelect();
+    for (auto& capture : m_captures)
+        capture.assignObject(nullptr);
     m_manualCheckIn = eightFields({});
     m_manualCheckOut = eightFields({});
     m_kept.clear();
+}
+
+clsOptionsPGImageCapture* clsOptionsPGTrack::captureFor(const QString& key)
+{
+    static const QStringList keys{QStringLiteral("PhotoCaptureOptions"), QStringLiteral("SignatureCaptureOptions"),
+                                  QStringLiteral("FingerprintCaptureOptions"), QStringLiteral("CheckInSignatureOptions"),
+                                  QStringLiteral("CheckOutSignatureOptions")};
+    const int i = int(keys.indexOf(key));
+    return i < 0 ? nullptr : &m_captures[i];
+}
+
+const clsOptionsPGImageCapture* clsOptionsPGTrack::captureFor(const QString& key) const
+{
+    return const_cast<clsOptionsPGTrack*>(this)->captureFor(key);
 }
 
 void clsOptionsPGTrack::setFlag(const QString& key, bool on)
@@ -172,6 +188,8 @@ void clsOptionsPGTrack::assignObject(const clsOptionsPGTrack* other)
     }
     m_flags = other->m_flags;
     setAutoSelectOptions(&other->m_autoSelect);
+    for (int i = 0; i < 5; ++i)
+        m_captures[i].assignObject(&other->m_captures[i]);
     m_manualCheckIn = other->m_manualCheckIn;
     m_manualCheckOut = other->m_manualCheckOut;
     m_kept = other->m_kept;
@@ -201,9 +219,14 @@ bool clsOptionsPGTrack::readObject(const QString& text)
             break;
         case fSection:
             if (modBufferIO::isBlockPresent(text, key))
-                m_kept[key] = modBufferIO::readBlock(text, key);
+                captureFor(key)->readObject(s.readBlock(modBufferIO::readBlock(text, key), QStringLiteral("OptionPGImageCapture")));
             break;
         case fBlock: {
+            if (auto* capture = captureFor(key)) {
+                if (s.hasTag(text, key))
+                    capture->readObject(s.readBlock(s.readBlock(text, key), capture->getSaveTag()));
+                break;
+            }
             QString content;
             if (key == QLatin1String("CheckInEmail") && s.hasTag(text, QStringLiteral("EmailNotification")))
                 // Older texts hold the check-in e-mail bare; current ones hold it first as well.
@@ -244,12 +267,11 @@ QString clsOptionsPGTrack::writeObject() const
         const QString key = QString::fromLatin1(row.key);
         switch (row.form) {
         case fItem: text += s.writeBoolean(key, getFlag(key)); break;
-        case fSection:
-            if (m_kept.contains(key))
-                text += modBufferIO::writeBlock(key, m_kept.value(key));
-            break;
+        case fSection: text += modBufferIO::writeBlock(key, captureFor(key)->writeObject()); break;
         case fBlock:
-            if (m_kept.contains(key))
+            if (const auto* capture = captureFor(key))
+                text += s.writeBlock(key, capture->writeObject());
+            else if (m_kept.contains(key))
                 text += s.writeBlock(key, m_kept.value(key));
             break;
         case fOwnBlock:

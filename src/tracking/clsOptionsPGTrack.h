@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tracking/clsOptionsPGAutoSelect.h"
+#include "tracking/clsOptionsPGImageCapture.h"
 #include "util/infPersistentObject.h"
 
 #include <QMap>
@@ -66,6 +67,18 @@ public:
     const clsOptionsPGAutoSelect& getAutoSelectOptions() const { return m_autoSelect; }
     void setAutoSelectOptions(const clsOptionsPGAutoSelect* rule);
 
+    // Where each kind of captured image is saved; setters copy (none: defaults).
+    clsOptionsPGImageCapture& getPhotoCaptureOptions() { return m_captures[0]; }
+    void setPhotoCaptureOptions(const clsOptionsPGImageCapture* o) { m_captures[0].assignObject(o); }
+    clsOptionsPGImageCapture& getSignatureCaptureOptions() { return m_captures[1]; }
+    void setSignatureCaptureOptions(const clsOptionsPGImageCapture* o) { m_captures[1].assignObject(o); }
+    clsOptionsPGImageCapture& getFingerprintCaptureOptions() { return m_captures[2]; }
+    void setFingerprintCaptureOptions(const clsOptionsPGImageCapture* o) { m_captures[2].assignObject(o); }
+    clsOptionsPGImageCapture& getCheckInSignatureOptions() { return m_captures[3]; }
+    void setCheckInSignatureOptions(const clsOptionsPGImageCapture* o) { m_captures[3].assignObject(o); }
+    clsOptionsPGImageCapture& getCheckOutSignatureOptions() { return m_captures[4]; }
+    void setCheckOutSignatureOptions(const clsOptionsPGImageCapture* o) { m_captures[4].assignObject(o); }
+
     // Eight column names each, positions 1 to 8 (index 0 unused); an empty text is an unused entry.
     QStringList getManualUpdateFieldsOnCheckIn() const { return m_manualCheckIn; }
     void setManualUpdateFieldsOnCheckIn(const QStringList& fields) { m_manualCheckIn = eightFields(fields); }
@@ -78,9 +91,13 @@ public:
 private:
     static QStringList eightFields(const QStringList& given);
     void setDefaults();
+    // The capture options stored under a key; none for other keys.
+    clsOptionsPGImageCapture* captureFor(const QString& key);
+    const clsOptionsPGImageCapture* captureFor(const QString& key) const;
 
     QMap<QString, bool> m_flags;
     clsOptionsPGAutoSelect m_autoSelect;
+    clsOptionsPGImageCapture m_captures[5];
     QStringList m_manualCheckIn;
     QStringList m_manualCheckOut;
     // The stored text of each nested setting not yet held as an object, by its key.
