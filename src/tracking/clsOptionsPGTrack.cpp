@@ -112,6 +112,7 @@ void clsOptionsPGTrack::setDefaults()
     m_autoSelect = clsOptionsPGAutoSelect();
     for (auto& capture : m_captures)
         capture.assignObject(nullptr);
+    m_inventory.initializeObject();
     m_manualCheckIn = eightFields({});
     m_manualCheckOut = eightFields({});
     m_kept.clear();
@@ -190,6 +191,8 @@ void clsOptionsPGTrack::assignObject(const clsOptionsPGTrack* other)
     setAutoSelectOptions(&other->m_autoSelect);
     for (int i = 0; i < 5; ++i)
         m_captures[i].assignObject(&other->m_captures[i]);
+    // Copied too, so that an edited copy written back keeps the group's inventory settings.
+    m_inventory.assignObject(&other->m_inventory);
     m_manualCheckIn = other->m_manualCheckIn;
     m_manualCheckOut = other->m_manualCheckOut;
     m_kept = other->m_kept;
@@ -241,6 +244,8 @@ bool clsOptionsPGTrack::readObject(const QString& text)
             const QString own = s.readTaggedBlock(text, QString::fromLatin1(row.ownTag));
             if (key == m_autoSelect.getSaveTag())
                 m_autoSelect.readObject(s.readBlock(own, key));
+            else if (key == m_inventory.getSaveTag())
+                m_inventory.readObject(s.readBlock(own, key));
             else if (!own.isEmpty())
                 m_kept[key] = own;
             break;
@@ -275,7 +280,12 @@ QString clsOptionsPGTrack::writeObject() const
                 text += s.writeBlock(key, m_kept.value(key));
             break;
         case fOwnBlock:
-            text += key == m_autoSelect.getSaveTag() ? m_autoSelect.writeObject() : m_kept.value(key);
+            if (key == m_autoSelect.getSaveTag())
+                text += m_autoSelect.writeObject();
+            else if (key == m_inventory.getSaveTag())
+                text += m_inventory.writeObject();
+            else
+                text += m_kept.value(key);
             break;
         case fArray: {
             const QStringList& fields = key == QLatin1String("ManualUpdateFieldsOnCheckIn") ? m_manualCheckIn : m_manualCheckOut;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tracking/clsOptionsPGAutoSelect.h"
+#include "tracking/clsOptionsInventoryControl.h"
 #include "tracking/clsOptionsPGImageCapture.h"
 #include "util/infPersistentObject.h"
 
@@ -79,6 +80,9 @@ public:
     clsOptionsPGImageCapture& getCheckOutSignatureOptions() { return m_captures[4]; }
     void setCheckOutSignatureOptions(const clsOptionsPGImageCapture* o) { m_captures[4].assignObject(o); }
 
+    clsOptionsInventoryControl& getInventoryControlOptions() { return m_inventory; }
+    void setInventoryControlOptions(const clsOptionsInventoryControl* o) { m_inventory.assignObject(o); }
+
     // Eight column names each, positions 1 to 8 (index 0 unused); an empty text is an unused entry.
     QStringList getManualUpdateFieldsOnCheckIn() const { return m_manualCheckIn; }
     void setManualUpdateFieldsOnCheckIn(const QStringList& fields) { m_manualCheckIn = eightFields(fields); }
@@ -98,6 +102,7 @@ private:
     QMap<QString, bool> m_flags;
     clsOptionsPGAutoSelect m_autoSelect;
     clsOptionsPGImageCapture m_captures[5];
+    clsOptionsInventoryControl m_inventory;
     QStringList m_manualCheckIn;
     QStringList m_manualCheckOut;
     // The stored text of each nested setting not yet held as an object, by its key.

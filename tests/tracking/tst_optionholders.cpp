@@ -1,0 +1,76 @@
+#include "platform/TaggedTextSerializer.h"
+#include "tracking/clsOptionsDialogs.h"
+#include "tracking/clsOptionsInventoryControl.h"
+#include "tracking/clsOptionsPGTrack.h"
+
+#include <QtTest>
+
+// Option holders: read defaults that differ from a new holder's, empty texts, round trips.
+class tst_OptionHolders : public QObject
+{
+    Q_OBJECT
+private slots:
+    void inventoryControl();
+    void startUpDialogs();
+};
+
+void tst_OptionHolders::inventoryControl()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    clsOptionsInventoryControl fresh;
+    QCOMPARE(fresh.writeObject(),
+             s.writeBlock(QStringLiteral("OptionsInventoryControl"),
+                          QStringLiteral("<ControlInventory>False</ControlInventory><QuantityField></QuantityField>"
+                                         "<RestockField></RestockField><DisplayRestockMsg>False</DisplayRestockMsg>"
+                                         "<EmailRestockMsg>False</EmailRestockMsg><EmailRecipients></EmailRecipients>")));
+    clsOptionsInventoryControl inv;
+    inv.setQuantityField(QStringLiteral("Qty"));
+    inv.readObject(QString());
+    QCOMPARE(inv.getQuantityField(), QStringLiteral("Qty"));
+    inv.readObject(s.writeBoolean(QStringLiteral("ControlInventory"), true));
+    QVERIFY(inv.getControlInventory());
+    QVERIFY(inv.getQuantityField().isEmpty());
+
+    // Held by the tracking options, copied with them and stored in their text.
+    clsOptionsPGTrack track;
+    track.getInventoryControlOptions().setRestockField(QStringLiteral("Restock"));
+    clsOptionsPGTrack copy;
+    copy.assignObject(&track);
+    QCOMPARE(copy.getInventoryControlOptions().getRestockField(), QStringLiteral("Restock"));
+    clsOptionsPGTrack back;
+    back.readObject(s.readBlock(track.writeObject(), QStringLiteral("OptionsPGTrack")));
+    QCOMPARE(back.getInventoryControlOptions().getRestockField(), QStringLiteral("Restock"));
+    copy.assignObject(nullptr);
+    QVERIFY(copy.getInventoryControlOptions().getRestockField().isEmpty());
+}
+
+void tst_OptionHolders::startUpDialogs()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    clsOptionsDialogs d;
+    QVERIFY(!d.getDataCenterDialogShown());
+    d.readObject(QString());
+    QVERIFY(!d.getDataCenterDialogShown());
+    d.setShowWelcomeDialog(false);
+    d.setLastFilterWizardChoice(2);
+    d.readObject(s.writeBoolean(QStringLiteral("ShowLoadWorkstationProfileDialog"), false));
+    QVERIFY(d.getDataCenterDialogShown());
+    QVERIFY(d.getShowWelcomeDialog());
+    QVERIFY(!d.getShowLayersDialog());
+    QVERIFY(d.getShowLoadWorkstationProfileDialog()); // only the historic key counts
+    QCOMPARE(d.getLastFilterWizardChoice(), 2);
+
+    d.setShowLoadWorkstationProfileDialog(false);
+    d.setCheckForUpdatesAtStartup(false);
+    d.setLastUpdateCheck(QDateTime(QDate(2026, 2, 1), QTime(10, 30, 5, 120)));
+    const QString text = d.writeObject();
+    QVERIFY(text.contains(QStringLiteral("<ShowLoadWorksationProfileDialog>False")));
+    QVERIFY(text.contains(QStringLiteral("<CheckForUpdatesAtStarup>False")));
+    clsOptionsDialogs back;
+    back.readObject(s.readBlock(text, QStringLiteral("OptionsShowDialogs")));
+    QCOMPARE(back.writeObject(), text);
+    QCOMPARE(back.getLastUpdateCheck(), d.getLastUpdateCheck());
+}
+
+QTEST_GUILESS_MAIN(tst_OptionHolders)
+#include "tst_optionholders.moc"
