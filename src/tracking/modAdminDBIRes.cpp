@@ -8,7 +8,13 @@
 #include "tracking/clsAdminLogDefinition.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "data/format/clsWDORecordView.h"
+#include "data/session/clsWDOSession.h"
 #include "util/clsArrayList.h"
+#include "util/clsSelectionList.h"
+#include "util/clsTokenValuePairList.h"
 #include "util/clsItemDescList.h"
 
 #include <algorithm>
@@ -119,6 +125,68 @@ const clsCalendarOptions* getCurrentLocationCalendarOptions()
 {
     const auto location = modApp::getCurrentLocation();
     return location ? &location->getCalendarOptions() : nullptr;
+}
+
+BoxEntries getCardSourcesEntries(const clsArrayList* groups)
+{
+    BoxEntries out;
+    for (int i = 1; groups && i <= groups->getNumberOfItems(); ++i)
+        if (const auto g = groups->getItemAs<clsAdminResCardSource>(i))
+            out.entries.append({g->getName(), g->getID()});
+    return out;
+}
+
+void fillCollectionWithCardHolderIDsForSelectedRecords(int cardSourceId, std::shared_ptr<QVariantList>& collection,
+                                                       clsWDORecordset* recordset, const clsSelectionList* selection)
+{
+    if (!recordset || !selection || !recordset->containsRecords())
+        return;
+    const auto res = modApp::getDBIRes();
+    const auto group = res ? res->getCardSourceFromID(cardSourceId, false) : nullptr;
+    if (!group)
+        return;
+    const QString idField = group->getKeyFields().getIDField();
+    if (idField.isEmpty() || !recordset->doesFieldExist(idField))
+        return;
+    if (!collection)
+        collection = std::make_shared<QVariantList>();
+    for (int i = 1; i <= selection->getNumberOfItems(); ++i) {
+        if (!recordset->setAbsolutePosition(selection->getItem(i), false)) {
+            modCLShare::reportError(QStringLiteral("modAdminDBIRes.fillCollectionWithCardHolderIDsForSelectedRecords"), 5,
+                                    QStringLiteral("Record %1 could not be reached.").arg(selection->getItem(i)));
+            return;
+        }
+        collection->append(recordset->getFieldValue(idField));
+    }
+}
+
+int getReportFieldLogColumn(int reportField, bool forAttendance)
+{
+    if (reportField < 1 || reportField > 8)
+        return 0;
+    if (forAttendance)
+        return reportField + 2;
+    return reportField <= 4 ? reportField + 9 : reportField + 15;
+}
+
+std::unique_ptr<clsTokenValuePairList> getReportFieldCaptions(int cardSourceId, bool forAttendance)
+{
+    const auto res = modApp::getDBIRes();
+    const auto group = res ? res->getCardSourceFromID(cardSourceId, true) : nullptr;
+    const auto session = group ? group->getWDOSession() : nullptr;
+    if (!session || !session->synchronizeSession(false))
+        return nullptr;
+    const auto view = session->getRecordView();
+    const auto attributes = view ? view->getColumnAttributesList() : nullptr;
+    if (!attributes)
+        return nullptr;
+    auto captions = std::make_unique<clsTokenValuePairList>();
+    for (int n = 1; n <= 8; ++n) {
+        const QString column = group->getKeyFields().getReportField(n);
+        captions->addTokenValuePair(QString::number(getReportFieldLogColumn(n, forAttendance)),
+                                    column.isEmpty() ? QString() : attributes->getCaptionForColumn(column));
+    }
+    return captions;
 }
 
 } // namespace modAdminDBIRes

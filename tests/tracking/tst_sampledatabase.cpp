@@ -5,7 +5,10 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
 #include "tracking/clsAdminResCardSource.h"
+#include "tracking/modAdminDBIRes.h"
 #include "util/clsArrayList.h"
+#include "util/clsSelectionList.h"
+#include "util/clsTokenValuePairList.h"
 #include "util/modFilePathsCommon.h"
 
 #include <QFileInfo>
@@ -58,6 +61,30 @@ void tst_SampleDatabase::newCompanyCarriesTheGroup()
     const auto session = group->getWDOSession();
     QVERIFY(session && session->fetchRecords(false));
     QVERIFY(session->getRecordset()->getRecordCount() >= 200);
+
+    // The identifiers of selected records, in selection order.
+    clsSelectionList selection;
+    selection.addRange(2, 3);
+    std::shared_ptr<QVariantList> ids;
+    modAdminDBIRes::fillCollectionWithCardHolderIDsForSelectedRecords(group->getID(), ids, session->getRecordset().get(),
+                                                                      &selection);
+    QVERIFY(ids);
+    QCOMPARE(ids->size(), 2);
+    QCOMPARE(ids->at(0).toString(), QStringLiteral("A10002"));
+    std::shared_ptr<QVariantList> none;
+    modAdminDBIRes::fillCollectionWithCardHolderIDsForSelectedRecords(group->getID() + 1, none,
+                                                                      session->getRecordset().get(), &selection);
+    QVERIFY(!none);
+
+    // Report-field captions by the log columns that show them.
+    const auto attendance = modAdminDBIRes::getReportFieldCaptions(group->getID(), true);
+    QVERIFY(attendance);
+    QCOMPARE(attendance->getNumberOfTokenValuePairs(), 8);
+    QCOMPARE(attendance->getTokenAtIndex(1), QStringLiteral("3"));
+    const auto events = modAdminDBIRes::getReportFieldCaptions(group->getID(), false);
+    QCOMPARE(events->getTokenAtIndex(4), QStringLiteral("13"));
+    QCOMPARE(events->getTokenAtIndex(5), QStringLiteral("20"));
+    QVERIFY(!events->getValueAtIndex(1).toString().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SampleDatabase)

@@ -20,4 +20,9 @@ void fillBoxWithResObjectArrayList(QWidget* box, const clsArrayList* list, bool 
         modBoxFiller::fillBox(box, entries);
 }
 
+void fillBoxWithCardSources(QWidget* box, const clsArrayList* groups)
+{
+    modBoxFiller::fillBox(box, getCardSourcesEntries(groups));
+}
+
 } // namespace modAdminDBIRes

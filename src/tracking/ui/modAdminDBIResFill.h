@@ -11,5 +11,6 @@ namespace modAdminDBIRes {
 void fillBoxWithResLocations(QWidget* box, bool addAllEntry, bool addEmptyEntry);
 void fillBoxWithResObjectArrayList(QWidget* box, const clsArrayList* list, bool addEmptyEntry,
                                    bool keepExistingEntries, bool addAllEntry, const QString& allCaption);
+void fillBoxWithCardSources(QWidget* box, const clsArrayList* groups);
 
 } // namespace modAdminDBIRes
