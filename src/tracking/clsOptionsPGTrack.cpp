@@ -113,6 +113,10 @@ void clsOptionsPGTrack::setDefaults()
     for (auto& capture : m_captures)
         capture.assignObject(nullptr);
     m_inventory.initializeObject();
+    m_registration.assignObject(nullptr);
+    m_recordLookup.assignObject(nullptr);
+    m_checkInOut.assignObject(nullptr);
+    m_attendance.assignObject(nullptr);
     m_manualCheckIn = eightFields({});
     m_manualCheckOut = eightFields({});
     m_kept.clear();
@@ -130,6 +134,20 @@ clsOptionsPGImageCapture* clsOptionsPGTrack::captureFor(const QString& key)
 const clsOptionsPGImageCapture* clsOptionsPGTrack::captureFor(const QString& key) const
 {
     return const_cast<clsOptionsPGTrack*>(this)->captureFor(key);
+}
+
+clsOptionsPGTaskSwitches* clsOptionsPGTrack::tasksFor(const QString& key)
+{
+    if (key == QLatin1String("RegistrationAdvancedOptions"))
+        return &m_registration;
+    if (key == QLatin1String("RecordLookupAdvancedOptions"))
+        return &m_recordLookup;
+    // Stored texts carry this spelling.
+    if (key == QLatin1String("CheckInOutAdvanceOptions"))
+        return &m_checkInOut;
+    if (key == QLatin1String("AttendanceAdvancedOptions"))
+        return &m_attendance;
+    return nullptr;
 }
 
 void clsOptionsPGTrack::setFlag(const QString& key, bool on)
@@ -193,6 +211,10 @@ void clsOptionsPGTrack::assignObject(const clsOptionsPGTrack* other)
         m_captures[i].assignObject(&other->m_captures[i]);
     // Copied too, so that an edited copy written back keeps the group's inventory settings.
     m_inventory.assignObject(&other->m_inventory);
+    m_registration.assignObject(&other->m_registration);
+    m_recordLookup.assignObject(&other->m_recordLookup);
+    m_checkInOut.assignObject(&other->m_checkInOut);
+    m_attendance.assignObject(&other->m_attendance);
     m_manualCheckIn = other->m_manualCheckIn;
     m_manualCheckOut = other->m_manualCheckOut;
     m_kept = other->m_kept;
@@ -228,6 +250,11 @@ bool clsOptionsPGTrack::readObject(const QString& text)
             if (auto* capture = captureFor(key)) {
                 if (s.hasTag(text, key))
                     capture->readObject(s.readBlock(s.readBlock(text, key), capture->getSaveTag()));
+                break;
+            }
+            if (auto* tasks = tasksFor(key)) {
+                if (s.hasTag(text, key))
+                    tasks->readObject(s.readBlock(text, key));
                 break;
             }
             QString content;
@@ -276,6 +303,8 @@ QString clsOptionsPGTrack::writeObject() const
         case fBlock:
             if (const auto* capture = captureFor(key))
                 text += s.writeBlock(key, capture->writeObject());
+            else if (const auto* tasks = const_cast<clsOptionsPGTrack*>(this)->tasksFor(key))
+                text += s.writeBlock(key, tasks->writeObject());
             else if (m_kept.contains(key))
                 text += s.writeBlock(key, m_kept.value(key));
             break;

@@ -3,6 +3,7 @@
 #include "tracking/clsOptionsPGAutoSelect.h"
 #include "tracking/clsOptionsInventoryControl.h"
 #include "tracking/clsOptionsPGImageCapture.h"
+#include "tracking/clsOptionsPGTasks.h"
 #include "util/infPersistentObject.h"
 
 #include <QMap>
@@ -80,6 +81,16 @@ public:
     clsOptionsPGImageCapture& getCheckOutSignatureOptions() { return m_captures[4]; }
     void setCheckOutSignatureOptions(const clsOptionsPGImageCapture* o) { m_captures[4].assignObject(o); }
 
+    // The task screens' switches; setters copy (none: defaults).
+    clsOptionsPGRegistration& getRegistrationAdvancedOptions() { return m_registration; }
+    void setRegistrationAdvancedOptions(const clsOptionsPGRegistration* o) { m_registration.assignObject(o); }
+    clsOptionsPGRecordLookup& getRecordLookupAdvancedOptions() { return m_recordLookup; }
+    void setRecordLookupAdvancedOptions(const clsOptionsPGRecordLookup* o) { m_recordLookup.assignObject(o); }
+    clsOptionsPGCheckInOut& getCheckInOutAdvancedOptions() { return m_checkInOut; }
+    void setCheckInOutAdvancedOptions(const clsOptionsPGCheckInOut* o) { m_checkInOut.assignObject(o); }
+    clsOptionsPGAttendance& getAttendanceAdvancedOptions() { return m_attendance; }
+    void setAttendanceAdvancedOptions(const clsOptionsPGAttendance* o) { m_attendance.assignObject(o); }
+
     clsOptionsInventoryControl& getInventoryControlOptions() { return m_inventory; }
     void setInventoryControlOptions(const clsOptionsInventoryControl* o) { m_inventory.assignObject(o); }
 
@@ -98,11 +109,17 @@ private:
     // The capture options stored under a key; none for other keys.
     clsOptionsPGImageCapture* captureFor(const QString& key);
     const clsOptionsPGImageCapture* captureFor(const QString& key) const;
+    // The task switches stored under a key; none for other keys.
+    clsOptionsPGTaskSwitches* tasksFor(const QString& key);
 
     QMap<QString, bool> m_flags;
     clsOptionsPGAutoSelect m_autoSelect;
     clsOptionsPGImageCapture m_captures[5];
     clsOptionsInventoryControl m_inventory;
+    clsOptionsPGRegistration m_registration;
+    clsOptionsPGRecordLookup m_recordLookup;
+    clsOptionsPGCheckInOut m_checkInOut;
+    clsOptionsPGAttendance m_attendance;
     QStringList m_manualCheckIn;
     QStringList m_manualCheckOut;
     // The stored text of each nested setting not yet held as an object, by its key.

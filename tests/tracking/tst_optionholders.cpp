@@ -12,7 +12,56 @@ class tst_OptionHolders : public QObject
 private slots:
     void inventoryControl();
     void startUpDialogs();
+    void taskSwitches();
 };
+
+void tst_OptionHolders::taskSwitches()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    clsOptionsPGRecordLookup lookup;
+    QCOMPARE(lookup.writeObject(),
+             s.writeBlock(QStringLiteral("OptionsPGRecordLookup"),
+                          QStringLiteral("<MaskIDInput>False</MaskIDInput><UseStrictMatching>False</UseStrictMatching>"
+                                         "<DisplayMultipleMatches>True</DisplayMultipleMatches><AllowLookupFromList>True"
+                                         "</AllowLookupFromList><AllowCardActivation>True</AllowCardActivation>"
+                                         "<AllowCardDeactivation>True</AllowCardDeactivation>")));
+
+    clsOptionsPGCheckInOut checkIn;
+    checkIn.setPreviewWaitTime(-4);
+    checkIn.setAllowDetailedLookup(false);
+    checkIn.readObject(QString());
+    QCOMPARE(checkIn.getPreviewWaitTime(), -4);
+    checkIn.readObject(s.writeBoolean(QStringLiteral("PreviewRecord"), false));
+    QVERIFY(!checkIn.getPreviewRecord());
+    QVERIFY(checkIn.getAllowDetailedLookup());
+    QCOMPARE(checkIn.getPreviewWaitTime(), 2);
+
+    // Historic spellings are the stored keys; the attendance reads only its own.
+    clsOptionsPGRegistration registration;
+    registration.setAutomaticallyCheckIn(false);
+    QVERIFY(registration.writeObject().contains(QStringLiteral("<AutomatciallyCheckIn>False")));
+    clsOptionsPGAttendance attendance;
+    attendance.readObject(s.writeBoolean(QStringLiteral("DisplayMultipleMatches"), false));
+    QVERIFY(attendance.getDisplayMultipleMatches());
+    attendance.setDisplayMultipleMatches(false);
+    QVERIFY(attendance.writeObject().contains(QStringLiteral("<DisplayMultipleMathces>False")));
+
+    // Held by the tracking options, the check-in/out options under their stored key.
+    clsOptionsPGTrack track;
+    track.getCheckInOutAdvancedOptions().setPreviewWaitTime(9);
+    track.getAttendanceAdvancedOptions().setShowCheckInButton(false);
+    const QString text = track.writeObject();
+    QVERIFY(text.contains(QStringLiteral("<CheckInOutAdvanceOptions>")));
+    clsOptionsPGTrack back;
+    back.readObject(s.readBlock(text, QStringLiteral("OptionsPGTrack")));
+    QCOMPARE(back.getCheckInOutAdvancedOptions().getPreviewWaitTime(), 9);
+    QVERIFY(!back.getAttendanceAdvancedOptions().getShowCheckInButton());
+    QCOMPARE(back.writeObject(), text);
+    clsOptionsPGTrack older;
+    older.readObject(s.writeBlock(QStringLiteral("CheckInOutAdvancedOptions"), checkIn.writeObject()));
+    QCOMPARE(older.getCheckInOutAdvancedOptions().getPreviewWaitTime(), 2);
+    QVERIFY(older.getCheckInOutAdvancedOptions().getPreviewRecord());
+}
 
 void tst_OptionHolders::inventoryControl()
 {
