@@ -25,6 +25,12 @@ const QString kWatchListSettings = QStringLiteral("WatchListSettings");
 const QString kDuplicateRecordSettings = QStringLiteral("DuplicateRecordSettings");
 } // namespace
 
+clsAdminResCardSource::clsAdminResCardSource()
+{
+    // The slip design travels in the row's documents, never inside the settings block.
+    m_trackOptions.getTardyOptions().setSerializeDocument(false);
+}
+
 QDateTime clsAdminResCardSource::minimumDate() { return QDateTime(QDate(100, 1, 1), QTime(0, 0)); }
 
 void clsAdminResCardSource::setDesignText(const QString& text)
@@ -44,7 +50,6 @@ void clsAdminResCardSource::assignObject(const clsAdminResCardSource& other)
     m_image = other.m_image;
     m_description = other.m_description;
     m_designText = other.m_designText;
-    m_tardySlipText = other.m_tardySlipText;
     m_keyFields.assignObject(&other.m_keyFields);
     m_isBuiltIn = other.m_isBuiltIn;
     m_trackOptions.assignObject(&other.m_trackOptions);
@@ -204,8 +209,8 @@ WDOColumnValuePairs clsAdminResCardSource::getColumnValuePairs()
     m_saveDate = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
     const auto& s = TaggedTextSerializer::instance();
     QString design = s.writeBlock(kDesign, m_designText);
-    if (!m_tardySlipText.isEmpty())
-        design += s.writeBlock(kTardySlip, m_tardySlipText);
+    if (!getTardySlipDesignText().isEmpty())
+        design += s.writeBlock(kTardySlip, getTardySlipDesignText());
     WDOColumnValuePairs pairs{{QStringLiteral("Name"), m_name},
                               {QStringLiteral("LastModified"), m_saveDate},
                               {QStringLiteral("Visibility"), m_visibility.writeObject()},
@@ -233,7 +238,7 @@ bool clsAdminResCardSource::loadFromRS(clsWDORecordset* recordset, bool readBina
         const QString design = modCompressedString::decompressBuffer(modTableRow::readBytes(*recordset, QStringLiteral("Document")));
         // Older rows hold the bare design document.
         m_designText = s.hasTag(design, kDesign) ? s.readBlock(design, kDesign) : design;
-        m_tardySlipText = s.readBlock(design, kTardySlip);
+        setTardySlipDesignText(s.readBlock(design, kTardySlip));
         m_designLoaded = true;
     }
     return true;
@@ -270,11 +275,11 @@ bool clsAdminResCardSource::GetLatestCopyFromServer()
         return false;
     const bool designLoaded = m_designLoaded;
     const QString design = m_designText;
-    const QString tardySlip = m_tardySlipText;
+    const QString tardySlip = getTardySlipDesignText();
     assignObject(*stored);
     if (designLoaded && !stored->isDesignLoaded()) {
         m_designText = design;
-        m_tardySlipText = tardySlip;
+        setTardySlipDesignText(tardySlip);
         m_designLoaded = true;
     }
     return true;

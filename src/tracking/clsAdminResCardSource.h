@@ -24,6 +24,7 @@ class clsWDOSession;
 class clsAdminResCardSource : public infPersistentObject, public infTable, public IQuendelServerObject
 {
 public:
+    clsAdminResCardSource();
     int getID() const { return m_id; }
     void setID(int id) { m_id = id; }
     QString getName() const { return m_name; }
@@ -72,8 +73,9 @@ public:
     // The design document's tagged text (block "Document"), and whether it was read from the row.
     QString getDesignText() const { return m_designText; }
     void setDesignText(const QString& text);
-    QString getTardySlipDesignText() const { return m_tardySlipText; }
-    void setTardySlipDesignText(const QString& text) { m_tardySlipText = text; }
+    // Kept by the tardy options, stored beside the design in the group's row.
+    QString getTardySlipDesignText() const { return m_trackOptions.getTardyOptions().getTardySlipDesignText(); }
+    void setTardySlipDesignText(const QString& text) { m_trackOptions.getTardyOptions().setTardySlipDesignText(text); }
     bool isDesignLoaded() const { return m_designLoaded; }
     // A data session over the group's record database, made from the session its design holds;
     // none when the design is not loaded or names no database. Stands for the design document's
@@ -126,6 +128,5 @@ private:
     bool m_updatingOnServer = false;
     clsAdminResVisibility m_visibility;
     QString m_designText;
-    QString m_tardySlipText;
     bool m_designLoaded = false;
 };

@@ -117,6 +117,7 @@ void clsOptionsPGTrack::setDefaults()
     m_recordLookup.assignObject(nullptr);
     m_checkInOut.assignObject(nullptr);
     m_attendance.assignObject(nullptr);
+    m_tardy.assignObject(nullptr);
     m_manualCheckIn = eightFields({});
     m_manualCheckOut = eightFields({});
     m_kept.clear();
@@ -175,6 +176,7 @@ QStringList clsOptionsPGTrack::getManualUpdateFieldsFor(int purpose) const
     switch (purpose) {
     case mupCheckIn: return getManualUpdateFieldsOnCheckIn();
     case mupCheckOut: return getManualUpdateFieldsOnCheckOut();
+    case mupMarkTardy: return m_tardy.getManualUpdateFieldsOnMarkTardy();
     default: return {};
     }
 }
@@ -185,6 +187,8 @@ void clsOptionsPGTrack::setManualUpdateFieldsFor(int purpose, const QStringList&
         setManualUpdateFieldsOnCheckIn(fields);
     else if (purpose == mupCheckOut)
         setManualUpdateFieldsOnCheckOut(fields);
+    else if (purpose == mupMarkTardy)
+        m_tardy.setManualUpdateFieldsOnMarkTardy(fields);
 }
 
 bool clsOptionsPGTrack::getIsManualUpdateConfiguredFor(int purpose) const
@@ -195,6 +199,7 @@ bool clsOptionsPGTrack::getIsManualUpdateConfiguredFor(int purpose) const
     switch (purpose) {
     case mupCheckIn: return getManualUpdateOnCheckIn() && named(m_manualCheckIn);
     case mupCheckOut: return getManualUpdateOnCheckOut() && named(m_manualCheckOut);
+    case mupMarkTardy: return m_tardy.getManualUpdateOnMarkTardy() && named(m_tardy.getManualUpdateFieldsOnMarkTardy());
     default: return false;
     }
 }
@@ -215,6 +220,7 @@ void clsOptionsPGTrack::assignObject(const clsOptionsPGTrack* other)
     m_recordLookup.assignObject(&other->m_recordLookup);
     m_checkInOut.assignObject(&other->m_checkInOut);
     m_attendance.assignObject(&other->m_attendance);
+    m_tardy.assignObject(&other->m_tardy);
     m_manualCheckIn = other->m_manualCheckIn;
     m_manualCheckOut = other->m_manualCheckOut;
     m_kept = other->m_kept;
@@ -273,6 +279,8 @@ bool clsOptionsPGTrack::readObject(const QString& text)
                 m_autoSelect.readObject(s.readBlock(own, key));
             else if (key == m_inventory.getSaveTag())
                 m_inventory.readObject(s.readBlock(own, key));
+            else if (key == m_tardy.getSaveTag())
+                m_tardy.readObject(s.readBlock(own, key));
             else if (!own.isEmpty())
                 m_kept[key] = own;
             break;
@@ -313,6 +321,8 @@ QString clsOptionsPGTrack::writeObject() const
                 text += m_autoSelect.writeObject();
             else if (key == m_inventory.getSaveTag())
                 text += m_inventory.writeObject();
+            else if (key == m_tardy.getSaveTag())
+                text += m_tardy.writeObject();
             else
                 text += m_kept.value(key);
             break;

@@ -4,6 +4,7 @@
 #include "tracking/clsOptionsInventoryControl.h"
 #include "tracking/clsOptionsPGImageCapture.h"
 #include "tracking/clsOptionsPGTasks.h"
+#include "tracking/clsOptionsTardy.h"
 #include "util/infPersistentObject.h"
 
 #include <QMap>
@@ -91,6 +92,10 @@ public:
     clsOptionsPGAttendance& getAttendanceAdvancedOptions() { return m_attendance; }
     void setAttendanceAdvancedOptions(const clsOptionsPGAttendance* o) { m_attendance.assignObject(o); }
 
+    clsOptionsTardy& getTardyOptions() { return m_tardy; }
+    const clsOptionsTardy& getTardyOptions() const { return m_tardy; }
+    void setTardyOptions(const clsOptionsTardy* o) { m_tardy.assignObject(o); }
+
     clsOptionsInventoryControl& getInventoryControlOptions() { return m_inventory; }
     void setInventoryControlOptions(const clsOptionsInventoryControl* o) { m_inventory.assignObject(o); }
 
@@ -120,6 +125,7 @@ private:
     clsOptionsPGRecordLookup m_recordLookup;
     clsOptionsPGCheckInOut m_checkInOut;
     clsOptionsPGAttendance m_attendance;
+    clsOptionsTardy m_tardy;
     QStringList m_manualCheckIn;
     QStringList m_manualCheckOut;
     // The stored text of each nested setting not yet held as an object, by its key.

@@ -13,7 +13,37 @@ private slots:
     void inventoryControl();
     void startUpDialogs();
     void taskSwitches();
+    void tardy();
 };
+
+void tst_OptionHolders::tardy()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    const QString slip = s.writeBlock(QStringLiteral("Document"), QStringLiteral("<Title>Late</Title>"));
+    clsOptionsTardy options;
+    options.setIncludeTardySlip(true);
+    options.setManualUpdateOnMarkTardy(true);
+    options.setManualUpdateFieldsOnMarkTardy({QString(), QString(), QStringLiteral("Reason")});
+    options.setTardySlipDesignText(slip);
+    const QString text = options.writeObject();
+    QVERIFY(text.contains(QStringLiteral("<TardySlipDesign>")));
+    clsOptionsTardy back;
+    back.readObject(s.readBlock(text, QStringLiteral("TardyOptions")));
+    QCOMPARE(back.getTardySlipDesignText(), slip);
+    QCOMPARE(back.getManualUpdateFieldsOnMarkTardy().value(2), QStringLiteral("Reason"));
+    QCOMPARE(back.writeObject(), text);
+
+    // Held by a card source's tracking options, the slip stays out of their text.
+    clsOptionsPGTrack track;
+    track.getTardyOptions().setSerializeDocument(false);
+    track.setTardyOptions(&options);
+    QVERIFY(!track.getTardyOptions().getSerializeDocument());
+    QVERIFY(!track.writeObject().contains(QStringLiteral("TardySlipDesign")));
+    QVERIFY(track.getIsManualUpdateConfiguredFor(mupMarkTardy));
+    QVERIFY(!track.getIsManualUpdateConfiguredFor(mupCheckOut));
+    track.setManualUpdateFieldsFor(mupMarkTardy, {});
+    QVERIFY(!track.getIsManualUpdateConfiguredFor(mupMarkTardy));
+}
 
 void tst_OptionHolders::taskSwitches()
 {
