@@ -109,6 +109,22 @@ std::shared_ptr<clsAdminResCardSource> clsAdminResCardSource::newSampleCardSourc
     return group;
 }
 
+bool clsAdminResCardSource::getEnableRegistrationHostLookup() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    return s.readBoolean(s.readBlock(m_keptBlocks.value(kHostLookupSettings), kHostLookupSettings),
+                         QStringLiteral("EnableRegistrationHostLookup"), false);
+}
+
+void clsAdminResCardSource::setEnableRegistrationHostLookup(bool on)
+{
+    const auto& s = TaggedTextSerializer::instance();
+    const QString key = QStringLiteral("EnableRegistrationHostLookup");
+    QString content = s.readBlock(m_keptBlocks.value(kHostLookupSettings), kHostLookupSettings);
+    s.takeBlock(content, key);
+    m_keptBlocks[kHostLookupSettings] = s.writeBlock(kHostLookupSettings, s.writeBoolean(key, on) + content);
+}
+
 bool clsAdminResCardSource::doesIDBelongToThisCardSource(const QString& identifier) const
 {
     return m_trackOptions.getAutoSelectOptions().meetsAutoSelection(identifier);
@@ -165,6 +181,9 @@ bool clsAdminResCardSource::readObject(const QString& text)
         if (!block.isEmpty())
             m_keptBlocks[name] = block;
     }
+    // Older blocks kept the registration's host-lookup switch in the group's own items.
+    if (s.hasTag(own, QStringLiteral("EnableHostLookup")))
+        setEnableRegistrationHostLookup(s.readBoolean(own, QStringLiteral("EnableHostLookup"), false));
     bool ok = false;
     const int id = s.readString(own, QStringLiteral("CardSourceID")).toInt(&ok);
     if (ok)

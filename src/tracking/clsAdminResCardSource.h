@@ -59,6 +59,9 @@ public:
     clsOptionsPGTrack& getTrackOptions() { return m_trackOptions; }
     const clsOptionsPGTrack& getTrackOptions() const { return m_trackOptions; }
     void setTrackOpions(const clsOptionsPGTrack* options) { m_trackOptions.assignObject(options); }
+    // Whether the host is looked up at registration (kept in the host-lookup settings' block).
+    bool getEnableRegistrationHostLookup() const;
+    void setEnableRegistrationHostLookup(bool on);
     // Whether the group's auto-select rule claims the identifier.
     bool doesIDBelongToThisCardSource(const QString& identifier) const;
     // Removes kiosk fields that are no longer columns, keeping the order of the rest.

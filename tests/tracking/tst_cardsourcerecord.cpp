@@ -113,14 +113,20 @@ void tst_CardSourceRecord::olderBlocks_data()
     QTest::addColumn<bool>("includeBadgeDesign");
     QTest::addColumn<bool>("capturePhoto");
     QTest::addColumn<bool>("checkInRules");
+    QTest::addColumn<bool>("hostLookup");
     const QString track = s.writeBlock(QStringLiteral("OptionsPGTrack"), s.writeBoolean(QStringLiteral("CheckAccessRules"), true)
                                                                           + s.writeBoolean(QStringLiteral("CheckCheckInRules"), false));
     QTest::newRow("no access control, no photo switch, older rule switch")
-        << s.writeString(QStringLiteral("Name"), QStringLiteral("Old")) + track << int(actNone) << true << true << true;
+        << s.writeString(QStringLiteral("Name"), QStringLiteral("Old")) + track << int(actNone) << true << true << true << false;
+    const QString host = s.writeBlock(QStringLiteral("HostLookupSettings"),
+                                      s.writeBoolean(QStringLiteral("EnableRegistrationHostLookup"), false)
+                                          + s.writeValue(QStringLiteral("HostDataSource"), 1));
+    QTest::newRow("older host-lookup switch wins over the block")
+        << host + s.writeBoolean(QStringLiteral("EnableHostLookup"), true) << int(actNone) << true << false << false << true;
     QTest::newRow("current keys")
         << s.writeValue(QStringLiteral("AccessControlType"), 0) + s.writeBoolean(QStringLiteral("IncludeBadgeDesign"), false)
                + s.writeBlock(QStringLiteral("OptionsPGTrack"), s.writeBoolean(QStringLiteral("CapturePhoto"), false))
-        << 0 << false << false << false;
+        << 0 << false << false << false << false;
 }
 
 void tst_CardSourceRecord::olderBlocks()
@@ -130,6 +136,7 @@ void tst_CardSourceRecord::olderBlocks()
     QFETCH(bool, includeBadgeDesign);
     QFETCH(bool, capturePhoto);
     QFETCH(bool, checkInRules);
+    QFETCH(bool, hostLookup);
     clsAdminResCardSource g;
     g.setID(12);
     g.readObject(text);
@@ -138,6 +145,10 @@ void tst_CardSourceRecord::olderBlocks()
     QCOMPARE(g.getIncludeBadgeDesign(), includeBadgeDesign);
     QCOMPARE(g.getTrackOptions().getCapturePhoto(), capturePhoto);
     QCOMPARE(g.getTrackOptions().getCheckCheckInRules(), checkInRules);
+    QCOMPARE(g.getEnableRegistrationHostLookup(), hostLookup);
+    QVERIFY(!g.writeObject().contains(QStringLiteral("<EnableHostLookup>")));
+    if (hostLookup)
+        QVERIFY(g.writeObject().contains(QStringLiteral("<HostDataSource>1</HostDataSource>")));
 }
 
 void tst_CardSourceRecord::copyIsIndependent()
