@@ -1,6 +1,12 @@
 #include "tracking/clsPGKeyFields.h"
 
 #include "data/core/clsWDORecordset.h"
+#include "data/query/clsWDOColumnValue.h"
+#include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOFilterCriteria.h"
+#include "data/query/clsWDOFilterCriteriaList.h"
+#include "platform/Clock.h"
+#include "tracking/modAdminDBIRes.h"
 #include "document/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modProductCaption.h"
@@ -47,6 +53,41 @@ bool clsPGKeyFields::updateKeyFieldValue(int keyField, const QVariant& value, cl
     clsTokenValuePairList pairs;
     pairs.addTokenValuePair(column, value);
     return recordset->editRecord(recordset->getAbsolutePosition(), &pairs, nullptr);
+}
+
+std::shared_ptr<clsWDOFilter> clsPGKeyFields::getFilterForTodaysExpectedVisitors(int locationId) const
+{
+    const QDate today = Clock::currentDate();
+    const QString start = QDateTime(today, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString end = QDateTime(today, QTime(23, 59, 59)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QList<std::shared_ptr<clsWDOFilterCriteria>> criteria;
+    const auto add = [&](const QString& open, const QString& column, int method, const QString& value,
+                         const QString& close, int join) {
+        auto c = std::make_shared<clsWDOFilterCriteria>();
+        c->setBegParenthesis(open);
+        c->getLHSValue()->setValueType(vtColumn);
+        c->getLHSValue()->setValue(column);
+        c->setCompareMethod(method);
+        c->getRHSValue()->setValueType(vtText);
+        c->getRHSValue()->setValue(value);
+        c->setEndParenthesis(close);
+        c->setLogicalOperation(join);
+        criteria << c;
+    };
+    if (!getLocationField().isEmpty()) {
+        add(QStringLiteral("(("), getLocationField(), cmMatches, modAdminDBIRes::getLocationName(locationId),
+            QStringLiteral(")"), loOr);
+        add(QStringLiteral("("), getLocationField(), cmIs, QStringLiteral("NULL"), QStringLiteral("))"), loAnd);
+    }
+    add(QStringLiteral("("), getStartDateField(), cmNotBefore, start, QStringLiteral(")"), loAnd);
+    add(QStringLiteral("("), getStartDateField(), cmNotAfter, end, QStringLiteral(")"), loEnd);
+    auto filter = std::make_shared<clsWDOFilter>();
+    filter->setFilterOption(clsWDOFilter::foCriteriaList);
+    clsWDOFilterCriteriaList list;
+    for (const auto& c : criteria)
+        list.addFilterCriteria(c.get());
+    filter->setFilterCriteriaList(&list);
+    return filter;
 }
 
 void clsPGKeyFields::setKeyField(int keyField, const QString& column)

@@ -10,6 +10,7 @@
 
 class clsDepreciationRptSettings;
 class clsTokenValuePairList;
+class clsWDOFilter;
 class clsWDORecordset;
 
 // The roles a card source's record columns play in tracking; the numbers are stored.
@@ -85,6 +86,9 @@ public:
     std::shared_ptr<clsDepreciationRptSettings> getDepreciationMappingFields();
 
     QString getIDFieldValue(clsWDORecordset* recordset) const { return getKeyFieldValue(kfID, recordset); }
+    // The records expected today: start date within today and, with a location field, at this
+    // location or at none. The location's name reaches the database as a bound value.
+    std::shared_ptr<clsWDOFilter> getFilterForTodaysExpectedVisitors(int locationId) const;
 
     // Handed none, leaves everything as it is.
     void assignObject(const clsPGKeyFields* other);

@@ -5,6 +5,8 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
 #include "tracking/clsAdminResCardSource.h"
+#include "platform/Clock.h"
+#include "tracking/clsAdminResLocation.h"
 #include "tracking/modAdminDBIRes.h"
 #include "util/clsArrayList.h"
 #include "util/clsSelectionList.h"
@@ -12,6 +14,8 @@
 #include "util/modFilePathsCommon.h"
 
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 // The sample database the build makes, and the group over it that a new company database carries.
@@ -85,6 +89,38 @@ void tst_SampleDatabase::newCompanyCarriesTheGroup()
     QCOMPARE(events->getTokenAtIndex(4), QStringLiteral("13"));
     QCOMPARE(events->getTokenAtIndex(5), QStringLiteral("20"));
     QVERIFY(!events->getValueAtIndex(1).toString().isEmpty());
+
+    // Today's expected attendees at a location: its name travels as a value, quote and all.
+    clsAdminResLocation hall;
+    hall.setName(QStringLiteral("Hall A"));
+    QVERIFY(hall.AddToServer());
+    clsAdminResLocation quoted;
+    quoted.setName(QStringLiteral("O'Hare' OR 1=1 --"));
+    QVERIFY(quoted.AddToServer());
+    Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(12, 0)));
+    const auto expected = [&](int locationId) {
+        const auto filter = group->getKeyFields().getFilterForTodaysExpectedVisitors(locationId);
+        const auto found = filter ? session->getWDOSessionForFilter(filter.get(), true) : nullptr;
+        return found && found->getRecordset() ? found->getRecordset()->getRecordCount() : -1;
+    };
+    const int atHall = expected(hall.getID());
+    Clock::setFixed(QDateTime(QDate(2026, 3, 3), QTime(12, 0)));
+    const int tomorrow = expected(hall.getID());
+    Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(12, 0)));
+    const int atQuoted = expected(quoted.getID());
+    Clock::clearFixed();
+
+    QSqlDatabase direct = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sample-direct"));
+    direct.setDatabaseName(modFilePathsCommon::getSampleDatabaseFilePath());
+    QVERIFY(direct.open());
+    QSqlQuery q(direct);
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM \"Attendee\" WHERE \"ArrivalDate\" BETWEEN '2026-03-02 00:00:00' "
+                                  "AND '2026-03-02 23:59:59' AND (\"Location\" = 'Hall A' OR \"Location\" IS NULL)")));
+    QVERIFY(q.next());
+    QVERIFY(q.value(0).toInt() > 0);
+    QCOMPARE(atHall, q.value(0).toInt());
+    QCOMPARE(tomorrow, 0);
+    QCOMPARE(atQuoted, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SampleDatabase)
