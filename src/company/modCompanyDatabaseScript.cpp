@@ -1,6 +1,7 @@
 #include "company/modCompanyDatabaseScript.h"
 
 #include "platform/ProgramSettings.h"
+#include "tracking/clsAdminResCardSource.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,27 @@ bool runScript(const AdoConnectionPtr& connection, const QString& scriptPath, QS
     return false;
 }
 
+bool addSampleCardSource(const AdoConnectionPtr& connection, QString* error)
+{
+    // A fresh installation has records to work with: the attendees of the sample database.
+    const auto group = clsAdminResCardSource::newSampleCardSource();
+    const WDOColumnValuePairs pairs = group->getColumnValuePairs();
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (int i = 1; i <= pairs.getNumberOfTokenValuePairs(); ++i) {
+        columns << QLatin1Char('"') + pairs.getTokenAtIndex(i) + QLatin1Char('"');
+        marks << QStringLiteral("?");
+        values << pairs.getValueAtIndex(i);
+    }
+    const bool ok = connection->execute(QStringLiteral("INSERT INTO \"resCardSource\" (%1) VALUES (%2)")
+                                            .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                        values);
+    if (!ok && error)
+        *error = connection->errorDescription();
+    return ok;
+}
+
 bool createCompanyFile(const QString& path, QString* error)
 {
     const QString building = path + QStringLiteral(".part");
@@ -90,7 +112,8 @@ bool createCompanyFile(const QString& path, QString* error)
         auto connection = std::make_shared<AdoConnection>();
         connection->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + building);
         QFile(building).open(QIODevice::WriteOnly); // an empty file is an empty SQLite database
-        ok = connection->open() && runScript(connection, getScriptPath(Ado::Engine::SQLite), error);
+        ok = connection->open() && runScript(connection, getScriptPath(Ado::Engine::SQLite), error)
+          && addSampleCardSource(connection, error);
         if (!ok && error && error->isEmpty())
             *error = connection->errorDescription();
         connection->close();

@@ -15,6 +15,8 @@ QString getScriptPath(Ado::Engine engine);
 QStringList splitStatements(const QString& script);
 // Runs a script on an open connection as one transaction; error receives the reason of a failure.
 bool runScript(const AdoConnectionPtr& connection, const QString& scriptPath, QString* error = nullptr);
+// Adds the group over the sample database's attendees that a new company database carries.
+bool addSampleCardSource(const AdoConnectionPtr& connection, QString* error = nullptr);
 // Creates a company file (SQLite) at the path from the SQLite script. The file appears only when
 // the whole script ran: a failure leaves no half-built file behind.
 bool createCompanyFile(const QString& path, QString* error = nullptr);

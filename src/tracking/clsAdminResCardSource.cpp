@@ -2,18 +2,34 @@
 
 #include "app/modApp.h"
 #include "company/clsAdminDBIRes.h"
+#include "data/core/clsWDOAddress.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
+#include "document/modBufferIO.h"
 #include "document/modClasses.h"
 #include "document/modCompressedString.h"
+#include "platform/CipherHelper.h"
 #include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
+
+#include <algorithm>
 
 RALLYON_REGISTER_CLASS(clsAdminResCardSource);
 
 namespace {
 const QString kDesign = QStringLiteral("CardSourceDesign");
 const QString kTardySlip = QStringLiteral("TardySlipDesign");
-const QString kSettings = QStringLiteral("CardSourceSettings");
+const QString kImportSettings = QStringLiteral("ImportSettings");
+const QString kHostLookupSettings = QStringLiteral("HostLookupSettings");
+const QString kWatchListSettings = QStringLiteral("WatchListSettings");
+const QString kDuplicateRecordSettings = QStringLiteral("DuplicateRecordSettings");
 } // namespace
+
+clsAdminResCardSource::clsAdminResCardSource()
+{
+    // The slip design travels in the row's documents, never inside the settings block.
+    m_trackOptions.getTardyOptions().setSerializeDocument(false);
+}
 
 QDateTime clsAdminResCardSource::minimumDate() { return QDateTime(QDate(100, 1, 1), QTime(0, 0)); }
 
@@ -23,22 +39,177 @@ void clsAdminResCardSource::setDesignText(const QString& text)
     m_designLoaded = true;
 }
 
+void clsAdminResCardSource::assignObject(const clsAdminResCardSource& other)
+{
+    if (&other == this)
+        return;
+    const bool updating = m_updatingOnServer;
+    m_saveDate = other.m_saveDate;
+    m_id = other.m_id;
+    m_name = other.m_name;
+    m_image = other.m_image;
+    m_description = other.m_description;
+    m_designText = other.m_designText;
+    m_keyFields.assignObject(&other.m_keyFields);
+    m_isBuiltIn = other.m_isBuiltIn;
+    m_trackOptions.assignObject(&other.m_trackOptions);
+    m_includeBadgeDesign = other.m_includeBadgeDesign;
+    m_keptBlocks = other.m_keptBlocks;
+    m_printerSelection = other.m_printerSelection;
+    m_limitKioskFields = other.m_limitKioskFields;
+    m_kioskFields = other.m_kioskFields;
+    m_visibility = other.m_visibility;
+    m_accessControlSettings = other.m_accessControlSettings;
+    m_accessControlType = other.m_accessControlType;
+    m_designLoaded = other.m_designLoaded;
+    m_updatingOnServer = updating;
+}
+
+std::shared_ptr<clsWDOSession> clsAdminResCardSource::getWDOSession() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    if (!m_designLoaded || !s.hasTag(m_designText, QStringLiteral("WDOSession")))
+        return nullptr;
+    auto session = std::make_shared<clsWDOSession>();
+    session->readObject(s.readBlock(m_designText, session->getSaveTag()));
+    return session;
+}
+
+std::shared_ptr<clsAdminResCardSource> clsAdminResCardSource::newSampleCardSource()
+{
+    auto group = std::make_shared<clsAdminResCardSource>();
+    group->setName(QStringLiteral("Attendees"));
+    group->setDescription(QStringLiteral("The attendees of the sample database"));
+    group->setIsBuiltIn(true);
+    auto& k = group->getKeyFields();
+    k.setIDField(QStringLiteral("AttendeeID"));
+    k.setInfoField1(QStringLiteral("FirstName"));
+    k.setInfoField2(QStringLiteral("LastName"));
+    k.setInfoField3(QStringLiteral("Company"));
+    k.setInfoField4(QStringLiteral("Title"));
+    const QStringList report{QStringLiteral("FirstName"), QStringLiteral("LastName"), QStringLiteral("Company"),
+                             QStringLiteral("Title"), QStringLiteral("AttendeeType"), QStringLiteral("Email"),
+                             QStringLiteral("Phone"), QStringLiteral("Status")};
+    for (int n = 1; n <= 8; ++n)
+        k.setReportField(n, report.at(n - 1));
+    k.setLocationField(QStringLiteral("Location"));
+    k.setArrivalDetailsField(QStringLiteral("Notes"));
+    k.setStartDateField(QStringLiteral("ArrivalDate"));
+    k.setPhotoField(QStringLiteral("Photo"));
+
+    clsWDOAddress address;
+    address.setDBType(dskSampleDatabase);
+    address.setConnectionSettings(clsWDOAddress::getSampleDatabasePath());
+    clsWDOSession session;
+    session.setAddress(&address);
+    session.getCommand()->setCommandType(cmdSelectStatement);
+    session.getCommand()->setLinkedTable(QStringLiteral("Attendee"));
+    const auto& s = TaggedTextSerializer::instance();
+    group->setDesignText(s.writeBlock(QStringLiteral("Document"), session.writeObject()));
+    return group;
+}
+
+bool clsAdminResCardSource::getEnableRegistrationHostLookup() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    return s.readBoolean(s.readBlock(m_keptBlocks.value(kHostLookupSettings), kHostLookupSettings),
+                         QStringLiteral("EnableRegistrationHostLookup"), false);
+}
+
+void clsAdminResCardSource::setEnableRegistrationHostLookup(bool on)
+{
+    const auto& s = TaggedTextSerializer::instance();
+    const QString key = QStringLiteral("EnableRegistrationHostLookup");
+    QString content = s.readBlock(m_keptBlocks.value(kHostLookupSettings), kHostLookupSettings);
+    s.takeBlock(content, key);
+    m_keptBlocks[kHostLookupSettings] = s.writeBlock(kHostLookupSettings, s.writeBoolean(key, on) + content);
+}
+
+bool clsAdminResCardSource::doesIDBelongToThisCardSource(const QString& identifier) const
+{
+    return m_trackOptions.getAutoSelectOptions().meetsAutoSelection(identifier);
+}
+
+void clsAdminResCardSource::synchronizeKioskFields(const QStringList& columns)
+{
+    m_kioskFields.erase(std::remove_if(m_kioskFields.begin(), m_kioskFields.end(),
+                                       [&](const QString& f) { return !columns.contains(f); }),
+                        m_kioskFields.end());
+}
+
 QString clsAdminResCardSource::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeString(QStringLiteral("Name"), m_name) + m_visibility.writeObject()
-                                          + s.writeBlock(kSettings, m_settings));
+    QVariantList kiosk;
+    for (const QString& f : m_kioskFields)
+        kiosk << f;
+    QString text = s.writeValue(QStringLiteral("CardSourceID"), m_id)
+                 + s.writeString(QStringLiteral("Name"), m_name)
+                 + s.writeString(QStringLiteral("Description"), m_description)
+                 + s.writeBoolean(QStringLiteral("IsBuiltIn"), m_isBuiltIn)
+                 + m_keyFields.writeObject()
+                 + m_keptBlocks.value(kImportSettings)
+                 + m_keptBlocks.value(kHostLookupSettings)
+                 + m_trackOptions.writeObject()
+                 + s.writeBoolean(QStringLiteral("IncludeBadgeDesign"), m_includeBadgeDesign)
+                 + m_keptBlocks.value(kWatchListSettings)
+                 + m_keptBlocks.value(kDuplicateRecordSettings)
+                 + s.writeValue(QStringLiteral("WorkstationPrinterSelection"), m_printerSelection)
+                 + s.writeBoolean(QStringLiteral("LimitKioskFields"), m_limitKioskFields)
+                 + s.writeCollection(QStringLiteral("KioskFields"), kiosk)
+                 + s.writeValue(QStringLiteral("AccessControlType"), m_accessControlType)
+                 + s.writeBlock(QStringLiteral("CardSourceVisibility"), m_visibility.writeObject())
+                 + s.writeString(QStringLiteral("AccessControlSettings"),
+                                 m_accessControlSettings.isEmpty() ? QString() : CipherHelper().encipher(m_accessControlSettings));
+    if (m_image)
+        text += modBufferIO::writePicture(QStringLiteral("CardSourceImage"), m_image);
+    return s.writeBlock(getSaveTag(), text);
 }
 
 bool clsAdminResCardSource::readObject(const QString& text)
 {
+    if (text.isEmpty())
+        return true;
     const auto& s = TaggedTextSerializer::instance();
-    QString content = text;
-    const QString visibility = s.takeBlock(content, m_visibility.getSaveTag());
+    // Nested blocks come out first: their keys (a Name, an ID) are not the group's own.
+    QString own = text;
+    const QString keyFields = s.takeBlock(own, m_keyFields.getSaveTag());
+    const QString track = s.takeBlock(own, m_trackOptions.getSaveTag());
+    const QString visibility = s.takeBlock(own, QStringLiteral("CardSourceVisibility"));
+    for (const QString& name : {kImportSettings, kHostLookupSettings, kWatchListSettings, kDuplicateRecordSettings}) {
+        const QString block = s.takeBlock(own, name);
+        if (!block.isEmpty())
+            m_keptBlocks[name] = block;
+    }
+    // Older blocks kept the registration's host-lookup switch in the group's own items.
+    if (s.hasTag(own, QStringLiteral("EnableHostLookup")))
+        setEnableRegistrationHostLookup(s.readBoolean(own, QStringLiteral("EnableHostLookup"), false));
+    bool ok = false;
+    const int id = s.readString(own, QStringLiteral("CardSourceID")).toInt(&ok);
+    if (ok)
+        m_id = id;
+    m_name = s.readString(own, QStringLiteral("Name"));
+    m_description = s.readString(own, QStringLiteral("Description"));
+    m_isBuiltIn = s.readBoolean(own, QStringLiteral("IsBuiltIn"), false);
+    if (!keyFields.isEmpty())
+        m_keyFields.readObject(s.readBlock(keyFields, m_keyFields.getSaveTag()));
+    if (!track.isEmpty())
+        m_trackOptions.readObject(s.readBlock(track, m_trackOptions.getSaveTag()));
+    m_includeBadgeDesign = s.readBoolean(own, QStringLiteral("IncludeBadgeDesign"), true);
+    m_printerSelection = s.readInt(own, QStringLiteral("WorkstationPrinterSelection"), m_printerSelection);
+    m_limitKioskFields = s.readBoolean(own, QStringLiteral("LimitKioskFields"), false);
+    m_kioskFields.clear();
+    for (const QVariant& v : s.readCollection(own, QStringLiteral("KioskFields")))
+        m_kioskFields << v.toString();
+    // A group stored before access control existed has none.
+    m_accessControlType = s.readInt(own, QStringLiteral("AccessControlType"), actNone);
     if (!visibility.isEmpty())
-        m_visibility.readObject(visibility);
-    m_name = s.readString(content, QStringLiteral("Name"), m_name);
-    m_settings = s.readBlock(content, kSettings);
+        m_visibility.readObject(s.readBlock(visibility, QStringLiteral("CardSourceVisibility")));
+    const QString settings = s.readString(own, QStringLiteral("AccessControlSettings"));
+    // Settings written before they were enciphered are taken as they stand.
+    m_accessControlSettings = CipherHelper::isEnciphered(settings) ? CipherHelper().decipher(settings) : settings;
+    if (s.hasTag(own, QStringLiteral("CardSourceImage")))
+        m_image = modBufferIO::readPicture(own, QStringLiteral("CardSourceImage"));
     return true;
 }
 
@@ -57,13 +228,16 @@ WDOColumnValuePairs clsAdminResCardSource::getColumnValuePairs()
     m_saveDate = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
     const auto& s = TaggedTextSerializer::instance();
     QString design = s.writeBlock(kDesign, m_designText);
-    if (!m_tardySlipText.isEmpty())
-        design += s.writeBlock(kTardySlip, m_tardySlipText);
-    return {{QStringLiteral("Name"), m_name},
-            {QStringLiteral("LastModified"), m_saveDate},
-            {QStringLiteral("Visibility"), m_visibility.writeObject()},
-            {QStringLiteral("Contents"), modCompressedString::writeObjectToCompressedBuffer(*this)},
-            {QStringLiteral("Document"), modCompressedString::compressString(design)}};
+    if (!getTardySlipDesignText().isEmpty())
+        design += s.writeBlock(kTardySlip, getTardySlipDesignText());
+    WDOColumnValuePairs pairs{{QStringLiteral("Name"), m_name},
+                              {QStringLiteral("LastModified"), m_saveDate},
+                              {QStringLiteral("Visibility"), m_visibility.writeObject()},
+                              {QStringLiteral("Contents"), modCompressedString::writeObjectToCompressedBuffer(*this)}};
+    // A group read without its documents does not hold them: writing would wipe the stored ones.
+    if (m_designLoaded)
+        pairs.addTokenValuePair(QStringLiteral("Document"), modCompressedString::compressString(design));
+    return pairs;
 }
 
 bool clsAdminResCardSource::loadFromRS(clsWDORecordset* recordset, bool readBinaryColumns)
@@ -83,7 +257,7 @@ bool clsAdminResCardSource::loadFromRS(clsWDORecordset* recordset, bool readBina
         const QString design = modCompressedString::decompressBuffer(modTableRow::readBytes(*recordset, QStringLiteral("Document")));
         // Older rows hold the bare design document.
         m_designText = s.hasTag(design, kDesign) ? s.readBlock(design, kDesign) : design;
-        m_tardySlipText = s.readBlock(design, kTardySlip);
+        setTardySlipDesignText(s.readBlock(design, kTardySlip));
         m_designLoaded = true;
     }
     return true;
@@ -120,11 +294,11 @@ bool clsAdminResCardSource::GetLatestCopyFromServer()
         return false;
     const bool designLoaded = m_designLoaded;
     const QString design = m_designText;
-    const QString tardySlip = m_tardySlipText;
+    const QString tardySlip = getTardySlipDesignText();
     assignObject(*stored);
     if (designLoaded && !stored->isDesignLoaded()) {
         m_designText = design;
-        m_tardySlipText = tardySlip;
+        setTardySlipDesignText(tardySlip);
         m_designLoaded = true;
     }
     return true;

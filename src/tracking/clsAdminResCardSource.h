@@ -3,21 +3,69 @@
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
 #include "app/clsAdminResVisibility.h"
+#include "platform/Picture.h"
+#include "tracking/clsOptionsPGTrack.h"
+#include "tracking/clsPGKeyFields.h"
 #include "util/infPersistentObject.h"
 
 #include <QDateTime>
+#include <QMap>
+#include <QStringList>
 
-// A cardholder group (card source): one row of resCardSource. The least the company database
-// needs until the card-source subsystem gives the group its settings: its name, visibility, the
-// settings text it was read with (kept and written back) and the tagged text of its design and
-// tardy-slip design.
+// Outside access-control systems a group's badges can be activated in; none is -1.
+enum AccessControlType : int { actNone = -1 };
+
+// A cardholder group (card source): one record database with its key fields, tracking options
+// and settings, stored as one row of resCardSource. The design and tardy-slip design are kept as
+// the stored tagged text of their documents. Import, host-lookup, watch-list and duplicate-record
+// settings are kept as the blocks they were read with until their own classes hold them.
+class clsWDOSession;
+
 class clsAdminResCardSource : public infPersistentObject, public infTable, public IQuendelServerObject
 {
 public:
+    clsAdminResCardSource();
     int getID() const { return m_id; }
     void setID(int id) { m_id = id; }
     QString getName() const { return m_name; }
     void setName(const QString& name) { m_name = name; }
+    QString getDescription() const { return m_description; }
+    void setDescription(const QString& text) { m_description = text; }
+    // The group keeps the caller's picture itself.
+    PicturePtr getImage() const { return m_image; }
+    void setImage(PicturePtr picture) { m_image = std::move(picture); }
+    bool getIsBuiltIn() const { return m_isBuiltIn; }
+    void setIsBuiltIn(bool on) { m_isBuiltIn = on; }
+    bool getIncludeBadgeDesign() const { return m_includeBadgeDesign; }
+    void setIncludeBadgeDesign(bool on) { m_includeBadgeDesign = on; }
+    int getWorkstationPrinterSelection() const { return m_printerSelection; }
+    void setWorkstationPrinterSelection(int selection) { m_printerSelection = selection; }
+    bool getLimitKioskFields() const { return m_limitKioskFields; }
+    void setLimitKioskFields(bool on) { m_limitKioskFields = on; }
+    QStringList getKioskFields() const { return m_kioskFields; }
+    void setKioskFields(const QStringList& fields) { m_kioskFields = fields; }
+    int getAccessControlType() const { return m_accessControlType; }
+    void setAccessControlType(int type) { m_accessControlType = type; }
+    // Connection settings of the access-control add-on; may hold credentials, so they are stored
+    // enciphered.
+    QString getAccessControlSettings() const { return m_accessControlSettings; }
+    void setAccessControlSettings(const QString& text) { m_accessControlSettings = text; }
+
+    // The group's own key fields and tracking options; setting copies (none keeps the key fields,
+    // resets the tracking options).
+    clsPGKeyFields& getKeyFields() { return m_keyFields; }
+    const clsPGKeyFields& getKeyFields() const { return m_keyFields; }
+    void setKeyFields(const clsPGKeyFields* keyFields) { m_keyFields.assignObject(keyFields); }
+    clsOptionsPGTrack& getTrackOptions() { return m_trackOptions; }
+    const clsOptionsPGTrack& getTrackOptions() const { return m_trackOptions; }
+    void setTrackOpions(const clsOptionsPGTrack* options) { m_trackOptions.assignObject(options); }
+    // Whether the host is looked up at registration (kept in the host-lookup settings' block).
+    bool getEnableRegistrationHostLookup() const;
+    void setEnableRegistrationHostLookup(bool on);
+    // Whether the group's auto-select rule claims the identifier.
+    bool doesIDBelongToThisCardSource(const QString& identifier) const;
+    // Removes kiosk fields that are no longer columns, keeping the order of the rest.
+    void synchronizeKioskFields(const QStringList& columns);
     // When the group was last read from or written to its row.
     QDateTime getSaveDate() const { return m_saveDate; }
     void setSaveDate(const QDateTime& when) { m_saveDate = when; }
@@ -28,14 +76,23 @@ public:
     // The design document's tagged text (block "Document"), and whether it was read from the row.
     QString getDesignText() const { return m_designText; }
     void setDesignText(const QString& text);
-    QString getTardySlipDesignText() const { return m_tardySlipText; }
-    void setTardySlipDesignText(const QString& text) { m_tardySlipText = text; }
+    // Kept by the tardy options, stored beside the design in the group's row.
+    QString getTardySlipDesignText() const { return m_trackOptions.getTardyOptions().getTardySlipDesignText(); }
+    void setTardySlipDesignText(const QString& text) { m_trackOptions.getTardyOptions().setTardySlipDesignText(text); }
     bool isDesignLoaded() const { return m_designLoaded; }
+    // A data session over the group's record database, made from the session its design holds;
+    // none when the design is not loaded or names no database. Stands for the design document's
+    // own session until the group holds its design as a document.
+    std::shared_ptr<clsWDOSession> getWDOSession() const;
+
+    // The group a new company database carries: the attendees of the sample database.
+    static std::shared_ptr<clsAdminResCardSource> newSampleCardSource();
 
     // The date a missing or unreadable LastModified reads as.
     static QDateTime minimumDate();
 
-    void assignObject(const clsAdminResCardSource& other) { *this = other; }
+    // Copies every setting; the updating flag stays this group's own.
+    void assignObject(const clsAdminResCardSource& other);
     QString getClassName() const override { return QStringLiteral("clsAdminResCardSource"); }
     QString getSaveTag() const override { return QStringLiteral("CardSource"); }
     QString writeObject() const override;
@@ -57,11 +114,22 @@ public:
 private:
     int m_id = 0;
     QString m_name;
+    QString m_description;
+    PicturePtr m_image;
+    bool m_isBuiltIn = false;
+    bool m_includeBadgeDesign = true;
+    int m_printerSelection = 0;
+    bool m_limitKioskFields = false;
+    QStringList m_kioskFields;
+    int m_accessControlType = actNone;
+    QString m_accessControlSettings;
+    clsPGKeyFields m_keyFields;
+    clsOptionsPGTrack m_trackOptions;
+    // Blocks of settings not yet held as objects, by block name.
+    QMap<QString, QString> m_keptBlocks;
     QDateTime m_saveDate;
     bool m_updatingOnServer = false;
     clsAdminResVisibility m_visibility;
-    QString m_settings;
     QString m_designText;
-    QString m_tardySlipText;
     bool m_designLoaded = false;
 };

@@ -8,22 +8,39 @@
 
 RALLYON_REGISTER_CLASS(clsAdminResLocation);
 
+void clsAdminResLocation::setCalendarOptions(const clsCalendarOptions* options)
+{
+    m_calendarOptions.assignObject(options ? *options : clsCalendarOptions());
+}
+
+void clsAdminResLocation::assignObject(const clsAdminResLocation& other)
+{
+    setID(other.getID());
+    setName(other.getName());
+    setDescription(other.getDescription());
+    setCalendarOptions(&other.getCalendarOptions());
+}
+
 QString clsAdminResLocation::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("ID"), m_locationId)
-                                          + s.writeString(QStringLiteral("Name"), m_name)
-                                          + s.writeString(QStringLiteral("Description"), m_description)
-                                          + s.writeBlock(QStringLiteral("LocationSettings"), m_settings));
+    const QString crlf = QStringLiteral("\r\n");
+    return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("ID"), m_locationId) + crlf
+                                          + s.writeString(QStringLiteral("Name"), m_name) + crlf
+                                          + s.writeString(QStringLiteral("Description"), m_description) + crlf
+                                          + m_calendarOptions.writeObject());
 }
 
 bool clsAdminResLocation::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    m_locationId = s.readInt(text, QStringLiteral("ID"), m_locationId);
-    m_name = s.readString(text, QStringLiteral("Name"), m_name);
-    m_description = s.readString(text, QStringLiteral("Description"), m_description);
-    m_settings = s.readBlock(text, QStringLiteral("LocationSettings"));
+    // The calendar's block is read apart: its keys are not the location's.
+    QString own = text;
+    const QString calendar = s.takeBlock(own, m_calendarOptions.getSaveTag());
+    m_locationId = s.readInt(own, QStringLiteral("ID"), m_locationId);
+    m_name = s.readString(own, QStringLiteral("Name"), QString());
+    m_description = s.readString(own, QStringLiteral("Description"), QString());
+    m_calendarOptions.readObject(s.readBlock(calendar, m_calendarOptions.getSaveTag()));
     return true;
 }
 
@@ -52,7 +69,9 @@ bool clsAdminResLocation::loadFromRS(clsWDORecordset* recordset, bool)
         m_name = modTableRow::readText(*recordset, QStringLiteral("Name"));
         m_description = modTableRow::readText(*recordset, QStringLiteral("Description"));
     } else {
-        readObject(modCompressedString::decompressBuffer(contents));
+        const QString text = modCompressedString::decompressBuffer(contents);
+        if (!text.isEmpty())
+            readObject(TaggedTextSerializer::instance().readBlock(text, getSaveTag()));
     }
     m_locationId = modTableRow::readInt(*recordset, QStringLiteral("ID"));
     return true;

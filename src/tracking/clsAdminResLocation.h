@@ -2,10 +2,11 @@
 
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
+#include "platform/clsCalendarOptions.h"
 #include "util/infPersistentObject.h"
 
-// A location of the company (a site or entrance where people check in): one row of resLocation.
-// Its calendars come with the locations subsystem; the location keeps what it was read with.
+// A location of the company (a site, a building, a front desk where people check in): one row of
+// resLocation, with the calendar that says which weekdays are its weekend.
 class clsAdminResLocation : public infPersistentObject, public infTable, public IQuendelServerObject
 {
 public:
@@ -21,9 +22,15 @@ public:
     QString getLocationName() const { return m_name; }
     void setLocationName(const QString& name) { m_name = name; }
 
-    void assignObject(const clsAdminResLocation& other) { *this = other; }
+    // The location's own calendar: a caller that changes it changes the location. Setting copies;
+    // handed none, the calendar goes back to its defaults.
+    clsCalendarOptions& getCalendarOptions() { return m_calendarOptions; }
+    const clsCalendarOptions& getCalendarOptions() const { return m_calendarOptions; }
+    void setCalendarOptions(const clsCalendarOptions* options);
+
+    void assignObject(const clsAdminResLocation& other);
     QString getClassName() const override { return QStringLiteral("clsAdminResLocation"); }
-    QString getSaveTag() const override { return QStringLiteral("AdminResLocation"); }
+    QString getSaveTag() const override { return QStringLiteral("VALocation"); }
     QString writeObject() const override;
     bool readObject(const QString& text) override;
     bool assignObject(const infPersistentObject& other) override;
@@ -43,5 +50,5 @@ private:
     int m_locationId = 0;
     QString m_name;
     QString m_description;
-    QString m_settings;
+    clsCalendarOptions m_calendarOptions;
 };

@@ -25,6 +25,8 @@ public:
     int getFileType() const { return m_fileType; }
     void setCompressionMethod(int method) { m_compressionMethod = method; }
     int getCompressionMethod() const { return m_compressionMethod; }
+    // The JPEG quality for a JPEG file; 0 for other file types.
+    int getVerifiedCompressionMethod() const { return m_fileType == ipfJPEG ? m_compressionMethod : 0; }
     void setStoredPath(const QString& path) { m_storedPath = path; }
     QString getStoredPath() const { return m_storedPath; }
 

@@ -142,7 +142,7 @@ QString getHelpFilePath()
 
 QString getSampleCompanyFileName() { return QStringLiteral("Sample Company") + getDatabaseFileExtension(cdtCompanyFile); }
 QString getSampleCompanyFilePath() { return join(getSampleCompaniesFolder(), getSampleCompanyFileName()); }
-QString getSampleDatabaseFileName() { return QStringLiteral("Sample Database.mdb"); }
+QString getSampleDatabaseFileName() { return QStringLiteral("Sample Database.db"); }
 QString getSampleDatabaseFilePath() { return join(getSampleDatabasesFolder(), getSampleDatabaseFileName()); }
 
 QString getGettingStartedGuideFilePath()

@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(getHelpFilePath(), share + "/Support Files/English/RallyonHelp.chm");
         QCOMPARE(getSampleCompanyFileName(), QStringLiteral("Sample Company.wva"));
         QCOMPARE(getSampleCompanyFilePath(), share + "/Sample Companies/Sample Company.wva");
-        QCOMPARE(getSampleDatabaseFilePath(), share + "/Sample Databases/Sample Database.mdb");
+        QCOMPARE(getSampleDatabaseFilePath(), share + "/Sample Databases/Sample Database.db");
         QCOMPARE(getBuiltInServerName(), QStringLiteral("(local)\\QUENDEL"));
         for (const QString& path : {getProgramFolder(), getApplicationDataFolder(), getSampleDesignsFolder()})
             QVERIFY2(!path.endsWith('/'), qPrintable(path));

@@ -1,0 +1,77 @@
+#include "data/schema/clsWDOXColumnList.h"
+#include "data/session/clsWDOSession.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/modFieldMapping.h"
+#include "util/clsTokenValuePairList.h"
+
+#include <QtTest>
+
+// Fields mapped onto columns by exact name, normalised name and synonym.
+class tst_FieldMapping : public QObject
+{
+    Q_OBJECT
+private slots:
+    void byName_data();
+    void byName();
+    void keyFieldsOfTheSampleGroup();
+};
+
+void tst_FieldMapping::byName_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QString>("mapped");
+    QTest::newRow("exact, any case") << "EMAIL" << QStringList{"Phone", "Email"} << "Email";
+    QTest::newRow("normalised before synonyms") << "Cardholder ID" << QStringList{"EmployeeID", "cardholder-id"} << "cardholder-id";
+    QTest::newRow("synonym") << "Cardholder ID" << QStringList{"Emp_ID", "EmployeeID"} << "EmployeeID";
+    QTest::newRow("synonym with a blank") << "Information Field 1" << QStringList{"Given Name"} << "Given Name";
+    QTest::newRow("first matching column wins") << "Photo" << QStringList{"Picture", "Image"} << "Picture";
+    QTest::newRow("nothing matches") << "Report Field 8" << QStringList{"Shoe"} << "";
+}
+
+void tst_FieldMapping::byName()
+{
+    QFETCH(QString, field);
+    QFETCH(QStringList, columns);
+    QFETCH(QString, mapped);
+    clsTokenValuePairList pairs;
+    pairs.addTokenValuePair(field, QString());
+    pairs.addTokenValuePair(QStringLiteral("Kept"), QStringLiteral("Mine"));
+    QVERIFY(modFieldMapping::autoMapFieldsByName(&pairs, columns));
+    QCOMPARE(pairs.getValueAtIndex(1).toString(), mapped);
+    QCOMPARE(pairs.getValueAtIndex(2).toString(), QStringLiteral("Mine"));
+}
+
+void tst_FieldMapping::keyFieldsOfTheSampleGroup()
+{
+    const auto group = clsAdminResCardSource::newSampleCardSource();
+    const auto session = group->getWDOSession();
+    QVERIFY(session && session->synchronizeSession(false));
+    const auto columns = session->getWDOXColumnList();
+    QVERIFY(columns && columns->doesColumnExist(QStringLiteral("FirstName")));
+
+    clsPGKeyFields k;
+    k.setIDField(QStringLiteral("AttendeeID"));
+    k.setReportField(8, QStringLiteral("Gone"));
+    k.setCheckInSignatureField(QStringLiteral("InSig"));
+    QVERIFY(modFieldMapping::autoMapKeyFieldsForNewColumnList(&k, columns.get()));
+    QCOMPARE(k.getIDField(), QStringLiteral("AttendeeID"));
+    QCOMPARE(k.getInfoField1(), QStringLiteral("FirstName"));
+    QCOMPARE(k.getReportField(1), QStringLiteral("FirstName"));
+    QCOMPARE(k.getInfoField2(), QStringLiteral("LastName"));
+    QCOMPARE(k.getReportField(3), QStringLiteral("Company"));
+    QCOMPARE(k.getStartDateField(), QStringLiteral("ArrivalDate"));
+    QCOMPARE(k.getArrivalDetailsField(), QStringLiteral("Status"));
+    QCOMPARE(k.getPhotoField(), QStringLiteral("Photo"));
+    QCOMPARE(k.getLocationField(), QStringLiteral("Location"));
+    QVERIFY(k.getReportField(8).isEmpty());
+    QCOMPARE(k.getCheckInSignatureField(), QStringLiteral("InSig"));
+
+    // No columns: nothing changes.
+    clsWDOXColumnList none;
+    QVERIFY(!modFieldMapping::autoMapKeyFieldsForNewColumnList(&k, &none));
+    QCOMPARE(k.getInfoField1(), QStringLiteral("FirstName"));
+}
+
+QTEST_GUILESS_MAIN(tst_FieldMapping)
+#include "tst_fieldmapping.moc"
