@@ -100,8 +100,12 @@ void clsAdminAccUser::recomputeRoles()
 {
     m_roles.denyAll();
     for (int i = 1; i <= m_groups.getNumberOfItems(); ++i)
-        if (const auto group = m_groups.getItemAs<clsAdminAccFunctionalGroup>(i))
-            m_roles.combineRoles(group->getRoles());
+        if (const auto group = m_groups.getItemAs<clsAdminAccFunctionalGroup>(i)) {
+            if (group->getIsBuiltIn())
+                m_roles.allowAll();
+            else
+                m_roles.combineRoles(group->getRoles());
+        }
     reevaluateCardSourcePermissions();
 }
 
@@ -188,7 +192,7 @@ QString clsAdminAccUser::writeObject() const
                                           + s.writeValue(QStringLiteral("VerificationMethod"), m_verificationMethod)
                                           + s.writeString(QStringLiteral("ExternalAccountName"), m_externalAccountName)
                                           + s.writeBoolean(QStringLiteral("OverrideDefaultLdapSettings"), m_overrideLdap)
-                                          + s.writeBlock(QStringLiteral("LdapSettings"), m_ldapSettings));
+                                          + s.writeBlock(QStringLiteral("LdapSettings"), m_ldapSettings.toText()));
 }
 
 bool clsAdminAccUser::readObject(const QString& text)
@@ -222,7 +226,7 @@ bool clsAdminAccUser::readObject(const QString& text)
     m_verificationMethod = s.readInt(text, QStringLiteral("VerificationMethod"), vmPassword);
     m_externalAccountName = s.readString(text, QStringLiteral("ExternalAccountName"));
     m_overrideLdap = s.readBoolean(text, QStringLiteral("OverrideDefaultLdapSettings"), false);
-    m_ldapSettings = s.readBlock(text, QStringLiteral("LdapSettings"));
+    m_ldapSettings.fromText(s.readBlock(text, QStringLiteral("LdapSettings")));
     return true;
 }
 
