@@ -1,6 +1,7 @@
 #include "platform/TaggedTextSerializer.h"
 #include "workstation/clsOptionsBatchCheckInOut.h"
 #include "workstation/clsWSCommPortSettings.h"
+#include "workstation/clsWSTaskCheckInOut.h"
 
 #include <QSerialPort>
 #include <QtTest>
@@ -29,6 +30,7 @@ private slots:
     void roundTrip();
     void commPortSettings();
     void batchOptions();
+    void checkInOutTasks();
 };
 
 void tst_WSSettings::roundTrip_data()
@@ -49,6 +51,28 @@ void tst_WSSettings::roundTrip_data()
         o->setAllowLoadScansFromDevice(false);
         o->setScanDeviceType(clsOptionsBatchCheckInOut::sdtOpticon2001);
         o->setCOMPort(12);
+        return o;
+    }};
+    QTest::newRow("WSTaskCheckInOut") << Holder {[] { return std::make_unique<clsWSTaskCheckInOut>(); }, [] {
+        auto o = std::make_unique<clsWSTaskCheckInOut>();
+        o->setEnableTaskCheckIn(false);
+        o->setEnableTaskCheckOut(false);
+        o->setEnableOptionAutoCheckOutTime(true);
+        o->setEnableOptionAutoCheckOutTimeValue(QDateTime(QDate(2026, 3, 4), QTime(18, 30)));
+        o->setEnableOptionAutoCheckInOutFromStatus(true);
+        o->setEnableOptionAutoReadBarcode(true);
+        o->setEnableOptionCommPortAutoRead(true);
+        o->getCommPortSettings().setPortNumber(3);
+        o->setEnableOptionPlaySound(false);
+        o->setDoesScannerSendHexData(true);
+        o->setEnableOptionBatchCheckInOut(true);
+        o->getBatchCheckInOutOptions().setCOMPort(5);
+        o->setEnableCheckInTurnstile(true);
+        o->getCheckInTurnstileSettings().setOpeningCommands(QStringLiteral("65,66"));
+        o->getCheckInTurnstileSettings().getSerialPortConfiguration().portNumber = 2;
+        o->setEnableCheckOutTurnstile(true);
+        o->getCheckOutTurnstileSettings().setClosingCommands(QStringLiteral("C"));
+        o->getCheckOutTurnstileSettings().setDelay(4);
         return o;
     }};
 }
@@ -124,6 +148,49 @@ void tst_WSSettings::batchOptions()
     wrapped.readObject(s.writeBlock(QStringLiteral("BatchAttendanceOptions"), stored.writeObject()));
     QCOMPARE(wrapped.writeObject(), stored.writeObject());
     QVERIFY(stored.writeObject().contains(QStringLiteral("<DeviceCOMPort>3</DeviceCOMPort>")));
+}
+
+void tst_WSSettings::checkInOutTasks()
+{
+    clsWSTaskCheckInOut fresh;
+    QVERIFY(fresh.getEnableTaskCheckIn() && fresh.getEnableOptionPlaySound() && !fresh.getEnableOptionBatchCheckInOut());
+    QCOMPARE(fresh.getEnableOptionAutoCheckOutTimeValue().time(), QTime(23, 59, 59));
+
+    // A block older than batch check-in/out has it on, unless check-in/out goes by status.
+    clsWSTaskCheckInOut older;
+    older.readObject(item("EnableOptionAutoCheckInOutFromStatus", QStringLiteral("False")));
+    QVERIFY(older.getEnableOptionBatchCheckInOut());
+    older.readObject(item("EnableOptionAutoCheckInOutFromStatus", QStringLiteral("True")));
+    QVERIFY(!older.getEnableOptionBatchCheckInOut());
+    QVERIFY(older.getEnableTaskCheckIn() && older.getEnableOptionPlaySound());
+
+    clsWSTaskCheckInOut tasks;
+    tasks.setEnableTaskCheckIn(false);
+    tasks.setEnableTaskCheckOut(false);
+    QVERIFY(!tasks.isAnyCheckInOutTaskEnabled());
+    tasks.setEnableOptionAutoCheckInOutFromStatus(true);
+    QVERIFY(tasks.isAnyCheckInOutTaskEnabled());
+
+    // A turnstile needs a port and opening commands; the closing ones and the delay may be empty.
+    QVERIFY(!tasks.areTurnstileSettingsConfigured(true));
+    tasks.getCheckInTurnstileSettings().setOpeningCommands(QStringLiteral("   "));
+    QVERIFY(!tasks.areTurnstileSettingsConfigured(true));
+    tasks.getCheckInTurnstileSettings().setOpeningCommands(QStringLiteral("65,66"));
+    QVERIFY(tasks.areTurnstileSettingsConfigured(true));
+    QVERIFY(!tasks.areTurnstileSettingsConfigured(false));
+    tasks.getCheckInTurnstileSettings().getSerialPortConfiguration().portNumber = 0;
+    QVERIFY(!tasks.areTurnstileSettingsConfigured(true));
+
+    // A copy shares nothing with its source.
+    clsWSTaskCheckInOut copy;
+    copy.assignObject(&tasks);
+    tasks.getBatchCheckInOutOptions().setCOMPort(9);
+    tasks.getCheckInTurnstileSettings().setDelay(7);
+    QCOMPARE(copy.getBatchCheckInOutOptions().getCOMPort(), 0);
+    QCOMPARE(copy.getCheckInTurnstileSettings().getDelay(), 0);
+    QVERIFY(tasks.writeObject().contains(QStringLiteral("<DeviceCOMPort>9</DeviceCOMPort>")));
+    copy.assignObject(nullptr);
+    QCOMPARE(copy.writeObject(), fresh.writeObject());
 }
 
 QTEST_GUILESS_MAIN(tst_WSSettings)
