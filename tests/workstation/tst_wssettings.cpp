@@ -2,6 +2,8 @@
 #include "workstation/clsOptionsBatchCheckInOut.h"
 #include "workstation/clsWSCommPortSettings.h"
 #include "workstation/clsWSTaskCheckInOut.h"
+#include "workstation/clsWSTaskLookup.h"
+#include "workstation/clsWSTaskRegistration.h"
 
 #include <QSerialPort>
 #include <QtTest>
@@ -31,6 +33,7 @@ private slots:
     void commPortSettings();
     void batchOptions();
     void checkInOutTasks();
+    void registrationAndLookup();
 };
 
 void tst_WSSettings::roundTrip_data()
@@ -73,6 +76,45 @@ void tst_WSSettings::roundTrip_data()
         o->setEnableCheckOutTurnstile(true);
         o->getCheckOutTurnstileSettings().setClosingCommands(QStringLiteral("C"));
         o->getCheckOutTurnstileSettings().setDelay(4);
+        return o;
+    }};
+    QTest::newRow("WSTaskRegistration") << Holder {[] { return std::make_unique<clsWSTaskRegistration>(); }, [] {
+        auto o = std::make_unique<clsWSTaskRegistration>();
+        o->setEnableStepRegistration(false);
+        o->setEnableOptionSkipHostLookup(true);
+        o->setEnableStepCardScan(false);
+        o->setEnableOptionSkipDocumentScan(false);
+        o->setEnableStepPhotoCapture(false);
+        o->setEnableOptionSkipPhotoCapture(false);
+        o->setEnableOptionBrowseForPhotoFile(false);
+        o->setOptionActionAfterPhotoCapture(2);
+        o->setEnableStepSignatureCapture(false);
+        o->setEnableOptionSkipSignatureCapture(false);
+        o->setEnableOptionModifySignature(true);
+        o->setEnableStepFingerprintCapture(false);
+        o->setEnableOptionSkipFingerprintCapture(false);
+        o->setEnableOptionModifyFingerprint(true);
+        o->getFaceDetectSettings().setEnabled(false);
+        o->getFaceDetectSettings().setAccuracy(2);
+        o->getSignatureAttributes().setBrightness(12);
+        return o;
+    }};
+    QTest::newRow("WSTaskLookup") << Holder {[] { return std::make_unique<clsWSTaskLookup>(); }, [] {
+        auto o = std::make_unique<clsWSTaskLookup>();
+        o->setEnableTaskRecordLookup(false);
+        o->setEnableTaskTodaysList(false);
+        o->SetEnableGlobalSearch(true);
+        o->SetGlobalSearchExactMatch(true);
+        o->GetGlobalSearchCards().setCardSourceOption(clsAdminLogChoiceCardSource::csoChosenList);
+        o->GetGlobalSearchCards().addCardSourceToSelection(4);
+        return o;
+    }};
+    QTest::newRow("WSTaskReports") << Holder {[] { return std::make_unique<clsWSTaskReports>(); }, [] {
+        auto o = std::make_unique<clsWSTaskReports>();
+        o->setEnableTaskLogs(false);
+        o->setEnableTaskQuery(false);
+        o->setEnableTaskEvacuationReport(false);
+        o->setEnableOptionEvacLast24Hours(false);
         return o;
     }};
 }
@@ -191,6 +233,47 @@ void tst_WSSettings::checkInOutTasks()
     QVERIFY(tasks.writeObject().contains(QStringLiteral("<DeviceCOMPort>9</DeviceCOMPort>")));
     copy.assignObject(nullptr);
     QCOMPARE(copy.writeObject(), fresh.writeObject());
+}
+
+void tst_WSSettings::registrationAndLookup()
+{
+    // An older block with the registration switch only: every other setting takes its default.
+    clsWSTaskRegistration registration;
+    registration.setEnableOptionSkipHostLookup(true);
+    registration.setEnableStepCardScan(false);
+    registration.setOptionActionAfterPhotoCapture(0);
+    registration.readObject(item("EnableStepRegistration", QStringLiteral("True")));
+    QCOMPARE(registration.writeObject(), clsWSTaskRegistration().writeObject());
+    registration.setEnableStepRegistration(false);
+    QVERIFY(!registration.isAnyRegistrationStepEnabled());
+
+    // Resetting one set of attributes leaves the others.
+    registration.getSignatureAttributes().setBrightness(9);
+    registration.getPhotoAttributes().setBrightness(9);
+    registration.setPhotoAttributes(nullptr);
+    QCOMPARE(registration.getPhotoAttributes().writeObject(), clsImageAttributes().writeObject());
+    QVERIFY(registration.getSignatureAttributes().writeObject() != clsImageAttributes().writeObject());
+    // A copy shares no attributes with its source.
+    clsWSTaskRegistration copy(registration);
+    registration.getSignatureAttributes().setBrightness(1);
+    QVERIFY(copy.getSignatureAttributes().writeObject() != registration.getSignatureAttributes().writeObject());
+
+    // A lookup block older than exact matching reads it as on; one without cards keeps them.
+    clsWSTaskLookup lookup;
+    lookup.GetGlobalSearchCards().setCardSourceOption(clsAdminLogChoiceCardSource::csoChosenList);
+    lookup.readObject(item("EnableGlobalSearch", QStringLiteral("True")));
+    QVERIFY(lookup.GetGlobalSearchExactMatch() && lookup.GetEnableGlobalSearch());
+    QCOMPARE(lookup.GetGlobalSearchCards().getCardSourceOption(), int(clsAdminLogChoiceCardSource::csoChosenList));
+    lookup.setEnableTaskRecordLookup(false);
+    lookup.setEnableTaskTodaysList(false);
+    QVERIFY(!lookup.getIsAnyLookupTaskEnabled());
+    lookup.SetGlobalSearchCards(nullptr);
+    QCOMPARE(lookup.GetGlobalSearchCards().writeObject(), clsAdminLogChoiceCardSource().writeObject());
+
+    clsWSTaskReports reports;
+    reports.setEnableTaskLogs(false);
+    reports.setEnableTaskEvacuationReport(false);
+    QVERIFY(!reports.isAnyLogOrReportEnabled());
 }
 
 QTEST_GUILESS_MAIN(tst_WSSettings)
