@@ -1,6 +1,8 @@
 #include "platform/TaggedTextSerializer.h"
 #include "workstation/clsOptionsBatchCheckInOut.h"
+#include "workstation/clsWSAppearance.h"
 #include "workstation/clsWSCommPortSettings.h"
+#include "workstation/clsWSTaskAttendance.h"
 #include "workstation/clsWSTaskCheckInOut.h"
 #include "workstation/clsWSTaskLookup.h"
 #include "workstation/clsWSTaskRegistration.h"
@@ -115,6 +117,29 @@ void tst_WSSettings::roundTrip_data()
         o->setEnableTaskQuery(false);
         o->setEnableTaskEvacuationReport(false);
         o->setEnableOptionEvacLast24Hours(false);
+        return o;
+    }};
+    QTest::newRow("WSAppearance") << Holder {[] { return std::make_unique<clsWSAppearance>(); }, [] {
+        auto o = std::make_unique<clsWSAppearance>();
+        o->setBackgroundImagePosition(12); // outside the codes: kept as it is
+        o->setBackgroundColor(0x336699);
+        o->setApplyBackgroundToAllScreens(false);
+        o->setAllowOnScreenKeyboard(true);
+        o->setAllowHideOnscreenKeyboard(false);
+        return o;
+    }};
+    QTest::newRow("AttendanceTaskSettings") << Holder {[] { return std::make_unique<clsWSTaskAttendance>(); }, [] {
+        auto o = std::make_unique<clsWSTaskAttendance>();
+        o->setEnableTaskMarkTardy(false);
+        o->setEnableOptionExcusedTardy(false);
+        o->setEnableStepShowRecord(false);
+        o->setEnableOptionBatchAttendance(false);
+        o->getBatchAttendanceOptions().setCOMPort(6);
+        o->setEnableOptionMarkAbsent(false);
+        o->setEnableOptionAutoMarkAbsent(true);
+        o->setOptionMarkAbsentTime(QDateTime(QDate(2025, 1, 2), QTime(10, 15)));
+        o->getAbsentCardSourceChoice().setCardSourceOption(clsAdminLogChoiceCardSource::csoChosenList);
+        o->getAbsentCardSourceChoice().addCardSourceToSelection(8);
         return o;
     }};
 }
@@ -269,6 +294,26 @@ void tst_WSSettings::registrationAndLookup()
     QVERIFY(!lookup.getIsAnyLookupTaskEnabled());
     lookup.SetGlobalSearchCards(nullptr);
     QCOMPARE(lookup.GetGlobalSearchCards().writeObject(), clsAdminLogChoiceCardSource().writeObject());
+
+    clsWSAppearance appearance;
+    appearance.setBackgroundColor(1);
+    appearance.readObject(item("Unrelated", QStringLiteral("1")));
+    QCOMPARE(appearance.writeObject(), clsWSAppearance().writeObject());
+
+    clsWSTaskAttendance attendance;
+    QCOMPARE(attendance.getOptionMarkAbsentTime().time(), QTime(0, 0));
+    attendance.setEnableTaskMarkTardy(false);
+    attendance.setEnableOptionMarkAbsent(false);
+    QVERIFY(!attendance.getIsAnyAttendanceTaskEnabled());
+    // The batch options sit inside a block of their own here.
+    attendance.getBatchAttendanceOptions().setCOMPort(2);
+    QVERIFY(TaggedTextSerializer::instance()
+                .readBlock(attendance.writeObject(), QStringLiteral("BatchAttendanceOptions"))
+                .contains(QStringLiteral("BatchCheckInOutOptions")));
+    clsWSTaskAttendance attendanceCopy;
+    attendanceCopy.assignObject(&attendance);
+    attendance.getBatchAttendanceOptions().setCOMPort(3);
+    QCOMPARE(attendanceCopy.getBatchAttendanceOptions().getCOMPort(), 2);
 
     clsWSTaskReports reports;
     reports.setEnableTaskLogs(false);
