@@ -72,6 +72,11 @@ public:
     // Nobody logged in: ID 0, no names, no groups and so no roles.
     void setLoggedOut();
 
+    // Stored only with a password when a password is the only way in.
+    bool isStorable() const;
+    // Nobody deletes their own account, nor the last one that may set the company up.
+    bool isDeletable() const;
+
     void assignObject(const clsAdminAccUser& other);
     QString getClassName() const override { return QStringLiteral("clsAdminAccUser"); }
     QString getSaveTag() const override { return QStringLiteral("User"); }

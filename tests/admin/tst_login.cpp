@@ -30,6 +30,7 @@ private slots:
     void loginMethods_data();
     void loginMethods();
     void automaticLoginOnlyForTheLinkedAccount();
+    void accountsThatMustStay();
 
 private:
     bool setUp(CompanyFixture& f);
@@ -184,6 +185,37 @@ void tst_Login::automaticLoginOnlyForTheLinkedAccount()
     QVERIFY(dialog.GetExitStatus());
     QCOMPARE(modApp::getCurrentUser()->getUsername(), QStringLiteral("Jane"));
     QCOMPARE(modApp::getClientDBIApp()->readLastUserID(), lastUser);
+}
+
+void tst_Login::accountsThatMustStay()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QVERIFY(setUp(f));
+    auto dbi = modApp::getDBIAcc();
+    auto admin = dbi->getUserFromName(QStringLiteral("Administrator"), true);
+    auto clerk = dbi->getUserFromName(QStringLiteral("Clerk"), true);
+    modApp::setCurrentUser(admin);
+    // Nobody deletes their own account.
+    QVERIFY(!admin->DeleteFromServer());
+    // The only account that may set the company up stays, whoever asks.
+    modApp::setCurrentUser(clerk);
+    QVERIFY(!admin->DeleteFromServer());
+    QVERIFY(dbi->getUserFromName(QStringLiteral("Administrator"), false));
+    modApp::setCurrentUser(admin);
+    QVERIFY(clerk->DeleteFromServer());
+    QVERIFY(!dbi->getUserFromName(QStringLiteral("Clerk"), false));
+
+    // An account that only a password opens is not stored without one.
+    clsAdminAccUser empty;
+    empty.setUsername(QStringLiteral("Empty"));
+    empty.setIsBuiltIn(false);
+    empty.setFunctionalGroupList(nullptr);
+    QVERIFY(!empty.AddToServer());
+    empty.setVerificationMethod(vmActiveDirectory);
+    empty.setExternalAccountName(QStringLiteral("jdoe"));
+    QVERIFY(empty.AddToServer());
+    empty.setVerificationMethod(vmPassword);
+    QVERIFY(!empty.UpdateOnServer());
 }
 
 QTEST_MAIN(tst_Login)
