@@ -3,6 +3,7 @@
 #include "common/TestEnvironment.h"
 #include "company/clsAdminDBIPrd.h"
 #include "platform/TaggedTextSerializer.h"
+#include "workstation/clsWorkstation.h"
 #include "workstation/clsWorkstationProfile.h"
 
 #include <QtTest>
@@ -56,6 +57,7 @@ private slots:
     void savedOnOneWorkstationLoadsOnAnother_data() { addEngineRows(); }
     void savedOnOneWorkstationLoadsOnAnother();
     void singleTask();
+    void workstationOptions();
 };
 
 void tst_Profile::textRoundTrip()
@@ -160,6 +162,44 @@ void tst_Profile::singleTask()
     }
     for (int t : {-1, 2, 7})
         QVERIFY(!p.areSettingsSuitableForSingleTask(t));
+}
+
+void tst_Profile::workstationOptions()
+{
+    clsWorkstation options;
+    options.setLocationID(3);
+    options.setCurrentCardsourceID(9);
+    options.setUndoRedoLevel(0);
+    QCOMPARE(options.getUndoRedoLevel(), 1);
+    options.setUndoRedoLevel(26);
+    QCOMPARE(options.getUndoRedoLevel(), 25);
+    options.setSaveAsDPI(300);
+    options.setDefaultAcquisitionDevice(QStringLiteral("Cam 1"));
+    options.setDisplayUnits(2);
+    options.getDefaultImageAttributes().setBrightness(4);
+    change(options.getWorkstationProfile());
+    QVERIFY(options.saveNewRecipient(QStringLiteral("a@example.test")));
+    QVERIFY(options.saveNewRecipient(QStringLiteral("b@example.test")));
+    QVERIFY(!options.saveNewRecipient(QStringLiteral("a@example.test")));
+    QCOMPARE(options.getSavedRecipients(), (QStringList {"b@example.test", "a@example.test"}));
+
+    clsWorkstation read;
+    read.readObject(options.writeObject());
+    QCOMPARE(read.writeObject(), options.writeObject());
+    QVERIFY(options.writeObject().contains(QStringLiteral("DefaultAcquistionDevice")));
+
+    // An older layout: the profile's keys stand in the workstation block itself.
+    const auto& s = TaggedTextSerializer::instance();
+    clsWorkstation older;
+    older.readObject(s.writeBlock(QStringLiteral("Workstation"), s.writeValue(QStringLiteral("LocationID"), 5)
+                                                                     + s.writeString(QStringLiteral("Name"), QStringLiteral("Old desk"))));
+    QCOMPARE(older.getLocationID(), 5);
+    QCOMPARE(older.getWorkstationProfile().getName(), QStringLiteral("Old desk"));
+    QCOMPARE(older.getUndoRedoLevel(), 10);
+
+    QVERIFY(!options.areSettingsSuitableForSingleTask(-1));
+    options.adjustSettingsForSingleTask(P::tcMarkTardy);
+    QCOMPARE(options.getEnabledTask(false), int(P::tcMarkTardy));
 }
 
 QTEST_GUILESS_MAIN(tst_Profile)
