@@ -15,7 +15,6 @@ RALLYON_REGISTER_CLASS(clsWorkstationProfile);
 namespace {
 constexpr int kFenwardeProductCode = 19;
 const QString kAvailableCardSources = QStringLiteral("AvailableCardSources");
-const QString kDevices = QStringLiteral("WorkstationDevices");
 
 bool isFenwardeProduct()
 {
@@ -68,7 +67,7 @@ void clsWorkstationProfile::assignObject(const clsWorkstationProfile* other)
     m_syncEnabled = from.m_syncEnabled;
     m_syncPeriod = from.m_syncPeriod;
     m_promptBeforeSync = from.m_promptBeforeSync;
-    m_devicesBlock = from.m_devicesBlock;
+    setDeviceOptions(&from.m_devices);
     setTaskRegistration(&from.m_registration);
     setTaskRecordLookup(&from.m_lookup);
     setTaskCheckInOut(&from.m_checkInOut);
@@ -105,7 +104,7 @@ QString clsWorkstationProfile::writeObject() const
     c += s.writeValue(QStringLiteral("SyncTimePeriod"), m_syncPeriod);
     c += s.writeBoolean(QStringLiteral("PromptBeforeSync"), m_promptBeforeSync);
     c += s.writeBlock(kAvailableCardSources, m_cardSources.writeObject());
-    c += s.writeBlock(kDevices, m_devicesBlock);
+    c += m_devices.writeObject();
     c += m_registration.writeObject() + m_lookup.writeObject() + m_checkInOut.writeObject() + m_reports.writeObject()
        + m_attendance.writeObject() + m_kiosk.writeObject() + m_visibility.writeObject() + m_appearance.writeObject();
     return s.writeBlock(getSaveTag(), c);
@@ -120,9 +119,7 @@ bool clsWorkstationProfile::readObject(const QString& text)
     QString own = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
     const QString cards = s.hasTag(own, kAvailableCardSources) ? s.takeBlock(own, kAvailableCardSources)
                                                                : s.takeBlock(own, m_cardSources.getSaveTag());
-    const bool hasDevices = s.hasTag(own, kDevices);
-    const QString devices = s.readBlock(own, kDevices);
-    s.takeBlock(own, kDevices);
+    const QString devices = s.takeBlock(own, m_devices.getSaveTag());
     const QString registration = s.takeBlock(own, m_registration.getSaveTag());
     const QString lookup = s.takeBlock(own, m_lookup.getSaveTag());
     const QString checkInOut = s.takeBlock(own, m_checkInOut.getSaveTag());
@@ -146,8 +143,7 @@ bool clsWorkstationProfile::readObject(const QString& text)
     m_promptBeforeSync = s.readBoolean(own, QStringLiteral("PromptBeforeSync"), true);
     if (!cards.trimmed().isEmpty())
         m_cardSources.readObject(cards);
-    if (hasDevices)
-        m_devicesBlock = devices;
+    m_devices.readObject(devices);
     m_registration.readObject(registration);
     m_lookup.readObject(lookup);
     m_checkInOut.readObject(checkInOut);

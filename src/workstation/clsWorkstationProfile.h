@@ -11,11 +11,11 @@
 #include "workstation/clsWSTaskCheckInOut.h"
 #include "workstation/clsWSTaskLookup.h"
 #include "workstation/clsWSTaskRegistration.h"
+#include "workstation/clsWorkstationDevices.h"
 
 // A workstation profile: the tasks a workstation offers and starts with, its card sources, the
 // check that its card-source list is current, and the settings of each task, kiosk mode,
-// visibility and appearance. Shared as one row of prdWorkstationProfiles. The device settings are
-// kept as the block they were read from until the devices are modelled.
+// visibility and appearance, and its devices. Shared as one row of prdWorkstationProfiles.
 class clsWorkstationProfile : public infPersistentObject, public infTable, public IQuendelServerObject
 {
 public:
@@ -58,6 +58,8 @@ public:
     bool getPromptBeforeSync() const { return m_promptBeforeSync; }
     void setPromptBeforeSync(bool value) { m_promptBeforeSync = value; }
 
+    void setDeviceOptions(const clsWorkstationDevices* o) { m_devices.assignObject(o); }
+    clsWorkstationDevices& getDeviceOptions() { return m_devices; }
     void setTaskRegistration(const clsWSTaskRegistration* o) { m_registration.assignObject(o); }
     clsWSTaskRegistration& getTaskRegistration() { return m_registration; }
     void setTaskRecordLookup(const clsWSTaskLookup* o) { m_lookup.assignObject(o); }
@@ -116,7 +118,7 @@ private:
     bool m_syncEnabled = true;
     int m_syncPeriod = 5;
     bool m_promptBeforeSync = true;
-    QString m_devicesBlock;
+    clsWorkstationDevices m_devices;
     clsWSTaskRegistration m_registration;
     clsWSTaskLookup m_lookup;
     clsWSTaskCheckInOut m_checkInOut;

@@ -34,6 +34,8 @@ void change(P& p)
     p.getTaskAttendance().setEnableOptionAutoMarkAbsent(true);
     p.getKioskSettings().setEnableKioskMode(true);
     p.getAppearanceSettings().setBackgroundColor(0x102030);
+    p.getDeviceOptions().setCameraDeviceName(QStringLiteral("Cam 1"));
+    p.getDeviceOptions().setScannerType(clsWorkstationDevices::stGenericSerial);
 }
 
 // Every task flag off.
@@ -79,10 +81,20 @@ void tst_Profile::textRoundTrip()
     older.readObject(s.writeBlock(QStringLiteral("WorkstationProfile"), s.writeString(QStringLiteral("Name"), QStringLiteral("Old"))
                                                                              + cards.writeObject()));
     QCOMPARE(older.getName(), QStringLiteral("Old"));
-    // Device settings travel on as they were stored.
+    // Devices: a stored caption reads as its choice, stored again as a code; the device blocks
+    // not modelled yet travel on as they were.
     P withDevices;
-    withDevices.readObject(s.writeBlock(QStringLiteral("WorkstationDevices"), s.writeString(QStringLiteral("CameraDeviceName"), QStringLiteral("Cam 2"))));
-    QVERIFY(withDevices.writeObject().contains(s.writeString(QStringLiteral("CameraDeviceName"), QStringLiteral("Cam 2"))));
+    const QString printer = s.writeBlock(QStringLiteral("Printer1Settings"), s.writeString(QStringLiteral("PrinterName"), QStringLiteral("Badge")));
+    withDevices.readObject(s.writeBlock(QStringLiteral("WorkstationDevices"),
+                                        s.writeString(QStringLiteral("CameraDeviceName"), QStringLiteral("Ask User"))
+                                            + s.writeString(QStringLiteral("SignaturePadDeviceName"), QStringLiteral("Pad 2"))
+                                            + printer));
+    QCOMPARE(withDevices.getDeviceOptions().getCameraDeviceName(), clsWorkstationDevices::kAskUser);
+    QCOMPARE(clsWorkstationDevices::shownName(withDevices.getDeviceOptions().getCameraDeviceName()), QStringLiteral("Ask User"));
+    QCOMPARE(withDevices.getDeviceOptions().getSignaturePadDeviceName(), QStringLiteral("Pad 2"));
+    QCOMPARE(withDevices.getDeviceOptions().getFingerprintReaderDeviceName(), clsWorkstationDevices::kAutoDetect);
+    QVERIFY(withDevices.writeObject().contains(printer));
+    QVERIFY(!withDevices.writeObject().contains(QStringLiteral("Ask User")));
     QCOMPARE(older.getAvailableCardSources().getCardSourceList(), QStringList {QStringLiteral("4")});
     QCOMPARE(older.getTimeOut(), 15000);
     QVERIFY(older.getEnableTaskRecords() && older.getSyncEnabled());
