@@ -68,8 +68,13 @@ bool clsAdminAccFunctionalGroup::readObject(const QString& text)
     m_name = s.readString(text, QStringLiteral("GroupName"));
     m_description = s.readString(text, QStringLiteral("Description"));
     m_isBuiltIn = s.readBoolean(text, QStringLiteral("IsBuiltIn"), false);
-    m_roles.readObject(s.readBlock(text, m_roles.getSaveTag()));
+    const bool rolesRead = m_roles.readObject(s.readBlock(text, m_roles.getSaveTag()));
     m_permissions.readObject(s.readBlock(text, m_permissions.getSaveTag()));
+    // The built-in administrators keep every right, whatever was stored for them.
+    if (m_isBuiltIn)
+        m_roles.allowAll();
+    else if (!rolesRead)
+        reportUnreadableRoles(QStringLiteral("clsAdminAccFunctionalGroup.readObject"));
     return true;
 }
 
@@ -83,11 +88,28 @@ bool clsAdminAccFunctionalGroup::loadFromRS(clsWDORecordset* recordset, bool rea
 {
     if (!modTableRow::isOnRow(recordset))
         return false;
-    if (readBinaryColumns)
-        modCompressedString::readObjectFromCompressedBuffer(*this, modTableRow::readBytes(*recordset, QStringLiteral("Content")));
+    m_id = modTableRow::readInt(*recordset, QStringLiteral("ID"));
+    m_name = modTableRow::readText(*recordset, QStringLiteral("Name"));
+    if (readBinaryColumns) {
+        const QString text = modCompressedString::decompressBuffer(modTableRow::readBytes(*recordset, QStringLiteral("Content")));
+        if (text.isEmpty()) {
+            // A group whose content is lost grants nothing rather than everything.
+            if (!m_isBuiltIn)
+                reportUnreadableRoles(QStringLiteral("clsAdminAccFunctionalGroup.infTable_loadFromRS"));
+        } else {
+            readObject(text);
+        }
+    }
     m_id = modTableRow::readInt(*recordset, QStringLiteral("ID"));
     m_name = modTableRow::readText(*recordset, QStringLiteral("Name"));
     return true;
+}
+
+void clsAdminAccFunctionalGroup::reportUnreadableRoles(const QString& procedureName)
+{
+    m_roles.denyAll();
+    modCLShare::reportError(procedureName, kErrUnreadableRoles,
+                            QStringLiteral("The roles of the functional group \"%1\" cannot be read; it grants nothing.").arg(m_name));
 }
 
 bool clsAdminAccFunctionalGroup::AddToServer()

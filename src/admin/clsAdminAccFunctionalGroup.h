@@ -46,7 +46,12 @@ public:
     bool GetLatestCopyFromServer() override;
     bool ExistsOnServer() override;
 
+    // Reported when a stored group's roles cannot be read.
+    static constexpr int kErrUnreadableRoles = 1002;
+
 private:
+    void reportUnreadableRoles(const QString& procedureName);
+
     int m_id = 0;
     QString m_name;
     QString m_description;

@@ -2,6 +2,7 @@
 
 #include "document/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
+#include "text/modL10.h"
 
 RALLYON_REGISTER_CLASS(clsAdminAccRoles);
 
@@ -10,7 +11,27 @@ namespace {
 const char* const kKeys[clsAdminAccRoles::roleCount] = {
     "AllowAdd", "AllowModify", "AllowDelete", "AllowDesign", "AllowPrint", "AllowViewAllLogs",
     "AllowDefineLogDefintions", "AllowAttendanceModification", "AllowCompanySetup", "AllowConfigureLocalSettings"};
+const char* const kCaptions[clsAdminAccRoles::roleCount] = {
+    "add records", "modify records", "delete records", "design", "print", "view reports", "manage logs",
+    "manage time and attendance data", "setup company", "configure local settings"};
 } // namespace
+
+bool clsAdminAccRoles::isAnyAllowed() const
+{
+    for (bool flag : m_flags)
+        if (flag)
+            return true;
+    return false;
+}
+
+QString clsAdminAccRoles::getSummary() const
+{
+    QStringList captions;
+    for (int i = 0; i < roleCount; ++i)
+        if (m_flags[i])
+            captions << modL10::translate(QLatin1String(kCaptions[i]));
+    return captions.join(QStringLiteral(", "));
+}
 
 void clsAdminAccRoles::combineRoles(const clsAdminAccRoles& other)
 {
@@ -30,9 +51,16 @@ QString clsAdminAccRoles::writeObject() const
 bool clsAdminAccRoles::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    for (int i = 0; i < roleCount; ++i)
-        m_flags[i] = s.readBoolean(text, QLatin1String(kKeys[i]), true);
-    return true;
+    bool anyKey = false;
+    for (int i = 0; i < roleCount; ++i) {
+        bool fallback = false;
+        if (i == roleDefineLogDefinitions || i == roleAttendanceModification)
+            fallback = m_flags[roleViewAllLogs];
+        const QString key = QLatin1String(kKeys[i]);
+        anyKey = anyKey || s.hasTag(text, key);
+        m_flags[i] = s.readBoolean(text, key, fallback);
+    }
+    return anyKey;
 }
 
 bool clsAdminAccRoles::assignObject(const infPersistentObject& other)

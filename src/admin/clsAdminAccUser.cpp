@@ -100,8 +100,12 @@ void clsAdminAccUser::recomputeRoles()
 {
     m_roles.denyAll();
     for (int i = 1; i <= m_groups.getNumberOfItems(); ++i)
-        if (const auto group = m_groups.getItemAs<clsAdminAccFunctionalGroup>(i))
-            m_roles.combineRoles(group->getRoles());
+        if (const auto group = m_groups.getItemAs<clsAdminAccFunctionalGroup>(i)) {
+            if (group->getIsBuiltIn())
+                m_roles.allowAll();
+            else
+                m_roles.combineRoles(group->getRoles());
+        }
     reevaluateCardSourcePermissions();
 }
 
@@ -188,7 +192,7 @@ QString clsAdminAccUser::writeObject() const
                                           + s.writeValue(QStringLiteral("VerificationMethod"), m_verificationMethod)
                                           + s.writeString(QStringLiteral("ExternalAccountName"), m_externalAccountName)
                                           + s.writeBoolean(QStringLiteral("OverrideDefaultLdapSettings"), m_overrideLdap)
-                                          + s.writeBlock(QStringLiteral("LdapSettings"), m_ldapSettings));
+                                          + s.writeBlock(QStringLiteral("LdapSettings"), m_ldapSettings.toText()));
 }
 
 bool clsAdminAccUser::readObject(const QString& text)
@@ -222,7 +226,7 @@ bool clsAdminAccUser::readObject(const QString& text)
     m_verificationMethod = s.readInt(text, QStringLiteral("VerificationMethod"), vmPassword);
     m_externalAccountName = s.readString(text, QStringLiteral("ExternalAccountName"));
     m_overrideLdap = s.readBoolean(text, QStringLiteral("OverrideDefaultLdapSettings"), false);
-    m_ldapSettings = s.readBlock(text, QStringLiteral("LdapSettings"));
+    m_ldapSettings.fromText(s.readBlock(text, QStringLiteral("LdapSettings")));
     return true;
 }
 
@@ -259,10 +263,42 @@ bool clsAdminAccUser::loadFromRS(clsWDORecordset* recordset, bool)
     return true;
 }
 
+bool clsAdminAccUser::isStorable() const
+{
+    // An account that only a password opens needs one.
+    return m_verificationMethod != vmPassword || hasPassword();
+}
+
+bool clsAdminAccUser::isDeletable() const
+{
+    const auto current = modApp::getCurrentUser();
+    if (current && current->getUserID() > 0 && current->getUserID() == m_id)
+        return false;
+    auto dbi = modApp::getDBIAcc();
+    if (!dbi)
+        return false;
+    const auto holdsSetup = [&](int userId) {
+        clsAdminAccUser probe;
+        const auto groups = dbi->getFunctionalGroupsForUserID(userId);
+        probe.setFunctionalGroupList(groups.get());
+        return probe.getRoles().getAllowCompanySetup();
+    };
+    if (!holdsSetup(m_id))
+        return true;
+    // The company stays set up by somebody.
+    const auto users = dbi->getUsers();
+    for (int i = 1; users && i <= users->getNumberOfItems(); ++i) {
+        const auto other = users->getItemAs<clsAdminAccUser>(i);
+        if (other && other->getUserID() != m_id && holdsSetup(other->getUserID()))
+            return true;
+    }
+    return false;
+}
+
 bool clsAdminAccUser::AddToServer()
 {
     auto dbi = modApp::getDBIAcc();
-    if (!dbi || !dbi->addUser(this))
+    if (!dbi || !isStorable() || !dbi->addUser(this))
         return false;
     return dbi->addMembershipsForUser(m_id, &m_groups);
 }
@@ -270,7 +306,7 @@ bool clsAdminAccUser::AddToServer()
 bool clsAdminAccUser::UpdateOnServer()
 {
     auto dbi = modApp::getDBIAcc();
-    if (!dbi || !dbi->modifyUser(this))
+    if (!dbi || !isStorable() || !dbi->modifyUser(this))
         return false;
     return dbi->modifyMembershipsForUser(m_id, &m_groups);
 }
@@ -278,7 +314,7 @@ bool clsAdminAccUser::UpdateOnServer()
 bool clsAdminAccUser::DeleteFromServer()
 {
     auto dbi = modApp::getDBIAcc();
-    if (!dbi)
+    if (!dbi || !isDeletable())
         return false;
     const bool deleted = dbi->deleteUser(m_id);
     dbi->deleteMembershipsForUserID(m_id);

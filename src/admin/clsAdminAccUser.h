@@ -3,6 +3,7 @@
 #include "admin/clsAdminAccRoles.h"
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
+#include "platform/DirectorySettings.h"
 #include "tracking/clsAdminLogChoiceCardSource.h"
 #include "tracking/clsQuendelServerUserPrefs.h"
 #include "util/clsArrayList.h"
@@ -50,6 +51,10 @@ public:
     void setExternalAccountName(const QString& name) { m_externalAccountName = name; }
     bool getOverrideDefaultLdapSettings() const { return m_overrideLdap; }
     void setOverrideDefaultLdapSettings(bool override) { m_overrideLdap = override; }
+    // The account's own directory settings, used when it overrides the server's.
+    DirectorySettings& getLDAPSettings() { return m_ldapSettings; }
+    const DirectorySettings& getLDAPSettings() const { return m_ldapSettings; }
+    void setLDAPSettings(const DirectorySettings* settings) { m_ldapSettings.assignObject(settings ? *settings : DirectorySettings()); }
 
     // Copies the groups and recomputes the roles and cardholder-group permissions; none is an empty list.
     void setFunctionalGroupList(const clsArrayList* groups);
@@ -66,6 +71,11 @@ public:
 
     // Nobody logged in: ID 0, no names, no groups and so no roles.
     void setLoggedOut();
+
+    // Stored only with a password when a password is the only way in.
+    bool isStorable() const;
+    // Nobody deletes their own account, nor the last one that may set the company up.
+    bool isDeletable() const;
 
     void assignObject(const clsAdminAccUser& other);
     QString getClassName() const override { return QStringLiteral("clsAdminAccUser"); }
@@ -100,7 +110,7 @@ private:
     int m_verificationMethod = vmPassword;
     QString m_externalAccountName;
     bool m_overrideLdap = false;
-    QString m_ldapSettings;
+    DirectorySettings m_ldapSettings;
     clsArrayList m_groups;
     clsAdminAccRoles m_roles;
     clsAdminLogChoiceCardSource m_permissions;

@@ -2,9 +2,12 @@
 
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "admin/clsAdminAccUser.h"
+#include "admin/modAdminAccRoles.h"
 #include "app/clsQuendelClientDBIApp.h"
 #include "app/modApp.h"
 #include "company/clsAdminDBIAcc.h"
+#include "company/clsQuendelServerConfiguration.h"
+#include "platform/DirectoryClient.h"
 #include "util/clsArrayList.h"
 
 namespace modAdminDBIAcc {
@@ -26,7 +29,28 @@ bool isValidUsername(const QString& username)
 bool isValidPassword(const QString& username, const QString& password)
 {
     auto dbi = modApp::getDBIAcc();
-    return dbi && dbi->verifyUserPassword(username, password);
+    if (!dbi || username.isEmpty() || password.isEmpty())
+        return false;
+    if (dbi->verifyUserPassword(username, password))
+        return true;
+    const auto user = dbi->getUserFromName(username, false);
+    return user && verifyDirectoryPassword(*user, password);
+}
+
+DirectorySettings directorySettingsFor(const clsAdminAccUser& user)
+{
+    if (user.getOverrideDefaultLdapSettings())
+        return user.getLDAPSettings();
+    const auto server = modApp::getServerConfiguration();
+    return server ? server->getUserAccountLdapSettings() : DirectorySettings();
+}
+
+bool verifyDirectoryPassword(const clsAdminAccUser& user, const QString& password)
+{
+    if (user.getVerificationMethod() == vmPassword || user.getExternalAccountName().isEmpty() || password.isEmpty())
+        return false;
+    DirectoryClient client(directorySettingsFor(user));
+    return client.authenticate(user.getExternalAccountName(), password) == DirectoryClient::Ok;
 }
 
 std::shared_ptr<clsAdminAccUser> getUserAccount(const QString& username)
@@ -70,12 +94,41 @@ bool doesLoggedInUserBelongToFunctionalGroup(const QString& groupName)
     return false;
 }
 
-bool isLoggedInUserAdministrator() { return doesLoggedInUserBelongToFunctionalGroup(QStringLiteral("Administrators")); }
-
-bool canDesign()
+bool isLoggedInUserAdministrator()
 {
+    // The built-in flag, not the shown name: a custom group can never pass for the administrators.
     const auto user = modApp::getCurrentUser();
-    return user && user->getUserID() > 0 && user->getRoles().getAllowDesign();
+    if (!user)
+        return false;
+    const clsArrayList& groups = user->getFunctionalGroupList();
+    for (int i = 1; i <= groups.getNumberOfItems(); ++i) {
+        const auto group = groups.getItemAs<clsAdminAccFunctionalGroup>(i);
+        if (group && group->getIsBuiltIn())
+            return true;
+    }
+    return false;
+}
+
+bool canDesign() { return modAdminAccRoles::loggedInUserAllows(&clsAdminAccRoles::getAllowDesign); }
+
+bool canSetupDBSource() { return modAdminAccRoles::loggedInUserAllows(&clsAdminAccRoles::getAllowSetupDBSource); }
+
+BoxEntries getAccUserEntries()
+{
+    BoxEntries entries;
+    auto dbi = modApp::getDBIAcc();
+    const auto users = dbi ? dbi->getUsers() : nullptr;
+    if (!users)
+        return entries;
+    QStringList seen;
+    for (int i = 1; i <= users->getNumberOfItems(); ++i) {
+        const auto user = users->getItemAs<clsAdminAccUser>(i);
+        if (!user || seen.contains(user->getUserName()))
+            continue;
+        seen << user->getUserName();
+        entries.entries.append({user->getUserName(), user->getUserID()});
+    }
+    return entries;
 }
 
 bool logIn(const QString& username, const QString& password)

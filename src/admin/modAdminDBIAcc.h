@@ -1,10 +1,13 @@
 #pragma once
 
+#include "util/BoxEntries.h"
+
 #include <QString>
 
 #include <memory>
 
 class clsAdminAccUser;
+class DirectorySettings;
 
 // The account services that the login and the current-user checks call; each asks the company
 // database's account interface anew.
@@ -13,14 +16,25 @@ namespace modAdminDBIAcc {
 // With onlyAdministratorPassword false: more than one account, or an "Administrator" with a password.
 bool isUserAccountsSetupDone(bool onlyAdministratorPassword = false);
 bool isValidUsername(const QString& username);
+// By the account's own password, or for an account linked to a directory by a bind there with the
+// typed password. An empty password never opens an account.
 bool isValidPassword(const QString& username, const QString& password);
+// The directory the account is linked to accepts the typed password for its directory account.
+bool verifyDirectoryPassword(const clsAdminAccUser& user, const QString& password);
+// The directory settings that apply to the account: its own, else the server's.
+DirectorySettings directorySettingsFor(const clsAdminAccUser& user);
 // The account with its functional groups, or none.
 std::shared_ptr<clsAdminAccUser> getUserAccount(const QString& username);
 // The first account linked to the directory account that may log in through it.
 std::shared_ptr<clsAdminAccUser> getUserForExternalAccount(const QString& externalName, bool withGroups);
 bool doesLoggedInUserBelongToFunctionalGroup(const QString& groupName);
+// A member of the built-in administrators group, whatever its name shows in this language.
 bool isLoggedInUserAdministrator();
+// Nobody logged in may do nothing.
 bool canDesign();
+bool canSetupDBSource();
+// Each login name once, ascending, with the account's ID as data.
+BoxEntries getAccUserEntries();
 // Logs the user in when the name and password are valid: the account with its groups becomes the
 // current user and the last user of this workstation.
 bool logIn(const QString& username, const QString& password);

@@ -19,6 +19,7 @@
 #include "dialogs/modDialogs.h"
 #include "document/modCompressedString.h"
 #include "platform/AppLogger.h"
+#include "platform/DirectoryClient.h"
 #include "platform/EditionFeatures.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modMessages.h"
@@ -231,8 +232,8 @@ bool showCompanyConnectionFailure(const clsCompanyAddress& address, const QStrin
 
 bool loginWithExternalAccount()
 {
-    // The account the user is logged on with in a directory; directory logins come with the directory library.
-    const QString external;
+    // Only an account linked to the user running this process, as the system names it.
+    const QString external = DirectoryClient::getLoggedOnAccountName();
     const auto user = modAdminDBIAcc::getUserForExternalAccount(external, true);
     if (!user)
         return false;

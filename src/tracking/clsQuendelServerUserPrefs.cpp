@@ -24,16 +24,61 @@ clsQuendelServerUserPrefs::clsQuendelServerUserPrefs()
 
 clsQuendelServerUserPrefs::~clsQuendelServerUserPrefs() = default;
 
+namespace {
+constexpr int kMaxRecentFiles = 3;
+const QString kRecentFiles = QStringLiteral("RecentFiles");
+const QString kDrawMode = QStringLiteral("DrawMode");
+const QString kImageSourceChoice = QStringLiteral("ImageSourceChoice");
+const QString kDataSourceChoice = QStringLiteral("DataSourceChoice");
+const QString kTextStyle = QStringLiteral("TextStyle");
+const QString kFitToBox = QStringLiteral("FitToBox");
+} // namespace
+
+void clsQuendelServerUserPrefs::addFileToRecentFiles(const QString& path)
+{
+    if (!path.endsWith(QStringLiteral(".wkv"), Qt::CaseInsensitive))
+        return;
+    for (int i = 0; i < m_recentFiles.size(); ++i) {
+        if (m_recentFiles.at(i).compare(path, Qt::CaseInsensitive) == 0) {
+            m_recentFiles.removeAt(i);
+            break;
+        }
+    }
+    m_recentFiles.prepend(path);
+    while (m_recentFiles.size() > kMaxRecentFiles)
+        m_recentFiles.removeLast();
+}
+
 QString clsQuendelServerUserPrefs::writeObject() const
 {
-    if (!m_text.isEmpty())
-        return m_text;
-    return TaggedTextSerializer::instance().writeBlock(getSaveTag(), QString());
+    const auto& s = TaggedTextSerializer::instance();
+    QVariantList files;
+    for (const QString& f : m_recentFiles)
+        files << f;
+    const QString content = s.writeCollection(kRecentFiles, files) + QStringLiteral("\r\n")
+                          + s.writeValue(kDrawMode, m_drawMode) + s.writeValue(kImageSourceChoice, m_imageSourceChoice)
+                          + s.writeValue(kDataSourceChoice, m_dataSourceChoice) + s.writeValue(kTextStyle, m_textStyle)
+                          + s.writeBoolean(kFitToBox, m_fitToBox) + m_groupBlocks;
+    return s.writeBlock(getSaveTag(), content);
 }
 
 bool clsQuendelServerUserPrefs::readObject(const QString& text)
 {
-    m_text = text;
+    const auto& s = TaggedTextSerializer::instance();
+    QStringList files;
+    for (const QVariant& v : s.readCollection(text, kRecentFiles))
+        files << v.toString();
+    m_recentFiles = files;
+    // The draw mode is written but not read: the designer starts without record preview.
+    m_imageSourceChoice = s.readInt(text, kImageSourceChoice, m_imageSourceChoice);
+    m_dataSourceChoice = s.readInt(text, kDataSourceChoice, m_dataSourceChoice);
+    m_textStyle = s.readInt(text, kTextStyle, 2);
+    m_fitToBox = s.readBoolean(text, kFitToBox, true);
+    // What remains of the content are the option groups' blocks.
+    QString rest = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
+    for (const QString& key : {kRecentFiles, kDrawMode, kImageSourceChoice, kDataSourceChoice, kTextStyle, kFitToBox})
+        s.takeBlock(rest, key);
+    m_groupBlocks = rest.trimmed();
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "util/infPersistentObject.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class BarcodeOptions;
@@ -11,10 +13,10 @@ class clsOptionsDatabase;
 class clsOptionsDesign;
 class clsOptionsGrid;
 
-// A user's preferences, kept with the user's account (the accUser column UserPreferences). Each
-// option group is the preferences' own object, shared, not copied. Until the options subsystem
-// gives the groups their tagged text, the preferences keep the text they were read from and write
-// it back unchanged.
+// A user's preferences, kept with the user's account (the accUser column UserPreferences): the
+// recent document files, the designer's switches and the option groups. Each option group is the
+// preferences' own object, shared, not copied. Until the option groups write their own tagged
+// text, the preferences keep the groups' blocks as they were read and write them back unchanged.
 class clsQuendelServerUserPrefs : public infPersistentObject
 {
 public:
@@ -37,10 +39,27 @@ public:
     void setFontSymbol(std::shared_ptr<clsFontSymbol> symbol) { m_fontSymbol = std::move(symbol); }
     int getDrawMode() const { return m_drawMode; }
     void setDrawMode(int mode) { m_drawMode = mode; }
+    bool getShowUVObjects() const { return m_showUV; }
+    void setShowUVObjects(bool show) { m_showUV = show; }
+    int getImageSourceChoice() const { return m_imageSourceChoice; }
+    void setImageSourceChoice(int value) { m_imageSourceChoice = value; }
+    int getDataSourceChoice() const { return m_dataSourceChoice; }
+    void setDataSourceChoice(int value) { m_dataSourceChoice = value; }
+    int getTextStyle() const { return m_textStyle; }
+    void setTextStyle(int value) { m_textStyle = value; }
+    bool getFitToBox() const { return m_fitToBox; }
+    void setFitToBox(bool value) { m_fitToBox = value; }
+
+    // Newest first, at most three document files, none twice ignoring case.
+    const QStringList& getRecentFiles() const { return m_recentFiles; }
+    void setRecentFiles(const QStringList& files) { m_recentFiles = files; }
+    // Only document files (".wkv") are kept.
+    void addFileToRecentFiles(const QString& path);
+    void clearRecentFiles() { m_recentFiles.clear(); }
 
     void assignObject(const clsQuendelServerUserPrefs& other) { *this = other; }
     QString getClassName() const override { return QStringLiteral("clsQuendelServerUserPrefs"); }
-    QString getSaveTag() const override { return QStringLiteral("QuendelServerUserPrefs"); }
+    QString getSaveTag() const override { return QStringLiteral("AdminUserPreferences"); }
     QString writeObject() const override;
     bool readObject(const QString& text) override;
     bool assignObject(const infPersistentObject& other) override;
@@ -53,5 +72,12 @@ private:
     std::shared_ptr<PrinterOptions> m_printer;
     std::shared_ptr<clsFontSymbol> m_fontSymbol;
     int m_drawMode = 0;
-    QString m_text;
+    bool m_showUV = true;
+    int m_imageSourceChoice = 0;
+    int m_dataSourceChoice = 0;
+    int m_textStyle = 2;
+    bool m_fitToBox = true;
+    QStringList m_recentFiles;
+    // The option groups' blocks as read.
+    QString m_groupBlocks;
 };

@@ -9,18 +9,120 @@
 
 RALLYON_REGISTER_CLASS(clsWorkstation);
 
+namespace {
+const QString kDialogOptions = QStringLiteral("OptionsShowDialogs");
+const QString kImageAttributes = QStringLiteral("DefaultImageAttributes");
+const QString kRecipients = QStringLiteral("SavedRecipients");
+const QString kPrinterSettings = QStringLiteral("CardSourcPrinterSettingsList");
+const QString kAltPrinterSettings = QStringLiteral("AltDesignPrinterSettingsList");
+} // namespace
+
+void clsWorkstation::assignObject(const clsWorkstation* other)
+{
+    if (other == this)
+        return;
+    const clsWorkstation* from = other;
+    std::unique_ptr<clsWorkstation> fresh;
+    if (!from) {
+        fresh = std::make_unique<clsWorkstation>();
+        from = fresh.get();
+    }
+    m_locationId = from->m_locationId;
+    m_workingDirectory = from->m_workingDirectory;
+    m_undoRedoLevel = from->m_undoRedoLevel;
+    m_currentCardSourceId = from->m_currentCardSourceId;
+    m_saveAsDPI = from->m_saveAsDPI;
+    m_dialogOptionsBlock = from->m_dialogOptionsBlock;
+    m_displayUnits = from->m_displayUnits;
+    m_recipients = from->m_recipients;
+    m_acquisitionDevice = from->m_acquisitionDevice;
+    setDefaultImageAttributes(&from->m_imageAttributes);
+    m_profile.assignObject(&from->m_profile);
+    m_printerSettingsBlock = from->m_printerSettingsBlock;
+    m_altPrinterSettingsBlock = from->m_altPrinterSettingsBlock;
+}
+
+void clsWorkstation::setDefaultImageAttributes(const clsImageAttributes* attributes)
+{
+    const clsImageAttributes defaults;
+    m_imageAttributes.assignObject(attributes ? attributes : &defaults);
+}
+
+bool clsWorkstation::saveNewRecipient(const QString& recipient)
+{
+    if (m_recipients.contains(recipient))
+        return false;
+    m_recipients.prepend(recipient);
+    return true;
+}
+
+bool clsWorkstation::areSettingsSuitableForSingleTask(int task) const
+{
+    return task != -1 && m_profile.areSettingsSuitableForSingleTask(task);
+}
+
+void clsWorkstation::adjustSettingsForSingleTask(int task)
+{
+    if (task != -1)
+        m_profile.adjustSettingsForSingleTask(task);
+}
+
 QString clsWorkstation::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("LocationID"), m_locationId)
-                                          + s.writeString(QStringLiteral("WorkingDirectory"), m_workingDirectory));
+    QVariantList recipients;
+    for (const QString& r : m_recipients)
+        recipients << r;
+    QString c;
+    c += s.writeValue(QStringLiteral("LocationID"), m_locationId);
+    c += s.writeValue(QStringLiteral("CurrentCardsourceID"), m_currentCardSourceId);
+    c += s.writeString(QStringLiteral("WorkingDirectory"), m_workingDirectory);
+    c += s.writeValue(QStringLiteral("UndoRedoLevel"), m_undoRedoLevel);
+    c += s.writeValue(QStringLiteral("SaveAsDPI"), m_saveAsDPI);
+    c += s.writeString(QStringLiteral("DefaultAcquistionDevice"), m_acquisitionDevice);
+    c += s.writeValue(QStringLiteral("DisplayUnits"), m_displayUnits);
+    if (!m_dialogOptionsBlock.isEmpty())
+        c += s.writeBlock(kDialogOptions, m_dialogOptionsBlock);
+    c += s.writeBlock(kImageAttributes, m_imageAttributes.writeObject());
+    c += m_profile.writeObject();
+    c += s.writeCollection(kRecipients, recipients);
+    c += s.writeBlock(kPrinterSettings, m_printerSettingsBlock);
+    c += s.writeBlock(kAltPrinterSettings, m_altPrinterSettingsBlock);
+    return s.writeBlock(getSaveTag(), c);
 }
 
 bool clsWorkstation::readObject(const QString& text)
 {
+    if (text.trimmed().isEmpty())
+        return true;
     const auto& s = TaggedTextSerializer::instance();
-    m_locationId = s.readInt(text, QStringLiteral("LocationID"), m_locationId);
-    setWorkingDirectory(s.readString(text, QStringLiteral("WorkingDirectory")));
+    QString own = text;
+    const bool hasProfile = s.hasTag(own, m_profile.getSaveTag());
+    const QString profile = hasProfile ? s.takeBlock(own, m_profile.getSaveTag()) : QString();
+    const QString image = s.readBlock(own, kImageAttributes);
+    s.takeBlock(own, kImageAttributes);
+    if (s.hasTag(own, kDialogOptions))
+        m_dialogOptionsBlock = s.readBlock(own, kDialogOptions);
+    s.takeBlock(own, kDialogOptions);
+    m_printerSettingsBlock = s.readBlock(own, kPrinterSettings);
+    s.takeBlock(own, kPrinterSettings);
+    m_altPrinterSettingsBlock = s.readBlock(own, kAltPrinterSettings);
+    s.takeBlock(own, kAltPrinterSettings);
+
+    m_locationId = s.readInt(own, QStringLiteral("LocationID"), m_locationId);
+    m_currentCardSourceId = s.readInt(own, QStringLiteral("CurrentCardsourceID"), m_currentCardSourceId);
+    setWorkingDirectory(s.readString(own, QStringLiteral("WorkingDirectory")));
+    setUndoRedoLevel(s.readInt(own, QStringLiteral("UndoRedoLevel"), 10));
+    m_saveAsDPI = s.readInt(own, QStringLiteral("SaveAsDPI"), 72);
+    m_acquisitionDevice = s.readString(own, QStringLiteral("DefaultAcquistionDevice"));
+    m_displayUnits = s.readInt(own, QStringLiteral("DisplayUnits"), 1);
+    m_imageAttributes.readObject(image);
+    // An older layout kept the profile's keys in this block itself.
+    m_profile.readObject(hasProfile ? profile : own);
+    QStringList recipients;
+    for (const QVariant& v : s.readCollection(own, kRecipients))
+        recipients << v.toString();
+    m_recipients = recipients;
     return true;
 }
 
@@ -41,6 +143,6 @@ bool clsWorkstation::assignObject(const infPersistentObject& other)
     const auto* o = dynamic_cast<const clsWorkstation*>(&other);
     if (!o)
         return false;
-    *this = *o;
+    assignObject(o);
     return true;
 }

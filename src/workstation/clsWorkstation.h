@@ -1,12 +1,27 @@
 #pragma once
 
+#include "devices/clsImageAttributes.h"
 #include "util/infPersistentObject.h"
+#include "workstation/clsWorkstationProfile.h"
 
-// This workstation's options. So far it keeps the workstation's location and its working
-// directory for files.
+#include <QStringList>
+
+// This workstation's options: its location and last card source, its folders and designer
+// values, the e-mail recipients typed before and the active workstation profile. The dialog
+// options and the printer settings per card source are kept as the blocks they were read from
+// until those settings are modelled.
 class clsWorkstation : public infPersistentObject
 {
 public:
+    clsWorkstation() = default;
+    clsWorkstation(const clsWorkstation& other) { assignObject(&other); }
+    clsWorkstation& operator=(const clsWorkstation& other)
+    {
+        assignObject(&other);
+        return *this;
+    }
+    void assignObject(const clsWorkstation* other);
+
     QString getClassName() const override { return QStringLiteral("clsWorkstation"); }
     QString getSaveTag() const override { return QStringLiteral("Workstation"); }
     QString writeObject() const override;
@@ -20,9 +35,25 @@ public:
     void setWorkingDirectory(const QString& path);
     QString getWorkingDirectory() const;
 
-    // Kept for this run only until the workstation's options are stored whole.
+    int getCurrentCardsourceID() const { return m_currentCardSourceId; }
+    void setCurrentCardsourceID(int id) { m_currentCardSourceId = id; }
+    // Between 1 and 25.
     int getUndoRedoLevel() const { return m_undoRedoLevel; }
-    void setUndoRedoLevel(int levels) { m_undoRedoLevel = levels; }
+    void setUndoRedoLevel(int levels) { m_undoRedoLevel = qBound(1, levels, 25); }
+    QString getDefaultAcquisitionDevice() const { return m_acquisitionDevice; }
+    void setDefaultAcquisitionDevice(const QString& device) { m_acquisitionDevice = device; }
+    void setDefaultImageAttributes(const clsImageAttributes* attributes);
+    clsImageAttributes& getDefaultImageAttributes() { return m_imageAttributes; }
+    void setWorkstationProfile(const clsWorkstationProfile* profile) { m_profile.assignObject(profile); }
+    clsWorkstationProfile& getWorkstationProfile() { return m_profile; }
+    const QStringList& getSavedRecipients() const { return m_recipients; }
+    void setSavedRecipients(const QStringList& recipients) { m_recipients = recipients; }
+    // A new recipient goes first; false when it is in the list already.
+    bool saveNewRecipient(const QString& recipient);
+
+    int getEnabledTask(bool anyway) const { return m_profile.getEnabledTask(anyway); }
+    bool areSettingsSuitableForSingleTask(int task) const;
+    void adjustSettingsForSingleTask(int task);
     int getDisplayUnits() const { return m_displayUnits; }
     void setDisplayUnits(int unit) { m_displayUnits = unit; }
     int getSaveAsDPI() const { return m_saveAsDPI; }
@@ -30,6 +61,14 @@ public:
 
 private:
     int m_locationId = 0;
+    int m_currentCardSourceId = 0;
+    QString m_acquisitionDevice;
+    clsImageAttributes m_imageAttributes;
+    clsWorkstationProfile m_profile;
+    QStringList m_recipients;
+    QString m_dialogOptionsBlock;
+    QString m_printerSettingsBlock;
+    QString m_altPrinterSettingsBlock;
     QString m_workingDirectory;
     int m_undoRedoLevel = 10;
     int m_displayUnits = 1;

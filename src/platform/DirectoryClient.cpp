@@ -1,0 +1,140 @@
+#include "platform/DirectoryClient.h"
+
+#include <ldap.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+constexpr int kTimeoutSeconds = 10;
+
+struct Connection {
+    LDAP* ld = nullptr;
+    ~Connection()
+    {
+        if (ld)
+            ldap_unbind_ext_s(ld, nullptr, nullptr);
+    }
+};
+
+bool open(const DirectorySettings& settings, Connection& c, QString& error)
+{
+    const QByteArray uri = QStringLiteral("ldap://%1:%2").arg(settings.getHost()).arg(settings.getPort()).toUtf8();
+    int rc = ldap_initialize(&c.ld, uri.constData());
+    if (rc != LDAP_SUCCESS) {
+        error = QString::fromUtf8(ldap_err2string(rc));
+        return false;
+    }
+    const int version = LDAP_VERSION3;
+    ldap_set_option(c.ld, LDAP_OPT_PROTOCOL_VERSION, &version);
+    ldap_set_option(c.ld, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
+    timeval timeout {kTimeoutSeconds, 0};
+    ldap_set_option(c.ld, LDAP_OPT_NETWORK_TIMEOUT, &timeout);
+    ldap_set_option(c.ld, LDAP_OPT_TIMEOUT, &timeout);
+    return true;
+}
+
+int simpleBind(LDAP* ld, const QByteArray& dn, const QByteArray& password)
+{
+    berval cred {};
+    cred.bv_val = const_cast<char*>(password.constData());
+    cred.bv_len = ber_len_t(password.size());
+    return ldap_sasl_bind_s(ld, dn.isEmpty() ? nullptr : dn.constData(), LDAP_SASL_SIMPLE, &cred, nullptr, nullptr,
+                            nullptr);
+}
+} // namespace
+
+QString DirectoryClient::escapeFilterValue(const QString& value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    QByteArray out;
+    for (char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '*' || c == '(' || c == ')' || c == '\\' || c == 0)
+            out += '\\' + QByteArray::number(c, 16).rightJustified(2, '0');
+        else
+            out += ch;
+    }
+    return QString::fromUtf8(out);
+}
+
+QString DirectoryClient::getLoggedOnAccountName()
+{
+    const passwd* pw = getpwuid(getuid());
+    return pw && pw->pw_name ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+DirectoryClient::Result DirectoryClient::findEntry(void* connection, const QString& accountName, QString* dn)
+{
+    auto* ld = static_cast<LDAP*>(connection);
+    // The anonymous bind is made explicitly so an unreachable server shows here.
+    int rc = simpleBind(ld, QByteArray(), QByteArray());
+    if (rc != LDAP_SUCCESS) {
+        m_lastError = QString::fromUtf8(ldap_err2string(rc));
+        return rc == LDAP_SERVER_DOWN || rc == LDAP_TIMEOUT || rc == LDAP_CONNECT_ERROR ? Unreachable : Refused;
+    }
+    const QByteArray base = m_settings.getBaseDN().toUtf8();
+    const QByteArray filter
+        = QStringLiteral("(%1=%2)").arg(m_settings.getNameAttribute(), escapeFilterValue(accountName)).toUtf8();
+    char noAttributes[] = LDAP_NO_ATTRS;
+    char* attrs[] = {noAttributes, nullptr};
+    timeval timeout {kTimeoutSeconds, 0};
+    LDAPMessage* result = nullptr;
+    rc = ldap_search_ext_s(ld, base.constData(), LDAP_SCOPE_SUBTREE, filter.constData(), attrs, 0, nullptr, nullptr,
+                           &timeout, 2, &result);
+    std::unique_ptr<LDAPMessage, int (*)(LDAPMessage*)> held(result, ldap_msgfree);
+    if (rc == LDAP_SIZELIMIT_EXCEEDED) {
+        m_lastError = QStringLiteral("more than one entry has this name");
+        return NotFound;
+    }
+    if (rc != LDAP_SUCCESS) {
+        m_lastError = QString::fromUtf8(ldap_err2string(rc));
+        return rc == LDAP_NO_SUCH_OBJECT ? NotFound : Unreachable;
+    }
+    if (ldap_count_entries(ld, result) != 1) {
+        m_lastError = QStringLiteral("no entry has this name");
+        return NotFound;
+    }
+    if (dn) {
+        char* found = ldap_get_dn(ld, ldap_first_entry(ld, result));
+        *dn = found ? QString::fromUtf8(found) : QString();
+        ldap_memfree(found);
+    }
+    return Ok;
+}
+
+DirectoryClient::Result DirectoryClient::findAccount(const QString& accountName)
+{
+    m_lastError.clear();
+    if (!m_settings.isConfigured())
+        return NotConfigured;
+    if (accountName.isEmpty())
+        return NotFound;
+    Connection c;
+    if (!open(m_settings, c, m_lastError))
+        return Unreachable;
+    return findEntry(c.ld, accountName, nullptr);
+}
+
+DirectoryClient::Result DirectoryClient::authenticate(const QString& accountName, const QString& password)
+{
+    m_lastError.clear();
+    if (!m_settings.isConfigured())
+        return NotConfigured;
+    if (accountName.isEmpty() || password.isEmpty())
+        return Refused;
+    Connection c;
+    if (!open(m_settings, c, m_lastError))
+        return Unreachable;
+    QString dn;
+    const Result found = findEntry(c.ld, accountName, &dn);
+    if (found != Ok)
+        return found == NotFound ? Refused : found;
+    const int rc = simpleBind(c.ld, dn.toUtf8(), password.toUtf8());
+    if (rc == LDAP_SUCCESS)
+        return Ok;
+    m_lastError = QString::fromUtf8(ldap_err2string(rc));
+    return rc == LDAP_INVALID_CREDENTIALS || rc == LDAP_INAPPROPRIATE_AUTH || rc == LDAP_UNWILLING_TO_PERFORM ? Refused
+                                                                                                                : Unreachable;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/DirectorySettings.h"
+
+#include <QString>
+
+// The directory operations the accounts need, over the LDAP client library: find an account by
+// its login name, and prove it by binding with the typed password. Each call opens and closes its
+// own connection.
+class DirectoryClient
+{
+public:
+    enum Result { Ok, NotConfigured, Unreachable, NotFound, Refused };
+
+    explicit DirectoryClient(DirectorySettings settings) : m_settings(std::move(settings)) {}
+
+    // The account's entry exists (one entry for the name under the base).
+    Result findAccount(const QString& accountName);
+    // The account exists and the password opens it. An empty password is refused without asking
+    // the server: a simple bind without one would succeed as an anonymous login.
+    Result authenticate(const QString& accountName, const QString& password);
+    // The server's own words for the last failure.
+    QString lastError() const { return m_lastError; }
+
+    // A value escaped for an LDAP search filter.
+    static QString escapeFilterValue(const QString& value);
+    // The login name of the user running this process, from the system's user database.
+    static QString getLoggedOnAccountName();
+
+private:
+    Result findEntry(void* connection, const QString& accountName, QString* dn);
+
+    DirectorySettings m_settings;
+    QString m_lastError;
+};

@@ -1,0 +1,222 @@
+#include "company/CompanyFixture.h"
+
+#include "admin/clsAdminAccFunctionalGroup.h"
+#include "admin/clsAdminAccUser.h"
+#include "admin/ui/frmLogin.h"
+#include "app/clsQuendelClientDBIApp.h"
+#include "common/LocalDirectory.h"
+#include "common/TestEnvironment.h"
+#include "company/clsAdminDBIAcc.h"
+#include "platform/DirectoryClient.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+const QString kRefused = QStringLiteral("Invalid Password: The system could not log you on. Make sure that your user "
+                                        "name is correct, then type your password again.");
+}
+
+// The login dialog over a company database and a directory of the test's own.
+class tst_Login : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void initTestCase();
+    void loginMethods_data();
+    void loginMethods();
+    void automaticLoginOnlyForTheLinkedAccount();
+    void accountsThatMustStay();
+
+private:
+    bool setUp(CompanyFixture& f);
+    // Types into the dialog and presses OK; true when it logged somebody in.
+    static bool typeAndConfirm(frmLogin& dialog, const QString& name, const QString& password);
+
+    LocalDirectory m_directory;
+    QString m_directoryProblem;
+};
+
+void tst_Login::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Rallyon"));
+    QVERIFY2(m_directory.start({QStringLiteral("jdoe"), QStringLiteral("asmith")}, &m_directoryProblem),
+             qPrintable(m_directoryProblem));
+}
+
+bool tst_Login::setUp(CompanyFixture& f)
+{
+    QString reason;
+    if (!f.create(&reason) || !f.load())
+        return false;
+    DirectorySettings directory;
+    directory.setHost(QStringLiteral("127.0.0.1"));
+    directory.setPort(m_directory.port());
+    directory.setBaseDN(QLatin1String(LocalDirectory::kBaseDN));
+    auto dbi = modApp::getDBIAcc();
+    clsAdminAccFunctionalGroup desk;
+    desk.setName(QStringLiteral("Desk"));
+    clsAdminAccRoles printOnly;
+    printOnly.denyAll();
+    printOnly.setAllowPrint(true);
+    desk.setRoles(&printOnly);
+    if (!dbi->addFunctionalGroup(&desk))
+        return false;
+    const auto add = [&](const QString& name, int method, const QString& password, const QString& external) {
+        clsAdminAccUser user;
+        user.setUsername(name);
+        user.setFullName(name);
+        user.setIsBuiltIn(false);
+        user.setVerificationMethod(method);
+        user.setPassword(password);
+        user.setExternalAccountName(external);
+        user.setOverrideDefaultLdapSettings(true);
+        user.setLDAPSettings(&directory);
+        return dbi->addUser(&user) && dbi->addMembership(desk.getID(), user.getUserID());
+    };
+    return add(QStringLiteral("Clerk"), vmPassword, QStringLiteral("Desk-1"), QString())
+        && add(QStringLiteral("Jane"), vmActiveDirectory, QStringLiteral("Unused-1"), QStringLiteral("jdoe"))
+        && add(QStringLiteral("Ann"), vmPasswordOrActiveDirectory, QStringLiteral("Own-1"), QStringLiteral("asmith"));
+}
+
+bool tst_Login::typeAndConfirm(frmLogin& dialog, const QString& name, const QString& password)
+{
+    dialog.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(name);
+    dialog.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(password);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    return dialog.GetExitStatus();
+}
+
+void tst_Login::loginMethods_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::newRow("password account") << QStringLiteral("clerk") << QStringLiteral("Desk-1") << true;
+    QTest::newRow("password account, wrong case") << QStringLiteral("Clerk") << QStringLiteral("desk-1") << false;
+    QTest::newRow("password account, empty") << QStringLiteral("Clerk") << QString() << false;
+    QTest::newRow("unknown name") << QStringLiteral("Nobody") << QStringLiteral("Desk-1") << false;
+    QTest::newRow("directory account binds") << QStringLiteral("Jane") << QStringLiteral("jdoe-pass") << true;
+    QTest::newRow("directory account ignores a stored password") << QStringLiteral("Jane") << QStringLiteral("Unused-1") << false;
+    QTest::newRow("directory account, wrong password") << QStringLiteral("Jane") << QStringLiteral("asmith-pass") << false;
+    QTest::newRow("either, own password") << QStringLiteral("Ann") << QStringLiteral("Own-1") << true;
+    QTest::newRow("either, directory password") << QStringLiteral("Ann") << QStringLiteral("asmith-pass") << true;
+    QTest::newRow("either, wrong") << QStringLiteral("Ann") << QStringLiteral("jdoe-pass") << false;
+}
+
+void tst_Login::loginMethods()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(bool, loggedIn);
+    CompanyFixture f(TestDatabase::kSQLite);
+    QVERIFY(setUp(f));
+    auto nobody = std::make_shared<clsAdminAccUser>();
+    nobody->setLoggedOut();
+    modApp::setCurrentUser(nobody);
+    const int lastUser = modApp::getClientDBIApp()->readLastUserID();
+
+    frmLogin dialog;
+    dialog.InitializeDialog(false, false);
+    dialog.show();
+    f.prompts.clear();
+    QCOMPARE(typeAndConfirm(dialog, name, password), loggedIn);
+    const auto current = modApp::getCurrentUser();
+    if (loggedIn) {
+        QVERIFY(f.prompts.isEmpty());
+        QCOMPARE(current->getUsername().toLower(), name.toLower());
+        // Its groups came with it.
+        QVERIFY(current->getRoles().getAllowPrint() && !current->getRoles().getAllowDesign());
+        QCOMPARE(modApp::getClientDBIApp()->readLastUserID(), current->getUserID());
+    } else {
+        QCOMPARE(f.prompts, QStringList {kRefused});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(current->getUserID(), 0);
+        QCOMPARE(modApp::getClientDBIApp()->readLastUserID(), lastUser);
+    }
+}
+
+void tst_Login::automaticLoginOnlyForTheLinkedAccount()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QVERIFY(setUp(f));
+    auto dbi = modApp::getDBIAcc();
+    const QString me = DirectoryClient::getLoggedOnAccountName();
+    QVERIFY(!me.isEmpty());
+    // Another name in the environment changes nothing: the system's user database names the user.
+    qputenv("USER", "jane");
+
+    // Linked by a password-only account: no countdown.
+    auto clerk = dbi->getUserFromName(QStringLiteral("Clerk"), false);
+    clerk->setExternalAccountName(me);
+    QVERIFY(dbi->modifyUser(clerk.get()));
+    {
+        frmLogin dialog;
+        dialog.InitializeDialog(true, false);
+        dialog.show();
+        QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("picLogin"))->isVisible());
+        QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("fraAutoLoginMessage"))->isVisible());
+    }
+
+    auto jane = dbi->getUserFromName(QStringLiteral("Jane"), false);
+    jane->setExternalAccountName(me);
+    QVERIFY(dbi->modifyUser(jane.get()));
+    const int lastUser = modApp::getClientDBIApp()->readLastUserID();
+    {
+        // Not allowed here (logging on again): the login panel at once.
+        frmLogin dialog;
+        dialog.InitializeDialog(false, false);
+        dialog.show();
+        QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("picLogin"))->isVisible());
+    }
+    frmLogin dialog;
+    dialog.InitializeDialog(true, false);
+    dialog.show();
+    QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("fraAutoLoginMessage"))->isVisible());
+    QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("picLogin"))->isVisible());
+    for (int tick = 1; tick < 5; ++tick)
+        QMetaObject::invokeMethod(&dialog, "tmrAutoLoginDelay_Timer");
+    QVERIFY(!dialog.GetExitStatus());
+    QMetaObject::invokeMethod(&dialog, "tmrAutoLoginDelay_Timer");
+    QVERIFY(dialog.GetExitStatus());
+    QCOMPARE(modApp::getCurrentUser()->getUsername(), QStringLiteral("Jane"));
+    QCOMPARE(modApp::getClientDBIApp()->readLastUserID(), lastUser);
+}
+
+void tst_Login::accountsThatMustStay()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QVERIFY(setUp(f));
+    auto dbi = modApp::getDBIAcc();
+    auto admin = dbi->getUserFromName(QStringLiteral("Administrator"), true);
+    auto clerk = dbi->getUserFromName(QStringLiteral("Clerk"), true);
+    modApp::setCurrentUser(admin);
+    // Nobody deletes their own account.
+    QVERIFY(!admin->DeleteFromServer());
+    // The only account that may set the company up stays, whoever asks.
+    modApp::setCurrentUser(clerk);
+    QVERIFY(!admin->DeleteFromServer());
+    QVERIFY(dbi->getUserFromName(QStringLiteral("Administrator"), false));
+    modApp::setCurrentUser(admin);
+    QVERIFY(clerk->DeleteFromServer());
+    QVERIFY(!dbi->getUserFromName(QStringLiteral("Clerk"), false));
+
+    // An account that only a password opens is not stored without one.
+    clsAdminAccUser empty;
+    empty.setUsername(QStringLiteral("Empty"));
+    empty.setIsBuiltIn(false);
+    empty.setFunctionalGroupList(nullptr);
+    QVERIFY(!empty.AddToServer());
+    empty.setVerificationMethod(vmActiveDirectory);
+    empty.setExternalAccountName(QStringLiteral("jdoe"));
+    QVERIFY(empty.AddToServer());
+    empty.setVerificationMethod(vmPassword);
+    QVERIFY(!empty.UpdateOnServer());
+}
+
+QTEST_MAIN(tst_Login)
+#include "tst_login.moc"

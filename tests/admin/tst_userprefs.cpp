@@ -1,0 +1,68 @@
+#include "platform/TaggedTextSerializer.h"
+#include "tracking/clsQuendelServerUserPrefs.h"
+
+#include <QtTest>
+
+// The preferences an account carries: recent files, the designer's switches and the option
+// groups' blocks, kept as they were read.
+class tst_UserPrefs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recentFiles();
+    void roundTrip();
+};
+
+void tst_UserPrefs::recentFiles()
+{
+    clsQuendelServerUserPrefs prefs;
+    prefs.addFileToRecentFiles(QStringLiteral("C:\\Docs\\Badge.WKV"));
+    prefs.addFileToRecentFiles(QStringLiteral("c:\\docs\\badge.wkv"));
+    QCOMPARE(prefs.getRecentFiles(), QStringList {QStringLiteral("c:\\docs\\badge.wkv")});
+    for (const char* other : {"C:\\Docs\\Badge.wkm", "C:\\Docs\\Badge", "C:\\Docs\\Badge.wkvx"})
+        prefs.addFileToRecentFiles(QString::fromLatin1(other));
+    QCOMPARE(prefs.getRecentFiles().size(), 1);
+    for (const char* f : {"/a/1.wkv", "/a/2.wkv", "/a/3.wkv", "/a/4.wkv"})
+        prefs.addFileToRecentFiles(QString::fromLatin1(f));
+    QCOMPARE(prefs.getRecentFiles(), (QStringList {"/a/4.wkv", "/a/3.wkv", "/a/2.wkv"}));
+    prefs.addFileToRecentFiles(QStringLiteral("/a/2.wkv"));
+    QCOMPARE(prefs.getRecentFiles(), (QStringList {"/a/2.wkv", "/a/4.wkv", "/a/3.wkv"}));
+}
+
+void tst_UserPrefs::roundTrip()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    clsQuendelServerUserPrefs prefs;
+    prefs.addFileToRecentFiles(QStringLiteral("/docs/badge.wkv"));
+    prefs.setDrawMode(1);
+    prefs.setShowUVObjects(false);
+    prefs.setImageSourceChoice(3);
+    prefs.setDataSourceChoice(4);
+    prefs.setTextStyle(1);
+    prefs.setFitToBox(false);
+    // An option group's block from a stored text travels on unchanged.
+    const QString group = s.writeBlock(QStringLiteral("OptionsGrid"), s.writeValue(QStringLiteral("Spacing"), 5));
+    clsQuendelServerUserPrefs withGroup;
+    withGroup.readObject(s.writeBlock(QStringLiteral("AdminUserPreferences"), group));
+    QVERIFY(withGroup.writeObject().contains(group));
+
+    clsQuendelServerUserPrefs read;
+    read.readObject(prefs.writeObject());
+    QCOMPARE(read.getRecentFiles(), prefs.getRecentFiles());
+    QCOMPARE(read.getImageSourceChoice(), 3);
+    QCOMPARE(read.getDataSourceChoice(), 4);
+    QCOMPARE(read.getTextStyle(), 1);
+    QVERIFY(!read.getFitToBox());
+    QCOMPARE(read.getDrawMode(), 0); // written, never read
+    QVERIFY(read.getShowUVObjects());
+
+    // Without the text keys: their defaults, whatever was held.
+    read.readObject(s.writeValue(QStringLiteral("ImageSourceChoice"), 7));
+    QCOMPARE(read.getTextStyle(), 2);
+    QVERIFY(read.getFitToBox());
+    QCOMPARE(read.getImageSourceChoice(), 7);
+    QCOMPARE(read.getDataSourceChoice(), 4);
+}
+
+QTEST_GUILESS_MAIN(tst_UserPrefs)
+#include "tst_userprefs.moc"
