@@ -1,5 +1,5 @@
-// Opening a 100,000-row table into a recordset and finding a row in it, against the same
-// work done directly through Qt Sql.
+// Opening a table of 100,000 and of 1,000,000 rows into a recordset and finding a row in it,
+// against the same work done directly through Qt Sql. The heap the rows hold is counted too.
 #include "platform/recordset/AdoConnection.h"
 #include "platform/recordset/AdoRecordset.h"
 
@@ -11,12 +11,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int kRows = 100000;
+constexpr int kLargeRows = 1000000;
+
+QString tableOf(int rows) { return rows == kRows ? QStringLiteral("People") : QStringLiteral("People%1").arg(rows); }
 
 struct Fixture
 {
@@ -30,12 +35,20 @@ struct Fixture
         connection = std::make_shared<AdoConnection>();
         connection->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + path);
         connection->open();
-        connection->execute(QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                           "\"Name\" VARCHAR(50), \"Born\" DATETIME, \"Amount\" DOUBLE, \"Active\" BOOLEAN)"));
+        for (const int rows : {kRows, kLargeRows})
+            fill(tableOf(rows), rows);
+        // The baseline of Find is what a user would write: the searched column indexed.
+        connection->execute(QStringLiteral("CREATE INDEX \"PeopleName\" ON \"People\" (\"Name\")"));
+    }
+
+    void fill(const QString& table, int rows)
+    {
+        connection->execute(QStringLiteral("CREATE TABLE \"%1\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                           "\"Name\" VARCHAR(50), \"Born\" DATETIME, \"Amount\" DOUBLE, \"Active\" BOOLEAN)").arg(table));
         connection->beginTrans();
         QSqlQuery q(connection->database());
-        q.prepare(QStringLiteral("INSERT INTO \"People\" (\"Name\", \"Born\", \"Amount\", \"Active\") VALUES (?, ?, ?, ?)"));
-        for (int i = 0; i < kRows; ++i) {
+        q.prepare(QStringLiteral("INSERT INTO \"%1\" (\"Name\", \"Born\", \"Amount\", \"Active\") VALUES (?, ?, ?, ?)").arg(table));
+        for (int i = 0; i < rows; ++i) {
             q.bindValue(0, QStringLiteral("Name %1").arg(i));
             q.bindValue(1, QStringLiteral("2001-01-01 10:00:00"));
             q.bindValue(2, i * 1.5);
@@ -46,6 +59,9 @@ struct Fixture
     }
 };
 
+// Bytes the heap holds now.
+double heapInUse() { return double(mallinfo2().uordblks); }
+
 Fixture& fixture()
 {
     static Fixture f;
@@ -54,24 +70,34 @@ Fixture& fixture()
 
 const QString kSelect = QStringLiteral("SELECT * FROM \"People\"");
 
+QString selectOf(int rows) { return QStringLiteral("SELECT * FROM \"%1\"").arg(tableOf(rows)); }
+
 void BM_RecordsetOpen(benchmark::State& state)
 {
     Fixture& f = fixture();
+    const QString sql = selectOf(int(state.range(0)));
+    double bytes = 0;
     for (auto _ : state) {
+        const double before = heapInUse();
         AdoRecordset rs;
-        rs.open(kSelect, f.connection);
+        rs.open(sql, f.connection);
+        bytes = heapInUse() - before;
         benchmark::DoNotOptimize(rs.recordCount());
     }
+    state.counters["bytes_per_row"] = bytes / double(state.range(0));
 }
-BENCHMARK(BM_RecordsetOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsetOpen)->Arg(kRows)->Arg(kLargeRows)->Unit(benchmark::kMillisecond);
 
 void BM_QtSqlReadAll(benchmark::State& state)
 {
     Fixture& f = fixture();
+    const QString sql = selectOf(int(state.range(0)));
+    double bytes = 0;
     for (auto _ : state) {
+        const double before = heapInUse();
         QSqlQuery q(f.connection->database());
         q.setForwardOnly(true);
-        q.exec(kSelect);
+        q.exec(sql);
         std::vector<QVector<QVariant>> rows;
         const int n = 5;
         while (q.next()) {
@@ -80,10 +106,13 @@ void BM_QtSqlReadAll(benchmark::State& state)
                 row[i] = q.value(i);
             rows.push_back(std::move(row));
         }
+        q.finish();
+        bytes = heapInUse() - before;
         benchmark::DoNotOptimize(rows.size());
     }
+    state.counters["bytes_per_row"] = bytes / double(state.range(0));
 }
-BENCHMARK(BM_QtSqlReadAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtSqlReadAll)->Arg(kRows)->Arg(kLargeRows)->Unit(benchmark::kMillisecond);
 
 void BM_RecordsetFind(benchmark::State& state)
 {

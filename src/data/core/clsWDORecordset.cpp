@@ -16,6 +16,7 @@
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoConnectionUtilities.h"
 #include "platform/recordset/AdoRecordsetUtilities.h"
 #include "platform/recordset/clsEventLock.h"
@@ -374,6 +375,44 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchBlankRow(bool skip_binary
     WDOSelectFilterChoice none;
     none.choice = fcNoRecords;
     return fetchRowsForMatchingFilter(&all, &none, skip_binary_);
+}
+
+std::shared_ptr<clsWDOXColumnList> clsWDORecordset::getBlankRowColumnList()
+{
+    if (!m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
+        return nullptr;
+    clsWDOConnection* wdo = m_activeCommand->getActiveConnection();
+    const AdoConnectionPtr ado = wdo ? wdo->getAdoConnection() : nullptr;
+    AdoTableDescriptions* kept = nullptr;
+    QString key;
+    if (ado && ado->isOpen()) {
+        clsWDOCommand command;
+        command.assignObject(m_activeCommand);
+        command.setActiveConnection(wdo);
+        command.setCommandType(cmdSelectStatement);
+        command.setSelectColumnChoice(WDOSelectColumnChoice());
+        WDOSelectFilterChoice none;
+        none.choice = fcNoRecords;
+        command.setSelectFilterChoice(none);
+        bool modified = false;
+        command.synchronizeCommand(modified);
+        key = QStringLiteral("blank row columns:") + command.getSQLText();
+        auto& slot = ado->tableDescriptions();
+        if (!slot)
+            slot = std::make_shared<AdoTableDescriptions>();
+        kept = slot.get();
+        const auto it = kept->derived.constFind(key);
+        if (it != kept->derived.constEnd())
+            return std::static_pointer_cast<clsWDOXColumnList>(*it);
+    }
+    auto blank = fetchBlankRow(true);
+    if (!blank || !blank->isRecordsetOpen())
+        return nullptr;
+    auto columns = blank->getFetchedWDOXColumnList();
+    // The fetch may have changed what the connection keeps; the slot is looked up again.
+    if (kept && columns && ado->tableDescriptions())
+        ado->tableDescriptions()->derived.insert(key, columns);
+    return columns;
 }
 
 std::unique_ptr<clsWDORecordset> clsWDORecordset::getDisconnectedEmptyRow()
@@ -955,10 +994,9 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(
 {
     if (!pairs || !m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return nullptr;
-    auto blank = fetchBlankRow(true);
-    if (!blank || !blank->isRecordsetOpen())
+    const auto columns = getBlankRowColumnList();
+    if (!columns)
         return nullptr;
-    const auto columns = blank->getFetchedWDOXColumnList();
     QList<std::shared_ptr<clsWDOFilterCriteria>> criteria;
     for (const auto& pair : *pairs) {
         const auto column = columns ? columns->getColumn(pair.first) : nullptr;

@@ -83,6 +83,9 @@ public:
     std::shared_ptr<clsWDOXColumnList> getFetchedWDOXColumnList();
     std::unique_ptr<clsWDORecordset> getDisconnectedEmptyRow();
     std::unique_ptr<clsWDORecordset> fetchBlankRow(bool skip_binary_);
+    // The columns of a blank row of the statement, known without fetching one again while the
+    // connection's table descriptions hold.
+    std::shared_ptr<clsWDOXColumnList> getBlankRowColumnList();
     std::unique_ptr<clsWDORecordset> fetchRowsForMatchingFilter(const WDOSelectColumnChoice* column_choice_,
                                                                const WDOSelectFilterChoice* filter_choice_,
                                                                bool skip_binary_);

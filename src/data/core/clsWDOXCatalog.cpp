@@ -58,6 +58,10 @@ void clsWDOXCatalog::clearCache()
 bool clsWDOXCatalog::synchronize()
 {
     clearCache();
+    // A requery reads the structure afresh, below the lists kept here too.
+    if (isCatalogAvailable())
+        if (const AdoConnectionPtr connection = getActiveSchema()->getActiveConnection()->getAdoConnection())
+            connection->forgetTableDescriptions();
     return true;
 }
 

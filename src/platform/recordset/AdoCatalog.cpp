@@ -114,8 +114,119 @@ QString AdoCatalog::placeholderColumnName() { return QStringLiteral("RallyonNewT
 
 bool AdoCatalog::isAvailable() const { return m_connection && m_connection->isOpen(); }
 
+AdoTableDescriptions* AdoCatalog::descriptions()
+{
+    if (!isAvailable())
+        return nullptr;
+    auto& slot = m_connection->tableDescriptions();
+    if (!slot)
+        slot = std::make_shared<AdoTableDescriptions>();
+    return slot.get();
+}
+
+// A name no table has is not kept: a table made by another connection is found once it exists.
+QString AdoCatalog::findTable(const QString& name)
+{
+    AdoTableDescriptions* d = descriptions();
+    if (!d)
+        return readTableName(name);
+    const auto it = d->storedNames.constFind(name);
+    if (it != d->storedNames.constEnd())
+        return *it;
+    const QString stored = readTableName(name);
+    if (!stored.isEmpty() && stored == name)
+        d->storedNames.insert(name, stored);
+    return stored;
+}
+
+QList<AdoColumnInfo> AdoCatalog::columns(const QString& tableName)
+{
+    AdoTableDescriptions* d = descriptions();
+    if (!d)
+        return readColumns(tableName);
+    const auto it = d->columns.constFind(tableName);
+    if (it != d->columns.constEnd())
+        return *it;
+    const QList<AdoColumnInfo> result = readColumns(tableName);
+    if (!result.isEmpty())
+        d->columns.insert(tableName, result);
+    return result;
+}
+
+QStringList AdoCatalog::primaryKeyColumns(const QString& tableName)
+{
+    AdoTableDescriptions* d = descriptions();
+    if (!d)
+        return readPrimaryKeyColumns(tableName);
+    const auto it = d->primaryKeys.constFind(tableName);
+    if (it != d->primaryKeys.constEnd())
+        return *it;
+    const QStringList result = readPrimaryKeyColumns(tableName);
+    if (d->columns.contains(tableName))
+        d->primaryKeys.insert(tableName, result);
+    return result;
+}
+
+AdoTableDescriptions::Kind AdoCatalog::tableKind(const QString& tableName)
+{
+    AdoTableDescriptions::Kind kind;
+    AdoTableDescriptions* d = descriptions();
+    if (!d)
+        return kind;
+    const auto it = d->kinds.constFind(tableName);
+    if (it != d->kinds.constEnd())
+        return *it;
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    bool found = false;
+    if (m_connection->engine() == Engine::SQLite) {
+        q.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE name = ?"));
+        q.addBindValue(tableName);
+        found = q.exec() && q.next();
+        kind.isView = found && q.value(0).toString() == QLatin1String("view");
+    } else if (m_connection->engine() == Engine::PostgreSQL) {
+        q.prepare(QStringLiteral("SELECT c.oid, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                 "WHERE n.nspname = current_schema() AND c.relname = ?"));
+        q.addBindValue(tableName);
+        if (q.exec() && q.next()) {
+            found = true;
+            kind.oid = q.value(0).toUInt();
+            kind.isView = q.value(1).toString() != QLatin1String("r") && q.value(1).toString() != QLatin1String("p");
+        }
+    }
+    if (found)
+        d->kinds.insert(tableName, kind);
+    return kind;
+}
+
+std::shared_ptr<QSqlQuery> AdoCatalog::preparedQuery(const QString& sql)
+{
+    AdoTableDescriptions* d = descriptions();
+    if (!d)
+        return nullptr;
+    auto& kept = d->prepared[sql];
+    if (!kept) {
+        auto q = std::make_shared<QSqlQuery>(m_connection->database());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) {
+            d->prepared.remove(sql);
+            m_error = q->lastError().text();
+            return nullptr;
+        }
+        // Lookups are few in kind; a program building texts without end does not grow this forever.
+        if (d->prepared.size() > 64) {
+            d->prepared.clear();
+            return preparedQuery(sql);
+        }
+        kept = q;
+    }
+    return kept;
+}
+
 bool AdoCatalog::run(const QString& sql)
 {
+    if (m_connection)
+        m_connection->forgetTableDescriptions();
     if (!isAvailable()) {
         m_error = QStringLiteral("The connection is not open.");
         return false;
@@ -170,7 +281,7 @@ QList<AdoProcedureInfo> AdoCatalog::procedures()
     return result;
 }
 
-QString AdoCatalog::findTable(const QString& name)
+QString AdoCatalog::readTableName(const QString& name)
 {
     const QString wanted = name.trimmed();
     if (wanted.isEmpty())
@@ -198,7 +309,7 @@ QString AdoCatalog::findTable(const QString& name)
     return caseless;
 }
 
-QList<AdoColumnInfo> AdoCatalog::columns(const QString& tableName)
+QList<AdoColumnInfo> AdoCatalog::readColumns(const QString& tableName)
 {
     QList<AdoColumnInfo> result;
     if (!isAvailable())
@@ -363,7 +474,7 @@ QList<AdoKeyInfo> AdoCatalog::keys(const QString& tableName)
     return result;
 }
 
-QStringList AdoCatalog::primaryKeyColumns(const QString& tableName)
+QStringList AdoCatalog::readPrimaryKeyColumns(const QString& tableName)
 {
     QStringList result;
     if (!isAvailable())

@@ -3,9 +3,13 @@
 #include "platform/recordset/AdoConnection.h"
 #include "platform/recordset/AdoTypes.h"
 
+#include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // A column as the catalogue reads and creates it.
 struct AdoColumnInfo
@@ -43,6 +47,24 @@ struct AdoProcedureInfo
     int procedureType = 3;
 };
 
+// What the catalogue read of a connection's tables, by the name asked for, and the
+// statements of row lookups prepared on it; the connection forgets it when the structure changes.
+struct AdoTableDescriptions
+{
+    struct Kind
+    {
+        bool isView = false;
+        quint32 oid = 0;   // PostgreSQL's object id of the table
+    };
+    QHash<QString, QString> storedNames;
+    QHash<QString, QList<AdoColumnInfo>> columns;
+    QHash<QString, QStringList> primaryKeys;
+    QHash<QString, Kind> kinds;
+    QHash<QString, std::shared_ptr<QSqlQuery>> prepared;
+    // Descriptions the layers above derive from these, by a key of their own; forgotten with them.
+    QHash<QString, std::shared_ptr<void>> derived;
+};
+
 // Schema reads and structure edits of one connection (SQLite, PostgreSQL, ODBC).
 // Names are always quoted identifiers; blanks, quotes and dots in them are kept.
 class AdoCatalog
@@ -62,6 +84,11 @@ public:
     QList<AdoColumnInfo> columns(const QString& tableName);
     QList<AdoKeyInfo> keys(const QString& tableName);
     QStringList primaryKeyColumns(const QString& tableName);
+    // Whether a table is a view, and PostgreSQL's object id of it.
+    AdoTableDescriptions::Kind tableKind(const QString& tableName);
+    // A statement prepared once on the connection and kept for the next run of the same text;
+    // null when it does not prepare. The caller ends its results (finish) when done with them.
+    std::shared_ptr<QSqlQuery> preparedQuery(const QString& sql);
 
     // SQLite and ODBC sources need at least one column: a table created without columns gets a
     // placeholder column there, which the first added column replaces.
@@ -80,6 +107,10 @@ public:
     static QString placeholderColumnName();
 
 private:
+    AdoTableDescriptions* descriptions();
+    QString readTableName(const QString& name);
+    QList<AdoColumnInfo> readColumns(const QString& tableName);
+    QStringList readPrimaryKeyColumns(const QString& tableName);
     bool run(const QString& sql);
     QString columnDefinition(const AdoColumnInfo& column, bool inCreate) const;
     bool rebuildSQLiteTable(const QString& tableName, const AdoColumnInfo& column);

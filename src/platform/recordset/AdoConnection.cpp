@@ -200,6 +200,7 @@ bool AdoConnection::isReadOnly() const { return m_mode == adModeRead; }
 bool AdoConnection::open()
 {
     m_error.clear();
+    forgetTableDescriptions();
     if (m_open)
         close();
     if (!resolveAndOpen(m_connectionString, 0)) {
@@ -421,6 +422,7 @@ void AdoConnection::applySessionSettings()
 
 bool AdoConnection::close()
 {
+    forgetTableDescriptions();
     if (!m_open && !QSqlDatabase::contains(m_connectionName))
         return true;
     {
@@ -436,6 +438,23 @@ bool AdoConnection::close()
     m_transactionDepth = 0;
     return true;
 }
+
+namespace {
+// Whether a statement may change the structure the catalogue describes: anything but a row
+// statement or a savepoint is taken to.
+bool changesStructure(const QString& sql)
+{
+    int i = 0;
+    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('('))) ++i;
+    int end = i;
+    while (end < sql.size() && sql.at(end).isLetter()) ++end;
+    const QString word = sql.mid(i, end - i).toUpper();
+    static const QStringList rowStatements = {QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+                                              QStringLiteral("DELETE"), QStringLiteral("SAVEPOINT"), QStringLiteral("RELEASE"),
+                                              QStringLiteral("VALUES")};
+    return !rowStatements.contains(word);
+}
+} // namespace
 
 bool AdoConnection::execute(const QString& sql, const QVariantList& values, int* rowsAffected)
 {
@@ -453,6 +472,8 @@ bool AdoConnection::execute(const QString& sql, const QVariantList& values, int*
         if (!m_error.isEmpty())
             return false;
     }
+    if (changesStructure(sql))
+        forgetTableDescriptions();
     QSqlQuery q(database());
     bool ok;
     if (values.isEmpty()) {
@@ -505,6 +526,9 @@ bool AdoConnection::endTrans(bool commit)
         m_error = QStringLiteral("No transaction is active.");
         return false;
     }
+    // Structure edits inside the transaction may be undone with it.
+    if (!commit)
+        forgetTableDescriptions();
     if (m_transactionDepth == 1) {
         QSqlDatabase db = database();
         if (!(commit ? db.commit() : db.rollback())) {

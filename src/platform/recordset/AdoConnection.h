@@ -19,6 +19,8 @@
 //   "File Name=<file.udl>"                                the connection string the file holds
 // Provider properties ("User ID", "Password", "Jet OLEDB:Database Password", "Initial Catalog")
 // take effect at the next open. Each connection has its own Qt connection name.
+struct AdoTableDescriptions;
+
 class AdoConnection
 {
 public:
@@ -66,6 +68,11 @@ public:
     QVariant lastInsertedIdentity() const { return m_lastIdentity; }
     void setLastInsertedIdentity(const QVariant& value) { m_lastIdentity = value; }
 
+    // Table descriptions the catalogue read on this connection, kept until its structure changes
+    // (a structure edit, a statement that changes structure, a rolled-back transaction, a new open).
+    std::shared_ptr<AdoTableDescriptions>& tableDescriptions() { return m_descriptions; }
+    void forgetTableDescriptions() { m_descriptions.reset(); }
+
     QString errorDescription() const { return m_error; }
     void setErrorDescription(const QString& text) { m_error = text; }
     void clearError() { m_error.clear(); }
@@ -96,6 +103,7 @@ private:
     QVariant m_lastIdentity;
     int m_transactionDepth = 0;
     bool m_open = false;
+    std::shared_ptr<AdoTableDescriptions> m_descriptions;
 };
 
 using AdoConnectionPtr = std::shared_ptr<AdoConnection>;

@@ -448,6 +448,15 @@ bool AdoCriteria::parse(const QString& text, const QList<AdoFieldInfo>& fields, 
     return true;
 }
 
+bool AdoCriteria::isTextEquality(int* field, QString* literal) const
+{
+    if (!m_root || m_root->kind != Node::Leaf || m_root->code != Node::Eq || !m_root->textCaseless)
+        return false;
+    *field = m_root->field;
+    *literal = m_root->literal.toString();
+    return true;
+}
+
 bool AdoCriteria::matches(const QVector<QVariant>& row) const { return !m_root || evaluate(*m_root, row); }
 
 bool AdoCriteria::parseSort(const QString& text, const FieldLookup& lookup, QList<SortKey>& keys, QString& error)

@@ -24,6 +24,9 @@ public:
     bool matches(const QVector<QVariant>& row) const;
     QString errorDescription() const { return m_error; }
     bool isEmpty() const { return !m_root; }
+    // A single equality of a text column with a text literal (compared without regard to case):
+    // its field and literal.
+    bool isTextEquality(int* field, QString* literal) const;
 
     struct Node;
 

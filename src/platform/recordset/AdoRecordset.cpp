@@ -308,6 +308,46 @@ struct AdoRecordsetState
     QVector<bool> changed;
     QList<int> keyFields;
     QString error;
+    // Equality Find on a text column: the view's positions by the value case-folded, built on
+    // the first such Find and kept until the rows or the view change. Not usable (and not built
+    // again) when the column holds values other than text.
+    int findIndexField = -1;
+    bool findIndexUsable = false;
+    QHash<QString, std::vector<int>> findIndex;
+
+    void dropFindIndex()
+    {
+        findIndexField = -1;
+        findIndexUsable = false;
+        findIndex.clear();
+    }
+
+    // The positions that may match an equality on the field, ascending; null when every row
+    // has to be looked at.
+    const std::vector<int>* findCandidates(int field, const QString& literal)
+    {
+        if (findIndexField != field) {
+            dropFindIndex();
+            findIndexField = field;
+            findIndexUsable = true;
+            for (int i = 0; i < int(view.size()); ++i) {
+                const QVariant& v = view[size_t(i)]->values.at(field);
+                if (!v.isValid() || isNullVariant(v))
+                    continue;
+                if (v.metaType().id() != QMetaType::QString) {
+                    findIndexUsable = false;
+                    findIndex.clear();
+                    break;
+                }
+                findIndex[static_cast<const QString*>(v.constData())->toCaseFolded()].push_back(i);
+            }
+        }
+        if (!findIndexUsable)
+            return nullptr;
+        static const std::vector<int> none;
+        const auto it = findIndex.constFind(literal.toCaseFolded());
+        return it == findIndex.constEnd() ? &none : &*it;
+    }
 
     AdoRow* current() const
     {
@@ -343,6 +383,7 @@ struct AdoRecordsetState
 
     void rebuildView()
     {
+        dropFindIndex();
         view.clear();
         view.reserve(rows.size());
         for (const AdoRowPtr& r : rows)
@@ -391,21 +432,10 @@ struct AdoRecordsetState
     // table, and whether the name is a view (whose columns the engine traces to its tables).
     void identifyUpdateTable(UpdateTable& table) const
     {
-        QSqlQuery q(connection->database());
-        q.setForwardOnly(true);
-        if (connection->engine() == Engine::SQLite) {
-            q.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE name = ?"));
-            q.addBindValue(table.name);
-            table.isView = q.exec() && q.next() && q.value(0).toString() == QLatin1String("view");
-        } else if (connection->engine() == Engine::PostgreSQL) {
-            q.prepare(QStringLiteral("SELECT c.oid, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                                     "WHERE n.nspname = current_schema() AND c.relname = ?"));
-            q.addBindValue(table.name);
-            if (q.exec() && q.next()) {
-                table.oid = q.value(0).toUInt();
-                table.isView = q.value(1).toString() != QLatin1String("r") && q.value(1).toString() != QLatin1String("p");
-            }
-        }
+        AdoCatalog catalog(connection);
+        const AdoTableDescriptions::Kind kind = catalog.tableKind(table.name);
+        table.isView = kind.isView;
+        table.oid = kind.oid;
     }
 
     // The update table's column each result column is, by the name it stands under in the table;
@@ -457,7 +487,9 @@ struct AdoRecordsetState
         return bases;
     }
 
-    bool runSource(QSqlQuery& q)
+    // A text with values is prepared once on the connection and kept (a lookup runs it again
+    // and again); kept is the statement the rows come from then.
+    bool runSource(QSqlQuery& q, std::shared_ptr<QSqlQuery>& kept)
     {
         const QString sql = readsWholeTable() ? QStringLiteral("SELECT * FROM ") + dialect.quoteIdentifier(source) : source;
         q.setForwardOnly(true);
@@ -470,6 +502,16 @@ struct AdoRecordsetState
                 binds << dialect.toDriverValue(v, -1);
             if (!checkBindable(binds))
                 return false;
+            kept = AdoCatalog(connection).preparedQuery(sql);
+            if (kept) {
+                for (int i = 0; i < binds.size(); ++i)
+                    kept->bindValue(i, binds.at(i));
+                if (kept->exec())
+                    return true;
+                error = kept->lastError().text();
+                kept->finish();
+                return false;
+            }
             ok = q.prepare(sql);
             for (int i = 0; ok && i < binds.size(); ++i)
                 q.bindValue(i, binds.at(i));
@@ -550,23 +592,80 @@ struct AdoRecordsetState
             }
     }
 
+    // How a column's driver values become held values, chosen once per column before the rows
+    // are read: the common kinds the driver already gives right pass through, the rest go
+    // through the dialect (the same rules, value by value).
+    enum class Pass { Dialect, Date, Text, Boolean, AsGiven, Narrow, Wide };
+
+    static Pass passOf(int type)
+    {
+        using namespace AdoTypeUtilities;
+        if (isDateType(type)) return Pass::Date;
+        if (isBooleanType(type)) return Pass::Boolean;
+        if (isBinaryType(type)) return Pass::Dialect;
+        if (isDecimalType(type)) return Pass::AsGiven;
+        if (isNumericType(type)) {
+            if (type == adInteger || type == adSmallInt || type == adTinyInt || type == adUnsignedTinyInt || type == adUnsignedSmallInt)
+                return Pass::Narrow;
+            return Pass::Wide;
+        }
+        if (isTextType(type)) return Pass::Text;
+        return Pass::Dialect;
+    }
+
+    QVariant held(QVariant&& v, Pass pass, int type) const
+    {
+        if (v.isNull())
+            return nullValue();
+        const int id = v.metaType().id();
+        switch (pass) {
+        case Pass::Date:
+            // Dates stored as text are converted when read: a local date costs a time-zone lookup.
+            if (id == QMetaType::QString) return std::move(v);
+            break;
+        case Pass::Text:
+            if (id == QMetaType::QString) return std::move(v);
+            break;
+        case Pass::Boolean:
+            if (id == QMetaType::LongLong) return QVariant(*static_cast<const qlonglong*>(v.constData()) != 0);
+            if (id == QMetaType::Int) return QVariant(*static_cast<const int*>(v.constData()) != 0);
+            break;
+        case Pass::AsGiven:
+            if (id != QMetaType::QString) return std::move(v);
+            break;
+        case Pass::Narrow:
+            if (id == QMetaType::LongLong) {
+                const qlonglong n = *static_cast<const qlonglong*>(v.constData());
+                return n == qlonglong(int(n)) ? QVariant(int(n)) : std::move(v);
+            }
+            break;
+        case Pass::Wide:
+            if (id == QMetaType::LongLong) return std::move(v);
+            break;
+        case Pass::Dialect:
+            break;
+        }
+        return dialect.fromDriverValue(v, type);
+    }
+
     bool loadRows(QSqlQuery& q)
     {
         const int n = fields.size();
         QVector<int> types(n);
-        QVector<bool> dates(n);
+        QVector<Pass> passes(n);
         for (int i = 0; i < n; ++i) {
             types[i] = fields.at(i).type;
-            dates[i] = AdoTypeUtilities::isDateType(types[i]);
+            passes[i] = passOf(types[i]);
         }
+        dropFindIndex();
         rows.clear();
         while (q.next()) {
             auto row = std::make_shared<AdoRow>();
             row->id = nextId++;
             row->values.resize(n);
-            // Dates stored as text are converted when read: a local date costs a time-zone lookup.
+            QVariant* out = row->values.data();
             for (int i = 0; i < n; ++i)
-                row->values[i] = dates.at(i) ? heldValue(q.value(i), types.at(i)) : dialect.fromDriverValue(q.value(i), types.at(i));
+                out[i] = held(q.value(i), passes[i], types[i]);
             rows.push_back(std::move(row));
         }
         if (q.lastError().isValid()) {
@@ -648,6 +747,7 @@ struct AdoRecordsetState
     bool reread(AdoRow& row, bool* found)
     {
         *found = false;
+        dropFindIndex();
         if (!writesToSource() || keyFields.isEmpty())
             return true;
         QVariantList binds;
@@ -879,6 +979,7 @@ struct AdoRecordsetState
         for (int i = 0; i < pos && i < int(view.size()); ++i)
             if (set.count(view[size_t(i)].get())) ++before;
         const auto isGone = [&set](const AdoRowPtr& r) { return set.count(r.get()) > 0; };
+        dropFindIndex();
         view.erase(std::remove_if(view.begin(), view.end(), isGone), view.end());
         rows.erase(std::remove_if(rows.begin(), rows.end(), isGone), rows.end());
         if (pos >= 0)
@@ -1024,13 +1125,19 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
     const UpdateTable table = s.resolveUpdateTable();
     s.updateTable = table.name;
 
-    QSqlQuery q(connection->database());
-    if (!(s.userText ? s.runGuardedSource(q) : s.runSource(q)))
+    QSqlQuery own(connection->database());
+    std::shared_ptr<QSqlQuery> kept;
+    if (!(s.userText ? s.runGuardedSource(own) : s.runSource(own, kept)))
         return false;
+    QSqlQuery& q = kept ? *kept : own;
     const QSqlRecord record = AdoNative::resultRecord(q);
     s.describeFields(record, table, s.baseColumnsOf(q, record, table));
     s.chooseKeyFields(table.primaryKey);
-    if (!s.loadRows(q))
+    const bool loaded = s.loadRows(q);
+    // A kept statement lets go of its rows, so that it holds no read open on the table.
+    if (kept)
+        kept->finish();
+    if (!loaded)
         return false;
     s.open = true;
     s.filterText.clear();
@@ -1088,6 +1195,7 @@ bool AdoRecordset::close()
     AdoRecordsetState& s = *m_state;
     const bool keepFields = !s.open && !s.fields.isEmpty() && !s.connection;   // fields appended for fabrication
     s.open = false;
+    s.dropFindIndex();
     s.rows.clear();
     s.view.clear();
     s.pos = -1;
@@ -1300,6 +1408,30 @@ bool AdoRecordset::find(const QString& criteria, int skipRecords, int searchDire
     s.currentDeleted = false;
     // Any skip: the first row looked at is worked out in 64 bits, then clamped to the rows.
     const qint64 first = std::clamp<qint64>(qint64(from) + qint64(skipRecords) * step, -1, size);
+    int field = -1;
+    QString literal;
+    const std::vector<int>* candidates =
+        first >= 0 && first < size && c.isTextEquality(&field, &literal) ? s.findCandidates(field, literal) : nullptr;
+    if (candidates) {
+        // Each candidate is still tested: the index only narrows the rows looked at.
+        if (step > 0) {
+            for (auto it = std::lower_bound(candidates->begin(), candidates->end(), int(first)); it != candidates->end(); ++it)
+                if (c.matches(s.view[size_t(*it)]->values)) {
+                    s.pos = *it;
+                    return true;
+                }
+        } else {
+            for (auto it = std::upper_bound(candidates->begin(), candidates->end(), int(first)); it != candidates->begin();) {
+                --it;
+                if (c.matches(s.view[size_t(*it)]->values)) {
+                    s.pos = *it;
+                    return true;
+                }
+            }
+        }
+        s.pos = step > 0 ? size : -1;
+        return true;
+    }
     for (int i = int(first); i >= 0 && i < size; i += step)
         if (c.matches(s.view[size_t(i)]->values)) {
             s.pos = i;
@@ -1375,6 +1507,7 @@ bool AdoRecordset::resync(int affectRecords, int)
         return false;
     }
     s.current()->values = copy.values;
+    s.dropFindIndex();
     s.editMode = adEditNone;
     return true;
 }
@@ -1446,6 +1579,7 @@ bool AdoRecordset::update()
     if (!s.open) { s.error = QString::fromLatin1(kNotOpen); return false; }
     if (s.editMode == adEditNone) return true;
     QVector<QVariant> values = s.pending;
+    s.dropFindIndex();
     if (s.editMode == adEditAdd) {
         if (s.writesToSource() && !s.writeInsert(values))
             return false;
@@ -1498,6 +1632,7 @@ bool AdoRecordset::deleteCurrent(int)
     if (s.writesToSource() && !s.writeDelete(*row))
         return false;
     s.editMode = adEditNone;
+    s.dropFindIndex();
     s.view.erase(s.view.begin() + s.pos);
     s.rows.erase(std::remove(s.rows.begin(), s.rows.end(), row), s.rows.end());
     s.currentDeleted = true;

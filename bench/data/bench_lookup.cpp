@@ -1,0 +1,135 @@
+// Looking one person up by identifier in a 1,000,000-row table through the data session, and a
+// second equality Find in a recordset of those rows, against a prepared, indexed lookup run
+// directly through Qt Sql.
+#include "data/core/clsWDOAddress.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
+#include "platform/recordset/AdoConnection.h"
+#include "platform/recordset/AdoRecordset.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int kRows = 1000000;
+
+QString& settings()
+{
+    static QString s;
+    return s;
+}
+
+void buildTable()
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lookup.db"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.close();
+    settings() = QStringLiteral("Provider=SQLite;Data Source=") + path;
+    AdoConnection c;
+    c.setConnectionString(settings() + u';');
+    c.open();
+    c.execute(QStringLiteral("CREATE TABLE \"Attendee\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"FirstName\" VARCHAR(50), "
+                             "\"LastName\" VARCHAR(50), \"Age\" INTEGER, \"Active\" BOOLEAN, \"Born\" DATETIME)"));
+    c.beginTrans();
+    QSqlQuery q(c.database());
+    q.prepare(QStringLiteral("INSERT INTO \"Attendee\" (\"FirstName\", \"LastName\", \"Age\", \"Active\", \"Born\") VALUES (?, ?, ?, ?, ?)"));
+    for (int i = 0; i < kRows; ++i) {
+        q.bindValue(0, QStringLiteral("First%1").arg(i));
+        q.bindValue(1, QStringLiteral("Last%1").arg(int((qint64(i) * 7919) % kRows)));
+        q.bindValue(2, i % 90);
+        q.bindValue(3, i % 2);
+        q.bindValue(4, QStringLiteral("1980-01-01 00:00:00"));
+        q.exec();
+    }
+    c.commitTrans();
+}
+
+// Identifiers spread over the table, so no lookup is served by the one before it.
+int nextId(int& i)
+{
+    i = int((qint64(i) + 7919) % kRows);
+    return i + 1;
+}
+
+void BM_SessionFindMatchingRecordById(benchmark::State& state)
+{
+    clsWDOSession session;
+    clsWDOAddress address;
+    address.setDBType(dskConnectionString);
+    address.setConnectionSettings(settings());
+    session.setAddress(&address);
+    session.getCommand()->setLinkedTable(QStringLiteral("Attendee"));
+    if (!session.synchronizeForAdd()) {
+        state.SkipWithError("session did not open");
+        return;
+    }
+    int i = 0;
+    bool cancelled = false;
+    bool multiple = false;
+    for (auto _ : state) {
+        const clsWDOSession::ColumnValueList byId = {{QStringLiteral("ID"), nextId(i)}};
+        if (!session.findMatchingRecord(&byId, true, false, false, cancelled, multiple))
+            state.SkipWithError("not found");
+    }
+}
+BENCHMARK(BM_SessionFindMatchingRecordById)->Unit(benchmark::kMicrosecond);
+
+void BM_DirectPreparedLookupById(benchmark::State& state)
+{
+    AdoConnection c;
+    c.setConnectionString(settings() + u';');
+    c.open();
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM \"Attendee\" WHERE \"ID\" = ?"));
+    int i = 0;
+    for (auto _ : state) {
+        q.bindValue(0, nextId(i));
+        q.exec();
+        QVariantList row;
+        if (q.next())
+            for (int c = 0; c < 6; ++c)
+                row.append(q.value(c));
+        benchmark::DoNotOptimize(row);
+    }
+}
+BENCHMARK(BM_DirectPreparedLookupById)->Unit(benchmark::kMicrosecond);
+
+// A Find by equality on a recordset already holding every row; the first Find happens before
+// the timing, so what is timed is every later one.
+void BM_RecordsetSecondFind(benchmark::State& state)
+{
+    AdoConnectionPtr c = std::make_shared<AdoConnection>();
+    c->setConnectionString(settings() + u';');
+    c->open();
+    AdoRecordset rs;
+    rs.open(QStringLiteral("SELECT * FROM \"Attendee\""), c);
+    rs.find(QStringLiteral("[LastName] = 'Last1'"));
+    int i = 0;
+    for (auto _ : state) {
+        rs.moveFirst();
+        rs.find(QStringLiteral("[LastName] = 'Last%1'").arg(nextId(i) - 1));
+        if (rs.isEOF())
+            state.SkipWithError("not found");
+    }
+}
+BENCHMARK(BM_RecordsetSecondFind)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qputenv("RALLYON_HEADLESS", "1");
+    buildTable();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
