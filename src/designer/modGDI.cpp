@@ -3,7 +3,11 @@
 #include "platform/DrawSurface.h"
 
 #include <QPainter>
+#include <QImage>
+#include <QLinearGradient>
 #include <QPainterPath>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -28,6 +32,98 @@ QBrush brushOf(bool hatched, int hatchStyle, quint32 colour)
 double angleOf(double cx, double cy, double x, double y)
 {
     return std::atan2(-(y - cy), x - cx) * 180.0 / M_PI;
+}
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+    Rgb operator-(const Rgb& o) const { return {r - o.r, g - o.g, b - o.b}; }
+    Rgb operator+(const Rgb& o) const { return {r + o.r, g + o.g, b + o.b}; }
+    Rgb operator*(double f) const { return {r * f, g * f, b * f}; }
+    double dot(const Rgb& o) const { return r * o.r + g * o.g + b * o.b; }
+};
+
+Rgb rgbOf(const GradientVertex& v) { return {v.red / 256.0, v.green / 256.0, v.blue / 256.0}; }
+
+QColor colourOf(const Rgb& c)
+{
+    const auto channel = [](double v) { return qBound(0, qRound(v), 255); };
+    return QColor(channel(c.r), channel(c.g), channel(c.b));
+}
+
+// A triangle whose three colours differ in more than one direction: every pixel centre inside it
+// gets its barycentric mix, painted as one image.
+void shadeTriangle(QPainter* dc, const QPointF p[3], const Rgb c[3])
+{
+    const QRectF bounds = QPolygonF({p[0], p[1], p[2]}).boundingRect();
+    const QRect box(QPoint(int(std::floor(bounds.left())), int(std::floor(bounds.top()))),
+                    QPoint(int(std::ceil(bounds.right())), int(std::ceil(bounds.bottom()))));
+    const double det = (p[1].y() - p[2].y()) * (p[0].x() - p[2].x()) + (p[2].x() - p[1].x()) * (p[0].y() - p[2].y());
+    if (box.isEmpty() || det == 0)
+        return;
+    QImage patch(box.size(), QImage::Format_ARGB32);
+    patch.fill(Qt::transparent);
+    for (int y = 0; y < box.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(patch.scanLine(y));
+        const double py = box.top() + y + 0.5;
+        for (int x = 0; x < box.width(); ++x) {
+            const double px = box.left() + x + 0.5;
+            const double l0 = ((p[1].y() - p[2].y()) * (px - p[2].x()) + (p[2].x() - p[1].x()) * (py - p[2].y())) / det;
+            const double l1 = ((p[2].y() - p[0].y()) * (px - p[2].x()) + (p[0].x() - p[2].x()) * (py - p[2].y())) / det;
+            const double l2 = 1.0 - l0 - l1;
+            if (l0 < 0 || l1 < 0 || l2 < 0)
+                continue;
+            line[x] = colourOf(c[0] * l0 + c[1] * l1 + c[2] * l2).rgb();
+        }
+    }
+    dc->drawImage(box.topLeft(), patch);
+}
+
+// A triangle whose colours lie on one line between two colours is a linear gradient across it:
+// exact on every device, vector fills included.
+void fillTriangle(QPainter* dc, const GradientVertex* v[3])
+{
+    const QPointF p[3] = {QPointF(v[0]->x, v[0]->y), QPointF(v[1]->x, v[1]->y), QPointF(v[2]->x, v[2]->y)};
+    const Rgb c[3] = {rgbOf(*v[0]), rgbOf(*v[1]), rgbOf(*v[2])};
+    const Rgb d1 = c[1] - c[0];
+    const Rgb d2 = c[2] - c[0];
+    const Rgb direction = d1.dot(d1) >= d2.dot(d2) ? d1 : d2;
+    const double length2 = direction.dot(direction);
+    QPolygonF polygon({p[0], p[1], p[2]});
+    if (length2 < 1e-12) {
+        dc->setBrush(colourOf(c[0]));
+        dc->drawPolygon(polygon);
+        return;
+    }
+    double t[3] = {0.0, d1.dot(direction) / length2, d2.dot(direction) / length2};
+    const Rgb off1 = d1 - direction * t[1];
+    const Rgb off2 = d2 - direction * t[2];
+    if (off1.dot(off1) > 1e-6 || off2.dot(off2) > 1e-6) {
+        shadeTriangle(dc, p, c);
+        return;
+    }
+    // t as a plane over the triangle: t(p) = t0 + g . (p - p0).
+    const double ax = p[1].x() - p[0].x(), ay = p[1].y() - p[0].y();
+    const double bx = p[2].x() - p[0].x(), by = p[2].y() - p[0].y();
+    const double det = ax * by - ay * bx;
+    if (det == 0)
+        return; // a triangle without area fills nothing
+    const double gx = ((t[1] - t[0]) * by - (t[2] - t[0]) * ay) / det;
+    const double gy = ((t[2] - t[0]) * ax - (t[1] - t[0]) * bx) / det;
+    const double g2 = gx * gx + gy * gy;
+    if (g2 < 1e-18) {
+        dc->setBrush(colourOf(c[0]));
+        dc->drawPolygon(polygon);
+        return;
+    }
+    const double tMin = std::min({t[0], t[1], t[2]});
+    const double tMax = std::max({t[0], t[1], t[2]});
+    const auto at = [&](double s) { return QPointF(p[0].x() + (s - t[0]) * gx / g2, p[0].y() + (s - t[0]) * gy / g2); };
+    QLinearGradient gradient(at(tMin), at(tMax));
+    gradient.setColorAt(0, colourOf(c[0] + direction * tMin));
+    gradient.setColorAt(1, colourOf(c[0] + direction * tMax));
+    gradient.setSpread(QGradient::PadSpread);
+    dc->setBrush(gradient);
+    dc->drawPolygon(polygon);
 }
 }
 
@@ -111,6 +207,56 @@ bool gdiFrameRegion(QPainter* dc, const QRegion& region, bool hatched, int hatch
                               .intersected(region.translated(0, h))
                               .intersected(region.translated(0, -h));
     return gdiFillRegion(dc, region.subtracted(inner), hatched, hatchStyle, colour);
+}
+
+
+bool gdiGradientFillRect(QPainter* dc, const QList<GradientVertex>& vertices, const QList<QPair<int, int>>& meshes,
+                         int mode)
+{
+    if (!dc)
+        return false;
+    dc->save();
+    dc->setRenderHint(QPainter::Antialiasing, false);
+    dc->setPen(Qt::NoPen);
+    for (const auto& mesh : meshes) {
+        if (mesh.first < 0 || mesh.second < 0 || mesh.first >= vertices.size() || mesh.second >= vertices.size())
+            continue;
+        const GradientVertex& a = vertices.at(mesh.first);
+        const GradientVertex& b = vertices.at(mesh.second);
+        const QRect area = QRect(QPoint(qMin(a.x, b.x), qMin(a.y, b.y)), QPoint(qMax(a.x, b.x), qMax(a.y, b.y)))
+                               .adjusted(0, 0, -1, -1);
+        if (area.isEmpty())
+            continue;
+        const bool horizontal = mode == gfRectHorizontal;
+        QLinearGradient gradient(QPointF(horizontal ? a.x : 0, horizontal ? 0 : a.y),
+                                 QPointF(horizontal ? b.x : 0, horizontal ? 0 : b.y));
+        gradient.setColorAt(0, colourOf(rgbOf(a)));
+        gradient.setColorAt(1, colourOf(rgbOf(b)));
+        dc->fillRect(area, gradient);
+    }
+    dc->restore();
+    return true;
+}
+
+bool gdiGradientFillTri(QPainter* dc, const QList<GradientVertex>& vertices, const QList<std::array<int, 3>>& meshes)
+{
+    if (!dc)
+        return false;
+    dc->save();
+    dc->setRenderHint(QPainter::Antialiasing, false);
+    dc->setPen(Qt::NoPen);
+    for (const auto& mesh : meshes) {
+        const GradientVertex* v[3];
+        bool valid = true;
+        for (int i = 0; i < 3; ++i) {
+            valid = valid && mesh[i] >= 0 && mesh[i] < vertices.size();
+            v[i] = valid ? &vertices.at(mesh[i]) : nullptr;
+        }
+        if (valid)
+            fillTriangle(dc, v);
+    }
+    dc->restore();
+    return true;
 }
 
 } // namespace modGDI

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+
+#include <array>
 #include <QRegion>
 
 class QPainter;
@@ -23,5 +27,23 @@ bool gdiArc(QPainter* dc, int x1, int y1, int x2, int y2, int xRadial1, int yRad
 bool gdiFillRegion(QPainter* dc, const QRegion& region, bool hatched, int hatchStyle, quint32 colour);
 bool gdiFrameRegion(QPainter* dc, const QRegion& region, bool hatched, int hatchStyle, quint32 colour, int frameWidth,
                     int frameHeight);
+
+// One corner of a gradient fill: its pixel position and colour, each channel 16 bits (an 8-bit
+// value v gives v x 256).
+struct GradientVertex {
+    qint32 x = 0;
+    qint32 y = 0;
+    quint16 red = 0;
+    quint16 green = 0;
+    quint16 blue = 0;
+    quint16 alpha = 0;
+};
+enum GradientFillMode : int { gfRectHorizontal = 0, gfRectVertical = 1 };
+// Rectangles between two vertices each (the colour changes along x or y from the first vertex's
+// position to the second's); true when filled.
+bool gdiGradientFillRect(QPainter* dc, const QList<GradientVertex>& vertices, const QList<QPair<int, int>>& meshes,
+                         int mode);
+// Triangles of three vertices each, the colour interpolated linearly over each triangle.
+bool gdiGradientFillTri(QPainter* dc, const QList<GradientVertex>& vertices, const QList<std::array<int, 3>>& meshes);
 
 } // namespace modGDI

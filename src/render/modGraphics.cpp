@@ -4,13 +4,15 @@
 #include "designer/modGDI.h"
 #include "objects/clsBoundingBox.h"
 #include "objects/clsControlPoints.h"
+#include "objects/clsRectangle.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
+#include "platform/NumberUtilities.h"
+#include "render/clsClipControl.h"
+#include "render/modColorGraphics.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 namespace modGraphics {
 
@@ -234,42 +236,32 @@ bool wkvDrawGhostRectangle(const DrawSurface* canvas, QPainter* deviceContext, c
 bool wkvDrawGradientRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
                          quint32 endColour, int gradientType, qint32 cornerWidth, qint32 cornerHeight)
 {
-    QPainter* dc = device ? device->painter() : nullptr;
-    if (!dc) {
+    if (!device || !device->painter()) {
         reportNoDevice("wkvDrawGradientRect");
         return false;
     }
-    const QRectF r = pixelRect(xToPixels(device, x1), yToPixels(device, y1), xToPixels(device, x2),
-                               yToPixels(device, y2));
-    const QColor a = DrawSurface::toQColor(startColour);
-    const QColor b = DrawSurface::toQColor(endColour);
-    QGradient gradient;
-    switch (gradientType) {
-    case 1: gradient = QLinearGradient(r.topLeft(), r.bottomLeft()); break;
-    case 2: gradient = QLinearGradient(r.topLeft(), QPointF(r.center().x(), r.top())); break;
-    case 3: gradient = QLinearGradient(r.topLeft(), QPointF(r.left(), r.center().y())); break;
-    case 4: gradient = QRadialGradient(r.center(), qMax(r.width(), r.height()) / 2.0); break;
-    case 5: gradient = QLinearGradient(r.bottomLeft(), r.topRight()); break;
-    case 6: gradient = QLinearGradient(r.topLeft(), r.bottomRight()); break;
-    case 7: gradient = QRadialGradient(r.topLeft(), qMax(r.width(), r.height())); break;
-    case 8: gradient = QRadialGradient(r.topRight(), qMax(r.width(), r.height())); break;
-    case 9: gradient = QRadialGradient(r.bottomLeft(), qMax(r.width(), r.height())); break;
-    case 10: gradient = QRadialGradient(r.bottomRight(), qMax(r.width(), r.height())); break;
-    default: gradient = QLinearGradient(r.topLeft(), r.topRight());
+    // The gradient fills exactly what the rectangle itself would fill: its region is the clip.
+    clsRectangle shape;
+    NumberUtilities::StepFailure failure{};
+    if (!NumberUtilities::runStep(
+            [&] {
+                shape.setLeft(x1);
+                shape.setTop(y1);
+                shape.setWidth(NumberUtilities::add(NumberUtilities::sub(x2, x1), 1));
+                shape.setHeight(NumberUtilities::add(NumberUtilities::sub(y2, y1), 1));
+            },
+            &failure)) {
+        modCLShare::reportError(QStringLiteral("wkvDrawGradientRect"), failure.number,
+                                QString::fromLatin1(failure.description));
+        return false;
     }
-    gradient.setColorAt(0, a);
-    gradient.setColorAt(1, b);
-    if (gradientType == 2 || gradientType == 3)
-        gradient.setSpread(QGradient::ReflectSpread);
-    QPainterPath outline;
-    outline.addRoundedRect(r, qMax(0, widthToPixels(device, cornerWidth)) / 2.0,
-                           qMax(0, heightToPixels(device, cornerHeight)) / 2.0, Qt::AbsoluteSize);
-    // The device's clip comes back afterwards, on every path.
-    dc->save();
-    dc->setRenderHint(QPainter::Antialiasing, false);
-    dc->setClipPath(outline, dc->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    dc->fillRect(r, QBrush(gradient));
-    dc->restore();
+    shape.setRDW(cornerWidth);
+    shape.setRDH(cornerHeight);
+    clsClipControl clip;
+    clip.setClipRegion(device, clsClipControl::ctDeviceContext, shape.getWin32RegionInPixels(device),
+                       clsClipControl::cmAnd);
+    modColorGraphics::drawGradient(device, x1, y1, x2, y2, startColour, endColour, gradientType);
+    clip.restoreClipRegion();
     return true;
 }
 
