@@ -152,6 +152,31 @@ std::shared_ptr<clsBoundingBox> ReadR5BoundsBetween(const QString& buffer, const
     return std::make_shared<clsBoundingBox>(*values[2], *values[3], *values[1], *values[0]);
 }
 
+bool ReadR5LineBetween(const QString& buffer, const QString& tagName, qint32& a, qint32& b, qint32& c, qint32& d)
+{
+    const QString text = TaggedTextSerializer::instance().textBetween(
+        buffer, 1, TaggedTextSerializer::openTag(tagName), TaggedTextSerializer::closeTag(tagName));
+    const QStringList parts = text.split(u'|');
+    // Stored in the order a, c, b, d.
+    qint32* targets[4] = {&a, &c, &b, &d};
+    int stored = 0;
+    for (int i = 0; i < 4 && i < parts.size() && !text.isEmpty(); ++i) {
+        bool ok = false;
+        const double v = parts.at(i).trimmed().toDouble(&ok);
+        const std::optional<qint32> whole = ok ? NumberUtilities::toInt32(v) : std::nullopt;
+        if (!whole)
+            break;
+        *targets[i] = *whole;
+        ++stored;
+    }
+    if (stored < 4) {
+        modCLShare::reportError(QStringLiteral("ReadR5LineBetween"), kErrDamagedData,
+                                QStringLiteral("The line '%1' does not hold four numbers.").arg(text));
+        return false;
+    }
+    return true;
+}
+
 QString writePicture(const QString& tagName, const PicturePtr& picture)
 {
     clsPictureData payload;

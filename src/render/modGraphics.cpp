@@ -10,6 +10,7 @@
 #include "platform/NumberUtilities.h"
 #include "render/clsClipControl.h"
 #include "render/modColorGraphics.h"
+#include "render/modDrawStatus.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,7 +27,7 @@ constexpr int kErrNoObject = 91;
 
 void reportNoDevice(const char* procedure)
 {
-    modCLShare::reportError(QString::fromLatin1(procedure), kErrNoObject, QStringLiteral("Object variable not set"));
+    modDrawStatus::reportError(QString::fromLatin1(procedure), kErrNoObject, QStringLiteral("Object variable not set"));
 }
 
 // Sets the five draw and fill properties, which the device context's pen and brush follow.
@@ -251,8 +252,8 @@ bool wkvDrawGradientRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, q
                 shape.setHeight(NumberUtilities::add(NumberUtilities::sub(y2, y1), 1));
             },
             &failure)) {
-        modCLShare::reportError(QStringLiteral("wkvDrawGradientRect"), failure.number,
-                                QString::fromLatin1(failure.description));
+        modDrawStatus::reportError(QStringLiteral("wkvDrawGradientRect"), failure.number,
+                                   QString::fromLatin1(failure.description));
         return false;
     }
     shape.setRDW(cornerWidth);
