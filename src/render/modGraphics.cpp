@@ -4,6 +4,7 @@
 #include "designer/modGDI.h"
 #include "objects/clsBoundingBox.h"
 #include "objects/clsControlPoints.h"
+#include "objects/clsEllipse.h"
 #include "objects/clsRectangle.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
@@ -258,6 +259,40 @@ bool wkvDrawGradientRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, q
     }
     shape.setRDW(cornerWidth);
     shape.setRDH(cornerHeight);
+    clsClipControl clip;
+    clip.setClipRegion(device, clsClipControl::ctDeviceContext, shape.getWin32RegionInPixels(device),
+                       clsClipControl::cmAnd);
+    modColorGraphics::drawGradient(device, x1, y1, x2, y2, startColour, endColour, gradientType);
+    clip.restoreClipRegion();
+    return true;
+}
+
+bool wkvDrawGradientEllipse(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
+                            quint32 endColour, int gradientType, qint32 arcStartAngle, qint32 arcEndAngle,
+                            int arcDirection, double innerRadiusPercentage)
+{
+    if (!device || !device->painter()) {
+        reportNoDevice("wkvDrawGradientEllipse");
+        return false;
+    }
+    clsEllipse shape;
+    NumberUtilities::StepFailure failure{};
+    if (!NumberUtilities::runStep(
+            [&] {
+                shape.setLeft(x1);
+                shape.setTop(y1);
+                shape.setWidth(NumberUtilities::add(NumberUtilities::sub(x2, x1), 1));
+                shape.setHeight(NumberUtilities::add(NumberUtilities::sub(y2, y1), 1));
+            },
+            &failure)) {
+        modDrawStatus::reportError(QStringLiteral("wkvDrawGradientEllipse"), failure.number,
+                                   QString::fromLatin1(failure.description));
+        return false;
+    }
+    shape.setArcStartAngle(arcStartAngle);
+    shape.setInnerRadiusPercentage(innerRadiusPercentage);
+    shape.setArcEndAngle(arcEndAngle);
+    shape.setArcDirection(arcDirection);
     clsClipControl clip;
     clip.setClipRegion(device, clsClipControl::ctDeviceContext, shape.getWin32RegionInPixels(device),
                        clsClipControl::cmAnd);

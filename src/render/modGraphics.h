@@ -57,4 +57,10 @@ bool wkvDrawGhostRectangle(const DrawSurface* canvas, QPainter* deviceContext, c
 bool wkvDrawGradientRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
                          quint32 endColour, int gradientType, qint32 cornerWidth, qint32 cornerHeight);
 
+// Fills exactly what an ellipse, arc, pie or ring sector with these bounds, angles, direction and
+// inner radius fills, with the gradient, within the device's current clip.
+bool wkvDrawGradientEllipse(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
+                            quint32 endColour, int gradientType, qint32 arcStartAngle, qint32 arcEndAngle,
+                            int arcDirection, double innerRadiusPercentage);
+
 } // namespace modGraphics
