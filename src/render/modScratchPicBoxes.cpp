@@ -1,5 +1,7 @@
 #include "render/modScratchPicBoxes.h"
 
+#include "render/modDrawStatus.h"
+
 #include "designer/modColor.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
@@ -12,6 +14,7 @@
 namespace modScratchPicBoxes {
 
 namespace {
+constexpr int kErrOutOfMemory = 7;
 const QString kFree = QStringLiteral("FREE");
 const QString kAllocated = QStringLiteral("ALLOCATED");
 
@@ -34,50 +37,62 @@ QString buildDefaultRtf()
         .arg(modDefaults::getDefaultFontSize() * 2);
 }
 
+std::shared_ptr<DrawSurface> newPictureBox(const void* owner, int index)
+{
+    auto box = std::make_shared<DrawSurface>(0, 0);
+    box->owner = owner;
+    box->index = index;
+    box->backColor = modColor::getReservedMaskColor();
+    box->resizeInThousandths(0, 0);
+    box->tag = kFree;
+    return box;
+}
+
+std::shared_ptr<RichTextBox> newRichTextBox(const void* owner, int index, const QString& defaultRtf)
+{
+    auto box = std::make_shared<RichTextBox>();
+    box->owner = owner;
+    box->index = index;
+    box->setTextRTF(defaultRtf);
+    box->tag = kFree;
+    box->eventMask = 0;
+    box->redraw = false;
+    box->backColor = modColor::getReservedMaskColor();
+    box->refresh();
+    return box;
+}
+
 // Loads the pool on first use: every picture box 0 by 0, free and painted in the mask colour;
-// every rich-text box initialised, free, quiet and in the mask colour.
+// every rich-text box initialised, free, quiet and in the mask colour. The pool grows when every
+// box is lent, so that nested drawing never runs out of boxes.
 Pool& pool()
 {
     static Pool p = [] {
         Pool loaded;
         loaded.defaultRtf = buildDefaultRtf();
         loaded.black = modColor::avoidReservedColor(0x000000);
-        const quint32 mask = modColor::getReservedMaskColor();
-        for (int i = 0; i < kPictureBoxes; ++i) {
-            auto box = std::make_shared<DrawSurface>(0, 0);
-            box->owner = &loaded;
-            box->index = i;
-            box->backColor = mask;
-            box->resizeInThousandths(0, 0);
-            box->tag = kFree;
-            loaded.pictures.append(box);
-        }
-        for (int i = 0; i < kRichTextBoxes; ++i) {
-            auto box = std::make_shared<RichTextBox>();
-            box->owner = &loaded;
-            box->index = i;
-            box->textRTF = loaded.defaultRtf;
-            box->tag = kFree;
-            box->eventMask = 0;
-            box->redraw = false;
-            box->backColor = mask;
-            box->refresh();
-            loaded.richTexts.append(box);
-        }
         return loaded;
     }();
+    static const bool filled = [] {
+        for (int i = 0; i < kPictureBoxes; ++i)
+            p.pictures.append(newPictureBox(&p, i));
+        for (int i = 0; i < kRichTextBoxes; ++i)
+            p.richTexts.append(newRichTextBox(&p, i, p.defaultRtf));
+        return true;
+    }();
+    Q_UNUSED(filled);
     return p;
 }
 
 bool isPooledPicture(const std::shared_ptr<DrawSurface>& box)
 {
-    return box && box->owner == &pool() && box->index >= 0 && box->index < kPictureBoxes
+    return box && box->owner == &pool() && box->index >= 0 && box->index < pool().pictures.size()
         && pool().pictures.at(box->index) == box;
 }
 
 bool isPooledRichText(const std::shared_ptr<RichTextBox>& box)
 {
-    return box && box->owner == &pool() && box->index >= 0 && box->index < kRichTextBoxes
+    return box && box->owner == &pool() && box->index >= 0 && box->index < pool().richTexts.size()
         && pool().richTexts.at(box->index) == box;
 }
 }
@@ -109,19 +124,32 @@ void resetDrawProperties(const std::shared_ptr<DrawSurface>& box)
 
 std::shared_ptr<DrawSurface> allocatePicTmp(double width, double height, quint32 backColour)
 {
-    for (const auto& box : pool().pictures) {
-        if (box->tag != kFree)
-            continue;
-        box->clearPicture();
-        box->autoRedraw = true;
-        box->backColor = backColour;
-        resizePicTmp(box, width, height);
-        resetDrawProperties(box);
-        box->tag = kAllocated;
-        return box;
+    std::shared_ptr<DrawSurface> box;
+    for (const auto& candidate : pool().pictures) {
+        if (candidate->tag == kFree) {
+            box = candidate;
+            break;
+        }
     }
-    modMessages::showMsgPictureBoxAllocationError();
-    return nullptr;
+    if (!box) {
+        box = newPictureBox(&pool(), int(pool().pictures.size()));
+        pool().pictures.append(box);
+    }
+    box->clearPicture();
+    box->autoRedraw = true;
+    box->backColor = backColour;
+    resizePicTmp(box, width, height);
+    if (box->image().isNull()) {
+        // A surface of that size cannot be had: the drawing that asked for it is not whole.
+        resizePicTmp(box, 0, 0);
+        modDrawStatus::reportError(QStringLiteral("allocatePicTmp"), kErrOutOfMemory,
+                                   QStringLiteral("A picture box of %1 by %2 cannot be made.").arg(width).arg(height));
+        modMessages::showMsgPictureBoxAllocationError();
+        return nullptr;
+    }
+    resetDrawProperties(box);
+    box->tag = kAllocated;
+    return box;
 }
 
 bool reallocatePicTmp(const std::shared_ptr<DrawSurface>& box, double width, double height, quint32 backColour)
@@ -157,10 +185,9 @@ void initializeRichTextBox(const std::shared_ptr<RichTextBox>& box)
 {
     if (!box)
         return;
-    box->selStart = 0;
-    box->selLength = 0;
-    box->textRTF.clear();
-    box->textRTF = getDefaultRTF();
+    box->setTextRTF(QString());
+    box->setTextRTF(getDefaultRTF());
+    box->setSelStart(0);
 }
 
 void refreshRichTextBox(const std::shared_ptr<RichTextBox>& box, quint32 backColour)
@@ -173,15 +200,21 @@ void refreshRichTextBox(const std::shared_ptr<RichTextBox>& box, quint32 backCol
 
 std::shared_ptr<RichTextBox> allocateRtfTmp(quint32 backColour)
 {
-    for (const auto& box : pool().richTexts) {
-        if (box->tag != kFree)
-            continue;
-        initializeRichTextBox(box);
-        box->backColor = backColour;
-        box->tag = kAllocated;
-        return box;
+    std::shared_ptr<RichTextBox> box;
+    for (const auto& candidate : pool().richTexts) {
+        if (candidate->tag == kFree) {
+            box = candidate;
+            break;
+        }
     }
-    return nullptr;
+    if (!box) {
+        box = newRichTextBox(&pool(), int(pool().richTexts.size()), pool().defaultRtf);
+        pool().richTexts.append(box);
+    }
+    initializeRichTextBox(box);
+    box->backColor = backColour;
+    box->tag = kAllocated;
+    return box;
 }
 
 bool freeRtfTmp(std::shared_ptr<RichTextBox>& box)
