@@ -3,6 +3,7 @@
 #include "platform/DrawSurface.h"
 
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -254,6 +255,157 @@ bool gdiGradientFillTri(QPainter* dc, const QList<GradientVertex>& vertices, con
         }
         if (valid)
             fillTriangle(dc, v);
+    }
+    dc->restore();
+    return true;
+}
+
+// ---- text
+
+namespace {
+QString faceNameOf(const LogFont& font)
+{
+    QString name = font.lfFaceName;
+    const qsizetype nul = name.indexOf(QChar(0));
+    if (nul >= 0)
+        name.truncate(nul);
+    return name.trimmed();
+}
+
+QPaintDevice* deviceOf(QPainter* dc) { return dc ? dc->device() : nullptr; }
+
+// Where the reference point lies in the text's own frame, from its left end on the baseline.
+QPointF anchorOffset(const QFontMetricsF& metrics, double width, int horizontalAlign, int verticalAlign)
+{
+    double x = 0;
+    if ((horizontalAlign & taCenter) == taCenter)
+        x = -width / 2.0;
+    else if (horizontalAlign & taRight)
+        x = -width;
+    double y = 0;
+    if ((verticalAlign & taBaseline) == taBaseline)
+        y = 0;
+    else if (verticalAlign & taBottom)
+        y = -metrics.descent();
+    else
+        y = metrics.ascent();
+    return {x, y};
+}
+
+// Opens the text's frame: the reference point at x, y, turned by the angle, glyphs stretched.
+void enterTextFrame(QPainter* dc, double x, double y, double angle, double widthScale)
+{
+    dc->translate(x, y);
+    if (angle != 0)
+        dc->rotate(-angle);
+    if (widthScale > 0 && widthScale != 1.0)
+        dc->scale(widthScale, 1.0);
+}
+}
+
+QFont fontOf(const LogFont& font)
+{
+    QFont f(faceNameOf(font));
+    f.setPixelSize(qMax(1, qAbs(font.lfHeight)));
+    f.setWeight(font.lfWeight > 0 ? QFont::Weight(qBound(100, int(font.lfWeight), 900)) : QFont::Normal);
+    f.setItalic(font.lfItalic != 0);
+    f.setUnderline(font.lfUnderline != 0);
+    f.setStrikeOut(font.lfStrikeOut != 0);
+    f.setKerning(false);
+    return f;
+}
+
+TextMetrics getLogFontMetrics(QPainter* dc, const LogFont& font)
+{
+    TextMetrics tm;
+    QPaintDevice* device = deviceOf(dc);
+    if (!device)
+        return tm;
+    const QFont f = fontOf(font);
+    const QFontMetricsF m(f, device);
+    tm.tmAscent = qRound(m.ascent());
+    tm.tmDescent = qRound(m.descent());
+    tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    tm.tmInternalLeading = qMax(0, tm.tmHeight - f.pixelSize());
+    tm.tmExternalLeading = qMax(0, qRound(m.leading()));
+    tm.tmAveCharWidth = qRound(m.averageCharWidth());
+    tm.tmMaxCharWidth = qRound(m.maxWidth());
+    tm.tmWeight = font.lfWeight;
+    tm.tmOverhang = 0;
+    return tm;
+}
+
+QSizeF getScaledTextExtent(QPainter* dc, const LogFont& font, double widthScale, const QString& text)
+{
+    QPaintDevice* device = deviceOf(dc);
+    if (!device)
+        return {};
+    const QFontMetricsF m(fontOf(font), device);
+    const double height = std::round(m.ascent()) + std::round(m.descent());
+    if (text.isEmpty())
+        return {0, height};
+    return {m.horizontalAdvance(text) * (widthScale > 0 ? widthScale : 1.0), height};
+}
+
+bool drawJustifiedText(QPainter* dc, const LogFont& font, double x, double y, int horizontalAlign, int verticalAlign,
+                       const QString& text, double angle, double characterExtra, double widthScale, int backgroundMode,
+                       quint32 colour, double justificationExtra)
+{
+    if (!dc)
+        return false;
+    const double stretch = widthScale > 0 ? widthScale : 1.0;
+    QFont f = fontOf(font);
+    // The extra space is in pixels of the device; inside the stretched frame it is stretched too.
+    if (characterExtra != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, characterExtra / stretch);
+    const int breaks = int(text.count(u' '));
+    if (justificationExtra != 0 && breaks > 0)
+        f.setWordSpacing(justificationExtra / breaks / stretch);
+    const QFontMetricsF m(f, dc->device());
+    const double width = m.horizontalAdvance(text);
+    const QPointF anchor = anchorOffset(m, width * stretch, horizontalAlign, verticalAlign);
+    dc->save();
+    enterTextFrame(dc, x, y, angle, stretch);
+    const QPointF origin(anchor.x() / stretch, anchor.y());
+    if (backgroundMode == bmOpaque)
+        dc->fillRect(QRectF(origin.x(), origin.y() - m.ascent(), width, m.ascent() + m.descent()), Qt::white);
+    dc->setFont(f);
+    dc->setPen(DrawSurface::toQColor(colour));
+    dc->drawText(origin, text);
+    dc->restore();
+    return true;
+}
+
+bool drawTextWithCharacterWidths(QPainter* dc, const LogFont& font, double x, double y, int horizontalAlign,
+                                 int verticalAlign, const QString& text, double angle, double widthScale,
+                                 int backgroundMode, quint32 colour, const QList<double>& advances)
+{
+    if (!dc)
+        return false;
+    const double stretch = widthScale > 0 ? widthScale : 1.0;
+    const QFont f = fontOf(font);
+    const QFontMetricsF m(f, dc->device());
+    double width = 0;
+    for (const double a : advances)
+        width += a;
+    const QPointF anchor = anchorOffset(m, width, horizontalAlign, verticalAlign);
+    dc->save();
+    enterTextFrame(dc, x, y, angle, 1.0);
+    if (backgroundMode == bmOpaque)
+        dc->fillRect(QRectF(anchor.x(), anchor.y() - m.ascent(), width, m.ascent() + m.descent()), Qt::white);
+    dc->setFont(f);
+    dc->setPen(DrawSurface::toQColor(colour));
+    double at = anchor.x();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A surrogate pair is one character.
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        dc->save();
+        dc->translate(at, anchor.y());
+        dc->scale(stretch, 1.0);
+        dc->drawText(QPointF(0, 0), text.mid(i, length));
+        dc->restore();
+        at += advances.value(i);
+        i += length - 1;
     }
     dc->restore();
     return true;

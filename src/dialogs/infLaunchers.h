@@ -4,7 +4,12 @@
 
 #include <optional>
 
+#include <memory>
+
+class clsDBColumnFormatBinary;
 class clsDocument;
+class clsItemDesc;
+class clsItemDescList;
 class clsObject;
 
 // The one door through which model code opens windows. The user-interface target installs the
@@ -49,6 +54,25 @@ public:
         Q_UNUSED(object);
         Q_UNUSED(document);
         Q_UNUSED(disableApply);
+        return false;
+    }
+    // The dialog of a variable-field type (1 database field, 2 serial number, 3 date, 4 time,
+    // 5 fill-in, 7 barcode, 8 two-dimensional barcode) editing the descriptor (a new one when none
+    // is given) among the descriptors; on OK the descriptor holds the name and field, and true.
+    virtual bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
+                              clsDocument* document)
+    {
+        Q_UNUSED(fieldType);
+        Q_UNUSED(descriptors);
+        Q_UNUSED(descriptor);
+        Q_UNUSED(document);
+        return false;
+    }
+    // Captures a picture and saves it under the image path with the options; true when saved.
+    virtual bool showDBImagePathCaptureDialog(const QString& path, const clsDBColumnFormatBinary* options)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(options);
         return false;
     }
 };

@@ -35,4 +35,15 @@ bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* do
     return getLaunchers().showObjectPropertyEditor(editorKind, object, document, disableApply);
 }
 
+bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
+                  clsDocument* document)
+{
+    return getLaunchers().showVFDialog(fieldType, descriptors, descriptor, document);
+}
+
+bool showDBImagePathCaptureDialog(const QString& path, const clsDBColumnFormatBinary* options)
+{
+    return getLaunchers().showDBImagePathCaptureDialog(path, options);
+}
+
 } // namespace modDialogs

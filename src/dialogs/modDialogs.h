@@ -20,4 +20,10 @@ bool showLanguageOptionDialog();
 // The property dialog of a design object, loaded, shown modally and unloaded; true when it ended with OK.
 bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply);
 
+// The dialog of a variable-field type editing the descriptor; true on OK.
+bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
+                  clsDocument* document);
+// The capture of a picture for an image path that has none yet; true when a picture was saved.
+bool showDBImagePathCaptureDialog(const QString& path, const clsDBColumnFormatBinary* options);
+
 } // namespace modDialogs

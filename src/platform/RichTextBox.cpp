@@ -92,11 +92,17 @@ QStringList linesOf(const QString& text)
 }
 }
 
-RichTextBox::RichTextBox() : m_document(std::make_unique<QTextDocument>())
+RtfCodec::CharFormat RichTextBox::getStandardFormat()
+{
+    CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.pointSize = 10;
+    return f;
+}
+
+RichTextBox::RichTextBox() : m_defaults(getStandardFormat()), m_document(std::make_unique<QTextDocument>())
 {
     m_document->setUndoRedoEnabled(false);
-    m_defaults.fontName = QStringLiteral("Arial");
-    m_defaults.pointSize = 10;
 }
 
 RichTextBox::~RichTextBox() = default;

@@ -64,6 +64,8 @@ public:
     std::optional<int> getSelAlignment() const;
     void setSelAlignment(int alignment);
 
+    // The font of a new box: Arial, 10 points, black.
+    static RtfCodec::CharFormat getStandardFormat();
     // The box's own font: the format of text that comes in plain.
     RtfCodec::CharFormat getDefaultFormat() const { return m_defaults; }
     void setDefaultFormat(const RtfCodec::CharFormat& format) { m_defaults = format; }

@@ -10,7 +10,10 @@
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
 #include "render/clsClipControl.h"
+#include "platform/RichTextBox.h"
+#include "render/clsRtfBox.h"
 #include "render/modColorGraphics.h"
+#include "render/modFontRendering.h"
 #include "render/modDrawStatus.h"
 
 #include <QPainter>
@@ -299,6 +302,80 @@ bool wkvDrawGradientEllipse(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2
     modColorGraphics::drawGradient(device, x1, y1, x2, y2, startColour, endColour, gradientType);
     clip.restoreClipRegion();
     return true;
+}
+
+namespace {
+const QString kTokenFontName = QStringLiteral("Arial");
+constexpr double kTokenFontSize = 8;
+constexpr quint32 kTokenHighlight = 0x80FF80; // red 128, green 255, blue 128
+
+// A rich-text box holding the token text in the default font, or none (the pool reported why).
+bool prepareToken(RichTextBox* box, const QString& text, quint32 colour, bool bold)
+{
+    if (!box)
+        return false;
+    box->setText(text);
+    box->setSelStart(0);
+    box->setSelLength(box->getTextLength());
+    box->setSelFontName(kTokenFontName);
+    box->setSelColor(colour);
+    box->setSelFontSize(kTokenFontSize);
+    box->setSelBold(bold);
+    return true;
+}
+
+int quarterTurns(double angle)
+{
+    const qint32 whole = NumberUtilities::toInt32(angle / 90.0).value_or(0) % 4;
+    return whole < 0 ? whole + 4 : whole;
+}
+}
+
+void wkvDrawTokenStr(DrawSurface* device, qint32 x, qint32 y, double angle, const QString& text, quint32 colour)
+{
+    clsRtfBox lease;
+    if (!prepareToken(lease.getRtfBox().get(), text, colour, false)) {
+        modDrawStatus::reportError(QStringLiteral("wkvDrawTokenStr"), kErrNoObject, QStringLiteral("Object variable not set"));
+        return;
+    }
+    modFontRendering::drawTextAt(device, true, x, y, lease.getRtfBox().get(),
+                                 NumberUtilities::toInt32(angle).value_or(0), 0.0, 1.0);
+}
+
+void wkvDrawTokenBox(DrawSurface* device, const clsBoundingBox& box, double angle, const QString& text, quint32 colour,
+                     bool highlight)
+{
+    if (!device) {
+        reportNoDevice("wkvDrawTokenBox");
+        return;
+    }
+    const bool fontTransparent = device->fontTransparent;
+    if (highlight)
+        wkvRectangle(device, box.getXMin(), box.getYMin(), box.getXMax(), box.getYMax(), 0, 1, 0, fsSolid, kTokenHighlight);
+    else
+        device->fontTransparent = false;
+    clsRtfBox lease;
+    RichTextBox* rtf = lease.getRtfBox().get();
+    if (prepareToken(rtf, text, colour, true)) {
+        qint32 w = 0, h = 0;
+        modFontRendering::computeTextExtent(device, true, rtf, 0.0, 1.0, w, h);
+        const int q = quarterTurns(angle);
+        const auto round = [](double v) { return NumberUtilities::toInt32(v).value_or(0); };
+        const double width = box.getWidth();
+        const double height = box.getHeight();
+        qint32 x = 0, y = 0;
+        switch (q) {
+        case 1: x = round(box.getXMin() + (width - h) / 2.0); y = round(box.getYMax() - (height - w) / 2.0); break;
+        case 2: x = round(box.getXMax() - (width - w) / 2.0); y = round(box.getYMax() - (height - h) / 2.0); break;
+        case 3: x = round(box.getXMax() - (width - h) / 2.0); y = round(box.getYMin() + (height - w) / 2.0); break;
+        default: x = round(box.getXMin() + (width - w) / 2.0); y = round(box.getYMin() + (height - h) / 2.0); break;
+        }
+        modFontRendering::drawTextAt(device, true, x, y, rtf, q * 90, 0.0, 1.0);
+    } else {
+        modDrawStatus::reportError(QStringLiteral("wkvDrawTokenBox"), kErrNoObject, QStringLiteral("Object variable not set"));
+    }
+    if (!highlight)
+        device->fontTransparent = fontTransparent;
 }
 
 } // namespace modGraphics

@@ -63,4 +63,12 @@ bool wkvDrawGradientEllipse(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2
                             quint32 endColour, int gradientType, qint32 arcStartAngle, qint32 arcEndAngle,
                             int arcDirection, double innerRadiusPercentage);
 
+// Token marks: short marker texts in the default font (overflow marks, placeholder captions).
+// A text at a point, turned by the angle (degrees).
+void wkvDrawTokenStr(DrawSurface* device, qint32 x, qint32 y, double angle, const QString& text, quint32 colour);
+// A bold text centred in the box and turned with it by quarter turns; with the highlight the box
+// is first filled light green with a black outline.
+void wkvDrawTokenBox(DrawSurface* device, const clsBoundingBox& box, double angle, const QString& text, quint32 colour,
+                     bool highlight);
+
 } // namespace modGraphics
