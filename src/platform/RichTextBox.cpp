@@ -252,7 +252,7 @@ QList<Paragraph> RichTextBox::paragraphsOf(int from, int to, bool wholeDocument)
 {
     QList<Paragraph> paragraphs;
     QTextBlock block = m_document->findBlock(from);
-    for (; block.isValid() && (paragraphs.isEmpty() || block.position() < to); block = block.next()) {
+    for (; block.isValid() && (wholeDocument || paragraphs.isEmpty() || block.position() < to); block = block.next()) {
         Paragraph p;
         p.alignment = fromQtAlignment(block.blockFormat().alignment());
         p.markFormat = fromQt(block.charFormat(), m_defaults);
