@@ -5,6 +5,9 @@
 #include "objects/modRTB.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
+#include "platform/RichTextBox.h"
+#include "render/clsPictureBox.h"
+#include "render/clsRtfBox.h"
 #include "render/modMTF.h"
 #include "render/modSTF.h"
 
@@ -76,6 +79,21 @@ bool drawCircularText(DrawSurface* device, bool wysiwyg, RichTextBox* box, qint3
 {
     return modMTF::drawCircularText(device, wysiwyg, box, centreX, centreY, radiusX, radiusY, startAngle, clockwise,
                                     spacing);
+}
+
+bool computeRichTextExtent(const QString& textRTF, bool wysiwyg, double spacing, double widthScale, qint32& width,
+                           qint32& height)
+{
+    width = 0;
+    height = 0;
+    clsRtfBox text;
+    clsPictureBox picture;
+    // An inch square: the box measures in thousandths of an inch at the screen's resolution.
+    if (!text.getRtfBox() || !picture.reallocatePicBox(1000, 1000, 0xFFFFFF))
+        return false;
+    text.getRtfBox()->setTextRTF(textRTF);
+    return computeTextExtent(picture.getPicBox().get(), wysiwyg, text.getRtfBox().get(), spacing, widthScale, width,
+                             height);
 }
 
 void rotateTextControlPoints(const clsPreciseRect& rect, double angle, clsRTFCtrlPts& points)

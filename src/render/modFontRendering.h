@@ -29,6 +29,10 @@ bool drawCircularText(DrawSurface* device, bool wysiwyg, RichTextBox* box, qint3
 // The four corners of the rectangle turned counter-clockwise on the page by the angle about its
 // centre.
 void rotateTextControlPoints(const clsPreciseRect& rect, double angle, clsRTFCtrlPts& points);
+// The extent of rich text measured on a scratch picture box at the screen's resolution, as the
+// text layouts measure: false when it could not be measured.
+bool computeRichTextExtent(const QString& textRTF, bool wysiwyg, double spacing, double widthScale, qint32& width,
+                           qint32& height);
 // The logical font of a font object on the device.
 LogFont getLogFontFromFont(const QFont& font, const DrawSurface* device);
 
