@@ -6,6 +6,7 @@
 #include "objects/clsControlPoints.h"
 #include "objects/clsEllipse.h"
 #include "objects/clsRectangle.h"
+#include "platform/AngleUtilities.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
@@ -324,11 +325,6 @@ bool prepareToken(RichTextBox* box, const QString& text, quint32 colour, bool bo
     return true;
 }
 
-int quarterTurns(double angle)
-{
-    const qint32 whole = NumberUtilities::toInt32(angle / 90.0).value_or(0) % 4;
-    return whole < 0 ? whole + 4 : whole;
-}
 }
 
 void wkvDrawTokenStr(DrawSurface* device, qint32 x, qint32 y, double angle, const QString& text, quint32 colour)
@@ -359,7 +355,7 @@ void wkvDrawTokenBox(DrawSurface* device, const clsBoundingBox& box, double angl
     if (prepareToken(rtf, text, colour, true)) {
         qint32 w = 0, h = 0;
         modFontRendering::computeTextExtent(device, true, rtf, 0.0, 1.0, w, h);
-        const int q = quarterTurns(angle);
+        const int q = AngleUtilities::getQuarterTurns(angle);
         const auto round = [](double v) { return NumberUtilities::toInt32(v).value_or(0); };
         const double width = box.getWidth();
         const double height = box.getHeight();
