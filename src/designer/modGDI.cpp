@@ -79,6 +79,23 @@ void shadeTriangle(QPainter* dc, const QPointF p[3], const Rgb c[3])
     dc->drawImage(box.topLeft(), patch);
 }
 
+// Neighbouring meshes overlap by a little, so that no seam shows between them where a device
+// smooths their edges (a page viewer does); the shape's clip trims what passes its outline.
+double seamOverlap(QPainter* dc)
+{
+    const QPaintDevice* device = dc->device();
+    return device ? qMax(1.0, device->logicalDpiX() / 150.0) : 1.0;
+}
+
+void fillPolygon(QPainter* dc, const QPolygonF& polygon, const QBrush& brush)
+{
+    QPen edge(brush, seamOverlap(dc));
+    edge.setJoinStyle(Qt::MiterJoin);
+    dc->setPen(edge);
+    dc->setBrush(brush);
+    dc->drawPolygon(polygon);
+}
+
 // A triangle whose colours lie on one line between two colours is a linear gradient across it:
 // exact on every device, vector fills included.
 void fillTriangle(QPainter* dc, const GradientVertex* v[3])
@@ -91,8 +108,7 @@ void fillTriangle(QPainter* dc, const GradientVertex* v[3])
     const double length2 = direction.dot(direction);
     QPolygonF polygon({p[0], p[1], p[2]});
     if (length2 < 1e-12) {
-        dc->setBrush(colourOf(c[0]));
-        dc->drawPolygon(polygon);
+        fillPolygon(dc, polygon, colourOf(c[0]));
         return;
     }
     double t[3] = {0.0, d1.dot(direction) / length2, d2.dot(direction) / length2};
@@ -112,8 +128,7 @@ void fillTriangle(QPainter* dc, const GradientVertex* v[3])
     const double gy = ((t[2] - t[0]) * ax - (t[1] - t[0]) * bx) / det;
     const double g2 = gx * gx + gy * gy;
     if (g2 < 1e-18) {
-        dc->setBrush(colourOf(c[0]));
-        dc->drawPolygon(polygon);
+        fillPolygon(dc, polygon, colourOf(c[0]));
         return;
     }
     const double tMin = std::min({t[0], t[1], t[2]});
@@ -123,8 +138,7 @@ void fillTriangle(QPainter* dc, const GradientVertex* v[3])
     gradient.setColorAt(0, colourOf(c[0] + direction * tMin));
     gradient.setColorAt(1, colourOf(c[0] + direction * tMax));
     gradient.setSpread(QGradient::PadSpread);
-    dc->setBrush(gradient);
-    dc->drawPolygon(polygon);
+    fillPolygon(dc, polygon, gradient);
 }
 }
 
@@ -233,7 +247,8 @@ bool gdiGradientFillRect(QPainter* dc, const QList<GradientVertex>& vertices, co
                                  QPointF(horizontal ? b.x : 0, horizontal ? 0 : b.y));
         gradient.setColorAt(0, colourOf(rgbOf(a)));
         gradient.setColorAt(1, colourOf(rgbOf(b)));
-        dc->fillRect(area, gradient);
+        const double overlap = seamOverlap(dc);
+        dc->fillRect(QRectF(area).adjusted(-overlap, -overlap, overlap, overlap), gradient);
     }
     dc->restore();
     return true;

@@ -25,6 +25,8 @@ public:
     Scope& operator=(const Scope&) = delete;
 
     bool failed() const { return !m_failures.isEmpty(); }
+    // No scope is open around this one.
+    bool isOutermost() const { return m_outer == nullptr; }
     QList<Failure> failures() const { return m_failures; }
     void note(const Failure& failure) { m_failures.append(failure); }
 
