@@ -81,17 +81,25 @@ void shadeTriangle(QPainter* dc, const QPointF p[3], const Rgb c[3])
 
 // Neighbouring meshes overlap by a little, so that no seam shows between them where a device
 // smooths their edges (a page viewer does); the shape's clip trims what passes its outline.
+// On a picture (no smoothing) the meshes already meet exactly.
 double seamOverlap(QPainter* dc)
 {
     const QPaintDevice* device = dc->device();
-    return device ? qMax(1.0, device->logicalDpiX() / 150.0) : 1.0;
+    if (!device || device->devType() == QInternal::Image)
+        return 0;
+    return qMax(1.0, device->logicalDpiX() / 150.0);
 }
 
 void fillPolygon(QPainter* dc, const QPolygonF& polygon, const QBrush& brush)
 {
-    QPen edge(brush, seamOverlap(dc));
-    edge.setJoinStyle(Qt::MiterJoin);
-    dc->setPen(edge);
+    const double overlap = seamOverlap(dc);
+    if (overlap > 0) {
+        QPen edge(brush, overlap);
+        edge.setJoinStyle(Qt::MiterJoin);
+        dc->setPen(edge);
+    } else {
+        dc->setPen(Qt::NoPen);
+    }
     dc->setBrush(brush);
     dc->drawPolygon(polygon);
 }

@@ -232,10 +232,11 @@ bool isSelectionMixedFormat(RichTextBox* box)
 {
     if (!box)
         return false;
-    if (!box->getSelBold() || !box->getSelItalic() || !box->getSelUnderline() || !box->getSelColor()
-        || !box->getSelFontName() || !box->getSelFontSize())
+    const RichTextBox::SelectionFormats f = box->getSelFormats();
+    if (!f.bold || !f.italic || !f.underline || !f.colour || !f.fontName || !f.size)
         return true;
-    return isSelectionCharsetMixed(box);
+    const QList<int>& charsets = f.fontTableCharsets;
+    return charsets.size() >= 2 && charsets.at(charsets.size() - 1) != charsets.at(charsets.size() - 2);
 }
 
 SelectionFormat getSelectionFormat(RichTextBox* box)

@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <QHash>
+
 #include <functional>
 
 using RtfCodec::CharFormat;
@@ -109,18 +111,45 @@ RichTextBox::~RichTextBox() = default;
 
 // ---- loading and the plain text
 
+namespace {
+// Texts are loaded again and again while a card is drawn (measured, laid out, drawn): what a text
+// reads as is kept for the texts met last.
+QList<Paragraph> readParagraphs(const QString& text, const CharFormat& defaults)
+{
+    static QHash<QString, QList<Paragraph>> cache;
+    const QString key = defaults.fontName + u'\x01' + QString::number(defaults.pointSize) + u'\x01'
+        + QString::number(defaults.colour) + u'\x01' + text;
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    QList<Paragraph> paragraphs = RtfCodec::read(text, defaults);
+    // Rich text ends its last paragraph with \par too; that mark is the document's own end.
+    if (RtfCodec::isRtf(text) && paragraphs.size() > 1 && paragraphs.last().runs.isEmpty()
+        && !paragraphs.last().hasMark)
+        paragraphs.removeLast();
+    if (cache.size() >= 64)
+        cache.clear();
+    if (text.size() < 65536)
+        cache.insert(key, paragraphs);
+    return paragraphs;
+}
+}
+
 void RichTextBox::ensureLoaded() const
 {
     if (!m_pending)
         return;
     m_pending = false;
-    QList<Paragraph> paragraphs = RtfCodec::read(m_pendingRtf, m_defaults);
-    // Rich text ends its last paragraph with \par too; that mark is the document's own end.
-    if (RtfCodec::isRtf(m_pendingRtf) && paragraphs.size() > 1 && paragraphs.last().runs.isEmpty()
-        && !paragraphs.last().hasMark)
-        paragraphs.removeLast();
+    // The document already holds this text as it was read: nothing to read again.
+    if (m_pristine && m_documentSource == m_pendingRtf && m_documentDefaults == m_defaults) {
+        m_pendingRtf.clear();
+        return;
+    }
+    load(readParagraphs(m_pendingRtf, m_defaults));
+    m_documentSource = m_pendingRtf;
+    m_documentDefaults = m_defaults;
+    m_pristine = true;
     m_pendingRtf.clear();
-    load(paragraphs);
 }
 
 void RichTextBox::load(const QList<Paragraph>& paragraphs) const
@@ -164,8 +193,14 @@ void RichTextBox::rebuildText() const
 void RichTextBox::touched()
 {
     m_textStale = true;
-    m_unchanged = false;
+    modified();
     m_caretFormat.reset();
+}
+
+void RichTextBox::modified()
+{
+    m_unchanged = false;
+    m_pristine = false;
 }
 
 int RichTextBox::toDocument(int textPosition) const
@@ -290,15 +325,7 @@ QString RichTextBox::getSelRTF() const
     return RtfCodec::write(paragraphsOf(s.from, s.to, false));
 }
 
-QList<int> RichTextBox::getSelFontTableCharsets() const
-{
-    ensureLoaded();
-    const Span s = selectionSpan();
-    QList<int> charsets;
-    for (const auto& font : RtfCodec::fontTableOf(paragraphsOf(s.from, s.to, false)))
-        charsets.append(font.second);
-    return charsets;
-}
+QList<int> RichTextBox::getSelFontTableCharsets() const { return getSelFormats().fontTableCharsets; }
 
 void RichTextBox::insertParagraphs(const QList<Paragraph>& paragraphs, int position, bool lastHasNoBreak)
 {
@@ -419,7 +446,7 @@ void RichTextBox::applyCharFormat(const QTextCharFormat& modifier)
         caret.merge(modifier);
         if (c.block().length() == 1)
             c.mergeBlockCharFormat(modifier);
-        m_unchanged = false;
+        modified();
         const int start = m_selStart;
         m_caretFormat = caret;
         m_selStart = start;
@@ -429,6 +456,7 @@ void RichTextBox::applyCharFormat(const QTextCharFormat& modifier)
     c.setPosition(s.from);
     c.setPosition(s.to, QTextCursor::KeepAnchor);
     c.mergeCharFormat(modifier);
+    modified();
     // A whole empty paragraph takes the format too.
     for (QTextBlock block = m_document->findBlock(s.from); block.isValid() && block.position() <= s.to;
          block = block.next()) {
@@ -437,7 +465,69 @@ void RichTextBox::applyCharFormat(const QTextCharFormat& modifier)
             b.mergeBlockCharFormat(modifier);
         }
     }
-    m_unchanged = false;
+}
+
+RichTextBox::SelectionFormats RichTextBox::getSelFormats() const
+{
+    ensureLoaded();
+    const Span s = selectionSpan();
+    SelectionFormats result;
+    bool any = false;
+    QList<QPair<QString, int>> fonts;
+    const auto take = [&](const CharFormat& f) {
+        if (!any) {
+            result.colour = f.colour;
+            result.fontName = f.fontName;
+            result.size = f.pointSize;
+            result.bold = f.bold;
+            result.italic = f.italic;
+            result.underline = f.underline;
+            any = true;
+        } else {
+            if (result.colour && *result.colour != f.colour) result.colour.reset();
+            if (result.fontName && *result.fontName != f.fontName) result.fontName.reset();
+            if (result.size && *result.size != f.pointSize) result.size.reset();
+            if (result.bold && *result.bold != f.bold) result.bold.reset();
+            if (result.italic && *result.italic != f.italic) result.italic.reset();
+            if (result.underline && *result.underline != f.underline) result.underline.reset();
+        }
+    };
+    const auto note = [&fonts](const CharFormat& f) {
+        const QPair<QString, int> font(f.fontName, f.charset);
+        if (!fonts.contains(font))
+            fonts.append(font);
+    };
+    if (s.from < s.to) {
+        for (QTextBlock block = m_document->findBlock(s.from); block.isValid() && block.position() < s.to;
+             block = block.next()) {
+            bool runs = false;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.position() + fragment.length() <= s.from || fragment.position() >= s.to)
+                    continue;
+                const CharFormat f = fromQt(fragment.charFormat(), m_defaults);
+                take(f);
+                note(f);
+                runs = true;
+            }
+            // A paragraph without text shows in the selection's rich text by its mark's format.
+            if (!runs)
+                note(fromQt(block.charFormat(), m_defaults));
+        }
+    }
+    if (!any) {
+        QTextCursor c(m_document.get());
+        c.setPosition(s.from);
+        if (c.block().length() > 1 && c.positionInBlock() == 0)
+            c.setPosition(s.from + 1);
+        const CharFormat f = fromQt(m_caretFormat ? *m_caretFormat : c.charFormat(), m_defaults);
+        take(f);
+        if (s.from == s.to)
+            note(f);
+    }
+    for (const auto& font : std::as_const(fonts))
+        result.fontTableCharsets.append(font.second);
+    return result;
 }
 
 std::optional<quint32> RichTextBox::getSelColor() const
@@ -535,5 +625,5 @@ void RichTextBox::setSelAlignment(int alignment)
     QTextBlockFormat f;
     f.setAlignment(toQtAlignment(alignment));
     c.mergeBlockFormat(f);
-    m_unchanged = false;
+    modified();
 }

@@ -48,6 +48,18 @@ public:
     // The character sets of the selection's font table, in table order.
     QList<int> getSelFontTableCharsets() const;
 
+    // The selection's six character formats (none where they differ) and the character sets of
+    // its font table, found together.
+    struct SelectionFormats {
+        std::optional<quint32> colour;
+        std::optional<QString> fontName;
+        std::optional<double> size;
+        std::optional<bool> bold;
+        std::optional<bool> italic;
+        std::optional<bool> underline;
+        QList<int> fontTableCharsets;
+    };
+    SelectionFormats getSelFormats() const;
     std::optional<quint32> getSelColor() const;
     void setSelColor(quint32 colour);
     std::optional<QString> getSelFontName() const;
@@ -124,6 +136,7 @@ private:
     void ensureLoaded() const;
     void load(const QList<RtfCodec::Paragraph>& paragraphs) const;
     void touched();
+    void modified();
     void rebuildText() const;
     int toDocument(int textPosition) const;
     Span selectionSpan() const;
@@ -140,6 +153,10 @@ private:
     mutable bool m_pending = false;
     QString m_unchangedRtf;
     bool m_unchanged = false;
+    // The rich text the document was read from, as long as nothing changed it since.
+    mutable QString m_documentSource;
+    mutable RtfCodec::CharFormat m_documentDefaults;
+    mutable bool m_pristine = false;
     mutable QString m_text;
     mutable QList<int> m_blockTextStarts;
     mutable bool m_textStale = true;

@@ -1,6 +1,7 @@
 #include "platform/RtfCodec.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -109,7 +110,7 @@ struct State {
 
 bool isIgnoredDestination(const QString& word)
 {
-    static const QStringList words = {
+    static const QSet<QString> words = {
         QStringLiteral("stylesheet"), QStringLiteral("info"),        QStringLiteral("pict"),
         QStringLiteral("object"),     QStringLiteral("header"),      QStringLiteral("footer"),
         QStringLiteral("headerl"),    QStringLiteral("headerr"),     QStringLiteral("headerf"),

@@ -104,6 +104,9 @@ void drawGradient(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y
                             MeasuringUnits::xToPixels(device, x2), MeasuringUnits::yToPixels(device, y2), startColour,
                             endColour, gradientType);
     switch (gradientType) {
+    // The two triangles of a plain horizontal or vertical gradient make one linear fill: drawn as one.
+    case gtHorizontal: modGDI::gdiGradientFillRect(dc, vertices, {{0, 2}}, modGDI::gfRectHorizontal); break;
+    case gtVertical: modGDI::gdiGradientFillRect(dc, vertices, {{0, 2}}, modGDI::gfRectVertical); break;
     case gtCenteredHorizontal: modGDI::gdiGradientFillRect(dc, vertices, {{0, 4}, {2, 4}}, modGDI::gfRectHorizontal); break;
     case gtCenteredVertical: modGDI::gdiGradientFillRect(dc, vertices, {{0, 2}, {3, 5}}, modGDI::gfRectVertical); break;
     case gtRadial: modGDI::gdiGradientFillTri(dc, vertices, {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {0, 3, 4}}); break;

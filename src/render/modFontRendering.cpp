@@ -6,7 +6,6 @@
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/RichTextBox.h"
-#include "render/clsPictureBox.h"
 #include "render/clsRtfBox.h"
 #include "render/modMTF.h"
 #include "render/modSTF.h"
@@ -86,14 +85,13 @@ bool computeRichTextExtent(const QString& textRTF, bool wysiwyg, double spacing,
 {
     width = 0;
     height = 0;
+    // An inch square at the screen's resolution, in thousandths of an inch; it is only measured on.
+    static DrawSurface measuring(qRound(DrawSurface::screenDotsPerInchX()), qRound(DrawSurface::screenDotsPerInchY()));
     clsRtfBox text;
-    clsPictureBox picture;
-    // An inch square: the box measures in thousandths of an inch at the screen's resolution.
-    if (!text.getRtfBox() || !picture.reallocatePicBox(1000, 1000, 0xFFFFFF))
+    if (!text.getRtfBox())
         return false;
     text.getRtfBox()->setTextRTF(textRTF);
-    return computeTextExtent(picture.getPicBox().get(), wysiwyg, text.getRtfBox().get(), spacing, widthScale, width,
-                             height);
+    return computeTextExtent(&measuring, wysiwyg, text.getRtfBox().get(), spacing, widthScale, width, height);
 }
 
 void rotateTextControlPoints(const clsPreciseRect& rect, double angle, clsRTFCtrlPts& points)
