@@ -117,8 +117,10 @@ namespace {
 QList<Paragraph> readParagraphs(const QString& text, const CharFormat& defaults)
 {
     static QHash<QString, QList<Paragraph>> cache;
-    const QString key = defaults.fontName + u'\x01' + QString::number(defaults.pointSize) + u'\x01'
-        + QString::number(defaults.colour) + u'\x01' + text;
+    const QString key = defaults.fontName + u'\x01' + QString::number(defaults.charset) + u'\x01'
+        + QString::number(defaults.pointSize) + u'\x01' + QString::number(defaults.colour) + u'\x01'
+        + QString::number(int(defaults.bold) | int(defaults.italic) << 1 | int(defaults.underline) << 2) + u'\x01'
+        + text;
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return it.value();
