@@ -1,6 +1,7 @@
 #include "designer/modColor.h"
 
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 
 namespace modColor {
@@ -67,5 +68,21 @@ quint32 avoidReservedColor(quint32 colour)
 {
     return nearestOnScreen(colour) == nearestOnScreen(reserved().mask) ? reserved().substitute : colour;
 }
+
+namespace {
+constexpr quint32 kInterfaceBase = 0xB4BCC0; // red 192, green 188, blue 180
+}
+
+quint32 getInterfaceBackColor()
+{
+    if (const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        const QColor c = app->palette().color(QPalette::Button);
+        return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+    }
+    return 0xF0F0F0;
+}
+
+quint32 getDarkestInterfaceColor() { return kInterfaceBase - 0x3C3C3C; }
+quint32 getShadowInterfaceColor() { return kInterfaceBase - 0x5A5A5A; }
 
 } // namespace modColor

@@ -18,4 +18,10 @@ int getColorDepth();
 // The colour unchanged, unless the screen would show it as the reserved mask colour; then the substitute.
 quint32 avoidReservedColor(quint32 colour);
 
+// The system's button-face colour; the interface base colour (red 192, green 188, blue 180) made
+// darker by 0x3C3C3C for lines and by 0x5A5A5A for shadows.
+quint32 getInterfaceBackColor();
+quint32 getDarkestInterfaceColor();
+quint32 getShadowInterfaceColor();
+
 } // namespace modColor

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "platform/LogFont.h"
+
+#include <QList>
+#include <QPair>
+
+#include <array>
+#include <QFont>
 #include <QRegion>
+#include <QSizeF>
 
 class QPainter;
 
@@ -23,5 +31,46 @@ bool gdiArc(QPainter* dc, int x1, int y1, int x2, int y2, int xRadial1, int yRad
 bool gdiFillRegion(QPainter* dc, const QRegion& region, bool hatched, int hatchStyle, quint32 colour);
 bool gdiFrameRegion(QPainter* dc, const QRegion& region, bool hatched, int hatchStyle, quint32 colour, int frameWidth,
                     int frameHeight);
+
+// One corner of a gradient fill: its pixel position and colour, each channel 16 bits (an 8-bit
+// value v gives v x 256).
+struct GradientVertex {
+    qint32 x = 0;
+    qint32 y = 0;
+    quint16 red = 0;
+    quint16 green = 0;
+    quint16 blue = 0;
+    quint16 alpha = 0;
+};
+enum GradientFillMode : int { gfRectHorizontal = 0, gfRectVertical = 1 };
+// Rectangles between two vertices each (the colour changes along x or y from the first vertex's
+// position to the second's); true when filled.
+bool gdiGradientFillRect(QPainter* dc, const QList<GradientVertex>& vertices, const QList<QPair<int, int>>& meshes,
+                         int mode);
+// Triangles of three vertices each, the colour interpolated linearly over each triangle.
+bool gdiGradientFillTri(QPainter* dc, const QList<GradientVertex>& vertices, const QList<std::array<int, 3>>& meshes);
+
+// Text alignment flags of the reference point: horizontal left 0, right 2, centre 6; vertical top
+// 0, bottom 8, baseline 24. Background modes: 1 transparent, 2 opaque.
+enum TextAlign : int { taLeft = 0, taRight = 2, taCenter = 6, taTop = 0, taBottom = 8, taBaseline = 24 };
+enum BackgroundMode : int { bmTransparent = 1, bmOpaque = 2 };
+
+// The font a logical font describes (its pixel height taken as the character height).
+QFont fontOf(const LogFont& font);
+// The metrics of the logical font on the device context, in pixels; all zero without a context.
+TextMetrics getLogFontMetrics(QPainter* dc, const LogFont& font);
+// Width and height in pixels of the text in the font with its glyphs stretched by the width
+// scale; an empty text measures "gM" and reports width 0.
+QSizeF getScaledTextExtent(QPainter* dc, const LogFont& font, double widthScale, const QString& text);
+// Draws the text with its reference point at x, y (pixels), turned counter-clockwise by the
+// angle, with characterExtra pixels after every character and the glyphs stretched by the width
+// scale.
+bool drawJustifiedText(QPainter* dc, const LogFont& font, double x, double y, int horizontalAlign, int verticalAlign,
+                       const QString& text, double angle, double characterExtra, double widthScale, int backgroundMode,
+                       quint32 colour, double justificationExtra);
+// The same, each character placed by its advance in pixels (advances counted from 1).
+bool drawTextWithCharacterWidths(QPainter* dc, const LogFont& font, double x, double y, int horizontalAlign,
+                                 int verticalAlign, const QString& text, double angle, double widthScale,
+                                 int backgroundMode, quint32 colour, const QList<double>& advances);
 
 } // namespace modGDI

@@ -8,8 +8,13 @@
 #include <optional>
 #include <utility>
 
+#include <memory>
+
+class clsDBColumnFormatBinary;
 class clsDocument;
 class clsDocumentWindow;
+class clsItemDesc;
+class clsItemDescList;
 class clsObject;
 class clsCommonDialog;
 class infProcessProgressOwner;
@@ -71,6 +76,18 @@ public:
         Q_UNUSED(object);
         Q_UNUSED(document);
         Q_UNUSED(disableApply);
+        return false;
+    }
+    // The dialog of a variable-field type (1 database field, 2 serial number, 3 date, 4 time,
+    // 5 fill-in, 7 barcode, 8 two-dimensional barcode) editing the descriptor (a new one when none
+    // is given) among the descriptors; on OK the descriptor holds the name and field, and true.
+    virtual bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
+                              clsDocument* document)
+    {
+        Q_UNUSED(fieldType);
+        Q_UNUSED(descriptors);
+        Q_UNUSED(descriptor);
+        Q_UNUSED(document);
         return false;
     }
 

@@ -96,4 +96,10 @@ bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash)
 
 int showSaveDPIDialog(const clsDocument* document) { return getLaunchers().showSaveDPIDialog(document); }
 
+bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
+                  clsDocument* document)
+{
+    return getLaunchers().showVFDialog(fieldType, descriptors, descriptor, document);
+}
+
 } // namespace modDialogs

@@ -52,5 +52,8 @@ QString browseForSaveFile(const QString& title, const QString& folder, const QSt
 bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash);
 // The resolution of an image saved of a document: dots per inch, 0 when cancelled, -1 on failure.
 int showSaveDPIDialog(const clsDocument* document);
+// The dialog of a variable-field type editing the descriptor; true on OK.
+bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
+                  clsDocument* document);
 
 } // namespace modDialogs

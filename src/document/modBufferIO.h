@@ -39,6 +39,10 @@ QString renameR5Tag(const QString& buffer, const QString& oldName, const QString
 // The box of an older release's bounds between the tags of the name: "height|width|x|y", each
 // rounded to a whole number. None (after an error report) when fewer than four parts are there.
 std::shared_ptr<clsBoundingBox> ReadR5BoundsBetween(const QString& buffer, const QString& tagName);
+// An older release's line ends between the tags of the name: "a|c|b|d", each rounded to a whole
+// number. False (after an error report) when fewer than four numbers are there; values stored
+// before the failure stay.
+bool ReadR5LineBetween(const QString& buffer, const QString& tagName, qint32& a, qint32& b, qint32& c, qint32& d);
 
 // The current section name of an older block name (exact, with case); the empty name for others.
 QString mapOldSectionName(const QString& oldName);

@@ -15,6 +15,7 @@
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
 #include "print/clsDrawContext.h"
+#include "render/modDrawStatus.h"
 #include "util/clsArrayList.h"
 
 #include <QPainter>
@@ -260,6 +261,7 @@ void clsObject::showGhostImageOnScreen(DrawSurface* canvas, qint32 dxMin, qint32
 
 void clsObject::draw(clsDrawContext& context)
 {
+    modDrawStatus::Scope status;
     StepFailure failure{};
     const bool ok = NumberUtilities::runStep(
         [&] {
@@ -294,7 +296,11 @@ void clsObject::draw(clsDrawContext& context)
         },
         &failure);
     if (!ok)
-        report("clsObject.draw", failure);
+        modDrawStatus::reportError(QStringLiteral("clsObject.draw"), failure.number, QString::fromLatin1(failure.description));
+    m_drawFailed = status.failed();
+    // A group's members hand theirs on to the group, which keeps them in the context once.
+    if (status.isOutermost())
+        context.addDrawFailures(status.failures());
 }
 
 bool clsObject::needsSerialUpdate(clsDrawContext& context) const

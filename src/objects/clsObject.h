@@ -72,7 +72,10 @@ public:
                         qint32 dyMax) const;
     bool isObjectOnPanel(int printPanel) const { return m_printability->getPrintPanel() == printPanel; }
     // Draws when the object prints for this record, shows on this device and panel and lies on it.
+    // A step that fails gives the object a failed draw status, also kept in the context.
     void draw(clsDrawContext& context);
+    // True when the last drawing of the object failed in a step.
+    bool hasDrawFailed() const { return m_drawFailed; }
     void correctColors(quint32 oldMaskColour, quint32 newMaskColour);
     // Nothing happens when both ratios are exactly 1.
     void rescale(double widthRatio, double heightRatio);
@@ -146,6 +149,7 @@ private:
     clsSelectors m_selectors;
     int m_combineMode = cmCopy;
     std::shared_ptr<clsPrintability> m_printability;
+    bool m_drawFailed = false;
 };
 
 using ObjectPtr = std::shared_ptr<clsObject>;

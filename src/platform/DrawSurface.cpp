@@ -92,7 +92,7 @@ void DrawSurface::resizePixels(int width, int height)
     m_pixelHeight = qMax(0, height);
     if (m_kind != Kind::PictureBox)
         return;
-    m_image = QImage(qMax(1, m_pixelWidth), qMax(1, m_pixelHeight), QImage::Format_RGB32);
+    m_image = QImage(qMax(1, m_pixelWidth), qMax(1, m_pixelHeight), QImage::Format_ARGB32_Premultiplied);
     // Fonts drawn on the picture come out at the picture's own resolution.
     m_image.setDotsPerMeterX(qRound(m_dpiX / 0.0254));
     m_image.setDotsPerMeterY(qRound(m_dpiY / 0.0254));

@@ -2,27 +2,39 @@
 
 #include <QString>
 
-// Which colour of a picture counts as transparent, and whether it does.
+// The transparency mask of a picture: whether it applies, where its colour comes from (0 the
+// picture's background colour, found at each drawing; 1 the chosen colour), that colour and the
+// tolerance (per colour channel, 0 to 255) within which pixels count as it.
 class MaskProperties
 {
 public:
-    bool getApplyMaskColor() const { return m_applyMaskColor; }
-    void setApplyMaskColor(bool value) { m_applyMaskColor = value; }
-    // A 0x00BBGGRR colour.
-    quint32 getMaskColor() const { return m_maskColor; }
-    void setMaskColor(quint32 colour) { m_maskColor = colour; }
+    enum ColourOption : int { coDetected = 0, coChosen = 1 };
+
+    bool getApplyMask() const { return m_apply; }
+    void setApplyMask(bool value) { m_apply = value; }
+    bool getApplyMaskColor() const { return m_apply; }
+    void setApplyMaskColor(bool value) { m_apply = value; }
+    int getColorOption() const { return m_colourOption; }
+    void setColorOption(int option) { m_colourOption = option; }
+    quint32 getMaskColor() const { return m_colour; }
+    void setMaskColor(quint32 colour) { m_colour = colour; }
+    int getTolerance() const { return m_tolerance; }
+    void setTolerance(int tolerance) { m_tolerance = tolerance; }
 
     void assignObject(const MaskProperties& other) { *this = other; }
     bool isSameAs(const MaskProperties& other) const
     {
-        return m_applyMaskColor == other.m_applyMaskColor && m_maskColor == other.m_maskColor;
+        return m_apply == other.m_apply && m_colourOption == other.m_colourOption && m_colour == other.m_colour
+            && m_tolerance == other.m_tolerance;
     }
     QString writeObject() const;
-    // The items of the block under the save tag in the text; missing items keep the defaults.
+    // Reads the items of the "MaskProperties" block; a missing item keeps its value.
     void readObject(const QString& text);
     QString getSaveTag() const { return QStringLiteral("MaskProperties"); }
 
 private:
-    bool m_applyMaskColor = false;
-    quint32 m_maskColor = 0xFFFFFF;
+    bool m_apply = false;
+    int m_colourOption = coDetected;
+    quint32 m_colour = 0xFFFFFF;
+    int m_tolerance = 0;
 };

@@ -64,9 +64,12 @@ double pixelsToVerticalLength(const DrawSurface* surface, double pixels)
 
 double getFontScale(const DrawSurface* surface)
 {
-    if (!surface)
+    if (!surface || surface->scaleHeight() == 0 || surface->dotsPerInchY() <= 0)
         return 1.0;
-    return surface->dotsPerInchY() / DrawSurface::screenDotsPerInchY();
+    // Pixels per inch of the surface's scale against the resolution that font heights are made
+    // for: a zoomed canvas enlarges its fonts, a page at its own resolution does not.
+    const double pixelsPerInch = 1000.0 * surface->pixelHeight() / surface->scaleHeight();
+    return pixelsPerInch / surface->dotsPerInchY();
 }
 
 double toThousandths(int sourceUnit, double value) { return value * perUnit(sourceUnit); }

@@ -27,7 +27,8 @@ qint32 horizontalLengthToDeviceUnits(const DrawSurface* surface, double length);
 qint32 verticalLengthToDeviceUnits(const DrawSurface* surface, double length);
 double pixelsToHorizontalLength(const DrawSurface* surface, double pixels);
 double pixelsToVerticalLength(const DrawSurface* surface, double pixels);
-// The factor by which fonts drawn on the surface come out enlarged against the screen.
+// The factor by which fonts drawn on the surface come out enlarged: the pixels per inch of its
+// scale (taken as thousandths of an inch) against its resolution; 1 when the scale is thousandths.
 double getFontScale(const DrawSurface* surface);
 
 double convertUnits(int sourceUnit, double value, int targetUnit);

@@ -122,6 +122,35 @@ QString TaggedTextSerializer::textBetween(const QString& text, int start, const 
     return text.mid(contentStart, closePos - 1 - contentStart);
 }
 
+bool TaggedTextSerializer::findTagPair(const QString& text, int start, const QString& openingMarker,
+                                       const QString& closingMarker, int& openPos, int& closePos) const
+{
+    openPos = 0;
+    closePos = 0;
+    if (openingMarker.isEmpty() || closingMarker.isEmpty())
+        return false;
+    const qsizetype open = text.indexOf(openingMarker, qMax(0, start - 1));
+    if (open < 0)
+        return false;
+    const qsizetype close = text.indexOf(closingMarker, open + openingMarker.size());
+    if (close < 0)
+        return false;
+    openPos = int(open) + 1;
+    closePos = int(close) + 1;
+    return true;
+}
+
+QString TaggedTextSerializer::getTextBetween(const QString& text, int start, const QString& openingMarker,
+                                             const QString& closingMarker) const
+{
+    int openPos = 0;
+    int closePos = 0;
+    if (!findTagPair(text, start, openingMarker, closingMarker, openPos, closePos))
+        return {};
+    const int contentStart = openPos - 1 + int(openingMarker.size());
+    return text.mid(contentStart, closePos - 1 - contentStart);
+}
+
 bool TaggedTextSerializer::rawItem(const QString& text, const QString& name, QString& raw) const
 {
     int openPos = 0;

@@ -29,6 +29,13 @@ public:
                     int& openPos, int& closePos) const;
     QString textBetween(const QString& text, int start, const QString& openingTag,
                         const QString& closingTag) const;
+    // Markers that do not nest (field tags "<<" and ">>"): the first opening marker at or after
+    // start and the first closing marker after it; positions from 1, closePos at the closing
+    // marker's first character.
+    bool findTagPair(const QString& text, int start, const QString& openingMarker, const QString& closingMarker,
+                     int& openPos, int& closePos) const;
+    QString getTextBetween(const QString& text, int start, const QString& openingMarker,
+                           const QString& closingMarker) const;
 
     QString writeValue(const QString& key, qint64 value) const;
     QString writeValue(const QString& key, int value) const { return writeValue(key, qint64(value)); }

@@ -3,6 +3,9 @@
 #include "platform/DesignContext.h"
 #include "platform/DrawAttributes.h"
 #include "render/clsDrawDevice.h"
+#include "render/modDrawStatus.h"
+
+#include <QList>
 
 #include <memory>
 
@@ -54,6 +57,13 @@ public:
             && (m_printerType == tpEPL2 || m_printerType == tpZPL2);
     }
 
+    // Steps of the drawings made with this context that failed (a picture or text that could not
+    // be drawn, a surface that could not be had): the card they belong to is not whole.
+    void addDrawFailures(const QList<modDrawStatus::Failure>& failures) { m_failures += failures; }
+    bool hasDrawFailures() const { return !m_failures.isEmpty(); }
+    QList<modDrawStatus::Failure> getDrawFailures() const { return m_failures; }
+    void clearDrawFailures() { m_failures.clear(); }
+
 private:
     const clsDocument* m_document = nullptr;
     DesignContext m_designContext;
@@ -64,4 +74,5 @@ private:
     bool m_requestUserInput = false;
     DrawAttributes m_attributes;
     int m_printerType = 0;
+    QList<modDrawStatus::Failure> m_failures;
 };

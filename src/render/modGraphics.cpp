@@ -4,13 +4,21 @@
 #include "designer/modGDI.h"
 #include "objects/clsBoundingBox.h"
 #include "objects/clsControlPoints.h"
+#include "objects/clsEllipse.h"
+#include "objects/clsRectangle.h"
+#include "platform/AngleUtilities.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
+#include "platform/NumberUtilities.h"
+#include "render/clsClipControl.h"
+#include "platform/RichTextBox.h"
+#include "render/clsRtfBox.h"
+#include "render/modColorGraphics.h"
+#include "render/modFontRendering.h"
+#include "render/modDrawStatus.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 namespace modGraphics {
 
@@ -24,7 +32,7 @@ constexpr int kErrNoObject = 91;
 
 void reportNoDevice(const char* procedure)
 {
-    modCLShare::reportError(QString::fromLatin1(procedure), kErrNoObject, QStringLiteral("Object variable not set"));
+    modDrawStatus::reportError(QString::fromLatin1(procedure), kErrNoObject, QStringLiteral("Object variable not set"));
 }
 
 // Sets the five draw and fill properties, which the device context's pen and brush follow.
@@ -234,43 +242,136 @@ bool wkvDrawGhostRectangle(const DrawSurface* canvas, QPainter* deviceContext, c
 bool wkvDrawGradientRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
                          quint32 endColour, int gradientType, qint32 cornerWidth, qint32 cornerHeight)
 {
-    QPainter* dc = device ? device->painter() : nullptr;
-    if (!dc) {
+    if (!device || !device->painter()) {
         reportNoDevice("wkvDrawGradientRect");
         return false;
     }
-    const QRectF r = pixelRect(xToPixels(device, x1), yToPixels(device, y1), xToPixels(device, x2),
-                               yToPixels(device, y2));
-    const QColor a = DrawSurface::toQColor(startColour);
-    const QColor b = DrawSurface::toQColor(endColour);
-    QGradient gradient;
-    switch (gradientType) {
-    case 1: gradient = QLinearGradient(r.topLeft(), r.bottomLeft()); break;
-    case 2: gradient = QLinearGradient(r.topLeft(), QPointF(r.center().x(), r.top())); break;
-    case 3: gradient = QLinearGradient(r.topLeft(), QPointF(r.left(), r.center().y())); break;
-    case 4: gradient = QRadialGradient(r.center(), qMax(r.width(), r.height()) / 2.0); break;
-    case 5: gradient = QLinearGradient(r.bottomLeft(), r.topRight()); break;
-    case 6: gradient = QLinearGradient(r.topLeft(), r.bottomRight()); break;
-    case 7: gradient = QRadialGradient(r.topLeft(), qMax(r.width(), r.height())); break;
-    case 8: gradient = QRadialGradient(r.topRight(), qMax(r.width(), r.height())); break;
-    case 9: gradient = QRadialGradient(r.bottomLeft(), qMax(r.width(), r.height())); break;
-    case 10: gradient = QRadialGradient(r.bottomRight(), qMax(r.width(), r.height())); break;
-    default: gradient = QLinearGradient(r.topLeft(), r.topRight());
+    // The gradient fills exactly what the rectangle itself would fill: its region is the clip.
+    clsRectangle shape;
+    NumberUtilities::StepFailure failure{};
+    if (!NumberUtilities::runStep(
+            [&] {
+                shape.setLeft(x1);
+                shape.setTop(y1);
+                shape.setWidth(NumberUtilities::add(NumberUtilities::sub(x2, x1), 1));
+                shape.setHeight(NumberUtilities::add(NumberUtilities::sub(y2, y1), 1));
+            },
+            &failure)) {
+        modDrawStatus::reportError(QStringLiteral("wkvDrawGradientRect"), failure.number,
+                                   QString::fromLatin1(failure.description));
+        return false;
     }
-    gradient.setColorAt(0, a);
-    gradient.setColorAt(1, b);
-    if (gradientType == 2 || gradientType == 3)
-        gradient.setSpread(QGradient::ReflectSpread);
-    QPainterPath outline;
-    outline.addRoundedRect(r, qMax(0, widthToPixels(device, cornerWidth)) / 2.0,
-                           qMax(0, heightToPixels(device, cornerHeight)) / 2.0, Qt::AbsoluteSize);
-    // The device's clip comes back afterwards, on every path.
-    dc->save();
-    dc->setRenderHint(QPainter::Antialiasing, false);
-    dc->setClipPath(outline, dc->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    dc->fillRect(r, QBrush(gradient));
-    dc->restore();
+    shape.setRDW(cornerWidth);
+    shape.setRDH(cornerHeight);
+    clsClipControl clip;
+    clip.setClipRegion(device, clsClipControl::ctDeviceContext, shape.getWin32RegionInPixels(device),
+                       clsClipControl::cmAnd);
+    modColorGraphics::drawGradient(device, x1, y1, x2, y2, startColour, endColour, gradientType);
+    clip.restoreClipRegion();
     return true;
+}
+
+bool wkvDrawGradientEllipse(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
+                            quint32 endColour, int gradientType, qint32 arcStartAngle, qint32 arcEndAngle,
+                            int arcDirection, double innerRadiusPercentage)
+{
+    if (!device || !device->painter()) {
+        reportNoDevice("wkvDrawGradientEllipse");
+        return false;
+    }
+    clsEllipse shape;
+    NumberUtilities::StepFailure failure{};
+    if (!NumberUtilities::runStep(
+            [&] {
+                shape.setLeft(x1);
+                shape.setTop(y1);
+                shape.setWidth(NumberUtilities::add(NumberUtilities::sub(x2, x1), 1));
+                shape.setHeight(NumberUtilities::add(NumberUtilities::sub(y2, y1), 1));
+            },
+            &failure)) {
+        modDrawStatus::reportError(QStringLiteral("wkvDrawGradientEllipse"), failure.number,
+                                   QString::fromLatin1(failure.description));
+        return false;
+    }
+    shape.setArcStartAngle(arcStartAngle);
+    shape.setInnerRadiusPercentage(innerRadiusPercentage);
+    shape.setArcEndAngle(arcEndAngle);
+    shape.setArcDirection(arcDirection);
+    clsClipControl clip;
+    clip.setClipRegion(device, clsClipControl::ctDeviceContext, shape.getWin32RegionInPixels(device),
+                       clsClipControl::cmAnd);
+    modColorGraphics::drawGradient(device, x1, y1, x2, y2, startColour, endColour, gradientType);
+    clip.restoreClipRegion();
+    return true;
+}
+
+namespace {
+const QString kTokenFontName = QStringLiteral("Arial");
+constexpr double kTokenFontSize = 8;
+constexpr quint32 kTokenHighlight = 0x80FF80; // red 128, green 255, blue 128
+
+// A rich-text box holding the token text in the default font, or none (the pool reported why).
+bool prepareToken(RichTextBox* box, const QString& text, quint32 colour, bool bold)
+{
+    if (!box)
+        return false;
+    box->setText(text);
+    box->setSelStart(0);
+    box->setSelLength(box->getTextLength());
+    box->setSelFontName(kTokenFontName);
+    box->setSelColor(colour);
+    box->setSelFontSize(kTokenFontSize);
+    box->setSelBold(bold);
+    return true;
+}
+
+}
+
+void wkvDrawTokenStr(DrawSurface* device, qint32 x, qint32 y, double angle, const QString& text, quint32 colour)
+{
+    clsRtfBox lease;
+    if (!prepareToken(lease.getRtfBox().get(), text, colour, false)) {
+        modDrawStatus::reportError(QStringLiteral("wkvDrawTokenStr"), kErrNoObject, QStringLiteral("Object variable not set"));
+        return;
+    }
+    modFontRendering::drawTextAt(device, true, x, y, lease.getRtfBox().get(),
+                                 NumberUtilities::toInt32(angle).value_or(0), 0.0, 1.0);
+}
+
+void wkvDrawTokenBox(DrawSurface* device, const clsBoundingBox& box, double angle, const QString& text, quint32 colour,
+                     bool highlight)
+{
+    if (!device) {
+        reportNoDevice("wkvDrawTokenBox");
+        return;
+    }
+    const bool fontTransparent = device->fontTransparent;
+    if (highlight)
+        wkvRectangle(device, box.getXMin(), box.getYMin(), box.getXMax(), box.getYMax(), 0, 1, 0, fsSolid, kTokenHighlight);
+    else
+        device->fontTransparent = false;
+    clsRtfBox lease;
+    RichTextBox* rtf = lease.getRtfBox().get();
+    if (prepareToken(rtf, text, colour, true)) {
+        qint32 w = 0, h = 0;
+        modFontRendering::computeTextExtent(device, true, rtf, 0.0, 1.0, w, h);
+        const int q = AngleUtilities::getQuarterTurns(angle);
+        const auto round = [](double v) { return NumberUtilities::toInt32(v).value_or(0); };
+        const double width = box.getWidth();
+        const double height = box.getHeight();
+        qint32 x = 0, y = 0;
+        switch (q) {
+        case 1: x = round(box.getXMin() + (width - h) / 2.0); y = round(box.getYMax() - (height - w) / 2.0); break;
+        case 2: x = round(box.getXMax() - (width - w) / 2.0); y = round(box.getYMax() - (height - h) / 2.0); break;
+        case 3: x = round(box.getXMax() - (width - h) / 2.0); y = round(box.getYMin() + (height - w) / 2.0); break;
+        default: x = round(box.getXMin() + (width - w) / 2.0); y = round(box.getYMin() + (height - h) / 2.0); break;
+        }
+        modFontRendering::drawTextAt(device, true, x, y, rtf, q * 90, 0.0, 1.0);
+    } else {
+        modDrawStatus::reportError(QStringLiteral("wkvDrawTokenBox"), kErrNoObject, QStringLiteral("Object variable not set"));
+    }
+    if (!highlight)
+        device->fontTransparent = fontTransparent;
 }
 
 } // namespace modGraphics

@@ -51,11 +51,24 @@ bool wkvDrawGhostArc(QPainter* deviceContext, const clsBoundingBox& screenBox, q
 bool wkvDrawGhostRectangle(const DrawSurface* canvas, QPainter* deviceContext, clsBoundingBox& box,
                            qint32 cornerWidth, qint32 cornerHeight);
 
-// Fills the box with a gradient from the start to the end colour, confined to its rounded outline
-// (and to the device's current clip). Gradient types: 0 horizontal, 1 vertical, 2 centred
-// horizontal, 3 centred vertical, 4 radial, 5 diagonal upward, 6 diagonal downward, 7 top left,
-// 8 top right, 9 bottom left, 10 bottom right.
+// Fills the box with a gradient from the start to the end colour (modColorGraphics), confined to
+// exactly the region the rounded rectangle itself fills, within the device's current clip, which
+// is in force again afterwards.
 bool wkvDrawGradientRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
                          quint32 endColour, int gradientType, qint32 cornerWidth, qint32 cornerHeight);
+
+// Fills exactly what an ellipse, arc, pie or ring sector with these bounds, angles, direction and
+// inner radius fills, with the gradient, within the device's current clip.
+bool wkvDrawGradientEllipse(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
+                            quint32 endColour, int gradientType, qint32 arcStartAngle, qint32 arcEndAngle,
+                            int arcDirection, double innerRadiusPercentage);
+
+// Token marks: short marker texts in the default font (overflow marks, placeholder captions).
+// A text at a point, turned by the angle (degrees).
+void wkvDrawTokenStr(DrawSurface* device, qint32 x, qint32 y, double angle, const QString& text, quint32 colour);
+// A bold text centred in the box and turned with it by quarter turns; with the highlight the box
+// is first filled light green with a black outline.
+void wkvDrawTokenBox(DrawSurface* device, const clsBoundingBox& box, double angle, const QString& text, quint32 colour,
+                     bool highlight);
 
 } // namespace modGraphics

@@ -1,5 +1,7 @@
 #include "render/modScratchPicBoxes.h"
 
+#include "render/modDrawStatus.h"
+
 #include "designer/modColor.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
@@ -14,6 +16,7 @@
 namespace modScratchPicBoxes {
 
 namespace {
+constexpr int kErrOutOfMemory = 7;
 const QString kFree = QStringLiteral("FREE");
 const QString kAllocated = QStringLiteral("ALLOCATED");
 const char* const kTimerTag = "wkvTag";
@@ -171,6 +174,14 @@ std::shared_ptr<DrawSurface> allocatePicTmp(double width, double height, quint32
     box->autoRedraw = true;
     box->backColor = backColour;
     resizePicTmp(box, width, height);
+    if (box->image().isNull()) {
+        // A surface of that size cannot be had: the drawing that asked for it is not whole.
+        resizePicTmp(box, 0, 0);
+        modDrawStatus::reportError(QStringLiteral("allocatePicTmp"), kErrOutOfMemory,
+                                   QStringLiteral("A picture box of %1 by %2 cannot be made.").arg(width).arg(height));
+        modMessages::showMsgPictureBoxAllocationError();
+        return nullptr;
+    }
     resetDrawProperties(box);
     box->tag = kAllocated;
     return box;

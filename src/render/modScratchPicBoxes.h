@@ -38,7 +38,7 @@ void resetPictureBoxes();
 void clearPictureBoxes();
 int getNumberOfPictureBoxes();
 
-// The lowest-index free rich-text box, holding the default rich text.
+// The lowest-index free rich-text box (a new one when all are lent), holding the default rich text.
 std::shared_ptr<RichTextBox> allocateRtfTmp(quint32 backColour);
 bool freeRtfTmp(std::shared_ptr<RichTextBox>& box);
 // The default rich text again and lent; the back colour stays. False for a box of no pool.

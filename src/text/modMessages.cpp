@@ -143,6 +143,7 @@ const MessageTable::Entry kMessages[] = {
     {"showMsgFingerprintNotScanned", "The fingerprint was not scanned.\r\nPlease press your finger firmly on the fingerprint scanner and try again.", "", vbOKOnly, 0},
     {"showMsgFingerprintInitFailed", "Error initializing fingerprint device.", "", vbOKOnly, 0},
     {"showMsgImageNotPresent", "An image is not present.", "", vbOKOnly, 0},
+    {"getMsgTextDoesNotFit", "Error:\r\nText doesn't fit", "", vbOKOnly, 0},
     {"showMsgCameraConnectionFailure", "Unable to connect to the camera / scanner. Please verify that the device is connected and powered on.", "Camera / Scanner Connection Failure", vbOKOnly, 0},
     {"showMsgSelectDocumentType", "At least one document type needs to be selected to configure the scanner. Please check the types of documents you would like to be able to scan.", "", vbOKOnly, 0},
     {"showMsgBackgroundScanConnectionError", "Unable to connect to the scanner on serial port COM<ST>. Check that the device is plugged in and verify the Workstation Options.", "Background Scan Connection Error", vbOKOnly, 0},
@@ -849,6 +850,7 @@ void showMsgFingerprintScannerException() { show("showMsgFingerprintScannerExcep
 void showMsgFingerprintNotScanned() { show("showMsgFingerprintNotScanned"); }
 void showMsgFingerprintInitFailed() { show("showMsgFingerprintInitFailed"); }
 void showMsgImageNotPresent() { showHere("showMsgImageNotPresent"); }
+QString getMsgTextDoesNotFit() { return text("getMsgTextDoesNotFit"); }
 
 bool showMsgCameraConnectionFailure()
 {

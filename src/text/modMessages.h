@@ -217,6 +217,8 @@ void showMsgFingerprintScannerException();
 void showMsgFingerprintNotScanned();
 void showMsgFingerprintInitFailed();
 void showMsgImageNotPresent();
+// The mark of text that does not fit its box: "Error:" and "Text doesn't fit" on two lines.
+QString getMsgTextDoesNotFit();
 bool showMsgCameraConnectionFailure();
 void showMsgSelectDocumentType();
 void showMsgBackgroundScanConnectionError(int portNumber);

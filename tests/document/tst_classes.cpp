@@ -131,7 +131,7 @@ void tst_Classes::designObjectsByTypeCode()
     QCOMPARE(modClasses::createDesignObject(4)->getObjectType(), int(otImage));
     const auto unknown = modClasses::createDesignObject(14);
     QCOMPARE(unknown->getObjectType(), 14);
-    QCOMPARE(unknown->getObjectIdentifier(), QStringLiteral("object")); // keeps what it held: no line in this build
+    QCOMPARE(unknown->getObjectIdentifier(), QStringLiteral("line")); // keeps what it held: the line of a new object
     QCOMPARE(modClasses::createDesignObject(otRectangle)->getObjectIdentifier(), QStringLiteral("rectangle"));
     QCOMPARE(modClasses::createDesignObject(otObjectGroup)->getObjectIdentifier(), QStringLiteral("objectgroup"));
     QVERIFY(modClasses::createDesignObject(1) != modClasses::createDesignObject(1));

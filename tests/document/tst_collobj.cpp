@@ -35,6 +35,14 @@ QStringList namesOf(const clsCollObj& c)
 }
 
 // Objects added to the bottom in the order given, so position 1 holds the first.
+// An object holding no concrete object: a kind whose class this build does not hold.
+ObjectPtr bare()
+{
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(otBarcode, nullptr);
+    return object;
+}
+
 void fill(clsCollObj& c, const QList<ObjectPtr>& objects)
 {
     for (ObjectPtr o : objects)
@@ -306,7 +314,7 @@ void tst_CollObj::regionsCombineByMode()
         return o;
     };
     clsCollObj holes;
-    fill(holes, {outline(), cutout(500), std::make_shared<clsObject>(), cutout(2000)});
+    fill(holes, {outline(), cutout(500), bare(), cutout(2000)});
     const QRegion r = holes.getWin32RegionInPixels(&surface);
     QVERIFY(r.contains(QPoint(20, 20)));
     QVERIFY(!r.contains(QPoint(75, 75)));
@@ -363,7 +371,7 @@ void tst_CollObj::propertiesAcrossObjects()
     c.setActiveObject(b);
     QCOMPARE(c.getProperty(prLineColor).toUInt(), 0x0000FFu);
     QVERIFY(c.isPropertyEditable(prLinePattern));
-    fill(c, {std::make_shared<clsObject>()}); // holds no concrete object and refuses
+    fill(c, {bare()}); // holds no concrete object and refuses
     QVERIFY(!c.isPropertyEditable(prLinePattern));
 
     DrawSurface surface(100, 100);

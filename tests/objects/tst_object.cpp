@@ -125,7 +125,7 @@ void tst_Object::typeCodes()
 void tst_Object::neutralAnswersWithoutAConcreteObject()
 {
     clsObject object;
-    object.setObjectData(otTextField, nullptr); // its class is not in this build
+    object.setObjectData(otBarcode, nullptr); // its class is not in this build
     QVERIFY(!object.getObjectData());
     QCOMPARE(object.getObjectIdentifier(), QStringLiteral("object"));
     QVERIFY(!object.getBoundingBox());
@@ -336,9 +336,9 @@ void tst_Object::objectsOfType()
 void tst_Object::concreteClassesNotBuiltAreKept()
 {
     const auto& s = TaggedTextSerializer::instance();
-    const QString textField = s.writeBlock("TextField", s.writeString("CompositeText", "Hello <<Name>>"));
-    const QString text = s.writeBlock("Object", s.writeValue("ObjectType", 25) + s.writeString("ObjectName", "Text 1")
-                                                    + s.writeValue("CombineMode", 5) + textField
+    const QString barcode = s.writeBlock("Barcode", s.writeString("BarcodeText", "Hello <<Name>>"));
+    const QString text = s.writeBlock("Object", s.writeValue("ObjectType", 7) + s.writeString("ObjectName", "Barcode 1")
+                                                    + s.writeValue("CombineMode", 5) + barcode
                                                     + clsPrintability().writeObject() + "\r\n");
     MessageCapture messages;
     clsObject object;
@@ -347,13 +347,13 @@ void tst_Object::concreteClassesNotBuiltAreKept()
         object.readObject(text);
         clsObject again;
         again.readObject(text);
-        QCOMPARE(report.getUnknownClassNames(), QStringList{"clsTextField"});
+        QCOMPARE(report.getUnknownClassNames(), QStringList{"clsBarcode"});
         QVERIFY(!report.isDamaged()); // kept as it was read
         QVERIFY(messages.prompts.isEmpty());
     }
     QCOMPARE(messages.prompts.size(), 1);
-    QCOMPARE(object.getObjectType(), 25);
-    QCOMPARE(object.getObjectName(), QStringLiteral("Text 1"));
+    QCOMPARE(object.getObjectType(), 7);
+    QCOMPARE(object.getObjectName(), QStringLiteral("Barcode 1"));
     QCOMPARE(object.writeObject(), text);
 }
 

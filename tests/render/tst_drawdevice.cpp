@@ -5,6 +5,7 @@
 #include "render/clsDrawDevice.h"
 #include "render/clsPictureBox.h"
 #include "render/clsRtfBox.h"
+#include "render/modDrawStatus.h"
 #include "render/modScratchPicBoxes.h"
 
 #include <QtTest>
@@ -62,6 +63,24 @@ void tst_DrawDevice::pictureBoxLeases()
     }
     QVERIFY(messages.prompts.isEmpty());
 
+    // The pool grows: an eleventh lease gets a box of its own, without a message.
+    clsPictureBox eleventh;
+    QVERIFY(eleventh.getPicBox());
+    QVERIFY(eleventh.reallocatePicBox(100, 100, 0));
+    QVERIFY(eleventh.freePicBox());
+    QVERIFY(!eleventh.freePicBox());
+    QVERIFY(messages.prompts.isEmpty());
+
+    // A surface that cannot be made is a reported failure and the allocation message, never an empty box.
+    {
+        modDrawStatus::Scope drawing;
+        QVERIFY(!modScratchPicBoxes::allocatePicTmp(1e9, 1e9, 0));
+        QVERIFY(drawing.failed());
+        QCOMPARE(drawing.failures().first().procedure, QStringLiteral("allocatePicTmp"));
+    }
+    QCOMPARE(messages.count("IS80"), 1);
+    messages.prompts.clear();
+
     const int index = leases.at(3)->getPicBox()->index;
     QVERIFY(leases.at(3)->freePicBox());
     QVERIFY(!leases.at(3)->freePicBox()); // a second free does nothing and says nothing
@@ -112,18 +131,20 @@ void tst_DrawDevice::richTextBoxLeases()
         leases.push_back(std::make_unique<clsRtfBox>());
         QVERIFY(leases.back()->getRtfBox());
     }
+    clsRtfBox seventh;
+    QVERIFY(seventh.getRtfBox());
     QVERIFY(messages.prompts.isEmpty());
 
     const auto box = leases.front()->getRtfBox();
-    box->textRTF = "{\\rtf1 changed}";
-    box->selStart = 5;
+    box->setTextRTF("{\\rtf1 changed}");
+    box->setSelStart(5);
     leases.front().reset();
     clsRtfBox next;
     QCOMPARE(next.getRtfBox(), box);
-    QCOMPARE(box->textRTF, modScratchPicBoxes::getDefaultRTF());
-    QCOMPARE(box->selStart, 0);
-    QCOMPARE(box->selLength, 0);
-    QVERIFY(box->textRTF.startsWith("{\\rtf1"));
+    QCOMPARE(box->getTextRTF(), modScratchPicBoxes::getDefaultRTF());
+    QCOMPARE(box->getSelStart(), 0);
+    QCOMPARE(box->getSelLength(), 0);
+    QVERIFY(box->getTextRTF().startsWith("{\\rtf1"));
 }
 
 QTEST_MAIN(tst_DrawDevice)

@@ -253,6 +253,7 @@ const std::map<QString, std::function<QVariant()>>& allProcedures()
         {"showMsgFingerprintNotScanned", [] { modMessages::showMsgFingerprintNotScanned(); return QVariant(); }},
         {"showMsgFingerprintInitFailed", [] { modMessages::showMsgFingerprintInitFailed(); return QVariant(); }},
         {"showMsgImageNotPresent", [] { modMessages::showMsgImageNotPresent(); return QVariant(); }},
+        {"getMsgTextDoesNotFit", [] { return QVariant(modMessages::getMsgTextDoesNotFit()); }},
         {"showMsgCameraConnectionFailure", [] { return QVariant(modMessages::showMsgCameraConnectionFailure()); }},
         {"showMsgSelectDocumentType", [] { modMessages::showMsgSelectDocumentType(); return QVariant(); }},
         {"showMsgBackgroundScanConnectionError", [] { modMessages::showMsgBackgroundScanConnectionError(2); return QVariant(); }},

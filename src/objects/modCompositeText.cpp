@@ -1,0 +1,148 @@
+#include "objects/modCompositeText.h"
+
+#include "objects/modRTB.h"
+#include "objects/modTaggedField.h"
+#include "platform/RichTextBox.h"
+#include "platform/TaggedTextSerializer.h"
+#include "render/clsRtfBox.h"
+#include "render/modRTF.h"
+
+namespace modCompositeText {
+
+namespace {
+const QString kOpen = QStringLiteral("<<");
+const QString kClose = QStringLiteral(">>");
+const QString kCrLf = QStringLiteral("\r\n");
+
+const QString* valueOf(const FieldValues& values, const QString& name)
+{
+    for (const auto& pair : values)
+        if (pair.first.compare(name, Qt::CaseInsensitive) == 0)
+            return &pair.second;
+    return nullptr;
+}
+}
+
+QString getFieldOpenTag() { return kOpen; }
+QString getFieldCloseTag() { return kClose; }
+QString makeFieldTag(const QString& name) { return kOpen + name + kClose; }
+
+QString getFieldNameFromTag(const QString& tag)
+{
+    return TaggedTextSerializer::instance().getTextBetween(tag, 1, kOpen, kClose);
+}
+
+bool findNextFieldTag(const QString& text, int start, int& openPos, int& endPos)
+{
+    int close = 0;
+    if (!TaggedTextSerializer::instance().findTagPair(text, start, kOpen, kClose, openPos, close))
+        return false;
+    endPos = close + int(kClose.size()) - 1;
+    return true;
+}
+
+QString toPlainText(const QString& text) { return modRTF::isRtf(text) ? modRTF::getPlainText(text) : text; }
+
+QStringList getFieldNames(const QString& compositeText)
+{
+    QStringList names;
+    const QString p = toPlainText(compositeText);
+    int pos = 1;
+    int open = 0, end = 0;
+    while (pos < p.size() && findNextFieldTag(p, pos, open, end)) {
+        const QString name = modTaggedField::stripFieldTag(p.mid(open - 1, end - open + 1));
+        pos = end + 1;
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return names;
+}
+
+QString resolvePlainCompositeText(const QString& text, const FieldValues& values)
+{
+    QString p = toPlainText(text);
+    int pos = 1;
+    int open = 0, end = 0;
+    while (pos < p.size() && findNextFieldTag(p, pos, open, end)) {
+        const QString name = getFieldNameFromTag(p.mid(open - 1, end - open + 1));
+        const QString* value = valueOf(values, name);
+        if (!value) {
+            pos = end + 1;
+            continue;
+        }
+        p = p.left(open - 1) + *value + p.mid(end);
+        pos = open + int(value->size());
+    }
+    return p;
+}
+
+QString resolveCompositeText(const QString& compositeText, bool discardBlankLines, const FieldValues& values)
+{
+    if (!modRTF::isRtf(compositeText))
+        return resolvePlainCompositeText(compositeText, values);
+    clsRtfBox lease;
+    RichTextBox* box = lease.getRtfBox().get();
+    if (!box)
+        return {};
+    box->setTextRTF(compositeText);
+    QString t = box->getText();
+    int pos = 1;
+    int open = 0, end = 0;
+    while (pos < t.size() && findNextFieldTag(t, pos, open, end)) {
+        const QString name = getFieldNameFromTag(t.mid(open - 1, end - open + 1));
+        const QString* value = valueOf(values, name);
+        if (!value) {
+            pos = end + 1;
+            continue;
+        }
+        int length = end - open + 1;
+        if (value->isEmpty() && discardBlankLines) {
+            const bool crLfAfter = t.mid(end, 2) == kCrLf;
+            if (crLfAfter && (open <= 2 || t.mid(open - 3, 2) == kCrLf))
+                length += 2;
+        }
+        modRTB::setSelection(box, open - 1, length);
+        // The value goes in as plain text, in the tag's format.
+        box->setSelText(*value);
+        t = box->getText();
+        pos = box->getSelStart() + 1;
+    }
+    return box->getTextRTF();
+}
+
+QString removePlainFieldTags(const QString& text)
+{
+    QString p = text;
+    int pos = 1;
+    int open = 0, end = 0;
+    while (pos < p.size() && findNextFieldTag(p, pos, open, end)) {
+        p = p.left(open - 1) + p.mid(end);
+        pos = open;
+    }
+    return p;
+}
+
+QString removeFieldTags(const QString& compositeText)
+{
+    if (!modRTF::isRtf(compositeText))
+        return removePlainFieldTags(compositeText);
+    clsRtfBox lease;
+    RichTextBox* box = lease.getRtfBox().get();
+    if (!box)
+        return {};
+    box->setTextRTF(compositeText);
+    QString t = box->getText();
+    int pos = 1;
+    int open = 0, end = 0;
+    while (pos < t.size() && findNextFieldTag(t, pos, open, end)) {
+        modRTB::setSelection(box, open - 1, end - open + 1);
+        box->setSelText(QString());
+        t = box->getText();
+        pos = open;
+    }
+    return box->getTextRTF();
+}
+
+bool selectFieldTagAroundSelection(RichTextBox* box) { return modRTB::selectTagPairAroundSelection(box, kOpen, kClose); }
+
+} // namespace modCompositeText

@@ -1,0 +1,642 @@
+#include "platform/RtfCodec.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cmath>
+#include <optional>
+
+namespace RtfCodec {
+
+namespace {
+// Windows-1252 bytes 0x80 to 0x9F; 0 where the code page leaves a byte unused.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+const char* codecNameOf(int codePage)
+{
+    switch (codePage) {
+    case 874: return "windows-874";
+    case 932: return "Shift_JIS";
+    case 936: return "GBK";
+    case 949: return "windows-949";
+    case 950: return "Big5";
+    case 1250: return "windows-1250";
+    case 1251: return "windows-1251";
+    case 1253: return "windows-1253";
+    case 1254: return "windows-1254";
+    case 1255: return "windows-1255";
+    case 1256: return "windows-1256";
+    case 1257: return "windows-1257";
+    case 1258: return "windows-1258";
+    case 437: return "IBM437";
+    case 10000: return "macintosh";
+    case 28591: return "ISO-8859-1";
+    default: return nullptr;
+    }
+}
+
+QString decodeBytes(const QByteArray& bytes, int codePage)
+{
+    if (codePage == 1252) {
+        QString out;
+        out.reserve(bytes.size());
+        for (const char b : bytes) {
+            const uchar u = uchar(b);
+            out += (u >= 0x80 && u < 0xA0 && kCp1252High[u - 0x80]) ? QChar(kCp1252High[u - 0x80]) : QChar(u);
+        }
+        return out;
+    }
+    if (const char* name = codecNameOf(codePage)) {
+        QStringDecoder decoder(name);
+        if (decoder.isValid())
+            return decoder.decode(bytes);
+    }
+    return QString::fromLatin1(bytes);
+}
+
+// The code-page bytes of a character; none when the code page cannot carry it.
+std::optional<QByteArray> encodeChar(const QString& character, int codePage)
+{
+    if (codePage == 1252) {
+        const char16_t c = character.at(0).unicode();
+        if (character.size() == 1 && c >= 0xA0 && c <= 0xFF)
+            return QByteArray(1, char(c));
+        for (int i = 0; i < 32; ++i)
+            if (kCp1252High[i] == c && c != 0)
+                return QByteArray(1, char(0x80 + i));
+        return std::nullopt;
+    }
+    const char* name = codecNameOf(codePage);
+    if (!name)
+        return std::nullopt;
+    QStringEncoder encoder(name, QStringConverter::Flag::Stateless);
+    if (!encoder.isValid())
+        return std::nullopt;
+    const QByteArray bytes = encoder.encode(character);
+    if (encoder.hasError() || decodeBytes(bytes, codePage) != character)
+        return std::nullopt;
+    return bytes;
+}
+
+// In a group of its own: some readers pass over the rest of a word after the stand-in character.
+QString unicodeEscape(QChar unit) { return QStringLiteral("{\\u%1?}").arg(qint16(unit.unicode())); }
+
+QString hexByte(uchar b) { return QStringLiteral("\\'") + QString::number(b, 16).rightJustified(2, u'0'); }
+
+// ---- reading
+
+struct FontEntry {
+    QString name;
+    int charset = 0;
+};
+
+enum class Destination { Body, FontTable, ColourTable, Skip };
+
+struct State {
+    Destination destination = Destination::Body;
+    int fontIndex = -1;
+    int colourIndex = 0;
+    double pointSize = 12;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int alignment = alLeft;
+    int unicodeSkip = 1;
+};
+
+bool isIgnoredDestination(const QString& word)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("stylesheet"), QStringLiteral("info"),        QStringLiteral("pict"),
+        QStringLiteral("object"),     QStringLiteral("header"),      QStringLiteral("footer"),
+        QStringLiteral("headerl"),    QStringLiteral("headerr"),     QStringLiteral("headerf"),
+        QStringLiteral("footerl"),    QStringLiteral("footerr"),     QStringLiteral("footerf"),
+        QStringLiteral("listtable"),  QStringLiteral("listoverridetable"), QStringLiteral("rsidtbl"),
+        QStringLiteral("generator"),  QStringLiteral("xmlnstbl"),    QStringLiteral("themedata"),
+        QStringLiteral("colorschememapping"), QStringLiteral("datastore"), QStringLiteral("latentstyles"),
+        QStringLiteral("fldinst"),    QStringLiteral("footnote"),    QStringLiteral("annotation"),
+        QStringLiteral("bkmkstart"),  QStringLiteral("bkmkend"),     QStringLiteral("filetbl"),
+        QStringLiteral("revtbl"),     QStringLiteral("userprops"),   QStringLiteral("nonshppict"),
+        QStringLiteral("shppict")};
+    return words.contains(word);
+}
+
+class Reader
+{
+public:
+    Reader(const QString& text, const CharFormat& defaults) : m_text(text), m_defaults(defaults) {}
+
+    QList<Paragraph> read()
+    {
+        m_paragraph = Paragraph();
+        const qsizetype n = m_text.size();
+        qsizetype i = 0;
+        while (i < n) {
+            const QChar c = m_text.at(i);
+            if (c == u'{') {
+                flushBytes();
+                m_stack.append(m_state);
+                m_pendingIgnorable = false;
+                ++i;
+            } else if (c == u'}') {
+                flushBytes();
+                closeGroup();
+                ++i;
+            } else if (c == u'\\') {
+                i = control(i + 1);
+            } else if (c == u'\r' || c == u'\n') {
+                ++i;
+            } else {
+                flushBytes();
+                characters(QString(c));
+                ++i;
+            }
+        }
+        flushBytes();
+        m_paragraph.alignment = m_state.alignment;
+        m_paragraph.markFormat = format();
+        m_paragraph.hasMark = false;
+        m_paragraphs.append(m_paragraph);
+        return m_paragraphs;
+    }
+
+private:
+    void closeGroup()
+    {
+        if (m_state.destination == Destination::FontTable && m_fontEntry >= 0)
+            finishFontEntry();
+        if (m_stack.isEmpty())
+            return;
+        m_state = m_stack.takeLast();
+    }
+
+    void finishFontEntry()
+    {
+        FontEntry& entry = m_fonts[m_fontEntry];
+        entry.name = entry.name.trimmed();
+    }
+
+    qsizetype control(qsizetype i)
+    {
+        const qsizetype n = m_text.size();
+        if (i >= n)
+            return i;
+        const QChar c = m_text.at(i);
+        if (c == u'\'') {
+            bool ok = false;
+            const int byte = m_text.mid(i + 1, 2).toInt(&ok, 16);
+            if (ok && !skipAfterUnicode())
+                m_bytes.append(char(byte));
+            return i + 3;
+        }
+        if (!c.isLetter()) {
+            flushBytes();
+            switch (c.unicode()) {
+            case '\\': case '{': case '}': characters(QString(c)); break;
+            case '~': characters(QString(QChar(0x00A0))); break;
+            case '_': characters(QStringLiteral("-")); break;
+            case '*': m_pendingIgnorable = true; break;
+            case '\r': case '\n': paragraphEnd(); break;
+            default: break;
+            }
+            return i + 1;
+        }
+        qsizetype j = i;
+        while (j < n && m_text.at(j).isLetter() && m_text.at(j).unicode() < 128)
+            ++j;
+        const QString word = m_text.mid(i, j - i);
+        std::optional<int> parameter;
+        qsizetype k = j;
+        if (k < n && (m_text.at(k) == u'-' || m_text.at(k).isDigit())) {
+            ++k;
+            while (k < n && m_text.at(k).isDigit())
+                ++k;
+            bool ok = false;
+            const int value = m_text.mid(j, k - j).toInt(&ok);
+            if (ok)
+                parameter = value;
+        }
+        if (k < n && m_text.at(k) == u' ')
+            ++k;
+        if (word != u"u" || !parameter)
+            flushBytes();
+        controlWord(word, parameter);
+        return k;
+    }
+
+    void controlWord(const QString& w, std::optional<int> p)
+    {
+        const int value = p.value_or(1);
+        if (m_pendingIgnorable) {
+            // An optional destination (\*): this reader knows none of them.
+            m_pendingIgnorable = false;
+            m_state.destination = Destination::Skip;
+            return;
+        }
+        if (isIgnoredDestination(w))
+            m_state.destination = Destination::Skip;
+        if (m_state.destination == Destination::Skip)
+            return;
+        if (w == u"fonttbl") {
+            m_state.destination = Destination::FontTable;
+            m_fontEntry = -1;
+            return;
+        }
+        if (w == u"colortbl") {
+            m_state.destination = Destination::ColourTable;
+            m_red = m_green = m_blue = -1;
+            return;
+        }
+        if (m_state.destination == Destination::FontTable) {
+            if (w == u"f") {
+                if (m_fontEntry >= 0)
+                    finishFontEntry();
+                m_fontEntry = value;
+                m_fonts[value] = FontEntry();
+            } else if (w == u"fcharset" && m_fontEntry >= 0) {
+                m_fonts[m_fontEntry].charset = value;
+            }
+            return;
+        }
+        if (m_state.destination == Destination::ColourTable) {
+            if (w == u"red") m_red = value;
+            else if (w == u"green") m_green = value;
+            else if (w == u"blue") m_blue = value;
+            return;
+        }
+        if (w == u"ansicpg") m_codePage = value;
+        else if (w == u"deff") m_defaultFont = value;
+        else if (w == u"par" || w == u"line") paragraphEnd();
+        else if (w == u"pard") m_state.alignment = alLeft;
+        else if (w == u"ql") m_state.alignment = alLeft;
+        else if (w == u"qr") m_state.alignment = alRight;
+        else if (w == u"qc") m_state.alignment = alCenter;
+        else if (w == u"qj") m_state.alignment = alJustify;
+        else if (w == u"plain") {
+            m_state.fontIndex = -1;
+            m_state.colourIndex = 0;
+            m_state.pointSize = 12;
+            m_state.bold = m_state.italic = m_state.underline = false;
+        } else if (w == u"b") m_state.bold = value != 0;
+        else if (w == u"i") m_state.italic = value != 0;
+        else if (w == u"ulnone") m_state.underline = false;
+        else if (w == u"ul" || w == u"uld" || w == u"uldb" || w == u"ulw" || w == u"uldash") m_state.underline = value != 0;
+        else if (w == u"fs") m_state.pointSize = value / 2.0;
+        else if (w == u"cf") m_state.colourIndex = value;
+        else if (w == u"f") m_state.fontIndex = value;
+        else if (w == u"tab") characters(QStringLiteral("\t"));
+        else if (w == u"uc") m_state.unicodeSkip = qMax(0, value);
+        else if (w == u"u" && p) {
+            characters(QString(QChar(char16_t(*p < 0 ? *p + 65536 : *p))));
+            m_skip = m_state.unicodeSkip;
+        } else if (w == u"emdash") characters(QString(QChar(0x2014)));
+        else if (w == u"endash") characters(QString(QChar(0x2013)));
+        else if (w == u"bullet") characters(QString(QChar(0x2022)));
+        else if (w == u"lquote") characters(QString(QChar(0x2018)));
+        else if (w == u"rquote") characters(QString(QChar(0x2019)));
+        else if (w == u"ldblquote") characters(QString(QChar(0x201C)));
+        else if (w == u"rdblquote") characters(QString(QChar(0x201D)));
+    }
+
+    // Characters that stand in for a \u escape are passed over.
+    bool skipAfterUnicode()
+    {
+        if (m_skip <= 0)
+            return false;
+        --m_skip;
+        return true;
+    }
+
+    void characters(const QString& text)
+    {
+        if (text.size() == 1 && text != u"\t" && skipAfterUnicode())
+            return;
+        if (m_state.destination == Destination::Skip)
+            return;
+        if (m_state.destination == Destination::FontTable) {
+            if (m_fontEntry >= 0 && text != u";")
+                m_fonts[m_fontEntry].name += text;
+            return;
+        }
+        if (m_state.destination == Destination::ColourTable) {
+            if (text == u";") {
+                m_colours.append(m_red < 0 && m_green < 0 && m_blue < 0
+                                     ? std::optional<quint32>()
+                                     : quint32(qMax(0, m_red) | (qMax(0, m_green) << 8) | (qMax(0, m_blue) << 16)));
+                m_red = m_green = m_blue = -1;
+            }
+            return;
+        }
+        const CharFormat f = format();
+        if (!m_paragraph.runs.isEmpty() && m_paragraph.runs.last().format == f)
+            m_paragraph.runs.last().text += text;
+        else
+            m_paragraph.runs.append({text, f});
+    }
+
+    void flushBytes()
+    {
+        if (m_bytes.isEmpty())
+            return;
+        const QByteArray bytes = m_bytes;
+        m_bytes.clear();
+        const int codePage = fontCodePage();
+        const QString decoded = decodeBytes(bytes, codePage);
+        const int skip = m_skip;
+        m_skip = 0;
+        characters(decoded);
+        m_skip = skip;
+    }
+
+    int fontCodePage() const
+    {
+        const FontEntry font = currentFont();
+        const int charset = font.charset;
+        if (charset == 0 || charset == 1)
+            return m_codePage;
+        return codePageOfCharset(charset);
+    }
+
+    FontEntry currentFont() const
+    {
+        const int index = m_state.fontIndex >= 0 ? m_state.fontIndex : m_defaultFont;
+        const auto it = m_fonts.constFind(index);
+        if (it == m_fonts.constEnd())
+            return {m_defaults.fontName, m_defaults.charset};
+        return it.value();
+    }
+
+    CharFormat format() const
+    {
+        CharFormat f;
+        const FontEntry font = currentFont();
+        f.fontName = font.name.isEmpty() ? m_defaults.fontName : font.name;
+        f.charset = font.charset;
+        f.pointSize = m_state.pointSize;
+        f.bold = m_state.bold;
+        f.italic = m_state.italic;
+        f.underline = m_state.underline;
+        f.colour = m_colours.value(m_state.colourIndex).value_or(0);
+        return f;
+    }
+
+    void paragraphEnd()
+    {
+        if (m_state.destination != Destination::Body)
+            return;
+        m_paragraph.alignment = m_state.alignment;
+        m_paragraph.markFormat = format();
+        m_paragraph.hasMark = true;
+        m_paragraphs.append(m_paragraph);
+        m_paragraph = Paragraph();
+    }
+
+    const QString& m_text;
+    CharFormat m_defaults;
+    State m_state;
+    QList<State> m_stack;
+    bool m_pendingIgnorable = false;
+    QHash<int, FontEntry> m_fonts;
+    int m_fontEntry = -1;
+    int m_defaultFont = 0;
+    int m_codePage = 1252;
+    QList<std::optional<quint32>> m_colours;
+    int m_red = -1, m_green = -1, m_blue = -1;
+    QByteArray m_bytes;
+    int m_skip = 0;
+    Paragraph m_paragraph;
+    QList<Paragraph> m_paragraphs;
+};
+
+QList<Paragraph> plainParagraphs(const QString& text, const CharFormat& defaults)
+{
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalised.replace(u'\r', u'\n');
+    const QStringList lines = normalised.split(u'\n');
+    QList<Paragraph> paragraphs;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        Paragraph p;
+        p.markFormat = defaults;
+        p.hasMark = i + 1 < lines.size();
+        if (!lines.at(i).isEmpty())
+            p.runs.append({lines.at(i), defaults});
+        paragraphs.append(p);
+    }
+    return paragraphs;
+}
+
+// ---- writing
+
+class Writer
+{
+public:
+    QString write(const QList<Paragraph>& paragraphs)
+    {
+        collectAll(paragraphs);
+        QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl");
+        for (qsizetype i = 0; i < m_fonts.size(); ++i)
+            out += QStringLiteral("{\\f%1\\fnil\\fcharset%2 %3;}")
+                       .arg(i)
+                       .arg(m_fonts.at(i).second)
+                       .arg(escapeFontName(m_fonts.at(i).first));
+        out += QStringLiteral("}\r\n{\\colortbl ;");
+        for (const quint32 c : std::as_const(m_colours))
+            out += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+        out += QStringLiteral("}\r\n\\viewkind4\\uc1");
+        for (const Paragraph& p : paragraphs) {
+            out += QStringLiteral("\\pard");
+            switch (p.alignment) {
+            case alRight: out += QStringLiteral("\\qr"); break;
+            case alCenter: out += QStringLiteral("\\qc"); break;
+            case alJustify: out += QStringLiteral("\\qj"); break;
+            default: break;
+            }
+            for (const Run& r : p.runs) {
+                out += changesTo(r.format);
+                out += u' ';
+                out += escapeText(r.text, r.format.charset);
+            }
+            if (p.runs.isEmpty())
+                out += changesTo(p.markFormat);
+            if (p.hasMark)
+                out += QStringLiteral("\\par\r\n");
+        }
+        out += u'}';
+        return out;
+    }
+
+    void collectAll(const QList<Paragraph>& paragraphs)
+    {
+        for (const Paragraph& p : paragraphs) {
+            for (const Run& r : p.runs)
+                collect(r.format);
+            // The mark's format is written only for a paragraph without text.
+            if (p.runs.isEmpty())
+                collect(p.markFormat);
+        }
+    }
+    QList<QPair<QString, int>> fonts() const { return m_fonts; }
+
+private:
+    void collect(const CharFormat& f)
+    {
+        const QPair<QString, int> font(f.fontName, f.charset);
+        if (!m_fonts.contains(font))
+            m_fonts.append(font);
+        if (!m_colours.contains(f.colour))
+            m_colours.append(f.colour);
+    }
+
+    QString changesTo(const CharFormat& f)
+    {
+        QString out;
+        const bool first = !m_current.has_value();
+        const CharFormat old = m_current.value_or(CharFormat());
+        const int font = int(m_fonts.indexOf(QPair<QString, int>(f.fontName, f.charset)));
+        const int colour = int(m_colours.indexOf(f.colour)) + 1;
+        if (first || old.fontName != f.fontName || old.charset != f.charset)
+            out += QStringLiteral("\\f%1").arg(font);
+        if (first || old.pointSize != f.pointSize)
+            out += QStringLiteral("\\fs%1").arg(qRound(f.pointSize * 2));
+        if (first || old.colour != f.colour)
+            out += QStringLiteral("\\cf%1").arg(colour);
+        if ((first && f.bold) || (!first && old.bold != f.bold))
+            out += f.bold ? QStringLiteral("\\b") : QStringLiteral("\\b0");
+        if ((first && f.italic) || (!first && old.italic != f.italic))
+            out += f.italic ? QStringLiteral("\\i") : QStringLiteral("\\i0");
+        if ((first && f.underline) || (!first && old.underline != f.underline))
+            out += f.underline ? QStringLiteral("\\ul") : QStringLiteral("\\ulnone");
+        m_current = f;
+        return out;
+    }
+
+    static QString escapeFontName(const QString& name)
+    {
+        QString out = escapeText(name, 0);
+        out.remove(u';');
+        return out;
+    }
+
+    static QString escapeText(const QString& text, int charset)
+    {
+        const int codePage = codePageOfCharset(charset);
+        QString out;
+        out.reserve(text.size() + 8);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const char16_t u = c.unicode();
+            if (u == '\\' || u == '{' || u == '}') {
+                out += u'\\';
+                out += c;
+            } else if (u == '\t') {
+                out += QStringLiteral("\\tab ");
+            } else if (u < 0x20) {
+                continue;
+            } else if (u < 0x80) {
+                out += c;
+            } else {
+                QString character(c);
+                if (c.isHighSurrogate() && i + 1 < text.size())
+                    character += text.at(i + 1);
+                const std::optional<QByteArray> bytes = character.size() == 1 ? encodeChar(character, codePage)
+                                                                              : std::nullopt;
+                if (bytes) {
+                    for (const char b : *bytes)
+                        out += hexByte(uchar(b));
+                } else {
+                    for (const QChar unit : character)
+                        out += unicodeEscape(unit);
+                }
+                i += character.size() - 1;
+            }
+        }
+        return out;
+    }
+
+    QList<QPair<QString, int>> m_fonts;
+    QList<quint32> m_colours;
+    std::optional<CharFormat> m_current;
+};
+}
+
+bool isRtf(const QString& text)
+{
+    if (text.contains(QStringLiteral("{\\rtf1\\"), Qt::CaseInsensitive))
+        return true;
+    const QString start = text.left(16).trimmed();
+    return start.startsWith(QStringLiteral("{\\rtf"), Qt::CaseInsensitive);
+}
+
+QList<Paragraph> read(const QString& text, const CharFormat& defaults)
+{
+    if (!isRtf(text))
+        return plainParagraphs(text, defaults);
+    Reader reader(text, defaults);
+    return reader.read();
+}
+
+QString write(const QList<Paragraph>& paragraphs)
+{
+    Writer writer;
+    return writer.write(paragraphs);
+}
+
+QList<QPair<QString, int>> fontTableOf(const QList<Paragraph>& paragraphs)
+{
+    Writer writer;
+    writer.collectAll(paragraphs);
+    return writer.fonts();
+}
+
+QString toRtfText(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            out += u'\\';
+            out += c;
+        } else if (u == '\t') {
+            out += QStringLiteral("\\tab ");
+        } else if (u == '\n') {
+            out += QStringLiteral("\\par ");
+        } else if (u < 0x20) {
+            continue;
+        } else if (u < 0x80) {
+            out += c;
+        } else {
+            out += unicodeEscape(c);
+        }
+    }
+    return out;
+}
+
+int codePageOfCharset(int charset)
+{
+    switch (charset) {
+    case 2: return 28591;
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 255: return 437;
+    default: return 1252;
+    }
+}
+
+} // namespace RtfCodec

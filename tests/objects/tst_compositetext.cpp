@@ -1,0 +1,140 @@
+#include "common/TestEnvironment.h"
+#include "objects/modCompositeText.h"
+#include "platform/RichTextBox.h"
+#include "platform/RtfCodec.h"
+#include "render/modRTF.h"
+
+#include <QtTest>
+
+using namespace modCompositeText;
+
+namespace {
+// Rich text of one paragraph per line, each in its own format.
+QString rtfLines(const QStringList& lines)
+{
+    QList<RtfCodec::Paragraph> paragraphs;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        RtfCodec::CharFormat f;
+        f.fontName = QStringLiteral("Arial");
+        f.pointSize = 10 + 2 * i;
+        f.bold = i == 0;
+        RtfCodec::Paragraph p;
+        if (!lines.at(i).isEmpty())
+            p.runs.append({lines.at(i), f});
+        p.markFormat = f;
+        paragraphs.append(p);
+    }
+    return RtfCodec::write(paragraphs);
+}
+
+QString textOf(const QString& rtf)
+{
+    RichTextBox box;
+    box.setTextRTF(rtf);
+    return box.getText();
+}
+}
+
+class tst_CompositeText : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void tags();
+    void resolution_data();
+    void resolution();
+    void valuesKeepTheTagsFormat();
+    void removingTags();
+};
+
+void tst_CompositeText::tags()
+{
+    QCOMPARE(makeFieldTag(QStringLiteral("Last Name")), QStringLiteral("<<Last Name>>"));
+    QCOMPARE(getFieldNameFromTag(makeFieldTag(QStringLiteral("Last Name"))), QStringLiteral("Last Name"));
+    QCOMPARE(getFieldNames(QStringLiteral("<<a>> and <<b>>, <<a>><<>>")), (QStringList{"a", "b", "a"}));
+    QCOMPARE(getFieldNames(rtfLines({"<<First>>", "x <<Last>>"})), (QStringList{"First", "Last"}));
+    QCOMPARE(getFieldNames(QStringLiteral("no << tag")), QStringList());
+    int open = 0, end = 0;
+    QVERIFY(findNextFieldTag(QStringLiteral("ab<<c>>"), 1, open, end));
+    QCOMPARE(open, 3);
+    QCOMPARE(end, 7);
+    QVERIFY(!findNextFieldTag(QStringLiteral("ab<<c"), 1, open, end));
+}
+
+void tst_CompositeText::resolution_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("discard");
+    QTest::addColumn<FieldValues>("values");
+    QTest::addColumn<QString>("text");
+    const FieldValues names = {{"First", "Ann"}, {"Last", "Lee"}};
+    QTest::newRow("two fields") << QStringList{"<<First>> <<Last>>"} << false << names << "Ann Lee";
+    QTest::newRow("names without regard to case") << QStringList{"<<first>>"} << false << names << "Ann";
+    QTest::newRow("a tag without a value stays") << QStringList{"<<First>> <<Middle>>"} << false << names
+                                                 << "Ann <<Middle>>";
+    QTest::newRow("empty value, blank lines discarded")
+        << QStringList{"first line", "<<Middle>>", "last line"} << true << FieldValues{{"Middle", ""}}
+        << "first line\r\nlast line";
+    QTest::newRow("empty value, blank lines kept")
+        << QStringList{"first line", "<<Middle>>", "last line"} << false << FieldValues{{"Middle", ""}}
+        << "first line\r\n\r\nlast line";
+    QTest::newRow("empty value on the first line, one character before")
+        << QStringList{"x<<Middle>>", "last"} << true << FieldValues{{"Middle", ""}} << "xlast";
+    QTest::newRow("empty value on the last line keeps its line end")
+        << QStringList{"first", "<<Middle>>"} << true << FieldValues{{"Middle", ""}} << "first\r\n";
+    QTest::newRow("rich-text specials go in as text")
+        << QStringList{"Name: <<First>>!"} << false
+        << FieldValues{{"First", "{\\rtf1\\ansi {\\fonttbl{\\f0 X;}}\\b\\fs99 Evil}\\par } \\"}}
+        << "Name: {\\rtf1\\ansi {\\fonttbl{\\f0 X;}}\\b\\fs99 Evil}\\par } \\!";
+    QTest::newRow("non-Latin letters") << QStringList{"<<First>> <<Last>>"} << false
+                                       << FieldValues{{"First", QString::fromUtf8("Иван")},
+                                                      {"Last", QString::fromUtf8("山田 Ωmega")}}
+                                       << QString::fromUtf8("Иван 山田 Ωmega");
+    QTest::newRow("a value holding tags is not resolved again")
+        << QStringList{"<<First>>"} << false << FieldValues{{"First", "<<Last>>"}, {"Last", "Lee"}} << "<<Last>>";
+}
+
+void tst_CompositeText::resolution()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, discard);
+    QFETCH(FieldValues, values);
+    QFETCH(QString, text);
+    const QString resolved = resolveCompositeText(rtfLines(lines), discard, values);
+    QVERIFY(modRTF::isRtf(resolved));
+    QCOMPARE(textOf(resolved), text);
+    // Plain text ignores the discard flag: a line that held only an empty field stays.
+    const QString plain = resolveCompositeText(lines.join(QStringLiteral("\r\n")), true, values);
+    if (!discard)
+        QCOMPARE(plain, text);
+}
+
+void tst_CompositeText::valuesKeepTheTagsFormat()
+{
+    const QString resolved = resolveCompositeText(rtfLines({"<<First>>", "<<Last>>"}), false,
+                                                  {{"First", "Ann"}, {"Last", QString::fromUtf8("Ли")}});
+    RichTextBox box;
+    box.setTextRTF(resolved);
+    box.setSelStart(0);
+    box.setSelLength(3);
+    QCOMPARE(box.getSelBold().value_or(false), true);
+    QCOMPARE(box.getSelFontSize().value_or(0), 10.0);
+    box.setSelStart(5);
+    box.setSelLength(2);
+    QCOMPARE(box.getSelFontSize().value_or(0), 12.0);
+    QCOMPARE(box.getSelBold().value_or(true), false);
+}
+
+void tst_CompositeText::removingTags()
+{
+    QCOMPARE(removePlainFieldTags(QStringLiteral("a<<b>>c<<d>>")), QStringLiteral("ac"));
+    QCOMPARE(textOf(removeFieldTags(rtfLines({"Dear <<First>>,", "<<Last>>"}))), QStringLiteral("Dear ,\r\n"));
+    QCOMPARE(resolvePlainCompositeText(QString(), {}), QString());
+    const QString noTags = rtfLines({"plain"});
+    QCOMPARE(textOf(resolveCompositeText(noTags, true, {})), QStringLiteral("plain"));
+}
+
+QTEST_MAIN(tst_CompositeText)
+#include "tst_compositetext.moc"
