@@ -151,7 +151,9 @@ bool deleteAttendanceList(const clsArrayList* rows)
     QString lastLogged;
     for (int i = 1; i <= rows->getNumberOfItems(); ++i) {
         const auto row = rows->getItemAs<clsAdminLogAttendance>(i);
-        if (!row || !log->deleteAttendanceByID(row->getID()) || row->getCardHolderID() == lastLogged)
+        // A row someone else deleted already is no deletion of ours to log.
+        if (!row || !log->doesAttendanceLogExist(row->getID()) || !log->deleteAttendanceByID(row->getID())
+            || row->getCardHolderID() == lastLogged)
             continue;
         lastLogged = row->getCardHolderID();
         if (const auto entry = createPersonLogEntryForAttendance(row.get(), laDeleteAttendance, lrSuccess, location, QString()))

@@ -596,9 +596,9 @@ AdminStatement getAdmLogQueriesBuildChartQuery(clsChartDefinition* chart, int ca
 
     AdminStatement s {QStringLiteral("SELECT "), {}};
     if (c.groups)
-        s.text += QStringLiteral("[cardSource].[Name], ");
+        s.text += QStringLiteral("[cardSource].[Name] AS [CardSourceName], ");
     if (c.locations)
-        s.text += QStringLiteral("[location].[Name], ");
+        s.text += QStringLiteral("[location].[Name] AS [LocationName], ");
     QStringList texts;
     for (const AdminStatement& column : columns) {
         texts << column.text;
