@@ -125,7 +125,8 @@ std::unique_ptr<clsTokenValuePair> generateColumnValuePair(const QString& column
 }
 
 std::unique_ptr<clsTokenValuePairList> generateColumnValuePairsForAutoUpdateNew(const clsItemDescList* rules,
-                                                                               clsWDORecordset* recordset)
+                                                                               clsWDORecordset* recordset,
+                                                                               const clsTokenValuePairList* pending)
 {
     if (!rules)
         return nullptr;
@@ -138,12 +139,14 @@ std::unique_ptr<clsTokenValuePairList> generateColumnValuePairsForAutoUpdateNew(
         if (!update || !update->getRule().isTrue(recordset, locationId))
             continue;
         const QString column = desc->getName();
-        const bool pending = pairs->doesTokenExist(column);
-        const QVariant earlier = pending ? pairs->getValueForToken(column) : QVariant();
-        const auto pair = generateColumnValuePair(column, update.get(), recordset, pending ? &earlier : nullptr);
+        const bool produced = pairs->doesTokenExist(column);
+        const bool waiting = !produced && pending && pending->doesTokenExist(column);
+        const QVariant earlier = produced ? pairs->getValueForToken(column)
+                                          : (waiting ? pending->getValueForToken(column) : QVariant());
+        const auto pair = generateColumnValuePair(column, update.get(), recordset, produced || waiting ? &earlier : nullptr);
         if (!pair)
             continue;
-        if (pending)
+        if (produced)
             pairs->setValueForToken(column, pair->getValue());
         else
             pairs->addTokenValuePair(column, pair->getValue());

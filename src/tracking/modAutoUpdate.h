@@ -30,9 +30,11 @@ bool isFormulaAllowedForColumnType(int adoType, int formula);
 
 // The column/value pairs of the rules of the list that hold for the recordset's current record at
 // the workstation's current location now, in list order; rules on one column build on each other.
-// None when no rule gives a pair.
+// None when no rule gives a pair. A column with a pending value (a change of the same action not
+// yet written) starts from that value instead of the stored one.
 std::unique_ptr<clsTokenValuePairList> generateColumnValuePairsForAutoUpdateNew(const clsItemDescList* rules,
-                                                                               clsWDORecordset* recordset);
+                                                                               clsWDORecordset* recordset,
+                                                                               const clsTokenValuePairList* pending = nullptr);
 // One pair for the column; the pending value stands for the stored one when given.
 std::unique_ptr<clsTokenValuePair> generateColumnValuePair(const QString& column, const clsAutoUpdate* rule,
                                                            clsWDORecordset* recordset, const QVariant* pendingValue);

@@ -249,6 +249,13 @@ private slots:
         QVERIFY(modAutoUpdate::applyAutoUpdates(&list, r->recordset(), 1, &extra));
         QCOMPARE(r->stored("Ann", "Visits").toInt(), 5);
         QCOMPARE(r->stored("Ann", "Badge").toString(), QStringLiteral("B-2"));
+
+        // A change of the same action not yet written is what the rules build on.
+        const clsItemDescList append = rules({{"Note", ufAppendText, "+", ""}});
+        const clsTokenValuePairList pending{{QStringLiteral("Note"), QStringLiteral("Checked In")}};
+        const auto pairs = modAutoUpdate::generateColumnValuePairsForAutoUpdateNew(&append, r->recordset(), &pending);
+        QVERIFY(pairs);
+        QCOMPARE(pairs->getValueForToken(QStringLiteral("Note")).toString(), QStringLiteral("Checked In+"));
     }
 
     void failedWriteShowsTheMessage()
