@@ -33,6 +33,7 @@ public:
     bool endJob() override;
     bool abortJob() override;
     void beginPanel(int panel) override;
+    bool keepsPanels() const override { return true; }
     std::shared_ptr<DrawSurface> getSurface() override;
 
     // Card printer.

@@ -37,6 +37,7 @@ public:
     clsItemDescList* getPrintRuleList() const { return m_printRules.get(); }
 
     bool assignObject(const infPersistentObject& other) override;
+    bool isSameAs(const clsPrintOptions* other) const { return other && other->writeObject() == writeObject(); }
     QString writeObject() const override;
     bool readObject(const QString& text) override;
     QString getSaveTag() const override { return QStringLiteral("PrintOptions"); }

@@ -55,6 +55,7 @@ public:
     // The print panel drawn next (1 colour, 2 black (K), 3 ultraviolet, 0 all): a card printer
     // keeps a surface for each; a page printer draws every panel on its one page.
     virtual void beginPanel(int) {}
+    virtual bool keepsPanels() const { return false; }
     // The surface of the open page (of the panel begun), in thousandths of an inch from the page's top-left corner;
     // none while no page is open.
     virtual std::shared_ptr<DrawSurface> getSurface() = 0;
