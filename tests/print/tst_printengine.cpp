@@ -40,6 +40,16 @@ QString pdfText(const QString& path, int page, double x, double y, double width,
         .simplified();
 }
 
+// Bits per pixel as the bitmap file stores them (a reader widens them).
+int bmpBitCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray header = file.read(30);
+    return header.size() < 30 || !header.startsWith("BM") ? -1 : quint8(header[28]) | quint8(header[29]) << 8;
+}
+
 bool isDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
 // Stops printing at a chosen label, cancelling the job or not.
@@ -201,9 +211,9 @@ void tst_PrintEngine::cardJobWritesPanels()
     const QImage colour(printer->cardFile(2, QStringLiteral("colour.bmp")));
     const QImage k(printer->cardFile(2, QStringLiteral("k.bmp")));
     const QImage uv(printer->cardFile(2, QStringLiteral("uv.bmp")));
-    QCOMPARE(colour.depth(), 24);
-    QCOMPARE(k.depth(), 1);
-    QCOMPARE(uv.depth(), 1);
+    QCOMPARE(bmpBitCount(printer->cardFile(2, QStringLiteral("colour.bmp"))), 24);
+    QCOMPARE(bmpBitCount(printer->cardFile(2, QStringLiteral("k.bmp"))), 1);
+    QCOMPARE(bmpBitCount(printer->cardFile(2, QStringLiteral("uv.bmp"))), 1);
     QCOMPARE(colour.size(), QSize(1013, 638));
     // Each box only on its own panel (points at 300 dots per inch).
     QCOMPARE(colour.pixel(180, 135) | 0xFF000000, qRgb(255, 0, 0));
@@ -260,7 +270,7 @@ void tst_PrintEngine::toppanNamesEveryFailedCard()
     QCOMPARE(printer->cardsPrinted(), 2);
     QCOMPARE(printer->jobsEnded() + printer->jobsAborted(), 0);
     const QImage colour(printer->cardFile(3, QStringLiteral("colour.bmp")));
-    QCOMPARE(colour.depth(), 24);
+    QCOMPARE(bmpBitCount(printer->cardFile(3, QStringLiteral("colour.bmp"))), 24);
     QCOMPARE(colour.pixel(180, 135) | 0xFF000000, qRgb(255, 0, 0));
     QVERIFY(isDark(QImage(printer->cardFile(3, QStringLiteral("uv.bmp"))), 180, 480));
     QFile tracks(printer->cardFile(3, QStringLiteral("tracks.txt")));
