@@ -1,10 +1,13 @@
 #include "common/LabelSheet.h"
+#include "objects/clsImage.h"
 #include "common/TestEnvironment.h"
 #include "devices/clsCardEncoderSimulator.h"
 #include "devices/clsCardPrinterSimulator.h"
 #include "devices/clsIDModules.h"
 #include "platform/PrinterQueue.h"
 #include "print/clsPrintEngine.h"
+#include "print/modBorder.h"
+#include "platform/DrawSurface.h"
 #include "print/modPrintProgress.h"
 
 #include <QFileInfo>
@@ -87,6 +90,9 @@ private slots:
     void stopKeepsLabelsCancelDiscards();
     void cardJobWritesPanels();
     void failingEncoderStopsCardAndJob();
+    void unreadablePhotoFailsItsCard();
+    void cropMarks_data();
+    void cropMarks();
     void toppanNamesEveryFailedCard();
     void waitForEmptyQueue_data();
     void waitForEmptyQueue();
@@ -253,6 +259,71 @@ void tst_PrintEngine::failingEncoderStopsCardAndJob()
     // The second card's stripe is not written and nothing of it is printed.
     QCOMPARE(m_encoder->entriesOf(clsCardEncoderSimulator::ekStripe).size(), 1);
     QVERIFY(!QFile::exists(printer->cardFile(2, QStringLiteral("colour.bmp"))));
+}
+
+void tst_PrintEngine::unreadablePhotoFailsItsCard()
+{
+    BadgeRecords records;
+    QVERIFY(records.open({{QStringLiteral("Ann"), QStringLiteral("Lee"), BadgeRecords::pngBytes(BadgeRecords::photo()), QVariant()},
+                          {QStringLiteral("Bo"), QStringLiteral("Ng"), QByteArray("not a picture"), QVariant()},
+                          {QStringLiteral("Cy"), QStringLiteral("Ro"), BadgeRecords::pngBytes(BadgeRecords::photo()), QVariant()}}));
+    QTemporaryDir out;
+    auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
+    clsDocument document;
+    LabelSheet::arrange(document, 3375, 2125, 1, 1, 3375, 2125);
+    clsImage photo;
+    photo.setImageType(clsImage::itDatabase);
+    photo.setDBText(QStringLiteral("<<Photo>>"));
+    photo.reshape(450, 650, 900, 1200);
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(modDesignObjectTypes::otDatabaseImage, &photo);
+    LabelSheet::addToFront(document, object);
+    LabelSheet::link(document, records, QStringLiteral("1-3"));
+    document.getPrinterSettings()->setPrinterObject(printer);
+
+    clsPrintEngine engine;
+    QVERIFY(!engine.printPages(&document, 1, 3, 0, false));
+    QCOMPARE(printer->cardsPrinted(), 1);
+    QCOMPARE(engine.getFailedPages(), QList<int>{2});
+    QCOMPARE(engine.getFailureText(), QStringLiteral("Label 2 could not be drawn whole."));
+    QVERIFY(!QFile::exists(printer->cardFile(2, QStringLiteral("colour.bmp"))));
+}
+
+void tst_PrintEngine::cropMarks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QPoint>("at"); // thousandths of an inch on a 10 by 10 inch picture
+    QTest::addColumn<bool>("marked");
+    // The label stands at 2000, 2000 and is 3000 by 2000.
+    QTest::newRow("none") << 0 << 1 << 1 << QPoint(2000, 1950) << false;
+    QTest::newRow("dotted edge") << 1 << 1 << 1 << QPoint(2000, 2500) << true;
+    QTest::newRow("cross above the corner") << 2 << 1 << 1 << QPoint(2000, 1950) << true;
+    QTest::newRow("cross left of the far corner") << 2 << 1 << 1 << QPoint(4950, 4000) << true;
+    QTest::newRow("cross not inside the label") << 2 << 1 << 1 << QPoint(2500, 2500) << false;
+    QTest::newRow("edge mark at the top for row 1") << 3 << 1 << 2 << QPoint(2000, 50) << true;
+    QTest::newRow("no top mark for row 2") << 3 << 2 << 2 << QPoint(2000, 50) << false;
+    QTest::newRow("edge mark at the bottom for every row") << 3 << 2 << 2 << QPoint(5000, 9950) << true;
+    QTest::newRow("no left mark for column 2") << 3 << 2 << 2 << QPoint(50, 2000) << false;
+    QTest::newRow("unknown kind draws nothing") << 4 << 1 << 1 << QPoint(2000, 1950) << false;
+}
+
+void tst_PrintEngine::cropMarks()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QPoint, at);
+    QFETCH(bool, marked);
+    clsDocument document;
+    LabelSheet::arrange(document, 10000, 10000, 2, 2, 3000, 2000);
+    DrawSurface picture(1000, 1000, 100, 100);
+    picture.clear();
+    QVERIFY(modBorder::drawCropMarks(&picture, document.getPageSettings().get(), kind, 0, 0, 0, 0, 2000, 2000, 3000,
+                                     2000, row, column));
+    picture.endPainting();
+    QCOMPARE(isDark(picture.image(), at.x() / 10, at.y() / 10), marked);
 }
 
 void tst_PrintEngine::toppanNamesEveryFailedCard()
