@@ -90,6 +90,7 @@ private slots:
     void stopKeepsLabelsCancelDiscards();
     void cardJobWritesPanels();
     void failingEncoderStopsCardAndJob();
+    void previewDrawsWithoutPrinting();
     void unreadablePhotoFailsItsCard();
     void cropMarks_data();
     void cropMarks();
@@ -259,6 +260,26 @@ void tst_PrintEngine::failingEncoderStopsCardAndJob()
     // The second card's stripe is not written and nothing of it is printed.
     QCOMPARE(m_encoder->entriesOf(clsCardEncoderSimulator::ekStripe).size(), 1);
     QVERIFY(!QFile::exists(printer->cardFile(2, QStringLiteral("colour.bmp"))));
+}
+
+void tst_PrintEngine::previewDrawsWithoutPrinting()
+{
+    QTemporaryDir out;
+    auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
+    clsDocument document;
+    makeCard(document, clsPrinterSettings::ptWindows, printer);
+    auto picture = std::make_shared<DrawSurface>(1013, 638, 300, 300);
+    picture->clear();
+
+    clsPrintEngine engine;
+    QVERIFY(engine.previewCurrentPage(picture, &document, m_records.session.getRecordset(), 2, 0, false));
+    picture->endPainting();
+    const QImage image = picture->image();
+    QCOMPARE(image.pixel(180, 135) | 0xFF000000, qRgb(255, 0, 0));
+    QVERIFY(isDark(image, 570, 135));
+    QVERIFY(!isDark(image, 180, 480)); // no UV pass in a preview
+    QVERIFY(m_encoder->entries().isEmpty());
+    QCOMPARE(printer->jobsEnded() + printer->jobsAborted() + printer->cardsPrinted(), 0);
 }
 
 void tst_PrintEngine::unreadablePhotoFailsItsCard()
