@@ -55,6 +55,68 @@ int bmpBitCount(const QString& path)
 
 bool isDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
+// A page printer that counts what it is asked: jobs, pages and the copy count it keeps.
+class CountingPrinter : public infPrintTarget
+{
+public:
+    explicit CountingPrinter(int maxCopies) : m_maxCopies(maxCopies) {}
+    QString getDeviceName() const override { return QStringLiteral("Counting"); }
+    int getResolution() const override { return 100; }
+    void setPageLayout(const QPageSize& size, QPageLayout::Orientation) override { m_size = size; }
+    QPageSize getPageSize() const override { return m_size; }
+    QPageLayout::Orientation getOrientation() const override { return QPageLayout::Portrait; }
+    int setCopyCount(int copies) override { return m_copies = std::min(copies, m_maxCopies); }
+    int getCopyCount() const override { return m_copies; }
+    int getMaxCopies() const override { return m_maxCopies; }
+    bool setDuplex(int duplex) override
+    {
+        m_duplex = duplex;
+        return true;
+    }
+    int getDuplex() const override { return m_duplex; }
+    bool startJob(const QString&) override
+    {
+        ++jobs;
+        return m_open = true;
+    }
+    bool isJobOpen() const override { return m_open; }
+    bool startPage() override
+    {
+        ++pages;
+        m_surface = std::make_shared<DrawSurface>(850, 1100, 100, 100);
+        return true;
+    }
+    bool endPage() override
+    {
+        m_surface.reset();
+        return true;
+    }
+    bool endJob() override
+    {
+        m_open = false;
+        return true;
+    }
+    bool abortJob() override
+    {
+        ++aborts;
+        m_open = false;
+        return true;
+    }
+    std::shared_ptr<DrawSurface> getSurface() override { return m_surface; }
+
+    int jobs = 0;
+    int pages = 0;
+    int aborts = 0;
+
+private:
+    int m_maxCopies;
+    int m_copies = 1;
+    int m_duplex = dxSimplex;
+    bool m_open = false;
+    QPageSize m_size;
+    std::shared_ptr<DrawSurface> m_surface;
+};
+
 // Stops printing at a chosen label, cancelling the job or not.
 class StopAt : public infPrintProgress
 {
@@ -88,6 +150,8 @@ private slots:
     void sheetJobToPdf();
     void stopKeepsLabelsCancelDiscards_data();
     void stopKeepsLabelsCancelDiscards();
+    void copiesOnThePrinter_data();
+    void copiesOnThePrinter();
     void cardJobWritesPanels();
     void failingEncoderStopsCardAndJob();
     void previewDrawsWithoutPrinting();
@@ -181,6 +245,42 @@ void tst_PrintEngine::stopKeepsLabelsCancelDiscards()
     if (!cancel)
         QCOMPARE(pdfText(pdf, 1, 250, 500, 8000, 4000), QStringLiteral("Guest Guest"));
     QCOMPARE(document.getPrintOptions()->getStartPrintingAt(), 1);
+}
+
+void tst_PrintEngine::copiesOnThePrinter_data()
+{
+    QTest::addColumn<int>("maxCopies");
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<bool>("uvObject");
+    QTest::addColumn<int>("pagesSent");
+    QTest::addColumn<int>("copyCount");
+    // Five full sheets of a fixed design.
+    QTest::newRow("the driver makes the copies") << 10 << 1 << false << 1 << 5;
+    QTest::newRow("a driver of one copy gets every sheet") << 1 << 1 << false << 5 << 1;
+    QTest::newRow("a range from page 2 goes page by page") << 10 << 2 << false << 4 << 1;
+    QTest::newRow("UV objects on a page printer take the next page") << 1 << 1 << true << 10 << 1;
+}
+
+void tst_PrintEngine::copiesOnThePrinter()
+{
+    QFETCH(int, maxCopies);
+    QFETCH(int, firstPage);
+    QFETCH(bool, uvObject);
+    QFETCH(int, pagesSent);
+    QFETCH(int, copyCount);
+    clsDocument document;
+    LabelSheet::arrange(document, 8500, 11000, 1, 1, 8500, 11000);
+    LabelSheet::addToFront(document, LabelSheet::box(100, 100, 1000, 1000, 0xFF0000, uvObject ? 3 : 1));
+    document.getPrintOptions()->setCopies(5);
+    auto printer = std::make_shared<CountingPrinter>(maxCopies);
+    document.getPrinterSettings()->setPrinterObject(printer);
+
+    clsPrintEngine engine;
+    QVERIFY(engine.printPages(&document, firstPage, 5, 0, false));
+    QCOMPARE(printer->jobs, 1);
+    QCOMPARE(printer->pages, pagesSent);
+    QCOMPARE(printer->getCopyCount(), copyCount);
+    QCOMPARE(printer->aborts, 0);
 }
 
 void tst_PrintEngine::makeCard(clsDocument& document, int printerType, const std::shared_ptr<infPrintTarget>& target)
