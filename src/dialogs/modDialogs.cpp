@@ -2,6 +2,7 @@
 
 #include "app/modCLShare.h"
 #include "text/modMessages.h"
+#include "tracking/modManualUpdateFields.h"
 
 int infLaunchers::showMessageBox(const QString& prompt, int buttons, const QString& title)
 {
@@ -110,4 +111,26 @@ bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<c
     return getLaunchers().showVFDialog(fieldType, descriptors, descriptor, document);
 }
 
+void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns, int updatePurpose)
+{
+    getLaunchers().showManualUpdatesDialog(cardSource, columns, updatePurpose);
+}
+
+bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values, int updatePurpose)
+{
+    QStringList entered;
+    if (!getLaunchers().showManualUpdateFieldsDialog(cardSource, entered, updatePurpose))
+        return false;
+    values = entered;
+    return true;
+}
+
 } // namespace modDialogs
+
+bool infLaunchers::showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
+                                                int updatePurpose)
+{
+    const auto fieldSlots = modManualUpdateFields::getSlots(&cardSource, updatePurpose);
+    values = modManualUpdateFields::getDefaultValues(fieldSlots);
+    return modManualUpdateFields::getMissingRequiredSlots(fieldSlots, values).isEmpty();
+}

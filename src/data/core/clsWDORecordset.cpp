@@ -12,6 +12,7 @@
 #include "data/query/clsWDOFilterCriteriaList.h"
 #include "data/query/clsWDOQuantity.h"
 #include "data/query/modWDO.h"
+#include "data/query/modWDOSQL.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
@@ -839,6 +840,46 @@ bool clsWDORecordset::editRecord(int position, const WDOColumnValuePairs* pairs,
     return true;
 }
 
+bool clsWDORecordset::addToFieldAtSource(int position, const QString& fieldName, qint64 amount)
+{
+    m_error.clear();
+    if (!canWriteRecords())
+        return false;
+    if (!setAbsolutePosition(position, true)) {
+        raiseError(msgPosition());
+        return false;
+    }
+    const AdoField field = getFetchedADOField(fieldName);
+    const QString table = m_activeCommand ? m_activeCommand->getLinkedTable() : QString();
+    const QStringList keys = getRowKeyColumnNames();
+    clsWDOConnection* wdo = m_activeCommand ? m_activeCommand->getActiveConnection() : nullptr;
+    const AdoConnectionPtr ado = wdo ? wdo->getAdoConnection() : nullptr;
+    clsWDOSchema* schema = m_activeCommand ? m_activeCommand->getActiveSchema() : nullptr;
+    const clsWDOLiterals* literals = schema ? schema->getLiterals() : nullptr;
+    if (!field.isValid() || table.isEmpty() || keys.isEmpty() || !ado || !ado->isOpen()) {
+        raiseError(QStringLiteral("The value of \"%1\" cannot be changed at its source.").arg(fieldName));
+        return false;
+    }
+    const QString column = modWDOSQL::quoteQualifiedName(field.name(), literals);
+    QString where;
+    QVariantList values{amount};
+    for (const QString& key : keys) {
+        where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) + modWDOSQL::quoteQualifiedName(key, literals)
+            + QStringLiteral(" = ?");
+        values << getColumnValueForFilterCriteria(key);
+    }
+    const QString sql = QStringLiteral("UPDATE ") + modWDOSQL::quoteQualifiedName(table, literals) + QStringLiteral(" SET ")
+        + column + QStringLiteral(" = ") + column + QStringLiteral(" + ? WHERE ") + where;
+    int rows = 0;
+    if (!ado->execute(sql, values, &rows) || rows != 1) {
+        const QString why = ado->errorDescription();
+        raiseError(why.isEmpty() ? msgPosition() : why);
+        return false;
+    }
+    resyncCurrentRow();
+    return true;
+}
+
 bool clsWDORecordset::editMultipleRecords(const clsSelectionList* selection, const WDOColumnValuePairs* pairs,
                                           const clsItemDescList* formats)
 {
@@ -1038,12 +1079,19 @@ std::unique_ptr<QStringList> clsWDORecordset::getValuesOfSpecifiedFetchedFieldFo
     return values;
 }
 
-bool clsWDORecordset::doesFilterApplyToCurrentRow(const clsWDOFilter* filter)
+bool clsWDORecordset::doesFilterApplyToCurrentRow(const clsWDOFilter* filter, QString* failure)
 {
+    const auto fail = [failure](const QString& why) {
+        if (failure)
+            *failure = why;
+        return false;
+    };
     if (!filter)
         return false;
     if (filter->getFilterOption() == clsWDOFilter::foNone)
         return true;
+    if (!isPointingToValidRecord())
+        return fail(QStringLiteral("No current record to test the condition on."));
     const auto fetched = getFetchedWDOXColumnList();
     if (filter->isValidForDisjointRS(fetched.get())) {
         bool tested = false;
@@ -1055,10 +1103,10 @@ bool clsWDORecordset::doesFilterApplyToCurrentRow(const clsWDOFilter* filter)
     copy.assignObject(filter);
     const auto commandColumns = m_activeCommand ? m_activeCommand->getWDOXColumnList() : nullptr;
     if (!m_activeCommand || !copy.isValidFilter(commandColumns.get()))
-        return false;
+        return fail(QStringLiteral("The condition names a column that the records do not have."));
     const auto current = getFilterForCurrentRow();
     if (!current)
-        return false;
+        return fail(QStringLiteral("The current record cannot be told apart from the others (no key)."));
     clsWDOSchema* schema = m_activeCommand->getActiveSchema();
     const bool appended = copy.appendFilter(current.get(), loAnd, schema ? schema->getLiterals() : nullptr);
     WDOSelectFilterChoice choice;
@@ -1066,7 +1114,11 @@ bool clsWDORecordset::doesFilterApplyToCurrentRow(const clsWDOFilter* filter)
     choice.filter = std::make_shared<clsWDOFilter>();
     choice.filter->assignObject(&copy);
     auto rows = fetchRowsForMatchingFilter(&m_activeCommand->getSelectColumnChoice(), &choice, true);
-    if (!rows || !rows->containsRecords())
+    if (!rows || !rows->isRecordsetOpen()) {
+        const QString why = rows ? rows->peekErrorMessage() : QString();
+        return fail(why.isEmpty() ? QStringLiteral("The condition could not be tested on the record.") : why);
+    }
+    if (!rows->containsRecords())
         return false;
     if (!appended)
         rows->setFilter(current->getMatchConditionForDisjointRS(true));

@@ -116,6 +116,11 @@ public:
     int getLastAutoNumberAdded() const;
     bool doesFieldExist(const QString& field_name_) const;
     bool updateRecordEntries(const WDOColumnValuePairs* pairs_, const clsItemDescList* binary_formatting_list_);
+    // Adds amount_ to a numeric column of the record at the position in one UPDATE at the source
+    // ("column = column + amount", the record named by its key), so that two workstations changing
+    // it at once both count; the row is read again afterwards. False, with the error text, when the
+    // record source is no table with a key or the row is gone.
+    bool addToFieldAtSource(int position_, const QString& field_name_, qint64 amount_);
 
     // Matching, filters and selected rows.
     bool moveToMatchingRecord(const QString& field_name_, const QString& value_, int search_direction_,
@@ -126,7 +131,10 @@ public:
     std::unique_ptr<clsWDORecordset> fetchRowsForMatchingColValues(const WDOSelectColumnChoice* column_choice_,
                                                                   const WDOColumnValuePairs* pairs_, bool exact_match_);
     std::unique_ptr<QStringList> getValuesOfSpecifiedFetchedFieldForSelectedRows(const QString& field_name_);
-    bool doesFilterApplyToCurrentRow(const clsWDOFilter* filter_);
+    bool doesFilterApplyToCurrentRow(const clsWDOFilter* filter_) { return doesFilterApplyToCurrentRow(filter_, nullptr); }
+    // The same; when the test cannot be carried out (no current record, a column the source does
+    // not have, the query fails) the answer is false and failure_ receives why.
+    bool doesFilterApplyToCurrentRow(const clsWDOFilter* filter_, QString* failure_);
 
     QString peekErrorMessage() const { return m_error; }
     QString readErrorMessage();

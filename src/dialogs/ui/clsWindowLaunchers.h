@@ -36,6 +36,10 @@ public:
     std::optional<bool> showRecordSelectionDialog(clsWDOSession& session, int cardSourceID, bool allowMultiple,
                                                   int purpose) override;
     bool showFindCriteriaDialog(clsWDOFind& finder) override;
+    void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
+                                 int updatePurpose) override;
+    bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
+                                      int updatePurpose) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
