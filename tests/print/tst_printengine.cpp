@@ -1,9 +1,12 @@
 #include "common/LabelSheet.h"
 #include "objects/clsImage.h"
+#include "tracking/clsAutoUpdate.h"
+#include "tracking/clsWDOAutoUpdates.h"
 #include "common/TestEnvironment.h"
 #include "devices/clsCardEncoderSimulator.h"
 #include "devices/clsCardPrinterSimulator.h"
 #include "devices/clsIDModules.h"
+#include "platform/Clock.h"
 #include "platform/PrinterQueue.h"
 #include "print/clsPrintEngine.h"
 #include "print/modBorder.h"
@@ -148,6 +151,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void sheetJobToPdf();
+    void printUpdatesEachLabelsRecord();
     void stopKeepsLabelsCancelDiscards_data();
     void stopKeepsLabelsCancelDiscards();
     void copiesOnThePrinter_data();
@@ -180,6 +184,7 @@ void tst_PrintEngine::initTestCase()
 
 void tst_PrintEngine::cleanup()
 {
+    Clock::clearFixed();
     modPrintProgress::setPrintProgressMaker(nullptr);
     modCardEncoder::setEncoder(nullptr);
     modCardPrinter::setCardPrinter(nullptr);
@@ -215,6 +220,43 @@ void tst_PrintEngine::sheetJobToPdf()
     }
     // The job ended on cell 3 of the last sheet.
     QCOMPARE(document.getPrintOptions()->getStartPrintingAt(), 4);
+}
+
+void tst_PrintEngine::printUpdatesEachLabelsRecord()
+{
+    BadgeRecords records;
+    QVERIFY(records.open(LabelSheet::people(3)));
+    // Update rules hold in their allowed hours.
+    Clock::setFixed(QDateTime(QDate(2026, 12, 17), QTime(14, 30)));
+    clsAutoUpdate append;
+    append.setFormula(ufAppendText);
+    append.setParameterType(aptFixedValue);
+    append.setParameterValue(QStringLiteral("*"));
+    append.getRule().getHours().setSelectedDays({1, 2, 3, 4, 5, 6, 7});
+    const auto updates = records.session.getAutoUpdates();
+    updates->getAutoUpdateOnPrintList().addItem(QStringLiteral("LastName"), &append, 1);
+    updates->setAutoUpdateOnPrint(true);
+    clsDocument document;
+    LabelSheet::arrange(document, 8500, 11000, 5, 2, 4000, 2000, 250, 500);
+    LabelSheet::addToFront(document, LabelSheet::nameText(100, 100, 3800, 800, QStringLiteral("<<FirstName>> <<LastName>>")));
+    LabelSheet::link(document, records, QStringLiteral("1-2"));
+    document.getPrintOptions()->setCopies(2);
+    const QString pdf = m_dir.filePath(QStringLiteral("updates.pdf"));
+    document.getPrinterSettings()->setPrinterName(pdf);
+
+    // A preview changes nothing; a print updates the record once per label, after drawing it.
+    auto picture = std::make_shared<DrawSurface>(850, 1100, 100, 100);
+    clsPrintEngine engine;
+    QVERIFY(engine.previewCurrentPage(picture, &document, records.session.getRecordset(), 1, 0, false));
+    QVERIFY(engine.printPages(&document, 1, 1, 0, false));
+    QCOMPARE(pdfText(pdf, 1, 250, 500, 4000, 2000), QStringLiteral("First1 Last1"));
+    QCOMPARE(pdfText(pdf, 1, 4250, 500, 4000, 2000), QStringLiteral("First1 Last1*"));
+    QCOMPARE(pdfText(pdf, 1, 250, 2500, 4000, 2000), QStringLiteral("First2 Last2"));
+    const auto rows = records.session.getRecordset();
+    QVERIFY(rows->setAbsolutePosition(1, true));
+    QCOMPARE(rows->getFieldValue(QStringLiteral("LastName")).toString(), QStringLiteral("Last1**"));
+    QVERIFY(rows->setAbsolutePosition(3, true));
+    QCOMPARE(rows->getFieldValue(QStringLiteral("LastName")).toString(), QStringLiteral("Last3"));
 }
 
 void tst_PrintEngine::stopKeepsLabelsCancelDiscards_data()
