@@ -158,6 +158,7 @@ private slots:
     void copiesOnThePrinter();
     void cardJobWritesPanels();
     void failingEncoderStopsCardAndJob();
+    void uvPanelAsAFile();
     void previewDrawsWithoutPrinting();
     void unreadablePhotoFailsItsCard();
     void cropMarks_data();
@@ -402,6 +403,25 @@ void tst_PrintEngine::failingEncoderStopsCardAndJob()
     // The second card's stripe is not written and nothing of it is printed.
     QCOMPARE(m_encoder->entriesOf(clsCardEncoderSimulator::ekStripe).size(), 1);
     QVERIFY(!QFile::exists(printer->cardFile(2, QStringLiteral("colour.bmp"))));
+}
+
+void tst_PrintEngine::uvPanelAsAFile()
+{
+    // Printer type 1 takes its UV panel as a 1-bit file named in the page.
+    QTemporaryDir out;
+    auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
+    modCardPrinter::setCardPrinter(printer);
+    clsDocument document;
+    makeCard(document, clsPrinterSettings::ptCardUV, printer);
+    LabelSheet::link(document, m_records, QStringLiteral("1"));
+
+    clsPrintEngine engine;
+    QVERIFY(engine.printPages(&document, 1, 1, 0, false));
+    const QString sent = printer->cardFile(1, QStringLiteral("uvfile.bmp"));
+    QCOMPARE(bmpBitCount(sent), 1);
+    QVERIFY(isDark(QImage(sent), 180, 480));
+    QVERIFY(!isDark(QImage(sent), 570, 135));
+    QVERIFY(!isDark(QImage(printer->cardFile(1, QStringLiteral("uv.bmp"))), 180, 480));
 }
 
 void tst_PrintEngine::previewDrawsWithoutPrinting()
