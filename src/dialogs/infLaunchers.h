@@ -16,6 +16,8 @@ class clsDocumentWindow;
 class clsItemDesc;
 class clsItemDescList;
 class clsObject;
+class clsPrintability;
+class clsWDOFilter;
 class clsCommonDialog;
 class infProcessProgressOwner;
 class clsWDOSession;
@@ -93,6 +95,23 @@ public:
 
     // The about window: true when it was shown.
     virtual bool showAboutDialog() { return false; }
+    // The printability dialog: on OK the edits are copied into the printability; true then.
+    virtual bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
+                                        clsPrintability& printability)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(noun);
+        Q_UNUSED(session);
+        Q_UNUSED(printability);
+        return false;
+    }
+    // The record filter dialog on a session's command: on OK the filter holds the edits; true then.
+    virtual bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter)
+    {
+        Q_UNUSED(session);
+        Q_UNUSED(filter);
+        return false;
+    }
     // Runs the command line as a program of its own behind a message window until it ends: true
     // when it was started and has ended. Without windows nothing is started.
     virtual bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message)

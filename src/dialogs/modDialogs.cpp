@@ -40,6 +40,14 @@ void showCustomizeLanguageDialog(int languageId) { getLaunchers().showCustomizeL
 
 bool showAboutDialog() { return getLaunchers().showAboutDialog(); }
 
+bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
+                            clsPrintability& printability)
+{
+    return getLaunchers().showPrintabilityDialog(title, noun, session, printability);
+}
+
+bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter) { return getLaunchers().showFilterDialog(session, filter); }
+
 bool showLaunchProcess(const QString& commandLine, const QString& failureText, const QString& title,
                        const QString& message)
 {

@@ -21,6 +21,11 @@ void showCustomizeLanguageDialog(int languageId);
 
 // The about window: true when it was shown.
 bool showAboutDialog();
+// The printability of a layer or object edited in its dialog; true when it ended with OK.
+bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
+                            clsPrintability& printability);
+// The record filter dialog on a session's command; true when it ended with OK.
+bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter);
 // Runs the command line behind a message window until the program ends; when it could not be
 // started (or no window can show) the failure text is shown in the launch-failed message.
 bool showLaunchProcess(const QString& commandLine, const QString& failureText, const QString& title,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -16,6 +18,8 @@ public:
     virtual bool shouldPrintingBeStopped(const clsDrawContext* context, int side, const clsArrayList* layers,
                                          const clsArrayList* idModules, bool& cancelCurrentJob,
                                          bool& freezePrompting) = 0;
+    // A line of status about the job (the wait for the printer).
+    virtual void showLabelStatus(const QString&) {}
 };
 
 // Where the progress window is installed: the program installs the window's maker with its

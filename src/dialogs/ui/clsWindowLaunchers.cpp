@@ -1,5 +1,8 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
+#include "print/clsPrintability.h"
+#include "print/ui/frmPrintability.h"
+
 #include "app/modCLShare.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
@@ -169,6 +172,18 @@ void clsWindowLaunchers::closeWindows(const QString& exceptWindowName)
 void clsWindowLaunchers::openHelpFile(const QString& path)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool clsWindowLaunchers::showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
+                                                clsPrintability& printability)
+{
+    frmPrintability dialog(QApplication::activeWindow());
+    dialog.initializePrintability(title, noun, session, &printability);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    printability.assignObject(*dialog.getPrintability());
+    return true;
 }
 
 bool clsWindowLaunchers::showAboutDialog()
