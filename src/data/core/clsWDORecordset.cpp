@@ -45,7 +45,6 @@ using namespace AdoRecordsetUtilities;
 clsWDORecordset::clsWDORecordset()
     : m_options(std::make_unique<clsWDORecordsetOptions>()),
       m_quantity(std::make_unique<clsWDOQuantity>()),
-      m_openedOnCommand(std::make_unique<clsWDOCommand>()),
       m_openedOnOptions(std::make_unique<clsWDORecordsetOptions>()),
       m_ado(std::make_shared<AdoRecordset>())
 {
@@ -88,6 +87,9 @@ void clsWDORecordset::setOpenedOnCommand(const clsWDOCommand* c)
 {
     clsWDOCommand fresh;
     const clsWDOCommand* from = c ? c : &fresh;
+    // Made when first opened: a recordset that is never opened on a command needs none.
+    if (!m_openedOnCommand)
+        m_openedOnCommand = std::make_unique<clsWDOCommand>();
     m_openedOnCommand->assignObject(from);
     m_openedOnCommand->setActiveConnection(from->getActiveConnection());
 }

@@ -456,7 +456,23 @@ struct AdoRecordsetState
 
     bool readsWholeTable() const { return options == adCmdTable || options == adCmdTableDirect || options == adCmdStoredProc; }
 
+    // Kept with the connection's table descriptions, by the source, and forgotten with them.
     UpdateTable resolveUpdateTable() const
+    {
+        const QString key = QStringLiteral("update table:%1:").arg(readsWholeTable() ? 1 : 0)
+                            + (updateTableGiven ? u'=' + updateTable : source);
+        if (const auto& kept = connection->tableDescriptions()) {
+            const auto it = kept->derived.constFind(key);
+            if (it != kept->derived.constEnd())
+                return *std::static_pointer_cast<UpdateTable>(*it);
+        }
+        UpdateTable table = describeUpdateTable();
+        if (const auto& kept = connection->tableDescriptions())
+            kept->derived.insert(key, std::make_shared<UpdateTable>(table));
+        return table;
+    }
+
+    UpdateTable describeUpdateTable() const
     {
         UpdateTable table;
         table.name = readsWholeTable() ? source : singleTableOfSelect(source);
