@@ -59,8 +59,12 @@ struct Fixture
     }
 };
 
-// Bytes the heap holds now.
-double heapInUse() { return double(mallinfo2().uordblks); }
+// Bytes the heap holds now, large blocks the allocator maps on their own included.
+double heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd);
+}
 
 Fixture& fixture()
 {

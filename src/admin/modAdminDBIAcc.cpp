@@ -8,6 +8,7 @@
 #include "company/clsAdminDBIAcc.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "platform/DirectoryClient.h"
+#include "text/modMessages.h"
 #include "util/clsArrayList.h"
 
 namespace modAdminDBIAcc {
@@ -51,6 +52,29 @@ bool verifyDirectoryPassword(const clsAdminAccUser& user, const QString& passwor
         return false;
     DirectoryClient client(directorySettingsFor(user));
     return client.authenticate(user.getExternalAccountName(), password) == DirectoryClient::Ok;
+}
+
+bool verifyExternalAccount(const clsAdminAccUser* user, bool reportSuccess)
+{
+    if (!user)
+        return false;
+    if (user->getExternalAccountName().isEmpty() || user->getVerificationMethod() == vmPassword) {
+        modMessages::showMsgActiveDirectoryUserNameMissing();
+        return false;
+    }
+    // The account's own settings are not completed from the server's.
+    const DirectorySettings settings = directorySettingsFor(*user);
+    if (!settings.isConfigured()) {
+        modMessages::showMsgActiveDirectoryNotConfigured();
+        return false;
+    }
+    DirectoryClient client(settings);
+    const bool found = client.findAccount(user->getExternalAccountName()) == DirectoryClient::Ok;
+    if (!found)
+        modMessages::showMsgDirectoryAccountNotVerified(user->getExternalAccountName());
+    else if (reportSuccess)
+        modMessages::showMsgDirectoryAccountVerified(user->getExternalAccountName());
+    return found;
 }
 
 std::shared_ptr<clsAdminAccUser> getUserAccount(const QString& username)

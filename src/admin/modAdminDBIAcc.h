@@ -23,6 +23,9 @@ bool isValidPassword(const QString& username, const QString& password);
 bool verifyDirectoryPassword(const clsAdminAccUser& user, const QString& password);
 // The directory settings that apply to the account: its own, else the server's.
 DirectorySettings directorySettingsFor(const clsAdminAccUser& user);
+// The directory confirms the account's directory user name with the settings that apply to it.
+// A missing name or connection is told to the user; so is a failure, and a success when asked.
+bool verifyExternalAccount(const clsAdminAccUser* user, bool reportSuccess);
 // The account with its functional groups, or none.
 std::shared_ptr<clsAdminAccUser> getUserAccount(const QString& username);
 // The first account linked to the directory account that may log in through it.

@@ -93,6 +93,8 @@ const MessageTable::Entry kMessages[] = {
     {"showMsgActiveDirectoryAccountLinked", "The provided user name is already linked to the <ST> user account. Enter a different user name or change the other account's settings.", "Active Directory Account Already Linked", vbOKOnly, 0},
     {"showMsgActiveDirectoryUserNameMissing", "Enter the user's Active Directory user name and try again", "Active Directory User Name Missing", vbOKOnly, 0},
     {"showMsgActiveDirectoryNotConfigured", "The Active Directory connection has not been configured. Update the connection settings and try again.", "Active Directory Configuration Error", vbOKOnly, 0},
+    {"showMsgDirectoryAccountVerified", "The directory confirmed the user name <ST>.", "Active Directory Account Verified", vbOKOnly + vbInformation, 0},
+    {"showMsgDirectoryAccountNotVerified", "The directory could not confirm the user name <ST>. Check the user name and the connection settings and try again.", "Active Directory Account Not Verified", vbOKOnly + vbExclamation, 0},
 
     // Data sources, drop-down lists and the opening of the company database.
     {"showMsgUnableToLoadFile", "The file could not be loaded. You may need to install '2007 Office System Driver: Data Connectivity Components' from https://www.microsoft.com/download.\r\n\r\n<ST>", "Unable to Load File", vbOKOnly + vbCritical, 0},
@@ -750,6 +752,8 @@ void showMsgActiveDirectoryAccountLinked(const QString& otherUserName)
 
 void showMsgActiveDirectoryUserNameMissing() { show("showMsgActiveDirectoryUserNameMissing"); }
 void showMsgActiveDirectoryNotConfigured() { show("showMsgActiveDirectoryNotConfigured"); }
+void showMsgDirectoryAccountVerified(const QString& accountName) { show("showMsgDirectoryAccountVerified", {accountName}); }
+void showMsgDirectoryAccountNotVerified(const QString& accountName) { show("showMsgDirectoryAccountNotVerified", {accountName}); }
 
 // Check-in, attendance and kiosk. The selection and status texts are translated here.
 

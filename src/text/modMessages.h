@@ -184,6 +184,8 @@ void showMsgInvalidAdministratorPassword();
 void showMsgActiveDirectoryAccountLinked(const QString& otherUserName);
 void showMsgActiveDirectoryUserNameMissing();
 void showMsgActiveDirectoryNotConfigured();
+void showMsgDirectoryAccountVerified(const QString& accountName);
+void showMsgDirectoryAccountNotVerified(const QString& accountName);
 
 // Check-in, attendance and kiosk.
 bool askConfirmCheckIn(const QString& selection);

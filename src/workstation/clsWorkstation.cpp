@@ -32,14 +32,71 @@ void clsWorkstation::assignObject(const clsWorkstation* other)
     m_undoRedoLevel = from->m_undoRedoLevel;
     m_currentCardSourceId = from->m_currentCardSourceId;
     m_saveAsDPI = from->m_saveAsDPI;
-    m_dialogOptionsBlock = from->m_dialogOptionsBlock;
+    m_dialogOptions.assignObject(&from->m_dialogOptions);
     m_displayUnits = from->m_displayUnits;
     m_recipients = from->m_recipients;
     m_acquisitionDevice = from->m_acquisitionDevice;
     setDefaultImageAttributes(&from->m_imageAttributes);
     m_profile.assignObject(&from->m_profile);
-    m_printerSettingsBlock = from->m_printerSettingsBlock;
-    m_altPrinterSettingsBlock = from->m_altPrinterSettingsBlock;
+    m_printerSettings.assignObject(&from->m_printerSettings);
+    m_altPrinterSettings.assignObject(&from->m_altPrinterSettings);
+}
+
+void clsWorkstation::setDialogOptions(const clsOptionsDialogs* options)
+{
+    if (options != &m_dialogOptions)
+        m_dialogOptions.assignObject(options);
+}
+
+void clsWorkstation::setCardSourcePrinterSettingList(const clsItemDescList* list)
+{
+    if (list != &m_printerSettings)
+        m_printerSettings.assignObject(list);
+}
+
+void clsWorkstation::setAltDesignPrinterSettingList(const clsItemDescList* list)
+{
+    if (list != &m_altPrinterSettings)
+        m_altPrinterSettings.assignObject(list);
+}
+
+clsPrinterSettings* clsWorkstation::settingsIn(const clsItemDescList& list, int cardSourceId)
+{
+    const auto desc = list.getItemDescByID(cardSourceId);
+    const auto item = desc ? desc->getItem() : nullptr;
+    return dynamic_cast<clsPrinterSettings*>(item.get());
+}
+
+void clsWorkstation::storeIn(clsItemDescList& list, int cardSourceId, const clsPrinterSettings* settings)
+{
+    const clsPrinterSettings defaults;
+    const clsPrinterSettings* given = settings ? settings : &defaults;
+    if (const auto desc = list.getItemDescByID(cardSourceId))
+        desc->setItem(given);
+    else
+        list.addItem(QString::number(cardSourceId), given, cardSourceId);
+}
+
+clsPrinterSettings& clsWorkstation::getPrinterSettingsForCardSourceID(int cardSourceId)
+{
+    clsPrinterSettings* stored = settingsIn(m_printerSettings, cardSourceId);
+    return stored ? *stored : m_profile.getDeviceOptions().getPrinter1Settings();
+}
+
+void clsWorkstation::setPrinterSettingsForCardSourceID(int cardSourceId, const clsPrinterSettings* settings)
+{
+    storeIn(m_printerSettings, cardSourceId, settings);
+}
+
+clsPrinterSettings& clsWorkstation::getAltDesignPrinterSettingsForCardSourceID(int cardSourceId)
+{
+    clsPrinterSettings* stored = settingsIn(m_altPrinterSettings, cardSourceId);
+    return stored ? *stored : m_profile.getDeviceOptions().getPrinter2Settings();
+}
+
+void clsWorkstation::setAltDesignPrinterSettingsForGroupID(int cardSourceId, const clsPrinterSettings* settings)
+{
+    storeIn(m_altPrinterSettings, cardSourceId, settings);
 }
 
 void clsWorkstation::setDefaultImageAttributes(const clsImageAttributes* attributes)
@@ -81,13 +138,12 @@ QString clsWorkstation::writeObject() const
     c += s.writeValue(QStringLiteral("SaveAsDPI"), m_saveAsDPI);
     c += s.writeString(QStringLiteral("DefaultAcquistionDevice"), m_acquisitionDevice);
     c += s.writeValue(QStringLiteral("DisplayUnits"), m_displayUnits);
-    if (!m_dialogOptionsBlock.isEmpty())
-        c += s.writeBlock(kDialogOptions, m_dialogOptionsBlock);
+    c += m_dialogOptions.writeObject();
     c += s.writeBlock(kImageAttributes, m_imageAttributes.writeObject());
     c += m_profile.writeObject();
     c += s.writeCollection(kRecipients, recipients);
-    c += s.writeBlock(kPrinterSettings, m_printerSettingsBlock);
-    c += s.writeBlock(kAltPrinterSettings, m_altPrinterSettingsBlock);
+    c += s.writeBlock(kPrinterSettings, m_printerSettings.writeObject());
+    c += s.writeBlock(kAltPrinterSettings, m_altPrinterSettings.writeObject());
     return s.writeBlock(getSaveTag(), c);
 }
 
@@ -101,12 +157,11 @@ bool clsWorkstation::readObject(const QString& text)
     const QString profile = hasProfile ? s.takeBlock(own, m_profile.getSaveTag()) : QString();
     const QString image = s.readBlock(own, kImageAttributes);
     s.takeBlock(own, kImageAttributes);
-    if (s.hasTag(own, kDialogOptions))
-        m_dialogOptionsBlock = s.readBlock(own, kDialogOptions);
+    m_dialogOptions.readObject(s.readBlock(own, kDialogOptions));
     s.takeBlock(own, kDialogOptions);
-    m_printerSettingsBlock = s.readBlock(own, kPrinterSettings);
+    m_printerSettings.readObject(s.readBlock(own, kPrinterSettings));
     s.takeBlock(own, kPrinterSettings);
-    m_altPrinterSettingsBlock = s.readBlock(own, kAltPrinterSettings);
+    m_altPrinterSettings.readObject(s.readBlock(own, kAltPrinterSettings));
     s.takeBlock(own, kAltPrinterSettings);
 
     m_locationId = s.readInt(own, QStringLiteral("LocationID"), m_locationId);

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "devices/clsImageAttributes.h"
+#include "print/clsPrinterSettings.h"
+#include "tracking/clsOptionsDialogs.h"
+#include "util/clsItemDescList.h"
 #include "util/infPersistentObject.h"
 #include "workstation/clsWorkstationProfile.h"
 
 #include <QStringList>
 
 // This workstation's options: its location and last card source, its folders and designer
-// values, the e-mail recipients typed before and the active workstation profile. The dialog
-// options and the printer settings per card source are kept as the blocks they were read from
-// until those settings are modelled.
+// values, the dialog options, the printer settings per card source, the e-mail recipients typed
+// before and the active workstation profile.
 class clsWorkstation : public infPersistentObject
 {
 public:
@@ -58,17 +60,36 @@ public:
     void setDisplayUnits(int unit) { m_displayUnits = unit; }
     int getSaveAsDPI() const { return m_saveAsDPI; }
     void setSaveAsDPI(int dpi) { m_saveAsDPI = dpi; }
+    // Setters copy in (none given: the defaults); getters share the held object.
+    void setDialogOptions(const clsOptionsDialogs* options);
+    clsOptionsDialogs& getDialogOptions() { return m_dialogOptions; }
+    // Printer settings per card source, each kept under the card source's ID.
+    void setCardSourcePrinterSettingList(const clsItemDescList* list);
+    clsItemDescList& getCardSourcePrinterSettingList() { return m_printerSettings; }
+    void setAltDesignPrinterSettingList(const clsItemDescList* list);
+    clsItemDescList& getAltDesignPrinterSettingList() { return m_altPrinterSettings; }
+    // Stores a copy for the card source.
+    void setPrinterSettingsForCardSourceID(int cardSourceId, const clsPrinterSettings* settings);
+    // The card source's own settings, else the profile's default printer.
+    clsPrinterSettings& getPrinterSettingsForCardSourceID(int cardSourceId);
+    // The same for the card source's alternative design (the tardy slip); the fallback is the
+    // profile's tardy-slip printer.
+    void setAltDesignPrinterSettingsForGroupID(int cardSourceId, const clsPrinterSettings* settings);
+    clsPrinterSettings& getAltDesignPrinterSettingsForCardSourceID(int cardSourceId);
 
 private:
+    static clsPrinterSettings* settingsIn(const clsItemDescList& list, int cardSourceId);
+    static void storeIn(clsItemDescList& list, int cardSourceId, const clsPrinterSettings* settings);
+
     int m_locationId = 0;
     int m_currentCardSourceId = 0;
     QString m_acquisitionDevice;
     clsImageAttributes m_imageAttributes;
     clsWorkstationProfile m_profile;
     QStringList m_recipients;
-    QString m_dialogOptionsBlock;
-    QString m_printerSettingsBlock;
-    QString m_altPrinterSettingsBlock;
+    clsOptionsDialogs m_dialogOptions;
+    clsItemDescList m_printerSettings;
+    clsItemDescList m_altPrinterSettings;
     QString m_workingDirectory;
     int m_undoRedoLevel = 10;
     int m_displayUnits = 1;

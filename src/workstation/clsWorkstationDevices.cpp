@@ -14,7 +14,76 @@ const QString kCamera = QStringLiteral("CameraDeviceName");
 const QString kSignaturePad = QStringLiteral("SignaturePadDeviceName");
 const QString kFingerprint = QStringLiteral("FingerprintReaderDeviceName");
 const QString kScannerType = QStringLiteral("ScannerType");
+const QString kScanner = QStringLiteral("Scanner");
+const QString kPrinter1 = QStringLiteral("Printer1Settings");
+const QString kPrinter2 = QStringLiteral("Printer2Settings");
+const QString kPrinter3 = QStringLiteral("Printer3Settings");
+const QString kReportPrinter = QStringLiteral("ReportPrinterSettings");
+// The layout before a third printer: badge printer, second badge printer, agreement printer.
+const QString kOldPrinter1 = QStringLiteral("BadgePrinterSettings");
+const QString kOldPrinter2 = QStringLiteral("BadgePrinterSettingsB");
+const QString kOldReportPrinter = QStringLiteral("NDAPrinterSettings");
+
+// Removes the block from the text and gives its content; empty when there is none.
+QString takeContent(QString& text, const QString& name)
+{
+    const auto& s = TaggedTextSerializer::instance();
+    return s.readBlock(s.takeBlock(text, name), name);
+}
 } // namespace
+
+void clsWorkstationDevices::assignObject(const clsWorkstationDevices* other)
+{
+    const clsWorkstationDevices defaults;
+    const clsWorkstationDevices* from = other ? other : &defaults;
+    if (from == this)
+        return;
+    setPrinter1Settings(&from->m_printer1);
+    setPrinter2Settings(&from->m_printer2);
+    setPrinter3Settings(&from->m_printer3);
+    setReportPrinterSettings(&from->m_reportPrinter);
+    m_camera = from->m_camera;
+    setPhotoImageOptions(&from->m_photoOptions);
+    m_signaturePad = from->m_signaturePad;
+    m_signaturePadOptions = from->m_signaturePadOptions;
+    m_fingerprint = from->m_fingerprint;
+    setScannerType(from->m_scannerType);
+    m_scanner = from->m_scanner;
+}
+
+void clsWorkstationDevices::copySettings(clsPrinterSettings& to, const clsPrinterSettings* from)
+{
+    const clsPrinterSettings defaults;
+    to.assignObject(static_cast<const infPersistentObject&>(from ? *from : defaults));
+}
+
+clsPrinterSettings* clsWorkstationDevices::getWorkstationPrinterSettings(int selection)
+{
+    switch (selection) {
+    case psDefault:
+        return &m_printer1;
+    case psTardySlip:
+        return &m_printer2;
+    case psPrinter3:
+        return &m_printer3;
+    default:
+        return nullptr;
+    }
+}
+
+void clsWorkstationDevices::setPhotoImageOptions(const clsImageAttributes* options)
+{
+    const clsImageAttributes defaults;
+    m_photoOptions.assignObject(options ? options : &defaults);
+}
+
+void clsWorkstationDevices::setScannerType(int type)
+{
+    if (type == m_scannerType)
+        return;
+    m_scannerType = type;
+    m_scanner.clear();
+}
 
 QString clsWorkstationDevices::toCode(const QString& name)
 {
@@ -47,9 +116,18 @@ bool clsWorkstationDevices::assignObject(const infPersistentObject& other)
 QString clsWorkstationDevices::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeString(kCamera, m_camera) + s.writeString(kSignaturePad, m_signaturePad)
-                                          + s.writeString(kFingerprint, m_fingerprint)
-                                          + s.writeValue(kScannerType, m_scannerType) + m_blocks);
+    QString c = s.writeString(kCamera, m_camera) + s.writeString(kSignaturePad, m_signaturePad)
+        + s.writeString(kFingerprint, m_fingerprint) + s.writeValue(kScannerType, m_scannerType);
+    c += s.writeBlock(kPrinter1, m_printer1.writeObject());
+    c += s.writeBlock(kPrinter2, m_printer2.writeObject());
+    c += s.writeBlock(kPrinter3, m_printer3.writeObject());
+    c += s.writeBlock(kReportPrinter, m_reportPrinter.writeObject());
+    c += m_photoOptions.writeObject();
+    c += m_signaturePadOptions;
+    // Only the kinds of scanner there are have settings.
+    if (m_scannerType >= stCardScanner && m_scannerType <= stPassportReader)
+        c += s.writeBlock(kScanner, m_scanner);
+    return s.writeBlock(getSaveTag(), c);
 }
 
 bool clsWorkstationDevices::readObject(const QString& text)
@@ -60,10 +138,26 @@ bool clsWorkstationDevices::readObject(const QString& text)
     setCameraDeviceName(s.readString(text, kCamera, kAskUser));
     setSignaturePadDeviceName(s.readString(text, kSignaturePad, kAutoDetect));
     setFingerprintReaderDeviceName(s.readString(text, kFingerprint, kAutoDetect));
-    m_scannerType = s.readInt(text, kScannerType, stCardScanner);
+    // The type first, so that the scanner settings read below are of the stored kind.
+    setScannerType(s.readInt(text, kScannerType, stCardScanner));
     QString rest = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
     for (const QString& key : {kCamera, kSignaturePad, kFingerprint, kScannerType})
         s.takeBlock(rest, key);
-    m_blocks = rest.trimmed();
+    if (s.hasTag(rest, kOldPrinter1)) {
+        m_printer2.readObject(takeContent(rest, kOldPrinter2));
+        m_printer1.readObject(takeContent(rest, kOldPrinter1));
+        m_reportPrinter.readObject(takeContent(rest, kOldReportPrinter));
+    } else {
+        m_printer1.readObject(takeContent(rest, kPrinter1));
+        m_printer2.readObject(takeContent(rest, kPrinter2));
+        m_printer3.readObject(takeContent(rest, kPrinter3));
+        m_reportPrinter.readObject(takeContent(rest, kReportPrinter));
+    }
+    m_photoOptions.readObject(s.takeBlock(rest, m_photoOptions.getSaveTag()));
+    const QString scanner = takeContent(rest, kScanner);
+    if (m_scannerType >= stCardScanner && m_scannerType <= stPassportReader)
+        m_scanner = scanner;
+    // What remains is the signature pad's own block.
+    m_signaturePadOptions = rest.trimmed();
     return true;
 }

@@ -1,20 +1,45 @@
 #pragma once
 
+#include "devices/clsImageAttributes.h"
+#include "print/clsPrinterSettings.h"
 #include "util/infPersistentObject.h"
 
 // The hardware of a workstation by name: the camera, the signature pad and the fingerprint reader,
 // and the kind of ID-document scanner. The choices "Ask User" and "Auto Detect" are stored as codes
 // that no language changes; a caption stored by an older profile still reads as its choice. The
-// printers, image options, signature-pad options and scanner settings are kept as the blocks they
-// were read from until those settings are modelled.
+// printers and the photo's image options are held as objects; the signature-pad options and the
+// scanner's settings are kept as the blocks they were read from until those devices are modelled.
 class clsWorkstationDevices : public infPersistentObject
 {
 public:
     static const QString kAskUser;
     static const QString kAutoDetect;
     enum ScannerType : int { stCardScanner = 0, stGenericSerial = 1, stPassportReader = 2 };
+    // The printers a task asks for by number.
+    enum PrinterSelection : int { psDefault = 0, psTardySlip = 1, psPrinter3 = 2 };
 
-    void assignObject(const clsWorkstationDevices* other) { *this = other ? *other : clsWorkstationDevices(); }
+    clsWorkstationDevices() = default;
+    clsWorkstationDevices(const clsWorkstationDevices& other) : infPersistentObject() { assignObject(&other); }
+    clsWorkstationDevices& operator=(const clsWorkstationDevices& other)
+    {
+        assignObject(&other);
+        return *this;
+    }
+    // None given: the defaults.
+    void assignObject(const clsWorkstationDevices* other);
+    // Setters copy into the held settings (none given: the defaults); getters share the held ones.
+    void setPrinter1Settings(const clsPrinterSettings* settings) { copySettings(m_printer1, settings); }
+    clsPrinterSettings& getPrinter1Settings() { return m_printer1; }
+    void setPrinter2Settings(const clsPrinterSettings* settings) { copySettings(m_printer2, settings); }
+    clsPrinterSettings& getPrinter2Settings() { return m_printer2; }
+    void setPrinter3Settings(const clsPrinterSettings* settings) { copySettings(m_printer3, settings); }
+    clsPrinterSettings& getPrinter3Settings() { return m_printer3; }
+    void setReportPrinterSettings(const clsPrinterSettings* settings) { copySettings(m_reportPrinter, settings); }
+    clsPrinterSettings& getReportPrinterSettings() { return m_reportPrinter; }
+    // Default, tardy-slip or third printer; none for any other selection.
+    clsPrinterSettings* getWorkstationPrinterSettings(int selection);
+    void setPhotoImageOptions(const clsImageAttributes* options);
+    clsImageAttributes& getPhotoImageOptions() { return m_photoOptions; }
     // Either code, a caption of it, or a device's name.
     void setCameraDeviceName(const QString& name) { m_camera = toCode(name); }
     QString getCameraDeviceName() const { return m_camera; }
@@ -22,8 +47,12 @@ public:
     QString getSignaturePadDeviceName() const { return m_signaturePad; }
     void setFingerprintReaderDeviceName(const QString& name) { m_fingerprint = toCode(name); }
     QString getFingerprintReaderDeviceName() const { return m_fingerprint; }
-    void setScannerType(int type) { m_scannerType = type; }
+    // Another type drops the scanner settings: they belong to the previous kind of scanner.
+    void setScannerType(int type);
     int getScannerType() const { return m_scannerType; }
+    // The scanner's and the signature pad's stored settings, as read.
+    QString getScannerSettingsText() const { return m_scanner; }
+    QString getSignaturePadSettingsText() const { return m_signaturePadOptions; }
     // The name as a user sees it: a code shows as its caption in the language in use.
     static QString shownName(const QString& name);
 
@@ -35,10 +64,17 @@ public:
 
 private:
     static QString toCode(const QString& name);
+    static void copySettings(clsPrinterSettings& to, const clsPrinterSettings* from);
 
     QString m_camera = kAskUser;
     QString m_signaturePad = kAutoDetect;
     QString m_fingerprint = kAutoDetect;
     int m_scannerType = stCardScanner;
-    QString m_blocks; // printers, image and signature-pad options, scanner
+    clsPrinterSettings m_printer1;
+    clsPrinterSettings m_printer2;
+    clsPrinterSettings m_printer3;
+    clsPrinterSettings m_reportPrinter;
+    clsImageAttributes m_photoOptions;
+    QString m_signaturePadOptions; // the pad's own block or blocks
+    QString m_scanner;             // content of the "Scanner" block
 };

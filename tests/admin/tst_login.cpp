@@ -2,11 +2,13 @@
 
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "admin/clsAdminAccUser.h"
+#include "admin/modAdminDBIAcc.h"
 #include "admin/ui/frmLogin.h"
 #include "app/clsQuendelClientDBIApp.h"
 #include "common/LocalDirectory.h"
 #include "common/TestEnvironment.h"
 #include "company/clsAdminDBIAcc.h"
+#include "company/clsQuendelServerConfiguration.h"
 #include "platform/DirectoryClient.h"
 
 #include <QLineEdit>
@@ -31,6 +33,8 @@ private slots:
     void loginMethods();
     void automaticLoginOnlyForTheLinkedAccount();
     void accountsThatMustStay();
+    void verifyExternalAccount_data();
+    void verifyExternalAccount();
 
 private:
     bool setUp(CompanyFixture& f);
@@ -216,6 +220,68 @@ void tst_Login::accountsThatMustStay()
     QVERIFY(empty.AddToServer());
     empty.setVerificationMethod(vmPassword);
     QVERIFY(!empty.UpdateOnServer());
+}
+
+void tst_Login::verifyExternalAccount_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("external");
+    QTest::addColumn<bool>("ownSettings");
+    QTest::addColumn<bool>("ownComplete");
+    QTest::addColumn<bool>("serverComplete");
+    QTest::addColumn<bool>("reportSuccess");
+    QTest::addColumn<bool>("verified");
+    QTest::addColumn<QString>("prompt");
+    const QString missing = QStringLiteral("Active Directory User Name Missing: Enter the user's Active Directory user name and try again");
+    const QString notConfigured = QStringLiteral("Active Directory Configuration Error: The Active Directory connection has not been configured. Update the "
+                                                 "connection settings and try again.");
+    QTest::newRow("own settings, found, quiet") << int(vmActiveDirectory) << "jdoe" << true << true << false << false << true << QString();
+    QTest::newRow("own settings, found, told")
+        << int(vmActiveDirectory) << "jdoe" << true << true << false << true << true
+        << QStringLiteral("Active Directory Account Verified: The directory confirmed the user name jdoe.");
+    QTest::newRow("server settings, found") << int(vmPasswordOrActiveDirectory) << "asmith" << false << false << true << false << true << QString();
+    QTest::newRow("unknown name")
+        << int(vmActiveDirectory) << "nobody" << true << true << true << true << false
+        << QStringLiteral("Active Directory Account Not Verified: The directory could not confirm the user name nobody. Check the user name and the connection "
+                          "settings and try again.");
+    QTest::newRow("password method, name filled in") << int(vmPassword) << "jdoe" << true << true << true << true << false << missing;
+    QTest::newRow("no name") << int(vmActiveDirectory) << "" << true << true << true << true << false << missing;
+    QTest::newRow("own settings incomplete, server complete")
+        << int(vmActiveDirectory) << "jdoe" << true << false << true << true << false << notConfigured;
+    QTest::newRow("server settings incomplete") << int(vmActiveDirectory) << "jdoe" << false << true << false << true << false << notConfigured;
+}
+
+void tst_Login::verifyExternalAccount()
+{
+    QFETCH(int, method);
+    QFETCH(QString, external);
+    QFETCH(bool, ownSettings);
+    QFETCH(bool, ownComplete);
+    QFETCH(bool, serverComplete);
+    QFETCH(bool, reportSuccess);
+    QFETCH(bool, verified);
+    QFETCH(QString, prompt);
+    CompanyFixture f(TestDatabase::kSQLite);
+    QVERIFY(setUp(f));
+    const auto settings = [&](bool complete) {
+        DirectorySettings s;
+        s.setHost(QStringLiteral("127.0.0.1"));
+        s.setPort(m_directory.port());
+        if (complete)
+            s.setBaseDN(QLatin1String(LocalDirectory::kBaseDN));
+        return s;
+    };
+    modApp::getServerConfiguration()->getUserAccountLdapSettings().assignObject(settings(serverComplete));
+    clsAdminAccUser user;
+    user.setVerificationMethod(method);
+    user.setExternalAccountName(external);
+    user.setOverrideDefaultLdapSettings(ownSettings);
+    const DirectorySettings own = settings(ownComplete);
+    user.setLDAPSettings(&own);
+    f.prompts.clear();
+    QCOMPARE(modAdminDBIAcc::verifyExternalAccount(&user, reportSuccess), verified);
+    QCOMPARE(f.prompts, prompt.isEmpty() ? QStringList() : QStringList {prompt});
+    QVERIFY(!modAdminDBIAcc::verifyExternalAccount(nullptr, true));
 }
 
 QTEST_MAIN(tst_Login)

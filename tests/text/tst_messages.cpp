@@ -226,6 +226,8 @@ const std::map<QString, std::function<QVariant()>>& allProcedures()
         {"showMsgActiveDirectoryAccountLinked", [] { modMessages::showMsgActiveDirectoryAccountLinked(QStringLiteral("a1")); return QVariant(); }},
         {"showMsgActiveDirectoryUserNameMissing", [] { modMessages::showMsgActiveDirectoryUserNameMissing(); return QVariant(); }},
         {"showMsgActiveDirectoryNotConfigured", [] { modMessages::showMsgActiveDirectoryNotConfigured(); return QVariant(); }},
+        {"showMsgDirectoryAccountVerified", [] { modMessages::showMsgDirectoryAccountVerified(QStringLiteral("jdoe")); return QVariant(); }},
+        {"showMsgDirectoryAccountNotVerified", [] { modMessages::showMsgDirectoryAccountNotVerified(QStringLiteral("No such entry")); return QVariant(); }},
         {"askConfirmCheckIn", [] { return QVariant(modMessages::askConfirmCheckIn(QStringLiteral("a1"))); }},
         {"askConfirmCheckOut", [] { return QVariant(modMessages::askConfirmCheckOut(QStringLiteral("a1"))); }},
         {"askContinueAfterCheckInFailure", [] { return QVariant(modMessages::askContinueAfterCheckInFailure(QStringLiteral("a1"), true, QStringLiteral("a3"))); }},

@@ -38,6 +38,13 @@ void change(P& p)
     p.getDeviceOptions().setScannerType(clsWorkstationDevices::stGenericSerial);
 }
 
+clsPrinterSettings printerSettings(const QString& name)
+{
+    clsPrinterSettings settings;
+    settings.setPrinterName(name);
+    return settings;
+}
+
 // Every task flag off.
 void allOff(P& p)
 {
@@ -60,6 +67,7 @@ private slots:
     void savedOnOneWorkstationLoadsOnAnother();
     void singleTask();
     void workstationOptions();
+    void workstationDevices();
 };
 
 void tst_Profile::textRoundTrip()
@@ -81,10 +89,9 @@ void tst_Profile::textRoundTrip()
     older.readObject(s.writeBlock(QStringLiteral("WorkstationProfile"), s.writeString(QStringLiteral("Name"), QStringLiteral("Old"))
                                                                              + cards.writeObject()));
     QCOMPARE(older.getName(), QStringLiteral("Old"));
-    // Devices: a stored caption reads as its choice, stored again as a code; the device blocks
-    // not modelled yet travel on as they were.
+    // Devices: a stored caption reads as its choice, stored again as a code.
     P withDevices;
-    const QString printer = s.writeBlock(QStringLiteral("Printer1Settings"), s.writeString(QStringLiteral("PrinterName"), QStringLiteral("Badge")));
+    const QString printer = s.writeBlock(QStringLiteral("Printer1Settings"), printerSettings(QStringLiteral("Badge")).writeObject());
     withDevices.readObject(s.writeBlock(QStringLiteral("WorkstationDevices"),
                                         s.writeString(QStringLiteral("CameraDeviceName"), QStringLiteral("Ask User"))
                                             + s.writeString(QStringLiteral("SignaturePadDeviceName"), QStringLiteral("Pad 2"))
@@ -195,9 +202,28 @@ void tst_Profile::workstationOptions()
     QVERIFY(!options.saveNewRecipient(QStringLiteral("a@example.test")));
     QCOMPARE(options.getSavedRecipients(), (QStringList {"b@example.test", "a@example.test"}));
 
+    options.getDialogOptions().setShowWelcomeDialog(false);
+    // Per card source: its own settings once stored, else the profile's default or tardy-slip printer.
+    auto& devices = options.getWorkstationProfile().getDeviceOptions();
+    QCOMPARE(&options.getPrinterSettingsForCardSourceID(4), &devices.getPrinter1Settings());
+    QCOMPARE(&options.getAltDesignPrinterSettingsForCardSourceID(4), &devices.getPrinter2Settings());
+    const clsPrinterSettings badge = printerSettings(QStringLiteral("Badge")), slip = printerSettings(QStringLiteral("Slip"));
+    options.setPrinterSettingsForCardSourceID(4, &slip);
+    options.setPrinterSettingsForCardSourceID(4, &badge);
+    options.setAltDesignPrinterSettingsForGroupID(4, &slip);
+    QCOMPARE(options.getCardSourcePrinterSettingList().getNumberOfItemDescs(), 1);
+    QCOMPARE(options.getCardSourcePrinterSettingList().getItemDescByID(4)->getName(), QStringLiteral("4"));
+    QCOMPARE(options.getPrinterSettingsForCardSourceID(4).writeObject(), badge.writeObject());
+    QCOMPARE(options.getAltDesignPrinterSettingsForCardSourceID(4).writeObject(), slip.writeObject());
+    QCOMPARE(&options.getPrinterSettingsForCardSourceID(5), &devices.getPrinter1Settings());
+
     clsWorkstation read;
     read.readObject(options.writeObject());
     QCOMPARE(read.writeObject(), options.writeObject());
+    QVERIFY(!read.getDialogOptions().getShowWelcomeDialog());
+    QCOMPARE(read.getPrinterSettingsForCardSourceID(4).writeObject(), badge.writeObject());
+    QCOMPARE(read.getAltDesignPrinterSettingsForCardSourceID(4).writeObject(), slip.writeObject());
+    QVERIFY(options.writeObject().contains(QStringLiteral("<CardSourcPrinterSettingsList>")));
     QVERIFY(options.writeObject().contains(QStringLiteral("DefaultAcquistionDevice")));
 
     // An older layout: the profile's keys stand in the workstation block itself.
@@ -212,6 +238,69 @@ void tst_Profile::workstationOptions()
     QVERIFY(!options.areSettingsSuitableForSingleTask(-1));
     options.adjustSettingsForSingleTask(P::tcMarkTardy);
     QCOMPARE(options.getEnabledTask(false), int(P::tcMarkTardy));
+}
+
+void tst_Profile::workstationDevices()
+{
+    using D = clsWorkstationDevices;
+    const auto& s = TaggedTextSerializer::instance();
+    D devices;
+    QCOMPARE(devices.getWorkstationPrinterSettings(D::psDefault), &devices.getPrinter1Settings());
+    QCOMPARE(devices.getWorkstationPrinterSettings(D::psTardySlip), &devices.getPrinter2Settings());
+    QCOMPARE(devices.getWorkstationPrinterSettings(D::psPrinter3), &devices.getPrinter3Settings());
+    QVERIFY(!devices.getWorkstationPrinterSettings(3) && !devices.getWorkstationPrinterSettings(-1));
+
+    // Everything away from its defaults survives a round trip, the blocks of devices not modelled
+    // yet unchanged.
+    const clsPrinterSettings one = printerSettings(QStringLiteral("Badge")), two = printerSettings(QStringLiteral("Slip")),
+                             three = printerSettings(QStringLiteral("Third")), report = printerSettings(QStringLiteral("Report"));
+    devices.setPrinter1Settings(&one);
+    devices.setPrinter2Settings(&two);
+    devices.setPrinter3Settings(&three);
+    devices.setReportPrinterSettings(&report);
+    devices.getPhotoImageOptions().setBrightness(7);
+    const QString pad = s.writeBlock(QStringLiteral("SigPadOptions"), s.writeValue(QStringLiteral("PenWidth"), 3));
+    const QString scanner = s.writeBlock(QStringLiteral("ScannerGenericCom"), s.writeValue(QStringLiteral("Port"), 4));
+    devices.setScannerType(D::stGenericSerial);
+    const QString stored = s.readBlock(devices.writeObject(), QStringLiteral("WorkstationDevices"))
+                               .replace(s.writeBlock(QStringLiteral("Scanner"), {}), pad + s.writeBlock(QStringLiteral("Scanner"), scanner));
+    D read;
+    read.readObject(s.writeBlock(QStringLiteral("WorkstationDevices"), stored));
+    QCOMPARE(read.getScannerType(), int(D::stGenericSerial));
+    QCOMPARE(read.getScannerSettingsText(), scanner);
+    QCOMPARE(read.getSignaturePadSettingsText(), pad);
+    QCOMPARE(read.getPhotoImageOptions().getBrightness(), 7);
+    QCOMPARE(read.getPrinter3Settings().writeObject(), three.writeObject());
+    D again;
+    again.readObject(read.writeObject());
+    QCOMPARE(again.writeObject(), read.writeObject());
+    D copy;
+    copy.assignObject(&read);
+    QCOMPARE(copy.writeObject(), read.writeObject());
+    // The held settings are shared, the copy's are its own.
+    read.getPhotoImageOptions().setBrightness(1);
+    QCOMPARE(copy.getPhotoImageOptions().getBrightness(), 7);
+
+    // The same type keeps the scanner settings; another drops them.
+    read.setScannerType(D::stGenericSerial);
+    QCOMPARE(read.getScannerSettingsText(), scanner);
+    read.setScannerType(D::stPassportReader);
+    QVERIFY(read.getScannerSettingsText().isEmpty());
+
+    // The layout before a third printer: printer 3 keeps what it had; written in today's layout.
+    D older;
+    older.setPrinter3Settings(&three);
+    older.readObject(s.writeBlock(QStringLiteral("WorkstationDevices"),
+                                  s.writeBlock(QStringLiteral("BadgePrinterSettings"), one.writeObject())
+                                      + s.writeBlock(QStringLiteral("BadgePrinterSettingsB"), two.writeObject())
+                                      + s.writeBlock(QStringLiteral("NDAPrinterSettings"), report.writeObject())));
+    QCOMPARE(older.getPrinter1Settings().writeObject(), one.writeObject());
+    QCOMPARE(older.getPrinter2Settings().writeObject(), two.writeObject());
+    QCOMPARE(older.getReportPrinterSettings().writeObject(), report.writeObject());
+    QCOMPARE(older.getPrinter3Settings().getPrinterName(), QStringLiteral("Third"));
+    QVERIFY(!older.writeObject().contains(QStringLiteral("BadgePrinterSettings")));
+    QVERIFY(older.writeObject().contains(QStringLiteral("<ReportPrinterSettings>")));
+    QVERIFY(older.getSignaturePadSettingsText().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Profile)

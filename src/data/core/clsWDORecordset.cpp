@@ -46,7 +46,6 @@ using namespace AdoRecordsetUtilities;
 clsWDORecordset::clsWDORecordset()
     : m_options(std::make_unique<clsWDORecordsetOptions>()),
       m_quantity(std::make_unique<clsWDOQuantity>()),
-      m_openedOnCommand(std::make_unique<clsWDOCommand>()),
       m_openedOnOptions(std::make_unique<clsWDORecordsetOptions>()),
       m_ado(std::make_shared<AdoRecordset>())
 {
@@ -89,6 +88,9 @@ void clsWDORecordset::setOpenedOnCommand(const clsWDOCommand* c)
 {
     clsWDOCommand fresh;
     const clsWDOCommand* from = c ? c : &fresh;
+    // Made when first opened: a recordset that is never opened on a command needs none.
+    if (!m_openedOnCommand)
+        m_openedOnCommand = std::make_unique<clsWDOCommand>();
     m_openedOnCommand->assignObject(from);
     m_openedOnCommand->setActiveConnection(from->getActiveConnection());
 }
@@ -382,22 +384,20 @@ std::shared_ptr<clsWDOXColumnList> clsWDORecordset::getBlankRowColumnList()
 {
     if (!m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return nullptr;
+    return getBlankRowColumnList(m_activeCommand->getSQLText());
+}
+
+std::shared_ptr<clsWDOXColumnList> clsWDORecordset::getBlankRowColumnList(const QString& statement)
+{
+    if (!m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
+        return nullptr;
     clsWDOConnection* wdo = m_activeCommand->getActiveConnection();
     const AdoConnectionPtr ado = wdo ? wdo->getAdoConnection() : nullptr;
     AdoTableDescriptions* kept = nullptr;
     QString key;
     if (ado && ado->isOpen()) {
-        clsWDOCommand command;
-        command.assignObject(m_activeCommand);
-        command.setActiveConnection(wdo);
-        command.setCommandType(cmdSelectStatement);
-        command.setSelectColumnChoice(WDOSelectColumnChoice());
-        WDOSelectFilterChoice none;
-        none.choice = fcNoRecords;
-        command.setSelectFilterChoice(none);
-        bool modified = false;
-        command.synchronizeCommand(modified);
-        key = QStringLiteral("blank row columns:") + command.getSQLText();
+        // The blank row has the columns of the statement's tables, whatever it selects or filters.
+        key = QStringLiteral("blank row columns:%1:").arg(quintptr(wdo)) + statement;
         auto& slot = ado->tableDescriptions();
         if (!slot)
             slot = std::make_shared<AdoTableDescriptions>();
@@ -1029,13 +1029,29 @@ bool clsWDORecordset::readQuantities(QList<int>& quantities, const QString& colu
     return true;
 }
 
+// What a lookup by column values needs to run again with other values.
+struct clsWDORecordset::MatchPlan
+{
+    QString statement;                       // as run, the values as "?"
+    int commandType = 0;
+    bool binarySkipped = false;
+    // The lookup's command, shared by the recordsets the plan fetches; its filter holds the
+    // criteria of the latest of them.
+    std::shared_ptr<clsWDOCommand> command;
+};
+
 std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(const WDOSelectColumnChoice* columnChoice,
                                                                                 const WDOColumnValuePairs* pairs,
                                                                                 bool exactMatch)
 {
     if (!pairs || !m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return nullptr;
-    const auto columns = getBlankRowColumnList();
+    clsWDOConnection* wdo = m_activeCommand->getActiveConnection();
+    const AdoConnectionPtr ado = wdo ? wdo->getAdoConnection() : nullptr;
+    // A lookup of every column on an open connection is planned once per statement and shape.
+    const bool plannable = !columnChoice && ado && ado->isOpen();
+    const QString statement = m_activeCommand->getSQLText();
+    const auto columns = getBlankRowColumnList(statement);
     if (!columns)
         return nullptr;
     QList<std::shared_ptr<clsWDOFilterCriteria>> criteria;
@@ -1059,7 +1075,73 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(
     choice.filter->setFilterOption(clsWDOFilter::foCriteriaList);
     choice.filter->setFilterCriteriaList(&list);
     WDOSelectColumnChoice all;
-    return fetchRowsForMatchingFilter(columnChoice ? columnChoice : &all, &choice, true);
+    if (!plannable)
+        return fetchRowsForMatchingFilter(columnChoice ? columnChoice : &all, &choice, true);
+
+    // The plan is known by the statement and the condition's text, values left as "?"; it is
+    // kept with the connection's table descriptions and forgotten with them.
+    clsWDOBoundValues binds;
+    const QString condition = choice.filter->getMatchCondition(m_activeCommand->getActiveLiterals(), false, &binds);
+    const QString key = QStringLiteral("match plan:%1:%2:").arg(quintptr(wdo)).arg(m_options->getCursorLocation()) + statement
+                        + u'\n' + condition;
+    auto& slot = ado->tableDescriptions();
+    if (!slot)
+        slot = std::make_shared<AdoTableDescriptions>();
+    if (!binds.hasFreeText()) {
+        const auto it = slot->derived.constFind(key);
+        if (it != slot->derived.constEnd()) {
+            const auto plan = std::static_pointer_cast<MatchPlan>(*it);
+            if (plan->command->getActiveConnection() == wdo)
+                return fetchRowsByPlan(*plan, choice, binds.values());
+        }
+    }
+    auto derived = fetchRowsForMatchingFilter(&all, &choice, true);
+    if (!derived || !derived->isRecordsetOpen() || binds.hasFreeText())
+        return derived;
+    // Kept only when the statement run binds the condition's values and nothing else.
+    clsWDOCommand* opened = derived->m_skipCommand ? derived->m_skipCommand.get() : derived->m_activeCommand;
+    if (!opened || opened->getADOCommand().holdsUserText() || opened->getADOCommand().parameterValues() != binds.values())
+        return derived;
+    auto plan = std::make_shared<MatchPlan>();
+    plan->statement = opened->getADOCommand().commandText();
+    plan->commandType = opened->getADOCommand().commandType();
+    plan->binarySkipped = derived->m_binarySkipped;
+    plan->command = std::make_shared<clsWDOCommand>();
+    plan->command->assignObject(derived->m_activeCommand);
+    plan->command->setActiveConnection(wdo);
+    // The fetch may have changed what the connection keeps; the slot is looked up again.
+    if (ado->tableDescriptions())
+        ado->tableDescriptions()->derived.insert(key, plan);
+    return derived;
+}
+
+std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsByPlan(const MatchPlan& plan, const WDOSelectFilterChoice& choice,
+                                                                  const QVariantList& values)
+{
+    auto derived = std::make_unique<clsWDORecordset>();
+    plan.command->setSelectFilterChoice(choice);
+    derived->m_planCommand = plan.command;
+    derived->setRecordsetOptions(m_options.get());
+    derived->setActiveCommand(plan.command.get());
+    AdoCommand run;
+    run.setActiveConnection(plan.command->getActiveConnection()->getAdoConnection());
+    run.setCommandType(plan.commandType);
+    run.setCommandText(plan.statement);
+    for (const QVariant& value : values) {
+        AdoParameter p;
+        p.value = value;
+        run.appendParameter(p);
+    }
+    derived->m_ado->setCursorLocation(m_options->getCursorLocation());
+    if (!derived->m_ado->open(run, m_options->getCursorType(), m_options->getLockType())) {
+        derived->raiseError(derived->m_ado->errorDescription());
+        return derived;
+    }
+    derived->m_binarySkipped = plan.binarySkipped;
+    derived->synchronizeSelectionList();
+    if (derived->containsRecords())
+        derived->moveToFirstRecord();
+    return derived;
 }
 
 std::unique_ptr<QStringList> clsWDORecordset::getValuesOfSpecifiedFetchedFieldForSelectedRows(const QString& fieldName)

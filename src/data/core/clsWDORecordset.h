@@ -86,6 +86,8 @@ public:
     // The columns of a blank row of the statement, known without fetching one again while the
     // connection's table descriptions hold.
     std::shared_ptr<clsWDOXColumnList> getBlankRowColumnList();
+    // The same for the active command's statement text, when the caller has it.
+    std::shared_ptr<clsWDOXColumnList> getBlankRowColumnList(const QString& statement);
     std::unique_ptr<clsWDORecordset> fetchRowsForMatchingFilter(const WDOSelectColumnChoice* column_choice_,
                                                                const WDOSelectFilterChoice* filter_choice_,
                                                                bool skip_binary_);
@@ -166,6 +168,10 @@ private:
     QStringList getUnfetchedFieldNames(const QStringList& names) const;
     void binaryFormatForColumn(const QString& column, const clsItemDescList* list, int& format, int& compression) const;
     std::unique_ptr<clsWDORecordset> secondRecordsetFor(const WDOColumnValuePairs* pairs);
+    struct MatchPlan;
+    // The rows of a lookup by a plan kept from an earlier one: the values bound, the statement run.
+    std::unique_ptr<clsWDORecordset> fetchRowsByPlan(const MatchPlan& plan, const WDOSelectFilterChoice& choice,
+                                                     const QVariantList& values);
 
     std::unique_ptr<clsWDORecordsetOptions> m_options;
     clsSelectionList m_selection;
@@ -186,4 +192,6 @@ private:
     std::unique_ptr<clsWDOCommand> m_skipCommand;
     // The command of a derived recordset, which it owns.
     std::unique_ptr<clsWDOCommand> m_ownedCommand;
+    // The command of a recordset fetched by a kept lookup plan, which the plan shares.
+    std::shared_ptr<clsWDOCommand> m_planCommand;
 };

@@ -370,7 +370,7 @@ private:
     const AdoCriteria::FieldLookup& m_lookup;
 };
 
-bool evaluate(const AdoCriteria::Node& n, const QVector<QVariant>& row)
+bool evaluate(const AdoCriteria::Node& n, const QVariant* row)
 {
     switch (n.kind) {
     case AdoCriteria::Node::And:
@@ -384,7 +384,7 @@ bool evaluate(const AdoCriteria::Node& n, const QVector<QVariant>& row)
     case AdoCriteria::Node::Not: return !evaluate(*n.a, row);
     case AdoCriteria::Node::Leaf: break;
     }
-    const QVariant& v = row.at(n.field);
+    const QVariant& v = row[n.field];
     const bool isNull = !v.isValid() || isNullVariant(v);
     using Op = AdoCriteria::Node::Op;
     if (n.code == Op::IsNull) return isNull;
@@ -457,7 +457,7 @@ bool AdoCriteria::isTextEquality(int* field, QString* literal) const
     return true;
 }
 
-bool AdoCriteria::matches(const QVector<QVariant>& row) const { return !m_root || evaluate(*m_root, row); }
+bool AdoCriteria::matches(const QVariant* row) const { return !m_root || evaluate(*m_root, row); }
 
 bool AdoCriteria::parseSort(const QString& text, const FieldLookup& lookup, QList<SortKey>& keys, QString& error)
 {

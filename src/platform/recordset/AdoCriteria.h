@@ -21,7 +21,9 @@ public:
     // (Filter). False with an error text when the text cannot be read or names no field.
     bool parse(const QString& text, const QList<AdoFieldInfo>& fields, const FieldLookup& lookup,
                bool singleCriterion);
-    bool matches(const QVector<QVariant>& row) const;
+    // A row's values, one per field in field order.
+    bool matches(const QVariant* row) const;
+    bool matches(const QVector<QVariant>& row) const { return matches(row.constData()); }
     QString errorDescription() const { return m_error; }
     bool isEmpty() const { return !m_root; }
     // A single equality of a text column with a text literal (compared without regard to case):

@@ -31,12 +31,56 @@ const char* kNotUpdatable = "Current Recordset does not support updating. This m
 const char* kRowNotFound = "Row cannot be located for updating. Some values may have been changed since it was last read.";
 const char* kTooManyRows = "Key column information is insufficient or incorrect. Too many rows were affected by update.";
 
-struct AdoRow
+// The rows held: each row a slot whose values stand together in one of a few large blocks, with
+// its bookmark. A row taken out leaves its slot empty (bookmark 0), so that the slots of the
+// others, which the view holds, stay. Copies share the blocks: a copy is only kept to be put back.
+class AdoRowStore
 {
-    int id = 0;
-    QVector<QVariant> values;
+public:
+    void reset(int width)
+    {
+        m_width = width;
+        m_blocks.clear();
+        m_slots.clear();
+        m_ids.clear();
+        m_free = 0;
+    }
+    int width() const { return m_width; }
+    int slotCount() const { return int(m_slots.size()); }
+    bool isLive(int slot) const { return m_ids[size_t(slot)] != 0; }
+    int id(int slot) const { return m_ids[size_t(slot)]; }
+    QVariant* values(int slot) const { return m_slots[size_t(slot)]; }
+    // A new slot with null values, at the end.
+    int append(int id)
+    {
+        if (m_free == 0) {
+            // Blocks grow with the rows, so that few rows take little room and many few blocks.
+            m_free = std::clamp(slotCount(), 16, 16384);
+            m_blocks.emplace_back(new QVariant[size_t(m_free) * size_t(std::max(m_width, 1))]);
+            m_next = m_blocks.back().get();
+        }
+        m_slots.push_back(m_next);
+        m_next += std::max(m_width, 1);
+        --m_free;
+        m_ids.push_back(id);
+        return slotCount() - 1;
+    }
+    void remove(int slot)
+    {
+        m_ids[size_t(slot)] = 0;
+        QVariant* v = values(slot);
+        for (int i = 0; i < m_width; ++i)
+            v[i] = QVariant();
+    }
+
+private:
+    int m_width = 0;
+    std::vector<std::shared_ptr<QVariant[]>> m_blocks;
+    std::vector<QVariant*> m_slots;
+    std::vector<int> m_ids;
+    QVariant* m_next = nullptr;
+    int m_free = 0;
 };
-using AdoRowPtr = std::shared_ptr<AdoRow>;
 
 // Position just past an identifier or literal starting at i (quotes "", [], `` and '').
 int skipQuoted(const QString& s, int i)
@@ -294,8 +338,8 @@ struct AdoRecordsetState
     bool updateTableGiven = false;
     QList<AdoFieldInfo> fields;
     QHash<QString, int> fieldIndex;
-    std::vector<AdoRowPtr> rows;
-    std::vector<AdoRowPtr> view;
+    AdoRowStore rows;
+    std::vector<int> view;   // slots of the rows shown, in order
     int pos = -1;
     bool currentDeleted = false;
     int nextId = 1;
@@ -331,7 +375,7 @@ struct AdoRecordsetState
             findIndexField = field;
             findIndexUsable = true;
             for (int i = 0; i < int(view.size()); ++i) {
-                const QVariant& v = view[size_t(i)]->values.at(field);
+                const QVariant& v = rows.values(view[size_t(i)])[field];
                 if (!v.isValid() || isNullVariant(v))
                     continue;
                 if (v.metaType().id() != QMetaType::QString) {
@@ -349,13 +393,16 @@ struct AdoRecordsetState
         return it == findIndex.constEnd() ? &none : &*it;
     }
 
-    AdoRow* current() const
+    // The values of the row at the position; none off the rows.
+    QVariant* current() const
     {
         if (pos >= 0 && pos < int(view.size()))
-            return view[size_t(pos)].get();
+            return rows.values(view[size_t(pos)]);
         return nullptr;
     }
+    int currentId() const { return pos >= 0 && pos < int(view.size()) ? rows.id(view[size_t(pos)]) : 0; }
     bool onRow() const { return current() && !currentDeleted; }
+    QVector<QVariant> copyOf(const QVariant* row) const { return QVector<QVariant>(row, row + fields.size()); }
     // A value from the driver as the rows hold it: dates stored as text stay that text until read.
     QVariant heldValue(QVariant v, int type) const
     {
@@ -385,16 +432,17 @@ struct AdoRecordsetState
     {
         dropFindIndex();
         view.clear();
-        view.reserve(rows.size());
-        for (const AdoRowPtr& r : rows)
-            if (filter.isEmpty() || filter.matches(r->values))
-                view.push_back(r);
+        view.reserve(size_t(rows.slotCount()));
+        for (int slot = 0; slot < rows.slotCount(); ++slot)
+            if (rows.isLive(slot) && (filter.isEmpty() || filter.matches(rows.values(slot))))
+                view.push_back(slot);
         if (!sortKeys.isEmpty()) {
             const auto keys = sortKeys;
             const auto& fs = fields;
-            std::stable_sort(view.begin(), view.end(), [&keys, &fs](const AdoRowPtr& a, const AdoRowPtr& b) {
+            const AdoRowStore& store = rows;
+            std::stable_sort(view.begin(), view.end(), [&keys, &fs, &store](int a, int b) {
                 for (const AdoCriteria::SortKey& k : keys) {
-                    const int c = AdoCriteria::compareValues(a->values.at(k.field), b->values.at(k.field), fs.at(k.field).type);
+                    const int c = AdoCriteria::compareValues(store.values(a)[k.field], store.values(b)[k.field], fs.at(k.field).type);
                     if (c != 0) return k.descending ? c > 0 : c < 0;
                 }
                 return false;
@@ -408,7 +456,23 @@ struct AdoRecordsetState
 
     bool readsWholeTable() const { return options == adCmdTable || options == adCmdTableDirect || options == adCmdStoredProc; }
 
+    // Kept with the connection's table descriptions, by the source, and forgotten with them.
     UpdateTable resolveUpdateTable() const
+    {
+        const QString key = QStringLiteral("update table:%1:").arg(readsWholeTable() ? 1 : 0)
+                            + (updateTableGiven ? u'=' + updateTable : source);
+        if (const auto& kept = connection->tableDescriptions()) {
+            const auto it = kept->derived.constFind(key);
+            if (it != kept->derived.constEnd())
+                return *std::static_pointer_cast<UpdateTable>(*it);
+        }
+        UpdateTable table = describeUpdateTable();
+        if (const auto& kept = connection->tableDescriptions())
+            kept->derived.insert(key, std::make_shared<UpdateTable>(table));
+        return table;
+    }
+
+    UpdateTable describeUpdateTable() const
     {
         UpdateTable table;
         table.name = readsWholeTable() ? source : singleTableOfSelect(source);
@@ -658,19 +722,15 @@ struct AdoRecordsetState
             passes[i] = passOf(types[i]);
         }
         dropFindIndex();
-        rows.clear();
+        rows.reset(n);
         while (q.next()) {
-            auto row = std::make_shared<AdoRow>();
-            row->id = nextId++;
-            row->values.resize(n);
-            QVariant* out = row->values.data();
+            QVariant* out = rows.values(rows.append(nextId++));
             for (int i = 0; i < n; ++i)
                 out[i] = held(q.value(i), passes[i], types[i]);
-            rows.push_back(std::move(row));
         }
         if (q.lastError().isValid()) {
             error = q.lastError().text();
-            rows.clear();
+            rows.reset(n);
             return false;
         }
         return true;
@@ -690,11 +750,11 @@ struct AdoRecordsetState
         return col + QStringLiteral(" = ?");
     }
 
-    QString keyWhere(const AdoRow& row, QVariantList& binds) const
+    QString keyWhere(const QVariant* row, QVariantList& binds) const
     {
         QStringList parts;
         for (int k : keyFields)
-            parts << matchValue(fields.at(k), row.values.at(k), binds);
+            parts << matchValue(fields.at(k), row[k], binds);
         return parts.join(QStringLiteral(" AND "));
     }
 
@@ -712,12 +772,12 @@ struct AdoRecordsetState
 
     // The values as read of the columns an update changes: a row that another user changed in
     // them since it was read no longer matches, and the update is a conflict, not an overwrite.
-    QString unchangedWhere(const AdoRow& row, QVariantList& binds) const
+    QString unchangedWhere(const QVariant* row, QVariantList& binds) const
     {
         QStringList parts;
         for (int i = 0; i < fields.size(); ++i)
             if (changed.at(i) && !fields.at(i).baseColumn.isEmpty() && !keyFields.contains(i) && comparesAtSource(fields.at(i)))
-                parts << matchValue(fields.at(i), row.values.at(i), binds);
+                parts << matchValue(fields.at(i), row[i], binds);
         return parts.join(QStringLiteral(" AND "));
     }
 
@@ -744,7 +804,7 @@ struct AdoRecordsetState
     }
 
     // Reads the row of the given key values again; false when it is gone.
-    bool reread(AdoRow& row, bool* found)
+    bool reread(QVariant* row, bool* found)
     {
         *found = false;
         dropFindIndex();
@@ -770,7 +830,7 @@ struct AdoRecordsetState
         int col = 0;
         for (int i = 0; i < fields.size(); ++i)
             if (!fields.at(i).baseColumn.isEmpty())
-                row.values[i] = heldValue(q.value(col++), fields.at(i).type);
+                row[i] = heldValue(q.value(col++), fields.at(i).type);
         *found = true;
         return true;
     }
@@ -901,11 +961,10 @@ struct AdoRecordsetState
         for (int k : keyFields)
             if (!values.at(k).isValid() || isNullVariant(values.at(k))) keyKnown = false;
         if (keyKnown) {
-            AdoRow probe;
-            probe.values = values;
+            QVector<QVariant> probe = values;
             bool found = false;
-            if (reread(probe, &found) && found)
-                values = probe.values;
+            if (reread(probe.data(), &found) && found)
+                values = probe;
         }
         return true;
     }
@@ -928,7 +987,7 @@ struct AdoRecordsetState
         return QVariant();
     }
 
-    bool writeUpdate(const AdoRow& original, const QVector<QVariant>& values)
+    bool writeUpdate(const QVariant* original, const QVector<QVariant>& values)
     {
         QStringList sets;
         QVariantList binds;
@@ -954,7 +1013,7 @@ struct AdoRecordsetState
                             binds + whereBinds, where, whereBinds);
     }
 
-    bool writeDelete(const AdoRow& original)
+    bool writeDelete(const QVariant* original)
     {
         if (keyFields.isEmpty()) {
             error = QStringLiteral("Insufficient key column information for updating or refreshing.");
@@ -968,20 +1027,20 @@ struct AdoRecordsetState
 
     // Takes rows out of the recordset. The position stays on its row; where the current row goes,
     // the recordset stands where it stood, as after a delete.
-    void removeRows(const std::vector<AdoRowPtr>& gone)
+    void removeRows(const std::vector<int>& gone)
     {
         if (gone.empty())
             return;
-        std::unordered_set<const AdoRow*> set;
-        for (const AdoRowPtr& r : gone) set.insert(r.get());
-        const bool currentGone = !currentDeleted && current() && set.count(current());
+        const std::unordered_set<int> set(gone.begin(), gone.end());
+        const bool currentGone = !currentDeleted && current() && set.count(view[size_t(pos)]);
         int before = 0;
         for (int i = 0; i < pos && i < int(view.size()); ++i)
-            if (set.count(view[size_t(i)].get())) ++before;
-        const auto isGone = [&set](const AdoRowPtr& r) { return set.count(r.get()) > 0; };
+            if (set.count(view[size_t(i)])) ++before;
+        const auto isGone = [&set](int slot) { return set.count(slot) > 0; };
         dropFindIndex();
         view.erase(std::remove_if(view.begin(), view.end(), isGone), view.end());
-        rows.erase(std::remove_if(rows.begin(), rows.end(), isGone), rows.end());
+        for (int slot : set)
+            rows.remove(slot);
         if (pos >= 0)
             pos -= before;
         if (currentGone) {
@@ -1021,14 +1080,14 @@ QVariant AdoField::value() const
         return s.readValue(s.pending.at(m_index), m_index);
     if (!s.onRow())
         return emptyValue();
-    return s.readValue(s.current()->values.at(m_index), m_index);
+    return s.readValue(s.current()[m_index], m_index);
 }
 
 QVariant AdoField::originalValue() const
 {
     if (!isValid() || !m_state->onRow())
         return emptyValue();
-    return m_state->readValue(m_state->current()->values.at(m_index), m_index);
+    return m_state->readValue(m_state->current()[m_index], m_index);
 }
 
 qint64 AdoField::actualSize() const
@@ -1065,7 +1124,7 @@ bool AdoField::setValue(const QVariant& value)
             s.error = QString::fromLatin1(kNoCurrentRecord);
             return false;
         }
-        s.pending = s.current()->values;
+        s.pending = s.copyOf(s.current());
         s.changed = QVector<bool>(s.fields.size(), false);
         s.editMode = adEditInProgress;
     }
@@ -1179,7 +1238,7 @@ bool AdoRecordset::openFabricated()
     s.connection.reset();
     s.updateTable.clear();
     s.source.clear();
-    s.rows.clear();
+    s.rows.reset(s.fields.size());
     s.keyFields.clear();
     s.open = true;
     s.filterText.clear();
@@ -1196,7 +1255,7 @@ bool AdoRecordset::close()
     const bool keepFields = !s.open && !s.fields.isEmpty() && !s.connection;   // fields appended for fabrication
     s.open = false;
     s.dropFindIndex();
-    s.rows.clear();
+    s.rows.reset(0);
     s.view.clear();
     s.pos = -1;
     s.currentDeleted = false;
@@ -1353,7 +1412,7 @@ bool AdoRecordset::move(int numRecords, int start)
 QVariant AdoRecordset::bookmark() const
 {
     const AdoRecordsetState& s = *m_state;
-    return s.onRow() ? QVariant(s.current()->id) : emptyValue();
+    return s.onRow() ? QVariant(s.currentId()) : emptyValue();
 }
 
 bool AdoRecordset::setBookmark(const QVariant& bookmark)
@@ -1364,7 +1423,7 @@ bool AdoRecordset::setBookmark(const QVariant& bookmark)
     const int id = bookmark.toInt(&ok);
     if (ok)
         for (size_t i = 0; i < s.view.size(); ++i)
-            if (s.view[i]->id == id) {
+            if (s.rows.id(s.view[i]) == id) {
                 s.pos = int(i);
                 s.currentDeleted = false;
                 return true;
@@ -1399,7 +1458,7 @@ bool AdoRecordset::find(const QString& criteria, int skipRecords, int searchDire
     if (start.isValid()) {
         from = -1;
         for (int i = 0; i < size; ++i)
-            if (s.view[size_t(i)]->id == start.toInt()) from = i;
+            if (s.rows.id(s.view[size_t(i)]) == start.toInt()) from = i;
         if (from < 0) { s.error = QStringLiteral("The bookmark is invalid."); return false; }
     }
     const int step = searchDirection == adSearchBackward ? -1 : 1;
@@ -1416,14 +1475,14 @@ bool AdoRecordset::find(const QString& criteria, int skipRecords, int searchDire
         // Each candidate is still tested: the index only narrows the rows looked at.
         if (step > 0) {
             for (auto it = std::lower_bound(candidates->begin(), candidates->end(), int(first)); it != candidates->end(); ++it)
-                if (c.matches(s.view[size_t(*it)]->values)) {
+                if (c.matches(s.rows.values(s.view[size_t(*it)]))) {
                     s.pos = *it;
                     return true;
                 }
         } else {
             for (auto it = std::upper_bound(candidates->begin(), candidates->end(), int(first)); it != candidates->begin();) {
                 --it;
-                if (c.matches(s.view[size_t(*it)]->values)) {
+                if (c.matches(s.rows.values(s.view[size_t(*it)]))) {
                     s.pos = *it;
                     return true;
                 }
@@ -1433,7 +1492,7 @@ bool AdoRecordset::find(const QString& criteria, int skipRecords, int searchDire
         return true;
     }
     for (int i = int(first); i >= 0 && i < size; i += step)
-        if (c.matches(s.view[size_t(i)]->values)) {
+        if (c.matches(s.rows.values(s.view[size_t(i)]))) {
             s.pos = i;
             return true;
         }
@@ -1485,28 +1544,30 @@ bool AdoRecordset::resync(int affectRecords, int)
     }
     if (affectRecords != adAffectCurrent) {
         // Rows deleted at the source leave the recordset; the others take the stored values.
-        std::vector<AdoRowPtr> gone;
-        for (const AdoRowPtr& r : s.rows) {
+        std::vector<int> gone;
+        for (int slot = 0; slot < s.rows.slotCount(); ++slot) {
+            if (!s.rows.isLive(slot))
+                continue;
             bool found = false;
-            if (!s.reread(*r, &found)) {
+            if (!s.reread(s.rows.values(slot), &found)) {
                 s.removeRows(gone);
                 return false;
             }
-            if (!found) gone.push_back(r);
+            if (!found) gone.push_back(slot);
         }
         s.removeRows(gone);
         return true;
     }
     if (!s.onRow()) { s.error = QString::fromLatin1(kNoCurrentRecord); return false; }
-    AdoRow copy = *s.current();
+    QVector<QVariant> copy = s.copyOf(s.current());
     bool found = false;
-    if (!s.reread(copy, &found)) return false;
+    if (!s.reread(copy.data(), &found)) return false;
     if (!found) {
         s.removeRows({s.view[size_t(s.pos)]});
         s.error = QStringLiteral("Key value for this row was changed or deleted at the data store. The local row is now deleted.");
         return false;
     }
-    s.current()->values = copy.values;
+    std::move(copy.begin(), copy.end(), s.current());
     s.dropFindIndex();
     s.editMode = adEditNone;
     return true;
@@ -1583,26 +1644,24 @@ bool AdoRecordset::update()
     if (s.editMode == adEditAdd) {
         if (s.writesToSource() && !s.writeInsert(values))
             return false;
-        auto row = std::make_shared<AdoRow>();
-        row->id = s.nextId++;
-        row->values = values;
-        s.rows.push_back(row);
-        s.view.push_back(row);
+        const int slot = s.rows.append(s.nextId++);
+        std::copy(values.cbegin(), values.cend(), s.rows.values(slot));
+        s.view.push_back(slot);
         s.pos = int(s.view.size()) - 1;
         s.currentDeleted = false;
     } else {
-        AdoRow* row = s.current();
+        QVariant* row = s.current();
         if (!row) { s.error = QString::fromLatin1(kNoCurrentRecord); return false; }
-        if (s.writesToSource() && !s.writeUpdate(*row, values))
+        if (s.writesToSource() && !s.writeUpdate(row, values))
             return false;
-        row->values = values;
+        std::copy(values.cbegin(), values.cend(), row);
         // The row takes what the source stored (a column may round or pad a value), so that the
         // next edit's criteria match it.
         if (s.writesToSource() && s.changed.contains(true)) {
             bool found = false;
-            AdoRow stored = *row;
-            if (s.reread(stored, &found) && found)
-                row->values = stored.values;
+            QVector<QVariant> stored = values;
+            if (s.reread(stored.data(), &found) && found)
+                std::move(stored.begin(), stored.end(), row);
         }
     }
     s.editMode = adEditNone;
@@ -1628,13 +1687,13 @@ bool AdoRecordset::deleteCurrent(int)
     if (!isUpdatable()) { s.error = QString::fromLatin1(kNotUpdatable); return false; }
     if (s.editMode == adEditAdd) { cancelUpdate(); return true; }
     if (!s.onRow()) { s.error = QString::fromLatin1(kNoCurrentRecord); return false; }
-    AdoRowPtr row = s.view[size_t(s.pos)];
-    if (s.writesToSource() && !s.writeDelete(*row))
+    const int slot = s.view[size_t(s.pos)];
+    if (s.writesToSource() && !s.writeDelete(s.rows.values(slot)))
         return false;
     s.editMode = adEditNone;
     s.dropFindIndex();
     s.view.erase(s.view.begin() + s.pos);
-    s.rows.erase(std::remove(s.rows.begin(), s.rows.end(), row), s.rows.end());
+    s.rows.remove(slot);
     s.currentDeleted = true;
     return true;
 }

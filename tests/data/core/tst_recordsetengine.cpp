@@ -376,6 +376,52 @@ private slots:
         QCOMPARE(countRows(c, QStringLiteral("Visits"), QStringLiteral(" WHERE \"Who\" = 'Annie'")), 1);
     }
 
+    // Rows in more than one storage block: deletes, bookmarks, order, filter, additions, and a
+    // failed requery that leaves every row as it was.
+    void rowsAcrossBlocks()
+    {
+        TestDatabase db(TestDatabase::kSQLite);
+        QString reason;
+        QVERIFY(db.create(&reason));
+        auto c = db.open();
+        QVERIFY(c->execute(QStringLiteral("CREATE TABLE \"Many\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" VARCHAR(20))")));
+        for (int i = 1; i <= 40; ++i)
+            QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Many\" VALUES (?, ?)"), {i, QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0'))}));
+        AdoRecordset rs;
+        QVERIFY(rs.open(QStringLiteral("SELECT * FROM \"Many\" ORDER BY \"ID\""), c));
+        QVERIFY(rs.setAbsolutePosition(20));
+        const QVariant mark20 = rs.bookmark();
+        for (int position : {18, 3}) {
+            QVERIFY(rs.setAbsolutePosition(position));
+            QVERIFY2(rs.deleteCurrent(), qPrintable(rs.errorDescription()));
+        }
+        QCOMPARE(rs.recordCount(), 38);
+        QVERIFY(rs.setBookmark(mark20));
+        QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("N20"));
+        QVERIFY(rs.setSort(QStringLiteral("Name DESC")));
+        QCOMPARE(rs.recordCount(), 38);
+        QCOMPARE(rs.value(QStringLiteral("ID")).toInt(), 40);
+        QVERIFY(rs.setFilter(QStringLiteral("[ID] <= 20")));
+        QCOMPARE(rs.recordCount(), 18);
+        QVERIFY(rs.find(QStringLiteral("[Name] = 'n03'")));
+        QVERIFY(rs.isEOF());
+        QVERIFY(rs.setFilter(QString()) && rs.setSort(QString()));
+        QVERIFY(rs.addNew());
+        QVERIFY(rs.field(QStringLiteral("ID")).setValue(41));
+        QVERIFY(rs.field(QStringLiteral("Name")).setValue(QStringLiteral("N41")));
+        QVERIFY2(rs.update(), qPrintable(rs.errorDescription()));
+        QCOMPARE(rs.recordCount(), 39);
+        QVERIFY(rs.moveLast());
+        QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("N41"));
+        QCOMPARE(countRows(c, QStringLiteral("Many")), 39);
+
+        QVERIFY(c->execute(QStringLiteral("DROP TABLE \"Many\"")));
+        QVERIFY(!rs.requery());
+        QCOMPARE(rs.recordCount(), 39);
+        QVERIFY(rs.setBookmark(mark20));
+        QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("N20"));
+    }
+
     void resyncAfterDeleteAtSource_data() { engines_data(); }
     void resyncAfterDeleteAtSource()
     {

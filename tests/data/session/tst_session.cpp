@@ -180,6 +180,18 @@ private slots:
         QVERIFY(session->findMatchingRecord(&byId, true, false, false, cancelled, multiple));
         QCOMPARE(session->getRecordset()->getRecordCount(), 1);
         QCOMPARE(session->getRecordset()->getFetchedFieldValue(QStringLiteral("LastName")).toString(), QStringLiteral("New"));
+        // Later lookups of a shape already run bind their own values.
+        for (int other : {1, 3, id, 2}) {
+            const clsWDOSession::ColumnValueList again = {{QStringLiteral("ID"), other}};
+            QVERIFY(session->findMatchingRecord(&again, true, false, false, cancelled, multiple));
+            QCOMPARE(session->getRecordset()->getRecordCount(), 1);
+            QCOMPARE(session->getRecordset()->getFetchedFieldValue(QStringLiteral("ID")).toInt(), other);
+        }
+        for (const int age : {20, 21, 20}) {
+            const clsWDOSession::ColumnValueList byNameAndAge = {{QStringLiteral("LastName"), QStringLiteral("New")},
+                                                                 {QStringLiteral("Age"), age}};
+            QCOMPARE(session->findMatchingRecord(&byNameAndAge, true, false, false, cancelled, multiple), age == 20);
+        }
 
         // A lookup with nothing usable to match on (an empty value, an unknown column) finds nobody.
         QVERIFY(session->fetchRecords(false));
