@@ -108,6 +108,11 @@ public:
     void setManualUpdateFieldsFor(int purpose, const QStringList& fields);
     bool getIsManualUpdateConfiguredFor(int purpose) const;
 
+    // A nested setting kept as its stored text (the content of its block), by key; empty when it
+    // is held as an object or absent. Setting an empty text drops it.
+    QString getKeptText(const QString& key) const { return m_kept.value(key); }
+    void setKeptText(const QString& key, const QString& text);
+
 private:
     static QStringList eightFields(const QStringList& given);
     void setDefaults();
