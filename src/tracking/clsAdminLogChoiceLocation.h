@@ -26,6 +26,12 @@ public:
     bool isLocalLog(int locationId) const;
 
     void assignObject(const clsAdminLogChoiceLocation& other) { *this = other; }
+    // Handed none, nothing changes.
+    void assignObject(const clsAdminLogChoiceLocation* other)
+    {
+        if (other && other != this)
+            *this = *other;
+    }
     QString getClassName() const override { return QStringLiteral("clsAdminLogChoiceLocation"); }
     QString getSaveTag() const override { return QStringLiteral("AdminLogChoiceLocation"); }
     QString writeObject() const override;
