@@ -56,4 +56,14 @@ int showSaveDPIDialog(const clsDocument* document);
 bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                   clsDocument* document);
 
+// The Print dialog (when a printer is installed) on the caller's document, which it edits in
+// place; the document is marked as needing a save when the dialog changed it. Returns printed.
+bool showPrintDialog(const std::shared_ptr<clsDocument>& document, bool showRecordSelection, bool& printed,
+                     bool& previewed, bool& modified, const QString& title, const QString& uniqueIdField,
+                     QList<QVariant>& failedPrintIDs);
+// Checks the print selection against the document's print rules; failedPrintIDs is replaced by
+// the IDs of the refused records. True when printing goes on.
+bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
+                               QList<QVariant>& failedPrintIDs);
+
 } // namespace modDialogs

@@ -19,6 +19,8 @@
 #include "text/modL10.h"
 #include "text/ui/frmHookedOpenDialog.h"
 #include "text/ui/frmProcessProgress.h"
+#include "print/ui/frmPrintProgress.h"
+#include "print/ui/frmPrintRuleVerify.h"
 #include "text/ui/frmTranslationEditor.h"
 #include "document/ui/frmVerifyPassword.h"
 #include "tracking/ui/frmDataCenter.h"
@@ -379,4 +381,16 @@ void clsWindowLaunchers::refreshDocumentWindow(const std::shared_ptr<clsDocument
 bool clsWindowLaunchers::openWithDesktop(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool clsWindowLaunchers::runPrintTask(const PrintTaskRequest& request) { return frmPrintProgress::spawnPrintTask(request); }
+
+bool clsWindowLaunchers::showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document,
+                                                   const QString& uniqueIdField, QList<QVariant>& failedPrintIDs)
+{
+    frmPrintRuleVerify window(QApplication::activeWindow());
+    window.InitializeDialog(document, uniqueIdField);
+    window.exec();
+    failedPrintIDs = window.getFailedPrintIDs();
+    return window.getProceedWithPrint();
 }

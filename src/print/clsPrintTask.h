@@ -1,0 +1,111 @@
+#pragma once
+
+#include "print/modPrintProgress.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QImage;
+class clsDocument;
+class clsWDORecordset;
+
+// What a caller hands the print task: a print or a page preview of a document.
+struct PrintTaskRequest {
+    enum TaskKind : int { tkPreview = 0, tkPrint = 1 };
+
+    int taskKind = tkPrint;
+    std::shared_ptr<clsDocument> document;
+    // Where a preview draws and the records it shows (preview only).
+    QImage* previewDestination = nullptr;
+    std::shared_ptr<clsWDORecordset> recordset;
+    int firstPage = 1;
+    int lastPage = 1;
+    // 0 front, 1 back, 2 both.
+    int printSide = 0;
+    bool showPrompts = true;
+};
+
+// What the progress window shows of a task; every member may be left empty (no window).
+struct PrintTaskView {
+    std::function<void(const QString&)> setCaption;
+    // Both status lines are written at once and shown straight away.
+    std::function<void(const QString& pageStatus, const QString& labelStatus)> showStatus;
+    std::function<void(int side, int cell)> previewLabelLayout;
+    // Lets pending window events run once.
+    std::function<void()> letEventsRun;
+    // The task has ended: the window hides.
+    std::function<void()> hideWindow;
+};
+
+// One print or preview task, from the check of its data session to the end of the engine's run.
+// While it runs it is the progress window the engine asks once per label whether to stop; the
+// window of the user interface shows it, and without windows it runs on its own.
+class clsPrintTask : public infPrintProgress, public std::enable_shared_from_this<clsPrintTask>
+{
+public:
+    clsPrintTask();
+    ~clsPrintTask() override;
+
+    void setView(PrintTaskView view) { m_view = std::move(view); }
+
+    // Checks the document's data session and keeps the task; false (after the message) when the
+    // records cannot be reached.
+    bool prepare(const PrintTaskRequest& request);
+    // Runs the task once (later calls do nothing while or after it runs).
+    void run();
+    // Stop: a print asks the user first; a preview stops at once.
+    void requestStop();
+    // Cancel: stops and throws the current job away, without a question.
+    void requestCancel();
+    // Print was pressed for the current prompt; applyToAll keeps these answers for every later label.
+    void answerPrompt(bool applyToAll);
+    // The window was closed: as Cancel, and the task lets go of what it held.
+    void unload();
+
+    bool isTaskRunning() const { return m_taskRunning; }
+    bool isStopRequested() const { return m_stopRequested; }
+    bool isCancelRequested() const { return m_cancelRequested; }
+    bool getNeedsPrompting() const { return m_needsPrompting; }
+    int getTaskKind() const { return m_request.taskKind; }
+
+    bool shouldPrintingBeStopped(const clsDrawContext* context, int side, const clsArrayList* layers,
+                                 const clsArrayList* idModules, bool& cancelCurrentJob,
+                                 bool& freezePrompting) override;
+    void showLabelStatus(const QString& text) override;
+
+    // The checks a print runs before the engine starts; false when the user declined to go on.
+    bool checkEncoderSupport();
+    bool checkUVSupport();
+
+private:
+    void synchronizePrinter();
+    void runEngine();
+    void endTask();
+    void clearTaskFields();
+    void showStatus(const QString& pageStatus, const QString& labelStatus);
+
+    PrintTaskView m_view;
+    PrintTaskRequest m_request;
+    QString m_pageStatus;
+    QString m_labelStatus;
+    bool m_needsPrompting = false;
+    bool m_taskRunning = false;
+    bool m_taskStarted = false;
+    bool m_stopRequested = true;
+    bool m_cancelRequested = false;
+    bool m_applyToAll = false;
+    bool m_userAnswered = true;
+};
+
+namespace modPrintProgress {
+// Runs a print or preview task in the progress window (without windows, on its own): false when
+// the records could not be reached, the user declined a capability question, the task failed or
+// was cancelled; true after a job that ended or that the user stopped.
+bool spawnPrintTask(int taskKind, const std::shared_ptr<clsDocument>& document, QImage* previewDestination,
+                    const std::shared_ptr<clsWDORecordset>& recordset, int firstPage, int lastPage, int printSide,
+                    bool showPrompts);
+// The task without a window (the launchers' neutral answer).
+bool runPrintTaskHeadless(const PrintTaskRequest& request);
+} // namespace modPrintProgress
