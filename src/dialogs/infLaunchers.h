@@ -281,4 +281,18 @@ public:
     // on, with the IDs of the refused records. Without windows the records that pass print.
     virtual bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
                                            QList<QVariant>& failedPrintIDs);
+    // The print-options dialog on a document (pages: 0 both, 1 copies only, 2 printer only): true
+    // when closed with OK, its changes then in the document.
+    virtual bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages)
+    {
+        Q_UNUSED(document);
+        Q_UNUSED(pages);
+        return false;
+    }
+    // The preview window on a document: true when it was shown.
+    virtual bool showPreviewDialog(const std::shared_ptr<clsDocument>& document)
+    {
+        Q_UNUSED(document);
+        return false;
+    }
 };

@@ -152,4 +152,19 @@ bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, con
     return getLaunchers().showPrintRuleVerifyDialog(document, uniqueIdField, failedPrintIDs);
 }
 
+bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report)
+{
+    Q_UNUSED(report);
+    if (!document || !getLaunchers().showPrintOptionsDialog(document, pages))
+        return false;
+    if (const auto history = document->getDocumentHistory())
+        history->markChanged();
+    return true;
+}
+
+bool showPreviewDialog(const std::shared_ptr<clsDocument>& document)
+{
+    return document && getLaunchers().showPreviewDialog(document);
+}
+
 } // namespace modDialogs

@@ -66,4 +66,10 @@ bool showPrintDialog(const std::shared_ptr<clsDocument>& document, bool showReco
 bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
                                QList<QVariant>& failedPrintIDs);
 
+// The print-options dialog (pages: 0 both, 1 copies only, 2 printer only); on OK the document
+// is marked as needing a save. False without a document or when cancelled.
+bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report);
+// The preview window on the document: true when it was shown.
+bool showPreviewDialog(const std::shared_ptr<clsDocument>& document);
+
 } // namespace modDialogs

@@ -4,19 +4,27 @@
 #include "app/modProductLabel.h"
 #include "data/query/modWDOMisc.h"
 #include "data/session/clsWDOSession.h"
+#include "devices/clsIDModules.h"
+#include "devices/infCardEncoder.h"
 #include "dialogs/modDialogs.h"
+#include "document/clsCollLayers.h"
+#include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "platform/DrawAttributes.h"
 #include "print/clsDrawContext.h"
+#include "print/clsPrintContext.h"
+#include "print/clsPrintEngine.h"
+#include "print/clsPrintOptions.h"
 #include "print/clsPrinterSettings.h"
+#include "print/infPrintTarget.h"
+#include "print/modWPD.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
 
-#include <QImage>
-
 namespace {
-constexpr int kErrTask = 1001;
-
 QString tr(const QString& key, const QVariantList& args = {}) { return modL10::translate(key, args); }
+
+const QString kNewLine = QStringLiteral("\r\n");
 } // namespace
 
 clsPrintTask::clsPrintTask() = default;
@@ -37,6 +45,7 @@ bool clsPrintTask::prepare(const PrintTaskRequest& request)
     m_needsPrompting = false;
     m_applyToAll = false;
     m_cancelRequested = false;
+    m_failed = false;
     if (request.showPrompts && request.document)
         m_needsPrompting = request.document->requiresPrompting();
     return true;
@@ -48,27 +57,60 @@ void clsPrintTask::run()
         return;
     m_taskStarted = true;
     m_taskRunning = true;
-    if (m_request.document) {
-        if (m_request.taskKind == PrintTaskRequest::tkPreview) {
-            if (m_view.setCaption)
-                m_view.setCaption(tr(QStringLiteral("Preview Progress")));
-            m_stopRequested = false;
-            runEngine();
-            m_stopRequested = true;
-        } else {
-            synchronizePrinter();
-            if (!checkEncoderSupport() || !checkUVSupport()) {
-                m_cancelRequested = true;
-                endTask();
-                return;
-            }
-            if (m_view.setCaption)
-                m_view.setCaption(tr(QStringLiteral("Print Progress")));
-            m_stopRequested = false;
-            runEngine();
-            m_stopRequested = true;
+    if (!m_request.document)
+        return endTask();
+    if (m_request.taskKind == PrintTaskRequest::tkPrint) {
+        synchronizePrinter();
+        if (!checkEncoderSupport() || !checkUVSupport()) {
+            m_cancelRequested = true;
+            return endTask();
         }
     }
+    if (m_view.setCaption)
+        m_view.setCaption(tr(m_request.taskKind == PrintTaskRequest::tkPreview ? QStringLiteral("Preview Progress")
+                                                                              : QStringLiteral("Print Progress")));
+    m_stopRequested = false;
+    runEngine();
+}
+
+void clsPrintTask::runEngine()
+{
+    m_engine = std::make_unique<clsPrintEngine>();
+    m_engineRunning = true;
+    clsDocument* document = m_request.document.get();
+    if (m_request.taskKind == PrintTaskRequest::tkPreview) {
+        m_engine->previewCurrentPage(m_request.previewDestination, document, m_request.recordset, m_request.firstPage,
+                                     m_request.printSide, m_request.showPrompts);
+        return engineDone();
+    }
+    if (!m_view.hideWindow) {
+        // Without a window nothing can wait for the printer queue: a busy queue fails the run.
+        m_engine->printPages(document, m_request.firstPage, m_request.lastPage, m_request.printSide,
+                             m_request.showPrompts);
+        return engineDone();
+    }
+    m_engine->printPagesAsync(document, m_request.firstPage, m_request.lastPage, m_request.printSide,
+                              m_request.showPrompts, [this](bool) { engineDone(); });
+}
+
+void clsPrintTask::engineDone()
+{
+    if (!m_engineRunning)
+        return;
+    m_engineRunning = false;
+    // A preview draws what it can; a print that did not reach its end is reported, unless the user ended it.
+    if (m_request.taskKind == PrintTaskRequest::tkPrint) {
+        const int outcome = m_engine->getOutcome();
+        if (outcome == clsPrintEngine::joCancelled)
+            m_cancelRequested = true;
+        else if (outcome == clsPrintEngine::joFailed) {
+            m_failed = true;
+            const QString reason = m_engine->getFailureText();
+            modCLShare::reportError(QStringLiteral("frmPrintProgress.Activate"), modCLShare::kErrRuntime,
+                                    reason.isEmpty() ? QStringLiteral("The print job failed.") : reason);
+        }
+    }
+    m_stopRequested = true;
     endTask();
 }
 
@@ -76,9 +118,9 @@ void clsPrintTask::endTask()
 {
     clearTaskFields();
     m_stopRequested = true;
+    m_taskRunning = false;
     if (m_view.hideWindow)
         m_view.hideWindow();
-    m_taskRunning = false;
 }
 
 void clsPrintTask::clearTaskFields()
@@ -103,6 +145,9 @@ void clsPrintTask::requestCancel()
 {
     m_stopRequested = true;
     m_cancelRequested = true;
+    // A run that waits for the printer queue ends at once.
+    if (m_engine && m_engineRunning && m_engine->isWaitingForPrinter())
+        m_engine->cancel();
 }
 
 void clsPrintTask::answerPrompt(bool applyToAll)
@@ -114,8 +159,7 @@ void clsPrintTask::answerPrompt(bool applyToAll)
 
 void clsPrintTask::unload()
 {
-    m_cancelRequested = true;
-    m_stopRequested = true;
+    requestCancel();
     m_taskRunning = false;
     clearTaskFields();
 }
@@ -128,32 +172,78 @@ void clsPrintTask::showStatus(const QString& pageStatus, const QString& labelSta
         m_view.showStatus(m_pageStatus, m_labelStatus);
 }
 
-void clsPrintTask::showLabelStatus(const QString& text) { showStatus(m_pageStatus, text); }
+void clsPrintTask::showLabelStatus(const QString& text) { showStatus(m_pageStatus, tr(text)); }
 
 void clsPrintTask::synchronizePrinter()
 {
     if (m_view.setCaption)
         m_view.setCaption(tr(QStringLiteral("Synchronizing Printer")));
     showStatus(tr(QStringLiteral("Synchronizing...")), QString());
+    if (const auto settings = m_request.document->getPrinterSettings())
+        settings->synchronizeWithPrinter(true);
     showStatus(tr(QStringLiteral("Synchronized")), QString());
 }
 
 bool clsPrintTask::checkEncoderSupport()
 {
-    // Filled in with the encodings of the document once the encoders are in.
+    const auto settings = m_request.document->getPrinterSettings();
+    const auto modules = m_request.document->getIDModules();
+    if (!settings || !modules)
+        return true;
+    const int type = settings->getPrinterType();
+    const auto printer = settings->getPrinterObject();
+    const QString driver = printer ? printer->getDriverName() : QString();
+    if (modules->isAnyTrackEnabled() && !modWPD::supportsMagStripeEncoding(type)
+        && !modMessages::askContinueWithoutMagneticStripe(driver))
+        return false;
+    const auto encoder = modCardEncoder::getEncoder();
+    if (modules->isAnyChipEncodingEnabled() && encoder
+        && encoder->isChipEncoderConfigured(modules->getChipEncoderSettings()) && !modWPD::supportsChipEncoding(type)
+        && !modMessages::askContinueWithoutChipEncoding(driver))
+        return false;
+    if (modules->isRFIDEnabled() && !modWPD::supportsRFIDEncoding(type)
+        && !modMessages::askContinueWithoutRfidEncoding(driver))
+        return false;
     return true;
 }
 
 bool clsPrintTask::checkUVSupport()
 {
+    const auto settings = m_request.document->getPrinterSettings();
+    const auto design = m_request.document->getDesigns()->getCurrentDesign();
+    if (!settings || !design)
+        return true;
+    const int side = m_request.printSide;
+    const bool front = (side == clsPrinterSettings::psFront || side == clsPrinterSettings::psBoth)
+                    && design->getFrontLayers()->doAnyLayersContainObjectsOnPanel(DrawAttributes::ppUltraviolet);
+    const bool back = (side == clsPrinterSettings::psBack || side == clsPrinterSettings::psBoth)
+                   && design->getBackLayers()->doAnyLayersContainObjectsOnPanel(DrawAttributes::ppUltraviolet);
+    if (!front && !back)
+        return true;
+    const int type = settings->getPrinterType();
+    if (!modWPD::supportsUVPanel(type)) {
+        const auto printer = settings->getPrinterObject();
+        const QString text =
+            (printer ? printer->getDriverName() : QString()) + kNewLine + kNewLine
+            + tr(QStringLiteral("The selected printer does not appear to support printing to the UV layer. If you "
+                                "believe this to be incorrect, please contact us. Refer to the Help menu for contact "
+                                "information."))
+            + kNewLine + kNewLine
+            + tr(QStringLiteral("You may also set the printer type manually in the Print Setup dialog.")) + kNewLine
+            + kNewLine + tr(QStringLiteral("Do you want to continue printing?"));
+        return modCLShare::showMessage(text, modCLShare::vbYesNo, tr(QStringLiteral("UV Layer Not Supported")), false)
+            == modCLShare::vbYes;
+    }
+    if (type == clsPrinterSettings::ptCardUV) {
+        const QString text = tr(QStringLiteral("The cards selected for print contain F-panel (UV) objects. Do not "
+                                               "close <ST> until the printer has finished printing all cards or "
+                                               "F-panel objects will not be printed properly."),
+                                {modProductLabel::getProductLabel()});
+        return modCLShare::showMessage(text, modCLShare::vbOKCancel,
+                                       tr(QStringLiteral("Do Not Close Software Until Printing Is Completed")), false)
+            == modCLShare::vbOK;
+    }
     return true;
-}
-
-void clsPrintTask::runEngine()
-{
-    modCLShare::reportError(QStringLiteral("frmPrintProgress.Activate"), kErrTask,
-                            QStringLiteral("The print engine is not available."));
-    m_cancelRequested = true;
 }
 
 bool clsPrintTask::shouldPrintingBeStopped(const clsDrawContext* context, int side, const clsArrayList* layers,
@@ -162,13 +252,21 @@ bool clsPrintTask::shouldPrintingBeStopped(const clsDrawContext* context, int si
 {
     Q_UNUSED(layers);
     Q_UNUSED(idModules);
-    Q_UNUSED(context);
-    Q_UNUSED(side);
-    freezePrompting = m_applyToAll;
-    if (m_needsPrompting) {
-        // The fill-in prompt form is not built yet: the answers are taken as the fields hold them.
-        freezePrompting = true;
+    if (context) {
+        const clsPrintContext& print = context->getPrintContext();
+        const QString page = m_request.taskKind == PrintTaskRequest::tkPrint
+                               ? tr(QStringLiteral("Page <ST> of <ST>"),
+                                    {print.getPageCounter().getCurrent(), print.getPageCounter().getTotal()})
+                               : QString();
+        showStatus(page, tr(QStringLiteral("Label <ST> of <ST>"),
+                            {print.getLabelCounter().getCurrent(), print.getLabelCounter().getTotal()}));
+        if (m_view.previewLabelLayout)
+            m_view.previewLabelLayout(side, print.getCellCounter().getCurrent());
     }
+    freezePrompting = m_applyToAll;
+    // The fill-in prompt form is not built yet: every label takes the answers its fields hold.
+    if (m_needsPrompting)
+        freezePrompting = true;
     if (!m_stopRequested && m_taskRunning && m_view.letEventsRun)
         m_view.letEventsRun();
     cancelCurrentJob = m_cancelRequested;
@@ -184,12 +282,12 @@ bool runPrintTaskHeadless(const PrintTaskRequest& request)
         return false;
     installPrintProgress(task);
     task->run();
-    const bool cancelled = task->isCancelRequested();
     releasePrintProgress();
-    return !cancelled;
+    return task->getResult();
 }
 
-bool spawnPrintTask(int taskKind, const std::shared_ptr<clsDocument>& document, QImage* previewDestination,
+bool spawnPrintTask(int taskKind, const std::shared_ptr<clsDocument>& document,
+                    const std::shared_ptr<DrawSurface>& previewDestination,
                     const std::shared_ptr<clsWDORecordset>& recordset, int firstPage, int lastPage, int printSide,
                     bool showPrompts)
 {

@@ -7,8 +7,9 @@
 #include <functional>
 #include <memory>
 
-class QImage;
+class DrawSurface;
 class clsDocument;
+class clsPrintEngine;
 class clsWDORecordset;
 
 // What a caller hands the print task: a print or a page preview of a document.
@@ -18,7 +19,7 @@ struct PrintTaskRequest {
     int taskKind = tkPrint;
     std::shared_ptr<clsDocument> document;
     // Where a preview draws and the records it shows (preview only).
-    QImage* previewDestination = nullptr;
+    std::shared_ptr<DrawSurface> previewDestination;
     std::shared_ptr<clsWDORecordset> recordset;
     int firstPage = 1;
     int lastPage = 1;
@@ -48,6 +49,8 @@ public:
     clsPrintTask();
     ~clsPrintTask() override;
 
+    // With a view the task runs inside its window: a wait for the printer queue returns to the
+    // window's events, and the task ends (the window hides) when the engine is done.
     void setView(PrintTaskView view) { m_view = std::move(view); }
 
     // Checks the document's data session and keeps the task; false (after the message) when the
@@ -68,7 +71,15 @@ public:
     bool isStopRequested() const { return m_stopRequested; }
     bool isCancelRequested() const { return m_cancelRequested; }
     bool getNeedsPrompting() const { return m_needsPrompting; }
+    bool getApplyToAll() const { return m_applyToAll; }
+    // Whether the engine's run failed (the printer could not be reached, a card failed).
+    bool hasFailed() const { return m_failed; }
+    // What the task answers its caller: false when it was cancelled or failed.
+    bool getResult() const { return !m_cancelRequested && !m_failed; }
+    QString getPageStatus() const { return m_pageStatus; }
+    QString getLabelStatus() const { return m_labelStatus; }
     int getTaskKind() const { return m_request.taskKind; }
+    std::shared_ptr<clsDocument> getDocument() const { return m_request.document; }
 
     bool shouldPrintingBeStopped(const clsDrawContext* context, int side, const clsArrayList* layers,
                                  const clsArrayList* idModules, bool& cancelCurrentJob,
@@ -82,6 +93,7 @@ public:
 private:
     void synchronizePrinter();
     void runEngine();
+    void engineDone();
     void endTask();
     void clearTaskFields();
     void showStatus(const QString& pageStatus, const QString& labelStatus);
@@ -97,13 +109,17 @@ private:
     bool m_cancelRequested = false;
     bool m_applyToAll = false;
     bool m_userAnswered = true;
+    bool m_failed = false;
+    bool m_engineRunning = false;
+    std::unique_ptr<clsPrintEngine> m_engine;
 };
 
 namespace modPrintProgress {
 // Runs a print or preview task in the progress window (without windows, on its own): false when
 // the records could not be reached, the user declined a capability question, the task failed or
 // was cancelled; true after a job that ended or that the user stopped.
-bool spawnPrintTask(int taskKind, const std::shared_ptr<clsDocument>& document, QImage* previewDestination,
+bool spawnPrintTask(int taskKind, const std::shared_ptr<clsDocument>& document,
+                    const std::shared_ptr<DrawSurface>& previewDestination,
                     const std::shared_ptr<clsWDORecordset>& recordset, int firstPage, int lastPage, int printSide,
                     bool showPrompts);
 // The task without a window (the launchers' neutral answer).

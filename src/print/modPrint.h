@@ -6,13 +6,36 @@
 
 #include <memory>
 
+class QImage;
+class QTextDocument;
 class clsDocument;
 class clsItemDescList;
 class clsWDORecordset;
+class infPrintTarget;
 
 // Free procedures around printing: bitmap or native output, print rules of the task screens
 // that print without the Print dialog.
 namespace modPrint {
+
+// Object properties asked of a document's objects.
+enum ObjectProperty : int { opGradientFill = 12, opMaskedImage = 13 };
+
+// Send-bitmap and mirror by the document's print mode; false without a document.
+bool getPrintModeFlags(const clsDocument* document, bool& sendBitmap, bool& mirror);
+// Whether only bitmap output reproduces the document: translucent designs, a gradient fill or a
+// masked image.
+bool needsBitmapMode(const clsDocument* document);
+// Native commands chosen for a document that needs bitmap output (the print dialog warns).
+bool isNativeCommandMode(const clsDocument* document);
+// Switches the document to "Send Bitmap" and marks it as needing a save.
+void setBitmapPrintMode(clsDocument* document);
+
+// Opens the printer's job with one page; false when it cannot.
+bool initializePrinter(infPrintTarget* printer);
+// Prints the rich text with one-inch margins, page after page, and the signature below it (on a
+// new page at one inch from the top and left when it does not fit); false on any failure, after
+// which nothing of the job is kept.
+bool printTextDocumentWithSignature(infPrintTarget* printer, const QTextDocument* text, const QImage& signature);
 
 // Whether the current record of the document's data session may print under the document's
 // print rules at the workstation's current location; otherwise false with the names of the

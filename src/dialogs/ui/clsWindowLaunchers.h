@@ -50,6 +50,7 @@ public:
     void refreshDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) override;
     bool openWithDesktop(const QString& path) override;
     bool runPrintTask(const PrintTaskRequest& request) override;
+    bool showPrintDialog(PrintDialogRequest& request) override;
     bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
                                    QList<QVariant>& failedPrintIDs) override;
 

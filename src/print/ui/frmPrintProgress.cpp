@@ -4,6 +4,7 @@
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
+#include "print/clsPrintOptions.h"
 #include "text/modL10.h"
 #include "text/ui/modL10Form.h"
 #include "util/modMiscUtilities.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -139,7 +141,7 @@ void frmPrintProgress::buildPromptLayout()
 }
 
 bool frmPrintProgress::spawnPrintTask(int taskKind, const std::shared_ptr<clsDocument>& document,
-                                      QImage* previewDestination, const std::shared_ptr<clsWDORecordset>& recordset,
+                                      const std::shared_ptr<DrawSurface>& previewDestination, const std::shared_ptr<clsWDORecordset>& recordset,
                                       int firstPage, int lastPage, int printSide, bool showPrompts)
 {
     PrintTaskRequest request;
@@ -162,9 +164,8 @@ bool frmPrintProgress::spawnPrintTask(const PrintTaskRequest& request)
         return false;
     modPrintProgress::installPrintProgress(task);
     window.exec();
-    const bool cancelled = task->isCancelRequested();
     modPrintProgress::releasePrintProgress();
-    return !cancelled;
+    return task->getResult();
 }
 
 void frmPrintProgress::showEvent(QShowEvent* event)
@@ -218,8 +219,20 @@ void frmPrintProgress::showStatus(const QString& pageStatus, const QString& labe
 
 void frmPrintProgress::previewLabelLayout(int side, int cell)
 {
-    Q_UNUSED(side);
-    Q_UNUSED(cell);
+    // Only the prompt layout shows the sheet.
+    if (!fraPrompt->isVisible())
+        return;
+    const auto document = m_task->getDocument();
+    const auto pageSettings = document ? document->getPageSettings() : nullptr;
+    const auto stock = pageSettings ? pageSettings->getTemplateInfo() : nullptr;
+    if (!stock)
+        return;
+    const auto options = document->getPrintOptions();
+    const bool downColumns = options && options->getPrintDirection() == clsPrintOptions::pdDownThenAcross;
+    const QSize room = imgPreview->size();
+    const auto picture = stock->generatePagePreview(true, cell, cell, downColumns, side == 1, room.width(), room.height());
+    if (picture)
+        imgPreview->setPixmap(QPixmap::fromImage(picture->getImage()));
 }
 
 void frmPrintProgress::keyPressEvent(QKeyEvent* event)

@@ -24,7 +24,8 @@ public:
     // Runs one task modally in a new window: false when the records could not be reached, a
     // capability question was declined, the task failed or was cancelled (also by closing the
     // window); true after a job that ended or that the user stopped.
-    static bool spawnPrintTask(int taskKind, const std::shared_ptr<clsDocument>& document, QImage* previewDestination,
+    static bool spawnPrintTask(int taskKind, const std::shared_ptr<clsDocument>& document, 
+                               const std::shared_ptr<DrawSurface>& previewDestination,
                                const std::shared_ptr<clsWDORecordset>& recordset, int firstPage, int lastPage,
                                int printSide, bool showPrompts);
     static bool spawnPrintTask(const PrintTaskRequest& request);
