@@ -64,12 +64,14 @@ bool clsCardPrinterSimulator::endPage()
     if (!m_pageOpen)
         return false;
     m_pageOpen = false;
-    if (nextCardFails()) {
+    const bool fails = nextCardFails();
+    const int card = ++m_attempts;
+    if (fails) {
         for (auto& panel : m_panels)
             panel.reset();
         return false;
     }
-    const int card = ++m_cards;
+    ++m_cards;
     bool ok = true;
     for (int i = 0; i < 3; ++i) {
         m_panels[i]->endPainting();
@@ -111,15 +113,18 @@ bool clsCardPrinterSimulator::setTopCoatMode(infPrintTarget&, bool) { return tru
 
 bool clsCardPrinterSimulator::sendUVPanelFile(infPrintTarget&, const QString& filePath)
 {
-    return QFile::copy(filePath, cardFile(m_cards + 1, QStringLiteral("uvfile.bmp")));
+    return QFile::copy(filePath, cardFile(m_attempts + 1, QStringLiteral("uvfile.bmp")));
 }
 
 bool clsCardPrinterSimulator::printCard(const QString&, const QString& frontColour, const QString& frontUV,
                                         const QString& backColour, const QString& backUV, const QStringList& tracks)
 {
-    if (nextCardFails())
+    m_lastPanelFiles = QStringList{frontColour, frontUV, backColour, backUV};
+    const bool fails = nextCardFails();
+    const int card = ++m_attempts;
+    if (fails)
         return false;
-    const int card = ++m_cards;
+    ++m_cards;
     const QList<QPair<QString, QString>> panels{{frontColour, QStringLiteral("colour.bmp")},
                                                 {frontUV, QStringLiteral("uv.bmp")},
                                                 {backColour, QStringLiteral("back_colour.bmp")},

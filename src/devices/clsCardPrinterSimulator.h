@@ -42,8 +42,15 @@ public:
     bool printCard(const QString& printerName, const QString& frontColour, const QString& frontUV,
                    const QString& backColour, const QString& backUV, const QStringList& tracks) override;
 
-    // The nth card (1-based) and every later one fail; 0 never.
+    // The nth card (1-based, counting every card tried) and every later one fail; 0 never.
     void failFromCard(int nth) { m_failFrom = nth; }
+    // Only these cards fail.
+    void failCards(const QList<int>& cards) { m_failOnly = cards; }
+    // The queue the engine waits on before encoded cards.
+    void setQueueName(const QString& name) { m_queue = name; }
+    QString getQueueName() const override { return m_queue; }
+    // The panel files handed to the last printCard.
+    QStringList lastPanelFiles() const { return m_lastPanelFiles; }
     // Cards written, jobs ended and aborted so far.
     int cardsPrinted() const { return m_cards; }
     int jobsEnded() const { return m_jobsEnded; }
@@ -51,7 +58,11 @@ public:
     QString cardFile(int card, const QString& panel) const;
 
 private:
-    bool nextCardFails() const { return m_failFrom > 0 && m_cards + 1 >= m_failFrom; }
+    bool nextCardFails() const
+    {
+        const int next = m_attempts + 1;
+        return (m_failFrom > 0 && next >= m_failFrom) || m_failOnly.contains(next);
+    }
 
     QDir m_folder;
     int m_resolution;
@@ -66,4 +77,8 @@ private:
     int m_jobsEnded = 0;
     int m_jobsAborted = 0;
     int m_failFrom = 0;
+    int m_attempts = 0;
+    QList<int> m_failOnly;
+    QString m_queue;
+    QStringList m_lastPanelFiles;
 };
