@@ -2,6 +2,7 @@
 
 #include "app/modCLShare.h"
 #include "app/modProductLabel.h"
+#include "data/core/clsWDOAddress.h"
 #include "data/query/modWDOMisc.h"
 #include "data/session/clsWDOSession.h"
 #include "devices/clsIDModules.h"
@@ -33,10 +34,13 @@ clsPrintTask::~clsPrintTask() = default;
 
 bool clsPrintTask::prepare(const PrintTaskRequest& request)
 {
-    // A document without database fields prints without its records.
-    if (request.document && request.document->isLinkedWithDB()) {
+    // A document that names no data source and uses no database field prints without records.
+    const auto session = request.document ? request.document->getWDOSession() : nullptr;
+    const bool namesSource =
+        session && session->getAddress() && !session->getAddress()->getConnectionSettings().isEmpty();
+    if (request.document && (namesSource || request.document->isLinkedWithDB())) {
         QString message;
-        if (!modWDOMisc::checkSessionForUse(request.document->getWDOSession().get(), message)) {
+        if (!modWDOMisc::checkSessionForUse(session.get(), message)) {
             modCLShare::showMessage(message, modCLShare::vbOKOnly, QString(), false);
             return false;
         }
