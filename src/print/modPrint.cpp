@@ -12,6 +12,7 @@
 #include "dialogs/modDialogs.h"
 #include "document/clsDocument.h"
 #include "print/clsPrintRuleVerifier.h"
+#include "tracking/clsActionRule.h"
 #include "tracking/clsAdminResLocation.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
@@ -30,13 +31,12 @@ namespace {
 constexpr int kErrRuleTest = 1001;
 
 // One rule of the list for the current record: isRule false for an item that is no rule.
+// A rule that cannot be evaluated counts as broken.
 bool isRuleTrue(const clsItemDesc& descriptor, clsWDORecordset& recordset, int locationId, bool& isRule)
 {
-    Q_UNUSED(descriptor);
-    Q_UNUSED(recordset);
-    Q_UNUSED(locationId);
-    isRule = false;
-    return true;
+    const auto rule = std::dynamic_pointer_cast<clsActionRule>(descriptor.getItem());
+    isRule = rule != nullptr;
+    return !rule || rule->isTrue(&recordset, locationId);
 }
 } // namespace
 
