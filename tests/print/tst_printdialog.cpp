@@ -7,11 +7,14 @@
 #include "print/clsPrinterSettings.h"
 #include "print/ui/clsCupsPrintTarget.h"
 #include "print/ui/frmPrint.h"
+#include "print/ui/frmPrintOptions.h"
+#include "print/ui/frmPrintPreview.h"
 #include "print/ui/frmPrintRuleVerify.h"
 #include "tracking/clsActionRule.h"
 #include "util/clsItemDescList.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -19,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -72,6 +76,8 @@ private slots:
     void cancelKeepsWhatWasWritten();
     void verificationWindowListsRefusals();
     void printerTargetPrintsPages();
+    void previewDrawsEachPage();
+    void optionsPageWritesBackOnOK();
 
 private:
     std::shared_ptr<clsDocument> sheet(int rows, int columns, const QString& text, const QString& pdf);
@@ -274,6 +280,49 @@ void tst_PrintDialog::printerTargetPrintsPages()
     }
     QVERIFY(target.endJob());
     QCOMPARE(pdfPages(pdf), 2);
+}
+
+void tst_PrintDialog::previewDrawsEachPage()
+{
+    auto document = sheet(5, 2, QStringLiteral("Guest"), QStringLiteral("preview.pdf"));
+    document->getPrintOptions()->setCopies(12);
+    frmPrintPreview window;
+    window.setDocument(document);
+    QCOMPARE(window.txtPage->maximum(), 2);
+    const auto darkRows = [&] {
+        const QImage image = window.imgPage->pixmap().toImage();
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 100) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    const int firstPage = darkRows();
+    QVERIFY(window.showPage(2));
+    const int secondPage = darkRows();
+    // Ten labels on the first sheet, two on the second: five rows of text, then one.
+    QVERIFY2(firstPage > 0 && secondPage > 0 && secondPage < firstPage,
+             qPrintable(QStringLiteral("%1 %2").arg(firstPage).arg(secondPage)));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("preview.pdf"))));
+}
+
+void tst_PrintDialog::optionsPageWritesBackOnOK()
+{
+    auto document = sheet(5, 2, QStringLiteral("Guest"), QStringLiteral("options.pdf"));
+    frmPrintOptions window;
+    window.InitializeDialog(document, 1);
+    QCOMPARE(window.tabPages->count(), 1);
+    QCOMPARE(window.txtStartPrintingAt->maximum(), 10);
+    window.txtCopies->setValue(7);
+    window.cboPrintDirection->setCurrentIndex(1);
+    QCOMPARE(document->getPrintOptions()->getCopies(), 1);
+    window.applyTo(*document);
+    QCOMPARE(document->getPrintOptions()->getCopies(), 7);
+    QCOMPARE(document->getPrintOptions()->getPrintDirection(), int(clsPrintOptions::pdDownThenAcross));
+    QCOMPARE(document->getPrinterSettings()->getPrinterName(), m_dir.filePath(QStringLiteral("options.pdf")));
 }
 
 QTEST_MAIN(tst_PrintDialog)

@@ -23,6 +23,8 @@
 #include "print/clsPrinterSettings.h"
 #include "print/infPrintTarget.h"
 #include "print/ui/frmPrint.h"
+#include "print/ui/frmPrintOptions.h"
+#include "print/ui/frmPrintPreview.h"
 #include "print/ui/frmPrintProgress.h"
 #include "print/ui/frmPrintRuleVerify.h"
 #include "text/ui/frmTranslationEditor.h"
@@ -418,5 +420,28 @@ bool clsWindowLaunchers::showPrintDialog(PrintDialogRequest& request)
     request.previewed = window.isDocumentPreviewed();
     request.modified = window.isDocumentModified();
     request.failedPrintIDs = window.getFailedPrintIDs();
+    return true;
+}
+
+bool clsWindowLaunchers::showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages)
+{
+    if (!document)
+        return false;
+    frmPrintOptions window(QApplication::activeWindow());
+    window.InitializeDialog(document, pages);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    window.applyTo(*document);
+    return true;
+}
+
+bool clsWindowLaunchers::showPreviewDialog(const std::shared_ptr<clsDocument>& document)
+{
+    if (!document)
+        return false;
+    frmPrintPreview window(QApplication::activeWindow());
+    window.setDocument(document);
+    window.exec();
     return true;
 }

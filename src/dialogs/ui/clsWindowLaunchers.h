@@ -51,6 +51,8 @@ public:
     bool openWithDesktop(const QString& path) override;
     bool runPrintTask(const PrintTaskRequest& request) override;
     bool showPrintDialog(PrintDialogRequest& request) override;
+    bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages) override;
+    bool showPreviewDialog(const std::shared_ptr<clsDocument>& document) override;
     bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
                                    QList<QVariant>& failedPrintIDs) override;
 
