@@ -20,12 +20,18 @@
 #include "print/infPrintTarget.h"
 #include "print/modWPD.h"
 #include "text/modL10.h"
+#include "objects/clsVFFillIn.h"
+#include "objects/modDesignObjectTypes.h"
+#include "platform/Clock.h"
 #include "text/modMessages.h"
+#include "util/clsArrayList.h"
 
 namespace {
 QString tr(const QString& key, const QVariantList& args = {}) { return modL10::translate(key, args); }
 
 const QString kNewLine = QStringLiteral("\r\n");
+// An unanswered prompt asks every five minutes whether more time is needed.
+constexpr int kPromptTimeoutSeconds = 300;
 } // namespace
 
 clsPrintTask::clsPrintTask() = default;
@@ -268,13 +274,79 @@ bool clsPrintTask::shouldPrintingBeStopped(const clsDrawContext* context, int si
             m_view.previewLabelLayout(side, print.getCellCounter().getCurrent());
     }
     freezePrompting = m_applyToAll;
-    // The fill-in prompt form is not built yet: every label takes the answers its fields hold.
-    if (m_needsPrompting)
-        freezePrompting = true;
+    if (m_needsPrompting) {
+        loadFillInFields();
+        // Without a window or once the answers apply to every print, the fields keep what they hold.
+        if (!m_fillIns.isEmpty() && !m_applyToAll && m_view.readPrompts) {
+            waitForUserResponse();
+        } else {
+            takeUserResponse();
+            freezePrompting = true;
+        }
+    }
     if (!m_stopRequested && m_taskRunning && m_view.letEventsRun)
         m_view.letEventsRun();
     cancelCurrentJob = m_cancelRequested;
     return m_stopRequested;
+}
+
+void clsPrintTask::loadFillInFields()
+{
+    if (m_promptsLoaded || !m_request.document)
+        return;
+    m_promptsLoaded = true;
+    const auto fields = m_request.document->getObjectsOfType(modDesignObjectTypes::otFillInField);
+    QList<QPair<QString, QString>> prompts;
+    QStringList names;
+    for (int i = 1; i <= fields->getNumberOfItems(); ++i) {
+        const auto field = fields->getItemAs<clsVFFillIn>(i);
+        if (!field)
+            continue;
+        m_fillIns.append(field);
+        // Fields of one name share one answer.
+        if (!names.contains(field->getFieldName(), Qt::CaseInsensitive)) {
+            names << field->getFieldName();
+            prompts.append({field->getFieldName(), field->getResponse().toString()});
+        }
+    }
+    if (m_view.loadPrompts)
+        m_view.loadPrompts(prompts);
+}
+
+void clsPrintTask::waitForUserResponse()
+{
+    m_userAnswered = false;
+    QDateTime deadline = Clock::currentDateTime().addSecs(kPromptTimeoutSeconds);
+    if (m_view.enablePrompts)
+        m_view.enablePrompts(true);
+    while (!m_stopRequested && !m_userAnswered && m_taskRunning) {
+        if (Clock::currentDateTime() > deadline) {
+            if (!modMessages::askMoreTime())
+                break;
+            deadline = Clock::currentDateTime().addSecs(kPromptTimeoutSeconds);
+        }
+        if (m_view.waitBriefly)
+            m_view.waitBriefly();
+        else
+            break;
+    }
+    if (m_view.enablePrompts)
+        m_view.enablePrompts(false);
+    // After Stop, Cancel or a timeout the fields keep the values they had.
+    if (m_userAnswered && m_taskRunning && m_request.document)
+        takeUserResponse();
+}
+
+void clsPrintTask::takeUserResponse()
+{
+    if (!m_taskRunning || !m_request.document || !m_view.readPrompts)
+        return;
+    const QHash<QString, QString> answers = m_view.readPrompts();
+    for (const auto& field : m_fillIns) {
+        const auto it = answers.constFind(field->getFieldName());
+        if (it != answers.constEnd())
+            field->setResponse(it.value());
+    }
 }
 
 namespace modPrintProgress {

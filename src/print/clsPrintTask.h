@@ -2,6 +2,9 @@
 
 #include "print/modPrintProgress.h"
 
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -10,6 +13,7 @@
 class DrawSurface;
 class clsDocument;
 class clsPrintEngine;
+class clsVFFillIn;
 class clsWDORecordset;
 
 // What a caller hands the print task: a print or a page preview of a document.
@@ -38,6 +42,13 @@ struct PrintTaskView {
     std::function<void()> letEventsRun;
     // The task has ended: the window hides.
     std::function<void()> hideWindow;
+    // The fill-in prompts: their names and the answers they hold, once per task; the form
+    // enabled while it waits for the user; the answers typed, by name; a short wait (10 ms) with
+    // the window's events running.
+    std::function<void(const QList<QPair<QString, QString>>& prompts)> loadPrompts;
+    std::function<void(bool enabled)> enablePrompts;
+    std::function<QHash<QString, QString>()> readPrompts;
+    std::function<void()> waitBriefly;
 };
 
 // One print or preview task, from the check of its data session to the end of the engine's run.
@@ -97,6 +108,9 @@ private:
     void endTask();
     void clearTaskFields();
     void showStatus(const QString& pageStatus, const QString& labelStatus);
+    void loadFillInFields();
+    void waitForUserResponse();
+    void takeUserResponse();
 
     PrintTaskView m_view;
     PrintTaskRequest m_request;
@@ -112,6 +126,8 @@ private:
     bool m_failed = false;
     bool m_engineRunning = false;
     std::unique_ptr<clsPrintEngine> m_engine;
+    QList<std::shared_ptr<clsVFFillIn>> m_fillIns;
+    bool m_promptsLoaded = false;
 };
 
 namespace modPrintProgress {

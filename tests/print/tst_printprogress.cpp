@@ -2,6 +2,7 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "devices/clsIDModules.h"
+#include "objects/clsVFFillIn.h"
 #include "platform/DrawSurface.h"
 #include "print/clsPrintTask.h"
 #include "print/clsPrinterSettings.h"
@@ -9,7 +10,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,6 +24,37 @@
 #include <functional>
 
 namespace {
+// A text showing the answer of the fill-in field "Company".
+std::shared_ptr<clsObject> companyText()
+{
+    RtfCodec::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.pointSize = 14;
+    RtfCodec::Paragraph p;
+    p.runs = {{QStringLiteral("<<Company>>"), f}};
+    p.markFormat = f;
+    clsTextField field;
+    field.getTextProperties()->setTextStyle(clsText::tsBox);
+    field.getTextProperties()->setTextRTF(RtfCodec::write({p}));
+    field.getTextProperties()->setCoordinates(100, 100, 3800, 800);
+    field.getTextProperties()->getTextBoxProperties()->computeCoordinates(QString(), clsBoundingBox(0, 0, 3800, 800));
+    clsVFFillIn fillIn;
+    fillIn.setFieldName(QStringLiteral("Company"));
+    fillIn.setResponse(QStringLiteral("Unset"));
+    field.getCompositeField()->getVFList()->addVariableField(QStringLiteral("Company"), &fillIn);
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(modDesignObjectTypes::otTextField, &field);
+    return object;
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
 int pdfPages(const QString& path)
 {
     QProcess process;
@@ -89,6 +124,8 @@ private slots:
     void declinedCapabilityPrintsNothing();
     void unreachableRecordsRefuseTheTask();
     void failedJobIsNotSuccess();
+    void fillInPromptsPerLabel_data();
+    void fillInPromptsPerLabel();
 
 private:
     // Fifteen "Guest" labels on a sheet of two columns by five rows: two pages, to a PDF file.
@@ -246,6 +283,54 @@ void tst_PrintProgress::failedJobIsNotSuccess()
     const auto document = makeSheet(m_dir.filePath(QStringLiteral("missing/folder/out.pdf")), 2);
     QVERIFY(!frmPrintProgress::spawnPrintTask(PrintTaskRequest::tkPrint, document, nullptr, nullptr, 1, 1, 0, true));
     QVERIFY(!modPrintProgress::spawnPrintTask(PrintTaskRequest::tkPrint, document, nullptr, nullptr, 1, 1, 0, true));
+}
+
+void tst_PrintProgress::fillInPromptsPerLabel_data()
+{
+    QTest::addColumn<bool>("applyToAll");
+    QTest::addColumn<bool>("stopAtSecond");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("an answer for each label") << false << false << "A1 A2 A3";
+    QTest::newRow("one answer for all remaining prints") << true << false << "A1 A1 A1";
+    QTest::newRow("stop while waiting keeps the labels answered") << false << true << "A1";
+}
+
+void tst_PrintProgress::fillInPromptsPerLabel()
+{
+    QFETCH(bool, applyToAll);
+    QFETCH(bool, stopAtSecond);
+    QFETCH(QString, text);
+    modCLShare::setMessageAnswerer([](const QString&, int, const QString&) { return int(modCLShare::vbYes); });
+    auto document = std::make_shared<clsDocument>();
+    LabelSheet::arrange(*document, 8500, 11000, 5, 2, 4000, 2000, 250, 500);
+    LabelSheet::addToFront(*document, companyText());
+    document->getPrintOptions()->setCopies(3);
+    const QString pdf = m_dir.filePath(QStringLiteral("prompts-%1-%2.pdf").arg(applyToAll).arg(stopAtSecond));
+    document->getPrinterSettings()->setPrinterName(pdf);
+    int answered = 0;
+    QTimer answer;
+    answer.setInterval(0);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        frmPrintProgress* window = findProgressWindow();
+        if (!window || !window->cmdNext->isEnabled())
+            return;
+        QVERIFY(window->fraPrompt->isVisible());
+        QVERIFY(window->width() >= 6735 / 15);
+        ++answered;
+        if (stopAtSecond && answered == 2) {
+            answer.stop();
+            window->cmdStop[1]->click();
+            return;
+        }
+        window->findChild<QLineEdit*>(QStringLiteral("Company"))->setText(QStringLiteral("A%1").arg(answered));
+        window->chkApplyToAll->setChecked(applyToAll);
+        window->cmdNext->click();
+    });
+    answer.start();
+    QVERIFY(frmPrintProgress::spawnPrintTask(PrintTaskRequest::tkPrint, document, nullptr, nullptr, 1, 1, 0, true));
+    modCLShare::setMessageAnswerer({});
+    QCOMPARE(answered, applyToAll ? 1 : stopAtSecond ? 2 : 3);
+    QCOMPARE(pdfText(pdf), text);
 }
 
 QTEST_MAIN(tst_PrintProgress)

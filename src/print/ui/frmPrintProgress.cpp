@@ -11,6 +11,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,6 +74,31 @@ frmPrintProgress::frmPrintProgress(QWidget* parent)
     view.hideWindow = [self] {
         if (self)
             self->hide();
+    };
+    view.loadPrompts = [self](const QList<QPair<QString, QString>>& prompts) {
+        if (self)
+            self->loadPrompts(prompts);
+    };
+    view.enablePrompts = [self](bool enabled) {
+        if (!self)
+            return;
+        self->cmdNext->setEnabled(enabled);
+        self->chkApplyToAll->setEnabled(enabled);
+        self->wUserForm1->setEnabled(enabled);
+        if (enabled)
+            self->cmdNext->setFocus();
+    };
+    view.readPrompts = [self] {
+        QHash<QString, QString> answers;
+        if (self)
+            for (auto it = self->m_promptEdits.cbegin(); it != self->m_promptEdits.cend(); ++it)
+                answers.insert(it.key(), it.value()->text());
+        return answers;
+    };
+    view.waitBriefly = [] {
+        QEventLoop wait;
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        wait.exec();
     };
     m_task->setView(std::move(view));
 }
@@ -235,6 +264,18 @@ void frmPrintProgress::previewLabelLayout(int side, int cell)
         imgPreview->setPixmap(QPixmap::fromImage(picture->getImage()));
 }
 
+void frmPrintProgress::loadPrompts(const QList<QPair<QString, QString>>& prompts)
+{
+    auto* form = new QFormLayout(wUserForm1);
+    for (const auto& [name, answer] : prompts) {
+        auto* edit = new QLineEdit(answer, wUserForm1);
+        edit->setObjectName(name);
+        form->addRow(name + u':', edit);
+        m_promptEdits.insert(name, edit);
+    }
+    wUserForm1->setEnabled(false);
+}
+
 void frmPrintProgress::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -262,12 +303,11 @@ void frmPrintProgress::cmdCancel_Click() { m_task->requestCancel(); }
 
 void frmPrintProgress::cmdNext_Click()
 {
+    // One answer per label: the form waits again when the next label asks.
+    cmdNext->setEnabled(false);
+    chkApplyToAll->setEnabled(false);
+    wUserForm1->setEnabled(false);
     m_task->answerPrompt(chkApplyToAll->isChecked());
-    if (chkApplyToAll->isChecked()) {
-        cmdNext->setEnabled(false);
-        chkApplyToAll->setEnabled(false);
-        wUserForm1->setEnabled(false);
-    }
 }
 
 void frmPrintProgress::cmdHelp_Click()

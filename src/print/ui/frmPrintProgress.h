@@ -3,12 +3,14 @@
 #include "print/clsPrintTask.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <memory>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // "Print Progress": every print and page preview runs in this window. It shows the page and
@@ -65,7 +67,9 @@ private:
     void arrangeForTask();
     void showStatus(const QString& pageStatus, const QString& labelStatus);
     void previewLabelLayout(int side, int cell);
+    void loadPrompts(const QList<QPair<QString, QString>>& prompts);
 
     std::shared_ptr<clsPrintTask> m_task;
     bool m_activated = false;
+    QHash<QString, QLineEdit*> m_promptEdits;
 };
