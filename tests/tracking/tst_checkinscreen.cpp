@@ -75,6 +75,7 @@ private slots:
     void refusedCheckInShowsFailure();
     void batchOfThree();
     void agreementValuesAreEscaped();
+    void failedBadgePrintKeepsCheckIn();
 
 private:
     std::unique_ptr<CheckInFixture> m_f;
@@ -251,6 +252,22 @@ void tst_CheckInScreen::agreementValuesAreEscaped()
     QFile file(m_files.path() + QStringLiteral("/signed/Carter-{_b Cy}.rtf"));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     QVERIFY(file.readAll().contains("Name: \\{\\\\b Cy\\}"));
+}
+
+void tst_CheckInScreen::failedBadgePrintKeepsCheckIn()
+{
+    // The group's design holds no printable badge: the print fails, the check-in stands.
+    auto& o = m_f->group->getTrackOptions();
+    o.getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    o.getCheckInOutAdvancedOptions().setAutomaticallyPrintBadge(true);
+    m_f->group->setIncludeBadgeDesign(true);
+    TestHost host(*m_f);
+    host.start();
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S2"));
+    host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_f->logRows(), (QStringList{QStringLiteral("4/1/S2/1"), QStringLiteral("3/2/S2/0")}));
 }
 
 QTEST_MAIN(tst_CheckInScreen)
