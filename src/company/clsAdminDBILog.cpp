@@ -208,6 +208,29 @@ std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForHistory(const QS
     return runQuery(getAdmLogQueryPersonHistoryCommandString(cardHolderId, cardSourceId));
 }
 
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordSetForChartView(clsChartDefinition* chart, int cardSourceId,
+                                                                          int locationId)
+{
+    clsAdminSQL* sql = getSQL();
+    if (!sql || !isLinked())
+        return nullptr;
+    const AdminStatement statement = getAdmLogQueriesBuildChartQuery(chart, cardSourceId, locationId, sql->getDialect());
+    return statement.isEmpty() ? nullptr : runQuery(statement);
+}
+
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForGroupAttendance(int cardSourceId,
+                                                                                const clsAdminLogChoiceDate& dates)
+{
+    return isLinked() ? runQuery(getAdmLogQueryGroupAttendanceCommandString(cardSourceId, dates)) : nullptr;
+}
+
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForGroupAccumulatedHours(int cardSourceId,
+                                                                                      const clsAdminLogChoiceDate& dates,
+                                                                                      const QMap<int, QString>& captions)
+{
+    return isLinked() ? runQuery(getAdmLogQueryGroupAccumulatedHoursCommandString(cardSourceId, dates, captions)) : nullptr;
+}
+
 // ---- purges
 
 bool clsAdminDBILog::deleteAllLogs()

@@ -14,6 +14,7 @@
 #include "tracking/clsPGKeyFields.h"
 #include "util/clsArrayList.h"
 #include "util/clsSelectionList.h"
+#include "workstation/clsWorkstation.h"
 
 namespace modAdminDBILog {
 
@@ -122,6 +123,43 @@ int getCardHolderStatus(int cardSourceId, const QString& cardHolderId)
     }
     const auto rows = log->getRecordsetForCurrentCheckedInForCardHolder(cardSourceId, cardHolderId);
     return rows && rows->containsRecords() ? 1 : 0;
+}
+
+bool addAttendanceViaTransaction(clsAdminLogAttendance* row)
+{
+    const auto log = modApp::getDBILog();
+    if (!row || !log || !log->getAdoConnection())
+        return false;
+    return log->addAttendance(row);
+}
+
+bool modifyAttendanceViaTransaction(clsAdminLogAttendance* row)
+{
+    const auto log = modApp::getDBILog();
+    if (!row || !log || !log->getAdoConnection())
+        return false;
+    return log->modifyAttendance(row);
+}
+
+bool deleteAttendanceList(const clsArrayList* rows)
+{
+    const auto log = modApp::getDBILog();
+    if (!rows || rows->getNumberOfItems() == 0 || !log || !log->getAdoConnection())
+        return false;
+    const auto workstation = modApp::getWorkstationOptions();
+    const int location = workstation ? workstation->getLocationID() : 0;
+    QString lastLogged;
+    for (int i = 1; i <= rows->getNumberOfItems(); ++i) {
+        const auto row = rows->getItemAs<clsAdminLogAttendance>(i);
+        // A row someone else deleted already is no deletion of ours to log.
+        if (!row || !log->doesAttendanceLogExist(row->getID()) || !log->deleteAttendanceByID(row->getID())
+            || row->getCardHolderID() == lastLogged)
+            continue;
+        lastLogged = row->getCardHolderID();
+        if (const auto entry = createPersonLogEntryForAttendance(row.get(), laDeleteAttendance, lrSuccess, location, QString()))
+            log->addPersonLogEntry(entry.get());
+    }
+    return true;
 }
 
 } // namespace modAdminDBILog

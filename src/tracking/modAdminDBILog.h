@@ -43,6 +43,15 @@ std::shared_ptr<clsAdminLogPerson> createPersonLogEntryForAttendance(const clsAd
 // unless it is checked out; otherwise a person is in only while a check-in carries the mark.
 int getCardHolderStatus(int cardSourceId, const QString& cardHolderId);
 
+// ---- attendance rows by hand
+
+// Each stands alone, no transaction: false without a company database or when the statement failed.
+bool addAttendanceViaTransaction(clsAdminLogAttendance* row);
+bool modifyAttendanceViaTransaction(clsAdminLogAttendance* row);
+// Deletes the rows of the list; each run of rows of one person leaves one "Delete Attendance" entry.
+// True when the walk ran, whatever happened to single rows.
+bool deleteAttendanceList(const clsArrayList* rows);
+
 // ---- automatic check-out, absence and tardiness
 
 // Writes a "Check Out (Auto)" row, dated now, for everybody of the group whose current check-in
