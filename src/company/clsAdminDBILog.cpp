@@ -192,6 +192,45 @@ bool clsAdminDBILog::wasCardHolderAlreadyMarkedAbsentOverDateRange(int cardSourc
     return rows && rows->getRecordCount() > 0;
 }
 
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForEventLog(clsAdminLogDefinition* definition, int locationId,
+                                                                         int cardSourceId, const QString& cardHolderId,
+                                                                         int logType)
+{
+    if (!definition || !isLinked())
+        return nullptr;
+    return runQuery(getAdmLogQueryEventLogCommandString(definition, locationId, cardSourceId, cardHolderId, logType));
+}
+
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForHistory(const QString& cardHolderId, int cardSourceId)
+{
+    if (!isLinked())
+        return nullptr;
+    return runQuery(getAdmLogQueryPersonHistoryCommandString(cardHolderId, cardSourceId));
+}
+
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordSetForChartView(clsChartDefinition* chart, int cardSourceId,
+                                                                          int locationId)
+{
+    clsAdminSQL* sql = getSQL();
+    if (!sql || !isLinked())
+        return nullptr;
+    const AdminStatement statement = getAdmLogQueriesBuildChartQuery(chart, cardSourceId, locationId, sql->getDialect());
+    return statement.isEmpty() ? nullptr : runQuery(statement);
+}
+
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForGroupAttendance(int cardSourceId,
+                                                                                const clsAdminLogChoiceDate& dates)
+{
+    return isLinked() ? runQuery(getAdmLogQueryGroupAttendanceCommandString(cardSourceId, dates)) : nullptr;
+}
+
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForGroupAccumulatedHours(int cardSourceId,
+                                                                                      const clsAdminLogChoiceDate& dates,
+                                                                                      const QMap<int, QString>& captions)
+{
+    return isLinked() ? runQuery(getAdmLogQueryGroupAccumulatedHoursCommandString(cardSourceId, dates, captions)) : nullptr;
+}
+
 // ---- purges
 
 bool clsAdminDBILog::deleteAllLogs()

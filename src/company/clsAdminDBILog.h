@@ -3,12 +3,15 @@
 #include "company/clsAdminDBInterface.h"
 
 #include <QDateTime>
+#include <QMap>
 
 #include <memory>
 
 class clsAdminLogPerson;
 class clsAdminLogAttendance;
 class clsAdminLogChoiceDate;
+class clsAdminLogDefinition;
+class clsChartDefinition;
 class clsArrayList;
 class clsWDORecordset;
 
@@ -38,6 +41,18 @@ public:
                                            const QDateTime& end);
     bool wasCardHolderAlreadyMarkedAbsentOverDateRange(int cardSourceId, const QString& cardHolderId,
                                                        const QDateTime& start, const QDateTime& end);
+
+    // The event log of a definition as the log view shows it (location and group: the view's current
+    // ones; an empty cardholder ID for every person); none when the query failed.
+    std::shared_ptr<clsWDORecordset> getRecordsetForEventLog(clsAdminLogDefinition* definition, int locationId,
+                                                             int cardSourceId, const QString& cardHolderId, int logType);
+    std::shared_ptr<clsWDORecordset> getRecordsetForHistory(const QString& cardHolderId, int cardSourceId);
+    // The counts of a chart per interval, group and location; none when the chart has no query.
+    std::shared_ptr<clsWDORecordset> getRecordSetForChartView(clsChartDefinition* chart, int cardSourceId, int locationId);
+    // The attendance report: a group's rows with running totals, or its totals per person.
+    std::shared_ptr<clsWDORecordset> getRecordsetForGroupAttendance(int cardSourceId, const clsAdminLogChoiceDate& dates);
+    std::shared_ptr<clsWDORecordset> getRecordsetForGroupAccumulatedHours(int cardSourceId, const clsAdminLogChoiceDate& dates,
+                                                                         const QMap<int, QString>& captions);
 
     // Action and result definitions.
     bool doesActionDefinitionExist(int code);

@@ -12,12 +12,16 @@
 
 #include <memory>
 
+class clsAdminResCardSource;
 class clsDBColumnFormatBinary;
 class clsDocument;
+class clsWDOXColumnList;
 class clsDocumentWindow;
 class clsItemDesc;
 class clsItemDescList;
 class clsObject;
+class clsPrintability;
+class clsWDOFilter;
 class clsCommonDialog;
 class infProcessProgressOwner;
 class clsWDOSession;
@@ -109,6 +113,23 @@ public:
 
     // The about window: true when it was shown.
     virtual bool showAboutDialog() { return false; }
+    // The printability dialog: on OK the edits are copied into the printability; true then.
+    virtual bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
+                                        clsPrintability& printability)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(noun);
+        Q_UNUSED(session);
+        Q_UNUSED(printability);
+        return false;
+    }
+    // The record filter dialog on a session's command: on OK the filter holds the edits; true then.
+    virtual bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter)
+    {
+        Q_UNUSED(session);
+        Q_UNUSED(filter);
+        return false;
+    }
     // Runs the command line as a program of its own behind a message window until it ends: true
     // when it was started and has ended. Without windows nothing is started.
     virtual bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message)
@@ -208,6 +229,19 @@ public:
         Q_UNUSED(finder);
         return false;
     }
+    // The choice of a card source's manual-update columns for a purpose (0 check-in, 1 check-out,
+    // 3 mark tardy) among the columns; on Ok the card source's list of the purpose holds them.
+    virtual void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
+                                         int updatePurpose)
+    {
+        Q_UNUSED(cardSource);
+        Q_UNUSED(columns);
+        Q_UNUSED(updatePurpose);
+    }
+    // The manual-update fields of the purpose filled in: true on a valid Ok, with one value per slot.
+    // Without windows the fields keep their defaults, as a user who only pressed Ok would hand them in.
+    virtual bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
+                                              int updatePurpose);
     // The missing-image dialog: true when an image was captured or chosen and saved at the path.
     virtual bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format)
     {

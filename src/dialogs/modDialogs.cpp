@@ -6,6 +6,7 @@
 #include "print/clsPrintTask.h"
 #include "print/modPrint.h"
 #include "text/modMessages.h"
+#include "tracking/modManualUpdateFields.h"
 
 int infLaunchers::showMessageBox(const QString& prompt, int buttons, const QString& title)
 {
@@ -54,6 +55,14 @@ bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* do
 void showCustomizeLanguageDialog(int languageId) { getLaunchers().showCustomizeLanguageDialog(languageId); }
 
 bool showAboutDialog() { return getLaunchers().showAboutDialog(); }
+
+bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
+                            clsPrintability& printability)
+{
+    return getLaunchers().showPrintabilityDialog(title, noun, session, printability);
+}
+
+bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter) { return getLaunchers().showFilterDialog(session, filter); }
 
 bool showLaunchProcess(const QString& commandLine, const QString& failureText, const QString& title,
                        const QString& message)
@@ -167,4 +176,27 @@ bool showPreviewDialog(const std::shared_ptr<clsDocument>& document)
     return document && getLaunchers().showPreviewDialog(document);
 }
 
+
+void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns, int updatePurpose)
+{
+    getLaunchers().showManualUpdatesDialog(cardSource, columns, updatePurpose);
+}
+
+bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values, int updatePurpose)
+{
+    QStringList entered;
+    if (!getLaunchers().showManualUpdateFieldsDialog(cardSource, entered, updatePurpose))
+        return false;
+    values = entered;
+    return true;
+}
+
 } // namespace modDialogs
+
+bool infLaunchers::showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
+                                                int updatePurpose)
+{
+    const auto fieldSlots = modManualUpdateFields::getSlots(&cardSource, updatePurpose);
+    values = modManualUpdateFields::getDefaultValues(fieldSlots);
+    return modManualUpdateFields::getMissingRequiredSlots(fieldSlots, values).isEmpty();
+}

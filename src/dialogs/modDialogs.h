@@ -21,6 +21,11 @@ void showCustomizeLanguageDialog(int languageId);
 
 // The about window: true when it was shown.
 bool showAboutDialog();
+// The printability of a layer or object edited in its dialog; true when it ended with OK.
+bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
+                            clsPrintability& printability);
+// The record filter dialog on a session's command; true when it ended with OK.
+bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter);
 // Runs the command line behind a message window until the program ends; when it could not be
 // started (or no window can show) the failure text is shown in the launch-failed message.
 bool showLaunchProcess(const QString& commandLine, const QString& failureText, const QString& title,
@@ -71,5 +76,12 @@ bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, con
 bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report);
 // The preview window on the document: true when it was shown.
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document);
+
+// The choice of a card source's manual-update columns for a purpose among the columns (the
+// card-source editor's "Configure"); on Ok the card source's list of the purpose holds them.
+void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns, int updatePurpose);
+// The manual-update fields of the purpose filled in before an action: true on Ok with the values
+// (one per slot 1 to 8); Cancel answers false and leaves the values as they were.
+bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values, int updatePurpose);
 
 } // namespace modDialogs

@@ -701,7 +701,7 @@ bool clsPrintEngine::drawLayersAtPosition(clsDrawContext& context, double x, dou
     const qint32 dy = qint32(wholeUnits(y));
     painter->save();
     // Nothing of a label draws outside its shape.
-    const QRegion clip = document->getPageSettings()->getClipWin32RegionInPixels(device.get());
+    const QRegion clip = labelClip(*document, *device);
     if (!clip.isEmpty())
         painter->setClipRegion(clip.translated(qRound(device->toPixelX(dx) - device->toPixelX(0)),
                                                qRound(device->toPixelY(dy) - device->toPixelY(0))));
@@ -710,6 +710,24 @@ bool clsPrintEngine::drawLayersAtPosition(clsDrawContext& context, double x, dou
     layers.move(-dx, -dy);
     painter->restore();
     return true;
+}
+
+QRegion clsPrintEngine::labelClip(const clsDocument& document, const DrawSurface& device)
+{
+    ClipCache& c = m_clip;
+    if (c.document != &document || c.pixelWidth != device.pixelWidth() || c.pixelHeight != device.pixelHeight()
+        || c.scaleLeft != device.scaleLeft() || c.scaleTop != device.scaleTop() || c.scaleWidth != device.scaleWidth()
+        || c.scaleHeight != device.scaleHeight()) {
+        c.document = &document;
+        c.pixelWidth = device.pixelWidth();
+        c.pixelHeight = device.pixelHeight();
+        c.scaleLeft = device.scaleLeft();
+        c.scaleTop = device.scaleTop();
+        c.scaleWidth = device.scaleWidth();
+        c.scaleHeight = device.scaleHeight();
+        c.region = document.getPageSettings()->getClipWin32RegionInPixels(&device);
+    }
+    return c.region;
 }
 
 bool clsPrintEngine::renderLabelPicture(clsDrawContext& context, DrawSurface& picture, clsCollLayers& layers, int panel)
@@ -725,7 +743,7 @@ bool clsPrintEngine::renderLabelPicture(clsDrawContext& context, DrawSurface& pi
     if (!painter)
         return false;
     painter->save();
-    const QRegion clip = context.getDocument()->getPageSettings()->getClipWin32RegionInPixels(&picture);
+    const QRegion clip = labelClip(*context.getDocument(), picture);
     if (!clip.isEmpty())
         painter->setClipRegion(clip);
     copy.getDrawAttributes().setCurrentPrintPanel(panel);

@@ -3,6 +3,7 @@
 #include "print/ToppanUtilities.h"
 #include "print/clsDrawContext.h"
 
+#include <QRegion>
 #include <QStringList>
 
 #include <functional>
@@ -115,6 +116,9 @@ private:
     bool printRFID(clsDrawContext& context);
     bool printMagStripe(clsDrawContext& context, ToppanUtilities* toppan);
     QString privatePanelFile();
+    // The label's clip region in the device's pixels, at the label's own origin; the same for every
+    // label of a surface of one size, so it is worked out once per size.
+    QRegion labelClip(const clsDocument& document, const DrawSurface& device);
 
     int m_outcome = joPrinted;
     int m_pageOutcome = joPrinted;
@@ -125,4 +129,16 @@ private:
     std::shared_ptr<Run> m_waitingRun;
     std::unique_ptr<QTemporaryDir> m_panelDir;
     QStringList m_cardFiles;
+    struct ClipCache
+    {
+        int pixelWidth = -1;
+        int pixelHeight = -1;
+        double scaleLeft = 0;
+        double scaleTop = 0;
+        double scaleWidth = 0;
+        double scaleHeight = 0;
+        const clsDocument* document = nullptr;
+        QRegion region;
+    };
+    ClipCache m_clip;
 };

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "company/clsAdminSQL.h"
 #include "util/infPersistentObject.h"
 
 #include <QStringList>
 
-// Which locations a log, a rule, an alert or a chart covers: the current location, every location,
-// or the locations of a list (their IDs as the writer gave them, compared by their decimal text).
-// Stored as the block "AdminLogChoiceLocation". The least the action rules need; the event-log
-// subsystem completes it with its SQL condition.
+// The locations a log, an action rule, an alert or a chart covers: the current location, every
+// location, or the locations of a list.
 class clsAdminLogChoiceLocation : public infPersistentObject
 {
 public:
@@ -15,11 +14,18 @@ public:
 
     int getLocationOption() const { return m_option; }
     void setLocationOption(int option) { m_option = option; }
-    QStringList getLocationList() const { return m_ids; }
+    const QStringList& getLocationList() const { return m_ids; }
     void setLocationList(const QStringList& ids) { m_ids = ids; }
     bool getAllowOverride() const { return m_allowOverride; }
-    void setAllowOverride(bool on) { m_allowOverride = on; }
+    void setAllowOverride(bool allow) { m_allowOverride = allow; }
 
+    // The condition on logPerson.LocationID (location.ID for a chart). A chosen list that is
+    // empty selects no row.
+    AdminStatement getSQLString(int currentLocationId, bool forChart) const;
+    // True when the log covers exactly the given location.
+    bool isLocalLog(int locationId) const;
+
+    void assignObject(const clsAdminLogChoiceLocation& other) { *this = other; }
     // Handed none, nothing changes.
     void assignObject(const clsAdminLogChoiceLocation* other)
     {
@@ -29,7 +35,6 @@ public:
     QString getClassName() const override { return QStringLiteral("clsAdminLogChoiceLocation"); }
     QString getSaveTag() const override { return QStringLiteral("AdminLogChoiceLocation"); }
     QString writeObject() const override;
-    // The content of the own block; an empty text changes nothing.
     bool readObject(const QString& text) override;
     bool assignObject(const infPersistentObject& other) override;
 

@@ -3,17 +3,29 @@
 #include "company/clsAdminSQL.h"
 
 #include <QDateTime>
+#include <QMap>
+#include <QStringList>
 
 class AdoDialect;
 class clsAdminLogPerson;
 class clsAdminLogAttendance;
 class clsAdminLogChoiceDate;
+class clsAdminLogDefinition;
+class clsChartDefinition;
 
 // The statements of the event log (logPerson), the attendance log (logAttendance) and their
 // definition tables. The status queries select through the shared person-log selection, which
 // joins the user, action, location and group of each row, so a row missing one of them counts
 // for nothing. Event times are compared to the whole second.
 namespace modAdminQueriesLog {
+
+// The event log of a definition, newest row first; an empty cardholder ID lists every person.
+AdminStatement getAdmLogQueryEventLogCommandString(clsAdminLogDefinition* definition, int locationId, int cardSourceId,
+                                                   const QString& cardHolderId, int logType);
+// One person's events in a group, newest first.
+AdminStatement getAdmLogQueryPersonHistoryCommandString(const QString& cardHolderId, int cardSourceId);
+// "AND (logPerson.CardHolderID=?) "; empty for an empty ID.
+AdminStatement getLogPersonCardholderMatchCondition(const QString& cardHolderId);
 
 // Person log.
 AdminStatement getAdmLogQueryAddPersonLogCommandString(const clsAdminLogPerson* row);
@@ -65,7 +77,37 @@ AdminStatement getAdmLogQueryCardHolderAttendanceCommandString(int cardSourceId,
 AdminStatement getAdmLogQueryCardHolderHoursWorkedCommandString(int cardSourceId, const QString& cardHolderId,
                                                                 const clsAdminLogChoiceDate& dates);
 
+// A group's complete rows with each person's running total ("AccumulatedHours"), and one row per
+// person (and per combination of the captioned report fields) with the total hours. Captions are
+// keyed by attendance column number (3 to 10 for report fields 1 to 8).
+AdminStatement getAdmLogQueryGroupAttendanceCommandString(int cardSourceId, const clsAdminLogChoiceDate& dates);
+AdminStatement getAdmLogQueryGroupAccumulatedHoursCommandString(int cardSourceId, const clsAdminLogChoiceDate& dates,
+                                                                const QMap<int, QString>& captions);
+void getReportFieldPiecesForAccumulatedHours(const QMap<int, QString>& captions, QString& selectPiece, QString& joinPiece,
+                                             QString& groupPiece);
+
+// The chart query: per group and location (as the chart includes them), one count column per time
+// interval (start included, end excluded) or, with hourly totals, per hour of the day over the whole
+// range. Empty when the chart's action choice gives no condition or its range has no interval.
+AdminStatement getAdmLogQueriesBuildChartQuery(clsChartDefinition* chart, int cardSourceId, int locationId,
+                                               const AdoDialect& dialect);
+// "[caption]" of a count column.
+QString getChartColumnName(const QDateTime& intervalStart, const QString& interval, bool useDateNames, bool hourly,
+                           const QString& datePattern, const QString& dateSeparator, int hour);
+
 // The event time of a row as the attendance step uses it: cut to the whole second.
 QDateTime eventTime(const clsAdminLogPerson* row);
 
+} // namespace modAdminQueriesLog
+
+// Building blocks of the log criteria's conditions.
+namespace modAdminQueriesLog {
+// "(column=?) OR (column=?) ..." over the list's IDs, bound as numbers; empty for an empty list.
+AdminStatement getOrList(const QString& column, const QStringList& ids);
+// One parenthesised operand that keeps its meaning after " AND "; empty stays empty.
+AdminStatement groupCondition(const AdminStatement& condition);
+// The condition that no row meets: a chosen list that is empty selects nothing.
+AdminStatement getNoRowCondition();
+// Appends " AND " and the condition when the condition is not blank.
+void appendAnd(AdminStatement& statement, const AdminStatement& condition);
 } // namespace modAdminQueriesLog

@@ -1,6 +1,7 @@
 #include "common/LabelSheet.h"
 #include "common/TestEnvironment.h"
 #include "print/clsDrawContext.h"
+#include "print/clsPrintability.h"
 #include "print/clsPrintController.h"
 #include "print/clsPrintOptions.h"
 #include "print/clsPrinterSettings.h"
@@ -24,6 +25,8 @@ private slots:
     void startCellAdvances();
     void printOptionsText();
     void printerSettingsKeepUnknownItems();
+    void printabilityPanelText_data();
+    void printabilityPanelText();
 
 private:
     BadgeRecords m_records;
@@ -214,6 +217,32 @@ void tst_PrintArithmetic::printerSettingsKeepUnknownItems()
     QVERIFY(read.writeObject().contains(QStringLiteral("<DriverBlob>abc</DriverBlob>")));
     QCOMPARE(read.writeObject().count(QStringLiteral("<PrintMode>")), 1);
     QVERIFY(read.getPrinterObject()); // a PDF name is a target of its own
+}
+
+void tst_PrintArithmetic::printabilityPanelText_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<int>("panel");
+    QTest::newRow("older K flag true") << "<PrintInKPanel>True</PrintInKPanel>" << 2;
+    QTest::newRow("K flag false wins over panel 3") << "<PrintInKPanel>False</PrintInKPanel><PrintPanel>3</PrintPanel>" << 1;
+    QTest::newRow("panel 3") << "<PrintPanel>3</PrintPanel>" << 3;
+    QTest::newRow("neither") << "" << 1;
+}
+
+void tst_PrintArithmetic::printabilityPanelText()
+{
+    QFETCH(QString, items);
+    QFETCH(int, panel);
+    clsPrintability read;
+    read.setPrintPanel(2);
+    read.readObject(QStringLiteral("<Printability>\r\n%1\r\n</Printability>").arg(items));
+    QCOMPARE(read.getPrintPanel(), panel);
+    // Written back, both kinds of reader find the K panel.
+    const QString text = read.writeObject();
+    QCOMPARE(text.contains(QStringLiteral("<PrintInKPanel>")), panel == 2);
+    clsPrintability again;
+    again.readObject(text);
+    QCOMPARE(again.getPrintPanel(), panel);
 }
 
 QTEST_MAIN(tst_PrintArithmetic)

@@ -1,10 +1,13 @@
 #include "common/LabelSheet.h"
+#include "objects/clsImage.h"
 #include "common/TestEnvironment.h"
 #include "devices/clsCardEncoderSimulator.h"
 #include "devices/clsCardPrinterSimulator.h"
 #include "devices/clsIDModules.h"
 #include "platform/PrinterQueue.h"
 #include "print/clsPrintEngine.h"
+#include "print/modBorder.h"
+#include "platform/DrawSurface.h"
 #include "print/modPrintProgress.h"
 
 #include <QFileInfo>
@@ -52,6 +55,68 @@ int bmpBitCount(const QString& path)
 
 bool isDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
+// A page printer that counts what it is asked: jobs, pages and the copy count it keeps.
+class CountingPrinter : public infPrintTarget
+{
+public:
+    explicit CountingPrinter(int maxCopies) : m_maxCopies(maxCopies) {}
+    QString getDeviceName() const override { return QStringLiteral("Counting"); }
+    int getResolution() const override { return 100; }
+    void setPageLayout(const QPageSize& size, QPageLayout::Orientation) override { m_size = size; }
+    QPageSize getPageSize() const override { return m_size; }
+    QPageLayout::Orientation getOrientation() const override { return QPageLayout::Portrait; }
+    int setCopyCount(int copies) override { return m_copies = std::min(copies, m_maxCopies); }
+    int getCopyCount() const override { return m_copies; }
+    int getMaxCopies() const override { return m_maxCopies; }
+    bool setDuplex(int duplex) override
+    {
+        m_duplex = duplex;
+        return true;
+    }
+    int getDuplex() const override { return m_duplex; }
+    bool startJob(const QString&) override
+    {
+        ++jobs;
+        return m_open = true;
+    }
+    bool isJobOpen() const override { return m_open; }
+    bool startPage() override
+    {
+        ++pages;
+        m_surface = std::make_shared<DrawSurface>(850, 1100, 100, 100);
+        return true;
+    }
+    bool endPage() override
+    {
+        m_surface.reset();
+        return true;
+    }
+    bool endJob() override
+    {
+        m_open = false;
+        return true;
+    }
+    bool abortJob() override
+    {
+        ++aborts;
+        m_open = false;
+        return true;
+    }
+    std::shared_ptr<DrawSurface> getSurface() override { return m_surface; }
+
+    int jobs = 0;
+    int pages = 0;
+    int aborts = 0;
+
+private:
+    int m_maxCopies;
+    int m_copies = 1;
+    int m_duplex = dxSimplex;
+    bool m_open = false;
+    QPageSize m_size;
+    std::shared_ptr<DrawSurface> m_surface;
+};
+
 // Stops printing at a chosen label, cancelling the job or not.
 class StopAt : public infPrintProgress
 {
@@ -85,8 +150,14 @@ private slots:
     void sheetJobToPdf();
     void stopKeepsLabelsCancelDiscards_data();
     void stopKeepsLabelsCancelDiscards();
+    void copiesOnThePrinter_data();
+    void copiesOnThePrinter();
     void cardJobWritesPanels();
     void failingEncoderStopsCardAndJob();
+    void previewDrawsWithoutPrinting();
+    void unreadablePhotoFailsItsCard();
+    void cropMarks_data();
+    void cropMarks();
     void toppanNamesEveryFailedCard();
     void waitForEmptyQueue_data();
     void waitForEmptyQueue();
@@ -176,6 +247,42 @@ void tst_PrintEngine::stopKeepsLabelsCancelDiscards()
     QCOMPARE(document.getPrintOptions()->getStartPrintingAt(), 1);
 }
 
+void tst_PrintEngine::copiesOnThePrinter_data()
+{
+    QTest::addColumn<int>("maxCopies");
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<bool>("uvObject");
+    QTest::addColumn<int>("pagesSent");
+    QTest::addColumn<int>("copyCount");
+    // Five full sheets of a fixed design.
+    QTest::newRow("the driver makes the copies") << 10 << 1 << false << 1 << 5;
+    QTest::newRow("a driver of one copy gets every sheet") << 1 << 1 << false << 5 << 1;
+    QTest::newRow("a range from page 2 goes page by page") << 10 << 2 << false << 4 << 1;
+    QTest::newRow("UV objects on a page printer take the next page") << 1 << 1 << true << 10 << 1;
+}
+
+void tst_PrintEngine::copiesOnThePrinter()
+{
+    QFETCH(int, maxCopies);
+    QFETCH(int, firstPage);
+    QFETCH(bool, uvObject);
+    QFETCH(int, pagesSent);
+    QFETCH(int, copyCount);
+    clsDocument document;
+    LabelSheet::arrange(document, 8500, 11000, 1, 1, 8500, 11000);
+    LabelSheet::addToFront(document, LabelSheet::box(100, 100, 1000, 1000, 0xFF0000, uvObject ? 3 : 1));
+    document.getPrintOptions()->setCopies(5);
+    auto printer = std::make_shared<CountingPrinter>(maxCopies);
+    document.getPrinterSettings()->setPrinterObject(printer);
+
+    clsPrintEngine engine;
+    QVERIFY(engine.printPages(&document, firstPage, 5, 0, false));
+    QCOMPARE(printer->jobs, 1);
+    QCOMPARE(printer->pages, pagesSent);
+    QCOMPARE(printer->getCopyCount(), copyCount);
+    QCOMPARE(printer->aborts, 0);
+}
+
 void tst_PrintEngine::makeCard(clsDocument& document, int printerType, const std::shared_ptr<infPrintTarget>& target)
 {
     LabelSheet::arrange(document, 3375, 2125, 1, 1, 3375, 2125);
@@ -253,6 +360,91 @@ void tst_PrintEngine::failingEncoderStopsCardAndJob()
     // The second card's stripe is not written and nothing of it is printed.
     QCOMPARE(m_encoder->entriesOf(clsCardEncoderSimulator::ekStripe).size(), 1);
     QVERIFY(!QFile::exists(printer->cardFile(2, QStringLiteral("colour.bmp"))));
+}
+
+void tst_PrintEngine::previewDrawsWithoutPrinting()
+{
+    QTemporaryDir out;
+    auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
+    clsDocument document;
+    makeCard(document, clsPrinterSettings::ptWindows, printer);
+    auto picture = std::make_shared<DrawSurface>(1013, 638, 300, 300);
+    picture->clear();
+
+    clsPrintEngine engine;
+    QVERIFY(engine.previewCurrentPage(picture, &document, m_records.session.getRecordset(), 2, 0, false));
+    picture->endPainting();
+    const QImage image = picture->image();
+    QCOMPARE(image.pixel(180, 135) | 0xFF000000, qRgb(255, 0, 0));
+    QVERIFY(isDark(image, 570, 135));
+    QVERIFY(!isDark(image, 180, 480)); // no UV pass in a preview
+    QVERIFY(m_encoder->entries().isEmpty());
+    QCOMPARE(printer->jobsEnded() + printer->jobsAborted() + printer->cardsPrinted(), 0);
+}
+
+void tst_PrintEngine::unreadablePhotoFailsItsCard()
+{
+    BadgeRecords records;
+    QVERIFY(records.open({{QStringLiteral("Ann"), QStringLiteral("Lee"), BadgeRecords::pngBytes(BadgeRecords::photo()), QVariant()},
+                          {QStringLiteral("Bo"), QStringLiteral("Ng"), QByteArray("not a picture"), QVariant()},
+                          {QStringLiteral("Cy"), QStringLiteral("Ro"), BadgeRecords::pngBytes(BadgeRecords::photo()), QVariant()}}));
+    QTemporaryDir out;
+    auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
+    clsDocument document;
+    LabelSheet::arrange(document, 3375, 2125, 1, 1, 3375, 2125);
+    clsImage photo;
+    photo.setImageType(clsImage::itDatabase);
+    photo.setDBText(QStringLiteral("<<Photo>>"));
+    photo.reshape(450, 650, 900, 1200);
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(modDesignObjectTypes::otDatabaseImage, &photo);
+    LabelSheet::addToFront(document, object);
+    LabelSheet::link(document, records, QStringLiteral("1-3"));
+    document.getPrinterSettings()->setPrinterObject(printer);
+
+    clsPrintEngine engine;
+    QVERIFY(!engine.printPages(&document, 1, 3, 0, false));
+    QCOMPARE(printer->cardsPrinted(), 1);
+    QCOMPARE(engine.getFailedPages(), QList<int>{2});
+    QCOMPARE(engine.getFailureText(), QStringLiteral("Label 2 could not be drawn whole."));
+    QVERIFY(!QFile::exists(printer->cardFile(2, QStringLiteral("colour.bmp"))));
+}
+
+void tst_PrintEngine::cropMarks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QPoint>("at"); // thousandths of an inch on a 10 by 10 inch picture
+    QTest::addColumn<bool>("marked");
+    // The label stands at 2000, 2000 and is 3000 by 2000.
+    QTest::newRow("none") << 0 << 1 << 1 << QPoint(2000, 1950) << false;
+    QTest::newRow("dotted edge") << 1 << 1 << 1 << QPoint(2000, 2500) << true;
+    QTest::newRow("cross above the corner") << 2 << 1 << 1 << QPoint(2000, 1950) << true;
+    QTest::newRow("cross left of the far corner") << 2 << 1 << 1 << QPoint(4950, 4000) << true;
+    QTest::newRow("cross not inside the label") << 2 << 1 << 1 << QPoint(2500, 2500) << false;
+    QTest::newRow("edge mark at the top for row 1") << 3 << 1 << 2 << QPoint(2000, 50) << true;
+    QTest::newRow("no top mark for row 2") << 3 << 2 << 2 << QPoint(2000, 50) << false;
+    QTest::newRow("edge mark at the bottom for every row") << 3 << 2 << 2 << QPoint(5000, 9950) << true;
+    QTest::newRow("no left mark for column 2") << 3 << 2 << 2 << QPoint(50, 2000) << false;
+    QTest::newRow("unknown kind draws nothing") << 4 << 1 << 1 << QPoint(2000, 1950) << false;
+}
+
+void tst_PrintEngine::cropMarks()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QPoint, at);
+    QFETCH(bool, marked);
+    clsDocument document;
+    LabelSheet::arrange(document, 10000, 10000, 2, 2, 3000, 2000);
+    DrawSurface picture(1000, 1000, 100, 100);
+    picture.clear();
+    QVERIFY(modBorder::drawCropMarks(&picture, document.getPageSettings().get(), kind, 0, 0, 0, 0, 2000, 2000, 3000,
+                                     2000, row, column));
+    picture.endPainting();
+    QCOMPARE(isDark(picture.image(), at.x() / 10, at.y() / 10), marked);
 }
 
 void tst_PrintEngine::toppanNamesEveryFailedCard()

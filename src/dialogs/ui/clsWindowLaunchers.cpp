@@ -1,5 +1,8 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
+#include "print/clsPrintability.h"
+#include "print/ui/frmPrintability.h"
+
 #include "app/modCLShare.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
@@ -31,6 +34,8 @@
 #include "document/clsDocument.h"
 #include "document/ui/frmVerifyPassword.h"
 #include "tracking/ui/frmDataCenter.h"
+#include "tracking/ui/frmManualUpdateFieldsEntry.h"
+#include "tracking/ui/frmManualUpdates.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -181,6 +186,18 @@ void clsWindowLaunchers::openHelpFile(const QString& path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+bool clsWindowLaunchers::showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
+                                                clsPrintability& printability)
+{
+    frmPrintability dialog(QApplication::activeWindow());
+    dialog.initializePrintability(title, noun, session, &printability);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    printability.assignObject(*dialog.getPrintability());
+    return true;
+}
+
 bool clsWindowLaunchers::showAboutDialog()
 {
     frmAbout window(QApplication::activeWindow());
@@ -287,6 +304,28 @@ bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)
     if (!window.GetExitStatus())
         return false;
     finder.setFindCriteria(window.getFindCriteria());
+    return true;
+}
+
+void clsWindowLaunchers::showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
+                                                 int updatePurpose)
+{
+    frmManualUpdates window(QApplication::activeWindow());
+    window.InitializeDialog(&cardSource, updatePurpose, columns);
+    window.exec();
+    if (window.GetExitStatus())
+        window.ReadValuesFromUi(&cardSource);
+}
+
+bool clsWindowLaunchers::showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
+                                                      int updatePurpose)
+{
+    frmManualUpdateFieldsEntry window(QApplication::activeWindow());
+    window.InitializeDialog(&cardSource, updatePurpose);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    values = window.getManualUpdateFieldValues();
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     void closeWindows(const QString& exceptWindowName) override;
     void openHelpFile(const QString& path) override;
     bool showAboutDialog() override;
+    bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
+                                clsPrintability& printability) override;
     bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message) override;
     QString browseForOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter,
@@ -34,6 +36,10 @@ public:
     std::optional<bool> showRecordSelectionDialog(clsWDOSession& session, int cardSourceID, bool allowMultiple,
                                                   int purpose) override;
     bool showFindCriteriaDialog(clsWDOFind& finder) override;
+    void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
+                                 int updatePurpose) override;
+    bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
+                                      int updatePurpose) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
