@@ -164,6 +164,17 @@ std::shared_ptr<clsArrayList> clsAdminDBILog::getPersonLogsForCurrentCheckedInFo
     return list;
 }
 
+int clsAdminDBILog::isCardHolderFlagged(int cardSourceId, const QString& cardHolderId, int flag)
+{
+    clsAdminSQL* sql = getSQL();
+    if (cardSourceId <= 0 || cardHolderId.isEmpty() || !sql || !isLinked())
+        return 0;
+    const auto rows = runQuery(getAdmLogQueryCardHolderFlaggedCommandString(sql->getDialect(), cardSourceId, cardHolderId, flag));
+    if (!rows)
+        return -1;
+    return rows->containsRecords() ? 1 : 0;
+}
+
 std::shared_ptr<clsAdminLogPerson> clsAdminDBILog::getLastCardHolderLog(int cardSourceId, const QString& cardHolderId)
 {
     clsAdminSQL* sql = getSQL();

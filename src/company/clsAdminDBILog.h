@@ -33,6 +33,8 @@ public:
     std::shared_ptr<clsWDORecordset> getRecordsetForCurrentCheckedInForCardHolder(int cardSourceId, const QString& cardHolderId);
     std::shared_ptr<clsWDORecordset> getRecordsetForCurrentCheckedOutForCardHolder(int cardSourceId, const QString& cardHolderId);
     std::shared_ptr<clsArrayList> getPersonLogsForCurrentCheckedInForLocationAndCardSource(int locationId, int cardSourceId);
+    // Whether the person has a row carrying the flag: 1 yes, 0 no, -1 when it could not be read.
+    int isCardHolderFlagged(int cardSourceId, const QString& cardHolderId, int flag);
     std::shared_ptr<clsAdminLogPerson> getLastCardHolderLog(int cardSourceId, const QString& cardHolderId);
     bool deleteAllLogs();
     bool deleteLogEntriesBasedOnMaximumAge(int days);

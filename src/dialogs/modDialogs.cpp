@@ -126,6 +126,25 @@ bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<c
     return getLaunchers().showVFDialog(fieldType, descriptors, descriptor, document);
 }
 
+void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns, int updatePurpose)
+{
+    getLaunchers().showManualUpdatesDialog(cardSource, columns, updatePurpose);
+}
+
+bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values, int updatePurpose)
+{
+    QStringList entered;
+    if (!getLaunchers().showManualUpdateFieldsDialog(cardSource, entered, updatePurpose))
+        return false;
+    values = entered;
+    return true;
+}
+
+int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs)
+{
+    return getLaunchers().showAlertMessageDialog(style, title, message, timeoutMs);
+}
+
 bool showPrintDialog(const std::shared_ptr<clsDocument>& document, bool showRecordSelection, bool& printed,
                      bool& previewed, bool& modified, const QString& title, const QString& uniqueIdField,
                      QList<QVariant>& failedPrintIDs)
@@ -174,21 +193,6 @@ bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pa
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document)
 {
     return document && getLaunchers().showPreviewDialog(document);
-}
-
-
-void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns, int updatePurpose)
-{
-    getLaunchers().showManualUpdatesDialog(cardSource, columns, updatePurpose);
-}
-
-bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values, int updatePurpose)
-{
-    QStringList entered;
-    if (!getLaunchers().showManualUpdateFieldsDialog(cardSource, entered, updatePurpose))
-        return false;
-    values = entered;
-    return true;
 }
 
 } // namespace modDialogs

@@ -61,6 +61,15 @@ int showSaveDPIDialog(const clsDocument* document);
 bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                   clsDocument* document);
 
+// The choice of a card source's manual-update columns for a purpose among the columns (the
+// card-source editor's "Configure"); on Ok the card source's list of the purpose holds them.
+void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns, int updatePurpose);
+// The manual-update fields of the purpose filled in before an action: true on Ok with the values
+// (one per slot 1 to 8); Cancel answers false and leaves the values as they were.
+bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values, int updatePurpose);
+// Answers of the timed alert box.
+enum AlertAnswer : int { aaAcknowledged = 0, aaCancelled = 1, aaTimedOut = 2 };
+int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs);
 // The Print dialog (when a printer is installed) on the caller's document, which it edits in
 // place; the document is marked as needing a save when the dialog changed it. Returns printed.
 bool showPrintDialog(const std::shared_ptr<clsDocument>& document, bool showRecordSelection, bool& printed,
@@ -76,12 +85,5 @@ bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, con
 bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report);
 // The preview window on the document: true when it was shown.
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document);
-
-// The choice of a card source's manual-update columns for a purpose among the columns (the
-// card-source editor's "Configure"); on Ok the card source's list of the purpose holds them.
-void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns, int updatePurpose);
-// The manual-update fields of the purpose filled in before an action: true on Ok with the values
-// (one per slot 1 to 8); Cancel answers false and leaves the values as they were.
-bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values, int updatePurpose);
 
 } // namespace modDialogs

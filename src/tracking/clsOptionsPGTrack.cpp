@@ -377,3 +377,11 @@ QString clsOptionsPGTrack::writeObject() const
     }
     return s.writeBlock(getSaveTag(), text);
 }
+
+void clsOptionsPGTrack::setKeptText(const QString& key, const QString& text)
+{
+    if (text.isEmpty())
+        m_kept.remove(key);
+    else
+        m_kept[key] = text;
+}

@@ -72,6 +72,8 @@ public:
     clsItemDescList& getCheckInRuleList() { return m_ruleLists[0]; }
     void setCheckInRuleList(const clsItemDescList* rules) { setRuleList(0, rules); }
     clsItemDescList& getCheckOutRuleList() { return m_ruleLists[1]; }
+    const clsItemDescList& getCheckInRuleList() const { return m_ruleLists[0]; }
+    const clsItemDescList& getCheckOutRuleList() const { return m_ruleLists[1]; }
     void setCheckOutRuleList(const clsItemDescList* rules) { setRuleList(1, rules); }
 
     clsOptionsPGAutoSelect& getAutoSelectOptions() { return m_autoSelect; }
@@ -105,6 +107,7 @@ public:
     void setTardyOptions(const clsOptionsTardy* o) { m_tardy.assignObject(o); }
 
     clsOptionsInventoryControl& getInventoryControlOptions() { return m_inventory; }
+    const clsOptionsInventoryControl& getInventoryControlOptions() const { return m_inventory; }
     void setInventoryControlOptions(const clsOptionsInventoryControl* o) { m_inventory.assignObject(o); }
 
     // Eight column names each, positions 1 to 8 (index 0 unused); an empty text is an unused entry.
@@ -115,6 +118,11 @@ public:
     QStringList getManualUpdateFieldsFor(int purpose) const;
     void setManualUpdateFieldsFor(int purpose, const QStringList& fields);
     bool getIsManualUpdateConfiguredFor(int purpose) const;
+
+    // A nested setting kept as its stored text (the content of its block), by key; empty when it
+    // is held as an object or absent. Setting an empty text drops it.
+    QString getKeptText(const QString& key) const { return m_kept.value(key); }
+    void setKeptText(const QString& key, const QString& text);
 
 private:
     static QStringList eightFields(const QStringList& given);

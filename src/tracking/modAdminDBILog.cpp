@@ -117,12 +117,15 @@ int getCardHolderStatus(int cardSourceId, const QString& cardHolderId)
     const auto log = modApp::getDBILog();
     if (!log || !log->isLinked())
         return 0;
-    if (modApp::isCheckOutTracking()) {
-        const auto rows = log->getRecordsetForCurrentCheckedOutForCardHolder(cardSourceId, cardHolderId);
-        return rows && rows->containsRecords() ? 0 : 1;
+    const bool checkOutTracking = modApp::isCheckOutTracking();
+    const int flagged = log->isCardHolderFlagged(cardSourceId, cardHolderId, checkOutTracking ? lfCheckedOut : lfCheckedIn);
+    if (flagged < 0) {
+        modCLShare::reportError(QStringLiteral("modAdminDBILog.getCardHolderStatus"), modCLShare::kErrRuntime,
+                                QStringLiteral("The status of the cardholder could not be read."));
+        return checkOutTracking ? 1 : 0;
     }
-    const auto rows = log->getRecordsetForCurrentCheckedInForCardHolder(cardSourceId, cardHolderId);
-    return rows && rows->containsRecords() ? 1 : 0;
+    // An item counts as in unless it is checked out; a person only while a check-in carries the mark.
+    return checkOutTracking ? (flagged ? 0 : 1) : flagged;
 }
 
 bool addAttendanceViaTransaction(clsAdminLogAttendance* row)

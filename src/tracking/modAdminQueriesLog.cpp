@@ -211,6 +211,18 @@ AdminStatement getAdmLogQueryCurrentCheckedOutForCardHolderCommandString(int car
             {cardSourceId, cardHolderId}};
 }
 
+AdminStatement getAdmLogQueryCardHolderFlaggedCommandString(const AdoDialect& dialect, int cardSourceId,
+                                                            const QString& cardHolderId, int flag)
+{
+    return {QStringLiteral("SELECT ") + dialect.topPrefix(1)
+                + QStringLiteral("[logPerson].[ID] FROM [logPerson] INNER JOIN [accUser] ON [logPerson].[UserID]=[accUser].[ID] "
+                                 "INNER JOIN [defAction] ON [logPerson].[ActionID]=[defAction].[ID] "
+                                 "INNER JOIN [resLocation] ON [logPerson].[LocationID]=[resLocation].[ID] "
+                                 "INNER JOIN [resCardSource] ON [logPerson].[CardSourceID]=[resCardSource].[ID] ")
+                + kPerson + QStringLiteral("AND [logPerson].[FlagID]=?") + dialect.limitSuffix(1),
+            {cardSourceId, cardHolderId, flag}};
+}
+
 AdminStatement getAdmLogQueryLastCardHolderLogCommandString(const AdoDialect& dialect, int cardSourceId,
                                                              const QString& cardHolderId, bool trackingEdition)
 {

@@ -38,6 +38,9 @@ AdminStatement getAdmLogQueryLaterStatusLogCommandString(const clsAdminLogPerson
 AdminStatement getAdmLogQueryCurrentCheckedInCommandString(int locationId, int cardSourceId);
 AdminStatement getAdmLogQueryCurrentCheckedInForCardHolderCommandString(int cardSourceId, const QString& cardHolderId);
 AdminStatement getAdmLogQueryCurrentCheckedOutForCardHolderCommandString(int cardSourceId, const QString& cardHolderId);
+// One row's ID when the person has a row carrying the flag (with the same joins as the selections).
+AdminStatement getAdmLogQueryCardHolderFlaggedCommandString(const AdoDialect& dialect, int cardSourceId,
+                                                            const QString& cardHolderId, int flag);
 // The newest successful status row (tracking edition) or add, edit and print row (other editions).
 AdminStatement getAdmLogQueryLastCardHolderLogCommandString(const AdoDialect& dialect, int cardSourceId,
                                                              const QString& cardHolderId, bool trackingEdition);

@@ -1,5 +1,6 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
+#include "admin/ui/frmVAMessage.h"
 #include "print/clsPrintability.h"
 #include "print/ui/frmPrintability.h"
 
@@ -428,6 +429,13 @@ void clsWindowLaunchers::refreshDocumentWindow(const std::shared_ptr<clsDocument
 bool clsWindowLaunchers::openWithDesktop(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+int clsWindowLaunchers::showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs)
+{
+    frmVAMessage box(style, title, message, timeoutMs);
+    box.exec();
+    return box.GetExitStatus();
 }
 
 bool clsWindowLaunchers::runPrintTask(const PrintTaskRequest& request) { return frmPrintProgress::spawnPrintTask(request); }

@@ -40,6 +40,7 @@ public:
                                  int updatePurpose) override;
     bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
                                       int updatePurpose) override;
+    int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
