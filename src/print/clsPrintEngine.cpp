@@ -19,6 +19,8 @@
 #include "print/modBorder.h"
 #include "print/modPrintProgress.h"
 #include "print/modWPD.h"
+#include "tracking/clsWDOAutoUpdates.h"
+#include "tracking/modAutoUpdate.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -533,6 +535,12 @@ bool clsPrintEngine::processPage(clsDrawContext& context, const PageArgs& args)
     int lastCell = 0;
     controller.getCellsToPrintOnPage(page, firstCell, lastCell);
     print.getCellCounter().initialize(firstCell, lastCell, document->getPageSettings()->getLabelsPerPage());
+    // The field updates of printing as they stand when the page starts.
+    std::unique_ptr<clsWDOAutoUpdates> autoUpdates;
+    if (const auto session = document->getWDOSession(); session && session->getAutoUpdates()) {
+        autoUpdates = std::make_unique<clsWDOAutoUpdates>();
+        autoUpdates->assignObject(session->getAutoUpdates().get());
+    }
     int lastRecord = -1;
     bool freezePrompting = false;
     bool result = false;
@@ -606,6 +614,12 @@ bool clsPrintEngine::processPage(clsDrawContext& context, const PageArgs& args)
             if (m_failureText.isEmpty())
                 m_failureText = QStringLiteral("Label %1 could not be drawn.").arg(print.getLabelCounter().getCurrent());
             return false;
+        }
+        // A two-sided card is updated once, after its back.
+        if (controller.isLinkedWithDB() && !args.preview && (args.side == 1 || !args.bothSides) && autoUpdates
+            && autoUpdates->getAutoUpdateOnPrint()) {
+            const auto records = context.getDataSet() ? context.getDataSet()->getRecords() : nullptr;
+            modAutoUpdate::applyAutoUpdates(&autoUpdates->getAutoUpdateOnPrintList(), records.get(), record, nullptr);
         }
     }
     m_pageOutcome = joPrinted;

@@ -1,9 +1,12 @@
 #include "common/LabelSheet.h"
 #include "objects/clsImage.h"
+#include "tracking/clsAutoUpdate.h"
+#include "tracking/clsWDOAutoUpdates.h"
 #include "common/TestEnvironment.h"
 #include "devices/clsCardEncoderSimulator.h"
 #include "devices/clsCardPrinterSimulator.h"
 #include "devices/clsIDModules.h"
+#include "platform/Clock.h"
 #include "platform/PrinterQueue.h"
 #include "print/clsPrintEngine.h"
 #include "print/modBorder.h"
@@ -148,12 +151,14 @@ private slots:
     void initTestCase();
     void cleanup();
     void sheetJobToPdf();
+    void printUpdatesEachLabelsRecord();
     void stopKeepsLabelsCancelDiscards_data();
     void stopKeepsLabelsCancelDiscards();
     void copiesOnThePrinter_data();
     void copiesOnThePrinter();
     void cardJobWritesPanels();
     void failingEncoderStopsCardAndJob();
+    void uvPanelAsAFile();
     void previewDrawsWithoutPrinting();
     void unreadablePhotoFailsItsCard();
     void cropMarks_data();
@@ -180,6 +185,7 @@ void tst_PrintEngine::initTestCase()
 
 void tst_PrintEngine::cleanup()
 {
+    Clock::clearFixed();
     modPrintProgress::setPrintProgressMaker(nullptr);
     modCardEncoder::setEncoder(nullptr);
     modCardPrinter::setCardPrinter(nullptr);
@@ -215,6 +221,43 @@ void tst_PrintEngine::sheetJobToPdf()
     }
     // The job ended on cell 3 of the last sheet.
     QCOMPARE(document.getPrintOptions()->getStartPrintingAt(), 4);
+}
+
+void tst_PrintEngine::printUpdatesEachLabelsRecord()
+{
+    BadgeRecords records;
+    QVERIFY(records.open(LabelSheet::people(3)));
+    // Update rules hold in their allowed hours.
+    Clock::setFixed(QDateTime(QDate(2026, 12, 17), QTime(14, 30)));
+    clsAutoUpdate append;
+    append.setFormula(ufAppendText);
+    append.setParameterType(aptFixedValue);
+    append.setParameterValue(QStringLiteral("*"));
+    append.getRule().getHours().setSelectedDays({1, 2, 3, 4, 5, 6, 7});
+    const auto updates = records.session.getAutoUpdates();
+    updates->getAutoUpdateOnPrintList().addItem(QStringLiteral("LastName"), &append, 1);
+    updates->setAutoUpdateOnPrint(true);
+    clsDocument document;
+    LabelSheet::arrange(document, 8500, 11000, 5, 2, 4000, 2000, 250, 500);
+    LabelSheet::addToFront(document, LabelSheet::nameText(100, 100, 3800, 800, QStringLiteral("<<FirstName>> <<LastName>>")));
+    LabelSheet::link(document, records, QStringLiteral("1-2"));
+    document.getPrintOptions()->setCopies(2);
+    const QString pdf = m_dir.filePath(QStringLiteral("updates.pdf"));
+    document.getPrinterSettings()->setPrinterName(pdf);
+
+    // A preview changes nothing; a print updates the record once per label, after drawing it.
+    auto picture = std::make_shared<DrawSurface>(850, 1100, 100, 100);
+    clsPrintEngine engine;
+    QVERIFY(engine.previewCurrentPage(picture, &document, records.session.getRecordset(), 1, 0, false));
+    QVERIFY(engine.printPages(&document, 1, 1, 0, false));
+    QCOMPARE(pdfText(pdf, 1, 250, 500, 4000, 2000), QStringLiteral("First1 Last1"));
+    QCOMPARE(pdfText(pdf, 1, 4250, 500, 4000, 2000), QStringLiteral("First1 Last1*"));
+    QCOMPARE(pdfText(pdf, 1, 250, 2500, 4000, 2000), QStringLiteral("First2 Last2"));
+    const auto rows = records.session.getRecordset();
+    QVERIFY(rows->setAbsolutePosition(1, true));
+    QCOMPARE(rows->getFieldValue(QStringLiteral("LastName")).toString(), QStringLiteral("Last1**"));
+    QVERIFY(rows->setAbsolutePosition(3, true));
+    QCOMPARE(rows->getFieldValue(QStringLiteral("LastName")).toString(), QStringLiteral("Last3"));
 }
 
 void tst_PrintEngine::stopKeepsLabelsCancelDiscards_data()
@@ -360,6 +403,25 @@ void tst_PrintEngine::failingEncoderStopsCardAndJob()
     // The second card's stripe is not written and nothing of it is printed.
     QCOMPARE(m_encoder->entriesOf(clsCardEncoderSimulator::ekStripe).size(), 1);
     QVERIFY(!QFile::exists(printer->cardFile(2, QStringLiteral("colour.bmp"))));
+}
+
+void tst_PrintEngine::uvPanelAsAFile()
+{
+    // Printer type 1 takes its UV panel as a 1-bit file named in the page.
+    QTemporaryDir out;
+    auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
+    modCardPrinter::setCardPrinter(printer);
+    clsDocument document;
+    makeCard(document, clsPrinterSettings::ptCardUV, printer);
+    LabelSheet::link(document, m_records, QStringLiteral("1"));
+
+    clsPrintEngine engine;
+    QVERIFY(engine.printPages(&document, 1, 1, 0, false));
+    const QString sent = printer->cardFile(1, QStringLiteral("uvfile.bmp"));
+    QCOMPARE(bmpBitCount(sent), 1);
+    QVERIFY(isDark(QImage(sent), 180, 480));
+    QVERIFY(!isDark(QImage(sent), 570, 135));
+    QVERIFY(!isDark(QImage(printer->cardFile(1, QStringLiteral("uv.bmp"))), 180, 480));
 }
 
 void tst_PrintEngine::previewDrawsWithoutPrinting()
