@@ -360,6 +360,10 @@ void wCheckInAndOut::ResetUI(bool is_check_in_mode_)
                                       o.getAllowLookupFromList(), task && task->getEnableOptionBatchCheckInOut(), true);
     m_borrowerValues.clearTokenValuePairs();
     m_signature = QImage();
+    if (!m_temporarySignature.isEmpty()) {
+        QFile::remove(m_temporarySignature);
+        m_temporarySignature.clear();
+    }
     imgSignature->clear();
     imgSignature->hide();
     m_signatureEdited = false;
