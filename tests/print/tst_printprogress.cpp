@@ -4,6 +4,7 @@
 #include "devices/clsIDModules.h"
 #include "objects/clsVFFillIn.h"
 #include "platform/DrawSurface.h"
+#include "platform/Clock.h"
 #include "print/clsPrintTask.h"
 #include "print/clsPrinterSettings.h"
 #include "print/ui/frmPrintProgress.h"
@@ -126,6 +127,7 @@ private slots:
     void failedJobIsNotSuccess();
     void fillInPromptsPerLabel_data();
     void fillInPromptsPerLabel();
+    void unansweredPromptTimesOut();
 
 private:
     // Fifteen "Guest" labels on a sheet of two columns by five rows: two pages, to a PDF file.
@@ -331,6 +333,49 @@ void tst_PrintProgress::fillInPromptsPerLabel()
     modCLShare::setMessageAnswerer({});
     QCOMPARE(answered, applyToAll ? 1 : stopAtSecond ? 2 : 3);
     QCOMPARE(pdfText(pdf), text);
+}
+
+void tst_PrintProgress::unansweredPromptTimesOut()
+{
+    // No more time after five minutes: the label prints with what its field held, the next one asks again.
+    QStringList asked;
+    modCLShare::setMessageAnswerer([&](const QString& prompt, int, const QString&) {
+        asked << prompt;
+        return int(modCLShare::vbNo);
+    });
+    const QDateTime start(QDate(2026, 5, 4), QTime(9, 0));
+    Clock::setFixed(start);
+    auto document = std::make_shared<clsDocument>();
+    LabelSheet::arrange(*document, 8500, 11000, 5, 2, 4000, 2000, 250, 500);
+    LabelSheet::addToFront(*document, companyText());
+    document->getPrintOptions()->setCopies(2);
+    const QString pdf = m_dir.filePath(QStringLiteral("timeout.pdf"));
+    document->getPrinterSettings()->setPrinterName(pdf);
+    int prompts = 0;
+    QTimer answer;
+    answer.setInterval(0);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        frmPrintProgress* window = findProgressWindow();
+        if (!window || !window->cmdNext->isEnabled() || prompts == 2)
+            return;
+        if (Clock::currentDateTime() == start && prompts == 0) {
+            ++prompts;
+            window->findChild<QLineEdit*>(QStringLiteral("Company"))->setText(QStringLiteral("Typed"));
+            Clock::setFixed(start.addSecs(301));
+            return;
+        }
+        if (Clock::currentDateTime() == start.addSecs(301) && prompts == 1 && asked.size() == 1) {
+            ++prompts;
+            window->findChild<QLineEdit*>(QStringLiteral("Company"))->setText(QStringLiteral("Second"));
+            window->cmdNext->click();
+        }
+    });
+    answer.start();
+    QVERIFY(frmPrintProgress::spawnPrintTask(PrintTaskRequest::tkPrint, document, nullptr, nullptr, 1, 1, 0, true));
+    modCLShare::setMessageAnswerer({});
+    Clock::setFixed(QDateTime());
+    QCOMPARE(asked, QStringList{QStringLiteral("You have not responded in last 5 minutes.\r\nDo you need more time?")});
+    QCOMPARE(pdfText(pdf), QStringLiteral("Unset Second"));
 }
 
 QTEST_MAIN(tst_PrintProgress)

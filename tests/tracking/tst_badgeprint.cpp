@@ -1,0 +1,181 @@
+#include "tracking/CheckInFixture.h"
+
+#include "common/FilterCriteria.h"
+#include "common/LabelSheet.h"
+#include "common/MessageCapture.h"
+#include "platform/Clock.h"
+#include "tracking/clsActionRule.h"
+#include "tracking/ui/wCheckInAndOut.h"
+#include "tracking/ui/wRecordSearch.h"
+#include "util/clsItemDescList.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+int pdfPages(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    process.waitForFinished(60000);
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                       .match(QString::fromUtf8(process.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A text showing the record's "First" column.
+std::shared_ptr<clsObject> firstNameText()
+{
+    RtfCodec::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.pointSize = 14;
+    RtfCodec::Paragraph p;
+    p.runs = {{QStringLiteral("<<First>>"), f}};
+    p.markFormat = f;
+    clsTextField field;
+    field.getTextProperties()->setTextStyle(clsText::tsBox);
+    field.getTextProperties()->setTextRTF(RtfCodec::write({p}));
+    field.getTextProperties()->setCoordinates(100, 100, 3000, 800);
+    field.getTextProperties()->getTextBoxProperties()->computeCoordinates(QString(), clsBoundingBox(0, 0, 3000, 800));
+    clsVFDatabase column;
+    column.setFieldName(QStringLiteral("First"));
+    field.getCompositeField()->getVFList()->addVariableField(QStringLiteral("First"), &column);
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(modDesignObjectTypes::otTextField, &field);
+    return object;
+}
+} // namespace
+
+// A badge printed by the check-in screen after a check-in, and its row in the event log.
+class tst_BadgePrint : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void init();
+    void cleanup();
+    void badgeAfterCheckIn_data();
+    void badgeAfterCheckIn();
+
+private:
+    std::unique_ptr<CheckInFixture> m_f;
+    QTemporaryDir m_dir;
+};
+
+void tst_BadgePrint::init()
+{
+    Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(9, 5, 0)));
+    m_f = std::make_unique<CheckInFixture>();
+    QString reason;
+    QVERIFY2(m_f->create({QStringLiteral("S1|Ann|Abbott|0|0"), QStringLiteral("S2|Bo|Brennan|0|0")}, &reason),
+             qPrintable(reason));
+}
+
+void tst_BadgePrint::cleanup()
+{
+    m_f.reset();
+    Clock::setFixed(QDateTime());
+}
+
+void tst_BadgePrint::badgeAfterCheckIn_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("refusedLast");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("the profile asks: printed and logged as printed")
+        << true << "badge.pdf" << "" << QStringList{"4/1/S2/1", "3/1/S2/0"} << "" << "Bo";
+    QTest::newRow("the profile does not ask: no print, no row")
+        << false << "none.pdf" << "" << QStringList{"4/1/S2/1"} << "" << "";
+    QTest::newRow("a print rule refuses: logged as a violation")
+        << true << "refused.pdf" << "Brennan" << QStringList{"4/1/S2/1", "3/2/S2/0"} << "Print Rule Violation" << "";
+    QTest::newRow("the file cannot be written: logged as failed")
+        << true << "no/such/folder/badge.pdf" << "" << QStringList{"4/1/S2/1", "3/2/S2/0"} << "" << "";
+}
+
+void tst_BadgePrint::badgeAfterCheckIn()
+{
+    QFETCH(bool, automatic);
+    QFETCH(QString, printer);
+    QFETCH(QString, refusedLast);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, comment);
+    QFETCH(QString, printed);
+    MessageCapture messages;
+    auto& options = m_f->group->getTrackOptions().getCheckInOutAdvancedOptions();
+    options.setPreviewRecord(false);
+    options.setAutomaticallyPrintBadge(automatic);
+    m_f->group->setIncludeBadgeDesign(true);
+
+    // The group's badge: a card with the first name, printed to a PDF file.
+    clsDocument design;
+    design.setWDOSession(m_f->group->getWDOSession().get());
+    LabelSheet::arrange(design, 3375, 2125, 1, 1, 3375, 2125);
+    LabelSheet::addToFront(design, firstNameText());
+    const QString pdf = m_dir.filePath(printer);
+    design.getPrinterSettings()->setPrinterName(pdf);
+    if (!refusedLast.isEmpty()) {
+        clsActionRule rule;
+        const clsWDOFilter condition = criteriaFilter(QStringLiteral("Last"), cmNotEqual, vtText, refusedLast);
+        rule.setCondition(&condition);
+        rule.getLocations().setLocationOption(1);
+        rule.getHours().setDaysOption(clsActionHours::doSelectedDays);
+        rule.getHours().setSelectedDays({1, 2, 3, 4, 5, 6, 7});
+        clsItemDescList rules;
+        rules.addItem(QStringLiteral("Not ") + refusedLast, &rule);
+        design.getPrintOptions()->setPrintRuleList(&rules);
+        design.getPrintOptions()->setEnablePrintRules(true);
+    }
+    const QString stored = design.writeObject();
+    m_f->group->setDesignText(stored);
+
+    wCheckInAndOut screen;
+    auto group = m_f->group;
+    auto location = std::make_shared<clsAdminResLocation>(m_f->location);
+    bool nextEnabled = false;
+    QObject::connect(&screen, &wCheckInAndOut::eveGetCardSource, [&](auto& cs) { cs = group; });
+    QObject::connect(&screen, &wCheckInAndOut::eveGetLocation, [&](auto& l) { l = location; });
+    QObject::connect(&screen, &wCheckInAndOut::eveGetDataCenterTask, [](int& t) { t = 3; });
+    QObject::connect(&screen, &wCheckInAndOut::eveSetNextButton,
+                     [&](bool visible, bool enabled, const QString&) { nextEnabled = visible && enabled; });
+    screen.resize(900, 640);
+    screen.Initialize();
+    screen.ResetUI(true);
+    screen.show();
+    QTest::keyClicks(screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S2"));
+    screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+    QVERIFY(nextEnabled);
+    screen.NextButtonClicked();
+
+    // The check-in stands whatever became of the badge.
+    QCOMPARE(screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_f->logRows(), rows);
+    QCOMPARE(m_f->logComments().constLast(), comment);
+    if (printed.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(pdf));
+    } else {
+        QCOMPARE(pdfPages(pdf), 1);
+        QCOMPARE(pdfText(pdf), printed);
+    }
+    // What the print did to its copy of the design never reaches the group.
+    QCOMPARE(m_f->group->getDesignText(), stored);
+}
+
+QTEST_MAIN(tst_BadgePrint)
+#include "tst_badgeprint.moc"
