@@ -1,5 +1,8 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
+#include "platform/NameValueMap.h"
+#include "tracking/ui/frmDirectoryMatches.h"
+
 #include "app/modCLShare.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
@@ -266,6 +269,15 @@ std::optional<bool> clsWindowLaunchers::showRecordSelectionDialog(clsWDOSession&
         return false;
     window.exec();
     return window.GetExitStatus();
+}
+
+std::optional<int> clsWindowLaunchers::showDirectoryEntryChoice(const QList<NameValueMap>& entries,
+                                                               const NameValueMap& displayAttributes)
+{
+    frmDirectoryMatches window(QApplication::activeWindow());
+    window.InitializeDialog(entries, displayAttributes);
+    window.exec();
+    return window.GetExitStatus() ? std::optional<int>(window.getChosenIndex()) : std::nullopt;
 }
 
 bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)
