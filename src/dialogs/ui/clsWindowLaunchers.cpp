@@ -1,5 +1,6 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
+#include "admin/ui/frmVAMessage.h"
 #include "platform/NameValueMap.h"
 #include "tracking/ui/frmDirectoryMatches.h"
 
@@ -391,4 +392,11 @@ void clsWindowLaunchers::refreshDocumentWindow(const std::shared_ptr<clsDocument
 bool clsWindowLaunchers::openWithDesktop(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+int clsWindowLaunchers::showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs)
+{
+    frmVAMessage box(style, title, message, timeoutMs);
+    box.exec();
+    return box.GetExitStatus();
 }
