@@ -282,6 +282,15 @@ void tst_RecordLookup::checkInConfirmsAndReturns()
     QCOMPARE(host.nextCaption, QStringLiteral("Finish"));
     host.screen.wRecordManage1->cmdCancel->click();
     QVERIFY(host.nextEnabled);
+    // An edit that is saved reaches the record database and returns to viewing.
+    host.screen.wRecordManage1->cmdEdit->click();
+    auto* first = host.screen.wRecordManage1->findChild<QLineEdit*>(QStringLiteral("First"));
+    QVERIFY(first && !first->isReadOnly());
+    first->setText(QStringLiteral("Annie O'Neil"));
+    host.screen.wRecordManage1->cmdSave->click();
+    QCOMPARE(host.screen.wRecordManage1->getRecordAction(), int(modRecordLookup::raView));
+    QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("First")).toString(), QStringLiteral("Annie O'Neil"));
+    QVERIFY(host.nextEnabled);
 
     // Checking out the same person: the engine refuses nothing, the colour is the check-out one.
     host.screen.wRecordManage1->cmdCheckOut->click();

@@ -233,12 +233,15 @@ void wRecordManage::arrangeViewButtons()
     const auto& lookup = cs->getTrackOptions().getRecordLookupAdvancedOptions();
     const bool track = roles.getAllowTrackPeople();
     const bool acs = cs->getAccessControlType() != actNone;
+    // Printing, the history and attendance views and the card activation open dialogs that are
+    // not built yet: their buttons stay hidden rather than do nothing.
+    constexpr bool dialogsBuilt = false;
     const QList<QPair<QPushButton*, bool>> buttons{
         {cmdEdit, roles.getAllowModify()},
         {cmdDuplicate, roles.getAllowAdd()},
-        {cmdPrint, roles.getAllowPrint() && cs->getIncludeBadgeDesign()},
-        {cmdHistory, roles.getAllowViewAllLogs()},
-        {cmdAttendance, roles.getAllowViewAllLogs()},
+        {cmdPrint, dialogsBuilt && roles.getAllowPrint() && cs->getIncludeBadgeDesign()},
+        {cmdHistory, dialogsBuilt && roles.getAllowViewAllLogs()},
+        {cmdAttendance, dialogsBuilt && roles.getAllowViewAllLogs()},
         {cmdCheckIn, track && (checkInOut.getEnableTaskCheckIn() || checkInOut.getEnableOptionAutoCheckInOutFromStatus())},
         {cmdCheckOut, track && (checkInOut.getEnableTaskCheckOut() || checkInOut.getEnableOptionAutoCheckInOutFromStatus())},
         {cmdRegister, roles.getAllowAdd() && profile.getTaskRegistration().getEnableStepRegistration()
@@ -246,8 +249,8 @@ void wRecordManage::arrangeViewButtons()
         {cmdMarkAbsent, track && attendance.getEnableOptionMarkAbsent()},
         {cmdMarkTardyUnexcused, track && attendance.getEnableTaskMarkTardy()},
         {cmdMarkTardyExcused, track && attendance.getEnableTaskMarkTardy() && attendance.getEnableOptionExcusedTardy()},
-        {cmdActivationACSBadge, acs && lookup.getAllowCardActivation()},
-        {cmdDeactivateACSBadge, acs && lookup.getAllowCardDeactivation()}};
+        {cmdActivationACSBadge, dialogsBuilt && acs && lookup.getAllowCardActivation()},
+        {cmdDeactivateACSBadge, dialogsBuilt && acs && lookup.getAllowCardDeactivation()}};
     // Buttons flow from the left edge of Edit, wrapping into rows; a hidden button takes no room.
     const int left = cmdEdit->x();
     int x = buttons.first().second ? left + cmdEdit->width() : left;
