@@ -35,6 +35,8 @@
 #include "document/clsDocument.h"
 #include "document/ui/frmVerifyPassword.h"
 #include "tracking/ui/frmDataCenter.h"
+#include "tracking/ui/frmManualUpdateFieldsEntry.h"
+#include "tracking/ui/frmManualUpdates.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -300,6 +302,28 @@ bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)
     if (!window.GetExitStatus())
         return false;
     finder.setFindCriteria(window.getFindCriteria());
+    return true;
+}
+
+void clsWindowLaunchers::showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
+                                                 int updatePurpose)
+{
+    frmManualUpdates window(QApplication::activeWindow());
+    window.InitializeDialog(&cardSource, updatePurpose, columns);
+    window.exec();
+    if (window.GetExitStatus())
+        window.ReadValuesFromUi(&cardSource);
+}
+
+bool clsWindowLaunchers::showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
+                                                      int updatePurpose)
+{
+    frmManualUpdateFieldsEntry window(QApplication::activeWindow());
+    window.InitializeDialog(&cardSource, updatePurpose);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    values = window.getManualUpdateFieldValues();
     return true;
 }
 
