@@ -8,7 +8,10 @@
 #include "data/query/clsWDOSelectStatement.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
+#include "dialogs/modDialogs.h"
 #include "platform/Clock.h"
+#include "tracking/modAdminDBILog.h"
+#include "util/clsTokenValuePairList.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
 #include "tracking/clsAdminLogPerson.h"
@@ -137,6 +140,28 @@ bool loadTodaysListRecords(const clsAdminResCardSource* cardSource, clsWDOSessio
     }
     session->getCommand()->getSelectStatement()->setSelectFilterChoice(&choice);
     return session->fetchRecords(true);
+}
+
+bool askManualUpdateValues(const clsAdminResCardSource* cardSource, int purpose, QStringList& values,
+                           std::unique_ptr<clsTokenValuePairList>* pairs)
+{
+    values.clear();
+    if (pairs)
+        pairs->reset();
+    if (!cardSource)
+        return true;
+    const auto& track = cardSource->getTrackOptions();
+    const bool ask = purpose == mupCheckIn    ? track.getManualUpdateOnCheckIn()
+                   : purpose == mupCheckOut   ? track.getManualUpdateOnCheckOut()
+                   : purpose == mupMarkTardy  ? track.getTardyOptions().getManualUpdateOnMarkTardy()
+                                              : false;
+    if (!ask)
+        return true;
+    if (!modDialogs::showManualUpdateFieldsDialog(*cardSource, values, purpose))
+        return false;
+    if (pairs)
+        *pairs = modAdminDBILog::getManualUpdateColumnValuePairs(cardSource, values, purpose);
+    return true;
 }
 
 } // namespace modRecordLookup

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -9,6 +10,7 @@ class clsAdminLogPerson;
 class clsAdminResCardSource;
 class clsPGKeyFields;
 class clsWDOFilter;
+class clsTokenValuePairList;
 class clsWDOSession;
 
 // What the record lookup screens decide without drawing: the status line of a found record,
@@ -46,5 +48,11 @@ std::shared_ptr<clsWDOFilter> todaysListFilter(const clsPGKeyFields& keyFields, 
 // Replaces the session's filter with Today's List's and fetches the records (binary columns left
 // out); a filter that cannot be built selects no rows. False when the records did not open.
 bool loadTodaysListRecords(const clsAdminResCardSource* cardSource, clsWDOSession* session, int locationId);
+
+// The manual-update values of a check-in (purpose 0), check-out (1) or tardy marking (3) when the
+// group asks for them at that action: false when the user cancelled the form. values receives
+// what was typed (empty when nothing was asked), pairs the group's columns with those values.
+bool askManualUpdateValues(const clsAdminResCardSource* cardSource, int purpose, QStringList& values,
+                           std::unique_ptr<clsTokenValuePairList>* pairs = nullptr);
 
 } // namespace modRecordLookup

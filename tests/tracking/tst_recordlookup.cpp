@@ -1,6 +1,7 @@
 #include "tracking/CheckInFixture.h"
 
 #include "app/modApp.h"
+#include "dialogs/modDialogs.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminLogPerson.h"
 #include "tracking/clsCardSourceList.h"
@@ -75,6 +76,7 @@ private slots:
     void findRecord();
     void identifierOfAnotherGroup();
     void checkInConfirmsAndReturns();
+    void manualUpdateForm();
     void todaysList();
 
 private:
@@ -299,6 +301,42 @@ void tst_RecordLookup::checkInConfirmsAndReturns()
     QCOMPARE(host.screen.getActiveFrame(), int(wRecordLookup::frRecordFound));
     host.screen.NextButtonClicked();
     QCOMPARE(host.finished, 1);
+}
+
+// Launchers whose manual-update form answers as scripted: none is Cancel.
+struct ScriptedForm : infLaunchers
+{
+    std::optional<QStringList> answer;
+    int shown = 0;
+    bool showManualUpdateFieldsDialog(const clsAdminResCardSource&, QStringList& values, int) override
+    {
+        ++shown;
+        if (answer)
+            values = *answer;
+        return answer.has_value();
+    }
+};
+
+void tst_RecordLookup::manualUpdateForm()
+{
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->getTrackOptions().setManualUpdateOnCheckIn(true);
+    group->getTrackOptions().setManualUpdateFieldsOnCheckIn({QString(), QStringLiteral("Company")});
+    auto form = std::make_shared<ScriptedForm>();
+    modDialogs::setLaunchers(form);
+    LookupHost host(*m_f);
+    host.start(false);
+    host.type(QStringLiteral("S1"));
+    // A cancelled form abandons the check-in before anything is written.
+    host.screen.wRecordManage1->cmdCheckIn->click();
+    QCOMPARE(form->shown, 1);
+    QCOMPARE(host.screen.getActiveFrame(), int(wRecordLookup::frRecordFound));
+    QVERIFY(m_f->logRows().isEmpty());
+    form->answer = QStringList{QStringLiteral("O'Hare & Sons")};
+    host.screen.wRecordManage1->cmdCheckIn->click();
+    QCOMPARE(host.screen.getActiveFrame(), int(wRecordLookup::frConfirmation));
+    QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Company")).toString(), QStringLiteral("O'Hare & Sons"));
+    modDialogs::setLaunchers(nullptr);
 }
 
 void tst_RecordLookup::todaysList()

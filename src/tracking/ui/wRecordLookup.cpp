@@ -17,6 +17,7 @@
 #include "tracking/modAdminDBILog.h"
 #include "tracking/modRecordLookup.h"
 #include "tracking/modVACheckInOut.h"
+#include "tracking/clsOptionsPGTrack.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wRecordSearch.h"
 #include "util/clsSelectionList.h"
@@ -660,13 +661,17 @@ void wRecordLookup::todaysListCheckInOut(bool checkIn)
     const clsSelectionList selection = selectedRecords();
     const auto cs = getCardSource();
     const auto location = getLocation();
+    QStringList entered;
+    std::unique_ptr<clsTokenValuePairList> manual;
+    if (!askManualUpdateValues(cs.get(), checkIn ? mupCheckIn : mupCheckOut, entered, &manual))
+        return;
     QString message;
     bool anySucceeded = false, changed = false;
     if (checkIn)
-        modVACheckInOut::processGroupCheckIn(cs.get(), session.get(), location.get(), &selection, QString(), nullptr,
+        modVACheckInOut::processGroupCheckIn(cs.get(), session.get(), location.get(), &selection, QString(), manual.get(),
                                              true, message, anySucceeded, changed, QDateTime(), true);
     else
-        modVACheckInOut::processGroupCheckOut(cs.get(), session.get(), location.get(), &selection, QString(), nullptr,
+        modVACheckInOut::processGroupCheckOut(cs.get(), session.get(), location.get(), &selection, QString(), manual.get(),
                                               true, message, anySucceeded, changed, nullptr, QDateTime(), true);
     if (anySucceeded || changed)
         initializeTodaysList();
@@ -686,7 +691,10 @@ void wRecordLookup::markSelectedTardy(bool excused)
 {
     const clsSelectionList selection = selectedRecords();
     const auto cs = getCardSource();
-    if (modAdminDBILog::markSelectedRecordsTardy(cs.get(), getLinkedRecordset(), &selection, {}, true, excused,
+    QStringList entered;
+    if (!askManualUpdateValues(cs.get(), mupMarkTardy, entered))
+        return;
+    if (modAdminDBILog::markSelectedRecordsTardy(cs.get(), getLinkedRecordset(), &selection, entered, true, excused,
                                                  QDateTime()))
         initializeTodaysList();
 }

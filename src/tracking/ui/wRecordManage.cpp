@@ -15,6 +15,7 @@
 #include "tracking/modAdminDBILog.h"
 #include "tracking/modRecordLookup.h"
 #include "tracking/modVACheckInOut.h"
+#include "tracking/clsOptionsPGTrack.h"
 #include "util/clsTokenValuePairList.h"
 #include "workstation/clsWorkstation.h"
 
@@ -379,13 +380,18 @@ void wRecordManage::runCheckInOut(bool checkIn)
     const clsSelectionList selection = currentRecordSelection();
     const auto cs = getCardSource();
     const auto location = getLocation();
+    QStringList entered;
+    std::unique_ptr<clsTokenValuePairList> manual;
+    // A cancelled form abandons the action: nothing is written and no completion is raised.
+    if (!askManualUpdateValues(cs.get(), checkIn ? mupCheckIn : mupCheckOut, entered, &manual))
+        return;
     QString message;
     bool anySucceeded = false, changed = false;
     if (checkIn)
-        modVACheckInOut::processGroupCheckIn(cs.get(), session.get(), location.get(), &selection, QString(), nullptr,
+        modVACheckInOut::processGroupCheckIn(cs.get(), session.get(), location.get(), &selection, QString(), manual.get(),
                                              m_showCheckInOutMessages, message, anySucceeded, changed, QDateTime(), true);
     else
-        modVACheckInOut::processGroupCheckOut(cs.get(), session.get(), location.get(), &selection, QString(), nullptr,
+        modVACheckInOut::processGroupCheckOut(cs.get(), session.get(), location.get(), &selection, QString(), manual.get(),
                                               m_showCheckInOutMessages, message, anySucceeded, changed, nullptr,
                                               QDateTime(), true);
     fillRecordData();
@@ -431,6 +437,9 @@ void wRecordManage::markRecordTardy(bool excused)
         return;
     const clsSelectionList selection = currentRecordSelection();
     const auto cs = getCardSource();
-    modAdminDBILog::markSelectedRecordsTardy(cs.get(), rs, &selection, {}, true, excused, QDateTime());
+    QStringList entered;
+    if (!askManualUpdateValues(cs.get(), mupMarkTardy, entered))
+        return;
+    modAdminDBILog::markSelectedRecordsTardy(cs.get(), rs, &selection, entered, true, excused, QDateTime());
     refreshRecordData(raView);
 }
