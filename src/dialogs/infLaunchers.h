@@ -14,6 +14,7 @@
 
 class clsAdminResCardSource;
 class clsDBColumnFormatBinary;
+class NameValueMap;
 class clsDocument;
 class clsWDOXColumnList;
 class clsDocumentWindow;
@@ -221,6 +222,15 @@ public:
         Q_UNUSED(cardSourceID);
         Q_UNUSED(allowMultiple);
         Q_UNUSED(purpose);
+        return std::nullopt;
+    }
+    // The pick list of directory entries found by a host lookup, showing the display attributes:
+    // the index of the chosen entry, or none when the user cancels (or nobody can choose).
+    virtual std::optional<int> showDirectoryEntryChoice(const QList<NameValueMap>& entries,
+                                                        const NameValueMap& displayAttributes)
+    {
+        Q_UNUSED(entries);
+        Q_UNUSED(displayAttributes);
         return std::nullopt;
     }
     // The find-criteria dialog of a finder: true after OK, with the edited criteria given to it.

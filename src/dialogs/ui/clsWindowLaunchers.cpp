@@ -3,6 +3,8 @@
 #include "admin/ui/frmVAMessage.h"
 #include "print/clsPrintability.h"
 #include "print/ui/frmPrintability.h"
+#include "platform/NameValueMap.h"
+#include "tracking/ui/frmDirectoryMatches.h"
 
 #include "app/modCLShare.h"
 #include "app/ui/frmAbout.h"
@@ -294,6 +296,15 @@ std::optional<bool> clsWindowLaunchers::showRecordSelectionDialog(clsWDOSession&
         return false;
     window.exec();
     return window.GetExitStatus();
+}
+
+std::optional<int> clsWindowLaunchers::showDirectoryEntryChoice(const QList<NameValueMap>& entries,
+                                                               const NameValueMap& displayAttributes)
+{
+    frmDirectoryMatches window(QApplication::activeWindow());
+    window.InitializeDialog(entries, displayAttributes);
+    window.exec();
+    return window.GetExitStatus() ? std::optional<int>(window.getChosenIndex()) : std::nullopt;
 }
 
 bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)

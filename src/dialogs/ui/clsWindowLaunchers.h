@@ -33,6 +33,8 @@ public:
     bool showHookedOpenDialog(clsCommonDialog& dialog) override;
     bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
                                    const QString& progressCaption) override;
+    std::optional<int> showDirectoryEntryChoice(const QList<NameValueMap>& entries,
+                                                const NameValueMap& displayAttributes) override;
     std::optional<bool> showRecordSelectionDialog(clsWDOSession& session, int cardSourceID, bool allowMultiple,
                                                   int purpose) override;
     bool showFindCriteriaDialog(clsWDOFind& finder) override;
