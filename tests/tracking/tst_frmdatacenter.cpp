@@ -1,0 +1,207 @@
+#include "company/CompanyFixture.h"
+
+#include "common/TestEnvironment.h"
+#include "platform/Clock.h"
+#include "platform/recordset/clsEventLock.h"
+#include "tracking/clsCardSourceList.h"
+#include "tracking/clsDataCenterDevices.h"
+#include "tracking/ui/frmDataCenter.h"
+#include "tracking/ui/wDataCenterSetup.h"
+#include "tracking/ui/wTaskNotAvailable.h"
+#include "workstation/clsWorkstation.h"
+#include "workstation/clsWorkstationProfile.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+// The data center window on the sample company database, offscreen.
+class tst_frmDataCenter : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void mainMenuShowsTheOfferedTasks();
+    void taskWithoutScreenTellsTheUser();
+    void setupPanelAndConfigureTask();
+    void serverStatusHidesThePassword();
+    void kioskExitNeedsALogin();
+    void dailyActionRunsAfterABusyTick();
+
+private:
+    template <class T = QWidget>
+    T* child(const QString& name) const { return m_window->findChild<T*>(name); }
+    bool shows(const QString& name) const { auto* w = child(name); return w && w->isVisibleTo(m_window); }
+
+    std::unique_ptr<CompanyFixture> m_fixture;
+    QPointer<frmDataCenter> m_window;
+};
+
+void tst_frmDataCenter::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Rallyon"));
+    m_fixture = std::make_unique<CompanyFixture>(TestDatabase::kSQLite);
+    QString reason;
+    QVERIFY2(m_fixture->create(&reason), qPrintable(reason));
+    auto connection = m_fixture->database().open();
+    QVERIFY2(modCompanyDatabaseScript::addSampleCardSource(connection, &reason), qPrintable(reason));
+    QVERIFY2(modCompanyDatabaseScript::addSampleLocation(connection, &reason), qPrintable(reason));
+    QVERIFY(m_fixture->load());
+    QVERIFY(modFileCompany::loginToCompany());
+    QVERIFY(modApp::getApp()->loadServerAndClientData());
+    auto list = modApp::getCardSources();
+    QVERIFY2(list->getSelectedCardSource(), qPrintable(QStringLiteral("%1 groups, %2 offered").arg(list->getNumberOfSources()).arg(list->getNumberOfWorkstationCards())));
+}
+
+void tst_frmDataCenter::cleanupTestCase()
+{
+    delete m_window;
+    m_fixture.reset();
+}
+
+void tst_frmDataCenter::init()
+{
+    delete m_window;
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p = clsWorkstationProfile();
+    p.getTaskRecordLookup().setEnableTaskRecordLookup(true);
+    p.getTaskRecordLookup().setEnableTaskTodaysList(false);
+    p.getTaskLogsAndReports().setEnableTaskEvacuationReport(false);
+    m_window = new frmDataCenter();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_frmDataCenter::mainMenuShowsTheOfferedTasks()
+{
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    QVERIFY(shows(QStringLiteral("picMainMenuContainer")));
+    QVERIFY2(!shows(QStringLiteral("lblDBError")), qPrintable(m_window->getBannerText()));
+    QVERIFY(shows(QStringLiteral("cmdTask2")));
+    QCOMPARE(child<QPushButton>(QStringLiteral("cmdTask2"))->text(), QStringLiteral("Find Record"));
+    QVERIFY(child<QPushButton>(QStringLiteral("cmdTask3"))->isEnabled());
+    QVERIFY(!shows(QStringLiteral("cmdTask14")));
+    QVERIFY(!shows(QStringLiteral("cmdTask9")));
+    QVERIFY(!shows(QStringLiteral("cmdNext")));
+    QVERIFY(shows(QStringLiteral("cmdSetup")));
+    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - Rallyon")));
+}
+
+void tst_frmDataCenter::taskWithoutScreenTellsTheUser()
+{
+    // Report Center has no screen in this version yet.
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().setEnableTaskLogs(true);
+    m_window->showTask(0);
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask5")), Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 5);
+    auto* screen = qobject_cast<wTaskNotAvailable*>(m_window->taskScreen(5));
+    QVERIFY(screen && screen->isVisibleTo(m_window));
+    QVERIFY(screen->getText().startsWith(QStringLiteral("Report Center is not available")));
+    QVERIFY(!shows(QStringLiteral("picMainMenuContainer")));
+    QVERIFY(shows(QStringLiteral("cmdMainMenu")));
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdMainMenu")), Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    QVERIFY(shows(QStringLiteral("picMainMenuContainer")));
+}
+
+void tst_frmDataCenter::setupPanelAndConfigureTask()
+{
+    // Back on the first step of a task opens the setup panel for that task.
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().setEnableTaskLogs(true);
+    m_window->showTask(5);
+    auto* back = child<QPushButton>(QStringLiteral("cmdBack"));
+    QVERIFY(back->isVisibleTo(m_window));
+    QCOMPARE(back->text(), QStringLiteral("Configure Task"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    auto* setup = child<wDataCenterSetup>(QStringLiteral("wDataCenterSetup"));
+    QVERIFY(setup->isVisibleTo(m_window));
+    QCOMPARE(setup->getCallingTask(), 5);
+    QVERIFY(!setup->isErrorMessageShown());
+    QCOMPARE(back->text(), QStringLiteral("<< Back"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 5);
+    QVERIFY(!setup->isVisibleTo(m_window));
+
+    // From the main menu the panel has no Back.
+    m_window->returnToTask(0);
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdSetup")), Qt::LeftButton);
+    QVERIFY(setup->isVisibleTo(m_window));
+    QCOMPARE(setup->getCallingTask(), 0);
+    QVERIFY(!back->isVisibleTo(m_window));
+    QVERIFY(shows(QStringLiteral("cmdMainMenu")));
+}
+
+void tst_frmDataCenter::serverStatusHidesThePassword()
+{
+    const clsCompanyAddress saved = *modFileCompany::getCompanyAddress();
+    clsCompanyAddress server;
+    server.setAddress(cdtConnectionString,
+                      QStringLiteral("Provider=PostgreSQL;Host=db.example.org;Database=Quendel;User ID=desk;Password=s3cret"),
+                      QString());
+    modFileCompany::saveCompanyAddress(server);
+    const QString status = wDataCenterSetup::getServerStatusText();
+    modFileCompany::saveCompanyAddress(saved);
+    QVERIFY2(status.contains(QStringLiteral("db.example.org")), qPrintable(status));
+    QVERIFY2(!status.contains(QStringLiteral("s3cret")), qPrintable(status));
+}
+
+void tst_frmDataCenter::kioskExitNeedsALogin()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getKioskSettings().setEnableKioskMode(true);
+    m_fixture->answer = [](const QString&, int) { return int(modCLShare::vbYes); };
+    m_window->findChild<QMenuBar*>()->actions().first()->menu()->actions().at(1)->trigger();
+    QVERIFY(m_window->isKioskMode());
+    QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!m_window->menuBar()->isVisibleTo(m_window));
+    QVERIFY(!shows(QStringLiteral("cmdSetup")));
+    // Closing the window does not leave the kiosk.
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window);
+
+    // A cancelled login keeps the kiosk.
+    m_fixture->launchers->administratorPassword = QStringLiteral("wrong");
+    m_window->exitKioskMode();
+    QVERIFY(m_window->isKioskMode());
+    // The Administrator may change local settings: the kiosk ends.
+    m_fixture->launchers->administratorPassword = QStringLiteral("Adm1n-pass");
+    m_window->exitKioskMode();
+    QVERIFY(!m_window->isKioskMode());
+    QVERIFY(m_window->menuBar()->isVisibleTo(m_window));
+    m_fixture->answer = nullptr;
+}
+
+void tst_frmDataCenter::dailyActionRunsAfterABusyTick()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskCheckInOut().setEnableOptionAutoCheckOutTime(true);
+    p.getTaskCheckInOut().setEnableOptionAutoCheckOutTimeValue(QDateTime(QDate(1899, 12, 30), QTime(17, 0)));
+    QList<int> runs;
+    m_window->setDailyActions([&](int location) { runs << location; }, nullptr);
+    const QDate day(2026, 12, 17);
+    Clock::setFixed(QDateTime(day, QTime(16, 59, 30)));
+    m_window->tmrAutoCheckOut_Timer();
+    {
+        clsEventLock busy(m_window->eventQueue());
+        Clock::setFixed(QDateTime(day, QTime(17, 0, 30)));
+        m_window->tmrAutoCheckOut_Timer();
+    }
+    QVERIFY(runs.isEmpty());
+    Clock::setFixed(QDateTime(day, QTime(17, 6, 30)));
+    m_window->tmrAutoCheckOut_Timer();
+    QCOMPARE(runs.size(), 1);
+    QVERIFY(runs.first() > 0);
+    Clock::setFixed(QDateTime(day, QTime(17, 7, 30)));
+    m_window->tmrAutoCheckOut_Timer();
+    QCOMPARE(runs.size(), 1);
+    Clock::clearFixed();
+}
+
+QTEST_MAIN(tst_frmDataCenter)
+#include "tst_frmdatacenter.moc"
