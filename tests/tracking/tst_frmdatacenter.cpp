@@ -4,7 +4,10 @@
 #include "platform/Clock.h"
 #include "platform/recordset/clsEventLock.h"
 #include "tracking/clsCardSourceList.h"
+#include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsDataCenterDevices.h"
+#include "tracking/modDataCenterSearch.h"
+#include "tracking/ui/wGlobalSearch.h"
 #include "tracking/ui/frmDataCenter.h"
 #include "tracking/ui/wDataCenterSetup.h"
 #include "tracking/ui/wTaskNotAvailable.h"
@@ -12,6 +15,8 @@
 #include "workstation/clsWorkstationProfile.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
@@ -33,6 +38,9 @@ private slots:
     void serverStatusHidesThePassword();
     void kioskExitNeedsALogin();
     void dailyActionRunsAfterABusyTick();
+    void watchListBannerAndDisabling();
+    void globalSearchOpensTheRecord();
+    void kioskSearchKeepsToTheKioskFields();
 
 private:
     template <class T = QWidget>
@@ -201,6 +209,85 @@ void tst_frmDataCenter::dailyActionRunsAfterABusyTick()
     m_window->tmrAutoCheckOut_Timer();
     QCOMPARE(runs.size(), 1);
     Clock::clearFixed();
+}
+
+void tst_frmDataCenter::watchListBannerAndDisabling()
+{
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().setEnableTaskLogs(true);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->getTrackOptions().setCheckWatchList(true);
+    m_window->showTask(0);
+    QVERIFY(shows(QStringLiteral("lblDBError")));
+    QVERIFY(child<QLabel>(QStringLiteral("lblDBError"))->text().startsWith(QStringLiteral("The watch list settings are not properly configured.")));
+    QVERIFY(shows(QStringLiteral("cmdDisableWatchList")));
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdTask3"))->isEnabled());
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdTask5"))->isEnabled());
+    // A data task asked for anyway ends on the main menu.
+    m_window->showTask(3);
+    QCOMPARE(m_window->getCurrentTask(), 0);
+
+    m_fixture->answer = [](const QString&, int) { return int(modCLShare::vbNo); };
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdDisableWatchList")), Qt::LeftButton);
+    QVERIFY(modApp::getCardSources()->getSelectedCardSource()->getTrackOptions().getCheckWatchList());
+    m_fixture->answer = [](const QString&, int) { return int(modCLShare::vbYes); };
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdDisableWatchList")), Qt::LeftButton);
+    m_fixture->answer = nullptr;
+    QVERIFY(!modApp::getCardSources()->getSelectedCardSource()->getTrackOptions().getCheckWatchList());
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    QVERIFY(!shows(QStringLiteral("lblDBError")));
+    QVERIFY(child<QPushButton>(QStringLiteral("cmdTask3"))->isEnabled());
+}
+
+void tst_frmDataCenter::globalSearchOpensTheRecord()
+{
+    auto* box = child<QLineEdit>(QStringLiteral("globalSearchBox1"));
+    QVERIFY(!box->isVisibleTo(m_window));
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRecordLookup().SetEnableGlobalSearch(true);
+    m_window->showTask(0);
+    QVERIFY(box->isVisibleTo(m_window));
+    QVERIFY(!m_window->runGlobalSearch(QStringLiteral("nobody'; DROP TABLE \"Attendee\"; --")));
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    QTest::keyClicks(box, QStringLiteral("A10001"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(m_window->getCurrentTask(), 16);
+    auto* screen = child<wGlobalSearch>(QStringLiteral("wGlobalSearch"));
+    QCOMPARE(screen->getActiveFrame(), 1);
+    QVERIFY(screen->getRecordText().contains(QStringLiteral("A10001")));
+    // One result: the record is the first step, so Back configures the task.
+    QCOMPARE(child<QPushButton>(QStringLiteral("cmdBack"))->text(), QStringLiteral("Configure Task"));
+
+    m_window->returnToTask(0);
+    QVERIFY(m_window->runGlobalSearch(QStringLiteral("Brennan")));
+    QCOMPARE(screen->getActiveFrame(), 0);
+    QVERIFY(screen->resultsList()->topLevelItemCount() > 1);
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdNext"))->isEnabled());
+    screen->resultsList()->setCurrentItem(screen->resultsList()->topLevelItem(1));
+    QVERIFY(child<QPushButton>(QStringLiteral("cmdNext"))->isEnabled());
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    QCOMPARE(screen->getActiveFrame(), 1);
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdBack")), Qt::LeftButton);
+    QCOMPARE(screen->getActiveFrame(), 0);
+}
+
+void tst_frmDataCenter::kioskSearchKeepsToTheKioskFields()
+{
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRecordLookup().SetEnableGlobalSearch(true);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    bool cancelled = false;
+    auto everywhere = modDataCenterSearch::search(QStringLiteral("Brennan"), false, cancelled);
+    QVERIFY(everywhere && everywhere->count() > 0);
+    QCOMPARE(everywhere->at(0).infoFieldValues[1], QStringLiteral("Brennan"));
+    // The kiosk may show first names only: last names neither show nor find anybody.
+    group->setLimitKioskFields(true);
+    group->setKioskFields({QStringLiteral("FirstName")});
+    auto kiosk = modDataCenterSearch::search(QStringLiteral("Brennan"), true, cancelled);
+    QVERIFY(kiosk);
+    QCOMPARE(kiosk->count(), 0);
+    auto byId = modDataCenterSearch::search(everywhere->at(0).idFieldValue, true, cancelled);
+    QCOMPARE(byId->count(), 1);
+    QVERIFY(byId->at(0).infoFieldValues[1].isEmpty());
+    QVERIFY(!byId->at(0).infoFieldValues[0].isEmpty());
+    group->setLimitKioskFields(false);
 }
 
 QTEST_MAIN(tst_frmDataCenter)

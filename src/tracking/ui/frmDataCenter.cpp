@@ -10,6 +10,7 @@
 #include "company/clsAdminDBIRes.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
+#include "company/QuendelServerTransaction.h"
 #include "data/session/clsWDOSession.h"
 #include "dialogs/modDialogs.h"
 #include "platform/Clock.h"
@@ -222,6 +223,8 @@ QWidget* frmDataCenter::buildMainMenu()
     cmdDisableWatchList = new QPushButton(t("Disable Watch List"), picMainMenuContainer);
     cmdConfigureWatchList->setObjectName(QStringLiteral("cmdConfigureWatchList"));
     cmdDisableWatchList->setObjectName(QStringLiteral("cmdDisableWatchList"));
+    connect(cmdConfigureWatchList, &QPushButton::clicked, this, &frmDataCenter::cmdConfigureWatchList_Click);
+    connect(cmdDisableWatchList, &QPushButton::clicked, this, &frmDataCenter::cmdDisableWatchList_Click);
     side->addWidget(cmdConfigureWatchList);
     side->addWidget(cmdDisableWatchList);
     side->addStretch(1);
@@ -825,6 +828,34 @@ bool frmDataCenter::areWatchlistErrorsPresent()
 QString frmDataCenter::getBannerText() const
 {
     return m_bannerText;
+}
+
+void frmDataCenter::cmdConfigureWatchList_Click()
+{
+    if (m_eventQueue.isBusy())
+        return;
+    // The watch-list settings are edited with the group's settings.
+    if (auto group = getSelectedCardSource())
+        modDialogs::showCardSourceDialog(group->getID(), false, true, -1);
+    reloadWindow(false, dctMainMenu);
+}
+
+void frmDataCenter::cmdDisableWatchList_Click()
+{
+    if (m_eventQueue.isBusy() || !modMessages::askDisableWatchListCheck())
+        return;
+    auto group = getSelectedCardSource();
+    if (!group)
+        return;
+    QuendelServerTransaction transaction;
+    bool missing = false;
+    if (!transaction.BeginTransaction(group.get(), false, missing))
+        return;
+    group->getTrackOptions().setCheckWatchList(false);
+    const bool written = transaction.SyncWithServer(missing);
+    transaction.EndTransaction();
+    if (written)
+        reloadWindow(false, dctMainMenu);
 }
 
 void frmDataCenter::wAdminResCardSourceCombo1_eveCardSourceSelected()

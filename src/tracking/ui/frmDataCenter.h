@@ -125,6 +125,8 @@ private slots:
     void cmdTask_Click();
     void cmdRecordCenter_Click();
     void cmdEvacuationReport_Click();
+    void cmdConfigureWatchList_Click();
+    void cmdDisableWatchList_Click();
     void mnuFileLogout_Click();
     void mnuFileKioskMode_Click();
     void tmrExitKioskMode_Timer();
