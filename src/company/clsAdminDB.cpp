@@ -19,7 +19,9 @@
 #include "data/session/clsWDOSession.h"
 #include "dialogs/modDialogs.h"
 #include "platform/EditionFeatures.h"
+#include "tracking/clsAdminLogDefinition.h"
 #include "tracking/modAdminLogCodes.h"
+#include "util/clsArrayList.h"
 #include "util/clsItemDescList.h"
 
 namespace {
@@ -125,7 +127,24 @@ bool clsAdminDB::loadDB(bool openExclusive, bool& synchronizeFailed)
 bool clsAdminDB::verifyDatabase()
 {
     return verifyRequiredTables() && verifyAndUpdateActionDefinitions() && verifyAndUpdateResultDefinitions()
-           && verifySchemaVersion() && verifyAdminAccount();
+           && verifySchemaVersion() && verifyBuiltInLogDefinitions() && verifyAdminAccount();
+}
+
+bool clsAdminDB::verifyBuiltInLogDefinitions()
+{
+    const auto res = getDBIRes();
+    if (!res)
+        return false;
+    const auto shared = res->getReportDefinitionsForCardSourceID(-1, false);
+    const auto evacuation = res->getReportDefinitionsForCardSourceID(-2, false);
+    if (!shared || !evacuation)
+        return false;
+    if (shared->getNumberOfItems() > 0 || evacuation->getNumberOfItems() > 0)
+        return true;
+    for (const auto& definition : modAdminLogDefinition::createBuiltInDefinitions())
+        if (!res->addReportDefinition(definition.get()))
+            return false;
+    return true;
 }
 
 bool clsAdminDB::verifyRequiredTables()

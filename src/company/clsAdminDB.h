@@ -53,6 +53,8 @@ private:
     bool verifyAndUpdateActionDefinitions();
     bool verifyAndUpdateResultDefinitions();
     bool verifySchemaVersion();
+    // Stores the built-in log definitions once, when the company database holds none of them.
+    bool verifyBuiltInLogDefinitions();
     // Asks for the Administrator's new password, twice typed; false when the user gives none.
     bool askAdministratorPassword(class clsAdminAccUser& administrator);
 

@@ -192,6 +192,22 @@ bool clsAdminDBILog::wasCardHolderAlreadyMarkedAbsentOverDateRange(int cardSourc
     return rows && rows->getRecordCount() > 0;
 }
 
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForEventLog(clsAdminLogDefinition* definition, int locationId,
+                                                                         int cardSourceId, const QString& cardHolderId,
+                                                                         int logType)
+{
+    if (!definition || !isLinked())
+        return nullptr;
+    return runQuery(getAdmLogQueryEventLogCommandString(definition, locationId, cardSourceId, cardHolderId, logType));
+}
+
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForHistory(const QString& cardHolderId, int cardSourceId)
+{
+    if (!isLinked())
+        return nullptr;
+    return runQuery(getAdmLogQueryPersonHistoryCommandString(cardHolderId, cardSourceId));
+}
+
 // ---- purges
 
 bool clsAdminDBILog::deleteAllLogs()

@@ -9,6 +9,7 @@
 class clsAdminLogPerson;
 class clsAdminLogAttendance;
 class clsAdminLogChoiceDate;
+class clsAdminLogDefinition;
 class clsArrayList;
 class clsWDORecordset;
 
@@ -38,6 +39,12 @@ public:
                                            const QDateTime& end);
     bool wasCardHolderAlreadyMarkedAbsentOverDateRange(int cardSourceId, const QString& cardHolderId,
                                                        const QDateTime& start, const QDateTime& end);
+
+    // The event log of a definition as the log view shows it (location and group: the view's current
+    // ones; an empty cardholder ID for every person); none when the query failed.
+    std::shared_ptr<clsWDORecordset> getRecordsetForEventLog(clsAdminLogDefinition* definition, int locationId,
+                                                             int cardSourceId, const QString& cardHolderId, int logType);
+    std::shared_ptr<clsWDORecordset> getRecordsetForHistory(const QString& cardHolderId, int cardSourceId);
 
     // Action and result definitions.
     bool doesActionDefinitionExist(int code);

@@ -259,4 +259,14 @@ public:
         Q_UNUSED(path);
         return false;
     }
+    // The timed alert box (style 3: alert colours): its answer, an AlertAnswer. A time-out in
+    // milliseconds above 0 closes it unanswered. Without windows nothing is acknowledged.
+    virtual int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs)
+    {
+        Q_UNUSED(style);
+        Q_UNUSED(title);
+        Q_UNUSED(message);
+        Q_UNUSED(timeoutMs);
+        return 1;
+    }
 };

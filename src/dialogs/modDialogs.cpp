@@ -107,4 +107,9 @@ bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<c
     return getLaunchers().showVFDialog(fieldType, descriptors, descriptor, document);
 }
 
+int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs)
+{
+    return getLaunchers().showAlertMessageDialog(style, title, message, timeoutMs);
+}
+
 } // namespace modDialogs

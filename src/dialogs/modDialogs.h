@@ -58,4 +58,8 @@ int showSaveDPIDialog(const clsDocument* document);
 bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                   clsDocument* document);
 
+// Answers of the timed alert box.
+enum AlertAnswer : int { aaAcknowledged = 0, aaCancelled = 1, aaTimedOut = 2 };
+int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs);
+
 } // namespace modDialogs

@@ -499,6 +499,7 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionDeleteLocation", N, "Delete Location", T},
     {"captionAddLocation", N, "Add Location", T},
     {"captionAllLocations", N, "All Locations", T},
+    {"captionAllEntities", N, "All {Entities}", T},
     {"captionNewEllipsis", N, "New...", T},
     {"captionEditEllipsis", N, "Edit...", T},
     {"captionDeleteButton", N, "Delete", T},
@@ -1031,6 +1032,7 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionAdditionalRulesViolated", 1, "And <ST> additional rule violated.", T},
     {"captionAdditionalRulesViolated", ANY, "And <ST> additional rules violated.", T},
     {"captionNoRuleGrantsAccess", N, "No rule grants access.", T},
+    {"captionRuleNotEvaluated", N, "Rule could not be evaluated:", T},
     {"captionNonDisclosureAgreement", N, "Non-disclosure Agreement", T},
     {"captionNDAInstructions", N, "Please read the NDA shown below. If you accept the terms of the agreement, check the checkbox to indicate your acceptance.", T},
     {"captionAutoPrintNDAAfterTask", N, "Automatically print NDA after <ST>", T},
@@ -1393,6 +1395,7 @@ QString captionEditLocation() { return tr("captionEditLocation"); }
 QString captionDeleteLocation() { return tr("captionDeleteLocation"); }
 QString captionAddLocation() { return tr("captionAddLocation"); }
 QString captionAllLocations() { return tr("captionAllLocations"); }
+QString captionAllEntities() { return tr("captionAllEntities"); }
 QString captionNewEllipsis() { return tr("captionNewEllipsis"); }
 QString captionEditEllipsis() { return tr("captionEditEllipsis"); }
 QString captionDeleteButton() { return tr("captionDeleteButton"); }
@@ -1899,6 +1902,7 @@ QString captionRuleOutcome(int actionCode) { return trCode("captionRuleOutcome",
 QVariant captionRuleViolated() { return tr("captionRuleViolated"); }
 QString captionAdditionalRulesViolated(qint16 count) { return trCode("captionAdditionalRulesViolated", count == 1 ? 1 : 0, {int(count)}); }
 QVariant captionNoRuleGrantsAccess() { return tr("captionNoRuleGrantsAccess"); }
+QString captionRuleNotEvaluated() { return tr("captionRuleNotEvaluated"); }
 QString captionNonDisclosureAgreement() { return tr("captionNonDisclosureAgreement"); }
 QString captionNDAInstructions() { return tr("captionNDAInstructions"); }
 QVariant captionAutoPrintNDAAfterTask(int taskCode) { return tr("captionAutoPrintNDAAfterTask", {captionTaskName(taskCode)}); }

@@ -229,6 +229,8 @@ QString captionEditLocation();
 QString captionDeleteLocation();
 QString captionAddLocation();
 QString captionAllLocations();
+// "All " and the edition's plural noun: the records an action rule without a condition covers.
+QString captionAllEntities();
 QString captionNewEllipsis();
 QString captionEditEllipsis();
 QString captionDeleteButton();
@@ -586,6 +588,8 @@ QString captionRuleOutcome(int actionCode);
 QVariant captionRuleViolated();
 QString captionAdditionalRulesViolated(qint16 count);
 QVariant captionNoRuleGrantsAccess();
+// Heads the line that names a rule whose evaluation failed (the action is refused).
+QString captionRuleNotEvaluated();
 QString captionNonDisclosureAgreement();
 QString captionNDAInstructions();
 QVariant captionAutoPrintNDAAfterTask(int taskCode);

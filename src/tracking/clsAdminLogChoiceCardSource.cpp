@@ -1,6 +1,12 @@
 #include "tracking/clsAdminLogChoiceCardSource.h"
 
+#include "admin/clsAdminAccUser.h"
+#include "app/modApp.h"
 #include "document/modClasses.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsCardSourceList.h"
+#include "tracking/modAdminQueriesLog.h"
+#include "util/clsArrayList.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsAdminLogChoiceCardSource);
@@ -10,6 +16,62 @@ void clsAdminLogChoiceCardSource::addCardSourceToSelection(int cardSourceId)
     const QString id = QString::number(cardSourceId);
     if (cardSourceId > 0 && !m_ids.contains(id))
         m_ids << id;
+}
+
+void clsAdminLogChoiceCardSource::removeCardSourceFromSelection(int cardSourceId)
+{
+    if (cardSourceId > 0)
+        m_ids.removeOne(QString::number(cardSourceId));
+}
+
+std::shared_ptr<QStringList> clsAdminLogChoiceCardSource::getCardSourceListForUser() const
+{
+    if (m_ids.isEmpty())
+        return nullptr;
+    auto ids = std::make_shared<QStringList>();
+    const auto user = modApp::getCurrentUser();
+    for (const QString& id : m_ids)
+        if (user && user->doesUserHavePermissionForCard(id.trimmed().toInt()))
+            *ids << id;
+    return ids;
+}
+
+void clsAdminLogChoiceCardSource::synchronizeSelection(const clsArrayList* existingGroups)
+{
+    if (!existingGroups || m_option == csoAllGroups)
+        return;
+    QStringList kept;
+    for (const QString& id : m_ids) {
+        for (int i = 1; i <= existingGroups->getNumberOfItems(); ++i) {
+            const auto group = existingGroups->getItemAs<clsAdminResCardSource>(i);
+            if (group && group->getID() == id.trimmed().toInt()) {
+                kept << id;
+                break;
+            }
+        }
+    }
+    m_ids = kept;
+}
+
+AdminStatement clsAdminLogChoiceCardSource::getSQLString(int currentCardSourceId, bool forChart) const
+{
+    using namespace modAdminQueriesLog;
+    const QString column = forChart ? QStringLiteral("[cardSource].[ID]") : QStringLiteral("[logPerson].[CardSourceID]");
+    QStringList ids;
+    switch (m_option) {
+    case csoCurrentGroup: return {QStringLiteral("(%1=?)").arg(column), {currentCardSourceId}};
+    case csoAllGroups: {
+        const auto groups = modApp::getCardSources();
+        const auto usable = groups ? groups->getCardSourceIDs(true, true) : nullptr;
+        if (usable)
+            for (int id : *usable)
+                ids << QString::number(id);
+        break;
+    }
+    case csoChosenList: ids = m_ids; break;
+    default: return {};
+    }
+    return ids.isEmpty() ? getNoRowCondition() : groupCondition(getOrList(column, ids));
 }
 
 QString clsAdminLogChoiceCardSource::writeObject() const

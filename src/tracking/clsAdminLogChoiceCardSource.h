@@ -1,12 +1,17 @@
 #pragma once
 
+#include "company/clsAdminSQL.h"
 #include "util/infPersistentObject.h"
 
 #include <QStringList>
 
+#include <memory>
+
+class clsArrayList;
+
 // Which cardholder groups a log or a permission covers: the current group, every group, or the
 // groups of a list (their IDs kept as decimal texts). Stored as the block "AdminLogChoiceCardSource".
-// The least the accounts and the log interface need; the event-log subsystem completes it.
+// Also the general set of groups of users, functional groups, workstation profiles and tasks.
 class clsAdminLogChoiceCardSource : public infPersistentObject
 {
 public:
@@ -15,6 +20,17 @@ public:
     int getCardSourceOption() const { return m_option; }
     void setCardSourceOption(int option) { m_option = option; }
     QStringList getCardSourceList() const { return m_ids; }
+    void setCardSourceList(const QStringList& ids) { m_ids = ids; }
+    bool getAllowOverride() const { return m_allowOverride; }
+    void setAllowOverride(bool allow) { m_allowOverride = allow; }
+    // The listed groups that the logged-in user may use; none when the list is empty.
+    std::shared_ptr<QStringList> getCardSourceListForUser() const;
+    void removeCardSourceFromSelection(int cardSourceId);
+    // Drops listed IDs of groups that no longer exist (not for "all groups").
+    void synchronizeSelection(const clsArrayList* existingGroups);
+    // The condition on logPerson.CardSourceID (cardSource.ID for a chart). "All groups" means the
+    // workstation's groups the user may use; a list without groups selects no row.
+    AdminStatement getSQLString(int currentCardSourceId, bool forChart) const;
     int getNumberOfSelectedCardSources() const { return int(m_ids.size()); }
     // Adds a group ID above 0 that the list does not hold yet.
     void addCardSourceToSelection(int cardSourceId);

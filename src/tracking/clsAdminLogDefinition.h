@@ -1,26 +1,66 @@
 #pragma once
 
+#include "app/clsAdminResVisibility.h"
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
+#include "data/format/clsWDORecordView.h"
+#include "tracking/clsAdminLogChoiceAction.h"
+#include "tracking/clsAdminLogChoiceCardSource.h"
+#include "tracking/clsAdminLogChoiceColumn.h"
+#include "tracking/clsAdminLogChoiceDate.h"
+#include "tracking/clsAdminLogChoiceFlag.h"
+#include "tracking/clsAdminLogChoiceLocation.h"
+#include "tracking/clsAdminLogChoiceRFFilters.h"
+#include "tracking/clsAdminLogChoiceUser.h"
 #include "util/infPersistentObject.h"
 
-// A log or report definition: one row of resReportDefinition, filed under a cardholder group
-// (-1 the built-in logs every group may list, -2 the evacuation report). The least the company
-// database needs until the event-log subsystem gives it its criteria: its name, built-in flag,
-// group and the rest of the text it was read with, written back unchanged.
+// A log definition: one row of resReportDefinition, filed under a cardholder group (-1 the
+// built-in logs every group may list, -2 the evacuation report), with the criteria that select
+// its event-log rows and the column layout its grid last had.
 class clsAdminLogDefinition : public infPersistentObject, public infTable, public IQuendelServerObject
 {
 public:
     int getID() const { return m_id; }
     void setID(int id) { m_id = id; }
-    QString getName() const { return m_name; }
+    // A built-in definition stores its English name and shows it translated.
+    QString getName() const;
+    QString getStoredName() const { return m_name; }
     void setName(const QString& name) { m_name = name; }
     bool getIsBuiltIn() const { return m_isBuiltIn; }
     void setIsBuiltIn(bool builtIn) { m_isBuiltIn = builtIn; }
     int getCardSourceID() const { return m_cardSourceId; }
     void setCardSourceID(int id) { m_cardSourceId = id; }
+    QString getDescription() const { return m_description; }
+    void setDescription(const QString& text) { m_description = text; }
+    int getLogType() const { return m_logType; }
+    void setLogType(int logType) { m_logType = logType; }
 
-    void assignObject(const clsAdminLogDefinition& other) { *this = other; }
+    // The criteria are the definition's own objects; the setters copy into them.
+    clsAdminLogChoiceDate& getDateChoice() { return m_date; }
+    void setDateChoice(const clsAdminLogChoiceDate* c) { if (c) m_date.assignObject(*c); }
+    clsAdminLogChoiceAction& getActionChoice() { return m_action; }
+    void setActionChoice(const clsAdminLogChoiceAction* c) { if (c) m_action.assignObject(*c); }
+    clsAdminLogChoiceLocation& getLocationChoice() { return m_location; }
+    void setLocationChoice(const clsAdminLogChoiceLocation* c) { if (c) m_location.assignObject(*c); }
+    clsAdminLogChoiceCardSource& getCardSourceChoice() { return m_cardSource; }
+    void setCardSourceChoice(const clsAdminLogChoiceCardSource* c) { if (c) m_cardSource.assignObject(*c); }
+    clsAdminLogChoiceUser& getUserChoice() { return m_user; }
+    void setUserChoice(const clsAdminLogChoiceUser* c) { if (c) m_user.assignObject(*c); }
+    clsAdminLogChoiceRFFilters& getReportFieldFilters() { return m_filters; }
+    void setReportFieldFilters(const clsAdminLogChoiceRFFilters* c) { if (c) m_filters.assignObject(*c); }
+    clsAdminLogChoiceColumn& getDisplayColumnChoice() { return m_columns; }
+    void setDisplayColumnChoice(const clsAdminLogChoiceColumn* c) { if (c) m_columns.assignObject(*c); }
+    clsAdminLogChoiceFlag& getFlagChoice() { return m_flag; }
+    void setFlagChoice(const clsAdminLogChoiceFlag* c) { if (c) m_flag.assignObject(*c); }
+    clsWDORecordView& getWDORecordView() { return m_recordView; }
+    void setWDORecordView(const clsWDORecordView* view) { if (view) m_recordView.assignObject(view); }
+    clsAdminResVisibility& getProductVisibility() { return m_visibility; }
+    // None resets the visibility to a new one's.
+    void setProductVisibility(const clsAdminResVisibility* visibility);
+    bool isLocalLog(int locationId) const { return m_location.isLocalLog(locationId); }
+
+    // Copies every field; the name as getName gives it.
+    void assignObject(const clsAdminLogDefinition& other);
     QString getClassName() const override { return QStringLiteral("clsAdminLogDefinition"); }
     QString getSaveTag() const override { return QStringLiteral("AdminLogDefinition"); }
     QString writeObject() const override;
@@ -39,15 +79,33 @@ public:
     bool ExistsOnServer() override;
 
 private:
-    int m_id = 0;
+    int m_id = -1;
     QString m_name;
-    bool m_isBuiltIn = false;
     int m_cardSourceId = 0;
-    QString m_criteria;
+    QString m_description;
+    bool m_isBuiltIn = false;
+    int m_logType = 0;
+    clsAdminLogChoiceDate m_date;
+    clsAdminLogChoiceAction m_action;
+    clsAdminLogChoiceLocation m_location;
+    clsAdminLogChoiceCardSource m_cardSource;
+    clsAdminLogChoiceUser m_user;
+    clsAdminLogChoiceColumn m_columns;
+    clsAdminLogChoiceFlag m_flag;
+    clsAdminLogChoiceRFFilters m_filters;
+    clsAdminResVisibility m_visibility;
+    clsWDORecordView m_recordView;
 };
 
-// The built-in definitions.
+// The definitions the system builds itself.
 namespace modAdminLogDefinition {
-// The evacuation report of the workstation's current location (group -2); not stored.
+// Everybody currently checked in at the current location (group -2), over the last 24 hours when
+// the workstation asks for it, else over all time.
 std::shared_ptr<clsAdminLogDefinition> createEvacuationReportDefinition();
+std::shared_ptr<clsAdminLogDefinition> createTodaysLogDefinition();
+std::shared_ptr<clsAdminLogDefinition> createThisWeeksLogDefinition();
+std::shared_ptr<clsAdminLogDefinition> createThisMonthsLogDefinition();
+std::shared_ptr<clsAdminLogDefinition> createThisYearsLogDefinition();
+// The evacuation report and the four period logs, in the order they are stored.
+QList<std::shared_ptr<clsAdminLogDefinition>> createBuiltInDefinitions();
 } // namespace modAdminLogDefinition

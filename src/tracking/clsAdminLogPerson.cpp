@@ -37,20 +37,23 @@ QString clsAdminLogPerson::writeObject() const
 
 bool clsAdminLogPerson::readObject(const QString& text)
 {
+    if (text.isEmpty())
+        return true;
+    // A missing key reads as its empty value, as a fresh row holds it.
     const auto& s = TaggedTextSerializer::instance();
-    m_id = s.readInt(text, QStringLiteral("ID"), m_id);
-    m_action = s.readInt(text, QStringLiteral("Action"), m_action);
-    m_flag = s.readInt(text, QStringLiteral("Flag"), m_flag);
-    m_result = s.readInt(text, QStringLiteral("Result"), m_result);
-    m_dateOfEvent = s.readDate(text, QStringLiteral("DateOfEvent"), m_dateOfEvent);
-    m_userId = s.readInt(text, QStringLiteral("UserID"), m_userId);
-    m_locationId = s.readInt(text, QStringLiteral("LocationID"), m_locationId);
-    m_cardSourceId = s.readInt(text, QStringLiteral("CardSourceID"), m_cardSourceId);
-    m_sessionId = s.readInt(text, QStringLiteral("SessionID"), m_sessionId);
-    m_cardHolderId = s.readString(text, QStringLiteral("CardHolderID"), m_cardHolderId);
+    m_id = s.readInt(text, QStringLiteral("ID"), 0);
+    m_action = s.readInt(text, QStringLiteral("Action"), 0);
+    m_flag = s.readInt(text, QStringLiteral("Flag"), 0);
+    m_result = s.readInt(text, QStringLiteral("Result"), 0);
+    m_dateOfEvent = s.readDate(text, QStringLiteral("DateOfEvent"), QDateTime());
+    m_userId = s.readInt(text, QStringLiteral("UserID"), 0);
+    m_locationId = s.readInt(text, QStringLiteral("LocationID"), 0);
+    m_cardSourceId = s.readInt(text, QStringLiteral("CardSourceID"), 0);
+    m_sessionId = s.readInt(text, QStringLiteral("SessionID"), 0);
+    m_cardHolderId = s.readString(text, QStringLiteral("CardHolderID"), QString());
     for (int i = 1; i <= 8; ++i)
-        setReportField(i, s.readString(text, QStringLiteral("ReportField%1").arg(i), getReportField(i)));
-    m_comments = s.readString(text, QStringLiteral("Comments"), m_comments);
+        setReportField(i, s.readString(text, QStringLiteral("ReportField%1").arg(i), QString()));
+    m_comments = s.readString(text, QStringLiteral("Comments"), QString());
     return true;
 }
 

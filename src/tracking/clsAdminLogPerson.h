@@ -41,7 +41,7 @@ public:
     void setComments(const QString& comments) { m_comments = comments; }
 
     QString getClassName() const override { return QStringLiteral("clsAdminLogPerson"); }
-    QString getSaveTag() const override { return QStringLiteral("AdminLogPerson"); }
+    QString getSaveTag() const override { return QStringLiteral("LogPerson"); }
     QString writeObject() const override;
     bool readObject(const QString& text) override;
     bool assignObject(const infPersistentObject& other) override;

@@ -120,6 +120,10 @@ void clsOptionsPGTrack::setDefaults()
     m_tardy.assignObject(nullptr);
     m_manualCheckIn = eightFields({});
     m_manualCheckOut = eightFields({});
+    for (int i = 0; i < 2; ++i) {
+        m_ruleLists[i].clearList();
+        m_ruleListStored[i] = false;
+    }
     m_kept.clear();
 }
 
@@ -148,6 +152,24 @@ clsOptionsPGTaskSwitches* clsOptionsPGTrack::tasksFor(const QString& key)
         return &m_checkInOut;
     if (key == QLatin1String("AttendanceAdvancedOptions"))
         return &m_attendance;
+    return nullptr;
+}
+
+void clsOptionsPGTrack::setRuleList(int index, const clsItemDescList* rules)
+{
+    if (rules == &m_ruleLists[index])
+        return;
+    m_ruleLists[index].clearList();
+    if (rules)
+        m_ruleLists[index].assignObject(rules);
+}
+
+clsItemDescList* clsOptionsPGTrack::ruleListFor(const QString& key)
+{
+    if (key == QLatin1String("CheckInRuleList"))
+        return &m_ruleLists[0];
+    if (key == QLatin1String("CheckOutRuleList"))
+        return &m_ruleLists[1];
     return nullptr;
 }
 
@@ -223,6 +245,10 @@ void clsOptionsPGTrack::assignObject(const clsOptionsPGTrack* other)
     m_tardy.assignObject(&other->m_tardy);
     m_manualCheckIn = other->m_manualCheckIn;
     m_manualCheckOut = other->m_manualCheckOut;
+    for (int i = 0; i < 2; ++i) {
+        setRuleList(i, &other->m_ruleLists[i]);
+        m_ruleListStored[i] = other->m_ruleListStored[i];
+    }
     m_kept = other->m_kept;
 }
 
@@ -261,6 +287,14 @@ bool clsOptionsPGTrack::readObject(const QString& text)
             if (auto* tasks = tasksFor(key)) {
                 if (s.hasTag(text, key))
                     tasks->readObject(s.readBlock(text, key));
+                break;
+            }
+            if (auto* rules = ruleListFor(key)) {
+                const bool stored = s.hasTag(text, readKey);
+                rules->clearList();
+                if (stored)
+                    rules->readObject(s.readBlock(text, readKey));
+                m_ruleListStored[rules == &m_ruleLists[0] ? 0 : 1] = stored;
                 break;
             }
             QString content;
@@ -313,6 +347,11 @@ QString clsOptionsPGTrack::writeObject() const
                 text += s.writeBlock(key, capture->writeObject());
             else if (const auto* tasks = const_cast<clsOptionsPGTrack*>(this)->tasksFor(key))
                 text += s.writeBlock(key, tasks->writeObject());
+            else if (const auto* rules = const_cast<clsOptionsPGTrack*>(this)->ruleListFor(key)) {
+                const int i = rules == &m_ruleLists[0] ? 0 : 1;
+                if (m_ruleListStored[i] || rules->getNumberOfItemDescs() > 0)
+                    text += s.writeBlock(key, rules->writeObject());
+            }
             else if (m_kept.contains(key))
                 text += s.writeBlock(key, m_kept.value(key));
             break;
@@ -337,4 +376,12 @@ QString clsOptionsPGTrack::writeObject() const
         }
     }
     return s.writeBlock(getSaveTag(), text);
+}
+
+void clsOptionsPGTrack::setKeptText(const QString& key, const QString& text)
+{
+    if (text.isEmpty())
+        m_kept.remove(key);
+    else
+        m_kept[key] = text;
 }

@@ -5,6 +5,7 @@
 #include "tracking/clsOptionsPGImageCapture.h"
 #include "tracking/clsOptionsPGTasks.h"
 #include "tracking/clsOptionsTardy.h"
+#include "util/clsItemDescList.h"
 #include "util/infPersistentObject.h"
 
 #include <QMap>
@@ -17,7 +18,7 @@ enum ManualUpdatePurpose : int { mupCheckIn = 0, mupCheckOut = 1, mupMarkTardy =
 
 // The tracking options of one card source: how its people are registered, checked in and out and
 // looked up. Nested settings whose own classes are not here yet (agreements, capture, task
-// switches, rules, alerts, e-mails, tardy and inventory options) are kept as the stored text they
+// switches, alerts, e-mails) are kept as the stored text they
 // were read with and written back unchanged.
 class clsOptionsPGTrack : public infPersistentObject
 {
@@ -66,6 +67,13 @@ public:
     void setEmailOnCheckIn(bool on) { setFlag(QStringLiteral("EmailOnCheckIn"), on); }
     bool getEmailOnCheckIn() const { return getFlag(QStringLiteral("EmailOnCheckIn")); }
 
+    // The named action rules (clsActionRule) that gate check-in and check-out; the getters hand out
+    // the held lists, the setters copy (none empties).
+    clsItemDescList& getCheckInRuleList() { return m_ruleLists[0]; }
+    void setCheckInRuleList(const clsItemDescList* rules) { setRuleList(0, rules); }
+    clsItemDescList& getCheckOutRuleList() { return m_ruleLists[1]; }
+    void setCheckOutRuleList(const clsItemDescList* rules) { setRuleList(1, rules); }
+
     clsOptionsPGAutoSelect& getAutoSelectOptions() { return m_autoSelect; }
     const clsOptionsPGAutoSelect& getAutoSelectOptions() const { return m_autoSelect; }
     void setAutoSelectOptions(const clsOptionsPGAutoSelect* rule);
@@ -108,8 +116,16 @@ public:
     void setManualUpdateFieldsFor(int purpose, const QStringList& fields);
     bool getIsManualUpdateConfiguredFor(int purpose) const;
 
+    // A nested setting kept as its stored text (the content of its block), by key; empty when it
+    // is held as an object or absent. Setting an empty text drops it.
+    QString getKeptText(const QString& key) const { return m_kept.value(key); }
+    void setKeptText(const QString& key, const QString& text);
+
 private:
     static QStringList eightFields(const QStringList& given);
+    void setRuleList(int index, const clsItemDescList* rules);
+    // The rule list stored under a key; none for other keys.
+    clsItemDescList* ruleListFor(const QString& key);
     void setDefaults();
     // The capture options stored under a key; none for other keys.
     clsOptionsPGImageCapture* captureFor(const QString& key);
@@ -126,6 +142,9 @@ private:
     clsOptionsPGCheckInOut m_checkInOut;
     clsOptionsPGAttendance m_attendance;
     clsOptionsTardy m_tardy;
+    clsItemDescList m_ruleLists[2];
+    // Whether each rule list was read from stored text: an empty list read is written back.
+    bool m_ruleListStored[2] = {false, false};
     QStringList m_manualCheckIn;
     QStringList m_manualCheckOut;
     // The stored text of each nested setting not yet held as an object, by its key.

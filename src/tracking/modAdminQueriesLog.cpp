@@ -2,7 +2,11 @@
 
 #include "platform/recordset/AdoDialect.h"
 #include "tracking/clsAdminLogAttendance.h"
+#include "admin/clsAdminAccUser.h"
+#include "app/modApp.h"
 #include "tracking/clsAdminLogChoiceDate.h"
+#include "tracking/clsAdminLogDefinition.h"
+#include "tracking/modAdminDBILog.h"
 #include "tracking/clsAdminLogPerson.h"
 #include "tracking/modAdminLogCodes.h"
 
@@ -48,6 +52,23 @@ const QString kAttendanceOfPerson =
 
 } // namespace
 
+namespace {
+
+// The event-log join: a row whose group, location, action, result or operator is missing is not listed.
+const QString kEventLogJoin = QStringLiteral(
+    "[logPerson], [defAction], [defResult], [resLocation], [accUser], [resCardSource] "
+    "WHERE ([logPerson].[CardSourceID]=[resCardSource].[ID]) AND ([logPerson].[LocationID]=[resLocation].[ID]) "
+    "AND ([logPerson].[ActionID]=[defAction].[ID]) AND ([logPerson].[ResultID]=[defResult].[ID]) "
+    "AND ([logPerson].[UserID]=[accUser].[ID]) AND (1=1) ");
+
+void append(AdminStatement& s, const AdminStatement& part)
+{
+    s.text += part.text;
+    s.values += part.values;
+}
+
+} // namespace
+
 QDateTime eventTime(const clsAdminLogPerson* row)
 {
     if (!row || !row->getDateOfEvent().isValid())
@@ -55,6 +76,48 @@ QDateTime eventTime(const clsAdminLogPerson* row)
     const QDateTime d = row->getDateOfEvent();
     const QTime t = d.time();
     return QDateTime(d.date(), QTime(t.hour(), t.minute(), t.second()));
+}
+
+AdminStatement getLogPersonCardholderMatchCondition(const QString& cardHolderId)
+{
+    if (cardHolderId.isEmpty())
+        return {};
+    return {QStringLiteral("AND ([logPerson].[CardHolderID]=?) "), {cardHolderId}};
+}
+
+AdminStatement getAdmLogQueryEventLogCommandString(clsAdminLogDefinition* definition, int locationId, int cardSourceId,
+                                                   const QString& cardHolderId, int logType)
+{
+    if (!definition)
+        return {};
+    AdminStatement s {QStringLiteral("SELECT ") + definition->getDisplayColumnChoice().getSQLString(logType)
+                          + QStringLiteral(" FROM ") + kEventLogJoin,
+                      {}};
+    append(s, getLogPersonCardholderMatchCondition(cardHolderId));
+    const auto user = modApp::getCurrentUser();
+    appendAnd(s, definition->getActionChoice().getSQLString());
+    appendAnd(s, definition->getCardSourceChoice().getSQLString(cardSourceId, false));
+    appendAnd(s, definition->getDateChoice().getSQLString());
+    appendAnd(s, definition->getLocationChoice().getSQLString(locationId, false));
+    appendAnd(s, definition->getUserChoice().getSQLString(user ? user->getUserID() : 0));
+    appendAnd(s, definition->getFlagChoice().getSQLString());
+    appendAnd(s, definition->getReportFieldFilters().getSQLString());
+    s.text += QStringLiteral(" ORDER BY [logPerson].[ID] DESC");
+    return s;
+}
+
+AdminStatement getAdmLogQueryPersonHistoryCommandString(const QString& cardHolderId, int cardSourceId)
+{
+    using namespace modAdminDBILog;
+    AdminStatement s {QStringLiteral("SELECT ") + QStringList {getEventLogColumnSQL(1, true, 0), getEventLogColumnSQL(2, true, 0),
+                                                               getEventLogColumnSQL(3, true, 0), getEventLogColumnSQL(4, true, 0),
+                                                               getEventLogColumnSQL(6, true, 0), getEventLogColumnSQL(14, false, 0)}
+                                                      .join(QStringLiteral(", "))
+                          + QStringLiteral(" FROM ") + kEventLogJoin,
+                      {}};
+    append(s, getLogPersonCardholderMatchCondition(cardHolderId));
+    append(s, {QStringLiteral("AND ([logPerson].[CardSourceID]=?) ORDER BY [logPerson].[DateOfEvent] DESC"), {cardSourceId}});
+    return s;
 }
 
 AdminStatement getAdmLogQueryAddPersonLogCommandString(const clsAdminLogPerson* row)
@@ -313,6 +376,42 @@ AdminStatement getAdmLogQueryCardHolderHoursWorkedCommandString(int cardSourceId
                            "WHERE [CardSourceID]=? AND [CardHolderID]=? AND [DateIn] IS NOT NULL AND [DateOut] IS NOT NULL "
                            "AND [DateIn]>=? AND [DateOut]<=?"),
             {cardSourceId, cardHolderId, dates.getStartDate(), dates.getEndDate()}};
+}
+
+} // namespace modAdminQueriesLog
+
+namespace modAdminQueriesLog {
+
+AdminStatement getOrList(const QString& column, const QStringList& ids)
+{
+    AdminStatement s;
+    QStringList parts;
+    for (const QString& id : ids) {
+        parts << QStringLiteral("(%1=?)").arg(column);
+        s.values << id.trimmed().toInt();
+    }
+    s.text = parts.join(QStringLiteral(" OR "));
+    return s;
+}
+
+AdminStatement groupCondition(const AdminStatement& condition)
+{
+    if (condition.isEmpty())
+        return {};
+    return {QStringLiteral("(") + condition.text + QStringLiteral(")"), condition.values};
+}
+
+AdminStatement getNoRowCondition()
+{
+    return {QStringLiteral("(1=0)"), {}};
+}
+
+void appendAnd(AdminStatement& statement, const AdminStatement& condition)
+{
+    if (condition.isEmpty())
+        return;
+    statement.text += QStringLiteral(" AND ") + condition.text;
+    statement.values += condition.values;
 }
 
 } // namespace modAdminQueriesLog

@@ -3,17 +3,27 @@
 #include "company/clsAdminSQL.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 class AdoDialect;
 class clsAdminLogPerson;
 class clsAdminLogAttendance;
 class clsAdminLogChoiceDate;
+class clsAdminLogDefinition;
 
 // The statements of the event log (logPerson), the attendance log (logAttendance) and their
 // definition tables. The status queries select through the shared person-log selection, which
 // joins the user, action, location and group of each row, so a row missing one of them counts
 // for nothing. Event times are compared to the whole second.
 namespace modAdminQueriesLog {
+
+// The event log of a definition, newest row first; an empty cardholder ID lists every person.
+AdminStatement getAdmLogQueryEventLogCommandString(clsAdminLogDefinition* definition, int locationId, int cardSourceId,
+                                                   const QString& cardHolderId, int logType);
+// One person's events in a group, newest first.
+AdminStatement getAdmLogQueryPersonHistoryCommandString(const QString& cardHolderId, int cardSourceId);
+// "AND (logPerson.CardHolderID=?) "; empty for an empty ID.
+AdminStatement getLogPersonCardholderMatchCondition(const QString& cardHolderId);
 
 // Person log.
 AdminStatement getAdmLogQueryAddPersonLogCommandString(const clsAdminLogPerson* row);
@@ -68,4 +78,16 @@ AdminStatement getAdmLogQueryCardHolderHoursWorkedCommandString(int cardSourceId
 // The event time of a row as the attendance step uses it: cut to the whole second.
 QDateTime eventTime(const clsAdminLogPerson* row);
 
+} // namespace modAdminQueriesLog
+
+// Building blocks of the log criteria's conditions.
+namespace modAdminQueriesLog {
+// "(column=?) OR (column=?) ..." over the list's IDs, bound as numbers; empty for an empty list.
+AdminStatement getOrList(const QString& column, const QStringList& ids);
+// One parenthesised operand that keeps its meaning after " AND "; empty stays empty.
+AdminStatement groupCondition(const AdminStatement& condition);
+// The condition that no row meets: a chosen list that is empty selects nothing.
+AdminStatement getNoRowCondition();
+// Appends " AND " and the condition when the condition is not blank.
+void appendAnd(AdminStatement& statement, const AdminStatement& condition);
 } // namespace modAdminQueriesLog

@@ -1038,12 +1038,19 @@ std::unique_ptr<QStringList> clsWDORecordset::getValuesOfSpecifiedFetchedFieldFo
     return values;
 }
 
-bool clsWDORecordset::doesFilterApplyToCurrentRow(const clsWDOFilter* filter)
+bool clsWDORecordset::doesFilterApplyToCurrentRow(const clsWDOFilter* filter, QString* failure)
 {
+    const auto fail = [failure](const QString& why) {
+        if (failure)
+            *failure = why;
+        return false;
+    };
     if (!filter)
         return false;
     if (filter->getFilterOption() == clsWDOFilter::foNone)
         return true;
+    if (!isPointingToValidRecord())
+        return fail(QStringLiteral("No current record to test the condition on."));
     const auto fetched = getFetchedWDOXColumnList();
     if (filter->isValidForDisjointRS(fetched.get())) {
         bool tested = false;
@@ -1055,10 +1062,10 @@ bool clsWDORecordset::doesFilterApplyToCurrentRow(const clsWDOFilter* filter)
     copy.assignObject(filter);
     const auto commandColumns = m_activeCommand ? m_activeCommand->getWDOXColumnList() : nullptr;
     if (!m_activeCommand || !copy.isValidFilter(commandColumns.get()))
-        return false;
+        return fail(QStringLiteral("The condition names a column that the records do not have."));
     const auto current = getFilterForCurrentRow();
     if (!current)
-        return false;
+        return fail(QStringLiteral("The current record cannot be told apart from the others (no key)."));
     clsWDOSchema* schema = m_activeCommand->getActiveSchema();
     const bool appended = copy.appendFilter(current.get(), loAnd, schema ? schema->getLiterals() : nullptr);
     WDOSelectFilterChoice choice;
@@ -1066,7 +1073,11 @@ bool clsWDORecordset::doesFilterApplyToCurrentRow(const clsWDOFilter* filter)
     choice.filter = std::make_shared<clsWDOFilter>();
     choice.filter->assignObject(&copy);
     auto rows = fetchRowsForMatchingFilter(&m_activeCommand->getSelectColumnChoice(), &choice, true);
-    if (!rows || !rows->containsRecords())
+    if (!rows || !rows->isRecordsetOpen()) {
+        const QString why = rows ? rows->peekErrorMessage() : QString();
+        return fail(why.isEmpty() ? QStringLiteral("The condition could not be tested on the record.") : why);
+    }
+    if (!rows->containsRecords())
         return false;
     if (!appended)
         rows->setFilter(current->getMatchConditionForDisjointRS(true));

@@ -126,7 +126,10 @@ public:
     std::unique_ptr<clsWDORecordset> fetchRowsForMatchingColValues(const WDOSelectColumnChoice* column_choice_,
                                                                   const WDOColumnValuePairs* pairs_, bool exact_match_);
     std::unique_ptr<QStringList> getValuesOfSpecifiedFetchedFieldForSelectedRows(const QString& field_name_);
-    bool doesFilterApplyToCurrentRow(const clsWDOFilter* filter_);
+    bool doesFilterApplyToCurrentRow(const clsWDOFilter* filter_) { return doesFilterApplyToCurrentRow(filter_, nullptr); }
+    // The same; when the test cannot be carried out (no current record, a column the source does
+    // not have, the query fails) the answer is false and failure_ receives why.
+    bool doesFilterApplyToCurrentRow(const clsWDOFilter* filter_, QString* failure_);
 
     QString peekErrorMessage() const { return m_error; }
     QString readErrorMessage();

@@ -1,5 +1,7 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
+#include "admin/ui/frmVAMessage.h"
+
 #include "app/modCLShare.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
@@ -379,4 +381,11 @@ void clsWindowLaunchers::refreshDocumentWindow(const std::shared_ptr<clsDocument
 bool clsWindowLaunchers::openWithDesktop(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+int clsWindowLaunchers::showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs)
+{
+    frmVAMessage box(style, title, message, timeoutMs);
+    box.exec();
+    return box.GetExitStatus();
 }

@@ -34,6 +34,7 @@ public:
     std::optional<bool> showRecordSelectionDialog(clsWDOSession& session, int cardSourceID, bool allowMultiple,
                                                   int purpose) override;
     bool showFindCriteriaDialog(clsWDOFind& finder) override;
+    int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// A device that captures a signature: a pad, a capture box on the screen, or a simulator. The task
+// screens start it when the signature step shows, ask it for the signature when the step is left,
+// and stop it when they are done.
+class infSignatureDevice
+{
+public:
+    virtual ~infSignatureDevice() = default;
+    virtual QString getName() const = 0;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual void clear() = 0;
+    virtual bool hasSignature() const = 0;
+    // The signature as a picture; null when there is none.
+    virtual QImage getSignature() const = 0;
+
+    // Writes the signature to the file (its format by the extension); false when there is none or
+    // the file cannot be written.
+    bool saveSignatureAsFile(const QString& path) const
+    {
+        return hasSignature() && !path.isEmpty() && getSignature().save(path);
+    }
+};
+
+// A device for tests and machines without a pad: it answers with a fixed picture, or with no
+// signature when given none.
+class clsSignatureSimulator : public infSignatureDevice
+{
+public:
+    explicit clsSignatureSimulator(const QImage& signature = {}) : m_signature(signature) {}
+    QString getName() const override { return QStringLiteral("Signature Simulator"); }
+    void start() override { ++m_starts; m_running = true; }
+    void stop() override { m_running = false; }
+    void clear() override { m_cleared = true; }
+    bool hasSignature() const override { return !m_signature.isNull() && !m_cleared; }
+    QImage getSignature() const override { return hasSignature() ? m_signature : QImage(); }
+
+    void setSignature(const QImage& signature) { m_signature = signature; m_cleared = false; }
+    bool isRunning() const { return m_running; }
+    int getStarts() const { return m_starts; }
+
+private:
+    QImage m_signature;
+    bool m_running = false;
+    bool m_cleared = false;
+    int m_starts = 0;
+};
