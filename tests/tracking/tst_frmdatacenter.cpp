@@ -1,5 +1,8 @@
 #include "company/CompanyFixture.h"
 
+#include "admin/clsAdminAccFunctionalGroup.h"
+#include "admin/clsAdminAccUser.h"
+#include "company/clsAdminDBIAcc.h"
 #include "common/TestEnvironment.h"
 #include "platform/Clock.h"
 #include "platform/recordset/clsEventLock.h"
@@ -20,6 +23,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+
+// Logs in as the named user, as the login dialog would.
+struct NamedLogin : CompanyLaunchers {
+    QString user;
+    QString password;
+    bool showLoginDialog(bool, bool) override { return modAdminDBIAcc::logIn(user, password); }
+};
 
 // The data center window on the sample company database, offscreen.
 class tst_frmDataCenter : public QObject
@@ -61,6 +71,21 @@ void tst_frmDataCenter::initTestCase()
     QVERIFY2(modCompanyDatabaseScript::addSampleCardSource(connection, &reason), qPrintable(reason));
     QVERIFY2(modCompanyDatabaseScript::addSampleLocation(connection, &reason), qPrintable(reason));
     QVERIFY(m_fixture->load());
+    // A desk clerk who may check people in but not change this workstation's settings.
+    clsAdminAccFunctionalGroup desk;
+    desk.setName(QStringLiteral("Desk"));
+    clsAdminAccRoles roles;
+    roles.setAllow(clsAdminAccRoles::roleConfigureLocalSettings, false);
+    roles.setAllow(clsAdminAccRoles::roleCompanySetup, false);
+    desk.setRoles(&roles);
+    clsAdminAccUser clerk;
+    clerk.setUsername(QStringLiteral("Clerk"));
+    clerk.setFullName(QStringLiteral("Clerk"));
+    clerk.setIsBuiltIn(false);
+    clerk.setPassword(QStringLiteral("Desk-1"));
+    QVERIFY(modApp::getDBIAcc()->addFunctionalGroup(&desk));
+    QVERIFY(modApp::getDBIAcc()->addUser(&clerk));
+    QVERIFY(modApp::getDBIAcc()->addMembership(desk.getID(), clerk.getUserID()));
     QVERIFY(modFileCompany::loginToCompany());
     QVERIFY(modApp::getApp()->loadServerAndClientData());
     auto list = modApp::getCardSources();
@@ -173,14 +198,26 @@ void tst_frmDataCenter::kioskExitNeedsALogin()
     QVERIFY(!m_window->close());
     QVERIFY(m_window);
 
-    // A cancelled login keeps the kiosk.
-    m_fixture->launchers->administratorPassword = QStringLiteral("wrong");
+    auto login = std::make_shared<NamedLogin>();
+    modDialogs::setLaunchers(login);
+    // A failed login keeps the kiosk.
+    login->user = QStringLiteral("Administrator");
+    login->password = QStringLiteral("wrong");
     m_window->exitKioskMode();
     QVERIFY(m_window->isKioskMode());
-    // The Administrator may change local settings: the kiosk ends.
-    m_fixture->launchers->administratorPassword = QStringLiteral("Adm1n-pass");
+    // A user without the right to change local settings does not end it either.
+    login->user = QStringLiteral("Clerk");
+    login->password = QStringLiteral("Desk-1");
     m_window->exitKioskMode();
+    QVERIFY(m_window->isKioskMode());
+    QCOMPARE(modApp::getCurrentUser()->getUsername(), QStringLiteral("Clerk"));
+    // The Administrator may: the kiosk ends.
+    login->user = QStringLiteral("Administrator");
+    login->password = QStringLiteral("Adm1n-pass");
+    m_window->exitKioskMode();
+    modDialogs::setLaunchers(m_fixture->launchers);
     QVERIFY(!m_window->isKioskMode());
+    QCOMPARE(modApp::getCurrentUser()->getUsername(), QStringLiteral("Administrator"));
     QVERIFY(m_window->menuBar()->isVisibleTo(m_window));
     m_fixture->answer = nullptr;
 }

@@ -24,6 +24,7 @@
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/clsDataCenterDevices.h"
+#include "tracking/modAdminDBILog.h"
 #include "tracking/modDataCenterSearch.h"
 #include "tracking/modDataCenterTasks.h"
 #include "tracking/ui/wAdminResCardSourceCombo.h"
@@ -1026,10 +1027,11 @@ void frmDataCenter::exitKioskMode()
     lock.leave();
     if (!allowed) {
         modCLShare::writeLogLine(QStringLiteral("Kiosk exit refused for \"%1\".").arg(now && loggedIn ? now->getUsername() : QString()), 1);
-        if (loggedIn && before && now != before && modApp::getApp()) {
-            // The kiosk keeps running for the user it was locked for.
-        }
-        showTask(task);
+        // Another user who logged in keeps the kiosk, with that user's tasks.
+        if (loggedIn && now && now->getUsername() != formerUser)
+            reloadWindow(false, dctDefaultTask);
+        else
+            showTask(task);
         return;
     }
     modCLShare::writeLogLine(QStringLiteral("Kiosk mode left by \"%1\".").arg(now->getUsername()), 1);
@@ -1187,11 +1189,12 @@ void frmDataCenter::runAutoCheckOut()
     if (!m_autoCheckOutSchedule.isDue(at, now))
         return;
     m_autoCheckOutSchedule.markRun(at, now);
-    if (m_autoCheckOut)
+    if (m_autoCheckOut) {
         m_autoCheckOut(getCurrentLocationID());
-    else
-        modCLShare::reportError(QStringLiteral("frmDataCenter.runAutoCheckOut"), modCLShare::kErrRuntime,
-                                QStringLiteral("The automatic check-out is not available in this build."));
+    } else if (auto list = modApp::getCardSources()) {
+        auto groups = list->getWorkstationCardSourceList();
+        modAdminDBILog::autoCheckOutAllCardSourcesAtLocation(groups.get(), getCurrentLocationID());
+    }
 }
 
 void frmDataCenter::runAutoMarkAbsent()
@@ -1210,8 +1213,7 @@ void frmDataCenter::runAutoMarkAbsent()
     if (m_autoMarkAbsent)
         m_autoMarkAbsent(getCurrentLocationID());
     else
-        modCLShare::reportError(QStringLiteral("frmDataCenter.runAutoMarkAbsent"), modCLShare::kErrRuntime,
-                                QStringLiteral("The automatic marking as absent is not available in this build."));
+        modAdminDBILog::autoMarkPeopleAbsent();
 }
 
 // ---- global search ---------------------------------------------------------------------------

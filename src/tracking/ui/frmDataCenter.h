@@ -107,7 +107,8 @@ public:
     // was found or the search was cancelled.
     bool runGlobalSearch(const QString& text);
 
-    // The daily actions themselves; the window calls them at their time.
+    // Stand-ins for the daily actions (tests); by default the event log's automatic check-out
+    // and absence marking run.
     using DailyAction = std::function<void(int locationId)>;
     void setDailyActions(DailyAction autoCheckOut, DailyAction autoMarkAbsent);
 
