@@ -1,6 +1,7 @@
 #include "app/modMainCommon.h"
 #include "dialogs/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
+#include "print/ui/clsCupsPrintTarget.h"
 
 #include <QApplication>
 
@@ -8,5 +9,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+    clsCupsPrintTarget::install();
     return modMainCommon::runProgram(app);
 }

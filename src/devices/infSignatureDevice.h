@@ -27,7 +27,7 @@ public:
 };
 
 // A device for tests and machines without a pad: it answers with a fixed picture, or with no
-// signature when given none.
+// signature when given none; clearing it does not take the picture away, as if signed again.
 class clsSignatureSimulator : public infSignatureDevice
 {
 public:
@@ -35,17 +35,18 @@ public:
     QString getName() const override { return QStringLiteral("Signature Simulator"); }
     void start() override { ++m_starts; m_running = true; }
     void stop() override { m_running = false; }
-    void clear() override { m_cleared = true; }
-    bool hasSignature() const override { return !m_signature.isNull() && !m_cleared; }
+    void clear() override { ++m_clears; }
+    bool hasSignature() const override { return !m_signature.isNull(); }
     QImage getSignature() const override { return hasSignature() ? m_signature : QImage(); }
 
-    void setSignature(const QImage& signature) { m_signature = signature; m_cleared = false; }
+    void setSignature(const QImage& signature) { m_signature = signature; }
     bool isRunning() const { return m_running; }
     int getStarts() const { return m_starts; }
+    int getClears() const { return m_clears; }
 
 private:
     QImage m_signature;
     bool m_running = false;
-    bool m_cleared = false;
+    int m_clears = 0;
     int m_starts = 0;
 };

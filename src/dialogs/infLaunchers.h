@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -21,6 +23,20 @@ class infProcessProgressOwner;
 class clsWDOSession;
 class clsWDOFind;
 class clsDBColumnFormatBinary;
+struct PrintTaskRequest;
+
+// What the Print dialog is given and what it answers. The dialog edits the document itself.
+struct PrintDialogRequest {
+    std::shared_ptr<clsDocument> document;
+    bool showRecordSelection = false;
+    QString title;
+    QString uniqueIdField;
+    // Answers.
+    bool printed = false;
+    bool previewed = false;
+    bool modified = false;
+    QList<QVariant> failedPrintIDs;
+};
 
 // What a save-file dialog is asked and answers, as the save procedures fill it: filters are pairs
 // of description and pattern separated by "|" (the description names its pattern too), the filter
@@ -268,5 +284,34 @@ public:
         Q_UNUSED(message);
         Q_UNUSED(timeoutMs);
         return 1;
+    }
+
+    // A print or preview task in its progress window; without windows the task runs on its own.
+    virtual bool runPrintTask(const PrintTaskRequest& request);
+    // The Print dialog on the request's document: true when it was shown (its answers filled
+    // in); false when no printer is installed (after the message). Without windows nothing is
+    // shown and nothing prints.
+    virtual bool showPrintDialog(PrintDialogRequest& request)
+    {
+        Q_UNUSED(request);
+        return false;
+    }
+    // The check of the print selection against the document's print rules: whether printing goes
+    // on, with the IDs of the refused records. Without windows the records that pass print.
+    virtual bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
+                                           QList<QVariant>& failedPrintIDs);
+    // The print-options dialog on a document (pages: 0 both, 1 copies only, 2 printer only): true
+    // when closed with OK, its changes then in the document.
+    virtual bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages)
+    {
+        Q_UNUSED(document);
+        Q_UNUSED(pages);
+        return false;
+    }
+    // The preview window on a document: true when it was shown.
+    virtual bool showPreviewDialog(const std::shared_ptr<clsDocument>& document)
+    {
+        Q_UNUSED(document);
+        return false;
     }
 };

@@ -1,6 +1,10 @@
 #include "dialogs/modDialogs.h"
 
 #include "app/modCLShare.h"
+#include "designer/clsEditHistory.h"
+#include "document/clsDocument.h"
+#include "print/clsPrintTask.h"
+#include "print/modPrint.h"
 #include "text/modMessages.h"
 
 int infLaunchers::showMessageBox(const QString& prompt, int buttons, const QString& title)
@@ -8,6 +12,17 @@ int infLaunchers::showMessageBox(const QString& prompt, int buttons, const QStri
     Q_UNUSED(prompt);
     Q_UNUSED(title);
     return modCLShare::defaultAnswer(buttons);
+}
+
+bool infLaunchers::runPrintTask(const PrintTaskRequest& request)
+{
+    return modPrintProgress::runPrintTaskHeadless(request);
+}
+
+bool infLaunchers::showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document,
+                                             const QString& uniqueIdField, QList<QVariant>& failedPrintIDs)
+{
+    return modPrint::verifyPrintRulesHeadless(document, uniqueIdField, failedPrintIDs);
 }
 
 namespace modDialogs {
@@ -110,6 +125,56 @@ bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<c
 int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs)
 {
     return getLaunchers().showAlertMessageDialog(style, title, message, timeoutMs);
+}
+
+bool showPrintDialog(const std::shared_ptr<clsDocument>& document, bool showRecordSelection, bool& printed,
+                     bool& previewed, bool& modified, const QString& title, const QString& uniqueIdField,
+                     QList<QVariant>& failedPrintIDs)
+{
+    printed = false;
+    previewed = false;
+    modified = false;
+    if (!document)
+        return false;
+    PrintDialogRequest request;
+    request.document = document;
+    request.showRecordSelection = showRecordSelection;
+    request.title = title;
+    request.uniqueIdField = uniqueIdField;
+    if (!getLaunchers().showPrintDialog(request))
+        return false;
+    printed = request.printed;
+    previewed = request.previewed;
+    modified = request.modified;
+    failedPrintIDs = request.failedPrintIDs;
+    if (modified) {
+        if (const auto history = document->getDocumentHistory())
+            history->markChanged();
+    }
+    return printed;
+}
+
+bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
+                               QList<QVariant>& failedPrintIDs)
+{
+    if (!document)
+        return false;
+    return getLaunchers().showPrintRuleVerifyDialog(document, uniqueIdField, failedPrintIDs);
+}
+
+bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report)
+{
+    Q_UNUSED(report);
+    if (!document || !getLaunchers().showPrintOptionsDialog(document, pages))
+        return false;
+    if (const auto history = document->getDocumentHistory())
+        history->markChanged();
+    return true;
+}
+
+bool showPreviewDialog(const std::shared_ptr<clsDocument>& document)
+{
+    return document && getLaunchers().showPreviewDialog(document);
 }
 
 } // namespace modDialogs

@@ -61,5 +61,20 @@ bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<c
 // Answers of the timed alert box.
 enum AlertAnswer : int { aaAcknowledged = 0, aaCancelled = 1, aaTimedOut = 2 };
 int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs);
+// The Print dialog (when a printer is installed) on the caller's document, which it edits in
+// place; the document is marked as needing a save when the dialog changed it. Returns printed.
+bool showPrintDialog(const std::shared_ptr<clsDocument>& document, bool showRecordSelection, bool& printed,
+                     bool& previewed, bool& modified, const QString& title, const QString& uniqueIdField,
+                     QList<QVariant>& failedPrintIDs);
+// Checks the print selection against the document's print rules; failedPrintIDs is replaced by
+// the IDs of the refused records. True when printing goes on.
+bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
+                               QList<QVariant>& failedPrintIDs);
+
+// The print-options dialog (pages: 0 both, 1 copies only, 2 printer only); on OK the document
+// is marked as needing a save. False without a document or when cancelled.
+bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report);
+// The preview window on the document: true when it was shown.
+bool showPreviewDialog(const std::shared_ptr<clsDocument>& document);
 
 } // namespace modDialogs

@@ -4,7 +4,11 @@
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocument.h"
 #include "objects/clsDataSet.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/query/clsWDOQuantity.h"
+#include "print/clsPrintOptions.h"
 #include "print/clsPrinterSettings.h"
+#include "util/clsSelectionList.h"
 
 void clsDrawContext::batchInitialize(const clsDocument* document, int drawMode, int deviceType,
                                      std::shared_ptr<DrawSurface> deviceObject, int designSide, bool drawBackground,
@@ -29,4 +33,21 @@ void clsDrawContext::batchInitialize(const clsDocument* document, int drawMode, 
     m_dataSet = std::make_shared<clsDataSet>();
     m_dataSet->setRecords(records);
     m_printerType = document->getPrinterSettings()->getPrinterType();
+}
+
+int clsDrawContext::getSequencePos(int unit) const
+{
+    const int label = m_printContext.getLabelCounter().getCurrent();
+    if (!m_document || !m_document->isLinkedWithDB() || (unit != suRecords && unit != suCopiesOfRecord))
+        return label;
+    const auto records = m_dataSet ? m_dataSet->getRecords() : nullptr;
+    const auto session = m_document->getWDOSession();
+    const clsSelectionList* selection = session ? session->getPrintSelection() : nullptr;
+    const int index = records && selection ? selection->getIndex(records->getAbsolutePosition()) : 0;
+    if (unit == suRecords)
+        return index;
+    const auto quantity = session ? session->getDBQuantity() : nullptr;
+    if (quantity && quantity->getApplyToPrinting())
+        return label - (index - 1 < 1 ? 0 : quantity->getQuantityUpto(index - 1));
+    return label - (index - 1) * m_document->getPrintOptions()->getCopies();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DesignContext.h"
 #include "platform/DrawAttributes.h"
+#include "print/clsPrintContext.h"
 #include "render/clsDrawDevice.h"
 #include "render/modDrawStatus.h"
 
@@ -35,7 +36,13 @@ public:
     void setDocument(const clsDocument* document) { m_document = document; }
     DesignContext& getDesignContext() { return m_designContext; }
     const DesignContext& getDesignContext() const { return m_designContext; }
+    void setDesignContext(const DesignContext& context) { m_designContext = context; }
     clsDrawDevice& getDrawDevice() { return m_device; }
+    void setDrawDevice(const clsDrawDevice& device) { m_device.assignObject(device); }
+    clsPrintContext& getPrintContext() { return m_printContext; }
+    const clsPrintContext& getPrintContext() const { return m_printContext; }
+    void setPrintContext(const clsPrintContext& context) { m_printContext.assignObject(context); }
+    void setDrawAttributes(const DrawAttributes& attributes) { m_attributes = attributes; }
     const clsDrawDevice& getDrawDevice() const { return m_device; }
     int getDrawMode() const { return m_drawMode; }
     void setDrawMode(int mode) { m_drawMode = mode; }
@@ -57,6 +64,11 @@ public:
             && (m_printerType == tpEPL2 || m_printerType == tpZPL2);
     }
 
+    // Sequence units of serial and fill-in fields.
+    enum SequenceUnit : int { suRecords = 0, suLabels = 1, suCopiesOfRecord = 2 };
+    // The position of the label being printed in a serial or fill-in sequence counted in unit.
+    int getSequencePos(int unit) const;
+
     // Steps of the drawings made with this context that failed (a picture or text that could not
     // be drawn, a surface that could not be had): the card they belong to is not whole.
     void addDrawFailures(const QList<modDrawStatus::Failure>& failures) { m_failures += failures; }
@@ -73,6 +85,7 @@ private:
     bool m_showUVObjects = true;
     bool m_requestUserInput = false;
     DrawAttributes m_attributes;
+    clsPrintContext m_printContext;
     int m_printerType = 0;
     QList<modDrawStatus::Failure> m_failures;
 };

@@ -8,6 +8,7 @@
 namespace {
 const QString kCriteria = QStringLiteral("PrintCriteria");
 const QString kPanel = QStringLiteral("PrintPanel");
+const QString kInKPanel = QStringLiteral("PrintInKPanel");
 const QString kCrLf = QStringLiteral("\r\n");
 }
 
@@ -36,8 +37,11 @@ bool clsPrintability::assignObject(const infPersistentObject& other)
 QString clsPrintability::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(),
-                        s.writeValue(kCriteria, m_criteria) + m_filter->writeObject() + kCrLf + s.writeValue(kPanel, m_panel));
+    // Older readers know only the K-panel flag, so the K panel is written both ways.
+    QString content = s.writeValue(kCriteria, m_criteria) + m_filter->writeObject() + kCrLf + s.writeValue(kPanel, m_panel);
+    if (m_panel == ppBlack)
+        content += kCrLf + s.writeBoolean(kInKPanel, true);
+    return s.writeBlock(getSaveTag(), content);
 }
 
 bool clsPrintability::readObject(const QString& text)
@@ -50,11 +54,19 @@ bool clsPrintability::readObject(const QString& text)
     const QString filter = s.takeBlock(own, m_filter->getSaveTag());
     if (const auto v = modGeometryText::readWholeNumber(own, kCriteria))
         m_criteria = *v;
-    if (const auto v = modGeometryText::readWholeNumber(own, kPanel))
-        setPrintPanel(*v);
+    if (s.hasTag(own, kInKPanel))
+        m_panel = s.readBoolean(own, kInKPanel, false) ? int(ppBlack) : int(ppColour);
+    else
+        setPrintPanel(s.readInt(own, kPanel, ppColour));
     if (!filter.isEmpty())
         m_filter->readObject(filter);
     return true;
+}
+
+void clsPrintability::setPrintCondition(const clsWDOFilter* filter)
+{
+    if (filter)
+        m_filter->assignObject(*filter);
 }
 
 bool clsPrintability::isSameAs(const clsPrintability* other) const

@@ -23,6 +23,9 @@ public:
     // 0 stores 1.
     void setPrintPanel(int panel) { m_panel = panel == 0 ? int(ppColour) : panel; }
     std::shared_ptr<clsWDOFilter> getConditionFilter() const { return m_filter; }
+    std::shared_ptr<clsWDOFilter> getPrintCondition() const { return m_filter; }
+    // Copies the filter in; none leaves the condition as it is.
+    void setPrintCondition(const clsWDOFilter* filter);
     // True for criteria 0; for criteria 2 when the filter applies to the records' current row.
     bool isObjectPrintable(clsWDORecordset* records) const;
 

@@ -30,4 +30,6 @@ std::shared_ptr<infPrintProgress> getPrintProgress()
 
 void releasePrintProgress() { window().reset(); }
 
+void installPrintProgress(std::shared_ptr<infPrintProgress> progress) { window() = std::move(progress); }
+
 } // namespace modPrintProgress

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -16,6 +18,8 @@ public:
     virtual bool shouldPrintingBeStopped(const clsDrawContext* context, int side, const clsArrayList* layers,
                                          const clsArrayList* idModules, bool& cancelCurrentJob,
                                          bool& freezePrompting) = 0;
+    // The label status line (the wait for the printer queue writes here too).
+    virtual void showLabelStatus(const QString& text) { Q_UNUSED(text); }
 };
 
 // Where the progress window is installed: the program installs the window's maker with its
@@ -27,4 +31,6 @@ void setPrintProgressMaker(Maker maker);
 std::shared_ptr<infPrintProgress> getPrintProgress();
 // Drops the progress window (the next question makes a new one).
 void releasePrintProgress();
+// The running task's window becomes the one the engine asks, until it is released.
+void installPrintProgress(std::shared_ptr<infPrintProgress> progress);
 } // namespace modPrintProgress

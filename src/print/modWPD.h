@@ -1,9 +1,43 @@
 #pragma once
 
-// Printer papers by their Windows paper number, as older documents stored them. Sizes come from
-// the standard paper table; a printer's own list of papers reaches model code through the print
-// target when printing comes.
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class clsDrawContext;
+class infPrintTarget;
+
+// Printer papers by their Windows paper number, as older documents stored them, the printer
+// types' capabilities, and the job primitives of the print engine on the document's print target.
 namespace modWPD {
 // The paper's width and height in thousandths of an inch (portrait); false for a number no paper has.
 bool getPaperSize(int paperNumber, double& width, double& height);
-}
+
+// Printer-type capabilities.
+bool isThermalPrinterType(int printerType);
+bool supportsChipEncoding(int printerType);
+bool supportsMagStripeEncoding(int printerType);
+bool supportsRFIDEncoding(int printerType);
+bool requiresJobPerCardForRFID(int printerType);
+bool supportsUVPanel(int printerType);
+
+// The print target of the context's document; none when the printer is unknown.
+std::shared_ptr<infPrintTarget> getPrintTarget(const clsDrawContext& context);
+// Opens the job with the document's page; false without context, document or printer.
+bool startPrintJob(clsDrawContext& context);
+bool endPrintJob(clsDrawContext& context);
+// Opens a page and makes its surface the context's printer device.
+bool startPage(clsDrawContext& context);
+bool endPage(clsDrawContext& context);
+// Discards the open job; errors are cleared and answer false.
+bool abortPrintJob(clsDrawContext& context);
+// Hands the duplicate-copy count to the printer; the copies it makes itself, at least 1.
+int setPrinterCopies(clsDrawContext& context);
+// Duplex on (vertical, else horizontal) or off; true when the printer keeps the request.
+bool setDuplex(infPrintTarget* target, bool on);
+// The picture in the rectangle (document units) of the context's device.
+bool paintPicture(clsDrawContext& context, const QImage& image, double x, double y, double width, double height);
+// Selects the panel's surface of a card printer (a page printer draws every panel on its page).
+void beginPanel(clsDrawContext& context, int panel);
+} // namespace modWPD

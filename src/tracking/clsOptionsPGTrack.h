@@ -72,6 +72,8 @@ public:
     clsItemDescList& getCheckInRuleList() { return m_ruleLists[0]; }
     void setCheckInRuleList(const clsItemDescList* rules) { setRuleList(0, rules); }
     clsItemDescList& getCheckOutRuleList() { return m_ruleLists[1]; }
+    const clsItemDescList& getCheckInRuleList() const { return m_ruleLists[0]; }
+    const clsItemDescList& getCheckOutRuleList() const { return m_ruleLists[1]; }
     void setCheckOutRuleList(const clsItemDescList* rules) { setRuleList(1, rules); }
 
     clsOptionsPGAutoSelect& getAutoSelectOptions() { return m_autoSelect; }
@@ -105,6 +107,7 @@ public:
     void setTardyOptions(const clsOptionsTardy* o) { m_tardy.assignObject(o); }
 
     clsOptionsInventoryControl& getInventoryControlOptions() { return m_inventory; }
+    const clsOptionsInventoryControl& getInventoryControlOptions() const { return m_inventory; }
     void setInventoryControlOptions(const clsOptionsInventoryControl* o) { m_inventory.assignObject(o); }
 
     // Eight column names each, positions 1 to 8 (index 0 unused); an empty text is an unused entry.

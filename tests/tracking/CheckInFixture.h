@@ -75,6 +75,9 @@ public:
         group->setDesignText(TaggedTextSerializer::instance().writeBlock(QStringLiteral("Document"), session.writeObject()));
         if (!group->AddToServer())
             return false;
+        // The log's views join the location: it must exist.
+        if (!company.exec(QStringLiteral("INSERT INTO \"resLocation\" (\"ID\", \"Name\") VALUES (7, 'Front Desk')")))
+            return false;
         location.setID(7);
         location.setName(QStringLiteral("Front Desk"));
         SoundPlayer::set(sounds);

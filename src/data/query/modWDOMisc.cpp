@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoTypes.h"
+#include "text/modL10.h"
 #include "text/modMessages.h"
 #include "util/clsMousePointer.h"
 #include "util/modBasicFileOperations.h"
@@ -357,6 +358,15 @@ QImage getPictureForTaggedField(clsWDORecordset* recordset, const QString& tagge
 QVariant isReservedColumnName(const QString& columnName)
 {
     Q_UNUSED(columnName);
+    return false;
+}
+
+bool checkSessionForUse(clsWDOSession* session, QString& message)
+{
+    message.clear();
+    if (session && session->isConnected())
+        return true;
+    message = modL10::translate(QStringLiteral("Unable to connect to the database"));
     return false;
 }
 

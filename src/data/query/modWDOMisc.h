@@ -91,4 +91,8 @@ QString resolveImagePath(clsWDORecordset* records, const QString& formula);
 QStringList getImageFolders();
 bool isInsideFolders(const QString& filePath, const QStringList& folders);
 
+// Whether the session can serve records now (it exists and reaches its data source); otherwise
+// false with the message to show ("Unable to connect to the database", already translated).
+bool checkSessionForUse(clsWDOSession* session, QString& message);
+
 } // namespace modWDOMisc

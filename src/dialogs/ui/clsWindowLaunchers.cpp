@@ -19,9 +19,18 @@
 #include "text/clsCommonDialog.h"
 #include "text/modCommonDialog.h"
 #include "text/modL10.h"
+#include "text/modMessages.h"
 #include "text/ui/frmHookedOpenDialog.h"
 #include "text/ui/frmProcessProgress.h"
+#include "print/clsPrinterSettings.h"
+#include "print/infPrintTarget.h"
+#include "print/ui/frmPrint.h"
+#include "print/ui/frmPrintOptions.h"
+#include "print/ui/frmPrintPreview.h"
+#include "print/ui/frmPrintProgress.h"
+#include "print/ui/frmPrintRuleVerify.h"
 #include "text/ui/frmTranslationEditor.h"
+#include "document/clsDocument.h"
 #include "document/ui/frmVerifyPassword.h"
 #include "tracking/ui/frmDataCenter.h"
 
@@ -31,6 +40,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QUrl>
 
 using namespace modCLShare;
@@ -388,4 +398,59 @@ int clsWindowLaunchers::showAlertMessageDialog(int style, const QString& title, 
     frmVAMessage box(style, title, message, timeoutMs);
     box.exec();
     return box.GetExitStatus();
+}
+
+bool clsWindowLaunchers::runPrintTask(const PrintTaskRequest& request) { return frmPrintProgress::spawnPrintTask(request); }
+
+bool clsWindowLaunchers::showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document,
+                                                   const QString& uniqueIdField, QList<QVariant>& failedPrintIDs)
+{
+    frmPrintRuleVerify window(QApplication::activeWindow());
+    window.InitializeDialog(document, uniqueIdField);
+    window.exec();
+    failedPrintIDs = window.getFailedPrintIDs();
+    return window.getProceedWithPrint();
+}
+
+bool clsWindowLaunchers::showPrintDialog(PrintDialogRequest& request)
+{
+    // A document that prints to a PDF file needs no installed printer.
+    const auto settings = request.document ? request.document->getPrinterSettings() : nullptr;
+    const bool toFile = settings && modPrintTargets::isPdfName(settings->getPrinterName());
+    if (!toFile && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        modMessages::showMsgNoPrintersInstalled();
+        return false;
+    }
+    frmPrint window(QApplication::activeWindow());
+    window.setDocument(request.document, request.title, request.uniqueIdField);
+    window.showRecordSelectionButton(request.showRecordSelection);
+    window.exec();
+    request.printed = window.isDocumentPrinted();
+    request.previewed = window.isDocumentPreviewed();
+    request.modified = window.isDocumentModified();
+    request.failedPrintIDs = window.getFailedPrintIDs();
+    return true;
+}
+
+bool clsWindowLaunchers::showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages)
+{
+    if (!document)
+        return false;
+    frmPrintOptions window(QApplication::activeWindow());
+    window.InitializeDialog(document, pages);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    window.applyTo(*document);
+    return true;
+}
+
+bool clsWindowLaunchers::showPreviewDialog(const std::shared_ptr<clsDocument>& document)
+{
+    if (!document)
+        return false;
+    frmPrintPreview window(QApplication::activeWindow());
+    window.setDocument(document);
+    window.exec();
+    return true;
 }

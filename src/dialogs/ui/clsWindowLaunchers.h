@@ -50,6 +50,12 @@ public:
     void activateDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) override;
     void refreshDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) override;
     bool openWithDesktop(const QString& path) override;
+    bool runPrintTask(const PrintTaskRequest& request) override;
+    bool showPrintDialog(PrintDialogRequest& request) override;
+    bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages) override;
+    bool showPreviewDialog(const std::shared_ptr<clsDocument>& document) override;
+    bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
+                                   QList<QVariant>& failedPrintIDs) override;
 
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "print/modPrintProgress.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class DrawSurface;
+class clsDocument;
+class clsPrintEngine;
+class clsVFFillIn;
+class clsWDORecordset;
+
+// What a caller hands the print task: a print or a page preview of a document.
+struct PrintTaskRequest {
+    enum TaskKind : int { tkPreview = 0, tkPrint = 1 };
+
+    int taskKind = tkPrint;
+    std::shared_ptr<clsDocument> document;
+    // Where a preview draws and the records it shows (preview only).
+    std::shared_ptr<DrawSurface> previewDestination;
+    std::shared_ptr<clsWDORecordset> recordset;
+    int firstPage = 1;
+    int lastPage = 1;
+    // 0 front, 1 back, 2 both.
+    int printSide = 0;
+    bool showPrompts = true;
+};
+
+// What the progress window shows of a task; every member may be left empty (no window).
+struct PrintTaskView {
+    std::function<void(const QString&)> setCaption;
+    // Both status lines are written at once and shown straight away.
+    std::function<void(const QString& pageStatus, const QString& labelStatus)> showStatus;
+    std::function<void(int side, int cell)> previewLabelLayout;
+    // Lets pending window events run once.
+    std::function<void()> letEventsRun;
+    // The task has ended: the window hides.
+    std::function<void()> hideWindow;
+    // The fill-in prompts: their names and the answers they hold, once per task; the form
+    // enabled while it waits for the user; the answers typed, by name; a short wait (10 ms) with
+    // the window's events running.
+    std::function<void(const QList<QPair<QString, QString>>& prompts)> loadPrompts;
+    std::function<void(bool enabled)> enablePrompts;
+    std::function<QHash<QString, QString>()> readPrompts;
+    std::function<void()> waitBriefly;
+};
+
+// One print or preview task, from the check of its data session to the end of the engine's run.
+// While it runs it is the progress window the engine asks once per label whether to stop; the
+// window of the user interface shows it, and without windows it runs on its own.
+class clsPrintTask : public infPrintProgress, public std::enable_shared_from_this<clsPrintTask>
+{
+public:
+    clsPrintTask();
+    ~clsPrintTask() override;
+
+    // With a view the task runs inside its window: a wait for the printer queue returns to the
+    // window's events, and the task ends (the window hides) when the engine is done.
+    void setView(PrintTaskView view) { m_view = std::move(view); }
+
+    // Checks the document's data session and keeps the task; false (after the message) when the
+    // records cannot be reached.
+    bool prepare(const PrintTaskRequest& request);
+    // Runs the task once (later calls do nothing while or after it runs).
+    void run();
+    // Stop: a print asks the user first; a preview stops at once.
+    void requestStop();
+    // Cancel: stops and throws the current job away, without a question.
+    void requestCancel();
+    // Print was pressed for the current prompt; applyToAll keeps these answers for every later label.
+    void answerPrompt(bool applyToAll);
+    // The window was closed: as Cancel, and the task lets go of what it held.
+    void unload();
+
+    bool isTaskRunning() const { return m_taskRunning; }
+    bool isStopRequested() const { return m_stopRequested; }
+    bool isCancelRequested() const { return m_cancelRequested; }
+    bool getNeedsPrompting() const { return m_needsPrompting; }
+    bool getApplyToAll() const { return m_applyToAll; }
+    // Whether the engine's run failed (the printer could not be reached, a card failed).
+    bool hasFailed() const { return m_failed; }
+    // What the task answers its caller: false when it was cancelled or failed.
+    bool getResult() const { return !m_cancelRequested && !m_failed; }
+    QString getPageStatus() const { return m_pageStatus; }
+    QString getLabelStatus() const { return m_labelStatus; }
+    int getTaskKind() const { return m_request.taskKind; }
+    std::shared_ptr<clsDocument> getDocument() const { return m_request.document; }
+
+    bool shouldPrintingBeStopped(const clsDrawContext* context, int side, const clsArrayList* layers,
+                                 const clsArrayList* idModules, bool& cancelCurrentJob,
+                                 bool& freezePrompting) override;
+    void showLabelStatus(const QString& text) override;
+
+    // The checks a print runs before the engine starts; false when the user declined to go on.
+    bool checkEncoderSupport();
+    bool checkUVSupport();
+
+private:
+    void synchronizePrinter();
+    void runEngine();
+    void engineDone();
+    void endTask();
+    void clearTaskFields();
+    void showStatus(const QString& pageStatus, const QString& labelStatus);
+    void loadFillInFields();
+    void waitForUserResponse();
+    void takeUserResponse();
+
+    PrintTaskView m_view;
+    PrintTaskRequest m_request;
+    QString m_pageStatus;
+    QString m_labelStatus;
+    bool m_needsPrompting = false;
+    bool m_taskRunning = false;
+    bool m_taskStarted = false;
+    bool m_stopRequested = true;
+    bool m_cancelRequested = false;
+    bool m_applyToAll = false;
+    bool m_userAnswered = true;
+    bool m_failed = false;
+    bool m_engineRunning = false;
+    std::unique_ptr<clsPrintEngine> m_engine;
+    QList<std::shared_ptr<clsVFFillIn>> m_fillIns;
+    bool m_promptsLoaded = false;
+};
+
+namespace modPrintProgress {
+// Runs a print or preview task in the progress window (without windows, on its own): false when
+// the records could not be reached, the user declined a capability question, the task failed or
+// was cancelled; true after a job that ended or that the user stopped.
+bool spawnPrintTask(int taskKind, const std::shared_ptr<clsDocument>& document,
+                    const std::shared_ptr<DrawSurface>& previewDestination,
+                    const std::shared_ptr<clsWDORecordset>& recordset, int firstPage, int lastPage, int printSide,
+                    bool showPrompts);
+// The task without a window (the launchers' neutral answer).
+bool runPrintTaskHeadless(const PrintTaskRequest& request);
+} // namespace modPrintProgress

@@ -1,0 +1,1170 @@
+#include "tracking/ui/wCheckInAndOut.h"
+
+#include "app/modApp.h"
+#include "app/modCLShare.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "data/format/clsWDORecordView.h"
+#include "data/session/clsWDOSession.h"
+#include "devices/infSignatureDevice.h"
+#include "devices/ui/wSignatureCapture.h"
+#include "dialogs/modDialogs.h"
+#include "objects/clsCompositeField.h"
+#include "platform/Clock.h"
+#include "platform/recordset/clsEventLock.h"
+#include "text/modL10.h"
+#include "text/modProductCaption.h"
+#include "text/ui/modL10Form.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsAdminResLocation.h"
+#include "tracking/clsOptionsNDA.h"
+#include "tracking/modAdminLogCodes.h"
+#include "tracking/modAgreementFiles.h"
+#include "tracking/modVACheckInOut.h"
+#include "tracking/ui/wNDAViewer.h"
+#include "tracking/ui/wRecordSearch.h"
+#include "util/clsSelectionList.h"
+#include "workstation/clsWorkstation.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+clsWSTaskCheckInOut* taskSettings()
+{
+    auto ws = modApp::getWorkstationOptions();
+    return ws ? &ws->getWorkstationProfile().getTaskCheckInOut() : nullptr;
+}
+
+int defaultTask()
+{
+    auto ws = modApp::getWorkstationOptions();
+    return ws ? ws->getWorkstationProfile().getDefaultTask() : 0;
+}
+
+// Signature pictures wait here between the signature step and the action: a folder of this
+// program run that only its owner can read, removed with everything in it at the end.
+QTemporaryDir& privateTemporaryFolder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QLabel* titleLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setPointSize(f.pointSize() + 6);
+    f.setBold(true);
+    label->setFont(f);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* textLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+} // namespace
+
+wCheckInAndOut::wCheckInAndOut(QWidget* parent) : QWidget(parent)
+{
+    auto* outer = new QVBoxLayout(this);
+    for (int i = stBorrower; i <= stBatchResults; ++i) {
+        auto* frame = new QWidget(this);
+        frame->setObjectName(QStringLiteral("picFrame%1").arg(i));
+        frame->hide();
+        picFrame << frame;
+        outer->addWidget(frame);
+    }
+    // 0: the borrower lookup needs the host data source of the card source; it stays empty here.
+    auto* f0 = new QVBoxLayout(picFrame[stBorrower]);
+    f0->addWidget(titleLabel(QStringLiteral("Find Borrower"), picFrame[stBorrower]));
+
+    auto* f1 = new QVBoxLayout(picFrame[stSearch]);
+    wRecordSearch1 = new wRecordSearch(picFrame[stSearch]);
+    f1->addWidget(wRecordSearch1);
+    wireRecordSearch();
+
+    auto* f2 = new QVBoxLayout(picFrame[stRecordFound]);
+    lblRecordFoundTitle = titleLabel(QStringLiteral("Record Found"), picFrame[stRecordFound]);
+    f2->addWidget(lblRecordFoundTitle);
+    f2->addWidget(textLabel(QStringLiteral("The following matching record was found."), picFrame[stRecordFound]));
+    wrdRecord = new QLabel(picFrame[stRecordFound]);
+    wrdRecord->setProperty("tag", QStringLiteral("DNT"));
+    wrdRecord->setTextFormat(Qt::PlainText);
+    f2->addWidget(wrdRecord, 1);
+
+    auto* f3 = new QVBoxLayout(picFrame[stAgreement]);
+    lblNDATitle = titleLabel(QString(), picFrame[stAgreement]);
+    lblNDADesc = textLabel(QString(), picFrame[stAgreement]);
+    wNDAViewer1 = new wNDAViewer(picFrame[stAgreement]);
+    f3->addWidget(lblNDATitle);
+    f3->addWidget(lblNDADesc);
+    f3->addWidget(wNDAViewer1, 1);
+    connect(wNDAViewer1, &wNDAViewer::eveAgreementClicked, this, &wCheckInAndOut::wNDAViewer1_eveAgreementClicked);
+
+    auto* f4 = new QVBoxLayout(picFrame[stSignature]);
+    f4->addWidget(titleLabel(QStringLiteral("Signature Capture"), picFrame[stSignature]));
+    lblSignatureCaptureInstructions = textLabel(QString(), picFrame[stSignature]);
+    f4->addWidget(lblSignatureCaptureInstructions);
+    picSignaturePreview = new QWidget(picFrame[stSignature]);
+    auto* preview = new QVBoxLayout(picSignaturePreview);
+    imgSignature = new QLabel(picSignaturePreview);
+    imgSignature->hide();
+    preview->addWidget(imgSignature);
+    f4->addWidget(picSignaturePreview, 1);
+    cmdClearSignature = new QPushButton(QStringLiteral("Clear"), picFrame[stSignature]);
+    f4->addWidget(cmdClearSignature);
+    connect(cmdClearSignature, &QPushButton::clicked, this, &wCheckInAndOut::cmdClearSignature_Click);
+
+    auto* f5 = new QVBoxLayout(picFrame[stManualUpdate]);
+    f5->addWidget(titleLabel(QStringLiteral("Complete Form"), picFrame[stManualUpdate]));
+    lblManualUpdateFieldDesc = textLabel(QString(), picFrame[stManualUpdate]);
+    f5->addWidget(lblManualUpdateFieldDesc);
+    auto* form = new QFormLayout;
+    for (int i = 0; i < 8; ++i) {
+        auto* label = new QLabel(picFrame[stManualUpdate]);
+        label->setProperty("tag", QStringLiteral("DNT"));
+        auto* box = new QLineEdit(picFrame[stManualUpdate]);
+        label->hide();
+        box->hide();
+        lblManualField << label;
+        txtManualField << box;
+        form->addRow(label, box);
+    }
+    f5->addLayout(form);
+
+    auto* f6 = new QVBoxLayout(picFrame[stResult]);
+    lblConfirmationTitle = titleLabel(QString(), picFrame[stResult]);
+    lblConfirmationInstructions = textLabel(QString(), picFrame[stResult]);
+    lblAdditionalInfo = textLabel(QString(), picFrame[stResult]);
+    lblAdditionalInfo->setProperty("tag", QStringLiteral("DNT"));
+    f6->addStretch();
+    f6->addWidget(lblConfirmationTitle);
+    f6->addWidget(lblConfirmationInstructions);
+    f6->addSpacing(16);
+    f6->addWidget(lblAdditionalInfo);
+    f6->addStretch();
+    picFrame[stResult]->setAutoFillBackground(true);
+
+    auto* f7 = new QVBoxLayout(picFrame[stCheckOutComplete]);
+    f7->addWidget(titleLabel(QStringLiteral("Check Out Complete"), picFrame[stCheckOutComplete]));
+    f7->addWidget(textLabel(QStringLiteral("You can check out more assets using the same borrower's information by "
+                                           "clicking on the button below."),
+                            picFrame[stCheckOutComplete]));
+    cmdCheckOutAgain = new QPushButton(QStringLiteral("Check out more assets"), picFrame[stCheckOutComplete]);
+    f7->addWidget(cmdCheckOutAgain);
+    connect(cmdCheckOutAgain, &QPushButton::clicked, this, &wCheckInAndOut::cmdCheckOutAgain_Click);
+
+    auto* f8 = new QVBoxLayout(picFrame[stBatchResults]);
+    lblBatchCheckInOutResultsTitle = titleLabel(QStringLiteral("Batch Check In Complete"), picFrame[stBatchResults]);
+    f8->addWidget(lblBatchCheckInOutResultsTitle);
+    f8->addWidget(textLabel(QStringLiteral("The results are shown below."), picFrame[stBatchResults]));
+    txtBatchCheckInOutResults = new QTextEdit(picFrame[stBatchResults]);
+    txtBatchCheckInOutResults->setReadOnly(true);
+    txtBatchCheckInOutResults->setProperty("tag", QStringLiteral("DNT"));
+    f8->addWidget(txtBatchCheckInOutResults, 1);
+    cmdSaveBatchResults = new QPushButton(QStringLiteral("Save As..."), picFrame[stBatchResults]);
+    f8->addWidget(cmdSaveBatchResults);
+    connect(cmdSaveBatchResults, &QPushButton::clicked, this, &wCheckInAndOut::cmdSaveBatchResults_Click);
+
+    tmrAuto = new QTimer(this);
+    tmrFinish = new QTimer(this);
+    tmrFinish->setInterval(kFailureResultMs);
+    connect(tmrAuto, &QTimer::timeout, this, &wCheckInAndOut::tmrAuto_Timer);
+    connect(tmrFinish, &QTimer::timeout, this, &wCheckInAndOut::tmrFinish_Timer);
+    modL10::localizeCompositeControl(this);
+}
+
+wCheckInAndOut::~wCheckInAndOut()
+{
+    if (!m_temporarySignature.isEmpty())
+        QFile::remove(m_temporarySignature);
+}
+
+void wCheckInAndOut::wireRecordSearch()
+{
+    auto* s = wRecordSearch1;
+    connect(s, &wRecordSearch::eveGetCardSource, this, [this](auto& cs) { cs = getCardSource(); });
+    connect(s, &wRecordSearch::eveGetWDOSession, this, [this](auto& session) { session = getDataSession(); });
+    connect(s, &wRecordSearch::eveSetNextButton, this, &wCheckInAndOut::eveSetNextButton);
+    connect(s, &wRecordSearch::eveSetBackButton, this, &wCheckInAndOut::eveSetBackButton);
+    connect(s, &wRecordSearch::eveSetMainMenuButton, this, &wCheckInAndOut::eveSetMainMenuButton);
+    connect(s, &wRecordSearch::eveAutoScan, this, &wCheckInAndOut::NextButtonClicked);
+    connect(s, &wRecordSearch::eveRecordChosen, this, &wCheckInAndOut::NextButtonClicked);
+    connect(s, &wRecordSearch::eveNewRegistration, this, [this] { leaveTask(1); });
+    connect(s, &wRecordSearch::eveGetAction, this, [this](int& action) { action = m_actionCode; });
+    connect(s, &wRecordSearch::eveCaptureTabEvents, this, &wCheckInAndOut::eveCaptureTabEvents);
+    connect(s, &wRecordSearch::eveReleaseTabCapture, this, &wCheckInAndOut::eveReleaseTabEvents);
+    connect(s, &wRecordSearch::eveGetBackgroundPicture, this, [this](int& top, int& left, QImage& picture) {
+        emit eveGetBackgroundPicture(top, left, isFirstFrameOfTaskActive(), picture);
+        top += (picFrame[stSearch]->y() + wRecordSearch1->y()) * 15;
+        left += (picFrame[stSearch]->x() + wRecordSearch1->x()) * 15;
+    });
+    connect(s, &wRecordSearch::eveGetTitleAndDescForFrame, this,
+            [this](int frame, int step, QString& title, QString& desc) {
+                Q_UNUSED(step);
+                if (frame > wRecordSearch::frmOptions)
+                    return;
+                title = getTaskTitle();
+                desc.clear();
+                if (frame != wRecordSearch::frmIdentifier)
+                    return;
+                auto cs = getCardSource();
+                auto session = getDataSession();
+                const QString idField = cs ? cs->getKeyFields().getIDField() : QString();
+                const QString caption = session && session->getRecordView()
+                                            ? session->getRecordView()->getColumnAttributesList()->getCaptionForColumn(idField)
+                                            : idField;
+                desc = modProductCaption::captionScanOrEnterID(
+                    caption, cs && cs->getTrackOptions().getCheckInOutAdvancedOptions().getAllowDetailedLookup());
+            });
+}
+
+// ---- host requests
+
+std::shared_ptr<clsAdminResCardSource> wCheckInAndOut::getCardSource()
+{
+    std::shared_ptr<clsAdminResCardSource> cs;
+    emit eveGetCardSource(cs);
+    return cs;
+}
+
+std::shared_ptr<clsAdminResLocation> wCheckInAndOut::getLocation()
+{
+    std::shared_ptr<clsAdminResLocation> location;
+    emit eveGetLocation(location);
+    return location;
+}
+
+int wCheckInAndOut::getCardSourceID()
+{
+    auto cs = getCardSource();
+    return cs ? cs->getID() : 0;
+}
+
+int wCheckInAndOut::getDataCenterTask()
+{
+    int task = 0;
+    emit eveGetDataCenterTask(task);
+    return task;
+}
+
+std::shared_ptr<clsWDOSession> wCheckInAndOut::getDataSession()
+{
+    auto cs = getCardSource();
+    if (!cs)
+        return nullptr;
+    // One session per card source: the find leaves it on the record that the later steps use.
+    if (!m_session || m_sessionCardSourceId != cs->getID()) {
+        m_session = cs->getWDOSession();
+        m_sessionCardSourceId = cs->getID();
+        if (m_session)
+            m_session->fetchRecords(false);
+    }
+    return m_session;
+}
+
+clsWDORecordset* wCheckInAndOut::getRecordset()
+{
+    auto session = getDataSession();
+    return session && session->isLinked() && session->getRecordset() ? session->getRecordset().get() : nullptr;
+}
+
+QString wCheckInAndOut::getIDValue()
+{
+    auto cs = getCardSource();
+    clsWDORecordset* rs = getRecordset();
+    if (!cs || !rs || !rs->isPointingToValidRecord())
+        return {};
+    return rs->getFieldValue(cs->getKeyFields().getIDField()).toString();
+}
+
+void wCheckInAndOut::leaveTask(int task)
+{
+    tmrAuto->stop();
+    tmrFinish->stop();
+    wRecordSearch1->toggleAutoSubmitTimer(false);
+    emit eveHideMe(task);
+}
+
+// ---- set-up
+
+void wCheckInAndOut::Initialize()
+{
+    {
+        clsEventLock lock(m_queue);
+        m_session.reset();
+        getDataSession();
+        m_borrowerValues.clearTokenValuePairs();
+        stopSignaturePad();
+        if (!m_deviceGiven) {
+            auto cs = getCardSource();
+            const bool captures = cs && (cs->getTrackOptions().getFlag(QStringLiteral("CaptureSignatureAtCheckIn"))
+                                         || cs->getTrackOptions().getFlag(QStringLiteral("CaptureSignatureAtCheckOut")));
+            if (captures && !m_signatureDevice) {
+                auto* box = new wSignatureCapture(picSignaturePreview);
+                picSignaturePreview->layout()->addWidget(box);
+                box->hide();
+                m_deviceWidget = box;
+                m_signatureDevice = std::shared_ptr<infSignatureDevice>(box, [](infSignatureDevice*) {});
+            }
+        }
+    }
+    auto cs = getCardSource();
+    const int wait = cs ? cs->getTrackOptions().getCheckInOutAdvancedOptions().getPreviewWaitTime() : 0;
+    tmrAuto->setInterval(qMax(1, wait) * 1000);
+}
+
+void wCheckInAndOut::setSignatureDevice(std::shared_ptr<infSignatureDevice> device)
+{
+    m_signatureDevice = std::move(device);
+    m_deviceGiven = true;
+}
+
+void wCheckInAndOut::setBatchIDs(const clsTokenValuePairList& ids) { wRecordSearch1->setBatchIDs(ids); }
+
+void wCheckInAndOut::ResetUI(bool is_check_in_mode_)
+{
+    m_batch = false;
+    m_actionCode = is_check_in_mode_ ? laCheckIn : laCheckOut;
+    clsEventLock lock(m_queue);
+    // A new visit finds records among all of them again, not among the last visit's matches.
+    if (auto session = getDataSession())
+        session->fetchRecords(false);
+    auto cs = getCardSource();
+    auto session = getDataSession();
+    const auto& o = cs ? cs->getTrackOptions().getCheckInOutAdvancedOptions() : clsOptionsPGCheckInOut();
+    const QString idField = cs ? cs->getKeyFields().getIDField() : QString();
+    const QString idCaption = session && session->getRecordView()
+                                  ? session->getRecordView()->getColumnAttributesList()->getCaptionForColumn(idField)
+                                  : idField;
+    const clsWSTaskCheckInOut* task = taskSettings();
+    wRecordSearch1->initializeControl(idCaption, o.getMaskIdInput(), o.getAllowDetailedLookup(), false, true,
+                                      o.getAllowLookupFromList(), task && task->getEnableOptionBatchCheckInOut(), true);
+    m_borrowerValues.clearTokenValuePairs();
+    m_signature = QImage();
+    imgSignature->clear();
+    imgSignature->hide();
+    m_signatureEdited = false;
+    if (m_signatureDevice)
+        m_signatureDevice->clear();
+    m_currentStep = -1;
+    hideAllSteps();
+    lock.leave();
+    // The walk runs unguarded so that the steps it shows can be left again; the busy flag covered
+    // the set-up.
+    advanceStep(true);
+}
+
+// ---- the action and what decides it
+
+bool wCheckInAndOut::isCurrentlyCheckedIn(bool* failed)
+{
+    int status = 0;
+    const bool ok = modVACheckInOut::queryCardHolderStatus(getCardSourceID(), getIDValue(), status);
+    if (failed)
+        *failed = !ok;
+    return status == 1;
+}
+
+bool wCheckInAndOut::isCheckInAction()
+{
+    const clsWSTaskCheckInOut* task = taskSettings();
+    if (task && task->getEnableOptionAutoCheckInOutFromStatus())
+        return !isCurrentlyCheckedIn();
+    return m_actionCode == laCheckIn;
+}
+
+QString wCheckInAndOut::getActionCaption()
+{
+    return modProductCaption::captionActionName(isCheckInAction() ? laCheckIn : laCheckOut);
+}
+
+QString wCheckInAndOut::getTaskTitle()
+{
+    const clsWSTaskCheckInOut* task = taskSettings();
+    QString title;
+    if (task && task->getEnableOptionAutoCheckInOutFromStatus())
+        title = modProductCaption::captionTaskName(9);
+    else
+        title = modProductCaption::captionTaskName(m_actionCode == laCheckIn ? 3 : 4);
+    if (!wRecordSearch1->IsFirstFrameActive())
+        title += QLatin1Char(' ') + modProductCaption::captionOptions();
+    return title;
+}
+
+bool wCheckInAndOut::isBorrowerLookupStepEnabled()
+{
+    // The borrower is looked up in the card source's host data source, which only editions that
+    // track checked-out items use; the host data center is not part of this screen yet.
+    return false;
+}
+
+clsOptionsNDA wCheckInAndOut::getAgreementOptions()
+{
+    clsOptionsNDA options;
+    auto cs = getCardSource();
+    if (cs)
+        options.readObject(cs->getTrackOptions().getKeptText(isCheckInAction() ? QStringLiteral("CheckInNDAOptions")
+                                                                               : QStringLiteral("CheckOutNDAOptions")));
+    return options;
+}
+
+bool wCheckInAndOut::isAgreementStepEnabled()
+{
+    const clsOptionsNDA options = getAgreementOptions();
+    return options.getShowNDA() && !options.getNDAText()->getCompositeText().isEmpty();
+}
+
+bool wCheckInAndOut::isSignatureStepEnabled()
+{
+    auto cs = getCardSource();
+    if (!m_signatureDevice || !cs)
+        return false;
+    return cs->getTrackOptions().getFlag(isCheckInAction() ? QStringLiteral("CaptureSignatureAtCheckIn")
+                                                           : QStringLiteral("CaptureSignatureAtCheckOut"));
+}
+
+bool wCheckInAndOut::isManualUpdateStepEnabled()
+{
+    auto cs = getCardSource();
+    if (!cs)
+        return false;
+    return isCheckInAction() ? cs->getTrackOptions().getManualUpdateOnCheckIn()
+                             : cs->getTrackOptions().getManualUpdateOnCheckOut();
+}
+
+bool wCheckInAndOut::stepApplies(int step)
+{
+    auto cs = getCardSource();
+    switch (step) {
+    case stBorrower: return isBorrowerLookupStepEnabled();
+    case stSearch: return true;
+    case stRecordFound:
+        return !m_batch && cs && cs->getTrackOptions().getCheckInOutAdvancedOptions().getPreviewRecord();
+    case stAgreement: return isAgreementStepEnabled();
+    case stSignature: return isSignatureStepEnabled();
+    case stManualUpdate: return isManualUpdateStepEnabled();
+    case stResult: return !m_batch;
+    case stCheckOutComplete: return !m_batch && isBorrowerLookupStepEnabled();
+    case stBatchResults: return m_batch;
+    default: return false;
+    }
+}
+
+bool wCheckInAndOut::isLastStepBeforeAction()
+{
+    for (int step = m_currentStep + 1; step <= stBatchResults; ++step)
+        if ((step == stAgreement && isAgreementStepEnabled()) || (step == stSignature && isSignatureStepEnabled())
+            || (step == stManualUpdate && isManualUpdateStepEnabled()))
+            return false;
+    return true;
+}
+
+QString wCheckInAndOut::getNextButtonCaption()
+{
+    return isLastStepBeforeAction() ? getActionCaption() : modProductCaption::captionNextButton();
+}
+
+bool wCheckInAndOut::isFirstFrameOfTaskActive()
+{
+    if (isBorrowerLookupStepEnabled())
+        return m_currentStep == stBorrower;
+    return m_currentStep == stSearch && wRecordSearch1->IsFirstFrameActive();
+}
+
+QList<QWidget*> wCheckInAndOut::getControls() const { return findChildren<QWidget*>(); }
+
+// ---- navigation
+
+bool wCheckInAndOut::canLeaveStep()
+{
+    switch (m_currentStep) {
+    case stBorrower: m_batch = false; return true;
+    case stSearch:
+        m_batch = wRecordSearch1->isBatchMode();
+        wRecordSearch1->toggleAutoSubmitTimer(false);
+        return true;
+    case stSignature: return saveSignatureData(false, true);
+    case stManualUpdate: return true;
+    case stResult: tmrFinish->stop(); return true;
+    default: return true;
+    }
+}
+
+void wCheckInAndOut::NextButtonClicked()
+{
+    // One action at a time: a scan or click that arrives while one runs is dropped.
+    if (m_queue.isBusy() || modVACheckInOut::isBusy())
+        return;
+    if (m_currentStep == stSearch && !wRecordSearch1->isLastFrameActive()) {
+        wRecordSearch1->NextButtonClicked();
+        return;
+    }
+    if (!canLeaveStep())
+        return;
+    advanceStep(true);
+}
+
+void wCheckInAndOut::BackButtonClicked()
+{
+    if (m_queue.isBusy() || modVACheckInOut::isBusy())
+        return;
+    if (m_currentStep == stSearch && !wRecordSearch1->IsFirstFrameActive()) {
+        wRecordSearch1->BackButtonClicked();
+        return;
+    }
+    advanceStep(false);
+}
+
+void wCheckInAndOut::enableAutoAdvanceTimer(bool enable)
+{
+    auto cs = getCardSource();
+    const auto* o = cs ? &cs->getTrackOptions().getCheckInOutAdvancedOptions() : nullptr;
+    if (enable && o && o->getPreviewRecord() && o->getAutoCheckInOutFromPreview())
+        tmrAuto->start();
+    else
+        tmrAuto->stop();
+}
+
+void wCheckInAndOut::hideAllSteps()
+{
+    for (QWidget* frame : picFrame)
+        frame->hide();
+}
+
+void wCheckInAndOut::showStep(int step)
+{
+    const int previous = m_currentStep;
+    m_currentStep = step;
+    if (previous >= 0 && previous < picFrame.size())
+        picFrame[previous]->hide();
+    picFrame[step]->show();
+    emit eveSetMainMenuButton(true, true, modProductCaption::captionMainMenu());
+}
+
+void wCheckInAndOut::advanceStep(bool forward)
+{
+    enableAutoAdvanceTimer(false);
+    const QString back = modProductCaption::captionBackButton();
+    for (int step = forward ? m_currentStep + 1 : m_currentStep - 1; forward ? step <= stBatchResults : step >= 0;
+         forward ? ++step : --step) {
+        switch (step) {
+        case stBorrower:
+            if (!stepApplies(stBorrower))
+                continue;
+            showStep(stBorrower);
+            emit eveSetBackButton(defaultTask() == 0, true, back);
+            emit eveSetNextButton(true, true, modProductCaption::captionNextButton());
+            return;
+        case stSearch:
+            if (!forward)
+                m_batch = false;
+            showStep(stSearch);
+            emit eveSetBackButton(defaultTask() == 0 || stepApplies(stBorrower), true, back);
+            emit eveSetNextButton(true, wRecordSearch1->isLookupDataValid(), modProductCaption::captionNextButton());
+            wRecordSearch1->resetIDField();
+            wRecordSearch1->toggleAutoSubmitTimer(true);
+            return;
+        case stRecordFound: {
+            if (m_batch)
+                continue;
+            wRecordSearch1->setLookupFailedMessageVisibility(false);
+            if (forward) {
+                bool cancelled = false;
+                bool multiple = false;
+                if (!findRecord(cancelled, multiple)) {
+                    if (!cancelled)
+                        wRecordSearch1->setLookupFailedMessageVisibility(true, multiple);
+                    m_batch = false;
+                    wRecordSearch1->toggleAutoSubmitTimer(true);
+                    return;
+                }
+                if (clsWDORecordset* rs = getRecordset())
+                    m_recordPosition = rs->getAbsolutePosition();
+            }
+            if (m_batch || !stepApplies(stRecordFound))
+                continue;
+            showRecordFound();
+            showStep(stRecordFound);
+            emit eveSetBackButton(true, true, back);
+            emit eveSetNextButton(true, true, getNextButtonCaption());
+            enableAutoAdvanceTimer(true);
+            return;
+        }
+        case stAgreement:
+            if (!stepApplies(stAgreement))
+                continue;
+            initializeAgreement();
+            showStep(stAgreement);
+            emit eveSetBackButton(true, true, back);
+            emit eveSetNextButton(true, false, getNextButtonCaption());
+            return;
+        case stSignature: {
+            if (!stepApplies(stSignature))
+                continue;
+            if (m_signature.isNull()) {
+                imgSignature->hide();
+                startSignaturePad();
+            }
+            showStep(stSignature);
+            emit eveSetBackButton(true, true, back);
+            const bool touch = m_deviceWidget != nullptr;
+            lblSignatureCaptureInstructions->setText(modProductCaption::captionSignatureInstructions(true, touch));
+            emit eveSetNextButton(true, true, getNextButtonCaption());
+            return;
+        }
+        case stManualUpdate:
+            if (!stepApplies(stManualUpdate))
+                continue;
+            if (forward)
+                initializeManualUpdateFields();
+            showStep(stManualUpdate);
+            lblManualUpdateFieldDesc->setText(
+                modL10::translate(QStringLiteral("Complete the information below and click %1 to submit."))
+                    .arg(getActionCaption()));
+            emit eveSetBackButton(true, true, back);
+            emit eveSetNextButton(true, true, getActionCaption());
+            if (!txtManualField.isEmpty())
+                txtManualField.first()->setFocus();
+            return;
+        case stResult:
+            if (m_batch)
+                continue;
+            if (!forward)
+                continue;
+            wRecordSearch1->setLookupFailedMessageVisibility(false);
+            showStep(stResult);
+            emit eveSetBackButton(false, true, back);
+            emit eveSetNextButton(true, true, modProductCaption::captionOkButton());
+            showResult(isCheckInAction(), false, true, QString());
+            // The "Processing Request" state paints before the action; the busy guard of the
+            // engine keeps scans and clicks out meanwhile.
+            repaint();
+            executeCheckInOrOut(Clock::currentDateTime(), true, true);
+            tmrFinish->start();
+            return;
+        case stCheckOutComplete:
+            if (!stepApplies(stCheckOutComplete) || !forward)
+                continue;
+            showStep(stCheckOutComplete);
+            emit eveSetBackButton(false, false, QString());
+            emit eveSetNextButton(true, true, modProductCaption::captionDoneButton());
+            return;
+        case stBatchResults:
+            if (!m_batch)
+                continue;
+            executeBatchCheckInOut();
+            showStep(stBatchResults);
+            emit eveSetBackButton(false, false, QString());
+            emit eveSetNextButton(true, true, modProductCaption::captionDoneButton());
+            return;
+        default:
+            continue;
+        }
+    }
+    leaveTask(-1);
+}
+
+void wCheckInAndOut::tmrAuto_Timer()
+{
+    if (m_queue.isBusy())
+        return;
+    NextButtonClicked();
+}
+
+void wCheckInAndOut::tmrFinish_Timer()
+{
+    if (m_queue.isBusy())
+        return;
+    NextButtonClicked();
+}
+
+void wCheckInAndOut::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_shown = true;
+    wRecordSearch1->setFocusToIDTextBox();
+}
+
+void wCheckInAndOut::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_shown = false;
+    wRecordSearch1->toggleAutoSubmitTimer(false);
+    tmrFinish->stop();
+    tmrAuto->stop();
+    stopSignaturePad();
+}
+
+// ---- find
+
+bool wCheckInAndOut::findRecord(bool& cancelled, bool& multiple, const QString& id)
+{
+    cancelled = false;
+    multiple = false;
+    auto session = getDataSession();
+    if (!session || !session->isLinked()) {
+        modCLShare::showMessage(QStringLiteral("Connection to the database could not be established.\r\n"
+                                               "Please check the database connection settings."),
+                                0, QStringLiteral("Connection Error"), true, {});
+        return false;
+    }
+    switch (wRecordSearch1->getSearchMethod()) {
+    case wRecordSearch::smIdentifier: return findRecordByLookupData(cancelled, id, multiple);
+    case wRecordSearch::smList: return executeRecordSelection();
+    default: return false;
+    }
+}
+
+bool wCheckInAndOut::findRecordByLookupData(bool& cancelled, const QString& id, bool& multiple)
+{
+    auto cs = getCardSource();
+    auto session = getDataSession();
+    if (!cs || !session)
+        return false;
+    QString identifier = id;
+    std::shared_ptr<clsTokenValuePairList> pairs;
+    if (identifier.isEmpty())
+        wRecordSearch1->retrieveDataForLookup(identifier, pairs);
+    const auto& o = cs->getTrackOptions().getCheckInOutAdvancedOptions();
+    const bool byID = !identifier.isEmpty();
+    if (byID) {
+        pairs = std::make_shared<clsTokenValuePairList>();
+        pairs->addTokenValuePair(cs->getKeyFields().getIDField(), identifier);
+    }
+    if (!pairs || pairs->isEmpty())
+        return false;
+    const clsWSTaskCheckInOut* task = taskSettings();
+    const bool allowMultiple = o.getAllowLookupFromList() || (task && task->getEnableOptionBatchCheckInOut());
+    // Values reach the database as bound values; a prefix search takes them literally.
+    const bool found = session->findMatchingRecord(pairs.get(), o.getUseStrictMatching() || byID,
+                                                   o.getDisplayMultipleMatches(), allowMultiple, cancelled, multiple);
+    if (!found)
+        return false;
+    clsWDORecordset* rs = session->getRecordset().get();
+    if (rs && rs->getRecordCount() > 1 && rs->getSelectionList().getNumberOfItems() > 1) {
+        wRecordSearch1->executeBatchDBParse();
+        m_batch = true;
+    }
+    return true;
+}
+
+bool wCheckInAndOut::executeRecordSelection()
+{
+    clsWDORecordset* rs = getRecordset();
+    const clsSelectionList& selected = wRecordSearch1->getSelectedRecords();
+    if (!rs || selected.getNumberOfItems() == 0)
+        return false;
+    if (selected.getNumberOfItems() > 1) {
+        wRecordSearch1->executeBatchDBParse();
+        m_batch = true;
+    }
+    return rs->setAbsolutePosition(selected.getFirstSelectedItem(), false);
+}
+
+void wCheckInAndOut::showRecordFound()
+{
+    // A plain view of the record's key values until the record display controls exist.
+    auto cs = getCardSource();
+    clsWDORecordset* rs = getRecordset();
+    if (!cs || !rs)
+        return;
+    const clsPGKeyFields& k = cs->getKeyFields();
+    QStringList lines;
+    for (int field : {int(kfID), int(kfInfoField1), int(kfInfoField2), int(kfInfoField3), int(kfInfoField4)}) {
+        const QString column = k.getKeyField(field);
+        if (!column.isEmpty())
+            lines << column + QStringLiteral(": ") + k.getKeyFieldValue(field, rs);
+    }
+    bool kiosk = false;
+    emit eveGetIsKioskMode(kiosk);
+    if (kiosk && cs->getLimitKioskFields()) {
+        const QStringList allowed = cs->getKioskFields();
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [&](const QString& l) { return !allowed.contains(l.section(QLatin1Char(':'), 0, 0)); }),
+                    lines.end());
+    }
+    wrdRecord->setText(lines.join(QLatin1Char('\n')));
+}
+
+// ---- agreement, signature, manual fields
+
+void wCheckInAndOut::initializeAgreement()
+{
+    const clsOptionsNDA options = getAgreementOptions();
+    lblNDATitle->setText(options.getTitle());
+    lblNDADesc->setText(options.getDescription());
+    wNDAViewer1->initializeControl(options.getNDAText(), getRecordset());
+}
+
+void wCheckInAndOut::wNDAViewer1_eveAgreementClicked(bool ticked)
+{
+    if (m_queue.isBusy() || m_currentStep != stAgreement)
+        return;
+    emit eveSetNextButton(true, ticked, getNextButtonCaption());
+}
+
+void wCheckInAndOut::startSignaturePad()
+{
+    if (!m_signatureDevice)
+        return;
+    m_signatureDevice->start();
+    if (m_deviceWidget)
+        m_deviceWidget->show();
+}
+
+void wCheckInAndOut::stopSignaturePad()
+{
+    if (m_signatureDevice)
+        m_signatureDevice->stop();
+}
+
+void wCheckInAndOut::cmdClearSignature_Click()
+{
+    m_signature = QImage();
+    imgSignature->clear();
+    imgSignature->hide();
+    m_signatureEdited = false;
+    if (!m_signatureDevice)
+        return;
+    m_signatureDevice->clear();
+    startSignaturePad();
+}
+
+bool wCheckInAndOut::saveSignatureData(bool writeToRecord, bool toTemporaryFile)
+{
+    if (!isSignatureStepEnabled())
+        return true;
+    auto ws = modApp::getWorkstationOptions();
+    const bool skipAllowed = !ws || ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipSignatureCapture();
+    if (toTemporaryFile) {
+        if (!m_signatureDevice->hasSignature()) {
+            if (!skipAllowed)
+                modCLShare::showMessage(QStringLiteral("Please sign before clicking 'Ok' to continue."), 0,
+                                        QStringLiteral("Signature Required"), true, {});
+            return skipAllowed;
+        }
+        m_signature = m_signatureDevice->getSignature();
+        QTemporaryDir& folder = privateTemporaryFolder();
+        if (folder.isValid()) {
+            if (!m_temporarySignature.isEmpty())
+                QFile::remove(m_temporarySignature);
+            m_temporarySignature = folder.filePath(QStringLiteral("signature-%1.png").arg(quintptr(this)));
+            m_signature.save(m_temporarySignature);
+        }
+        imgSignature->setPixmap(QPixmap::fromImage(m_signature.scaledToHeight(120)));
+        imgSignature->show();
+        if (m_deviceWidget)
+            m_deviceWidget->hide();
+        return true;
+    }
+    if (!writeToRecord || m_signature.isNull())
+        return true;
+    stopSignaturePad();
+    auto cs = getCardSource();
+    clsWDORecordset* rs = getRecordset();
+    if (!cs || !rs)
+        return false;
+    const bool checkIn = isCheckInAction();
+    const QString column = cs->getKeyFields().getKeyField(checkIn ? kfCheckInSignature : kfCheckOutSignature);
+    clsOptionsPGImageCapture& capture = checkIn ? cs->getTrackOptions().getCheckInSignatureOptions()
+                                                : cs->getTrackOptions().getCheckOutSignatureOptions();
+    clsTokenValuePairList pairs;
+    switch (capture.getImageSaveOption()) {
+    case 0: {
+        if (column.isEmpty())
+            break;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        m_signature.save(&buffer, "PNG");
+        pairs.addTokenValuePair(column, bytes);
+        break;
+    }
+    case 1: {
+        // The file name comes from record values: it stays inside the configured folder.
+        const QString path = modAgreementFiles::buildPathInFolder(
+            capture.getImagePathOptions().getStoredPath(), [rs](const QString& field) -> std::optional<QString> {
+                return rs->doesFieldExist(field) ? std::optional<QString>(rs->getFieldValue(field).toString())
+                                                 : std::nullopt;
+            });
+        if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path()) || !m_signature.save(path)) {
+            modCLShare::reportError(QStringLiteral("wCheckInAndOut.saveSignatureData"), modCLShare::kErrRuntime,
+                                    modL10::translate(QStringLiteral("The signature file could not be written.")));
+            return false;
+        }
+        if (!column.isEmpty() && capture.getSaveImagePathInDB())
+            pairs.addTokenValuePair(column, path);
+        break;
+    }
+    default:
+        break;
+    }
+    if (!m_temporarySignature.isEmpty()) {
+        QFile::remove(m_temporarySignature);
+        m_temporarySignature.clear();
+    }
+    if (pairs.isEmpty() || rs->editRecord(m_recordPosition, &pairs, nullptr))
+        return true;
+    modCLShare::reportError(QStringLiteral("wCheckInAndOut.saveSignatureData"), modCLShare::kErrRuntime,
+                            rs->readErrorMessage());
+    return false;
+}
+
+void wCheckInAndOut::initializeManualUpdateFields()
+{
+    auto cs = getCardSource();
+    const QStringList fields =
+        cs ? cs->getTrackOptions().getManualUpdateFieldsFor(isCheckInAction() ? mupCheckIn : mupCheckOut) : QStringList();
+    clsWDORecordset* rs = getRecordset();
+    int shown = 0;
+    for (int i = 0; i < lblManualField.size(); ++i) {
+        lblManualField[i]->hide();
+        txtManualField[i]->hide();
+    }
+    for (const QString& field : fields) {
+        if (field.isEmpty() || shown >= lblManualField.size())
+            continue;
+        lblManualField[shown]->setText(field);
+        txtManualField[shown]->setText(rs && rs->doesFieldExist(field) ? rs->getFieldValue(field).toString() : QString());
+        lblManualField[shown]->show();
+        txtManualField[shown]->show();
+        ++shown;
+    }
+}
+
+clsTokenValuePairList wCheckInAndOut::getManualUpdateFieldValues() const
+{
+    clsTokenValuePairList values;
+    for (int i = 0; i < lblManualField.size(); ++i)
+        if (!lblManualField[i]->isHidden())
+            values.addTokenValuePair(lblManualField[i]->text(), txtManualField[i]->text());
+    return values;
+}
+
+bool wCheckInAndOut::saveAgreementToFile()
+{
+    if (!isAgreementStepEnabled())
+        return true;
+    clsWDORecordset* rs = getRecordset();
+    return modAgreementFiles::saveSignedNDA(
+        getAgreementOptions(), wNDAViewer1->getAgreementRTF(),
+        [rs](const QString& field) -> std::optional<QString> {
+            return rs && rs->doesFieldExist(field) ? std::optional<QString>(rs->getFieldValue(field).toString())
+                                                   : std::nullopt;
+        },
+        isSignatureStepEnabled() ? m_signature : QImage());
+}
+
+// ---- the action
+
+bool wCheckInAndOut::executeCheckInOrOut(const QDateTime& eventDate, bool playSound, bool raiseCompletion)
+{
+    bool checkIn = m_actionCode == laCheckIn;
+    const clsWSTaskCheckInOut* task = taskSettings();
+    if (task && task->getEnableOptionAutoCheckInOutFromStatus()) {
+        bool failed = false;
+        checkIn = !isCurrentlyCheckedIn(&failed);
+        if (failed) {
+            // Without the person's status the screen cannot tell which action is meant.
+            showResult(true, false, false, modL10::translate(QStringLiteral("The person's status could not be read from the event log.")));
+            return false;
+        }
+    }
+    const bool done = executeAction(checkIn, eventDate, playSound);
+    if (done && raiseCompletion)
+        emit eveUnlockTurnstile(checkIn);
+    return done;
+}
+
+bool wCheckInAndOut::executeAction(bool checkIn, const QDateTime& eventDate, bool playSound)
+{
+    auto cs = getCardSource();
+    auto location = getLocation();
+    auto session = getDataSession();
+    clsWDORecordset* rs = getRecordset();
+    if (!cs || !session || !rs) {
+        modCLShare::showMessage(QStringLiteral("Unable to connect to the database"), 0, QString(), true, {});
+        return false;
+    }
+    clsSelectionList selection;
+    selection.setLimits(rs->getSelectionList().getListMin(), rs->getSelectionList().getListMax());
+    const int position = rs->getAbsolutePosition();
+    m_recordPosition = position;
+    selection.addRange(position, position);
+    if (!checkIn && getIDValue().isEmpty()) {
+        showResult(false, false, false, modProductCaption::captionRequiredIDFieldBlank(cs->getKeyFields().getIDField()));
+        return false;
+    }
+    const clsTokenValuePairList manual = getManualUpdateFieldValues();
+    QString message;
+    bool any = false;
+    bool changed = false;
+    const clsAdminResLocation noLocation;
+    const bool done = checkIn
+        ? modVACheckInOut::processGroupCheckIn(cs.get(), session.get(), location ? location.get() : &noLocation,
+                                               &selection, QString(), &manual, false, message, any, changed, eventDate,
+                                               playSound)
+        : modVACheckInOut::processGroupCheckOut(cs.get(), session.get(), location ? location.get() : &noLocation,
+                                                &selection, QString(), &manual, false, message, any, changed,
+                                                &m_borrowerValues, eventDate, playSound);
+    if (done) {
+        rs->setAbsolutePosition(position, false);
+        saveSignatureData(true, false);
+        if (checkIn)
+            printBadgeIfAutomatic();
+        rs->setAbsolutePosition(position, false);
+        saveAgreementToFile();
+    }
+    m_lastFailure = done ? QString() : message;
+    showResult(checkIn, done, false, message);
+    return done;
+}
+
+bool wCheckInAndOut::printBadgeIfAutomatic()
+{
+    auto cs = getCardSource();
+    const bool automatic = cs && cs->getTrackOptions().getCheckInOutAdvancedOptions().getAutomaticallyPrintBadge()
+                           && !modApp::isCheckOutTracking();
+    return automatic ? printBadge() : true;
+}
+
+bool wCheckInAndOut::printBadge()
+{
+    auto cs = getCardSource();
+    clsWDORecordset* rs = getRecordset();
+    if (!cs || !cs->getIncludeBadgeDesign() || !rs)
+        return false;
+    // Stand-in until the print engine's entry points are merged: nothing is printed, and the
+    // attempt is logged as a print that did not happen.
+    const bool printed = false;
+    rs->setAbsolutePosition(m_recordPosition, false);
+    auto location = getLocation();
+    modVACheckInOut::logScanPersonEvent(cs.get(), rs, location.get(), laPrint, printed ? lrSuccess : lrFailed,
+                                        QString(), QDateTime(), modVACheckInOut::kLogSessionID);
+    return printed;
+}
+
+void wCheckInAndOut::showResult(bool checkIn, bool success, bool inProgress, const QString& additionalInfo)
+{
+    QPalette palette = picFrame[stResult]->palette();
+    if (inProgress) {
+        lblConfirmationTitle->setText(modProductCaption::captionProcessingRequest());
+        lblConfirmationInstructions->clear();
+        lblAdditionalInfo->clear();
+        lblConfirmationTitle->setStyleSheet(QStringLiteral("color: black"));
+        palette.setColor(QPalette::Window, QWidget::palette().color(QPalette::Window));
+        picFrame[stResult]->setPalette(palette);
+        return;
+    }
+    QColor frame;
+    if (success) {
+        lblConfirmationTitle->setText(checkIn ? modProductCaption::captionCheckInSuccessful()
+                                              : modProductCaption::captionCheckOutSuccessful());
+        lblConfirmationInstructions->setText(checkIn ? modProductCaption::captionCheckedInSuccessfully()
+                                                     : modProductCaption::captionCheckedOutSuccessfully());
+        frame = checkIn ? QColor(0, 221, 0) : QColor(0, 192, 192);
+        tmrFinish->setInterval(kSuccessResultMs);
+    } else {
+        lblConfirmationTitle->setText(checkIn ? modProductCaption::captionCheckInFailed()
+                                              : modProductCaption::captionCheckOutFailed());
+        lblConfirmationInstructions->setText(checkIn ? modProductCaption::captionCheckInFailedDetails(QString())
+                                                     : modProductCaption::captionCheckOutFailedDetails(QString()));
+        lblAdditionalInfo->setText(additionalInfo);
+        frame = QColor(255, 0, 0);
+        tmrFinish->setInterval(kFailureResultMs);
+    }
+    lblConfirmationTitle->setStyleSheet(QStringLiteral("color: white"));
+    lblConfirmationInstructions->setStyleSheet(QStringLiteral("color: white"));
+    lblAdditionalInfo->setStyleSheet(QStringLiteral("color: white"));
+    palette.setColor(QPalette::Window, frame);
+    picFrame[stResult]->setPalette(palette);
+}
+
+// ---- batches
+
+bool wCheckInAndOut::executeBatchCheckInOut()
+{
+    const clsTokenValuePairList ids = wRecordSearch1->getBatchIDs();
+    if (ids.isEmpty())
+        return false;
+    QStringList succeeded;
+    QStringList failed;
+    QStringList skipped;
+    for (const auto& [id, when] : ids) {
+        if (id.trimmed().isEmpty())
+            continue;
+        bool cancelled = false;
+        bool multiple = false;
+        if (!findRecordByLookupData(cancelled, id.trimmed(), multiple)) {
+            failed << id;
+            continue;
+        }
+        const QDateTime scanned = when.toDateTime();
+        if (executeCheckInOrOut(scanned.isValid() ? scanned : Clock::currentDateTime(), false, false))
+            succeeded << id;
+        else
+            failed << id;
+    }
+    showBatchResults(succeeded, failed, skipped);
+    return true;
+}
+
+void wCheckInAndOut::showBatchResults(const QStringList& succeeded, const QStringList& failed,
+                                      const QStringList& skipped)
+{
+    txtBatchCheckInOutResults->clear();
+    const bool checkIn = m_actionCode == laCheckIn;
+    lblBatchCheckInOutResultsTitle->setText(checkIn ? modL10::translate(QStringLiteral("Check In Completed"))
+                                                    : modL10::translate(QStringLiteral("Check Out Completed")));
+    QString text = modProductCaption::captionBatchSummary(succeeded.size(), failed.size() + skipped.size()) + kCrLf + kCrLf;
+    if (!succeeded.isEmpty())
+        text += modProductCaption::captionBatchSucceededIDs(3, checkIn) + kCrLf + succeeded.join(kCrLf) + kCrLf;
+    if (!skipped.isEmpty())
+        text += kCrLf + modProductCaption::captionBatchSkippedIDs(3, isManualUpdateStepEnabled(), checkIn) + kCrLf
+                + skipped.join(kCrLf) + kCrLf;
+    if (!failed.isEmpty())
+        text += kCrLf + modProductCaption::captionBatchFailedIDs(3, checkIn) + kCrLf + failed.join(kCrLf) + kCrLf;
+    txtBatchCheckInOutResults->setPlainText(text);
+}
+
+QString wCheckInAndOut::getBatchResultsText() const { return txtBatchCheckInOutResults->toPlainText(); }
+
+void wCheckInAndOut::cmdSaveBatchResults_Click()
+{
+    const QString path = modDialogs::browseForSaveFile(modL10::translate(QStringLiteral("Save As...")), QString(),
+                                                       QStringLiteral("Text File (*.txt)|*.txt|"),
+                                                       QStringLiteral("results"), QStringLiteral(".txt"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write((txtBatchCheckInOutResults->toPlainText().replace(QLatin1Char('\n'), kCrLf) + kCrLf).toLocal8Bit()) < 0)
+        modCLShare::reportError(QStringLiteral("wCheckInAndOut.cmdSaveBatchResults_Click"), modCLShare::kErrRuntime,
+                                file.errorString());
+}
+
+void wCheckInAndOut::cmdCheckOutAgain_Click()
+{
+    m_currentStep = stBorrower;
+    picFrame[stCheckOutComplete]->hide();
+    advanceStep(true);
+}

@@ -1,0 +1,336 @@
+#include "common/LabelSheet.h"
+#include "common/TestEnvironment.h"
+#include "devices/clsCardEncoderSimulator.h"
+#include "devices/clsCardPrinterSimulator.h"
+#include "devices/clsIDModules.h"
+#include "platform/PrinterQueue.h"
+#include "print/clsPrintEngine.h"
+#include "print/modPrintProgress.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path)
+{
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The text inside a rectangle of a page, in thousandths of an inch.
+QString pdfText(const QString& path, int page, double x, double y, double width, double height)
+{
+    const auto pt = [](double thousandths) { return QString::number(qRound(thousandths * 72 / 1000.0)); };
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                              QString::number(page), QStringLiteral("-r"), QStringLiteral("72"),
+                                              QStringLiteral("-x"), pt(x), QStringLiteral("-y"), pt(y),
+                                              QStringLiteral("-W"), pt(width), QStringLiteral("-H"), pt(height),
+                                              path, QStringLiteral("-")})
+        .simplified();
+}
+
+// Bits per pixel as the bitmap file stores them (a reader widens them).
+int bmpBitCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray header = file.read(30);
+    return header.size() < 30 || !header.startsWith("BM") ? -1 : quint8(header[28]) | quint8(header[29]) << 8;
+}
+
+bool isDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+// Stops printing at a chosen label, cancelling the job or not.
+class StopAt : public infPrintProgress
+{
+public:
+    StopAt(int label, bool cancel) : m_label(label), m_cancel(cancel) {}
+    bool shouldPrintingBeStopped(const clsDrawContext* context, int, const clsArrayList*, const clsArrayList*,
+                                 bool& cancelCurrentJob, bool&) override
+    {
+        if (context->getPrintContext().getLabelCounter().getCurrent() != m_label)
+            return false;
+        cancelCurrentJob = m_cancel;
+        return true;
+    }
+
+private:
+    int m_label;
+    bool m_cancel;
+};
+} // namespace
+
+// Print jobs from documents to a PDF file and through the card-printer and encoder simulators.
+class tst_PrintEngine : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void sheetJobToPdf();
+    void stopKeepsLabelsCancelDiscards_data();
+    void stopKeepsLabelsCancelDiscards();
+    void cardJobWritesPanels();
+    void failingEncoderStopsCardAndJob();
+    void toppanNamesEveryFailedCard();
+    void waitForEmptyQueue_data();
+    void waitForEmptyQueue();
+
+private:
+    // A CR80 card: red box on the colour panel, black box on K, a box on UV, the first name, and
+    // the chip and stripe encoded from the record.
+    void makeCard(clsDocument& document, int printerType, const std::shared_ptr<infPrintTarget>& target);
+
+    BadgeRecords m_records;
+    QTemporaryDir m_dir;
+    std::shared_ptr<clsCardEncoderSimulator> m_encoder;
+};
+
+void tst_PrintEngine::initTestCase()
+{
+    QString reason;
+    QVERIFY2(m_records.open(LabelSheet::people(10), &reason), qPrintable(reason));
+}
+
+void tst_PrintEngine::cleanup()
+{
+    modPrintProgress::setPrintProgressMaker(nullptr);
+    modCardEncoder::setEncoder(nullptr);
+    modCardPrinter::setCardPrinter(nullptr);
+    PrinterQueue::setStateReader(nullptr);
+}
+
+void tst_PrintEngine::sheetJobToPdf()
+{
+    // Ten records, two copies each, on a sheet of 2 columns by 5 rows starting at cell 4.
+    clsDocument document;
+    LabelSheet::arrange(document, 8500, 11000, 5, 2, 4000, 2000, 250, 500);
+    LabelSheet::addToFront(document, LabelSheet::nameText(100, 100, 3800, 800, QStringLiteral("<<FirstName>> <<LastName>>")));
+    LabelSheet::link(document, m_records, QStringLiteral("1-10"));
+    document.getPrintOptions()->setCopies(2);
+    document.getPrintOptions()->setStartPrintingAt(4);
+    document.getPrintOptions()->setUpdateStart(true);
+    const QString pdf = m_dir.filePath(QStringLiteral("sheet.pdf"));
+    document.getPrinterSettings()->setPrinterName(pdf);
+
+    clsPrintEngine engine;
+    QVERIFY(engine.printPages(&document, 1, 3, 0, false));
+    QCOMPARE(pdfPages(pdf), 3);
+    for (int page = 1; page <= 3; ++page) {
+        for (int cell = 1; cell <= 10; ++cell) {
+            const int label = (page - 1) * 10 + cell - 3;
+            const QString expected = label >= 1 && label <= 20
+                                         ? QStringLiteral("First%1 Last%1").arg((label - 1) / 2 + 1)
+                                         : QString();
+            const double x = 250 + ((cell - 1) % 2) * 4000;
+            const double y = 500 + ((cell - 1) / 2) * 2000;
+            QCOMPARE(pdfText(pdf, page, x, y, 4000, 2000), expected);
+        }
+    }
+    // The job ended on cell 3 of the last sheet.
+    QCOMPARE(document.getPrintOptions()->getStartPrintingAt(), 4);
+}
+
+void tst_PrintEngine::stopKeepsLabelsCancelDiscards_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("stop prints the labels so far") << false << 1;
+    QTest::newRow("cancel discards the job") << true << -1;
+}
+
+void tst_PrintEngine::stopKeepsLabelsCancelDiscards()
+{
+    QFETCH(bool, cancel);
+    QFETCH(int, pages);
+    clsDocument document;
+    LabelSheet::arrange(document, 8500, 11000, 5, 2, 4000, 2000, 250, 500);
+    LabelSheet::addToFront(document, LabelSheet::nameText(100, 100, 3800, 800, QStringLiteral("Guest")));
+    document.getPrintOptions()->setCopies(15);
+    document.getPrintOptions()->setUpdateStart(true);
+    const QString pdf = m_dir.filePath(QStringLiteral("stop%1.pdf").arg(cancel));
+    document.getPrinterSettings()->setPrinterName(pdf);
+    modPrintProgress::setPrintProgressMaker([cancel] { return std::make_shared<StopAt>(3, cancel); });
+
+    clsPrintEngine engine;
+    QVERIFY(!engine.printPages(&document, 1, 2, 0, false));
+    QCOMPARE(engine.getOutcome(), int(cancel ? clsPrintEngine::joCancelled : clsPrintEngine::joStopped));
+    QCOMPARE(pdfPages(pdf), pages);
+    if (!cancel)
+        QCOMPARE(pdfText(pdf, 1, 250, 500, 8000, 4000), QStringLiteral("Guest Guest"));
+    QCOMPARE(document.getPrintOptions()->getStartPrintingAt(), 1);
+}
+
+void tst_PrintEngine::makeCard(clsDocument& document, int printerType, const std::shared_ptr<infPrintTarget>& target)
+{
+    LabelSheet::arrange(document, 3375, 2125, 1, 1, 3375, 2125);
+    LabelSheet::addToFront(document, LabelSheet::box(100, 100, 1000, 800, 0x0000FF, 1));
+    LabelSheet::addToFront(document, LabelSheet::box(1500, 100, 800, 800, 0x000000, 2));
+    LabelSheet::addToFront(document, LabelSheet::box(100, 1200, 1000, 800, 0x000000, 3));
+    LabelSheet::addToFront(document, LabelSheet::nameText(1500, 1200, 1800, 600, QStringLiteral("<<FirstName>>")));
+    LabelSheet::link(document, m_records, QStringLiteral("1-3"));
+    const auto modules = document.getIDModules();
+    modules->setChip(true, QStringLiteral("<<LastName>>"));
+    modules->setMagStripeTrack(1, QStringLiteral("<<FirstName>>"));
+    const auto settings = document.getPrinterSettings();
+    settings->setPrinterName(QStringLiteral("Card Printer"));
+    settings->setPrinterType(printerType);
+    settings->setPrintDPI(300);
+    settings->setPrinterObject(target);
+    m_encoder = std::make_shared<clsCardEncoderSimulator>();
+    modCardEncoder::setEncoder(m_encoder);
+}
+
+void tst_PrintEngine::cardJobWritesPanels()
+{
+    QTemporaryDir out;
+    auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
+    clsDocument document;
+    makeCard(document, clsPrinterSettings::ptWindows, printer);
+
+    clsPrintEngine engine;
+    QVERIFY(engine.printPages(&document, 1, 3, 0, false));
+    QCOMPARE(printer->cardsPrinted(), 3);
+    QCOMPARE(printer->jobsEnded(), 3); // one job per encoded card
+
+    const QImage colour(printer->cardFile(2, QStringLiteral("colour.bmp")));
+    const QImage k(printer->cardFile(2, QStringLiteral("k.bmp")));
+    const QImage uv(printer->cardFile(2, QStringLiteral("uv.bmp")));
+    QCOMPARE(bmpBitCount(printer->cardFile(2, QStringLiteral("colour.bmp"))), 24);
+    QCOMPARE(bmpBitCount(printer->cardFile(2, QStringLiteral("k.bmp"))), 1);
+    QCOMPARE(bmpBitCount(printer->cardFile(2, QStringLiteral("uv.bmp"))), 1);
+    QCOMPARE(colour.size(), QSize(1013, 638));
+    // Each box only on its own panel (points at 300 dots per inch).
+    QCOMPARE(colour.pixel(180, 135) | 0xFF000000, qRgb(255, 0, 0));
+    QCOMPARE(colour.pixel(570, 135) | 0xFF000000, qRgb(255, 255, 255));
+    QVERIFY(isDark(k, 570, 135));
+    QVERIFY(!isDark(k, 180, 135));
+    QVERIFY(!isDark(k, 180, 480));
+    QVERIFY(isDark(uv, 180, 480));
+    QVERIFY(!isDark(uv, 570, 135));
+
+    QStringList chips, stripes;
+    for (const auto& e : m_encoder->entriesOf(clsCardEncoderSimulator::ekChip))
+        chips << e.data;
+    for (const auto& e : m_encoder->entriesOf(clsCardEncoderSimulator::ekStripe))
+        stripes << e.data;
+    QCOMPARE(chips, (QStringList{"Last1", "Last2", "Last3"}));
+    QCOMPARE(stripes, (QStringList{"First1||", "First2||", "First3||"}));
+    // The chip of each card is encoded before its stripe.
+    QCOMPARE(m_encoder->entries().at(0).kind, int(clsCardEncoderSimulator::ekChip));
+    QCOMPARE(m_encoder->entries().at(1).kind, int(clsCardEncoderSimulator::ekStripe));
+}
+
+void tst_PrintEngine::failingEncoderStopsCardAndJob()
+{
+    QTemporaryDir out;
+    auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
+    clsDocument document;
+    makeCard(document, clsPrinterSettings::ptWindows, printer);
+    m_encoder->failFrom(clsCardEncoderSimulator::ekChip, 2);
+
+    clsPrintEngine engine;
+    QVERIFY(!engine.printPages(&document, 1, 3, 0, false));
+    QCOMPARE(printer->cardsPrinted(), 1);
+    QCOMPARE(printer->jobsAborted(), 1);
+    QCOMPARE(engine.getFailedPages(), QList<int>{2});
+    QVERIFY(!engine.getFailureText().isEmpty());
+    // The second card's stripe is not written and nothing of it is printed.
+    QCOMPARE(m_encoder->entriesOf(clsCardEncoderSimulator::ekStripe).size(), 1);
+    QVERIFY(!QFile::exists(printer->cardFile(2, QStringLiteral("colour.bmp"))));
+}
+
+void tst_PrintEngine::toppanNamesEveryFailedCard()
+{
+    QTemporaryDir out;
+    auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
+    modCardPrinter::setCardPrinter(printer);
+    clsDocument document;
+    makeCard(document, clsPrinterSettings::ptToppan, printer);
+    printer->failCards({2});
+
+    clsPrintEngine engine;
+    QVERIFY(!engine.printPages(&document, 1, 3, 0, false));
+    QCOMPARE(engine.getFailedPages(), QList<int>{2});
+    QCOMPARE(printer->cardsPrinted(), 2);
+    QCOMPARE(printer->jobsEnded() + printer->jobsAborted(), 0);
+    const QImage colour(printer->cardFile(3, QStringLiteral("colour.bmp")));
+    QCOMPARE(bmpBitCount(printer->cardFile(3, QStringLiteral("colour.bmp"))), 24);
+    QCOMPARE(colour.pixel(180, 135) | 0xFF000000, qRgb(255, 0, 0));
+    QVERIFY(isDark(QImage(printer->cardFile(3, QStringLiteral("uv.bmp"))), 180, 480));
+    QFile tracks(printer->cardFile(3, QStringLiteral("tracks.txt")));
+    QVERIFY(tracks.open(QIODevice::ReadOnly));
+    QVERIFY(tracks.readAll().startsWith("First3\n"));
+    // Panel files may hold a photo: private, and gone once their card is printed.
+    const QString panel = printer->lastPanelFiles().first();
+    QVERIFY(!panel.isEmpty());
+    QVERIFY(!QFile::exists(panel));
+    QCOMPARE(QFileInfo(QFileInfo(panel).path()).permissions() & 0x0077, QFile::Permissions());
+}
+
+void tst_PrintEngine::waitForEmptyQueue_data()
+{
+    QTest::addColumn<int>("busyReads"); // reads before the queue is empty; -1 never
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("empties after two seconds") << 2 << false << true << int(clsPrintEngine::joPrinted);
+    QTest::newRow("never empties: time limit") << -1 << false << false << int(clsPrintEngine::joFailed);
+    QTest::newRow("cancelled while waiting") << -1 << true << false << int(clsPrintEngine::joCancelled);
+}
+
+void tst_PrintEngine::waitForEmptyQueue()
+{
+    QFETCH(int, busyReads);
+    QFETCH(bool, cancel);
+    QFETCH(bool, printed);
+    QFETCH(int, outcome);
+    QTemporaryDir out;
+    auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
+    printer->setQueueName(QStringLiteral("cards"));
+    clsDocument document;
+    makeCard(document, clsPrinterSettings::ptWindows, printer);
+    LabelSheet::link(document, m_records, QStringLiteral("1"));
+    int reads = 0;
+    PrinterQueue::setStateReader([&reads, busyReads](const QString& name) {
+        PrinterQueue::State state;
+        state.readable = name == QStringLiteral("cards");
+        state.jobCount = busyReads < 0 || reads++ < busyReads ? 1 : 0;
+        return state;
+    });
+
+    clsPrintEngine engine;
+    engine.setQueueTimeLimit(1500);
+    bool done = false;
+    bool result = false;
+    engine.printPagesAsync(&document, 1, 1, 0, false, [&](bool r) {
+        done = true;
+        result = r;
+    });
+    QVERIFY(!done);
+    QVERIFY(engine.isWaitingForPrinter());
+    if (cancel)
+        engine.cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(done, 6000);
+    QCOMPARE(result, printed);
+    QCOMPARE(engine.getOutcome(), outcome);
+    QCOMPARE(printer->cardsPrinted(), printed ? 1 : 0);
+}
+
+QTEST_MAIN(tst_PrintEngine)
+#include "tst_printengine.moc"

@@ -1,0 +1,257 @@
+#include "tracking/CheckInFixture.h"
+
+#include "devices/infSignatureDevice.h"
+#include "objects/clsCompositeField.h"
+#include "platform/Clock.h"
+#include "tracking/clsOptionsNDA.h"
+#include "tracking/ui/wCheckInAndOut.h"
+#include "tracking/ui/wNDAViewer.h"
+#include "tracking/ui/wRecordSearch.h"
+#include "workstation/clsWorkstation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+// The data center's part, as a test host: it answers the screen's requests and keeps its buttons.
+struct TestHost
+{
+    wCheckInAndOut screen;
+    std::shared_ptr<clsAdminResCardSource> group;
+    std::shared_ptr<clsAdminResLocation> location;
+    int task = 3;
+    QString nextCaption;
+    bool nextEnabled = false;
+    bool nextVisible = false;
+    QList<int> hidden;
+    QList<bool> turnstile;
+
+    TestHost(CheckInFixture& f) : group(f.group), location(std::make_shared<clsAdminResLocation>(f.location))
+    {
+        QObject::connect(&screen, &wCheckInAndOut::eveGetCardSource, [this](auto& cs) { cs = group; });
+        QObject::connect(&screen, &wCheckInAndOut::eveGetLocation, [this](auto& l) { l = location; });
+        QObject::connect(&screen, &wCheckInAndOut::eveGetDataCenterTask, [this](int& t) { t = task; });
+        QObject::connect(&screen, &wCheckInAndOut::eveSetNextButton, [this](bool v, bool e, const QString& c) {
+            nextVisible = v;
+            nextEnabled = e;
+            nextCaption = c;
+        });
+        QObject::connect(&screen, &wCheckInAndOut::eveHideMe, [this](int t) { hidden << t; });
+        QObject::connect(&screen, &wCheckInAndOut::eveUnlockTurnstile, [this](bool in) { turnstile << in; });
+        screen.resize(900, 640);
+    }
+    void start(bool checkIn = true)
+    {
+        screen.Initialize();
+        screen.ResetUI(checkIn);
+        screen.show();
+    }
+    // The host's Next button, as the user presses it: only while it is shown and enabled.
+    bool next()
+    {
+        if (!nextVisible || !nextEnabled)
+            return false;
+        screen.NextButtonClicked();
+        return true;
+    }
+};
+
+// The check-in and check-out task screen, offscreen, driven by a test host.
+class tst_CheckInScreen : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void init();
+    void cleanup();
+    void typedIdentifierWalksEveryStep();
+    void scannedIdentifierAndMisses();
+    void refusedCheckInShowsFailure();
+    void batchOfThree();
+    void agreementValuesAreEscaped();
+
+private:
+    std::unique_ptr<CheckInFixture> m_f;
+    QTemporaryDir m_files;
+};
+
+void tst_CheckInScreen::init()
+{
+    Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(9, 5, 0)));
+    m_f = std::make_unique<CheckInFixture>();
+    QString reason;
+    QVERIFY2(m_f->create({QStringLiteral("S1|Ann|Abbott|0|0"), QStringLiteral("S2|Bo|Brennan|0|0"),
+                          QStringLiteral("S3|{\\b Cy}|Carter|0|0")}, &reason), qPrintable(reason));
+    m_f->group->getTrackOptions().setEnableTodaysList(true);
+}
+
+void tst_CheckInScreen::cleanup()
+{
+    m_f.reset();
+    Clock::setFixed(QDateTime());
+}
+
+void tst_CheckInScreen::typedIdentifierWalksEveryStep()
+{
+    auto& o = m_f->group->getTrackOptions();
+    o.getCheckInOutAdvancedOptions().setPreviewRecord(true);
+    o.getCheckInOutAdvancedOptions().setAutoCheckInOutFromPreview(false);
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I, <<First>> <<Last>>, agree.}"));
+    nda.setNDAText(&text);
+    o.setKeptText(QStringLiteral("CheckInNDAOptions"), nda.writeObject());
+    o.setFlag(QStringLiteral("CaptureSignatureAtCheckIn"), true);
+    o.getCheckInSignatureOptions().setImageSaveOption(0);
+    m_f->group->getKeyFields().setKeyField(kfCheckInSignature, QStringLiteral("Signature"));
+    o.setManualUpdateOnCheckIn(true);
+    o.setManualUpdateFieldsOnCheckIn({QString(), QStringLiteral("Company")});
+
+    TestHost host(*m_f);
+    QImage ink(200, 80, QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    auto pad = std::make_shared<clsSignatureSimulator>(ink);
+    host.screen.setSignatureDevice(pad);
+    host.start();
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSearch));
+    QCOMPARE(host.nextCaption, QStringLiteral("Next >>"));
+    QVERIFY(!host.nextEnabled);
+
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S1"));
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stRecordFound));
+    QVERIFY(host.screen.wrdRecord->text().contains(QStringLiteral("First: Ann")));
+
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stAgreement));
+    QVERIFY(host.screen.wNDAViewer1->getAgreementText().contains(QStringLiteral("I, Ann Abbott, agree.")));
+    QVERIFY(!host.nextEnabled);   // accepting is what lets the person on
+    host.screen.wNDAViewer1->chkAccept->click();
+    QVERIFY(host.nextEnabled);
+
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSignature));
+    QVERIFY(pad->isRunning());
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stManualUpdate));
+    QCOMPARE(host.nextCaption, QStringLiteral("Check In"));
+    host.screen.txtManualField.first()->setText(QStringLiteral("Acme"));
+
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stResult));
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QCOMPARE(host.screen.tmrFinish->interval(), int(wCheckInAndOut::kSuccessResultMs));
+    QCOMPARE(host.turnstile, QList<bool>{true});
+    QCOMPARE(m_f->logRows(), QStringList{QStringLiteral("4/1/S1/1")});
+    QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Company")).toString(), QStringLiteral("Acme"));
+    QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Notes")).toString(), QStringLiteral("Checked In 9:05:00 AM"));
+    QVERIFY(!m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Signature")).toByteArray().isEmpty());
+    // The result leaves by itself for the workstation's default task.
+    QTRY_COMPARE_WITH_TIMEOUT(host.hidden, QList<int>{-1}, 3000);
+}
+
+void tst_CheckInScreen::scannedIdentifierAndMisses()
+{
+    TestHost host(*m_f);
+    host.start();
+    // A scanner types the identifier; the panel submits it after its pause.
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("ZZ"));
+    QTRY_VERIFY_WITH_TIMEOUT(host.screen.wRecordSearch1->lblLookupFailed->isVisibleTo(&host.screen), 4000);
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSearch));
+    QVERIFY(m_f->logRows().isEmpty());
+
+    // A prefix is no identifier, and wildcards in it are characters.
+    host.screen.wRecordSearch1->resetIDField();
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S%"));
+    host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSearch));
+
+    host.screen.wRecordSearch1->resetIDField();
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S2"));
+    QTRY_COMPARE_WITH_TIMEOUT(host.screen.getCurrentStep(), int(wCheckInAndOut::stResult), 4000);
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_f->logRows(), QStringList{QStringLiteral("4/1/S2/1")});
+}
+
+void tst_CheckInScreen::refusedCheckInShowsFailure()
+{
+    auto& o = m_f->group->getTrackOptions();
+    o.getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    o.setCheckCheckInRules(true);
+    o.setAllowCheckInWhenRulesPass(true);   // an empty list grants nothing
+    TestHost host(*m_f);
+    host.start();
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S1"));
+    host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stResult));
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Failed"));
+    QVERIFY(!host.screen.lblAdditionalInfo->text().isEmpty());
+    QCOMPARE(host.screen.tmrFinish->interval(), int(wCheckInAndOut::kFailureResultMs));
+    QVERIFY(host.turnstile.isEmpty());
+    QCOMPARE(m_f->logRows(), QStringList{QStringLiteral("4/2/S1/0")});
+    QVERIFY(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Notes")).isNull());
+}
+
+void tst_CheckInScreen::batchOfThree()
+{
+    TestHost host(*m_f);
+    host.start();
+    clsTokenValuePairList ids;
+    ids.setAllowDuplicateTokens(true);
+    ids.addTokenValuePair(QStringLiteral("S1"), QDateTime(QDate(2026, 5, 4), QTime(8, 0)));
+    ids.addTokenValuePair(QStringLiteral("UNKNOWN"), QDateTime(QDate(2026, 5, 4), QTime(8, 1)));
+    ids.addTokenValuePair(QStringLiteral("S2"), QDateTime(QDate(2026, 5, 4), QTime(8, 2)));
+    host.screen.setBatchIDs(ids);
+    QVERIFY(host.screen.wRecordSearch1->isLastFrameActive());
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stBatchResults));
+    QCOMPARE(host.nextCaption, QStringLiteral("Done"));
+    const QString text = host.screen.getBatchResultsText();
+    QVERIFY2(text.startsWith(QStringLiteral("Summary\nSuccess: 2\nFailed: 1")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("S1\nS2")));
+    QVERIFY(text.trimmed().endsWith(QStringLiteral("UNKNOWN")));
+    QCOMPARE(m_f->logRows(), (QStringList{QStringLiteral("4/1/S1/1"), QStringLiteral("4/1/S2/1")}));
+    QVERIFY(host.turnstile.isEmpty());
+}
+
+void tst_CheckInScreen::agreementValuesAreEscaped()
+{
+    QVERIFY(m_files.isValid());
+    auto& o = m_f->group->getTrackOptions();
+    o.getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    nda.setSaveToFile(true);
+    nda.setFilePathFormula(m_files.path() + QStringLiteral("/signed/<<Last>>-<<First>>"));
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi Name: <<First>>}"));
+    nda.setNDAText(&text);
+    o.setKeptText(QStringLiteral("CheckInNDAOptions"), nda.writeObject());
+    TestHost host(*m_f);
+    host.start();
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S3"));
+    host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stAgreement));
+    // The visitor's braces and backslash are text, not formatting.
+    QVERIFY(host.screen.wNDAViewer1->getAgreementText().contains(QStringLiteral("Name: {\\b Cy}")));
+    host.screen.wNDAViewer1->chkAccept->click();
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    // The file name made of record values stays in the folder, its separators replaced.
+    QFile file(m_files.path() + QStringLiteral("/signed/Carter-{_b Cy}.rtf"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QVERIFY(file.readAll().contains("Name: \\{\\\\b Cy\\}"));
+}
+
+QTEST_MAIN(tst_CheckInScreen)
+#include "tst_checkinscreen.moc"
