@@ -12,7 +12,9 @@
 #include "tracking/modDataCenterSearch.h"
 #include "tracking/ui/wGlobalSearch.h"
 #include "tracking/ui/frmDataCenter.h"
+#include "tracking/ui/wCheckInAndOut.h"
 #include "tracking/ui/wDataCenterSetup.h"
+#include "tracking/ui/wRecordSearch.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "workstation/clsWorkstation.h"
 #include "workstation/clsWorkstationProfile.h"
@@ -51,6 +53,8 @@ private slots:
     void watchListBannerAndDisabling();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
+    void checkInTaskChecksAPersonIn();
+    void keyboardWedgeScanChecksInInTheBackground();
 
 private:
     template <class T = QWidget>
@@ -106,6 +110,7 @@ void tst_frmDataCenter::init()
     p.getTaskRecordLookup().setEnableTaskRecordLookup(true);
     p.getTaskRecordLookup().setEnableTaskTodaysList(false);
     p.getTaskLogsAndReports().setEnableTaskEvacuationReport(false);
+    p.getTaskCheckInOut().setEnableOptionPlaySound(false);
     m_window = new frmDataCenter();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -325,6 +330,52 @@ void tst_frmDataCenter::kioskSearchKeepsToTheKioskFields()
     QVERIFY(byId->at(0).infoFieldValues[1].isEmpty());
     QVERIFY(!byId->at(0).infoFieldValues[0].isEmpty());
     group->setLimitKioskFields(false);
+}
+
+void tst_frmDataCenter::checkInTaskChecksAPersonIn()
+{
+    const QString rows = QStringLiteral("SELECT \"CardHolderID\" || '/' || CAST(\"ActionID\" AS TEXT) || '/' || "
+                                        "CAST(\"ResultID\" AS TEXT) FROM \"logPerson\" WHERE \"CardHolderID\" = 'A10004'");
+    QVERIFY(m_fixture->column(rows).isEmpty());
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask3")), Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 3);
+    auto* screen = qobject_cast<wCheckInAndOut*>(m_window->taskScreen(3));
+    QVERIFY(screen && screen->isVisibleTo(m_window));
+    QCOMPARE(screen->getCurrentStep(), int(wCheckInAndOut::stSearch));
+    // The search step is the task's first: Back offers the task's setup.
+    QCOMPARE(child<QPushButton>(QStringLiteral("cmdBack"))->text(), QStringLiteral("Configure Task"));
+    QTest::keyClicks(screen->wRecordSearch1->txtIDFieldData, QStringLiteral("A10004"));
+    auto* next = child<QPushButton>(QStringLiteral("cmdNext"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(screen->getCurrentStep(), int(wCheckInAndOut::stRecordFound));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(screen->getCurrentStep(), int(wCheckInAndOut::stResult));
+    QCOMPARE(screen->lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10004/4/1")});
+}
+
+void tst_frmDataCenter::keyboardWedgeScanChecksInInTheBackground()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskCheckInOut().setEnableOptionAutoReadBarcode(true);
+    m_window->reloadWindow(false, 0);
+    const QString rows = QStringLiteral("SELECT \"CardHolderID\" || '/' || CAST(\"ActionID\" AS TEXT) FROM \"logPerson\" "
+                                        "WHERE \"CardHolderID\" = 'A10007'");
+    QVERIFY(m_fixture->column(rows).isEmpty());
+    QSignalSpy done(m_window->devices(), &clsDataCenterDevices::eveBackgroundCheckInDone);
+    // The scanner types STX, the identifier and ETX into whatever window has the focus.
+    QWindow* target = m_window->windowHandle();
+    for (const QChar c : QStringLiteral("\x02" "A10007" "\x03")) {
+        QKeyEvent press(QEvent::KeyPress, c.isLetterOrNumber() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown),
+                        Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(done.first().at(1).toBool(), true);
+    QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10007/4")});
+    QCOMPARE(m_window->getCurrentTask(), 0);
 }
 
 QTEST_MAIN(tst_frmDataCenter)

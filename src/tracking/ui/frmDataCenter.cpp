@@ -28,6 +28,7 @@
 #include "tracking/modDataCenterSearch.h"
 #include "tracking/modDataCenterTasks.h"
 #include "tracking/ui/wAdminResCardSourceCombo.h"
+#include "tracking/ui/wCheckInAndOut.h"
 #include "tracking/ui/wDataCenterSetup.h"
 #include "tracking/ui/wGlobalSearch.h"
 #include "tracking/ui/wTaskNotAvailable.h"
@@ -162,10 +163,16 @@ void frmDataCenter::buildWindow()
     m_workLayout->addWidget(buildMainMenu());
     wDataCenterSetup1 = new wDataCenterSetup(work);
     m_screens.insert(dctSetup, wDataCenterSetup1);
+    {
+        HostedScreen setup = hostFrameSet(wDataCenterSetup1);
+        setup.reset = [this](int, int previousTask) { wDataCenterSetup1->resetUI(previousTask); };
+        m_hosted.insert(dctSetup, setup);
+    }
     connectScreen(wDataCenterSetup1);
     m_workLayout->addWidget(wDataCenterSetup1);
     wGlobalSearch1 = new wGlobalSearch(work);
     m_screens.insert(dctGlobalSearch, wGlobalSearch1);
+    m_hosted.insert(dctGlobalSearch, hostFrameSet(wGlobalSearch1));
     connectScreen(wGlobalSearch1);
     m_workLayout->addWidget(wGlobalSearch1);
     layout->addWidget(work, 1);
@@ -302,22 +309,54 @@ QWidget* frmDataCenter::taskScreen(int task) const
     return m_screens.value(screenKeyOf(task));
 }
 
-QWidget* frmDataCenter::ensureScreen(int task)
+frmDataCenter::HostedScreen frmDataCenter::hostFrameSet(QWidget* widget)
+{
+    HostedScreen h;
+    h.widget = widget;
+    auto* frames = dynamic_cast<IFrameSet*>(widget);
+    if (!frames)
+        return h;
+    h.initialize = [frames] { frames->Initialize(); };
+    h.reset = [frames](int, int) { frames->ResetUI(); };
+    h.next = [frames] { frames->NextButtonClicked(); };
+    h.back = [frames] { frames->BackButtonClicked(); };
+    h.isFirstStep = [frames] { return frames->IsFirstFrameActive(); };
+    h.focus = [frames] { frames->SetFocusForActiveFrame(); };
+    return h;
+}
+
+frmDataCenter::HostedScreen* frmDataCenter::hostedScreen(int task)
+{
+    auto it = m_hosted.find(screenKeyOf(task));
+    return it == m_hosted.end() ? nullptr : &it.value();
+}
+
+frmDataCenter::HostedScreen* frmDataCenter::ensureScreen(int task)
 {
     const int key = screenKeyOf(task);
-    if (QWidget* existing = m_screens.value(key))
+    if (HostedScreen* existing = hostedScreen(task))
         return existing;
-    QWidget* screen = nullptr;
-    auto factory = screenFactories().value(key);
-    if (factory)
-        screen = factory(picMainMenuContainer->parentWidget());
-    if (!screen)
-        screen = new wTaskNotAvailable(task, picMainMenuContainer->parentWidget());
-    screen->hide();
-    m_workLayout->addWidget(screen);
-    m_screens.insert(key, screen);
-    connectScreen(screen);
-    return screen;
+    QWidget* parent = picMainMenuContainer->parentWidget();
+    HostedScreen h;
+    if (key == dctCheckInOut) {
+        auto* screen = new wCheckInAndOut(parent);
+        h.widget = screen;
+        h.initialize = [screen] { screen->Initialize(); };
+        h.reset = [screen](int t, int) { screen->ResetUI(t != dctCheckOut); };
+        h.next = [screen] { screen->NextButtonClicked(); };
+        h.back = [screen] { screen->BackButtonClicked(); };
+        h.isFirstStep = [screen] { return screen->isFirstFrameOfTaskActive(); };
+        h.focus = [screen] { screen->setFocus(); };
+    } else if (auto factory = screenFactories().value(key)) {
+        h = hostFrameSet(factory(parent));
+    }
+    if (!h.widget)
+        h = hostFrameSet(new wTaskNotAvailable(task, parent));
+    h.widget->hide();
+    m_workLayout->addWidget(h.widget);
+    m_screens.insert(key, h.widget);
+    connectScreen(h.widget);
+    return &m_hosted.insert(key, h).value();
 }
 
 void frmDataCenter::connectScreen(QWidget* screen)
@@ -409,61 +448,26 @@ void frmDataCenter::switchToTask(int task)
         showTask(profile() && profile()->getDefaultTask() == dctFenwarde ? dctMainMenu : dctDefaultTask);
         return;
     }
-    QWidget* screen = ensureScreen(task);
-    auto* frames = dynamic_cast<IFrameSet*>(screen);
+    HostedScreen* hosted = ensureScreen(task);
     const int flag = initializedFlagOf(task);
     if (task != dctPrint && !m_taskInitialized[flag]) {
-        if (frames)
-            frames->Initialize();
+        if (hosted->initialize)
+            hosted->initialize();
         m_taskInitialized[flag] = true;
         if (flag == dctFindRecord)
             m_taskInitialized[dctTodaysList] = true;
     }
-    if (task == dctSetup)
-        QMetaObject::invokeMethod(screen, "resetUI", Qt::DirectConnection, Q_ARG(int, previous));
-    else
-        resetScreen(task, screen);
+    if (hosted->reset)
+        hosted->reset(task, previous);
     if (task == dctManageRecords) {
         showRecordCenter(true);
         return;
     }
-    screen->show();
+    hosted->widget->show();
     if (task == dctEvacuationReport)
         showEvacuationReportButton(false);
-    if (frames)
-        frames->SetFocusForActiveFrame();
-}
-
-void frmDataCenter::resetScreen(int task, QWidget* screen)
-{
-    // Screens shared by tasks take the mode as their ResetUI's argument.
-    const QMetaObject* mo = screen->metaObject();
-    auto* frames = dynamic_cast<IFrameSet*>(screen);
-    switch (task) {
-    case dctFindRecord:
-    case dctTodaysList:
-    case dctCheckIn:
-    case dctCheckOut:
-    case dctCheckInOut:
-    case dctReportCenter:
-        if (mo->indexOfMethod("ResetUI(bool)") >= 0) {
-            const bool mode = task == dctTodaysList || task == dctCheckIn || task == dctCheckInOut;
-            QMetaObject::invokeMethod(screen, "ResetUI", Qt::DirectConnection, Q_ARG(bool, mode));
-            return;
-        }
-        break;
-    case dctMarkTardy:
-    case dctMarkAbsent:
-        if (mo->indexOfMethod("ResetUI(int)") >= 0) {
-            QMetaObject::invokeMethod(screen, "ResetUI", Qt::DirectConnection, Q_ARG(int, task));
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    if (frames)
-        frames->ResetUI();
+    if (hosted->focus)
+        hosted->focus();
 }
 
 void frmDataCenter::hideCurrentTask()
@@ -507,17 +511,12 @@ void frmDataCenter::showEvacuationReportButton(bool show)
                                     && hasRightForTask(dctEvacuationReport, currentContext()));
 }
 
-bool frmDataCenter::isFirstFrameOfTaskActive(QWidget* screen) const
+bool frmDataCenter::isFirstFrameOfTaskActive(QWidget* screen)
 {
-    auto* frames = dynamic_cast<IFrameSet*>(screen);
-    if (!frames)
-        return true;
-    if (screen->metaObject()->indexOfMethod("isFirstFrameOfTaskActive()") >= 0) {
-        bool first = true;
-        QMetaObject::invokeMethod(screen, "isFirstFrameOfTaskActive", Qt::DirectConnection, Q_RETURN_ARG(bool, first));
-        return first;
-    }
-    return frames->IsFirstFrameActive();
+    for (const HostedScreen& h : std::as_const(m_hosted))
+        if (h.widget == screen)
+            return !h.isFirstStep || h.isFirstStep();
+    return true;
 }
 
 void frmDataCenter::openTaskSetup()
@@ -594,8 +593,8 @@ void frmDataCenter::cmdNext_Click()
 {
     if (m_currentTask == dctMainMenu || m_currentTask == dctEvacuationReport || m_currentTask == dctFenwarde)
         return;
-    if (auto* frames = dynamic_cast<IFrameSet*>(taskScreen(m_currentTask)))
-        frames->NextButtonClicked();
+    if (HostedScreen* h = hostedScreen(m_currentTask); h && h->next)
+        h->next();
 }
 
 void frmDataCenter::cmdAltNext_Click()
@@ -617,8 +616,8 @@ void frmDataCenter::cmdBack_Click()
         return;
     if (isFirstFrameOfTaskActive(screen))
         openTaskSetup();
-    else if (auto* frames = dynamic_cast<IFrameSet*>(screen))
-        frames->BackButtonClicked();
+    else if (HostedScreen* h = hostedScreen(m_currentTask); h && h->back)
+        h->back();
 }
 
 void frmDataCenter::cmdMainMenu_Click()
@@ -1060,11 +1059,21 @@ bool frmDataCenter::eventFilter(QObject* watched, QEvent* event)
 
 void frmDataCenter::updateKeyboardHook()
 {
-    if (m_kioskMode || m_scannerCaptureOn || m_registrationDataCapture)
-        m_keyboardHooks->hook({}, m_kioskMode, m_scannerCaptureOn, clsDataCenterDevices::kSTX, clsDataCenterDevices::kETX,
-                              QString());
-    else
+    if (!(m_kioskMode || m_scannerCaptureOn || m_registrationDataCapture)) {
         m_keyboardHooks->unhook();
+        return;
+    }
+    {
+        // The printable ASCII characters, space to tilde, may stand in an identifier.
+        static const QString printable = [] {
+            QString text;
+            for (char c = ' '; c <= '~'; ++c)
+                text += QLatin1Char(c);
+            return text;
+        }();
+        m_keyboardHooks->hook({}, m_kioskMode, m_scannerCaptureOn, clsDataCenterDevices::kSTX, clsDataCenterDevices::kETX,
+                              printable);
+    }
 }
 
 // ---- scanners and turnstile ------------------------------------------------------------------
@@ -1073,8 +1082,7 @@ void frmDataCenter::updateScannerCapture()
 {
     clsWorkstationProfile* p = profile();
     m_scannerCaptureOn = p && p->getTaskCheckInOut().isAnyCheckInOutTaskEnabled()
-                         && p->getTaskCheckInOut().getEnableOptionAutoReadBarcode()
-                         && !p->getTaskCheckInOut().getEnableOptionCommPortAutoRead();
+                         && p->getTaskCheckInOut().getEnableOptionAutoReadBarcode();
     updateKeyboardHook();
 }
 

@@ -154,10 +154,21 @@ private:
     void buildMenus();
     QWidget* buildMainMenu();
     QWidget* buildLowerFrame();
-    QWidget* ensureScreen(int task);
+    // What the window calls on a hosted screen.
+    struct HostedScreen {
+        QWidget* widget = nullptr;
+        std::function<void()> initialize;
+        std::function<void(int task, int previousTask)> reset;
+        std::function<void()> next;
+        std::function<void()> back;
+        std::function<bool()> isFirstStep;
+        std::function<void()> focus;
+    };
+    static HostedScreen hostFrameSet(QWidget* widget);
+    HostedScreen* ensureScreen(int task);
+    HostedScreen* hostedScreen(int task);
     void connectScreen(QWidget* screen);
-    void resetScreen(int task, QWidget* screen);
-    bool isFirstFrameOfTaskActive(QWidget* screen) const;
+    bool isFirstFrameOfTaskActive(QWidget* screen);
     void clearTaskInitialized();
     void showRecordCenter(bool show);
     void showEvacuationReportButton(bool show);
@@ -225,6 +236,7 @@ private:
     QPushButton* cmdAltNext = nullptr;
     QPushButton* cmdNext = nullptr;
     QMap<int, QWidget*> m_screens;
+    QMap<int, HostedScreen> m_hosted;
     wDataCenterSetup* wDataCenterSetup1 = nullptr;
     wGlobalSearch* wGlobalSearch1 = nullptr;
 };
