@@ -16,10 +16,14 @@
 #include "tracking/ui/wDataCenterSetup.h"
 #include "tracking/ui/wRecordSearch.h"
 #include "tracking/ui/wTaskNotAvailable.h"
+#include "workstation/clsWSTaskCheckInOut.h"
 #include "workstation/clsWorkstation.h"
 #include "workstation/clsWorkstationProfile.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QSerialPort>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QMenuBar>
@@ -55,6 +59,7 @@ private slots:
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
     void keyboardWedgeScanChecksInInTheBackground();
+    void serialScanChecksInAndDrivesTheTurnstile();
 
 private:
     template <class T = QWidget>
@@ -376,6 +381,71 @@ void tst_frmDataCenter::keyboardWedgeScanChecksInInTheBackground()
     QCOMPARE(done.first().at(1).toBool(), true);
     QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10007/4")});
     QCOMPARE(m_window->getCurrentTask(), 0);
+}
+
+void tst_frmDataCenter::serialScanChecksInAndDrivesTheTurnstile()
+{
+    QTemporaryDir dir;
+    const QString scanner = dir.filePath(QStringLiteral("scanner"));
+    const QString gate = dir.filePath(QStringLiteral("gate"));
+    QProcess scannerPair;
+    QProcess gatePair;
+    const auto start = [](QProcess& p, const QString& end) {
+        p.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + end,
+                                          QStringLiteral("pty,raw,echo=0,link=") + end + QStringLiteral("-peer")});
+        return p.waitForStarted(5000);
+    };
+    QVERIFY(start(scannerPair, scanner));
+    QVERIFY(start(gatePair, gate));
+    QTRY_VERIFY(QFile::exists(scanner + QStringLiteral("-peer")) && QFile::exists(gate + QStringLiteral("-peer")));
+    clsDataCenterDevices::setPortNameResolver([&](int port) { return port == 3 ? scanner : QString(); });
+
+    clsWSTaskCheckInOut& c = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskCheckInOut();
+    c.setEnableOptionAutoReadBarcode(true);
+    c.setEnableOptionCommPortAutoRead(true);
+    c.getCommPortSettings().setPortNumber(3);
+    c.setEnableCheckInTurnstile(true);
+    c.getCheckInTurnstileSettings().getSerialPortConfiguration().portName = gate;
+    c.getCheckInTurnstileSettings().setOpeningCommands(QStringLiteral("255, 1, 1"));
+    c.getCheckInTurnstileSettings().setClosingCommands(QStringLiteral("255, 1, 0"));
+    c.getCheckInTurnstileSettings().setDelay(3);
+    const QDateTime t0(QDate(2026, 12, 17), QTime(10, 0));
+    Clock::setFixed(t0);
+    m_window->reloadWindow(false, 0);
+    QVERIFY(m_window->devices()->isScannerPortOpen());
+
+    QSerialPort device;
+    device.setPortName(scanner + QStringLiteral("-peer"));
+    QVERIFY(device.open(QIODevice::ReadWrite));
+    QSerialPort turnstile;
+    turnstile.setPortName(gate + QStringLiteral("-peer"));
+    QVERIFY(turnstile.open(QIODevice::ReadWrite));
+    const QString rows = QStringLiteral("SELECT \"CardHolderID\" || '/' || CAST(\"ActionID\" AS TEXT) FROM \"logPerson\" "
+                                        "WHERE \"CardHolderID\" IN ('A10010', 'A10011')");
+    device.write(QByteArray("\x02" "A10010\x03" "A10011\x03"));
+    QVERIFY(device.waitForBytesWritten(2000));
+    QTRY_COMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10010/4")});
+    QByteArray opened;
+    QTRY_VERIFY((opened += turnstile.readAll()).size() >= 3);
+    QCOMPARE(opened, QByteArray("\xff\x01\x01"));
+    Clock::setFixed(t0.addSecs(2));
+    m_window->devices()->tmrTurnstileDelay_Timer();
+    QTest::qWait(200);
+    QVERIFY(turnstile.readAll().isEmpty());
+    Clock::setFixed(t0.addSecs(3));
+    m_window->devices()->tmrTurnstileDelay_Timer();
+    QByteArray closed;
+    QTRY_VERIFY((closed += turnstile.readAll()).size() >= 3);
+    QCOMPARE(closed, QByteArray("\xff\x01\x00", 3));
+    QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10010/4")});
+
+    m_window->configureCommPorts(false);
+    clsDataCenterDevices::setPortNameResolver(nullptr);
+    Clock::clearFixed();
+    scannerPair.terminate();
+    gatePair.terminate();
+    scannerPair.waitForFinished(3000);
+    gatePair.waitForFinished(3000);
 }
 
 QTEST_MAIN(tst_frmDataCenter)
