@@ -59,6 +59,7 @@ CREATE TABLE "logPerson" (
 CREATE INDEX "IX_logPerson_Person" ON "logPerson" ("CardSourceID", "CardHolderID", "DateOfEvent");
 CREATE INDEX "IX_logPerson_Flag" ON "logPerson" ("CardSourceID", "FlagID");
 CREATE INDEX "IX_logPerson_DateOfEvent" ON "logPerson" ("DateOfEvent");
+CREATE INDEX "IX_logPerson_CardSourceDate" ON "logPerson" ("CardSourceID", "DateOfEvent");
 
 CREATE TABLE "logAttendance" (
   "ID" INTEGER CONSTRAINT "PK_logAttendance" PRIMARY KEY AUTOINCREMENT,

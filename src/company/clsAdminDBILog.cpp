@@ -164,6 +164,17 @@ std::shared_ptr<clsArrayList> clsAdminDBILog::getPersonLogsForCurrentCheckedInFo
     return list;
 }
 
+int clsAdminDBILog::isCardHolderFlagged(int cardSourceId, const QString& cardHolderId, int flag)
+{
+    clsAdminSQL* sql = getSQL();
+    if (cardSourceId <= 0 || cardHolderId.isEmpty() || !sql || !isLinked())
+        return 0;
+    const auto rows = runQuery(getAdmLogQueryCardHolderFlaggedCommandString(sql->getDialect(), cardSourceId, cardHolderId, flag));
+    if (!rows)
+        return -1;
+    return rows->containsRecords() ? 1 : 0;
+}
+
 std::shared_ptr<clsAdminLogPerson> clsAdminDBILog::getLastCardHolderLog(int cardSourceId, const QString& cardHolderId)
 {
     clsAdminSQL* sql = getSQL();
@@ -206,6 +217,29 @@ std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForHistory(const QS
     if (!isLinked())
         return nullptr;
     return runQuery(getAdmLogQueryPersonHistoryCommandString(cardHolderId, cardSourceId));
+}
+
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordSetForChartView(clsChartDefinition* chart, int cardSourceId,
+                                                                          int locationId)
+{
+    clsAdminSQL* sql = getSQL();
+    if (!sql || !isLinked())
+        return nullptr;
+    const AdminStatement statement = getAdmLogQueriesBuildChartQuery(chart, cardSourceId, locationId, sql->getDialect());
+    return statement.isEmpty() ? nullptr : runQuery(statement);
+}
+
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForGroupAttendance(int cardSourceId,
+                                                                                const clsAdminLogChoiceDate& dates)
+{
+    return isLinked() ? runQuery(getAdmLogQueryGroupAttendanceCommandString(cardSourceId, dates)) : nullptr;
+}
+
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForGroupAccumulatedHours(int cardSourceId,
+                                                                                      const clsAdminLogChoiceDate& dates,
+                                                                                      const QMap<int, QString>& captions)
+{
+    return isLinked() ? runQuery(getAdmLogQueryGroupAccumulatedHoursCommandString(cardSourceId, dates, captions)) : nullptr;
 }
 
 // ---- purges

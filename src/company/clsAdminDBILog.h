@@ -3,6 +3,7 @@
 #include "company/clsAdminDBInterface.h"
 
 #include <QDateTime>
+#include <QMap>
 
 #include <memory>
 
@@ -10,6 +11,7 @@ class clsAdminLogPerson;
 class clsAdminLogAttendance;
 class clsAdminLogChoiceDate;
 class clsAdminLogDefinition;
+class clsChartDefinition;
 class clsArrayList;
 class clsWDORecordset;
 
@@ -31,6 +33,8 @@ public:
     std::shared_ptr<clsWDORecordset> getRecordsetForCurrentCheckedInForCardHolder(int cardSourceId, const QString& cardHolderId);
     std::shared_ptr<clsWDORecordset> getRecordsetForCurrentCheckedOutForCardHolder(int cardSourceId, const QString& cardHolderId);
     std::shared_ptr<clsArrayList> getPersonLogsForCurrentCheckedInForLocationAndCardSource(int locationId, int cardSourceId);
+    // Whether the person has a row carrying the flag: 1 yes, 0 no, -1 when it could not be read.
+    int isCardHolderFlagged(int cardSourceId, const QString& cardHolderId, int flag);
     std::shared_ptr<clsAdminLogPerson> getLastCardHolderLog(int cardSourceId, const QString& cardHolderId);
     bool deleteAllLogs();
     bool deleteLogEntriesBasedOnMaximumAge(int days);
@@ -45,6 +49,12 @@ public:
     std::shared_ptr<clsWDORecordset> getRecordsetForEventLog(clsAdminLogDefinition* definition, int locationId,
                                                              int cardSourceId, const QString& cardHolderId, int logType);
     std::shared_ptr<clsWDORecordset> getRecordsetForHistory(const QString& cardHolderId, int cardSourceId);
+    // The counts of a chart per interval, group and location; none when the chart has no query.
+    std::shared_ptr<clsWDORecordset> getRecordSetForChartView(clsChartDefinition* chart, int cardSourceId, int locationId);
+    // The attendance report: a group's rows with running totals, or its totals per person.
+    std::shared_ptr<clsWDORecordset> getRecordsetForGroupAttendance(int cardSourceId, const clsAdminLogChoiceDate& dates);
+    std::shared_ptr<clsWDORecordset> getRecordsetForGroupAccumulatedHours(int cardSourceId, const clsAdminLogChoiceDate& dates,
+                                                                         const QMap<int, QString>& captions);
 
     // Action and result definitions.
     bool doesActionDefinitionExist(int code);

@@ -12,8 +12,11 @@
 
 #include <memory>
 
+class clsAdminResCardSource;
 class clsDBColumnFormatBinary;
+class NameValueMap;
 class clsDocument;
+class clsWDOXColumnList;
 class clsDocumentWindow;
 class clsItemDesc;
 class clsItemDescList;
@@ -211,12 +214,34 @@ public:
         Q_UNUSED(purpose);
         return std::nullopt;
     }
+    // The pick list of directory entries found by a host lookup, showing the display attributes:
+    // the index of the chosen entry, or none when the user cancels (or nobody can choose).
+    virtual std::optional<int> showDirectoryEntryChoice(const QList<NameValueMap>& entries,
+                                                        const NameValueMap& displayAttributes)
+    {
+        Q_UNUSED(entries);
+        Q_UNUSED(displayAttributes);
+        return std::nullopt;
+    }
     // The find-criteria dialog of a finder: true after OK, with the edited criteria given to it.
     virtual bool showFindCriteriaDialog(clsWDOFind& finder)
     {
         Q_UNUSED(finder);
         return false;
     }
+    // The choice of a card source's manual-update columns for a purpose (0 check-in, 1 check-out,
+    // 3 mark tardy) among the columns; on Ok the card source's list of the purpose holds them.
+    virtual void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
+                                         int updatePurpose)
+    {
+        Q_UNUSED(cardSource);
+        Q_UNUSED(columns);
+        Q_UNUSED(updatePurpose);
+    }
+    // The manual-update fields of the purpose filled in: true on a valid Ok, with one value per slot.
+    // Without windows the fields keep their defaults, as a user who only pressed Ok would hand them in.
+    virtual bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
+                                              int updatePurpose);
     // The missing-image dialog: true when an image was captured or chosen and saved at the path.
     virtual bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format)
     {

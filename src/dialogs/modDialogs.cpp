@@ -6,6 +6,7 @@
 #include "print/clsPrintTask.h"
 #include "print/modPrint.h"
 #include "text/modMessages.h"
+#include "tracking/modManualUpdateFields.h"
 
 int infLaunchers::showMessageBox(const QString& prompt, int buttons, const QString& title)
 {
@@ -122,6 +123,20 @@ bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<c
     return getLaunchers().showVFDialog(fieldType, descriptors, descriptor, document);
 }
 
+void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns, int updatePurpose)
+{
+    getLaunchers().showManualUpdatesDialog(cardSource, columns, updatePurpose);
+}
+
+bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values, int updatePurpose)
+{
+    QStringList entered;
+    if (!getLaunchers().showManualUpdateFieldsDialog(cardSource, entered, updatePurpose))
+        return false;
+    values = entered;
+    return true;
+}
+
 int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs)
 {
     return getLaunchers().showAlertMessageDialog(style, title, message, timeoutMs);
@@ -178,3 +193,11 @@ bool showPreviewDialog(const std::shared_ptr<clsDocument>& document)
 }
 
 } // namespace modDialogs
+
+bool infLaunchers::showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
+                                                int updatePurpose)
+{
+    const auto fieldSlots = modManualUpdateFields::getSlots(&cardSource, updatePurpose);
+    values = modManualUpdateFields::getDefaultValues(fieldSlots);
+    return modManualUpdateFields::getMissingRequiredSlots(fieldSlots, values).isEmpty();
+}

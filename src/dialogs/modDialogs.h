@@ -58,6 +58,12 @@ int showSaveDPIDialog(const clsDocument* document);
 bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                   clsDocument* document);
 
+// The choice of a card source's manual-update columns for a purpose among the columns (the
+// card-source editor's "Configure"); on Ok the card source's list of the purpose holds them.
+void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns, int updatePurpose);
+// The manual-update fields of the purpose filled in before an action: true on Ok with the values
+// (one per slot 1 to 8); Cancel answers false and leaves the values as they were.
+bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values, int updatePurpose);
 // Answers of the timed alert box.
 enum AlertAnswer : int { aaAcknowledged = 0, aaCancelled = 1, aaTimedOut = 2 };
 int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs);

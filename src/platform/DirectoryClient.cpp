@@ -4,7 +4,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int kTimeoutSeconds = 10;
@@ -137,4 +141,105 @@ DirectoryClient::Result DirectoryClient::authenticate(const QString& accountName
     m_lastError = QString::fromUtf8(ldap_err2string(rc));
     return rc == LDAP_INVALID_CREDENTIALS || rc == LDAP_INAPPROPRIATE_AUTH || rc == LDAP_UNWILLING_TO_PERFORM ? Refused
                                                                                                                 : Unreachable;
+}
+
+QList<QPair<QString, QString>> DirectoryClient::personAttributes()
+{
+    return {{QStringLiteral("uid"), QStringLiteral("User ID")},
+            {QStringLiteral("cn"), QStringLiteral("Full Name")},
+            {QStringLiteral("givenName"), QStringLiteral("First Name")},
+            {QStringLiteral("sn"), QStringLiteral("Last Name")},
+            {QStringLiteral("displayName"), QStringLiteral("Display Name")},
+            {QStringLiteral("mail"), QStringLiteral("E-mail")},
+            {QStringLiteral("telephoneNumber"), QStringLiteral("Telephone")},
+            {QStringLiteral("mobile"), QStringLiteral("Mobile")},
+            {QStringLiteral("title"), QStringLiteral("Title")},
+            {QStringLiteral("ou"), QStringLiteral("Department")},
+            {QStringLiteral("o"), QStringLiteral("Company")},
+            {QStringLiteral("employeeNumber"), QStringLiteral("Employee Number")},
+            {QStringLiteral("roomNumber"), QStringLiteral("Room")},
+            {QStringLiteral("l"), QStringLiteral("City")},
+            {QStringLiteral("street"), QStringLiteral("Street")},
+            {QStringLiteral("postalCode"), QStringLiteral("Postal Code")}};
+}
+
+namespace {
+// Attribute names go into the filter as they stand: only plain names are taken.
+bool isPlainAttribute(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9-]*$"));
+    return plain.match(name).hasMatch();
+}
+} // namespace
+
+DirectoryClient::Result DirectoryClient::searchPeople(const NameValueMap& criteria, const QStringList& extraAttributes,
+                                                      int maxEntries, QList<NameValueMap>* entries)
+{
+    m_lastError.clear();
+    if (entries)
+        entries->clear();
+    if (!m_settings.isConfigured())
+        return NotConfigured;
+    QStringList wanted;
+    QString filter;
+    for (int i = 0; i < criteria.count(); ++i) {
+        const QString name = criteria.nameAt(i);
+        if (!isPlainAttribute(name)) {
+            m_lastError = QStringLiteral("not an attribute name: ") + name;
+            return NotFound;
+        }
+        wanted << name;
+        if (!criteria.valueAt(i).isEmpty())
+            filter += QStringLiteral("(%1=%2)").arg(name, escapeFilterValue(criteria.valueAt(i)));
+    }
+    if (filter.isEmpty())
+        return NotFound;
+    for (const QString& name : extraAttributes)
+        if (isPlainAttribute(name) && !wanted.contains(name, Qt::CaseInsensitive))
+            wanted << name;
+    Connection c;
+    if (!open(m_settings, c, m_lastError))
+        return Unreachable;
+    int rc = simpleBind(c.ld, QByteArray(), QByteArray());
+    if (rc != LDAP_SUCCESS) {
+        m_lastError = QString::fromUtf8(ldap_err2string(rc));
+        return rc == LDAP_SERVER_DOWN || rc == LDAP_TIMEOUT || rc == LDAP_CONNECT_ERROR ? Unreachable : Refused;
+    }
+    const QByteArray base = m_settings.getBaseDN().toUtf8();
+    const QByteArray filterText = QStringLiteral("(&%1)").arg(filter).toUtf8();
+    QList<QByteArray> names;
+    for (const QString& name : wanted)
+        names << name.toUtf8();
+    std::vector<char*> attrs;
+    for (QByteArray& name : names)
+        attrs.push_back(name.data());
+    attrs.push_back(nullptr);
+    timeval timeout {kTimeoutSeconds, 0};
+    LDAPMessage* result = nullptr;
+    const int limit = std::max(1, maxEntries) + 1;
+    rc = ldap_search_ext_s(c.ld, base.constData(), LDAP_SCOPE_SUBTREE, filterText.constData(), attrs.data(), 0,
+                           nullptr, nullptr, &timeout, limit, &result);
+    std::unique_ptr<LDAPMessage, int (*)(LDAPMessage*)> held(result, ldap_msgfree);
+    if (rc == LDAP_SIZELIMIT_EXCEEDED || (rc == LDAP_SUCCESS && ldap_count_entries(c.ld, result) > maxEntries)) {
+        m_lastError = QStringLiteral("too many entries match");
+        return TooMany;
+    }
+    if (rc != LDAP_SUCCESS) {
+        m_lastError = QString::fromUtf8(ldap_err2string(rc));
+        return rc == LDAP_NO_SUCH_OBJECT ? NotFound : Unreachable;
+    }
+    for (LDAPMessage* e = ldap_first_entry(c.ld, result); e; e = ldap_next_entry(c.ld, e)) {
+        NameValueMap entry;
+        for (int i = 0; i < wanted.size(); ++i) {
+            berval** values = ldap_get_values_len(c.ld, e, names.at(i).constData());
+            QString text;
+            if (values && values[0])
+                text = QString::fromUtf8(values[0]->bv_val, int(values[0]->bv_len));
+            ldap_value_free_len(values);
+            entry.add(wanted.at(i), text);
+        }
+        if (entries)
+            entries->append(entry);
+    }
+    return entries && !entries->isEmpty() ? Ok : NotFound;
 }

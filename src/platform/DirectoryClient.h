@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/DirectorySettings.h"
+#include "platform/NameValueMap.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -10,7 +13,7 @@
 class DirectoryClient
 {
 public:
-    enum Result { Ok, NotConfigured, Unreachable, NotFound, Refused };
+    enum Result { Ok, NotConfigured, Unreachable, NotFound, Refused, TooMany };
 
     explicit DirectoryClient(DirectorySettings settings) : m_settings(std::move(settings)) {}
 
@@ -19,11 +22,20 @@ public:
     // The account exists and the password opens it. An empty password is refused without asking
     // the server: a simple bind without one would succeed as an anonymous login.
     Result authenticate(const QString& accountName, const QString& password);
+    // People whose entries hold every criterion that has a value (exact match, letter case as the
+    // directory compares it); criteria without a value only name attributes to read back. Each
+    // entry carries the criteria's attributes and the extra ones asked for. No valued criterion
+    // finds nobody: an empty value never widens the search to the whole directory. More than
+    // maxEntries matches gives TooMany and no entries.
+    Result searchPeople(const NameValueMap& criteria, const QStringList& extraAttributes, int maxEntries,
+                        QList<NameValueMap>* entries);
     // The server's own words for the last failure.
     QString lastError() const { return m_lastError; }
 
     // A value escaped for an LDAP search filter.
     static QString escapeFilterValue(const QString& value);
+    // The attribute names a host lookup may compare or copy, with their display names.
+    static QList<QPair<QString, QString>> personAttributes();
     // The login name of the user running this process, from the system's user database.
     static QString getLoggedOnAccountName();
 

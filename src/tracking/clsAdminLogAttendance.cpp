@@ -6,6 +6,8 @@
 #include "platform/TaggedTextSerializer.h"
 #include "tracking/modAdminQueriesLog.h"
 
+#include <cmath>
+
 RALLYON_REGISTER_CLASS(clsAdminLogAttendance);
 
 QString clsAdminLogAttendance::getReportField(int index) const
@@ -17,6 +19,11 @@ void clsAdminLogAttendance::setReportField(int index, const QString& value)
 {
     if (index >= 1 && index <= 8)
         m_reportFields[index - 1] = value;
+}
+
+void clsAdminLogAttendance::setHoursWorked(double hours)
+{
+    m_hoursWorked = hours < 0.0 ? 0.0 : std::round(hours * 1000.0) / 1000.0;
 }
 
 double clsAdminLogAttendance::hoursBetween(const QDateTime& from, const QDateTime& to)
@@ -44,6 +51,8 @@ QString clsAdminLogAttendance::writeObject() const
 
 bool clsAdminLogAttendance::readObject(const QString& text)
 {
+    if (text.isEmpty())
+        return true;
     const auto& s = TaggedTextSerializer::instance();
     m_id = s.readInt(text, QStringLiteral("ID"), m_id);
     m_cardSourceId = s.readInt(text, QStringLiteral("CardSourceID"), m_cardSourceId);
@@ -52,7 +61,10 @@ bool clsAdminLogAttendance::readObject(const QString& text)
         setReportField(i, s.readString(text, QStringLiteral("ReportField%1").arg(i), getReportField(i)));
     m_dateIn = s.readDate(text, QStringLiteral("DateIn"), m_dateIn);
     m_dateOut = s.readDate(text, QStringLiteral("DateOut"), m_dateOut);
-    m_hoursWorked = s.readValue(text, QStringLiteral("HoursWorked"), m_hoursWorked).toDouble();
+    bool isNumber = false;
+    const double hours = s.readValue(text, QStringLiteral("HoursWorked")).toDouble(&isNumber);
+    if (isNumber)
+        setHoursWorked(hours);
     return true;
 }
 
@@ -89,7 +101,7 @@ bool clsAdminLogAttendance::loadFromRS(clsWDORecordset* recordset, bool)
         setReportField(i, modTableRow::readText(rs, QStringLiteral("ReportField%1").arg(i)));
     m_dateIn = modTableRow::readDate(rs, QStringLiteral("DateIn"));
     m_dateOut = modTableRow::readDate(rs, QStringLiteral("DateOut"));
-    m_hoursWorked = modTableRow::readDouble(rs, QStringLiteral("HoursWorked"));
+    setHoursWorked(modTableRow::readDouble(rs, QStringLiteral("HoursWorked")));
     return true;
 }
 

@@ -26,10 +26,11 @@ public:
     QDateTime getDateOut() const { return m_dateOut; }
     void setDateOut(const QDateTime& when) { m_dateOut = when; }
     double getHoursWorked() const { return m_hoursWorked; }
-    void setHoursWorked(double hours) { m_hoursWorked = hours; }
+    // Never negative, at most three decimals.
+    void setHoursWorked(double hours);
     bool isComplete() const { return m_dateIn.isValid() && m_dateOut.isValid(); }
 
-    // The hours between two moments, each taken to its whole minute.
+    // The hours between two moments, each taken to its whole minute (not yet rounded).
     static double hoursBetween(const QDateTime& from, const QDateTime& to);
 
     QString getClassName() const override { return QStringLiteral("clsAdminLogAttendance"); }

@@ -55,6 +55,7 @@ void clsAdminResCardSource::assignObject(const clsAdminResCardSource& other)
     m_trackOptions.assignObject(&other.m_trackOptions);
     m_includeBadgeDesign = other.m_includeBadgeDesign;
     m_keptBlocks = other.m_keptBlocks;
+    m_hostLookup->assignObject(other.m_hostLookup.get());
     m_printerSelection = other.m_printerSelection;
     m_limitKioskFields = other.m_limitKioskFields;
     m_kioskFields = other.m_kioskFields;
@@ -109,22 +110,6 @@ std::shared_ptr<clsAdminResCardSource> clsAdminResCardSource::newSampleCardSourc
     return group;
 }
 
-bool clsAdminResCardSource::getEnableRegistrationHostLookup() const
-{
-    const auto& s = TaggedTextSerializer::instance();
-    return s.readBoolean(s.readBlock(m_keptBlocks.value(kHostLookupSettings), kHostLookupSettings),
-                         QStringLiteral("EnableRegistrationHostLookup"), false);
-}
-
-void clsAdminResCardSource::setEnableRegistrationHostLookup(bool on)
-{
-    const auto& s = TaggedTextSerializer::instance();
-    const QString key = QStringLiteral("EnableRegistrationHostLookup");
-    QString content = s.readBlock(m_keptBlocks.value(kHostLookupSettings), kHostLookupSettings);
-    s.takeBlock(content, key);
-    m_keptBlocks[kHostLookupSettings] = s.writeBlock(kHostLookupSettings, s.writeBoolean(key, on) + content);
-}
-
 bool clsAdminResCardSource::doesIDBelongToThisCardSource(const QString& identifier) const
 {
     return m_trackOptions.getAutoSelectOptions().meetsAutoSelection(identifier);
@@ -149,7 +134,7 @@ QString clsAdminResCardSource::writeObject() const
                  + s.writeBoolean(QStringLiteral("IsBuiltIn"), m_isBuiltIn)
                  + m_keyFields.writeObject()
                  + m_keptBlocks.value(kImportSettings)
-                 + m_keptBlocks.value(kHostLookupSettings)
+                 + m_hostLookup->writeObject()
                  + m_trackOptions.writeObject()
                  + s.writeBoolean(QStringLiteral("IncludeBadgeDesign"), m_includeBadgeDesign)
                  + m_keptBlocks.value(kWatchListSettings)
@@ -176,7 +161,10 @@ bool clsAdminResCardSource::readObject(const QString& text)
     const QString keyFields = s.takeBlock(own, m_keyFields.getSaveTag());
     const QString track = s.takeBlock(own, m_trackOptions.getSaveTag());
     const QString visibility = s.takeBlock(own, QStringLiteral("CardSourceVisibility"));
-    for (const QString& name : {kImportSettings, kHostLookupSettings, kWatchListSettings, kDuplicateRecordSettings}) {
+    const QString hostLookup = s.takeBlock(own, kHostLookupSettings);
+    if (!hostLookup.isEmpty())
+        m_hostLookup->readObject(s.readBlock(hostLookup, kHostLookupSettings));
+    for (const QString& name : {kImportSettings, kWatchListSettings, kDuplicateRecordSettings}) {
         const QString block = s.takeBlock(own, name);
         if (!block.isEmpty())
             m_keptBlocks[name] = block;

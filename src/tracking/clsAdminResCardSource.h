@@ -4,6 +4,7 @@
 #include "company/infTable.h"
 #include "app/clsAdminResVisibility.h"
 #include "platform/Picture.h"
+#include "tracking/clsHostLookupSettings.h"
 #include "tracking/clsOptionsPGTrack.h"
 #include "tracking/clsPGKeyFields.h"
 #include "util/infPersistentObject.h"
@@ -17,7 +18,7 @@ enum AccessControlType : int { actNone = -1 };
 
 // A cardholder group (card source): one record database with its key fields, tracking options
 // and settings, stored as one row of resCardSource. The design and tardy-slip design are kept as
-// the stored tagged text of their documents. Import, host-lookup, watch-list and duplicate-record
+// the stored tagged text of their documents. Import, watch-list and duplicate-record
 // settings are kept as the blocks they were read with until their own classes hold them.
 class clsWDOSession;
 
@@ -59,9 +60,12 @@ public:
     clsOptionsPGTrack& getTrackOptions() { return m_trackOptions; }
     const clsOptionsPGTrack& getTrackOptions() const { return m_trackOptions; }
     void setTrackOpions(const clsOptionsPGTrack* options) { m_trackOptions.assignObject(options); }
-    // Whether the host is looked up at registration (kept in the host-lookup settings' block).
-    bool getEnableRegistrationHostLookup() const;
-    void setEnableRegistrationHostLookup(bool on);
+    // Whether the host is looked up at registration (kept in the host-lookup settings).
+    bool getEnableRegistrationHostLookup() const { return m_hostLookup->getEnableRegistrationHostLookup(); }
+    void setEnableRegistrationHostLookup(bool on) { m_hostLookup->setEnableRegistrationHostLookup(on); }
+    // The group's own host-lookup settings; setting copies them in.
+    clsHostLookupSettings* getHostLookupSettings() const { return m_hostLookup.get(); }
+    void setHostLookupSettings(const clsHostLookupSettings* settings) { m_hostLookup->assignObject(settings); }
     // Whether the group's auto-select rule claims the identifier.
     bool doesIDBelongToThisCardSource(const QString& identifier) const;
     // Removes kiosk fields that are no longer columns, keeping the order of the rest.
@@ -125,6 +129,7 @@ private:
     QString m_accessControlSettings;
     clsPGKeyFields m_keyFields;
     clsOptionsPGTrack m_trackOptions;
+    std::unique_ptr<clsHostLookupSettings> m_hostLookup = std::make_unique<clsHostLookupSettings>();
     // Blocks of settings not yet held as objects, by block name.
     QMap<QString, QString> m_keptBlocks;
     QDateTime m_saveDate;

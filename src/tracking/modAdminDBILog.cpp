@@ -14,6 +14,7 @@
 #include "tracking/clsPGKeyFields.h"
 #include "util/clsArrayList.h"
 #include "util/clsSelectionList.h"
+#include "workstation/clsWorkstation.h"
 
 namespace modAdminDBILog {
 
@@ -116,12 +117,52 @@ int getCardHolderStatus(int cardSourceId, const QString& cardHolderId)
     const auto log = modApp::getDBILog();
     if (!log || !log->isLinked())
         return 0;
-    if (modApp::isCheckOutTracking()) {
-        const auto rows = log->getRecordsetForCurrentCheckedOutForCardHolder(cardSourceId, cardHolderId);
-        return rows && rows->containsRecords() ? 0 : 1;
+    const bool checkOutTracking = modApp::isCheckOutTracking();
+    const int flagged = log->isCardHolderFlagged(cardSourceId, cardHolderId, checkOutTracking ? lfCheckedOut : lfCheckedIn);
+    if (flagged < 0) {
+        modCLShare::reportError(QStringLiteral("modAdminDBILog.getCardHolderStatus"), modCLShare::kErrRuntime,
+                                QStringLiteral("The status of the cardholder could not be read."));
+        return checkOutTracking ? 1 : 0;
     }
-    const auto rows = log->getRecordsetForCurrentCheckedInForCardHolder(cardSourceId, cardHolderId);
-    return rows && rows->containsRecords() ? 1 : 0;
+    // An item counts as in unless it is checked out; a person only while a check-in carries the mark.
+    return checkOutTracking ? (flagged ? 0 : 1) : flagged;
+}
+
+bool addAttendanceViaTransaction(clsAdminLogAttendance* row)
+{
+    const auto log = modApp::getDBILog();
+    if (!row || !log || !log->getAdoConnection())
+        return false;
+    return log->addAttendance(row);
+}
+
+bool modifyAttendanceViaTransaction(clsAdminLogAttendance* row)
+{
+    const auto log = modApp::getDBILog();
+    if (!row || !log || !log->getAdoConnection())
+        return false;
+    return log->modifyAttendance(row);
+}
+
+bool deleteAttendanceList(const clsArrayList* rows)
+{
+    const auto log = modApp::getDBILog();
+    if (!rows || rows->getNumberOfItems() == 0 || !log || !log->getAdoConnection())
+        return false;
+    const auto workstation = modApp::getWorkstationOptions();
+    const int location = workstation ? workstation->getLocationID() : 0;
+    QString lastLogged;
+    for (int i = 1; i <= rows->getNumberOfItems(); ++i) {
+        const auto row = rows->getItemAs<clsAdminLogAttendance>(i);
+        // A row someone else deleted already is no deletion of ours to log.
+        if (!row || !log->doesAttendanceLogExist(row->getID()) || !log->deleteAttendanceByID(row->getID())
+            || row->getCardHolderID() == lastLogged)
+            continue;
+        lastLogged = row->getCardHolderID();
+        if (const auto entry = createPersonLogEntryForAttendance(row.get(), laDeleteAttendance, lrSuccess, location, QString()))
+            log->addPersonLogEntry(entry.get());
+    }
+    return true;
 }
 
 } // namespace modAdminDBILog

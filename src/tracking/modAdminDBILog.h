@@ -16,6 +16,7 @@ class clsPGKeyFields;
 class clsTokenValuePairList;
 class clsSelectionList;
 class clsWDORecordset;
+class clsWDORecordView;
 
 // Building event-log rows from the records of a cardholder group, and a person's current status.
 // The rows are only built here: callers store them through the log interface at once.
@@ -42,6 +43,15 @@ std::shared_ptr<clsAdminLogPerson> createPersonLogEntryForAttendance(const clsAd
 // 1 when the person counts as in, else 0. A product that tracks check-outs counts an item as in
 // unless it is checked out; otherwise a person is in only while a check-in carries the mark.
 int getCardHolderStatus(int cardSourceId, const QString& cardHolderId);
+
+// ---- attendance rows by hand
+
+// Each stands alone, no transaction: false without a company database or when the statement failed.
+bool addAttendanceViaTransaction(clsAdminLogAttendance* row);
+bool modifyAttendanceViaTransaction(clsAdminLogAttendance* row);
+// Deletes the rows of the list; each run of rows of one person leaves one "Delete Attendance" entry.
+// True when the walk ran, whatever happened to single rows.
+bool deleteAttendanceList(const clsArrayList* rows);
 
 // ---- automatic check-out, absence and tardiness
 
@@ -112,5 +122,14 @@ bool isAttendanceColumnVisible(int column, bool oneCardHolder, bool totals);
 BoxEntries getLogActionEntries(int logType);
 BoxEntries getLogDefinitionColumnEntries(int logType, bool groupSpecific, const clsPGKeyFields* keyFields);
 QString getLogCaption();
+// The name the column has in the rows of the event-log query (its alias, or its own name).
+QString getEventLogColumnResultName(int column);
+// Captions and shows or hides the columns of an event-log grid; report fields take one group's
+// captions when the log covers a single group.
+void customizeRecordViewForEventLog(clsWDORecordView* view, bool applyStoredWidths, int logType, bool showCardHolderID,
+                                    bool singleGroup, int cardSourceId);
+// Captions, shows and orders the columns of an attendance grid (captions keyed by column number).
+void customizeRecordViewForAttendance(clsWDORecordView* view, clsWDORecordset* recordset, bool oneCardHolder, bool totals,
+                                      const clsTokenValuePairList* reportFieldCaptions);
 
 } // namespace modAdminDBILog

@@ -2,9 +2,14 @@
 // log definitions' action and column lists.
 #include "tracking/modAdminDBILog.h"
 
+#include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "data/format/clsWDORecordView.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
 #include "tracking/clsPGKeyFields.h"
+#include "tracking/modAdminDBIRes.h"
+#include "util/clsTokenValuePairList.h"
 #include "tracking/modAdminLogCodes.h"
 
 #include <array>
@@ -135,6 +140,69 @@ BoxEntries getLogDefinitionColumnEntries(int, bool groupSpecific, const clsPGKey
             entries.entries.append({name, column});
     }
     return entries;
+}
+
+QString getEventLogColumnResultName(int column)
+{
+    if (hasAlias(column))
+        return getEventLogColumnSQL(column, true, 0).section(QStringLiteral(" AS ["), 1).chopped(1);
+    const QString expression = getEventLogColumnSQL(column, false, 0);
+    return expression.section(u'.', -1).remove(u'[').remove(u']');
+}
+
+void customizeRecordViewForEventLog(clsWDORecordView* view, bool applyStoredWidths, int, bool showCardHolderID,
+                                    bool singleGroup, int cardSourceId)
+{
+    if (!view)
+        return;
+    const bool groupCaptions = singleGroup && cardSourceId > 0;
+    const auto captions = groupCaptions ? modAdminDBIRes::getReportFieldCaptions(cardSourceId, false) : nullptr;
+    for (int column = 0; column <= 23; ++column) {
+        if (getEventLogColumnSQL(column, false, 0).isEmpty())
+            continue;
+        const auto attributes = view->getColumnAttributes(getEventLogColumnResultName(column));
+        if (!attributes)
+            continue;
+        QString caption = getEventLogColumnHeading(column);
+        attributes->setCaption(caption);
+        if (column == 7)
+            attributes->setIsVisible(false);
+        else if (column == 9)
+            attributes->setIsVisible(showCardHolderID);
+        const int keyField = getKeyFieldOfEventLogColumn(column);
+        if (keyField >= kfReportField1) {
+            if (groupCaptions && !caption.isEmpty()) {
+                caption = captions ? captions->getValueForToken(QString::number(column)).toString() : QString();
+                attributes->setCaption(caption);
+            }
+            attributes->setIsVisible(!caption.isEmpty());
+        }
+        // No widths are kept per caption yet: the grid sizes the column itself.
+        if (applyStoredWidths)
+            attributes->setFlexGridColumnWidth(-1);
+    }
+}
+
+void customizeRecordViewForAttendance(clsWDORecordView* view, clsWDORecordset* recordset, bool oneCardHolder, bool totals,
+                                      const clsTokenValuePairList* reportFieldCaptions)
+{
+    if (!view || !recordset || !view->getColumnAttributesList())
+        return;
+    QStringList order;
+    for (int column = 0; column <= 14; ++column) {
+        const QString name = getAttendanceColumnName(column).section(u'.', -1);
+        const auto attributes = view->getColumnAttributes(name);
+        if (!attributes)
+            continue;
+        order << attributes->getColumnName();
+        const bool ownHeading = column <= 2 || column >= 11;
+        const QString caption = ownHeading ? modProductCaption::captionAttendanceColumnName(column)
+                                           : (reportFieldCaptions ? reportFieldCaptions->getValueForToken(QString::number(column)).toString()
+                                                                  : QString());
+        attributes->setCaption(caption);
+        attributes->setIsVisible(!caption.isEmpty() && isAttendanceColumnVisible(column, oneCardHolder, totals));
+    }
+    view->getColumnAttributesList()->OrderAttributesList(aoByNames, order);
 }
 
 QString getLogCaption()

@@ -1,8 +1,12 @@
 #include "tracking/modAdminQueriesLog.h"
 
+#include "platform/Clock.h"
 #include "platform/recordset/AdoDialect.h"
+
+#include <QLocale>
 #include "tracking/clsAdminLogAttendance.h"
 #include "admin/clsAdminAccUser.h"
+#include "admin/clsChartDefinition.h"
 #include "app/modApp.h"
 #include "tracking/clsAdminLogChoiceDate.h"
 #include "tracking/clsAdminLogDefinition.h"
@@ -45,6 +49,22 @@ QVariantList attendanceValues(const clsAdminLogAttendance* row, bool withCardSou
         values << row->getReportField(i);
     values << row->getDateIn() << row->getDateOut() << row->getHoursWorked();
     return values;
+}
+
+const QString kComplete =
+    QStringLiteral("AND ([logAttendance].[DateIn] IS NOT NULL) AND ([logAttendance].[DateOut] IS NOT NULL) ");
+
+const QString kAliasedAttendanceColumns = QStringLiteral(
+    "[attendance].[ID], [attendance].[CardSourceID], [attendance].[CardHolderID], [attendance].[ReportField1], "
+    "[attendance].[ReportField2], [attendance].[ReportField3], [attendance].[ReportField4], [attendance].[ReportField5], "
+    "[attendance].[ReportField6], [attendance].[ReportField7], [attendance].[ReportField8], [attendance].[DateIn], "
+    "[attendance].[DateOut], [attendance].[HoursWorked]");
+
+// The date choice asks the clock for its period, so it works on a copy.
+AdminStatement attendanceDates(const clsAdminLogChoiceDate& dates, bool useAlias)
+{
+    clsAdminLogChoiceDate copy(dates);
+    return copy.getSQLStringForAttendance(useAlias);
 }
 
 const QString kAttendanceOfPerson =
@@ -189,6 +209,18 @@ AdminStatement getAdmLogQueryCurrentCheckedOutForCardHolderCommandString(int car
 {
     return {kSelection + kPerson + QStringLiteral("AND [logPerson].[FlagID]=2 ORDER BY [logPerson].[DateOfEvent] DESC"),
             {cardSourceId, cardHolderId}};
+}
+
+AdminStatement getAdmLogQueryCardHolderFlaggedCommandString(const AdoDialect& dialect, int cardSourceId,
+                                                            const QString& cardHolderId, int flag)
+{
+    return {QStringLiteral("SELECT ") + dialect.topPrefix(1)
+                + QStringLiteral("[logPerson].[ID] FROM [logPerson] INNER JOIN [accUser] ON [logPerson].[UserID]=[accUser].[ID] "
+                                 "INNER JOIN [defAction] ON [logPerson].[ActionID]=[defAction].[ID] "
+                                 "INNER JOIN [resLocation] ON [logPerson].[LocationID]=[resLocation].[ID] "
+                                 "INNER JOIN [resCardSource] ON [logPerson].[CardSourceID]=[resCardSource].[ID] ")
+                + kPerson + QStringLiteral("AND [logPerson].[FlagID]=?") + dialect.limitSuffix(1),
+            {cardSourceId, cardHolderId, flag}};
 }
 
 AdminStatement getAdmLogQueryLastCardHolderLogCommandString(const AdoDialect& dialect, int cardSourceId,
@@ -363,19 +395,76 @@ AdminStatement getAdmLogQueryIncompleteAttendanceCommandString(const clsAdminLog
 AdminStatement getAdmLogQueryCardHolderAttendanceCommandString(int cardSourceId, const QString& cardHolderId,
                                                                const clsAdminLogChoiceDate& dates)
 {
-    return {kAttendanceOfPerson
-                + QStringLiteral("AND [DateIn] IS NOT NULL AND [DateOut] IS NOT NULL AND [DateIn]>=? AND [DateOut]<=? "
-                                 "ORDER BY [DateIn], [DateOut]"),
-            {cardSourceId, cardHolderId, dates.getStartDate(), dates.getEndDate()}};
+    AdminStatement s {kAttendanceOfPerson + kComplete, {cardSourceId, cardHolderId}};
+    appendAnd(s, attendanceDates(dates, false));
+    s.text += QStringLiteral(" ORDER BY [logAttendance].[DateIn], [logAttendance].[DateOut]");
+    return s;
 }
 
 AdminStatement getAdmLogQueryCardHolderHoursWorkedCommandString(int cardSourceId, const QString& cardHolderId,
                                                                 const clsAdminLogChoiceDate& dates)
 {
-    return {QStringLiteral("SELECT SUM([HoursWorked]) AS [AccumulatedHours] FROM [logAttendance] "
-                           "WHERE [CardSourceID]=? AND [CardHolderID]=? AND [DateIn] IS NOT NULL AND [DateOut] IS NOT NULL "
-                           "AND [DateIn]>=? AND [DateOut]<=?"),
-            {cardSourceId, cardHolderId, dates.getStartDate(), dates.getEndDate()}};
+    AdminStatement s {QStringLiteral("SELECT SUM([HoursWorked]) AS [AccumulatedHours] FROM [logAttendance] "
+                                     "WHERE [CardSourceID]=? AND [CardHolderID]=? ")
+                          + kComplete,
+                      {cardSourceId, cardHolderId}};
+    appendAnd(s, attendanceDates(dates, false));
+    return s;
+}
+
+AdminStatement getAdmLogQueryGroupAttendanceCommandString(int cardSourceId, const clsAdminLogChoiceDate& dates)
+{
+    // Each row carries the person's hours so far, in the order the rows were written.
+    AdminStatement s {QStringLiteral("SELECT ") + kAliasedAttendanceColumns
+                          + QStringLiteral(", (SELECT SUM([logAttendance].[HoursWorked]) FROM [logAttendance] "
+                                           "WHERE ([logAttendance].[ID]<=[attendance].[ID]) "
+                                           "AND ([logAttendance].[CardHolderID]=[attendance].[CardHolderID]) "
+                                           "AND ([logAttendance].[CardSourceID]=[attendance].[CardSourceID]) ")
+                          + kComplete,
+                      {}};
+    appendAnd(s, attendanceDates(dates, false));
+    s.text += QStringLiteral(") AS [AccumulatedHours] FROM [logAttendance] AS [attendance] WHERE ([attendance].[CardSourceID]=?) "
+                             "AND ([attendance].[DateIn] IS NOT NULL) AND ([attendance].[DateOut] IS NOT NULL)");
+    s.values << cardSourceId;
+    appendAnd(s, attendanceDates(dates, true));
+    s.text += QStringLiteral(" ORDER BY [attendance].[CardHolderID], [attendance].[ReportField2], [attendance].[ReportField1], "
+                             "[attendance].[DateIn], [attendance].[DateOut]");
+    return s;
+}
+
+void getReportFieldPiecesForAccumulatedHours(const QMap<int, QString>& captions, QString& selectPiece, QString& joinPiece,
+                                             QString& groupPiece)
+{
+    for (int field = 1; field <= 8; ++field) {
+        if (captions.value(field + 2).isEmpty())
+            continue;
+        const QString aliased = QStringLiteral("[attendance].[ReportField%1]").arg(field);
+        selectPiece += QStringLiteral(", ") + aliased;
+        joinPiece += QStringLiteral("AND ([logAttendance].[ReportField%1]=%2) ").arg(field).arg(aliased);
+        groupPiece.prepend(QStringLiteral(", ") + aliased);
+    }
+}
+
+AdminStatement getAdmLogQueryGroupAccumulatedHoursCommandString(int cardSourceId, const clsAdminLogChoiceDate& dates,
+                                                                const QMap<int, QString>& captions)
+{
+    QString selectPiece;
+    QString joinPiece;
+    QString groupPiece;
+    getReportFieldPiecesForAccumulatedHours(captions, selectPiece, joinPiece, groupPiece);
+    AdminStatement s {QStringLiteral("SELECT [attendance].[CardHolderID]") + selectPiece
+                          + QStringLiteral(", (SELECT SUM([logAttendance].[HoursWorked]) FROM [logAttendance] "
+                                           "WHERE ([logAttendance].[CardHolderID]=[attendance].[CardHolderID]) "
+                                           "AND ([logAttendance].[CardSourceID]=[attendance].[CardSourceID]) ")
+                          + kComplete + joinPiece,
+                      {}};
+    appendAnd(s, attendanceDates(dates, false));
+    s.text += QStringLiteral(") AS [AccumulatedHours] FROM [logAttendance] AS [attendance] WHERE ([attendance].[CardSourceID]=?) "
+                             "AND ([attendance].[DateIn] IS NOT NULL) AND ([attendance].[DateOut] IS NOT NULL)");
+    s.values << cardSourceId;
+    appendAnd(s, attendanceDates(dates, true));
+    s.text += QStringLiteral(" GROUP BY [attendance].[CardSourceID], [attendance].[CardHolderID]") + groupPiece;
+    return s;
 }
 
 } // namespace modAdminQueriesLog
@@ -412,6 +501,143 @@ void appendAnd(AdminStatement& statement, const AdminStatement& condition)
         return;
     statement.text += QStringLiteral(" AND ") + condition.text;
     statement.values += condition.values;
+}
+
+// ---- chart
+
+QString getChartColumnName(const QDateTime& intervalStart, const QString& interval, bool useDateNames, bool hourly,
+                           const QString& datePattern, const QString& dateSeparator, int hour)
+{
+    const QLocale locale;
+    QString caption;
+    if (interval == QLatin1String("yyyy"))
+        caption = intervalStart.toString(QStringLiteral("yyyy"));
+    else if (interval == QLatin1String("m"))
+        caption = useDateNames ? locale.monthName(intervalStart.date().month())
+                               : intervalStart.toString(QStringLiteral("MM") + dateSeparator + QStringLiteral("yyyy"));
+    else if (interval == QLatin1String("d"))
+        caption = useDateNames ? locale.dayName(intervalStart.date().dayOfWeek()) : intervalStart.toString(datePattern);
+    else if (interval == QLatin1String("h"))
+        caption = (hourly ? QDateTime(Clock::currentDate(), QTime(0, 0)).addSecs(hour * 3600) : intervalStart)
+                      .toString(QStringLiteral("hh:mm AP"));
+    // A caption is a column name: a closing bracket would end it.
+    caption.remove(u']');
+    return QStringLiteral("[") + caption + u']';
+}
+
+namespace {
+
+struct ChartLayout
+{
+    AdminStatement action;
+    bool groups = false;
+    bool locations = false;
+    QString datePattern;
+    QString dateSeparator;
+};
+
+AdminStatement countColumn(const ChartLayout& c, const QDateTime& start, const QDateTime& end, const QString& name,
+                           const AdoDialect& dialect, int hour)
+{
+    AdminStatement s {QStringLiteral("(SELECT COUNT([logPerson].[ID]) FROM [logPerson] WHERE ") + c.action.text
+                          + QStringLiteral(" AND ([logPerson].[DateOfEvent]>=?) AND ([logPerson].[DateOfEvent]<?)"),
+                      c.action.values};
+    s.values << start << end;
+    if (hour >= 0) {
+        const QString h = dialect.datePart(AdoDialect::DatePart::Hour, QStringLiteral("[logPerson].[DateOfEvent]"));
+        s.text += QStringLiteral(" AND (%1=?)").arg(h);
+        s.values << hour;
+    }
+    if (c.groups)
+        s.text += QStringLiteral(" AND ([logPerson].[CardSourceID]=[cardSource].[ID])");
+    if (c.locations)
+        s.text += QStringLiteral(" AND ([logPerson].[LocationID]=[location].[ID])");
+    s.text += QStringLiteral(") AS ") + name;
+    return s;
+}
+
+} // namespace
+
+AdminStatement getAdmLogQueriesBuildChartQuery(clsChartDefinition* chart, int cardSourceId, int locationId,
+                                               const AdoDialect& dialect)
+{
+    if (!chart)
+        return {};
+    ChartLayout c;
+    c.action = chart->getActionChoice().getSQLString();
+    if (c.action.isEmpty())
+        return {};
+    c.groups = chart->includeCardSources();
+    c.locations = chart->includeLocations();
+    c.datePattern = QLocale().dateFormat(QLocale::ShortFormat);
+    c.dateSeparator = QStringLiteral("/");
+    for (const QChar ch : c.datePattern)
+        if (!ch.isLetter()) {
+            c.dateSeparator = ch;
+            break;
+        }
+    if (c.dateSeparator == QLatin1String(".")) {
+        c.datePattern.replace(u'.', u'-');
+        c.dateSeparator = QStringLiteral("-");
+    }
+    clsAdminLogChoiceDate& dates = chart->getDateChoice();
+    dates.applyDateOption();
+    const QDateTime first = dates.getStartDate();
+    const QDateTime last = dates.getEndDate();
+
+    QList<AdminStatement> columns;
+    if (chart->getShowHourlyTotals()) {
+        for (int hour = 0; hour < 24; ++hour)
+            columns << countColumn(c, first, last,
+                                   getChartColumnName(first, QStringLiteral("h"), false, true, c.datePattern, c.dateSeparator, hour),
+                                   dialect, hour);
+    } else {
+        const bool names = chart->useDateNames();
+        for (QDateTime start = first; start.isValid() && start < last;) {
+            const QDateTime end = chart->determineIntervalEnd(start);
+            if (!(end > start))
+                break;
+            columns << countColumn(c, start, end,
+                                   getChartColumnName(start, chart->getInterval(), names, false, c.datePattern, c.dateSeparator, -1),
+                                   dialect, -1);
+            start = end;
+        }
+    }
+    if (columns.isEmpty())
+        return {};
+
+    AdminStatement s {QStringLiteral("SELECT "), {}};
+    if (c.groups)
+        s.text += QStringLiteral("[cardSource].[Name] AS [CardSourceName], ");
+    if (c.locations)
+        s.text += QStringLiteral("[location].[Name] AS [LocationName], ");
+    QStringList texts;
+    for (const AdminStatement& column : columns) {
+        texts << column.text;
+        s.values += column.values;
+    }
+    // The counts are subqueries: one row of them, per group and location when those are included.
+    // Listing the log table itself in FROM would repeat that row once per log row.
+    s.text += texts.join(QStringLiteral(", "));
+    if (!c.groups && !c.locations)
+        return s;
+    QStringList from;
+    QStringList grouping;
+    if (c.groups) {
+        from << QStringLiteral("[resCardSource] AS [cardSource]");
+        grouping << QStringLiteral("[cardSource].[Name], [cardSource].[ID]");
+    }
+    if (c.locations) {
+        from << QStringLiteral("[resLocation] AS [location]");
+        grouping << QStringLiteral("[location].[Name], [location].[ID]");
+    }
+    s.text += QStringLiteral(" FROM ") + from.join(QStringLiteral(", ")) + QStringLiteral(" WHERE (1=1)");
+    if (c.groups)
+        appendAnd(s, chart->getCardSourceChoice().getSQLString(cardSourceId, true));
+    if (c.locations)
+        appendAnd(s, chart->getLocationChoice().getSQLString(locationId, true));
+    s.text += QStringLiteral(" GROUP BY ") + grouping.join(QStringLiteral(", "));
+    return s;
 }
 
 } // namespace modAdminQueriesLog

@@ -3,6 +3,7 @@
 #include "company/clsAdminSQL.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QStringList>
 
 class AdoDialect;
@@ -10,6 +11,7 @@ class clsAdminLogPerson;
 class clsAdminLogAttendance;
 class clsAdminLogChoiceDate;
 class clsAdminLogDefinition;
+class clsChartDefinition;
 
 // The statements of the event log (logPerson), the attendance log (logAttendance) and their
 // definition tables. The status queries select through the shared person-log selection, which
@@ -36,6 +38,9 @@ AdminStatement getAdmLogQueryLaterStatusLogCommandString(const clsAdminLogPerson
 AdminStatement getAdmLogQueryCurrentCheckedInCommandString(int locationId, int cardSourceId);
 AdminStatement getAdmLogQueryCurrentCheckedInForCardHolderCommandString(int cardSourceId, const QString& cardHolderId);
 AdminStatement getAdmLogQueryCurrentCheckedOutForCardHolderCommandString(int cardSourceId, const QString& cardHolderId);
+// One row's ID when the person has a row carrying the flag (with the same joins as the selections).
+AdminStatement getAdmLogQueryCardHolderFlaggedCommandString(const AdoDialect& dialect, int cardSourceId,
+                                                            const QString& cardHolderId, int flag);
 // The newest successful status row (tracking edition) or add, edit and print row (other editions).
 AdminStatement getAdmLogQueryLastCardHolderLogCommandString(const AdoDialect& dialect, int cardSourceId,
                                                              const QString& cardHolderId, bool trackingEdition);
@@ -74,6 +79,24 @@ AdminStatement getAdmLogQueryCardHolderAttendanceCommandString(int cardSourceId,
                                                                const clsAdminLogChoiceDate& dates);
 AdminStatement getAdmLogQueryCardHolderHoursWorkedCommandString(int cardSourceId, const QString& cardHolderId,
                                                                 const clsAdminLogChoiceDate& dates);
+
+// A group's complete rows with each person's running total ("AccumulatedHours"), and one row per
+// person (and per combination of the captioned report fields) with the total hours. Captions are
+// keyed by attendance column number (3 to 10 for report fields 1 to 8).
+AdminStatement getAdmLogQueryGroupAttendanceCommandString(int cardSourceId, const clsAdminLogChoiceDate& dates);
+AdminStatement getAdmLogQueryGroupAccumulatedHoursCommandString(int cardSourceId, const clsAdminLogChoiceDate& dates,
+                                                                const QMap<int, QString>& captions);
+void getReportFieldPiecesForAccumulatedHours(const QMap<int, QString>& captions, QString& selectPiece, QString& joinPiece,
+                                             QString& groupPiece);
+
+// The chart query: per group and location (as the chart includes them), one count column per time
+// interval (start included, end excluded) or, with hourly totals, per hour of the day over the whole
+// range. Empty when the chart's action choice gives no condition or its range has no interval.
+AdminStatement getAdmLogQueriesBuildChartQuery(clsChartDefinition* chart, int cardSourceId, int locationId,
+                                               const AdoDialect& dialect);
+// "[caption]" of a count column.
+QString getChartColumnName(const QDateTime& intervalStart, const QString& interval, bool useDateNames, bool hourly,
+                           const QString& datePattern, const QString& dateSeparator, int hour);
 
 // The event time of a row as the attendance step uses it: cut to the whole second.
 QDateTime eventTime(const clsAdminLogPerson* row);

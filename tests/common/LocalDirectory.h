@@ -25,8 +25,9 @@ public:
         }
     }
 
-    // False with a reason when slapd is not installed or does not start.
-    bool start(const QStringList& uids, QString* reason)
+    // False with a reason when slapd is not installed or does not start. Extra entries, in LDIF,
+    // are loaded beside the accounts.
+    bool start(const QStringList& uids, QString* reason, const QString& extraLdif = {})
     {
         const QString slapd = QStringLiteral("/usr/sbin/slapd");
         const QString slapadd = QStringLiteral("/usr/sbin/slapadd");
@@ -53,7 +54,7 @@ public:
             ldif += QStringLiteral("dn: uid=%1,ou=people,%2\nobjectClass: inetOrgPerson\nuid: %1\ncn: %1\nsn: %1\n"
                                    "userPassword: %1-pass\n\n")
                         .arg(uid, QLatin1String(kBaseDN));
-        write(QStringLiteral("data.ldif"), ldif);
+        write(QStringLiteral("data.ldif"), ldif + extraLdif);
         const QString conf = dir + QStringLiteral("/slapd.conf");
         QProcess load;
         load.start(slapadd, {QStringLiteral("-f"), conf, QStringLiteral("-l"), dir + QStringLiteral("/data.ldif")});

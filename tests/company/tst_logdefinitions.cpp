@@ -6,6 +6,8 @@
 #include "company/clsAdminDBILog.h"
 #include "company/clsAdminDBIRes.h"
 #include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "data/format/clsWDORecordView.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminLogDefinition.h"
 #include "tracking/clsAdminLogPerson.h"
@@ -32,6 +34,8 @@ private slots:
     void columns();
     void criteria_data();
     void criteria();
+    void gridView_data() { addEngineRows(); }
+    void gridView();
     void builtInsAndStorage_data() { addEngineRows(); }
     void builtInsAndStorage();
 
@@ -277,6 +281,33 @@ void tst_LogDefinitions::criteria()
     for (rs->moveToFirstRecord(); !rs->isEOF(); rs->moveToNextRecord())
         found << rs->getFieldValue(QStringLiteral("Comments")).toString();
     QCOMPARE(found, rows);
+}
+
+void tst_LogDefinitions::gridView()
+{
+    COMPANY_FIXTURE(f);
+    Log log;
+    QVERIFY(prepare(f, log));
+    clsAdminLogDefinition d;
+    applyCriterion(d, log, QStringLiteral("group 2 0 1"));
+    d.getDateChoice().setDateOption(clsAdminLogChoiceDate::doAllTime);
+    const auto rs = modApp::getDBILog()->getRecordsetForEventLog(&d, log.locations[0], log.groups[0], QString(), 0);
+    QVERIFY(rs);
+    // caption and visibility of Log ID, Location, the group ID, the cardholder ID and report field 1
+    const auto shown = [&](bool singleGroup) {
+        clsWDORecordView view;
+        view.synchronize(rs->getFetchedWDOXColumnList().get());
+        modAdminDBILog::customizeRecordViewForEventLog(&view, false, 0, false, singleGroup, log.groups[0]);
+        QStringList out;
+        for (int column : {0, 4, 7, 9, 10}) {
+            const auto a = view.getColumnAttributes(modAdminDBILog::getEventLogColumnResultName(column));
+            out << (a ? a->getCaption() + (a->getIsVisible() ? "+" : "-") : QStringLiteral("missing"));
+        }
+        return out.join(u'|');
+    };
+    QCOMPARE(shown(false), QStringLiteral("Log ID+|Location+|-|Cardholder ID-|Report Field 1+"));
+    // One group without mapped report fields: its report-field columns have no caption and hide.
+    QCOMPARE(shown(true), QStringLiteral("Log ID+|Location+|-|Cardholder ID-|-"));
 }
 
 void tst_LogDefinitions::builtInsAndStorage()

@@ -11,10 +11,14 @@
 #include "tracking/clsAdminLogPerson.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
+#include "tracking/modAdminDBILog.h"
 #include "tracking/modAdminLogCodes.h"
 #include "util/clsArrayList.h"
 
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 // The event log and the attendance log: each logged event sets the person's current-status flags
 // and pairs check-ins with check-outs into stays, on SQLite and on PostgreSQL.
@@ -47,7 +51,79 @@ private:
     static QDateTime at(const QString& dayAndTime);
     static std::shared_ptr<clsAdminLogPerson> event(const Company& c, const QString& line);
     static QString stayText(const clsAdminLogAttendance& stay);
+    static QStringList pairedStays(const QStringList& events, double* hours);
 };
+
+// The pairing of check-ins and check-outs into stays, worked out on paper from the event lines
+// alone: the stays of P1 in group 1 and, through hours, their total.
+QStringList tst_PersonLog::pairedStays(const QStringList& events, double* hours)
+{
+    struct Stay
+    {
+        QDateTime in, out; // invalid: not recorded
+        double hours = 0.0;
+    };
+    const auto hoursOf = [](const Stay& s) {
+        const auto minute = [](const QDateTime& d) { return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute())); };
+        const double h = minute(s.in).secsTo(minute(s.out)) / 60 / 60.0;
+        return h < 0 ? 0.0 : std::round(h * 1000) / 1000;
+    };
+    QList<Stay> stays;
+    for (const QString& line : events) {
+        const QStringList p = line.split(u' ');
+        const int action = p.at(0).toInt();
+        const bool in = action == 4 || action == 8;
+        const bool out = action == 5 || action == 7;
+        if (p.at(1) != QLatin1String("1") || (!in && !out) || p.contains(QStringLiteral("g2")))
+            continue;
+        const QDateTime t = at(p.at(2) + u' ' + p.at(3));
+        // A recorded stay that holds the moment is cut in two.
+        auto holds = std::find_if(stays.begin(), stays.end(), [&](const Stay& s) {
+            return s.in.isValid() && s.out.isValid() && (in ? s.in <= t && t < s.out : s.in < t && t <= s.out);
+        });
+        if (holds != stays.end()) {
+            if ((in ? holds->in : holds->out) == t)
+                continue;
+            Stay rest = *holds;
+            (in ? rest.out : rest.in) = QDateTime();
+            (in ? holds->in : holds->out) = t;
+            holds->hours = hoursOf(*holds);
+            stays << rest;
+            continue;
+        }
+        // Else the nearest stay within seven days on the other side, when that side is open.
+        Stay* nearest = nullptr;
+        for (Stay& s : stays) {
+            const QDateTime& d = in ? s.out : s.in;
+            const bool inRange = d.isValid() && (in ? d > t && d < t.addDays(7) : d < t && d > t.addDays(-7));
+            if (inRange && (!nearest || (in ? d < nearest->out : d > nearest->in)))
+                nearest = &s;
+        }
+        if (nearest && !(in ? nearest->in : nearest->out).isValid()) {
+            (in ? nearest->in : nearest->out) = t;
+            nearest->hours = hoursOf(*nearest);
+            continue;
+        }
+        const bool same = std::any_of(stays.begin(), stays.end(), [&](const Stay& s) {
+            return in ? s.in == t && !s.out.isValid() : !s.in.isValid() && s.out == t;
+        });
+        if (!same)
+            stays << Stay {in ? t : QDateTime(), out ? t : QDateTime(), 0.0};
+    }
+    QStringList texts;
+    *hours = 0.0;
+    for (const Stay& s : stays) {
+        clsAdminLogAttendance row;
+        row.setDateIn(s.in);
+        row.setDateOut(s.out);
+        row.setHoursWorked(s.hours);
+        texts << stayText(row);
+        if (s.in.isValid() && s.out.isValid())
+            *hours += s.hours;
+    }
+    texts.sort();
+    return texts;
+}
 
 bool tst_PersonLog::prepare(CompanyFixture& f, Company& c)
 {
@@ -125,10 +201,10 @@ void tst_PersonLog::eventSequences_data()
         row("repeated check in") << QStringList {"4 1 d1 08:00", "8 1 d1 09:00"} << L {0, 1}
                                  << QStringList {"d1 08:00:00 | - | 0.0000", "d1 09:00:00 | - | 0.0000"};
         row("check out first, back-dated check in") << QStringList {"5 1 d1 17:10", "4 1 d1 08:00"} << L {2, 0}
-                                                    << QStringList {"d1 08:00:00 | d1 17:10:00 | 9.1667"};
+                                                    << QStringList {"d1 08:00:00 | d1 17:10:00 | 9.1670"};
         row("back-dated check out cuts the stay")
             << QStringList {"5 1 d1 17:10", "4 1 d1 08:00", "5 1 d1 12:00"} << L {2, 0, 0}
-            << QStringList {"- | d1 17:10:00 | 9.1667", "d1 08:00:00 | d1 12:00:00 | 4.0000"};
+            << QStringList {"- | d1 17:10:00 | 9.1670", "d1 08:00:00 | d1 12:00:00 | 4.0000"};
         row("check in inside a recorded stay") << QStringList {"4 1 d1 08:00", "5 1 d1 17:00", "4 1 d1 12:00"}
                                                << L {0, 2, 0}
                                                << QStringList {"d1 08:00:00 | - | 9.0000", "d1 12:00:00 | d1 17:00:00 | 5.0000"};
@@ -144,13 +220,13 @@ void tst_PersonLog::eventSequences_data()
                               << QStringList {"d1 08:00:00 | - | 0.0000"};
         row("check in only") << QStringList {"6 1 d1 08:00"} << L {0} << QStringList {};
         row("automatic check out") << QStringList {"4 1 d1 08:00", "7 1 d1 23:59"} << L {0, 2}
-                                   << QStringList {"d1 08:00:00 | d1 23:59:00 | 15.9833"};
+                                   << QStringList {"d1 08:00:00 | d1 23:59:00 | 15.9830"};
         row("a gap of more than seven days") << QStringList {"4 1 d1 08:00", "5 1 d9 08:00"} << L {0, 2}
                                              << QStringList {"- | d9 08:00:00 | 0.0000", "d1 08:00:00 | - | 0.0000"};
         row("exactly seven days apart") << QStringList {"4 1 d1 08:00", "5 1 d8 08:00"} << L {0, 2}
                                         << QStringList {"- | d8 08:00:00 | 0.0000", "d1 08:00:00 | - | 0.0000"};
         row("times with seconds") << QStringList {"4 1 d1 08:59:30", "5 1 d1 17:00:10"} << L {0, 2}
-                                  << QStringList {"d1 08:59:30 | d1 17:00:10 | 8.0167"};
+                                  << QStringList {"d1 08:59:30 | d1 17:00:10 | 8.0170"};
         row("another group keeps its own status") << QStringList {"4 1 d1 08:00", "4 1 d1 09:00 g2", "5 1 d1 10:00 g2"}
                                                   << L {1, 0, 2} << QStringList {"d1 08:00:00 | - | 0.0000"};
     }
@@ -188,6 +264,17 @@ void tst_PersonLog::eventSequences()
     }
     found.sort();
     QCOMPARE(found, stays);
+    double hours = 0.0;
+    QCOMPARE(found, pairedStays(events, &hours));
+    clsAdminLogChoiceDate allTime;
+    allTime.setDateOption(clsAdminLogChoiceDate::doAllTime);
+    QCOMPARE(log->getTotalHoursWorkedForCardHolderOverTime(c.groups[0], QStringLiteral("P1"), allTime), hours);
+
+    // The status answer follows the mark of group 1.
+    const bool marked = f.column(QStringLiteral("SELECT \"ID\" FROM \"logPerson\" WHERE \"FlagID\"=1 AND \"CardSourceID\"=%1")
+                                     .arg(c.groups[0]))
+                            .size() == 1;
+    QCOMPARE(modAdminDBILog::getCardHolderStatus(c.groups[0], QStringLiteral("P1")), marked ? 1 : 0);
     QVERIFY(f.prompts.isEmpty());
 }
 
@@ -268,8 +355,9 @@ void tst_PersonLog::purges()
     QCOMPARE(count("logPerson"), 5);
     QVERIFY(log->deleteLogEntriesBasedOnMaximumEntries(QStringLiteral("9")));
     QCOMPARE(count("logPerson"), 5);
+    const QStringList ids = f.column(QStringLiteral("SELECT \"ID\" FROM \"logPerson\" ORDER BY \"ID\""));
     QVERIFY(log->deleteLogEntriesBasedOnMaximumEntries(QStringLiteral("4")));
-    QCOMPARE(count("logPerson"), 4);
+    QCOMPARE(f.column(QStringLiteral("SELECT \"ID\" FROM \"logPerson\" ORDER BY \"ID\"")), ids.mid(1));
     QVERIFY(log->deleteLogEntriesBasedOnMaximumAge(1));
     QCOMPARE(count("logPerson"), 3); // rows from yesterday's midnight on stay
     QVERIFY(log->deleteLogEntriesBasedOnMaximumAge(0));

@@ -10,6 +10,7 @@
 #include "workstation/clsWorkstation.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,18 @@ struct TestHost
     }
 };
 
+// With RALLYON_STEP_SHOTS naming a folder, the steps that a test passes are saved there as pictures
+// (run under xvfb-run with QT_QPA_PLATFORM=xcb to see them as a user would).
+static void shot(QWidget& screen, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("RALLYON_STEP_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QCoreApplication::processEvents();
+    screen.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 // The check-in and check-out task screen, offscreen, driven by a test host.
 class tst_CheckInScreen : public QObject
 {
@@ -75,6 +88,7 @@ private slots:
     void refusedCheckInShowsFailure();
     void batchOfThree();
     void agreementValuesAreEscaped();
+    void failedBadgePrintKeepsCheckIn();
 
 private:
     std::unique_ptr<CheckInFixture> m_f;
@@ -125,8 +139,10 @@ void tst_CheckInScreen::typedIdentifierWalksEveryStep()
     QVERIFY(!host.nextEnabled);
 
     QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S1"));
+    shot(host.screen, QStringLiteral("1-find"));
     QVERIFY(host.next());
     QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stRecordFound));
+    shot(host.screen, QStringLiteral("2-record-found"));
     QVERIFY(host.screen.wrdRecord->text().contains(QStringLiteral("First: Ann")));
 
     QVERIFY(host.next());
@@ -147,6 +163,7 @@ void tst_CheckInScreen::typedIdentifierWalksEveryStep()
     QVERIFY(host.next());
     QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stResult));
     QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    shot(host.screen, QStringLiteral("3-result"));
     QCOMPARE(host.screen.tmrFinish->interval(), int(wCheckInAndOut::kSuccessResultMs));
     QCOMPARE(host.turnstile, QList<bool>{true});
     QCOMPARE(m_f->logRows(), QStringList{QStringLiteral("4/1/S1/1")});
@@ -194,6 +211,7 @@ void tst_CheckInScreen::refusedCheckInShowsFailure()
     QVERIFY(host.next());
     QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stResult));
     QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Failed"));
+    shot(host.screen, QStringLiteral("4-result-failed"));
     QVERIFY(!host.screen.lblAdditionalInfo->text().isEmpty());
     QCOMPARE(host.screen.tmrFinish->interval(), int(wCheckInAndOut::kFailureResultMs));
     QVERIFY(host.turnstile.isEmpty());
@@ -251,6 +269,22 @@ void tst_CheckInScreen::agreementValuesAreEscaped()
     QFile file(m_files.path() + QStringLiteral("/signed/Carter-{_b Cy}.rtf"));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     QVERIFY(file.readAll().contains("Name: \\{\\\\b Cy\\}"));
+}
+
+void tst_CheckInScreen::failedBadgePrintKeepsCheckIn()
+{
+    // The group's design holds no printable badge: the print fails, the check-in stands.
+    auto& o = m_f->group->getTrackOptions();
+    o.getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    o.getCheckInOutAdvancedOptions().setAutomaticallyPrintBadge(true);
+    m_f->group->setIncludeBadgeDesign(true);
+    TestHost host(*m_f);
+    host.start();
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S2"));
+    host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_f->logRows(), (QStringList{QStringLiteral("4/1/S2/1"), QStringLiteral("3/2/S2/0")}));
 }
 
 QTEST_MAIN(tst_CheckInScreen)

@@ -12,6 +12,7 @@
 #include "data/query/clsWDOFilterCriteriaList.h"
 #include "data/query/clsWDOQuantity.h"
 #include "data/query/modWDO.h"
+#include "data/query/modWDOSQL.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
@@ -836,6 +837,46 @@ bool clsWDORecordset::editRecord(int position, const WDOColumnValuePairs* pairs,
         m_cachedFullRow.reset();
     }
     setAbsolutePosition(position, false);
+    return true;
+}
+
+bool clsWDORecordset::addToFieldAtSource(int position, const QString& fieldName, qint64 amount)
+{
+    m_error.clear();
+    if (!canWriteRecords())
+        return false;
+    if (!setAbsolutePosition(position, true)) {
+        raiseError(msgPosition());
+        return false;
+    }
+    const AdoField field = getFetchedADOField(fieldName);
+    const QString table = m_activeCommand ? m_activeCommand->getLinkedTable() : QString();
+    const QStringList keys = getRowKeyColumnNames();
+    clsWDOConnection* wdo = m_activeCommand ? m_activeCommand->getActiveConnection() : nullptr;
+    const AdoConnectionPtr ado = wdo ? wdo->getAdoConnection() : nullptr;
+    clsWDOSchema* schema = m_activeCommand ? m_activeCommand->getActiveSchema() : nullptr;
+    const clsWDOLiterals* literals = schema ? schema->getLiterals() : nullptr;
+    if (!field.isValid() || table.isEmpty() || keys.isEmpty() || !ado || !ado->isOpen()) {
+        raiseError(QStringLiteral("The value of \"%1\" cannot be changed at its source.").arg(fieldName));
+        return false;
+    }
+    const QString column = modWDOSQL::quoteQualifiedName(field.name(), literals);
+    QString where;
+    QVariantList values{amount};
+    for (const QString& key : keys) {
+        where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) + modWDOSQL::quoteQualifiedName(key, literals)
+            + QStringLiteral(" = ?");
+        values << getColumnValueForFilterCriteria(key);
+    }
+    const QString sql = QStringLiteral("UPDATE ") + modWDOSQL::quoteQualifiedName(table, literals) + QStringLiteral(" SET ")
+        + column + QStringLiteral(" = ") + column + QStringLiteral(" + ? WHERE ") + where;
+    int rows = 0;
+    if (!ado->execute(sql, values, &rows) || rows != 1) {
+        const QString why = ado->errorDescription();
+        raiseError(why.isEmpty() ? msgPosition() : why);
+        return false;
+    }
+    resyncCurrentRow();
     return true;
 }
 

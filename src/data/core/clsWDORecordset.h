@@ -116,6 +116,11 @@ public:
     int getLastAutoNumberAdded() const;
     bool doesFieldExist(const QString& field_name_) const;
     bool updateRecordEntries(const WDOColumnValuePairs* pairs_, const clsItemDescList* binary_formatting_list_);
+    // Adds amount_ to a numeric column of the record at the position in one UPDATE at the source
+    // ("column = column + amount", the record named by its key), so that two workstations changing
+    // it at once both count; the row is read again afterwards. False, with the error text, when the
+    // record source is no table with a key or the row is gone.
+    bool addToFieldAtSource(int position_, const QString& field_name_, qint64 amount_);
 
     // Matching, filters and selected rows.
     bool moveToMatchingRecord(const QString& field_name_, const QString& value_, int search_direction_,

@@ -137,6 +137,14 @@ QString clsWDOColumnAttributes::getUpdatedDefaultValue() const
     rule.setParameterType(aptFixedValue);
     rule.setParameterValue(m_defaultValue);
     const QVariant value = rule.getUpdatedValue(QVariant());
+    // Date formulas give typed values; a default is shown as regional text.
+    if (value.typeId() == QMetaType::QDate)
+        return QLocale().toString(value.toDate(), QLocale::ShortFormat);
+    if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime moment = value.toDateTime();
+        return QLocale().toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+            + QLocale().toString(moment.time(), QLocale::LongFormat);
+    }
     return value.isValid() ? value.toString() : QString();
 }
 

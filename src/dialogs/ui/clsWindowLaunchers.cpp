@@ -1,6 +1,8 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
 #include "admin/ui/frmVAMessage.h"
+#include "platform/NameValueMap.h"
+#include "tracking/ui/frmDirectoryMatches.h"
 
 #include "app/modCLShare.h"
 #include "app/ui/frmAbout.h"
@@ -33,6 +35,8 @@
 #include "document/clsDocument.h"
 #include "document/ui/frmVerifyPassword.h"
 #include "tracking/ui/frmDataCenter.h"
+#include "tracking/ui/frmManualUpdateFieldsEntry.h"
+#include "tracking/ui/frmManualUpdates.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -280,6 +284,15 @@ std::optional<bool> clsWindowLaunchers::showRecordSelectionDialog(clsWDOSession&
     return window.GetExitStatus();
 }
 
+std::optional<int> clsWindowLaunchers::showDirectoryEntryChoice(const QList<NameValueMap>& entries,
+                                                               const NameValueMap& displayAttributes)
+{
+    frmDirectoryMatches window(QApplication::activeWindow());
+    window.InitializeDialog(entries, displayAttributes);
+    window.exec();
+    return window.GetExitStatus() ? std::optional<int>(window.getChosenIndex()) : std::nullopt;
+}
+
 bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)
 {
     frmWDOFindCriteria window(QApplication::activeWindow());
@@ -289,6 +302,28 @@ bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)
     if (!window.GetExitStatus())
         return false;
     finder.setFindCriteria(window.getFindCriteria());
+    return true;
+}
+
+void clsWindowLaunchers::showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
+                                                 int updatePurpose)
+{
+    frmManualUpdates window(QApplication::activeWindow());
+    window.InitializeDialog(&cardSource, updatePurpose, columns);
+    window.exec();
+    if (window.GetExitStatus())
+        window.ReadValuesFromUi(&cardSource);
+}
+
+bool clsWindowLaunchers::showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
+                                                      int updatePurpose)
+{
+    frmManualUpdateFieldsEntry window(QApplication::activeWindow());
+    window.InitializeDialog(&cardSource, updatePurpose);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    values = window.getManualUpdateFieldValues();
     return true;
 }
 

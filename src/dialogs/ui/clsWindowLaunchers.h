@@ -31,9 +31,15 @@ public:
     bool showHookedOpenDialog(clsCommonDialog& dialog) override;
     bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
                                    const QString& progressCaption) override;
+    std::optional<int> showDirectoryEntryChoice(const QList<NameValueMap>& entries,
+                                                const NameValueMap& displayAttributes) override;
     std::optional<bool> showRecordSelectionDialog(clsWDOSession& session, int cardSourceID, bool allowMultiple,
                                                   int purpose) override;
     bool showFindCriteriaDialog(clsWDOFind& finder) override;
+    void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
+                                 int updatePurpose) override;
+    bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
+                                      int updatePurpose) override;
     int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;

@@ -8,6 +8,10 @@
 #include "data/session/clsWDOSession.h"
 #include "devices/infSignatureDevice.h"
 #include "devices/ui/wSignatureCapture.h"
+#include "document/clsDocument.h"
+#include "print/clsPrinterSettings.h"
+#include "print/modPrint.h"
+#include "print/ui/frmPrintProgress.h"
 #include "dialogs/modDialogs.h"
 #include "objects/clsCompositeField.h"
 #include "platform/Clock.h"
@@ -1050,16 +1054,45 @@ bool wCheckInAndOut::printBadgeIfAutomatic()
 bool wCheckInAndOut::printBadge()
 {
     auto cs = getCardSource();
+    auto session = getDataSession();
     clsWDORecordset* rs = getRecordset();
     if (!cs || !cs->getIncludeBadgeDesign() || !rs)
         return false;
-    // Stand-in until the print engine's entry points are merged: nothing is printed, and the
-    // attempt is logged as a print that did not happen.
-    const bool printed = false;
+    bool printed = false;
+    QString comment;
+    // The badge is the card source's design, printed for the one record on screen.
+    auto document = std::make_shared<clsDocument>();
+    if (session && session->isLinked() && document->readObject(cs->getDesignText())) {
+        document->pointToWDOSession(session);
+        clsSelectionList selection;
+        selection.setLimits(rs->getSelectionList().getListMin(), rs->getSelectionList().getListMax());
+        selection.addRange(m_recordPosition, m_recordPosition);
+        session->setPrintSelection(&selection);
+        rs->setAbsolutePosition(m_recordPosition, false);
+        const auto settings = document->getPrinterSettings();
+        if (settings && settings->getShowDialogBeforePrint()) {
+            bool previewed = false;
+            bool modified = false;
+            QList<QVariant> refused;
+            printed = modDialogs::showPrintDialog(document, false, printed, previewed, modified, QString(),
+                                                  cs->getKeyFields().getIDField(), refused);
+            if (!refused.isEmpty()) {
+                printed = false;
+                comment = modProductCaption::captionPrintRuleViolation();
+            }
+        } else {
+            QString violations;
+            if (!modPrint::checkPrintRulesForCurrentRecord(document.get(), violations))
+                comment = modProductCaption::captionPrintRuleViolation();
+            else
+                printed = frmPrintProgress::spawnPrintTask(1, document, nullptr, nullptr, 1, 1,
+                                                           settings ? settings->getPrintSide() : 0, true);
+        }
+    }
     rs->setAbsolutePosition(m_recordPosition, false);
     auto location = getLocation();
-    modVACheckInOut::logScanPersonEvent(cs.get(), rs, location.get(), laPrint, printed ? lrSuccess : lrFailed,
-                                        QString(), QDateTime(), modVACheckInOut::kLogSessionID);
+    modVACheckInOut::logScanPersonEvent(cs.get(), rs, location.get(), laPrint, printed ? lrSuccess : lrFailed, comment,
+                                        QDateTime(), modVACheckInOut::kLogSessionID);
     return printed;
 }
 
