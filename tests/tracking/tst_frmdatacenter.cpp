@@ -14,6 +14,8 @@
 #include "tracking/ui/frmDataCenter.h"
 #include "tracking/ui/wCheckInAndOut.h"
 #include "tracking/ui/wDataCenterSetup.h"
+#include "tracking/ui/wRecordLookup.h"
+#include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wRecordSearch.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "workstation/clsWSTaskCheckInOut.h"
@@ -58,6 +60,7 @@ private slots:
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
+    void findRecordThenCheckIn();
     void keyboardWedgeScanChecksInInTheBackground();
     void serialScanChecksInAndDrivesTheTurnstile();
 
@@ -357,6 +360,30 @@ void tst_frmDataCenter::checkInTaskChecksAPersonIn()
     QCOMPARE(screen->getCurrentStep(), int(wCheckInAndOut::stResult));
     QCOMPARE(screen->lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
     QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10004/4/1")});
+}
+
+void tst_frmDataCenter::findRecordThenCheckIn()
+{
+    const QString rows = QStringLiteral("SELECT \"CardHolderID\" || '/' || CAST(\"ActionID\" AS TEXT) || '/' || "
+                                        "CAST(\"ResultID\" AS TEXT) FROM \"logPerson\" WHERE \"CardHolderID\" = 'A10005'");
+    QVERIFY(m_fixture->column(rows).isEmpty());
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask2")), Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 2);
+    auto* screen = qobject_cast<wRecordLookup*>(m_window->taskScreen(2));
+    QVERIFY(screen && screen->isVisibleTo(m_window));
+    QCOMPARE(screen->getActiveFrame(), int(wRecordLookup::frSearch));
+    QTest::keyClicks(screen->wRecordSearch1->txtIDFieldData, QStringLiteral("A10005"));
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    QCOMPARE(screen->getActiveFrame(), int(wRecordLookup::frRecordFound));
+    QCOMPARE(screen->wRecordManage1->getCurrentCardHolderID(), QStringLiteral("A10005"));
+    QVERIFY(screen->wRecordManage1->cmdCheckIn->isVisibleTo(m_window));
+    QTest::mouseClick(screen->wRecordManage1->cmdCheckIn, Qt::LeftButton);
+    QCOMPARE(screen->getActiveFrame(), int(wRecordLookup::frConfirmation));
+    QCOMPARE(screen->lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10005/4/1")});
+    // Main Menu leaves the task.
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdMainMenu")), Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 0);
 }
 
 void tst_frmDataCenter::keyboardWedgeScanChecksInInTheBackground()

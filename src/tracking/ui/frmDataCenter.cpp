@@ -31,6 +31,7 @@
 #include "tracking/ui/wCheckInAndOut.h"
 #include "tracking/ui/wDataCenterSetup.h"
 #include "tracking/ui/wGlobalSearch.h"
+#include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "util/clsArrayList.h"
 #include "workstation/clsKeyboardHooks.h"
@@ -347,6 +348,15 @@ frmDataCenter::HostedScreen* frmDataCenter::ensureScreen(int task)
         h.back = [screen] { screen->BackButtonClicked(); };
         h.isFirstStep = [screen] { return screen->isFirstFrameOfTaskActive(); };
         h.focus = [screen] { screen->setFocus(); };
+    } else if (key == dctFindRecord) {
+        auto* screen = new wRecordLookup(parent);
+        h.widget = screen;
+        h.initialize = [screen] { screen->Initialize(); };
+        h.reset = [screen](int t, int) { screen->ResetUI(t == dctTodaysList); };
+        h.next = [screen] { screen->NextButtonClicked(); };
+        h.back = [screen] { screen->BackButtonClicked(); };
+        h.isFirstStep = [screen] { return screen->isFirstFrameOfTaskActive(); };
+        h.focus = [screen] { screen->setFocus(); };
     } else if (auto factory = screenFactories().value(key)) {
         h = hostFrameSet(factory(parent));
     }
@@ -369,6 +379,7 @@ void frmDataCenter::connectScreen(QWidget* screen)
                     QByteArray("1" + QMetaObject::normalizedSignature(slot)).constData(), Qt::DirectConnection);
     };
     hook("eveHideMe()", "screen_eveHideMe()");
+    hook("eveTaskFinished()", "screen_eveHideMe()");
     hook("eveHideMe(int)", "screen_eveHideMeTo(int)");
     hook("eveSetNextButton(bool,bool,QString)", "screen_eveSetNextButton(bool,bool,QString)");
     hook("eveSetNextButton(bool,bool,QString,bool)", "screen_eveSetNextButtonDefault(bool,bool,QString,bool)");
