@@ -251,8 +251,8 @@ void BM_StatusThroughLogInterface(benchmark::State& state)
         benchmark::DoNotOptimize(modAdminDBILog::getCardHolderStatus(co->group, personOf(i++)));
 }
 
-// The status by hand: the person's rows that carry the checked-in mark, with the joins that make a
-// row of a removed group, location, action or operator count for nothing.
+// The status by hand: does one of the person's rows carry the checked-in mark, with the joins that
+// make a row of a removed group, location, action or operator count for nothing.
 void BM_StatusDirectQtSql(benchmark::State& state)
 {
     Company* co = ready(state);
@@ -265,7 +265,7 @@ void BM_StatusDirectQtSql(benchmark::State& state)
         "SELECT p.\"ID\" FROM \"logPerson\" p JOIN \"accUser\" u ON p.\"UserID\"=u.\"ID\" "
         "JOIN \"defAction\" a ON p.\"ActionID\"=a.\"ID\" JOIN \"resLocation\" l ON p.\"LocationID\"=l.\"ID\" "
         "JOIN \"resCardSource\" c ON p.\"CardSourceID\"=c.\"ID\" "
-        "WHERE p.\"CardSourceID\"=? AND p.\"CardHolderID\"=? AND p.\"FlagID\"=1 ORDER BY p.\"DateOfEvent\" DESC");
+        "WHERE p.\"CardSourceID\"=? AND p.\"CardHolderID\"=? AND p.\"FlagID\"=1 LIMIT 1");
     qint64 i = 0;
     for (auto _ : state) {
         QSqlQuery q(connection.database());

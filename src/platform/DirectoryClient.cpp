@@ -228,7 +228,9 @@ DirectoryClient::Result DirectoryClient::searchPeople(const NameValueMap& criter
         m_lastError = QString::fromUtf8(ldap_err2string(rc));
         return rc == LDAP_NO_SUCH_OBJECT ? NotFound : Unreachable;
     }
+    int found = 0;
     for (LDAPMessage* e = ldap_first_entry(c.ld, result); e; e = ldap_next_entry(c.ld, e)) {
+        ++found;
         NameValueMap entry;
         for (int i = 0; i < wanted.size(); ++i) {
             berval** values = ldap_get_values_len(c.ld, e, names.at(i).constData());
@@ -241,5 +243,5 @@ DirectoryClient::Result DirectoryClient::searchPeople(const NameValueMap& criter
         if (entries)
             entries->append(entry);
     }
-    return entries && !entries->isEmpty() ? Ok : NotFound;
+    return found > 0 ? Ok : NotFound;
 }

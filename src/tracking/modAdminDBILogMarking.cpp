@@ -15,6 +15,8 @@
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/clsPGKeyFields.h"
+#include "tracking/clsWDOAutoUpdates.h"
+#include "tracking/modAutoUpdate.h"
 #include "util/clsArrayList.h"
 #include "util/clsSelectionList.h"
 #include "util/clsTokenValuePairList.h"
@@ -221,6 +223,13 @@ bool markPersonTardy(const clsAdminResCardSource* group, const QString& cardHold
         modActionNotifier::getNotifier().showAlertsForAction(group, laTardyUnexcused, location, recordset);
     if (tardy.getManualUpdateOnMarkTardy())
         performManualUpdateFieldsUpdate(group, enteredValues, recordset, recordset->getAbsolutePosition(), mupMarkTardy);
+    if (!excused) {
+        const auto session = group->getWDOSession();
+        const auto updates = session ? session->getAutoUpdates() : nullptr;
+        if (updates && updates->getAutoUpdateOnTardy())
+            modAutoUpdate::applyAutoUpdates(&updates->getAutoUpdateOnTardyList(), recordset, recordset->getAbsolutePosition(),
+                                            nullptr);
+    }
     const auto row = createPersonLogEntry(group, excused ? laTardyExcused : laTardyUnexcused, lrSuccess, location,
                                           QString(), recordset, dateOfEvent, -1);
     const bool stored = row && log->addPersonLogEntry(row.get());

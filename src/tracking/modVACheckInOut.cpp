@@ -24,6 +24,8 @@
 #include "tracking/modActionRules.h"
 #include "tracking/modAdminDBILog.h"
 #include "tracking/modAdminLogCodes.h"
+#include "tracking/modAutoUpdate.h"
+#include "tracking/clsWDOAutoUpdates.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
 #include "util/clsMousePointer.h"
@@ -197,34 +199,24 @@ bool writeActionAndLog(const clsAdminResCardSource* cardSource, clsWDOSession* s
 
 // The automatic field updates of the action, computed on the record with the action's pending
 // changes applied.
-clsTokenValuePairList automaticUpdates(const clsAdminResCardSource* cardSource, clsWDORecordset* recordset,
-                                       bool checkIn, const clsTokenValuePairList& pending)
+clsTokenValuePairList automaticUpdates(clsWDOSession* session, clsWDORecordset* recordset, bool checkIn)
 {
-    Q_UNUSED(cardSource);
-    Q_UNUSED(recordset);
-    Q_UNUSED(checkIn);
-    Q_UNUSED(pending);
-    return {};
-}
-
-bool isBelowRestockLevel(clsWDORecordset* recordset, const QString& quantityColumn, const QString& restockColumn)
-{
-    if (!recordset || !recordset->doesFieldExist(quantityColumn) || !recordset->doesFieldExist(restockColumn))
-        return false;
-    bool quantityOk = false;
-    bool restockOk = false;
-    const double quantity = recordset->getFieldValue(quantityColumn).toDouble(&quantityOk);
-    const double restock = recordset->getFieldValue(restockColumn).toDouble(&restockOk);
-    return quantityOk && restockOk && quantity < restock;
+    const auto updates = session ? session->getAutoUpdates() : nullptr;
+    if (!updates || !(checkIn ? updates->getAutoUpdateOnCheckIn() : updates->getAutoUpdateOnCheckOut()))
+        return {};
+    const auto pairs = modAutoUpdate::generateColumnValuePairsForAutoUpdateNew(
+        checkIn ? &updates->getAutoUpdateOnCheckInList() : &updates->getAutoUpdateOnCheckOutList(), recordset);
+    return pairs ? *pairs : clsTokenValuePairList();
 }
 
 // The record's changes of a check-in or check-out other than the manual values written before
 // the gate: arrival details, manual values, automatic updates and host values.
-clsTokenValuePairList actionPairs(const clsAdminResCardSource* cardSource, clsWDORecordset* recordset, bool checkIn,
+clsTokenValuePairList actionPairs(const clsAdminResCardSource* cardSource, clsWDOSession* session, bool checkIn,
                                   const clsTokenValuePairList* manualValues,
                                   const clsTokenValuePairList* hostValues, const QDateTime& when)
 {
     const clsOptionsPGTrack& options = cardSource->getTrackOptions();
+    clsWDORecordset* recordset = session->getRecordset().get();
     clsTokenValuePairList pairs;
     const int purpose = checkIn ? mupCheckIn : mupCheckOut;
     const bool manualOn = checkIn ? options.getManualUpdateOnCheckIn() : options.getManualUpdateOnCheckOut();
@@ -242,7 +234,7 @@ clsTokenValuePairList actionPairs(const clsAdminResCardSource* cardSource, clsWD
         pairs.addTokenValuePair(arrival, arrivalDetailsText(checkIn, when.time()));
     if (!manualFirst)
         addPairs(pairs, &manual);
-    clsTokenValuePairList automatic = automaticUpdates(cardSource, recordset, checkIn, pairs);
+    const clsTokenValuePairList automatic = automaticUpdates(session, recordset, checkIn);
     addPairs(pairs, &automatic);
     // Host values come only from the borrower lookup, which runs only where the card source asks
     // for it at check-out; they join the same record edit once.
@@ -277,7 +269,7 @@ bool recordStep(const clsAdminResCardSource* cardSource, clsWDOSession* session,
     std::optional<clsEmailNotification::QueuedMail> mail;
     if (!checkIn)
         mail = prepareNotification(cardSource, recordset, laCheckOut);
-    const clsTokenValuePairList pairs = actionPairs(cardSource, recordset, checkIn, manualValues, hostValues, when);
+    const clsTokenValuePairList pairs = actionPairs(cardSource, session, checkIn, manualValues, hostValues, when);
     if (!writeActionAndLog(cardSource, session, location, pairs, action, comment, when, recordChanged, message))
         return false;
     if (checkIn)
@@ -330,7 +322,7 @@ bool processGroup(const clsAdminResCardSource* cardSource, clsWDOSession* sessio
             // The restock question comes before anything is written: cancelling it writes nothing.
             const clsOptionsInventoryControl& inventory = cardSource->getTrackOptions().getInventoryControlOptions();
             if (inventory.getControlInventory() && inventory.getDisplayRestockMsg()
-                && isBelowRestockLevel(recordset, inventory.getQuantityField(), inventory.getRestockField())
+                && modAutoUpdate::isQuantityBelowRestockLevel(recordset, inventory.getQuantityField(), inventory.getRestockField())
                 && modDialogs::showAlertMessageDialog(3, modL10::translate(QStringLiteral("Restock Needed")),
                                                       modL10::translate(QStringLiteral("Quantity below restock level")),
                                                       profileTimeOut()) == modDialogs::aaCancelled) {

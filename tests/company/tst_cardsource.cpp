@@ -219,7 +219,8 @@ void tst_CardSource::locationsDefinitionsAndFilters()
         QVERIFY(res->addReportDefinition(&definition));
     }
     QCOMPARE(res->getReportDefinitionsForCardSourceID(5, false)->getNumberOfItems(), 2);
-    QCOMPARE(res->getReportDefinitionsForCardSourceID(5, true)->getNumberOfItems(), 3);
+    // The common ones: the one added here and the four built-in period logs.
+    QCOMPARE(res->getReportDefinitionsForCardSourceID(5, true)->getNumberOfItems(), 7);
     const auto evacuation = res->getEvacuationReportDefinition();
     QVERIFY(evacuation && evacuation->getID() > 0);
     QCOMPARE(res->getEvacuationReportDefinition()->getID(), evacuation->getID());

@@ -5,6 +5,9 @@
 #include "common/FilterCriteria.h"
 #include "platform/Clock.h"
 #include "tracking/clsActionRule.h"
+#include "tracking/clsAutoUpdate.h"
+#include "tracking/clsWDOAutoUpdates.h"
+#include "data/query/clsWDOColumnValue.h"
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/modVACheckInOut.h"
 #include "util/clsItemDesc.h"
@@ -153,8 +156,19 @@ void tst_CheckInEngine::checkInAndOutWriteRecordAndLog()
     mail.setSubject(QStringLiteral("<<First>> has arrived"));
     o.setKeptText(QStringLiteral("CheckInEmail"), mail.writeObject());
 
+    // An automatic field update joins the arrival details in the record's one edit.
+    clsAutoUpdate guest;
+    guest.setFormula(ufReplaceText);
+    guest.setParameterType(aptFixedValue);
+    guest.setParameterValue(QStringLiteral("Guest"));
+    clsItemDescList updates;
+    updates.addItem(QStringLiteral("Company"), &guest, 1);
+    m_session->getAutoUpdates()->setAutoUpdateOnCheckIn(true);
+    m_session->getAutoUpdates()->setAutoUpdateOnCheckInList(&updates);
+
     QVERIFY(act(true, QStringLiteral("S1")));
     QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Notes")).toString(), QStringLiteral("Checked In 9:05:00 AM"));
+    QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Company")).toString(), QStringLiteral("Guest"));
     QCOMPARE(m_f->logRows(), QStringList{QStringLiteral("4/1/S1/1")});
     const auto queued = clsEmailNotification::takeQueuedMail();
     QCOMPARE(queued.size(), 1);

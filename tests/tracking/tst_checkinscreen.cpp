@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "tracking/clsOptionsNDA.h"
 #include "tracking/ui/wCheckInAndOut.h"
+#include "tracking/ui/wManualUpdateFields.h"
 #include "tracking/ui/wNDAViewer.h"
 #include "tracking/ui/wRecordSearch.h"
 #include "workstation/clsWorkstation.h"
@@ -158,7 +159,12 @@ void tst_CheckInScreen::typedIdentifierWalksEveryStep()
     QVERIFY(host.next());
     QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stManualUpdate));
     QCOMPARE(host.nextCaption, QStringLiteral("Check In"));
-    host.screen.txtManualField.first()->setText(QStringLiteral("Acme"));
+    QLineEdit* company = nullptr;
+    for (QLineEdit* box : host.screen.wManualUpdateFields1->findChildren<QLineEdit*>())
+        if (box->isVisibleTo(&host.screen))
+            company = box;
+    QVERIFY(company);
+    company->setText(QStringLiteral("Acme"));
 
     QVERIFY(host.next());
     QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stResult));

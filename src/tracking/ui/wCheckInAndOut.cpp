@@ -25,6 +25,8 @@
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/modAgreementFiles.h"
 #include "tracking/modVACheckInOut.h"
+#include "tracking/modAdminDBILog.h"
+#include "tracking/ui/wManualUpdateFields.h"
 #include "tracking/ui/wNDAViewer.h"
 #include "tracking/ui/wRecordSearch.h"
 #include "util/clsSelectionList.h"
@@ -141,18 +143,12 @@ wCheckInAndOut::wCheckInAndOut(QWidget* parent) : QWidget(parent)
     f5->addWidget(titleLabel(QStringLiteral("Complete Form"), picFrame[stManualUpdate]));
     lblManualUpdateFieldDesc = textLabel(QString(), picFrame[stManualUpdate]);
     f5->addWidget(lblManualUpdateFieldDesc);
-    auto* form = new QFormLayout;
-    for (int i = 0; i < 8; ++i) {
-        auto* label = new QLabel(picFrame[stManualUpdate]);
-        label->setProperty("tag", QStringLiteral("DNT"));
-        auto* box = new QLineEdit(picFrame[stManualUpdate]);
-        label->hide();
-        box->hide();
-        lblManualField << label;
-        txtManualField << box;
-        form->addRow(label, box);
-    }
-    f5->addLayout(form);
+    wManualUpdateFields1 = new wManualUpdateFields(picFrame[stManualUpdate]);
+    wManualUpdateFields1->eveGetCardSource([this] {
+        m_manualCardSource = getCardSource();
+        return m_manualCardSource.get();
+    });
+    f5->addWidget(wManualUpdateFields1, 1);
 
     auto* f6 = new QVBoxLayout(picFrame[stResult]);
     lblConfirmationTitle = titleLabel(QString(), picFrame[stResult]);
@@ -364,6 +360,10 @@ void wCheckInAndOut::ResetUI(bool is_check_in_mode_)
                                       o.getAllowLookupFromList(), task && task->getEnableOptionBatchCheckInOut(), true);
     m_borrowerValues.clearTokenValuePairs();
     m_signature = QImage();
+    if (!m_temporarySignature.isEmpty()) {
+        QFile::remove(m_temporarySignature);
+        m_temporarySignature.clear();
+    }
     imgSignature->clear();
     imgSignature->hide();
     m_signatureEdited = false;
@@ -507,7 +507,7 @@ bool wCheckInAndOut::canLeaveStep()
         wRecordSearch1->toggleAutoSubmitTimer(false);
         return true;
     case stSignature: return saveSignatureData(false, true);
-    case stManualUpdate: return true;
+    case stManualUpdate: return wManualUpdateFields1->isInputValid();
     case stResult: tmrFinish->stop(); return true;
     default: return true;
     }
@@ -646,8 +646,7 @@ void wCheckInAndOut::advanceStep(bool forward)
                     .arg(getActionCaption()));
             emit eveSetBackButton(true, true, back);
             emit eveSetNextButton(true, true, getActionCaption());
-            if (!txtManualField.isEmpty())
-                txtManualField.first()->setFocus();
+            wManualUpdateFields1->setFocusToFirstControl();
             return;
         case stResult:
             if (m_batch)
@@ -935,33 +934,19 @@ bool wCheckInAndOut::saveSignatureData(bool writeToRecord, bool toTemporaryFile)
 
 void wCheckInAndOut::initializeManualUpdateFields()
 {
-    auto cs = getCardSource();
-    const QStringList fields =
-        cs ? cs->getTrackOptions().getManualUpdateFieldsFor(isCheckInAction() ? mupCheckIn : mupCheckOut) : QStringList();
-    clsWDORecordset* rs = getRecordset();
-    int shown = 0;
-    for (int i = 0; i < lblManualField.size(); ++i) {
-        lblManualField[i]->hide();
-        txtManualField[i]->hide();
-    }
-    for (const QString& field : fields) {
-        if (field.isEmpty() || shown >= lblManualField.size())
-            continue;
-        lblManualField[shown]->setText(field);
-        txtManualField[shown]->setText(rs && rs->doesFieldExist(field) ? rs->getFieldValue(field).toString() : QString());
-        lblManualField[shown]->show();
-        txtManualField[shown]->show();
-        ++shown;
-    }
+    wManualUpdateFields1->initializeControl(isCheckInAction() ? mupCheckIn : mupCheckOut);
+    wManualUpdateFields1->refreshDefaultValues();
 }
 
-clsTokenValuePairList wCheckInAndOut::getManualUpdateFieldValues() const
+clsTokenValuePairList wCheckInAndOut::getManualUpdateFieldValues()
 {
-    clsTokenValuePairList values;
-    for (int i = 0; i < lblManualField.size(); ++i)
-        if (!lblManualField[i]->isHidden())
-            values.addTokenValuePair(lblManualField[i]->text(), txtManualField[i]->text());
-    return values;
+    // Only what the person entered on this visit's form counts.
+    if (!isManualUpdateStepEnabled())
+        return {};
+    auto cs = getCardSource();
+    const auto pairs = modAdminDBILog::getManualUpdateColumnValuePairs(
+        cs.get(), wManualUpdateFields1->getManualUpdateFieldValues(), isCheckInAction() ? mupCheckIn : mupCheckOut);
+    return pairs ? *pairs : clsTokenValuePairList();
 }
 
 bool wCheckInAndOut::saveAgreementToFile()

@@ -21,6 +21,7 @@ class clsOptionsNDA;
 class clsWDORecordset;
 class clsWDOSession;
 class infSignatureDevice;
+class wManualUpdateFields;
 class wNDAViewer;
 class wRecordSearch;
 
@@ -71,8 +72,7 @@ public:
     QLabel* imgSignature = nullptr;
     QPushButton* cmdClearSignature = nullptr;
     QLabel* lblManualUpdateFieldDesc = nullptr;
-    QList<QLabel*> lblManualField;
-    QList<QLineEdit*> txtManualField;
+    wManualUpdateFields* wManualUpdateFields1 = nullptr;
     QLabel* lblConfirmationTitle = nullptr;
     QLabel* lblConfirmationInstructions = nullptr;
     QLabel* lblAdditionalInfo = nullptr;
@@ -152,7 +152,7 @@ private:
     void stopSignaturePad();
     bool saveSignatureData(bool writeToRecord, bool toTemporaryFile);
     void initializeManualUpdateFields();
-    clsTokenValuePairList getManualUpdateFieldValues() const;
+    clsTokenValuePairList getManualUpdateFieldValues();
     bool saveAgreementToFile();
 
     // The action and its result.
@@ -178,6 +178,7 @@ private:
     QImage m_signature;
     QString m_temporarySignature;
     std::shared_ptr<clsWDOSession> m_session;
+    std::shared_ptr<clsAdminResCardSource> m_manualCardSource;
     int m_sessionCardSourceId = 0;
     QString m_lastFailure;
     int m_recordPosition = 0;
