@@ -2,6 +2,7 @@
 
 #include "platform/ProgramSettings.h"
 #include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsAdminResLocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +103,31 @@ bool addSampleCardSource(const AdoConnectionPtr& connection, QString* error)
     return ok;
 }
 
+bool addSampleLocation(const AdoConnectionPtr& connection, QString* error)
+{
+    // The data center works at a location: a fresh installation starts with one.
+    clsAdminResLocation location;
+    location.setName(QStringLiteral("Main Lobby"));
+    const WDOColumnValuePairs pairs = location.getColumnValuePairs();
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (int i = 1; i <= pairs.getNumberOfTokenValuePairs(); ++i) {
+        if (pairs.getTokenAtIndex(i).compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
+            continue;
+        columns << QLatin1Char('"') + pairs.getTokenAtIndex(i) + QLatin1Char('"');
+        marks << QStringLiteral("?");
+        values << pairs.getValueAtIndex(i);
+    }
+    const bool ok = connection->execute(QStringLiteral("INSERT INTO \"resLocation\" (%1) VALUES (%2)")
+                                            .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                        values);
+    if (!ok && error)
+        *error = connection->errorDescription();
+    return ok;
+}
+
+
 bool createCompanyFile(const QString& path, QString* error)
 {
     const QString building = path + QStringLiteral(".part");
@@ -113,7 +139,7 @@ bool createCompanyFile(const QString& path, QString* error)
         connection->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + building);
         QFile(building).open(QIODevice::WriteOnly); // an empty file is an empty SQLite database
         ok = connection->open() && runScript(connection, getScriptPath(Ado::Engine::SQLite), error)
-          && addSampleCardSource(connection, error);
+          && addSampleCardSource(connection, error) && addSampleLocation(connection, error);
         if (!ok && error && error->isEmpty())
             *error = connection->errorDescription();
         connection->close();

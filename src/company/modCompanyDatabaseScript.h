@@ -17,6 +17,8 @@ QStringList splitStatements(const QString& script);
 bool runScript(const AdoConnectionPtr& connection, const QString& scriptPath, QString* error = nullptr);
 // Adds the group over the sample database's attendees that a new company database carries.
 bool addSampleCardSource(const AdoConnectionPtr& connection, QString* error = nullptr);
+// Adds the location a new company database carries ("Main Lobby").
+bool addSampleLocation(const AdoConnectionPtr& connection, QString* error = nullptr);
 // Creates a company file (SQLite) at the path from the SQLite script. The file appears only when
 // the whole script ran: a failure leaves no half-built file behind.
 bool createCompanyFile(const QString& path, QString* error = nullptr);

@@ -155,6 +155,15 @@ public:
         Q_UNUSED(administratorOnly);
         return false;
     }
+    // The group editor for one group: true when the group was saved.
+    virtual bool showCardSourceDialog(int cardSourceID, bool isNew, bool inTransaction, int tab)
+    {
+        Q_UNUSED(cardSourceID);
+        Q_UNUSED(isNew);
+        Q_UNUSED(inTransaction);
+        Q_UNUSED(tab);
+        return false;
+    }
     // "Resource Locked": true when the user broke the lock with the Administrator's password.
     virtual bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
                                          const QString& ownerWorkstationName)

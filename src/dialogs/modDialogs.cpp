@@ -84,6 +84,11 @@ bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly)
     return getLaunchers().showLoginDialog(allowAutoSignOn, administratorOnly);
 }
 
+bool showCardSourceDialog(int cardSourceID, bool isNew, bool inTransaction, int tab)
+{
+    return getLaunchers().showCardSourceDialog(cardSourceID, isNew, inTransaction, tab);
+}
+
 bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
                              const QString& ownerWorkstationName)
 {

@@ -44,6 +44,8 @@ bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* do
 
 // The company database's dialogs.
 bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly);
+// The group editor for one group: true when the group was saved.
+bool showCardSourceDialog(int cardSourceID, bool isNew, bool inTransaction, int tab);
 bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
                              const QString& ownerWorkstationName);
 std::optional<QString> askNewAdministratorPassword();

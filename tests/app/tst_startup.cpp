@@ -128,7 +128,8 @@ void tst_Startup::startsDataCenterAndClosesOnce()
     modMainCommon::loadAppSpecificComponents();
     QWidget* window = m_windows->getDataCenterWindow();
     QVERIFY(window && window->isVisible());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Rallyon"));
+    // A new company file starts with the location "Main Lobby"; the data center names it.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Main Lobby - Rallyon"));
     QVERIFY(readLog().contains(QStringLiteral("INFO Application started...")));
     QVERIFY(readLog().contains(QStringLiteral("INFO Rallyon " RALLYON_VERSION_TEXT "\r\n")));
     QVERIFY(modScratchPicBoxes::isLoaded());

@@ -1,12 +1,95 @@
 #include "tracking/ui/frmDataCenter.h"
 
+#include "admin/clsAdminAccRoles.h"
+#include "admin/clsAdminAccUser.h"
+#include "app/modApp.h"
+#include "app/modCLShare.h"
 #include "app/modMainCommon.h"
-#include "app/modProductBuild.h"
 #include "app/modProductLabel.h"
+#include "company/clsAdminDB.h"
+#include "company/clsAdminDBIRes.h"
+#include "company/clsCompanyAddress.h"
+#include "company/modFileCompany.h"
+#include "company/QuendelServerTransaction.h"
+#include "data/session/clsWDOSession.h"
+#include "dialogs/modDialogs.h"
+#include "platform/Clock.h"
+#include "platform/recordset/AdoConnection.h"
+#include "platform/recordset/clsEventLock.h"
+#include "text/modL10.h"
+#include "text/modMessages.h"
+#include "text/modProductCaption.h"
+#include "tracking/IFrameSet.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsAdminResLocation.h"
+#include "tracking/clsCardSourceList.h"
+#include "tracking/clsDataCenterDevices.h"
+#include "tracking/modAdminDBILog.h"
+#include "tracking/modDataCenterSearch.h"
+#include "tracking/modDataCenterTasks.h"
+#include "tracking/ui/wAdminResCardSourceCombo.h"
+#include "tracking/ui/wCheckInAndOut.h"
+#include "tracking/ui/wDataCenterSetup.h"
+#include "tracking/ui/wGlobalSearch.h"
+#include "tracking/ui/wRecordLookup.h"
+#include "tracking/ui/wTaskNotAvailable.h"
+#include "util/clsArrayList.h"
+#include "workstation/clsKeyboardHooks.h"
+#include "workstation/clsWorkstation.h"
+#include "workstation/clsWorkstationProfile.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QStatusBar>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace modDataCenterTasks;
+
+namespace {
+
+QString t(const char* text)
+{
+    return modL10::translate(QString::fromUtf8(text));
+}
+
+QMap<int, frmDataCenter::ScreenFactory>& screenFactories()
+{
+    static QMap<int, frmDataCenter::ScreenFactory> factories;
+    return factories;
+}
+
+clsWorkstationProfile* profile()
+{
+    auto ws = modApp::getWorkstationOptions();
+    return ws ? &ws->getWorkstationProfile() : nullptr;
+}
+
+const clsAdminAccRoles* roles()
+{
+    auto user = modApp::getCurrentUser();
+    return user ? &user->getRoles() : nullptr;
+}
+
+// The screen a task shows; tasks sharing a screen share its key.
+int screenKeyOf(int task)
+{
+    switch (task) {
+    case dctTodaysList: return dctFindRecord;
+    case dctCheckIn: case dctCheckOut: return dctCheckInOut;
+    case dctEvacuationReport: return dctReportCenter;
+    case dctMarkAbsent: return dctMarkTardy;
+    default: return task;
+    }
+}
+
+} // namespace
 
 frmDataCenter::frmDataCenter(QWidget* parent)
     : QMainWindow(parent)
@@ -14,19 +97,1239 @@ frmDataCenter::frmDataCenter(QWidget* parent)
     setObjectName(QStringLiteral("frmDataCenter"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(modProductLabel::getApplicationTitle());
-    auto* central = new QLabel(modProductLabel::getProductLabel(), this);
-    central->setObjectName(QStringLiteral("lblProduct"));
-    central->setAlignment(Qt::AlignCenter);
-    QFont f = central->font();
-    f.setPointSize(f.pointSize() * 3);
-    central->setFont(f);
-    setCentralWidget(central);
-    statusBar()->showMessage(modProductLabel::getProductLabel() + u' ' + modProductBuild::getVersionText());
+    m_devices = new clsDataCenterDevices(this);
+    m_devices->setHooks({nullptr, nullptr, nullptr, [this] { return areWatchlistErrorsPresent(); }, nullptr});
+    m_keyboardHooks = new clsKeyboardHooks(this);
+    connect(m_keyboardHooks, &clsKeyboardHooks::eveInterceptedData, this, &frmDataCenter::onIdentifierIntercepted);
+
+    tmrSynchronize = new QTimer(this);
+    tmrSynchronize->setInterval(60000);
+    connect(tmrSynchronize, &QTimer::timeout, this, &frmDataCenter::tmrSynchronize_Timer);
+    tmrAutoCheckOut = new QTimer(this);
+    tmrAutoCheckOut->setInterval(60000);
+    connect(tmrAutoCheckOut, &QTimer::timeout, this, &frmDataCenter::tmrAutoCheckOut_Timer);
+    tmrTurnstileDelay = new QTimer(this);
+    tmrTurnstileDelay->setInterval(1000);
+    connect(tmrTurnstileDelay, &QTimer::timeout, m_devices, &clsDataCenterDevices::tmrTurnstileDelay_Timer);
+    tmrTurnstileDelay->start();
+    tmrExitKioskMode = new QTimer(this);
+    tmrExitKioskMode->setInterval(4000);
+    tmrExitKioskMode->setSingleShot(true);
+    connect(tmrExitKioskMode, &QTimer::timeout, this, &frmDataCenter::tmrExitKioskMode_Timer);
+
+    buildWindow();
+    buildMenus();
     resize(1024, 720);
+    initializeUI(false, dctDefaultTask);
+}
+
+frmDataCenter::~frmDataCenter()
+{
+    m_keyboardHooks->unhook();
+}
+
+void frmDataCenter::registerTaskScreen(int task, ScreenFactory factory)
+{
+    screenFactories().insert(task, std::move(factory));
+}
+
+// ---- window ----------------------------------------------------------------------------------
+
+void frmDataCenter::buildWindow()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    picNotificationBar = new QWidget(central);
+    picNotificationBar->setObjectName(QStringLiteral("picNotificationBar"));
+    picNotificationBar->setStyleSheet(QStringLiteral("background-color: #FFFFE1;"));
+    auto* bar = new QHBoxLayout(picNotificationBar);
+    whlSyncMessage = new QLabel(modL10::translate(QStringLiteral("Configuration data has been updated on the <ST>. Click to load."),
+                                                  {QStringLiteral("Quendel Server")}),
+                                picNotificationBar);
+    whlSyncMessage->setObjectName(QStringLiteral("whlSyncMessage"));
+    whlSyncMessage->setCursor(Qt::PointingHandCursor);
+    whlSyncMessage->installEventFilter(this);
+    auto* close = new QPushButton(QStringLiteral("×"), picNotificationBar);
+    close->setObjectName(QStringLiteral("picCloseNotificationBar"));
+    close->setFlat(true);
+    connect(close, &QPushButton::clicked, this, [this] { showNotificationBar(false); });
+    bar->addWidget(whlSyncMessage, 1);
+    bar->addWidget(close);
+    picNotificationBar->hide();
+    layout->addWidget(picNotificationBar);
+
+    auto* work = new QWidget(central);
+    m_workLayout = new QVBoxLayout(work);
+    m_workLayout->setContentsMargins(0, 0, 0, 0);
+    m_workLayout->addWidget(buildMainMenu());
+    wDataCenterSetup1 = new wDataCenterSetup(work);
+    m_screens.insert(dctSetup, wDataCenterSetup1);
+    {
+        HostedScreen setup = hostFrameSet(wDataCenterSetup1);
+        setup.reset = [this](int, int previousTask) { wDataCenterSetup1->resetUI(previousTask); };
+        m_hosted.insert(dctSetup, setup);
+    }
+    connectScreen(wDataCenterSetup1);
+    m_workLayout->addWidget(wDataCenterSetup1);
+    wGlobalSearch1 = new wGlobalSearch(work);
+    m_screens.insert(dctGlobalSearch, wGlobalSearch1);
+    m_hosted.insert(dctGlobalSearch, hostFrameSet(wGlobalSearch1));
+    connectScreen(wGlobalSearch1);
+    m_workLayout->addWidget(wGlobalSearch1);
+    layout->addWidget(work, 1);
+    layout->addWidget(buildLowerFrame());
+    setCentralWidget(central);
+    hideAllTaskScreens();
+}
+
+QWidget* frmDataCenter::buildMainMenu()
+{
+    picMainMenuContainer = new QWidget(this);
+    picMainMenuContainer->setObjectName(QStringLiteral("picMainMenuContainer"));
+    auto* outer = new QHBoxLayout(picMainMenuContainer);
+    auto* column = new QVBoxLayout();
+    wAdminResCardSourceCombo1 = new wAdminResCardSourceCombo(picMainMenuContainer);
+    connect(wAdminResCardSourceCombo1, &wAdminResCardSourceCombo::eveCardSourceSelected, this,
+            &frmDataCenter::wAdminResCardSourceCombo1_eveCardSourceSelected);
+    connect(wAdminResCardSourceCombo1, &wAdminResCardSourceCombo::eveListChanged, this,
+            &frmDataCenter::wAdminResCardSourceCombo1_eveListChanged);
+    column->addWidget(wAdminResCardSourceCombo1);
+    lineSep1 = new QFrame(picMainMenuContainer);
+    lineSep1->setFrameShape(QFrame::HLine);
+    column->addWidget(lineSep1);
+    for (const int task : taskButtonOrder()) {
+        auto* button = new QPushButton(picMainMenuContainer);
+        button->setObjectName(QStringLiteral("cmdTask%1").arg(task));
+        button->setProperty("Tag", QString::number(task));
+        button->setMinimumHeight(44);
+        button->hide();
+        connect(button, &QPushButton::clicked, this, &frmDataCenter::cmdTask_Click);
+        cmdTask.insert(task, button);
+        column->addWidget(button);
+    }
+    lineSep2 = new QFrame(picMainMenuContainer);
+    lineSep2->setFrameShape(QFrame::HLine);
+    column->addWidget(lineSep2);
+    cmdRecordCenter = new QPushButton(getTaskCaption(dctManageRecords), picMainMenuContainer);
+    cmdRecordCenter->setObjectName(QStringLiteral("cmdRecordCenter"));
+    connect(cmdRecordCenter, &QPushButton::clicked, this, &frmDataCenter::cmdRecordCenter_Click);
+    column->addWidget(cmdRecordCenter);
+    column->addStretch(1);
+    outer->addStretch(1);
+    outer->addLayout(column, 2);
+    auto* side = new QVBoxLayout();
+    imgGroupImage = new QLabel(picMainMenuContainer);
+    imgGroupImage->setObjectName(QStringLiteral("imgGroupImage"));
+    imgGroupImage->hide();
+    side->addWidget(imgGroupImage);
+    lblDBError = new QLabel(picMainMenuContainer);
+    lblDBError->setObjectName(QStringLiteral("lblDBError"));
+    lblDBError->setWordWrap(true);
+    lblDBError->setTextFormat(Qt::PlainText);
+    lblDBError->setStyleSheet(QStringLiteral("color: #B00000;"));
+    side->addWidget(lblDBError);
+    cmdConfigureWatchList = new QPushButton(t("Configure Watch List"), picMainMenuContainer);
+    cmdDisableWatchList = new QPushButton(t("Disable Watch List"), picMainMenuContainer);
+    cmdConfigureWatchList->setObjectName(QStringLiteral("cmdConfigureWatchList"));
+    cmdDisableWatchList->setObjectName(QStringLiteral("cmdDisableWatchList"));
+    connect(cmdConfigureWatchList, &QPushButton::clicked, this, &frmDataCenter::cmdConfigureWatchList_Click);
+    connect(cmdDisableWatchList, &QPushButton::clicked, this, &frmDataCenter::cmdDisableWatchList_Click);
+    side->addWidget(cmdConfigureWatchList);
+    side->addWidget(cmdDisableWatchList);
+    side->addStretch(1);
+    outer->addLayout(side, 2);
+    return picMainMenuContainer;
+}
+
+QWidget* frmDataCenter::buildLowerFrame()
+{
+    auto* frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("fraLowerFrame"));
+    auto* row = new QHBoxLayout(frame);
+    lblExitKioskMode = new QLabel(modProductLabel::getProductLabel(), frame);
+    lblExitKioskMode->setObjectName(QStringLiteral("lblExitKioskMode"));
+    lblExitKioskMode->installEventFilter(this);
+    row->addWidget(lblExitKioskMode);
+    cmdEvacuationReport = new QPushButton(getTaskCaption(dctEvacuationReport), frame);
+    cmdEvacuationReport->setObjectName(QStringLiteral("cmdEvacuationReport"));
+    connect(cmdEvacuationReport, &QPushButton::clicked, this, &frmDataCenter::cmdEvacuationReport_Click);
+    row->addWidget(cmdEvacuationReport);
+    cmdSetup = new QPushButton(t("Setup"), frame);
+    cmdSetup->setObjectName(QStringLiteral("cmdSetup"));
+    connect(cmdSetup, &QPushButton::clicked, this, &frmDataCenter::cmdSetup_Click);
+    row->addWidget(cmdSetup);
+    globalSearchBox1 = new QLineEdit(frame);
+    globalSearchBox1->setObjectName(QStringLiteral("globalSearchBox1"));
+    globalSearchBox1->setPlaceholderText(t("Search"));
+    globalSearchBox1->setMaxLength(modDataCenterSearch::kMaxSearchTextLength);
+    connect(globalSearchBox1, &QLineEdit::returnPressed, this, [this] { runGlobalSearch(globalSearchBox1->text()); });
+    row->addWidget(globalSearchBox1);
+    row->addStretch(1);
+    cmdBack = new QPushButton(t("<< Back"), frame);
+    cmdMainMenu = new QPushButton(t("Main Menu"), frame);
+    cmdAltNext = new QPushButton(t("Next >>"), frame);
+    cmdNext = new QPushButton(t("Next >>"), frame);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdMainMenu->setObjectName(QStringLiteral("cmdMainMenu"));
+    cmdAltNext->setObjectName(QStringLiteral("cmdAltNext"));
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    for (QPushButton* b : {cmdBack, cmdMainMenu, cmdAltNext, cmdNext}) {
+        b->hide();
+        row->addWidget(b);
+    }
+    connect(cmdBack, &QPushButton::clicked, this, &frmDataCenter::cmdBack_Click);
+    connect(cmdMainMenu, &QPushButton::clicked, this, &frmDataCenter::cmdMainMenu_Click);
+    connect(cmdAltNext, &QPushButton::clicked, this, &frmDataCenter::cmdAltNext_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmDataCenter::cmdNext_Click);
+    return frame;
+}
+
+void frmDataCenter::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(t("&File"));
+    mnuFileLogout = mnuFile->addAction(t("&Logout..."), this, &frmDataCenter::mnuFileLogout_Click);
+    mnuFileKioskMode = mnuFile->addAction(t("Lock &Kiosk"), this, &frmDataCenter::mnuFileKioskMode_Click);
+    mnuFile->addSeparator();
+    mnuFileQuendelServer = mnuFile->addAction(t("&Connect to Quendel Server..."));
+    mnuFile->addSeparator();
+    mnuFileExit = mnuFile->addAction(t("E&xit"), this, &QWidget::close);
+    mnuAdmin = menuBar()->addMenu(t("&Admin"));
+    mnuAdminGlobalSettings = mnuAdmin->addAction(t("&Configure Quendel Server Settings..."));
+    mnuAdminWorkstationSettings = mnuAdmin->addAction(t("Configure &Workstation Options..."));
+    mnuHelp = menuBar()->addMenu(t("&Help"));
+    mnuHelp->addAction(t("A&bout Product..."), this, [] { modDialogs::showAboutDialog(); });
+    for (QAction* a : {mnuFileQuendelServer, mnuAdminGlobalSettings, mnuAdminWorkstationSettings})
+        connect(a, &QAction::triggered, this, [] {
+            modCLShare::showMessage(t("These settings cannot be changed from the data center in this version."),
+                                    modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
+        });
+}
+
+QWidget* frmDataCenter::taskScreen(int task) const
+{
+    return m_screens.value(screenKeyOf(task));
+}
+
+frmDataCenter::HostedScreen frmDataCenter::hostFrameSet(QWidget* widget)
+{
+    HostedScreen h;
+    h.widget = widget;
+    auto* frames = dynamic_cast<IFrameSet*>(widget);
+    if (!frames)
+        return h;
+    h.initialize = [frames] { frames->Initialize(); };
+    h.reset = [frames](int, int) { frames->ResetUI(); };
+    h.next = [frames] { frames->NextButtonClicked(); };
+    h.back = [frames] { frames->BackButtonClicked(); };
+    h.isFirstStep = [frames] { return frames->IsFirstFrameActive(); };
+    h.focus = [frames] { frames->SetFocusForActiveFrame(); };
+    return h;
+}
+
+frmDataCenter::HostedScreen* frmDataCenter::hostedScreen(int task)
+{
+    auto it = m_hosted.find(screenKeyOf(task));
+    return it == m_hosted.end() ? nullptr : &it.value();
+}
+
+frmDataCenter::HostedScreen* frmDataCenter::ensureScreen(int task)
+{
+    const int key = screenKeyOf(task);
+    if (HostedScreen* existing = hostedScreen(task))
+        return existing;
+    QWidget* parent = picMainMenuContainer->parentWidget();
+    HostedScreen h;
+    if (key == dctCheckInOut) {
+        auto* screen = new wCheckInAndOut(parent);
+        h.widget = screen;
+        h.initialize = [screen] { screen->Initialize(); };
+        h.reset = [screen](int t, int) { screen->ResetUI(t != dctCheckOut); };
+        h.next = [screen] { screen->NextButtonClicked(); };
+        h.back = [screen] { screen->BackButtonClicked(); };
+        h.isFirstStep = [screen] { return screen->isFirstFrameOfTaskActive(); };
+        h.focus = [screen] { screen->setFocus(); };
+    } else if (key == dctFindRecord) {
+        auto* screen = new wRecordLookup(parent);
+        h.widget = screen;
+        h.initialize = [screen] { screen->Initialize(); };
+        h.reset = [screen](int t, int) { screen->ResetUI(t == dctTodaysList); };
+        h.next = [screen] { screen->NextButtonClicked(); };
+        h.back = [screen] { screen->BackButtonClicked(); };
+        h.isFirstStep = [screen] { return screen->isFirstFrameOfTaskActive(); };
+        h.focus = [screen] { screen->setFocus(); };
+    } else if (auto factory = screenFactories().value(key)) {
+        h = hostFrameSet(factory(parent));
+    }
+    if (!h.widget)
+        h = hostFrameSet(new wTaskNotAvailable(task, parent));
+    h.widget->hide();
+    m_workLayout->addWidget(h.widget);
+    m_screens.insert(key, h.widget);
+    connectScreen(h.widget);
+    return &m_hosted.insert(key, h).value();
+}
+
+void frmDataCenter::connectScreen(QWidget* screen)
+{
+    const QMetaObject* mo = screen->metaObject();
+    auto hook = [&](const char* signal, const char* slot) {
+        const QByteArray normalized = QMetaObject::normalizedSignature(signal);
+        if (mo->indexOfSignal(normalized.constData()) >= 0)
+            connect(screen, QByteArray("2" + normalized).constData(), this,
+                    QByteArray("1" + QMetaObject::normalizedSignature(slot)).constData(), Qt::DirectConnection);
+    };
+    hook("eveHideMe()", "screen_eveHideMe()");
+    hook("eveTaskFinished()", "screen_eveHideMe()");
+    hook("eveHideMe(int)", "screen_eveHideMeTo(int)");
+    hook("eveSetNextButton(bool,bool,QString)", "screen_eveSetNextButton(bool,bool,QString)");
+    hook("eveSetNextButton(bool,bool,QString,bool)", "screen_eveSetNextButtonDefault(bool,bool,QString,bool)");
+    hook("eveSetBackButton(bool,bool,QString)", "screen_eveSetBackButton(bool,bool,QString)");
+    hook("eveSetMainMenuButton(bool,bool,QString)", "screen_eveSetMainMenuButton(bool,bool,QString)");
+    hook("eveGetCardSource(std::shared_ptr<clsAdminResCardSource>&)",
+         "screen_eveGetCardSource(std::shared_ptr<clsAdminResCardSource>&)");
+    hook("eveGetLocation(std::shared_ptr<clsAdminResLocation>&)",
+         "screen_eveGetLocation(std::shared_ptr<clsAdminResLocation>&)");
+    hook("eveGetIsKioskMode(bool&)", "screen_eveGetIsKioskMode(bool&)");
+    hook("eveAreWatchlistErrorsPresent(bool&)", "screen_eveAreWatchlistErrorsPresent(bool&)");
+    hook("eveGetDataCenterTask(int&)", "screen_eveGetDataCenterTask(int&)");
+    hook("eveUnlockTurnstile(bool)", "screen_eveUnlockTurnstile(bool)");
+    hook("eveStartRegistrationTask(QString)", "screen_eveStartRegistrationTask(QString)");
+}
+
+// ---- tasks -----------------------------------------------------------------------------------
+
+bool frmDataCenter::isTaskAvailable(int task) const
+{
+    return modDataCenterTasks::isTaskAvailable(task, currentContext());
+}
+
+bool frmDataCenter::isTaskEnabled(int task, bool bannerShown, bool watchListError) const
+{
+    return modDataCenterTasks::isTaskEnabled(task, bannerShown, watchListError);
+}
+
+void frmDataCenter::showTask(int task)
+{
+    bool watchListError = false;
+    const bool banner = checkDataSource(watchListError);
+    task = resolveTask(task, currentContext(), banner, watchListError);
+    if (task >= dctRegistration && task <= dctGlobalSearch) {
+        showMainMenu(false);
+        if (task >= dctSetup && task <= dctFenwarde)
+            refreshMenusByRole();
+        if (task == dctManageRecords) {
+            startTask(dctManageRecords);
+        } else if (task == dctEvacuationReport) {
+            hideCurrentTask();
+            startTask(dctEvacuationReport);
+        } else {
+            switchToTask(task);
+        }
+    }
+    if (task == dctMainMenu)
+        showMainMenu(true);
+}
+
+void frmDataCenter::startTask(int task)
+{
+    showMainMenu(false);
+    switchToTask(task);
+}
+
+void frmDataCenter::switchToTask(int task)
+{
+    const int previous = m_currentTask;
+    m_currentTask = task;
+    if (task <= dctMainMenu || task >= dctTaskCount)
+        return;
+    // The right is asked again here: a button may have been shown to the user before a change.
+    if (!hasRightForTask(task, currentContext())) {
+        showTask(dctMainMenu);
+        return;
+    }
+    if (needsDataSession(task)) {
+        auto group = getSelectedCardSource();
+        if (!group || !group->getWDOSession()) {
+            modCLShare::showMessage(modProductCaption::captionUnableConnectDatabase(), modCLShare::vbOKOnly, QString(), false);
+            showTask(dctMainMenu);
+            return;
+        }
+    }
+    if (task == dctFenwarde) {
+        showTask(profile() && profile()->getDefaultTask() == dctFenwarde ? dctMainMenu : dctDefaultTask);
+        return;
+    }
+    HostedScreen* hosted = ensureScreen(task);
+    const int flag = initializedFlagOf(task);
+    if (task != dctPrint && !m_taskInitialized[flag]) {
+        if (hosted->initialize)
+            hosted->initialize();
+        m_taskInitialized[flag] = true;
+        if (flag == dctFindRecord)
+            m_taskInitialized[dctTodaysList] = true;
+    }
+    if (hosted->reset)
+        hosted->reset(task, previous);
+    if (task == dctManageRecords) {
+        showRecordCenter(true);
+        return;
+    }
+    hosted->widget->show();
+    if (task == dctEvacuationReport)
+        showEvacuationReportButton(false);
+    if (hosted->focus)
+        hosted->focus();
+}
+
+void frmDataCenter::hideCurrentTask()
+{
+    if (m_currentTask == dctManageRecords) {
+        showRecordCenter(false);
+        return;
+    }
+    if (QWidget* screen = taskScreen(m_currentTask))
+        screen->hide();
+    if (m_currentTask == dctEvacuationReport)
+        showEvacuationReportButton(true);
+}
+
+void frmDataCenter::hideAllTaskScreens()
+{
+    for (QWidget* screen : std::as_const(m_screens))
+        screen->hide();
+    imgGroupImage->hide();
+}
+
+void frmDataCenter::clearTaskInitialized()
+{
+    std::fill(std::begin(m_taskInitialized), std::end(m_taskInitialized), false);
+}
+
+void frmDataCenter::showRecordCenter(bool show)
+{
+    setMainMenuButton(show, true, t("Main Menu"));
+    if (QWidget* screen = m_screens.value(dctManageRecords)) {
+        screen->setVisible(show);
+        if (show)
+            screen->setFocus();
+    }
+}
+
+void frmDataCenter::showEvacuationReportButton(bool show)
+{
+    clsWorkstationProfile* p = profile();
+    cmdEvacuationReport->setVisible(show && p && p->getTaskLogsAndReports().getEnableTaskEvacuationReport()
+                                    && hasRightForTask(dctEvacuationReport, currentContext()));
+}
+
+bool frmDataCenter::isFirstFrameOfTaskActive(QWidget* screen)
+{
+    for (const HostedScreen& h : std::as_const(m_hosted))
+        if (h.widget == screen)
+            return !h.isFirstStep || h.isFirstStep();
+    return true;
+}
+
+void frmDataCenter::openTaskSetup()
+{
+    if (m_eventQueue.isBusy())
+        return;
+    clsEventLock lock(m_eventQueue);
+    if (auto list = modApp::getCardSources()) {
+        if (list->revertToPreAutoSelectCardSource().toBool()) {
+            if (m_currentTask == dctCheckIn || m_currentTask == dctCheckOut || m_currentTask == dctCheckInOut)
+                m_taskInitialized[dctCheckInOut] = false;
+            else if (m_currentTask == dctFindRecord)
+                m_taskInitialized[dctFindRecord] = false;
+        }
+    }
+    m_registrationDataCapture = false;
+    hideCurrentTask();
+    showTask(dctSetup);
+}
+
+void frmDataCenter::returnToTask(int task)
+{
+    if (m_eventQueue.isBusy())
+        return;
+    clsWorkstationProfile* p = profile();
+    if (isSynchronizationOn() && ((p && !p->getPromptBeforeSync()) || m_kioskMode))
+        loadUpdatedConfiguration();
+    clsEventLock lock(m_eventQueue);
+    hideCurrentTask();
+    showTask(task);
+}
+
+// ---- navigation ------------------------------------------------------------------------------
+
+void frmDataCenter::setNextButton(bool visible, bool enabled, const QString& caption, bool isDefault)
+{
+    cmdNext->setVisible(visible);
+    cmdNext->setEnabled(enabled);
+    cmdNext->setText(caption);
+    cmdNext->setDefault(isDefault);
+}
+
+void frmDataCenter::setAltNextButton(bool visible, bool enabled, const QString& caption)
+{
+    cmdAltNext->setVisible(visible);
+    cmdAltNext->setEnabled(enabled);
+    cmdAltNext->setText(caption);
+}
+
+void frmDataCenter::setBackButton(bool visible, bool enabled, const QString& caption)
+{
+    cmdBack->setVisible(visible);
+    cmdBack->setEnabled(enabled);
+    cmdBack->setText(caption);
+}
+
+void frmDataCenter::setMainMenuButton(bool visible, bool enabled, const QString& caption)
+{
+    cmdMainMenu->setVisible(visible);
+    cmdMainMenu->setEnabled(enabled);
+    cmdMainMenu->setText(caption);
+}
+
+void frmDataCenter::setBackButtonToTaskSetup()
+{
+    const clsAdminAccRoles* r = roles();
+    const bool visible = r && !m_kioskMode
+                         && (r->getAllowConfigureLocalSettings()
+                             || (r->getAllowCompanySetup() && m_currentTask != dctManageRecords));
+    setBackButton(visible, true, t("Configure Task"));
+}
+
+void frmDataCenter::cmdNext_Click()
+{
+    if (m_currentTask == dctMainMenu || m_currentTask == dctEvacuationReport || m_currentTask == dctFenwarde)
+        return;
+    if (HostedScreen* h = hostedScreen(m_currentTask); h && h->next)
+        h->next();
+}
+
+void frmDataCenter::cmdAltNext_Click()
+{
+    if (m_currentTask == dctMarkTardy)
+        QMetaObject::invokeMethod(taskScreen(m_currentTask), "AlternateNextButtonClicked", Qt::DirectConnection);
+}
+
+void frmDataCenter::cmdBack_Click()
+{
+    if (!wDataCenterSetup1->isHidden()) {
+        wDataCenterSetup1->BackButtonClicked();
+        return;
+    }
+    if (m_currentTask == dctMainMenu || m_currentTask == dctSetup || m_currentTask == dctFenwarde)
+        return;
+    QWidget* screen = taskScreen(m_currentTask);
+    if (!screen)
+        return;
+    if (isFirstFrameOfTaskActive(screen))
+        openTaskSetup();
+    else if (HostedScreen* h = hostedScreen(m_currentTask); h && h->back)
+        h->back();
+}
+
+void frmDataCenter::cmdMainMenu_Click()
+{
+    if (auto list = modApp::getCardSources()) {
+        if (list->revertToPreAutoSelectCardSource().toBool()) {
+            if (m_currentTask == dctCheckIn || m_currentTask == dctCheckOut || m_currentTask == dctCheckInOut)
+                m_taskInitialized[dctCheckInOut] = false;
+            else if (m_currentTask == dctFindRecord)
+                m_taskInitialized[dctFindRecord] = false;
+        }
+    }
+    m_registrationDataCapture = false;
+    returnToTask(dctMainMenu);
+}
+
+void frmDataCenter::cmdSetup_Click()
+{
+    if (!m_eventQueue.isBusy())
+        showTask(dctSetup);
+}
+
+// ---- main menu -------------------------------------------------------------------------------
+
+void frmDataCenter::showMainMenu(bool show)
+{
+    const clsAdminAccRoles* r = roles();
+    if (!r)
+        return;
+    clsWorkstationProfile* p = profile();
+    const int defaultTask = p ? p->getDefaultTask() : dctMainMenu;
+    wDataCenterSetup1->hide();
+    if (QWidget* reports = m_screens.value(dctReportCenter))
+        reports->hide();
+    showEvacuationReportButton(true);
+    setNextButton(false, true, t("Next >>"), true);
+    setBackButton(false, true, t("<< Back"));
+    setAltNextButton(false, false, QString());
+    setMainMenuButton(false, true, t("Main Menu"));
+    bool watchListError = false;
+    const bool banner = checkDataSource(watchListError);
+    globalSearchBox1->setVisible(show && isGlobalSearchEnabled());
+    const bool watchListButtons = r->getAllowCompanySetup() && watchListError && !m_kioskMode;
+    if (show) {
+        m_currentTask = dctMainMenu;
+        showCardSourceCombo(true);
+        cmdRecordCenter->setVisible(isTaskAvailable(dctManageRecords));
+        cmdRecordCenter->setEnabled(isTaskEnabled(dctManageRecords, banner, watchListError));
+        for (auto it = cmdTask.begin(); it != cmdTask.end(); ++it) {
+            const int task = it.key();
+            QPushButton* button = it.value();
+            if (!isTaskAvailable(task)) {
+                button->hide();
+                continue;
+            }
+            button->setText(getTaskCaption(task));
+            button->setProperty("Tag", QString::number(task));
+            button->setEnabled(isTaskEnabled(task, banner, watchListError));
+            button->setDefault(task == defaultTask);
+            button->show();
+        }
+        auto group = getSelectedCardSource();
+        const bool image = p && p->getShowGroupImageOnMainMenuScreen() && group && group->getImage()
+                           && group->getImage()->holdsImage() && !banner;
+        imgGroupImage->setVisible(image);
+        lblDBError->setText(m_bannerText);
+        lblDBError->setVisible(banner);
+        cmdConfigureWatchList->setVisible(watchListButtons);
+        cmdDisableWatchList->setVisible(watchListButtons);
+        picMainMenuContainer->show();
+        picMainMenuContainer->setFocus();
+    } else {
+        picMainMenuContainer->hide();
+    }
+    refreshMenusByRole();
+    showSetupButton(show);
+}
+
+bool frmDataCenter::isSetupAllowed() const
+{
+    const clsAdminAccRoles* r = roles();
+    return r && (r->getAllowCompanySetup() || r->getAllowConfigureLocalSettings()) && !m_kioskMode;
+}
+
+void frmDataCenter::showSetupButton(bool show)
+{
+    cmdSetup->setVisible(show && isSetupAllowed());
+}
+
+void frmDataCenter::showCardSourceCombo(bool show)
+{
+    const clsAdminAccRoles* r = roles();
+    const bool groupSetup = r && r->getAllowCompanySetup() && !m_kioskMode;
+    const bool visible = wAdminResCardSourceCombo1->getNumberOfSources() >= 2 ? show : show && groupSetup;
+    wAdminResCardSourceCombo1->setVisible(visible);
+    lineSep1->setVisible(visible);
+    lineSep2->setVisible(visible);
+    wAdminResCardSourceCombo1->showSetupButton(groupSetup);
+}
+
+bool frmDataCenter::isGlobalSearchEnabled() const
+{
+    clsWorkstationProfile* p = profile();
+    return p && p->getTaskRecordLookup().GetEnableGlobalSearch();
+}
+
+void frmDataCenter::showSetupForIncompleteConfiguration()
+{
+    showEvacuationReportButton(false);
+    m_firstActivationDone = true;
+    showTask(dctSetup);
+}
+
+void frmDataCenter::cmdTask_Click()
+{
+    auto* button = qobject_cast<QPushButton*>(sender());
+    if (button)
+        startTask(button->property("Tag").toString().toInt());
+}
+
+void frmDataCenter::cmdRecordCenter_Click()
+{
+    startTask(dctManageRecords);
+}
+
+void frmDataCenter::cmdEvacuationReport_Click()
+{
+    hideCurrentTask();
+    startTask(dctEvacuationReport);
+}
+
+// ---- group, location, banner -----------------------------------------------------------------
+
+std::shared_ptr<clsAdminResCardSource> frmDataCenter::getSelectedCardSource() const
+{
+    auto list = modApp::getCardSources();
+    return list ? list->getSelectedCardSource() : nullptr;
+}
+
+void frmDataCenter::loadCurrentLocation()
+{
+    auto res = modApp::getDBIRes();
+    auto own = modApp::getCurrentLocation();
+    if (res && own)
+        m_currentLocation = res->getLocationFromID(own->getID());
+    if (!m_currentLocation && res) {
+        auto all = res->getAllLocations();
+        if (all && all->getNumberOfItems() > 0)
+            m_currentLocation = std::dynamic_pointer_cast<clsAdminResLocation>(all->getFirstItem());
+    }
+    if (!m_currentLocation || m_kioskMode)
+        return;
+    setWindowTitle(m_currentLocation->getName() + QStringLiteral(" - ") + modProductLabel::getProductLabel());
+}
+
+std::shared_ptr<clsAdminResLocation> frmDataCenter::getCurrentLocation()
+{
+    if (!m_currentLocation)
+        loadCurrentLocation();
+    return m_currentLocation;
+}
+
+int frmDataCenter::getCurrentLocationID()
+{
+    auto location = getCurrentLocation();
+    return location ? location->getID() : 0;
+}
+
+bool frmDataCenter::checkDataSource(bool& watchListError)
+{
+    watchListError = false;
+    const QString connectionText = t("Connection to the database could not be established.\r\nPlease check the database connection settings.");
+    auto group = getSelectedCardSource();
+    auto session = group ? group->getWDOSession() : nullptr;
+    if (!session) {
+        m_bannerText = connectionText;
+        return true;
+    }
+    session->synchronizeSession(false);
+    if (!session->isLinked()) {
+        // The driver's text may quote the connection string: its password is masked.
+        m_bannerText = connectionText + QStringLiteral("\r\n") + t("Error:") + u' '
+                       + AdoConnection::maskPassword(session->readErrorMessage());
+        return true;
+    }
+    if (!session->getRecordset()) {
+        m_bannerText = t("There are no fields present in the table. Please define at least one field before adding records.");
+        return true;
+    }
+    watchListError = areWatchlistErrorsPresent();
+    return watchListError;
+}
+
+bool frmDataCenter::areWatchlistErrorsPresent()
+{
+    auto group = getSelectedCardSource();
+    if (!group || !group->getTrackOptions().getCheckWatchList())
+        return false;
+    // No watch-list service is configured in this version: a group that asks for the check is
+    // in error until its settings can be made.
+    const clsAdminAccRoles* r = roles();
+    m_bannerText = t("The watch list settings are not properly configured.") + QStringLiteral("\r\n")
+                   + (r && r->getAllowCompanySetup() ? t("Click on the button below to configure the watch list settings.")
+                                                      : t("Please contact an administrator to fix this issue."));
+    return true;
+}
+
+QString frmDataCenter::getBannerText() const
+{
+    return m_bannerText;
+}
+
+void frmDataCenter::cmdConfigureWatchList_Click()
+{
+    if (m_eventQueue.isBusy())
+        return;
+    // The watch-list settings are edited with the group's settings.
+    if (auto group = getSelectedCardSource())
+        modDialogs::showCardSourceDialog(group->getID(), false, true, -1);
+    reloadWindow(false, dctMainMenu);
+}
+
+void frmDataCenter::cmdDisableWatchList_Click()
+{
+    if (m_eventQueue.isBusy() || !modMessages::askDisableWatchListCheck())
+        return;
+    auto group = getSelectedCardSource();
+    if (!group)
+        return;
+    QuendelServerTransaction transaction;
+    bool missing = false;
+    if (!transaction.BeginTransaction(group.get(), false, missing))
+        return;
+    group->getTrackOptions().setCheckWatchList(false);
+    const bool written = transaction.SyncWithServer(missing);
+    transaction.EndTransaction();
+    if (written)
+        reloadWindow(false, dctMainMenu);
+}
+
+void frmDataCenter::wAdminResCardSourceCombo1_eveCardSourceSelected()
+{
+    if (auto group = getSelectedCardSource())
+        if (auto session = group->getWDOSession())
+            session->synchronizeSession(false);
+    clearTaskInitialized();
+    if (m_currentTask == dctMainMenu)
+        showTask(dctMainMenu);
+}
+
+void frmDataCenter::wAdminResCardSourceCombo1_eveListChanged()
+{
+    reloadWindow(false, dctDefaultTask);
+}
+
+// ---- life cycle ------------------------------------------------------------------------------
+
+void frmDataCenter::initializeUI(bool startTask, int task)
+{
+    auto db = modApp::getAdminDB();
+    if (m_eventQueue.isBusy() || !db || !db->isLinked())
+        return;
+    loadCurrentLocation();
+    hideAllTaskScreens();
+    showMenus(!m_kioskMode);
+    auto list = modApp::getCardSources();
+    if (!getCurrentLocation() || !list || list->getNumberOfWorkstationCards() < 1 || list->getNumberOfSources() < 1) {
+        showSetupForIncompleteConfiguration();
+        return;
+    }
+    wAdminResCardSourceCombo1->initializeControl();
+    if (auto group = getSelectedCardSource())
+        if (auto session = group->getWDOSession())
+            session->synchronizeSession(false);
+    clearTaskInitialized();
+    enableAutomaticActionsTimer();
+    enableSynchronizeTimer();
+    updateScannerCapture();
+    configureCommPorts(true);
+    if (startTask)
+        showTask(task);
+}
+
+void frmDataCenter::reloadWindow(bool clearPendingUpdate, int task)
+{
+    if (clearPendingUpdate) {
+        m_listOutOfDate = false;
+        showNotificationBar(false);
+    }
+    if (auto list = modApp::getCardSources())
+        list->GenerateWorkstationCardSourceList();
+    for (QWidget* screen : std::as_const(m_screens))
+        screen->hide();
+    initializeUI(true, task);
+}
+
+void frmDataCenter::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_firstActivationDone) {
+        m_firstActivationDone = true;
+        clsWorkstationProfile* p = profile();
+        if (p && p->getKioskSettings().getEnableKioskMode() && p->getKioskSettings().getStartInKioskMode())
+            setKioskMode(true);
+        else
+            showTask(dctDefaultTask);
+    }
 }
 
 void frmDataCenter::closeEvent(QCloseEvent* event)
 {
+    if (m_kioskMode) {
+        // Kiosk mode is left only through the held press and a login.
+        event->ignore();
+        return;
+    }
+    if (auto list = modApp::getCardSources())
+        list->saveCurrentCardSource();
+    m_keyboardHooks->unhook();
+    configureCommPorts(false);
     event->accept();
     modMainCommon::exitApplication(objectName(), true);
+}
+
+void frmDataCenter::showMenus(bool show)
+{
+    menuBar()->setVisible(show);
+    const clsAdminAccRoles* r = roles();
+    mnuAdmin->menuAction()->setVisible(show && r && r->getAllowConfigureLocalSettings());
+}
+
+void frmDataCenter::refreshMenusByRole()
+{
+    const clsAdminAccRoles* r = roles();
+    mnuFileQuendelServer->setEnabled(r && r->getAllowCompanySetup());
+    mnuAdminGlobalSettings->setEnabled(r && r->getAllowCompanySetup());
+    mnuAdminWorkstationSettings->setEnabled(r && r->getAllowConfigureLocalSettings());
+}
+
+void frmDataCenter::mnuFileLogout_Click()
+{
+    if (m_eventQueue.isBusy())
+        return;
+    hideCurrentTask();
+    showMainMenu(false);
+    if (!modDialogs::showLoginDialog(false, false)) {
+        close();
+        return;
+    }
+    reloadWindow(false, dctDefaultTask);
+}
+
+// ---- kiosk -----------------------------------------------------------------------------------
+
+void frmDataCenter::mnuFileKioskMode_Click()
+{
+    clsWorkstationProfile* p = profile();
+    if (!p || !p->getKioskSettings().getEnableKioskMode()) {
+        modMessages::showMsgKioskModeDisabled();
+        return;
+    }
+    if (modMessages::askEnterKioskMode())
+        setKioskMode(true);
+}
+
+void frmDataCenter::setKioskMode(bool enter)
+{
+    m_kioskMode = enter;
+    showMenus(!enter);
+    setWindowFlag(Qt::FramelessWindowHint, enter);
+    showSetupButton(m_currentTask == dctMainMenu);
+    showCardSourceCombo(m_currentTask == dctMainMenu);
+    if (enter)
+        showFullScreen();
+    else
+        showMaximized();
+    updateKeyboardHook();
+    modCLShare::writeLogLine(enter ? QStringLiteral("Kiosk mode entered.") : QStringLiteral("Kiosk mode left."), 1);
+    if (enter) {
+        hideCurrentTask();
+        showTask(dctDefaultTask);
+    }
+}
+
+void frmDataCenter::tmrExitKioskMode_Timer()
+{
+    tmrExitKioskMode->stop();
+    if (m_kioskMode)
+        exitKioskMode();
+}
+
+void frmDataCenter::exitKioskMode()
+{
+    if (m_eventQueue.isBusy())
+        return;
+    clsEventLock lock(m_eventQueue);
+    const int task = m_currentTask;
+    hideCurrentTask();
+    showMainMenu(false);
+    auto before = modApp::getCurrentUser();
+    const QString formerUser = before ? before->getUsername() : QString();
+    const bool loggedIn = modDialogs::showLoginDialog(false, false);
+    auto now = modApp::getCurrentUser();
+    // Leaving the kiosk needs someone who may change this workstation's settings.
+    const bool allowed = loggedIn && now && now->getRoles().getAllowConfigureLocalSettings();
+    lock.leave();
+    if (!allowed) {
+        modCLShare::writeLogLine(QStringLiteral("Kiosk exit refused for \"%1\".").arg(now && loggedIn ? now->getUsername() : QString()), 1);
+        // Another user who logged in keeps the kiosk, with that user's tasks.
+        if (loggedIn && now && now->getUsername() != formerUser)
+            reloadWindow(false, dctDefaultTask);
+        else
+            showTask(task);
+        return;
+    }
+    modCLShare::writeLogLine(QStringLiteral("Kiosk mode left by \"%1\".").arg(now->getUsername()), 1);
+    m_kioskMode = false;
+    if (now->getUsername() == formerUser) {
+        setKioskMode(false);
+        showTask(task);
+    } else {
+        setKioskMode(false);
+        reloadWindow(false, dctDefaultTask);
+    }
+}
+
+bool frmDataCenter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblExitKioskMode) {
+        if (event->type() == QEvent::MouseButtonPress && m_kioskMode)
+            tmrExitKioskMode->start();
+        else if (event->type() == QEvent::MouseButtonRelease)
+            tmrExitKioskMode->stop();
+    } else if (watched == whlSyncMessage && event->type() == QEvent::MouseButtonRelease) {
+        loadUpdatedConfiguration();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmDataCenter::updateKeyboardHook()
+{
+    if (!(m_kioskMode || m_scannerCaptureOn || m_registrationDataCapture)) {
+        m_keyboardHooks->unhook();
+        return;
+    }
+    {
+        // The printable ASCII characters, space to tilde, may stand in an identifier.
+        static const QString printable = [] {
+            QString text;
+            for (char c = ' '; c <= '~'; ++c)
+                text += QLatin1Char(c);
+            return text;
+        }();
+        m_keyboardHooks->hook({}, m_kioskMode, m_scannerCaptureOn, clsDataCenterDevices::kSTX, clsDataCenterDevices::kETX,
+                              printable);
+    }
+}
+
+// ---- scanners and turnstile ------------------------------------------------------------------
+
+void frmDataCenter::updateScannerCapture()
+{
+    clsWorkstationProfile* p = profile();
+    m_scannerCaptureOn = p && p->getTaskCheckInOut().isAnyCheckInOutTaskEnabled()
+                         && p->getTaskCheckInOut().getEnableOptionAutoReadBarcode();
+    updateKeyboardHook();
+}
+
+void frmDataCenter::configureCommPorts(bool enable)
+{
+    m_devices->configureCommPorts(enable, m_registrationDataCapture);
+}
+
+void frmDataCenter::onIdentifierIntercepted(const QString& data)
+{
+    m_devices->receiveFramedData(data);
+}
+
+void frmDataCenter::openTurnstile(bool isCheckIn)
+{
+    m_devices->openTurnstile(isCheckIn);
+}
+
+// ---- periodic work ---------------------------------------------------------------------------
+
+bool frmDataCenter::isSynchronizationOn() const
+{
+    auto address = modFileCompany::getCompanyAddress();
+    clsWorkstationProfile* p = profile();
+    return address && !address->IsFileBased() && p && p->getSyncEnabled();
+}
+
+void frmDataCenter::enableSynchronizeTimer()
+{
+    if (isSynchronizationOn())
+        tmrSynchronize->start();
+    else
+        tmrSynchronize->stop();
+}
+
+void frmDataCenter::enableAutomaticActionsTimer()
+{
+    clsWorkstationProfile* p = profile();
+    const bool run = p
+                     && ((p->getTaskCheckInOut().isAnyCheckInOutTaskEnabled()
+                          && p->getTaskCheckInOut().getEnableOptionAutoCheckOutTime())
+                         || (p->getTaskAttendance().getEnableOptionMarkAbsent()
+                             && p->getTaskAttendance().getEnableOptionAutoMarkAbsent()));
+    if (run)
+        tmrAutoCheckOut->start();
+    else
+        tmrAutoCheckOut->stop();
+}
+
+void frmDataCenter::showNotificationBar(bool visible)
+{
+    clsWorkstationProfile* p = profile();
+    if (visible == m_notificationBarShown || m_kioskMode || !p || !p->getPromptBeforeSync())
+        return;
+    m_notificationBarShown = visible;
+    picNotificationBar->setVisible(visible);
+}
+
+void frmDataCenter::tmrSynchronize_Timer()
+{
+    if (!isSynchronizationOn()) {
+        m_listOutOfDate = false;
+        showNotificationBar(false);
+        return;
+    }
+    clsWorkstationProfile* p = profile();
+    if (++m_minutesSinceSyncCheck < (p ? p->getSyncTimePeriod() : 5))
+        return;
+    auto list = modApp::getCardSources();
+    m_listOutOfDate = list && list->IsWorkstationListOutOfDate();
+    showNotificationBar(m_listOutOfDate);
+    m_minutesSinceSyncCheck = 0;
+}
+
+void frmDataCenter::loadUpdatedConfiguration()
+{
+    if (!m_listOutOfDate) {
+        showNotificationBar(false);
+        return;
+    }
+    m_listOutOfDate = false;
+    showNotificationBar(false);
+    auto list = modApp::getCardSources();
+    bool modified = false;
+    if (list && list->refreshWorkstationCardSources(modified) && modified)
+        reloadWindow(false, dctDefaultTask);
+}
+
+void frmDataCenter::setDailyActions(DailyAction autoCheckOut, DailyAction autoMarkAbsent)
+{
+    m_autoCheckOut = std::move(autoCheckOut);
+    m_autoMarkAbsent = std::move(autoMarkAbsent);
+}
+
+void frmDataCenter::tmrAutoCheckOut_Timer()
+{
+    runAutoCheckOut();
+    runAutoMarkAbsent();
+}
+
+void frmDataCenter::runAutoCheckOut()
+{
+    clsWorkstationProfile* p = profile();
+    if (!p || !p->getTaskCheckInOut().getEnableOptionAutoCheckOutTime())
+        return;
+    // A busy window keeps the run due; the next free tick makes it.
+    if (m_eventQueue.isBusy())
+        return;
+    clsEventLock lock(m_eventQueue);
+    const QTime at = p->getTaskCheckInOut().getEnableOptionAutoCheckOutTimeValue().time();
+    const QDateTime now = Clock::currentDateTime();
+    if (!m_autoCheckOutSchedule.isDue(at, now))
+        return;
+    m_autoCheckOutSchedule.markRun(at, now);
+    if (m_autoCheckOut) {
+        m_autoCheckOut(getCurrentLocationID());
+    } else if (auto list = modApp::getCardSources()) {
+        auto groups = list->getWorkstationCardSourceList();
+        modAdminDBILog::autoCheckOutAllCardSourcesAtLocation(groups.get(), getCurrentLocationID());
+    }
+}
+
+void frmDataCenter::runAutoMarkAbsent()
+{
+    clsWorkstationProfile* p = profile();
+    if (!p || !p->getTaskAttendance().getEnableOptionMarkAbsent() || !p->getTaskAttendance().getEnableOptionAutoMarkAbsent())
+        return;
+    if (m_eventQueue.isBusy())
+        return;
+    clsEventLock lock(m_eventQueue);
+    const QTime at = p->getTaskAttendance().getOptionMarkAbsentTime().time();
+    const QDateTime now = Clock::currentDateTime();
+    if (!m_autoMarkAbsentSchedule.isDue(at, now))
+        return;
+    m_autoMarkAbsentSchedule.markRun(at, now);
+    if (m_autoMarkAbsent)
+        m_autoMarkAbsent(getCurrentLocationID());
+    else
+        modAdminDBILog::autoMarkPeopleAbsent();
+}
+
+// ---- global search ---------------------------------------------------------------------------
+
+bool frmDataCenter::runGlobalSearch(const QString& text)
+{
+    if (m_currentTask != dctMainMenu || !isGlobalSearchEnabled())
+        return false;
+    bool cancelled = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto found = modDataCenterSearch::search(text, m_kioskMode, cancelled);
+    QApplication::restoreOverrideCursor();
+    if (!found || found->count() == 0) {
+        if (!cancelled && !text.trimmed().isEmpty())
+            globalSearchBox1->setStyleSheet(QStringLiteral("background-color: #FFE0E0;"));
+        return false;
+    }
+    globalSearchBox1->setStyleSheet(QString());
+    wGlobalSearch1->setResults(*found);
+    showTask(dctGlobalSearch);
+    return true;
+}
+
+// ---- the screens' events ---------------------------------------------------------------------
+
+void frmDataCenter::screen_eveHideMe()
+{
+    returnToTask(dctDefaultTask);
+}
+
+void frmDataCenter::screen_eveHideMeTo(int next_task_)
+{
+    returnToTask(next_task_);
+}
+
+void frmDataCenter::screen_eveSetNextButton(bool show_, bool enable_, const QString& caption_)
+{
+    setNextButton(show_, enable_, caption_, true);
+}
+
+void frmDataCenter::screen_eveSetNextButtonDefault(bool show_, bool enable_, const QString& caption_, bool default_)
+{
+    setNextButton(show_, enable_, caption_, default_);
+}
+
+void frmDataCenter::screen_eveSetBackButton(bool show_, bool enable_, const QString& caption_)
+{
+    auto* screen = qobject_cast<QWidget*>(sender());
+    if (screen == wDataCenterSetup1 || !screen) {
+        setBackButton(show_, enable_, caption_);
+        return;
+    }
+    if (isFirstFrameOfTaskActive(screen))
+        setBackButtonToTaskSetup();
+    else
+        setBackButton(show_, enable_, caption_);
+}
+
+void frmDataCenter::screen_eveSetMainMenuButton(bool show_, bool enable_, const QString& caption_)
+{
+    setMainMenuButton(show_, enable_, caption_);
+    if (sender() == wGlobalSearch1 && wGlobalSearch1->IsFirstFrameActive())
+        setBackButtonToTaskSetup();
+}
+
+void frmDataCenter::screen_eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& card_source_)
+{
+    card_source_ = getSelectedCardSource();
+}
+
+void frmDataCenter::screen_eveGetLocation(std::shared_ptr<clsAdminResLocation>& location_)
+{
+    location_ = getCurrentLocation();
+}
+
+void frmDataCenter::screen_eveGetIsKioskMode(bool& is_kiosk_mode_)
+{
+    is_kiosk_mode_ = m_kioskMode;
+}
+
+void frmDataCenter::screen_eveAreWatchlistErrorsPresent(bool& present_)
+{
+    present_ = areWatchlistErrorsPresent();
+}
+
+void frmDataCenter::screen_eveGetDataCenterTask(int& data_center_task_)
+{
+    data_center_task_ = m_currentTask;
+}
+
+void frmDataCenter::screen_eveUnlockTurnstile(bool is_check_in_)
+{
+    openTurnstile(is_check_in_);
+}
+
+void frmDataCenter::screen_eveStartRegistrationTask(const QString& card_holder_id_)
+{
+    Q_UNUSED(card_holder_id_);
+    returnToTask(dctRegistration);
 }

@@ -1,15 +1,242 @@
 #pragma once
 
-#include <QMainWindow>
+#include "platform/recordset/clsEventQueue.h"
+#include "tracking/clsDailySchedule.h"
 
-// The main window of the tracking product. Its task screens, search and timers come with the
-// data center itself; for now it is the window the program lives in.
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QVBoxLayout;
+class clsAdminResCardSource;
+class clsAdminResLocation;
+class clsDataCenterDevices;
+class clsKeyboardHooks;
+class wAdminResCardSourceCombo;
+class wDataCenterSetup;
+class wGlobalSearch;
+
+// The main window of the tracking product: a main menu of the tasks this user may run on this
+// workstation and one hosted task screen at a time, with the window's own Next, Back and Main
+// Menu buttons that the screen drives through its events. It also listens for scanned badges
+// (background check-in), drives the turnstile, runs the daily automatic actions and can lock
+// itself as a kiosk.
+//
+// A hosted task screen is a QWidget that implements IFrameSet and raises, as Qt signals, the
+// subset of these events it needs: eveHideMe() or eveHideMe(int), eveSetNextButton(bool,bool,
+// QString[,bool]), eveSetBackButton(bool,bool,QString), eveSetMainMenuButton(bool,bool,QString),
+// eveGetCardSource(std::shared_ptr<clsAdminResCardSource>&), eveGetLocation(std::shared_ptr<
+// clsAdminResLocation>&), eveGetIsKioskMode(bool&), eveAreWatchlistErrorsPresent(bool&),
+// eveGetDataCenterTask(int&), eveUnlockTurnstile(bool), eveStartRegistrationTask(QString).
 class frmDataCenter : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit frmDataCenter(QWidget* parent = nullptr);
+    ~frmDataCenter() override;
+
+    // A factory of the screen of a task; the window owns what it returns.
+    using ScreenFactory = std::function<QWidget*(QWidget* parent)>;
+    static void registerTaskScreen(int task, ScreenFactory factory);
+
+    int getCurrentTask() const { return m_currentTask; }
+    bool isKioskMode() const { return m_kioskMode; }
+    clsEventQueue& eventQueue() { return m_eventQueue; }
+    clsDataCenterDevices* devices() const { return m_devices; }
+    QWidget* taskScreen(int task) const;
+
+    bool isTaskAvailable(int task) const;
+    bool isTaskEnabled(int task, bool bannerShown, bool watchListError) const;
+    void showTask(int task);
+    void startTask(int task);
+    void switchToTask(int task);
+    void hideCurrentTask();
+    void openTaskSetup();
+    void returnToTask(int task);
+    void showMainMenu(bool show);
+
+    void setNextButton(bool visible, bool enabled, const QString& caption, bool isDefault);
+    void setAltNextButton(bool visible, bool enabled, const QString& caption);
+    void setBackButton(bool visible, bool enabled, const QString& caption);
+    void setMainMenuButton(bool visible, bool enabled, const QString& caption);
+    void setBackButtonToTaskSetup();
+
+    std::shared_ptr<clsAdminResCardSource> getSelectedCardSource() const;
+    std::shared_ptr<clsAdminResLocation> getCurrentLocation();
+    int getCurrentLocationID();
+    void loadCurrentLocation();
+    // True when the banner must show; watchListError says whether the problem is the watch list.
+    bool checkDataSource(bool& watchListError);
+    bool areWatchlistErrorsPresent();
+    QString getBannerText() const;
+
+    void initializeUI(bool startTask, int task);
+    void reloadWindow(bool clearPendingUpdate, int task);
+    void refreshMenusByRole();
+    void showMenus(bool show);
+
+    void setKioskMode(bool enter);
+    void exitKioskMode();
+    void updateKeyboardHook();
+    void updateScannerCapture();
+    void configureCommPorts(bool enable);
+    void openTurnstile(bool isCheckIn);
+
+    bool isSynchronizationOn() const;
+    void enableSynchronizeTimer();
+    void enableAutomaticActionsTimer();
+    void showNotificationBar(bool visible);
+    void loadUpdatedConfiguration();
+    bool isNotificationBarShown() const { return m_notificationBarShown; }
+    // The minute ticks; public so the periodic work can be driven at chosen times.
+    void tmrSynchronize_Timer();
+    void tmrAutoCheckOut_Timer();
+    void runAutoCheckOut();
+    void runAutoMarkAbsent();
+
+    // Searches the chosen groups from the main menu and opens the result; false when nothing
+    // was found or the search was cancelled.
+    bool runGlobalSearch(const QString& text);
+
+    // Stand-ins for the daily actions (tests); by default the event log's automatic check-out
+    // and absence marking run.
+    using DailyAction = std::function<void(int locationId)>;
+    void setDailyActions(DailyAction autoCheckOut, DailyAction autoMarkAbsent);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void cmdNext_Click();
+    void cmdAltNext_Click();
+    void cmdBack_Click();
+    void cmdMainMenu_Click();
+    void cmdSetup_Click();
+    void cmdTask_Click();
+    void cmdRecordCenter_Click();
+    void cmdEvacuationReport_Click();
+    void cmdConfigureWatchList_Click();
+    void cmdDisableWatchList_Click();
+    void mnuFileLogout_Click();
+    void mnuFileKioskMode_Click();
+    void tmrExitKioskMode_Timer();
+    void wAdminResCardSourceCombo1_eveCardSourceSelected();
+    void wAdminResCardSourceCombo1_eveListChanged();
+
+    // Answers of the hosted screens' events.
+    void screen_eveHideMe();
+    void screen_eveHideMeTo(int next_task_);
+    void screen_eveSetNextButton(bool show_, bool enable_, const QString& caption_);
+    void screen_eveSetNextButtonDefault(bool show_, bool enable_, const QString& caption_, bool default_);
+    void screen_eveSetBackButton(bool show_, bool enable_, const QString& caption_);
+    void screen_eveSetMainMenuButton(bool show_, bool enable_, const QString& caption_);
+    void screen_eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& card_source_);
+    void screen_eveGetLocation(std::shared_ptr<clsAdminResLocation>& location_);
+    void screen_eveGetIsKioskMode(bool& is_kiosk_mode_);
+    void screen_eveAreWatchlistErrorsPresent(bool& present_);
+    void screen_eveGetDataCenterTask(int& data_center_task_);
+    void screen_eveUnlockTurnstile(bool is_check_in_);
+    void screen_eveStartRegistrationTask(const QString& card_holder_id_);
+
+private:
+    void buildWindow();
+    void buildMenus();
+    QWidget* buildMainMenu();
+    QWidget* buildLowerFrame();
+    // What the window calls on a hosted screen.
+    struct HostedScreen {
+        QWidget* widget = nullptr;
+        std::function<void()> initialize;
+        std::function<void(int task, int previousTask)> reset;
+        std::function<void()> next;
+        std::function<void()> back;
+        std::function<bool()> isFirstStep;
+        std::function<void()> focus;
+    };
+    static HostedScreen hostFrameSet(QWidget* widget);
+    HostedScreen* ensureScreen(int task);
+    HostedScreen* hostedScreen(int task);
+    void connectScreen(QWidget* screen);
+    bool isFirstFrameOfTaskActive(QWidget* screen);
+    void clearTaskInitialized();
+    void showRecordCenter(bool show);
+    void showEvacuationReportButton(bool show);
+    void showSetupButton(bool show);
+    void showCardSourceCombo(bool show);
+    bool isSetupAllowed() const;
+    bool isGlobalSearchEnabled() const;
+    void showSetupForIncompleteConfiguration();
+    void hideAllTaskScreens();
+    void onIdentifierIntercepted(const QString& data);
+
+    int m_currentTask = 0;
+    bool m_taskInitialized[17] = {};
+    bool m_kioskMode = false;
+    bool m_registrationDataCapture = false;
+    bool m_scannerCaptureOn = false;
+    bool m_firstActivationDone = false;
+    bool m_listOutOfDate = false;
+    bool m_notificationBarShown = false;
+    int m_minutesSinceSyncCheck = 0;
+    clsEventQueue m_eventQueue;
+    clsDailySchedule m_autoCheckOutSchedule;
+    clsDailySchedule m_autoMarkAbsentSchedule;
+    DailyAction m_autoCheckOut;
+    DailyAction m_autoMarkAbsent;
+    std::shared_ptr<clsAdminResLocation> m_currentLocation;
+    QString m_bannerText;
+
+    clsDataCenterDevices* m_devices = nullptr;
+    clsKeyboardHooks* m_keyboardHooks = nullptr;
+    QTimer* tmrSynchronize = nullptr;
+    QTimer* tmrAutoCheckOut = nullptr;
+    QTimer* tmrTurnstileDelay = nullptr;
+    QTimer* tmrExitKioskMode = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuAdmin = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuFileLogout = nullptr;
+    QAction* mnuFileKioskMode = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuFileQuendelServer = nullptr;
+    QAction* mnuAdminGlobalSettings = nullptr;
+    QAction* mnuAdminWorkstationSettings = nullptr;
+
+    QWidget* picNotificationBar = nullptr;
+    QLabel* whlSyncMessage = nullptr;
+    QVBoxLayout* m_workLayout = nullptr;
+    QWidget* picMainMenuContainer = nullptr;
+    wAdminResCardSourceCombo* wAdminResCardSourceCombo1 = nullptr;
+    QFrame* lineSep1 = nullptr;
+    QFrame* lineSep2 = nullptr;
+    QMap<int, QPushButton*> cmdTask;
+    QPushButton* cmdRecordCenter = nullptr;
+    QLabel* imgGroupImage = nullptr;
+    QLabel* lblDBError = nullptr;
+    QPushButton* cmdConfigureWatchList = nullptr;
+    QPushButton* cmdDisableWatchList = nullptr;
+    QLabel* lblExitKioskMode = nullptr;
+    QPushButton* cmdEvacuationReport = nullptr;
+    QPushButton* cmdSetup = nullptr;
+    QLineEdit* globalSearchBox1 = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdMainMenu = nullptr;
+    QPushButton* cmdAltNext = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QMap<int, QWidget*> m_screens;
+    QMap<int, HostedScreen> m_hosted;
+    wDataCenterSetup* wDataCenterSetup1 = nullptr;
+    wGlobalSearch* wGlobalSearch1 = nullptr;
 };

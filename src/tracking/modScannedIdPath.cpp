@@ -1,0 +1,27 @@
+#include "tracking/modScannedIdPath.h"
+
+#include "app/modApp.h"
+#include "data/session/clsWDOSession.h"
+#include "platform/Clock.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsAdminResLocation.h"
+#include "tracking/clsCardSourceList.h"
+#include "tracking/modVACheckInOut.h"
+
+namespace modScannedIdPath {
+
+bool processScannedID(const QString& id, bool& isCheckIn)
+{
+    auto list = modApp::getCardSources();
+    auto group = list ? list->getSelectedCardSource() : nullptr;
+    auto location = modApp::getCurrentLocation();
+    auto session = group ? group->getWDOSession() : nullptr;
+    if (!group || !location || !session)
+        return false;
+    session->fetchRecords(false);
+    bool recordChanged = false;
+    return modVACheckInOut::processScannedID(group.get(), session.get(), location.get(), id, QString(), isCheckIn,
+                                             recordChanged, Clock::currentDateTime());
+}
+
+} // namespace modScannedIdPath

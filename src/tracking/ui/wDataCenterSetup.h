@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/recordset/clsEventQueue.h"
+#include "tracking/IFrameSet.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class clsAdminResLocation;
+
+// The setup panel of the data center: what is still missing before the data center can work,
+// which company database the workstation is connected to, and the ways into the company-wide
+// and the workstation's own settings, narrowed to the task the panel was opened from.
+class wDataCenterSetup : public QWidget, public IFrameSet
+{
+    Q_OBJECT
+public:
+    explicit wDataCenterSetup(QWidget* parent = nullptr);
+
+    void Initialize() override;
+    void ResetUI() override { resetUI(0); }
+    Q_INVOKABLE void resetUI(int calling_task_);
+    void NextButtonClicked() override {}
+    void BackButtonClicked() override;
+    bool IsFirstFrameActive() override { return true; }
+    bool isErrorMessageShown() const;
+    int getCallingTask() const { return m_callingTask; }
+    // The company database's place as the panel shows it: never with a password.
+    static QString getServerStatusText();
+    QString getIncompleteConfigurationText() const;
+
+signals:
+    void eveHideMe(int next_task_);
+    void eveSetNextButton(bool show_, bool enable_, const QString& caption_);
+    void eveSetBackButton(bool show_, bool enable_, const QString& caption_);
+    void eveSetMainMenuButton(bool show_, bool enable_, const QString& caption_);
+    void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location_);
+
+private:
+    bool hasGroups() const;
+    bool hasWorkstationGroups() const;
+    bool hasLocation();
+
+    int m_callingTask = 0;
+    clsEventQueue m_eventQueue;
+    QLabel* lblIncompleteConfigErrorMsg = nullptr;
+    QWidget* picGlobal = nullptr;
+    QLabel* lblGlobalSettingsTitle = nullptr;
+    QLabel* lblGlobalSettingsDesc = nullptr;
+    QLabel* whlQuendelServerStatus = nullptr;
+    QPushButton* cmdGlobalSettings = nullptr;
+    QPushButton* cmdSynchronize = nullptr;
+    QWidget* picWorkstation = nullptr;
+    QLabel* lblWorkstationSettingsDesc = nullptr;
+    QPushButton* cmdWorkstationSettings = nullptr;
+    QWidget* picSetupWizard = nullptr;
+    QPushButton* cmdWizard = nullptr;
+};

@@ -1,0 +1,37 @@
+#include "tracking/ui/wTaskNotAvailable.h"
+
+#include "app/modProductLabel.h"
+#include "text/modL10.h"
+#include "tracking/modDataCenterTasks.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+wTaskNotAvailable::wTaskNotAvailable(int task, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("wTaskNotAvailable%1").arg(task));
+    auto* layout = new QVBoxLayout(this);
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setAlignment(Qt::AlignCenter);
+    lblMessage->setWordWrap(true);
+    QString name = modDataCenterTasks::getTaskCaption(task);
+    if (name.isEmpty())
+        name = modL10::translate(QStringLiteral("This task"));
+    lblMessage->setText(modL10::translate(QStringLiteral("<ST> is not available in this version of <ST>."),
+                                          {name, modProductLabel::getProductLabel()}));
+    layout->addWidget(lblMessage);
+}
+
+QString wTaskNotAvailable::getText() const
+{
+    return lblMessage->text();
+}
+
+void wTaskNotAvailable::ResetUI()
+{
+    emit eveSetNextButton(false, true, modL10::translate(QStringLiteral("Next >>")));
+    emit eveSetBackButton(false, true, modL10::translate(QStringLiteral("<< Back")));
+    emit eveSetMainMenuButton(true, true, modL10::translate(QStringLiteral("Main Menu")));
+}

@@ -1,0 +1,479 @@
+#include "company/CompanyFixture.h"
+
+#include "admin/clsAdminAccFunctionalGroup.h"
+#include "admin/clsAdminAccUser.h"
+#include "company/clsAdminDBIAcc.h"
+#include "common/TestEnvironment.h"
+#include "platform/Clock.h"
+#include "platform/recordset/clsEventLock.h"
+#include "tracking/clsCardSourceList.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsDataCenterDevices.h"
+#include "tracking/modDataCenterSearch.h"
+#include "tracking/ui/wGlobalSearch.h"
+#include "tracking/ui/frmDataCenter.h"
+#include "tracking/ui/wCheckInAndOut.h"
+#include "tracking/ui/wDataCenterSetup.h"
+#include "tracking/ui/wRecordLookup.h"
+#include "tracking/ui/wRecordManage.h"
+#include "tracking/ui/wRecordSearch.h"
+#include "tracking/ui/wTaskNotAvailable.h"
+#include "workstation/clsWSTaskCheckInOut.h"
+#include "workstation/clsWorkstation.h"
+#include "workstation/clsWorkstationProfile.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+// Logs in as the named user, as the login dialog would.
+struct NamedLogin : CompanyLaunchers {
+    QString user;
+    QString password;
+    bool showLoginDialog(bool, bool) override { return modAdminDBIAcc::logIn(user, password); }
+};
+
+// The data center window on the sample company database, offscreen.
+class tst_frmDataCenter : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void mainMenuShowsTheOfferedTasks();
+    void taskWithoutScreenTellsTheUser();
+    void setupPanelAndConfigureTask();
+    void serverStatusHidesThePassword();
+    void kioskExitNeedsALogin();
+    void dailyActionRunsAfterABusyTick();
+    void watchListBannerAndDisabling();
+    void globalSearchOpensTheRecord();
+    void kioskSearchKeepsToTheKioskFields();
+    void checkInTaskChecksAPersonIn();
+    void findRecordThenCheckIn();
+    void keyboardWedgeScanChecksInInTheBackground();
+    void serialScanChecksInAndDrivesTheTurnstile();
+
+private:
+    template <class T = QWidget>
+    T* child(const QString& name) const { return m_window->findChild<T*>(name); }
+    bool shows(const QString& name) const { auto* w = child(name); return w && w->isVisibleTo(m_window); }
+
+    std::unique_ptr<CompanyFixture> m_fixture;
+    QPointer<frmDataCenter> m_window;
+};
+
+void tst_frmDataCenter::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Rallyon"));
+    m_fixture = std::make_unique<CompanyFixture>(TestDatabase::kSQLite);
+    QString reason;
+    QVERIFY2(m_fixture->create(&reason), qPrintable(reason));
+    auto connection = m_fixture->database().open();
+    QVERIFY2(modCompanyDatabaseScript::addSampleCardSource(connection, &reason), qPrintable(reason));
+    QVERIFY2(modCompanyDatabaseScript::addSampleLocation(connection, &reason), qPrintable(reason));
+    QVERIFY(m_fixture->load());
+    // A desk clerk who may check people in but not change this workstation's settings.
+    clsAdminAccFunctionalGroup desk;
+    desk.setName(QStringLiteral("Desk"));
+    clsAdminAccRoles roles;
+    roles.setAllow(clsAdminAccRoles::roleConfigureLocalSettings, false);
+    roles.setAllow(clsAdminAccRoles::roleCompanySetup, false);
+    desk.setRoles(&roles);
+    clsAdminAccUser clerk;
+    clerk.setUsername(QStringLiteral("Clerk"));
+    clerk.setFullName(QStringLiteral("Clerk"));
+    clerk.setIsBuiltIn(false);
+    clerk.setPassword(QStringLiteral("Desk-1"));
+    QVERIFY(modApp::getDBIAcc()->addFunctionalGroup(&desk));
+    QVERIFY(modApp::getDBIAcc()->addUser(&clerk));
+    QVERIFY(modApp::getDBIAcc()->addMembership(desk.getID(), clerk.getUserID()));
+    QVERIFY(modFileCompany::loginToCompany());
+    QVERIFY(modApp::getApp()->loadServerAndClientData());
+    auto list = modApp::getCardSources();
+    QVERIFY2(list->getSelectedCardSource(), qPrintable(QStringLiteral("%1 groups, %2 offered").arg(list->getNumberOfSources()).arg(list->getNumberOfWorkstationCards())));
+}
+
+void tst_frmDataCenter::cleanupTestCase()
+{
+    delete m_window;
+    m_fixture.reset();
+}
+
+void tst_frmDataCenter::init()
+{
+    delete m_window;
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p = clsWorkstationProfile();
+    p.getTaskRecordLookup().setEnableTaskRecordLookup(true);
+    p.getTaskRecordLookup().setEnableTaskTodaysList(false);
+    p.getTaskLogsAndReports().setEnableTaskEvacuationReport(false);
+    p.getTaskCheckInOut().setEnableOptionPlaySound(false);
+    m_window = new frmDataCenter();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_frmDataCenter::mainMenuShowsTheOfferedTasks()
+{
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    QVERIFY(shows(QStringLiteral("picMainMenuContainer")));
+    QVERIFY2(!shows(QStringLiteral("lblDBError")), qPrintable(m_window->getBannerText()));
+    QVERIFY(shows(QStringLiteral("cmdTask2")));
+    QCOMPARE(child<QPushButton>(QStringLiteral("cmdTask2"))->text(), QStringLiteral("Find Record"));
+    QVERIFY(child<QPushButton>(QStringLiteral("cmdTask3"))->isEnabled());
+    QVERIFY(!shows(QStringLiteral("cmdTask14")));
+    QVERIFY(!shows(QStringLiteral("cmdTask9")));
+    QVERIFY(!shows(QStringLiteral("cmdNext")));
+    QVERIFY(shows(QStringLiteral("cmdSetup")));
+    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - Rallyon")));
+}
+
+void tst_frmDataCenter::taskWithoutScreenTellsTheUser()
+{
+    // Report Center has no screen in this version yet.
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().setEnableTaskLogs(true);
+    m_window->showTask(0);
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask5")), Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 5);
+    auto* screen = qobject_cast<wTaskNotAvailable*>(m_window->taskScreen(5));
+    QVERIFY(screen && screen->isVisibleTo(m_window));
+    QVERIFY(screen->getText().startsWith(QStringLiteral("Report Center is not available")));
+    QVERIFY(!shows(QStringLiteral("picMainMenuContainer")));
+    QVERIFY(shows(QStringLiteral("cmdMainMenu")));
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdMainMenu")), Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    QVERIFY(shows(QStringLiteral("picMainMenuContainer")));
+}
+
+void tst_frmDataCenter::setupPanelAndConfigureTask()
+{
+    // Back on the first step of a task opens the setup panel for that task.
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().setEnableTaskLogs(true);
+    m_window->showTask(5);
+    auto* back = child<QPushButton>(QStringLiteral("cmdBack"));
+    QVERIFY(back->isVisibleTo(m_window));
+    QCOMPARE(back->text(), QStringLiteral("Configure Task"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    auto* setup = child<wDataCenterSetup>(QStringLiteral("wDataCenterSetup"));
+    QVERIFY(setup->isVisibleTo(m_window));
+    QCOMPARE(setup->getCallingTask(), 5);
+    QVERIFY(!setup->isErrorMessageShown());
+    QCOMPARE(back->text(), QStringLiteral("<< Back"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 5);
+    QVERIFY(!setup->isVisibleTo(m_window));
+
+    // From the main menu the panel has no Back.
+    m_window->returnToTask(0);
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdSetup")), Qt::LeftButton);
+    QVERIFY(setup->isVisibleTo(m_window));
+    QCOMPARE(setup->getCallingTask(), 0);
+    QVERIFY(!back->isVisibleTo(m_window));
+    QVERIFY(shows(QStringLiteral("cmdMainMenu")));
+}
+
+void tst_frmDataCenter::serverStatusHidesThePassword()
+{
+    const clsCompanyAddress saved = *modFileCompany::getCompanyAddress();
+    clsCompanyAddress server;
+    server.setAddress(cdtConnectionString,
+                      QStringLiteral("Provider=PostgreSQL;Host=db.example.org;Database=Quendel;User ID=desk;Password=s3cret"),
+                      QString());
+    modFileCompany::saveCompanyAddress(server);
+    const QString status = wDataCenterSetup::getServerStatusText();
+    modFileCompany::saveCompanyAddress(saved);
+    QVERIFY2(status.contains(QStringLiteral("db.example.org")), qPrintable(status));
+    QVERIFY2(!status.contains(QStringLiteral("s3cret")), qPrintable(status));
+}
+
+void tst_frmDataCenter::kioskExitNeedsALogin()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getKioskSettings().setEnableKioskMode(true);
+    m_fixture->answer = [](const QString&, int) { return int(modCLShare::vbYes); };
+    m_window->findChild<QMenuBar*>()->actions().first()->menu()->actions().at(1)->trigger();
+    QVERIFY(m_window->isKioskMode());
+    QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!m_window->menuBar()->isVisibleTo(m_window));
+    QVERIFY(!shows(QStringLiteral("cmdSetup")));
+    // Closing the window does not leave the kiosk.
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window);
+
+    auto login = std::make_shared<NamedLogin>();
+    modDialogs::setLaunchers(login);
+    // A failed login keeps the kiosk.
+    login->user = QStringLiteral("Administrator");
+    login->password = QStringLiteral("wrong");
+    m_window->exitKioskMode();
+    QVERIFY(m_window->isKioskMode());
+    // A user without the right to change local settings does not end it either.
+    login->user = QStringLiteral("Clerk");
+    login->password = QStringLiteral("Desk-1");
+    m_window->exitKioskMode();
+    QVERIFY(m_window->isKioskMode());
+    QCOMPARE(modApp::getCurrentUser()->getUsername(), QStringLiteral("Clerk"));
+    // The Administrator may: the kiosk ends.
+    login->user = QStringLiteral("Administrator");
+    login->password = QStringLiteral("Adm1n-pass");
+    m_window->exitKioskMode();
+    modDialogs::setLaunchers(m_fixture->launchers);
+    QVERIFY(!m_window->isKioskMode());
+    QCOMPARE(modApp::getCurrentUser()->getUsername(), QStringLiteral("Administrator"));
+    QVERIFY(m_window->menuBar()->isVisibleTo(m_window));
+    m_fixture->answer = nullptr;
+}
+
+void tst_frmDataCenter::dailyActionRunsAfterABusyTick()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskCheckInOut().setEnableOptionAutoCheckOutTime(true);
+    p.getTaskCheckInOut().setEnableOptionAutoCheckOutTimeValue(QDateTime(QDate(1899, 12, 30), QTime(17, 0)));
+    QList<int> runs;
+    m_window->setDailyActions([&](int location) { runs << location; }, nullptr);
+    const QDate day(2026, 12, 17);
+    Clock::setFixed(QDateTime(day, QTime(16, 59, 30)));
+    m_window->tmrAutoCheckOut_Timer();
+    {
+        clsEventLock busy(m_window->eventQueue());
+        Clock::setFixed(QDateTime(day, QTime(17, 0, 30)));
+        m_window->tmrAutoCheckOut_Timer();
+    }
+    QVERIFY(runs.isEmpty());
+    Clock::setFixed(QDateTime(day, QTime(17, 6, 30)));
+    m_window->tmrAutoCheckOut_Timer();
+    QCOMPARE(runs.size(), 1);
+    QVERIFY(runs.first() > 0);
+    Clock::setFixed(QDateTime(day, QTime(17, 7, 30)));
+    m_window->tmrAutoCheckOut_Timer();
+    QCOMPARE(runs.size(), 1);
+    Clock::clearFixed();
+}
+
+void tst_frmDataCenter::watchListBannerAndDisabling()
+{
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().setEnableTaskLogs(true);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->getTrackOptions().setCheckWatchList(true);
+    m_window->showTask(0);
+    QVERIFY(shows(QStringLiteral("lblDBError")));
+    QVERIFY(child<QLabel>(QStringLiteral("lblDBError"))->text().startsWith(QStringLiteral("The watch list settings are not properly configured.")));
+    QVERIFY(shows(QStringLiteral("cmdDisableWatchList")));
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdTask3"))->isEnabled());
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdTask5"))->isEnabled());
+    // A data task asked for anyway ends on the main menu.
+    m_window->showTask(3);
+    QCOMPARE(m_window->getCurrentTask(), 0);
+
+    m_fixture->answer = [](const QString&, int) { return int(modCLShare::vbNo); };
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdDisableWatchList")), Qt::LeftButton);
+    QVERIFY(modApp::getCardSources()->getSelectedCardSource()->getTrackOptions().getCheckWatchList());
+    m_fixture->answer = [](const QString&, int) { return int(modCLShare::vbYes); };
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdDisableWatchList")), Qt::LeftButton);
+    m_fixture->answer = nullptr;
+    QVERIFY(!modApp::getCardSources()->getSelectedCardSource()->getTrackOptions().getCheckWatchList());
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    QVERIFY(!shows(QStringLiteral("lblDBError")));
+    QVERIFY(child<QPushButton>(QStringLiteral("cmdTask3"))->isEnabled());
+}
+
+void tst_frmDataCenter::globalSearchOpensTheRecord()
+{
+    auto* box = child<QLineEdit>(QStringLiteral("globalSearchBox1"));
+    QVERIFY(!box->isVisibleTo(m_window));
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRecordLookup().SetEnableGlobalSearch(true);
+    m_window->showTask(0);
+    QVERIFY(box->isVisibleTo(m_window));
+    QVERIFY(!m_window->runGlobalSearch(QStringLiteral("nobody'; DROP TABLE \"Attendee\"; --")));
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    QTest::keyClicks(box, QStringLiteral("A10001"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(m_window->getCurrentTask(), 16);
+    auto* screen = child<wGlobalSearch>(QStringLiteral("wGlobalSearch"));
+    QCOMPARE(screen->getActiveFrame(), 1);
+    QVERIFY(screen->getRecordText().contains(QStringLiteral("A10001")));
+    // One result: the record is the first step, so Back configures the task.
+    QCOMPARE(child<QPushButton>(QStringLiteral("cmdBack"))->text(), QStringLiteral("Configure Task"));
+
+    m_window->returnToTask(0);
+    QVERIFY(m_window->runGlobalSearch(QStringLiteral("Brennan")));
+    QCOMPARE(screen->getActiveFrame(), 0);
+    QVERIFY(screen->resultsList()->topLevelItemCount() > 1);
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdNext"))->isEnabled());
+    screen->resultsList()->setCurrentItem(screen->resultsList()->topLevelItem(1));
+    QVERIFY(child<QPushButton>(QStringLiteral("cmdNext"))->isEnabled());
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    QCOMPARE(screen->getActiveFrame(), 1);
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdBack")), Qt::LeftButton);
+    QCOMPARE(screen->getActiveFrame(), 0);
+}
+
+void tst_frmDataCenter::kioskSearchKeepsToTheKioskFields()
+{
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRecordLookup().SetEnableGlobalSearch(true);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    bool cancelled = false;
+    auto everywhere = modDataCenterSearch::search(QStringLiteral("Brennan"), false, cancelled);
+    QVERIFY(everywhere && everywhere->count() > 0);
+    QCOMPARE(everywhere->at(0).infoFieldValues[1], QStringLiteral("Brennan"));
+    // The kiosk may show first names only: last names neither show nor find anybody.
+    group->setLimitKioskFields(true);
+    group->setKioskFields({QStringLiteral("FirstName")});
+    auto kiosk = modDataCenterSearch::search(QStringLiteral("Brennan"), true, cancelled);
+    QVERIFY(kiosk);
+    QCOMPARE(kiosk->count(), 0);
+    auto byId = modDataCenterSearch::search(everywhere->at(0).idFieldValue, true, cancelled);
+    QCOMPARE(byId->count(), 1);
+    QVERIFY(byId->at(0).infoFieldValues[1].isEmpty());
+    QVERIFY(!byId->at(0).infoFieldValues[0].isEmpty());
+    group->setLimitKioskFields(false);
+}
+
+void tst_frmDataCenter::checkInTaskChecksAPersonIn()
+{
+    const QString rows = QStringLiteral("SELECT \"CardHolderID\" || '/' || CAST(\"ActionID\" AS TEXT) || '/' || "
+                                        "CAST(\"ResultID\" AS TEXT) FROM \"logPerson\" WHERE \"CardHolderID\" = 'A10004'");
+    QVERIFY(m_fixture->column(rows).isEmpty());
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask3")), Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 3);
+    auto* screen = qobject_cast<wCheckInAndOut*>(m_window->taskScreen(3));
+    QVERIFY(screen && screen->isVisibleTo(m_window));
+    QCOMPARE(screen->getCurrentStep(), int(wCheckInAndOut::stSearch));
+    // The search step is the task's first: Back offers the task's setup.
+    QCOMPARE(child<QPushButton>(QStringLiteral("cmdBack"))->text(), QStringLiteral("Configure Task"));
+    QTest::keyClicks(screen->wRecordSearch1->txtIDFieldData, QStringLiteral("A10004"));
+    auto* next = child<QPushButton>(QStringLiteral("cmdNext"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(screen->getCurrentStep(), int(wCheckInAndOut::stRecordFound));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(screen->getCurrentStep(), int(wCheckInAndOut::stResult));
+    QCOMPARE(screen->lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10004/4/1")});
+}
+
+void tst_frmDataCenter::findRecordThenCheckIn()
+{
+    const QString rows = QStringLiteral("SELECT \"CardHolderID\" || '/' || CAST(\"ActionID\" AS TEXT) || '/' || "
+                                        "CAST(\"ResultID\" AS TEXT) FROM \"logPerson\" WHERE \"CardHolderID\" = 'A10005'");
+    QVERIFY(m_fixture->column(rows).isEmpty());
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask2")), Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 2);
+    auto* screen = qobject_cast<wRecordLookup*>(m_window->taskScreen(2));
+    QVERIFY(screen && screen->isVisibleTo(m_window));
+    QCOMPARE(screen->getActiveFrame(), int(wRecordLookup::frSearch));
+    QTest::keyClicks(screen->wRecordSearch1->txtIDFieldData, QStringLiteral("A10005"));
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    QCOMPARE(screen->getActiveFrame(), int(wRecordLookup::frRecordFound));
+    QCOMPARE(screen->wRecordManage1->getCurrentCardHolderID(), QStringLiteral("A10005"));
+    QVERIFY(screen->wRecordManage1->cmdCheckIn->isVisibleTo(m_window));
+    QTest::mouseClick(screen->wRecordManage1->cmdCheckIn, Qt::LeftButton);
+    QCOMPARE(screen->getActiveFrame(), int(wRecordLookup::frConfirmation));
+    QCOMPARE(screen->lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10005/4/1")});
+    // Main Menu leaves the task.
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdMainMenu")), Qt::LeftButton);
+    QCOMPARE(m_window->getCurrentTask(), 0);
+}
+
+void tst_frmDataCenter::keyboardWedgeScanChecksInInTheBackground()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskCheckInOut().setEnableOptionAutoReadBarcode(true);
+    m_window->reloadWindow(false, 0);
+    const QString rows = QStringLiteral("SELECT \"CardHolderID\" || '/' || CAST(\"ActionID\" AS TEXT) FROM \"logPerson\" "
+                                        "WHERE \"CardHolderID\" = 'A10007'");
+    QVERIFY(m_fixture->column(rows).isEmpty());
+    QSignalSpy done(m_window->devices(), &clsDataCenterDevices::eveBackgroundCheckInDone);
+    // The scanner types STX, the identifier and ETX into whatever window has the focus.
+    QWindow* target = m_window->windowHandle();
+    for (const QChar c : QStringLiteral("\x02" "A10007" "\x03")) {
+        QKeyEvent press(QEvent::KeyPress, c.isLetterOrNumber() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown),
+                        Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(done.first().at(1).toBool(), true);
+    QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10007/4")});
+    QCOMPARE(m_window->getCurrentTask(), 0);
+}
+
+void tst_frmDataCenter::serialScanChecksInAndDrivesTheTurnstile()
+{
+    QTemporaryDir dir;
+    const QString scanner = dir.filePath(QStringLiteral("scanner"));
+    const QString gate = dir.filePath(QStringLiteral("gate"));
+    QProcess scannerPair;
+    QProcess gatePair;
+    const auto start = [](QProcess& p, const QString& end) {
+        p.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + end,
+                                          QStringLiteral("pty,raw,echo=0,link=") + end + QStringLiteral("-peer")});
+        return p.waitForStarted(5000);
+    };
+    QVERIFY(start(scannerPair, scanner));
+    QVERIFY(start(gatePair, gate));
+    QTRY_VERIFY(QFile::exists(scanner + QStringLiteral("-peer")) && QFile::exists(gate + QStringLiteral("-peer")));
+    clsDataCenterDevices::setPortNameResolver([&](int port) { return port == 3 ? scanner : QString(); });
+
+    clsWSTaskCheckInOut& c = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskCheckInOut();
+    c.setEnableOptionAutoReadBarcode(true);
+    c.setEnableOptionCommPortAutoRead(true);
+    c.getCommPortSettings().setPortNumber(3);
+    c.setEnableCheckInTurnstile(true);
+    c.getCheckInTurnstileSettings().getSerialPortConfiguration().portName = gate;
+    c.getCheckInTurnstileSettings().setOpeningCommands(QStringLiteral("255, 1, 1"));
+    c.getCheckInTurnstileSettings().setClosingCommands(QStringLiteral("255, 1, 0"));
+    c.getCheckInTurnstileSettings().setDelay(3);
+    const QDateTime t0(QDate(2026, 12, 17), QTime(10, 0));
+    Clock::setFixed(t0);
+    m_window->reloadWindow(false, 0);
+    QVERIFY(m_window->devices()->isScannerPortOpen());
+
+    QSerialPort device;
+    device.setPortName(scanner + QStringLiteral("-peer"));
+    QVERIFY(device.open(QIODevice::ReadWrite));
+    QSerialPort turnstile;
+    turnstile.setPortName(gate + QStringLiteral("-peer"));
+    QVERIFY(turnstile.open(QIODevice::ReadWrite));
+    const QString rows = QStringLiteral("SELECT \"CardHolderID\" || '/' || CAST(\"ActionID\" AS TEXT) FROM \"logPerson\" "
+                                        "WHERE \"CardHolderID\" IN ('A10010', 'A10011')");
+    device.write(QByteArray("\x02" "A10010\x03" "A10011\x03"));
+    QVERIFY(device.waitForBytesWritten(2000));
+    QTRY_COMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10010/4")});
+    QByteArray opened;
+    QTRY_VERIFY((opened += turnstile.readAll()).size() >= 3);
+    QCOMPARE(opened, QByteArray("\xff\x01\x01"));
+    Clock::setFixed(t0.addSecs(2));
+    m_window->devices()->tmrTurnstileDelay_Timer();
+    QTest::qWait(200);
+    QVERIFY(turnstile.readAll().isEmpty());
+    Clock::setFixed(t0.addSecs(3));
+    m_window->devices()->tmrTurnstileDelay_Timer();
+    QByteArray closed;
+    QTRY_VERIFY((closed += turnstile.readAll()).size() >= 3);
+    QCOMPARE(closed, QByteArray("\xff\x01\x00", 3));
+    QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10010/4")});
+
+    m_window->configureCommPorts(false);
+    clsDataCenterDevices::setPortNameResolver(nullptr);
+    Clock::clearFixed();
+    scannerPair.terminate();
+    gatePair.terminate();
+    scannerPair.waitForFinished(3000);
+    gatePair.waitForFinished(3000);
+}
+
+QTEST_MAIN(tst_frmDataCenter)
+#include "tst_frmdatacenter.moc"
