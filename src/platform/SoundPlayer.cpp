@@ -1,9 +1,11 @@
 #include "platform/SoundPlayer.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -48,9 +50,10 @@ class QtSoundPlayer : public infSoundPlayer
 public:
     void playFile(const QString& path) override
     {
-        // One effect at a time: a new sound replaces the one still playing.
+        // One effect at a time: a new sound replaces the one still playing. The effect belongs to
+        // the application, so it goes before the audio backend does; a static owner would outlive it.
         if (!m_effect)
-            m_effect = std::make_unique<QSoundEffect>();
+            m_effect = new QSoundEffect(QCoreApplication::instance());
         m_effect->stop();
         m_effect->setSource(QUrl::fromLocalFile(path));
         m_effect->play();
@@ -63,7 +66,7 @@ public:
     }
 
 private:
-    std::unique_ptr<QSoundEffect> m_effect;
+    QPointer<QSoundEffect> m_effect;
 };
 
 std::shared_ptr<infSoundPlayer>& installed()

@@ -118,7 +118,6 @@ void tst_frmDataCenter::init()
     p.getTaskRecordLookup().setEnableTaskRecordLookup(true);
     p.getTaskRecordLookup().setEnableTaskTodaysList(false);
     p.getTaskLogsAndReports().setEnableTaskEvacuationReport(false);
-    p.getTaskCheckInOut().setEnableOptionPlaySound(false);
     m_window = new frmDataCenter();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
