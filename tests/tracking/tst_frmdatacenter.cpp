@@ -3,6 +3,7 @@
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "admin/clsAdminAccUser.h"
 #include "company/clsAdminDBIAcc.h"
+#include "common/SampleDatabaseCopy.h"
 #include "common/TestEnvironment.h"
 #include "platform/Clock.h"
 #include "platform/recordset/clsEventLock.h"
@@ -76,6 +77,7 @@ private:
 void tst_frmDataCenter::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Rallyon"));
+    QVERIFY(useSampleDatabaseCopy());
     m_fixture = std::make_unique<CompanyFixture>(TestDatabase::kSQLite);
     QString reason;
     QVERIFY2(m_fixture->create(&reason), qPrintable(reason));
