@@ -23,6 +23,7 @@
 #include "workstation/clsWorkstation.h"
 #include "workstation/clsWorkstationProfile.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QSerialPort>
@@ -373,8 +374,10 @@ void tst_frmDataCenter::findRecordThenCheckIn()
     auto* screen = qobject_cast<wRecordLookup*>(m_window->taskScreen(2));
     QVERIFY(screen && screen->isVisibleTo(m_window));
     QCOMPARE(screen->getActiveFrame(), int(wRecordLookup::frSearch));
-    QTest::keyClicks(screen->wRecordSearch1->txtIDFieldData, QStringLiteral("A10005"));
-    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    // The identifier box has the focus, and Enter (as a keyboard-wedge scanner ends) goes Next.
+    QTRY_VERIFY(screen->wRecordSearch1->txtIDFieldData->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("A10005"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(screen->getActiveFrame(), int(wRecordLookup::frRecordFound));
     QCOMPARE(screen->wRecordManage1->getCurrentCardHolderID(), QStringLiteral("A10005"));
     QVERIFY(screen->wRecordManage1->cmdCheckIn->isVisibleTo(m_window));

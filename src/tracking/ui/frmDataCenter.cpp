@@ -42,6 +42,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -1053,6 +1054,19 @@ void frmDataCenter::exitKioskMode()
         setKioskMode(false);
         reloadWindow(false, dctDefaultTask);
     }
+}
+
+// A main window has no default button of its own: Enter (typed, or sent by a keyboard-wedge
+// scanner after the identifier) clicks Next when a screen made it the default.
+void frmDataCenter::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && cmdNext->isDefault() && cmdNext->isVisible()
+        && cmdNext->isEnabled()) {
+        cmdNext->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool frmDataCenter::eventFilter(QObject* watched, QEvent* event)

@@ -704,7 +704,11 @@ void wCheckInAndOut::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_shown = true;
-    wRecordSearch1->setFocusToIDTextBox();
+    // After the host has finished switching screens: hiding the menu moves the focus on.
+    QTimer::singleShot(0, this, [this] {
+        if (m_shown)
+            wRecordSearch1->setFocusToIDTextBox();
+    });
 }
 
 void wCheckInAndOut::hideEvent(QHideEvent* event)

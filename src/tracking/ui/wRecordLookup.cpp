@@ -404,8 +404,11 @@ void wRecordLookup::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_shown = true;
-    if (m_activeFrame == frSearch)
-        wRecordSearch1->setFocusToIDTextBox();
+    // After the host has finished switching screens: hiding the menu moves the focus on.
+    QTimer::singleShot(0, this, [this] {
+        if (m_shown && m_activeFrame == frSearch)
+            wRecordSearch1->setFocusToIDTextBox();
+    });
 }
 
 void wRecordLookup::hideEvent(QHideEvent* event)
