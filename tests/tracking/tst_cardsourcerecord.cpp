@@ -234,7 +234,7 @@ void tst_CardSourceRecord::designDocumentRoundTrip()
     QVERIFY(back->getDocument()->containsDBField(QStringLiteral("Company")));
     const auto session = back->getDocument()->getWDOSession();
     QVERIFY(session && session->getAddress());
-    QCOMPARE(session->getAddress()->getDBType(), int(dskSampleDatabase));
+    QVERIFY(session->getAddress()->getConnectionSettings().endsWith(QStringLiteral("Sample Database.db")));
     // Callers get a session of their own over the same database.
     const auto own = back->getWDOSession();
     QVERIFY(own && own != session && own->writeObject() == session->writeObject());
