@@ -12,6 +12,7 @@
 #include "render/clsPictureBox.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace modSnapshot {
 
@@ -54,6 +55,10 @@ PicturePtr createDocumentSnapshot(const clsDocument& document, int drawMode, int
     // Choosing a record to draw with belongs to the record-selection dialog, which is not built
     // yet: a print drawing uses the record the session stands on.
     Q_UNUSED(askForRecord);
+    // Text needs the fonts of a GUI application: a program without one (a command-line tool
+    // writing a new company's sample design) stores no snapshot.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return nullptr;
     const auto pageSettings = document.getPageSettings();
     const auto design = document.getDesigns()->getCurrentDesign();
     const LayersPtr front = design ? design->getFrontLayers() : nullptr;

@@ -17,6 +17,7 @@
 #include "print/clsPrinterSettings.h"
 #include "print/infPrintTarget.h"
 #include "print/modBorder.h"
+#include "print/modPrint.h"
 #include "print/modPrintProgress.h"
 #include "print/modWPD.h"
 #include "tracking/clsWDOAutoUpdates.h"
@@ -31,22 +32,6 @@ namespace {
 const QString kRecordPosition = QStringLiteral("The record position could not be set.");
 constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kLightGrey = 12632256;
-
-// Print as bitmap and mirror by the print mode. Automatic selection sends native drawing unless
-// the document's look needs a bitmap (translucent layers).
-void getPrintModeFlags(const clsDocument& document, bool& asBitmap, bool& mirror)
-{
-    mirror = false;
-    switch (document.getPrinterSettings()->getPrintMode()) {
-    case clsPrinterSettings::pmAutomatic: asBitmap = document.isTranslucent(); break;
-    case clsPrinterSettings::pmBitmap: asBitmap = true; break;
-    case clsPrinterSettings::pmInvertedBitmap:
-        asBitmap = true;
-        mirror = true;
-        break;
-    default: asBitmap = false; break;
-    }
-}
 
 int getCellRow(int cell, int rows, int columns, bool downColumns)
 {
@@ -173,7 +158,7 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
     if (run.pass == 1 && run.page == 1 && !run.waited) {
         clsDocument* document = run.document;
         const auto settings = document->getPrinterSettings();
-        getPrintModeFlags(*document, run.asBitmap, run.mirror);
+        modPrint::getPrintModeFlags(document, run.asBitmap, run.mirror);
         run.jobPerPage = settings->getSpoolEachPage();
         run.resolution = settings->getPrintDPI();
         run.printerType = settings->getPrinterType();
@@ -479,7 +464,7 @@ bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<DrawSurface>& pict
         return false;
     clsDrawContext context;
     PageArgs args;
-    getPrintModeFlags(*document, args.asBitmap, args.mirror);
+    modPrint::getPrintModeFlags(document, args.asBitmap, args.mirror);
     initializeDrawContext(context, document, records, picture, clsDrawContext::dmPrint, clsDrawDevice::dtPictureBox,
                           false);
     auto& print = context.getPrintContext();

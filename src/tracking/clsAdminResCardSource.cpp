@@ -5,9 +5,22 @@
 #include "data/core/clsWDOAddress.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
+#include "document/clsCollLayers.h"
+#include "document/clsCollObj.h"
+#include "document/clsDesign.h"
+#include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
 #include "document/modBufferIO.h"
 #include "document/modClasses.h"
 #include "document/modCompressedString.h"
+#include "document/modFileOpen.h"
+#include "objects/clsObject.h"
+#include "objects/clsTextField.h"
+#include "objects/clsVFDatabase.h"
+#include "objects/modDesignObjectTypes.h"
+#include "platform/RtfCodec.h"
 #include "platform/CipherHelper.h"
 #include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
@@ -23,9 +36,85 @@ const QString kImportSettings = QStringLiteral("ImportSettings");
 const QString kHostLookupSettings = QStringLiteral("HostLookupSettings");
 const QString kWatchListSettings = QStringLiteral("WatchListSettings");
 const QString kDuplicateRecordSettings = QStringLiteral("DuplicateRecordSettings");
+
+// A design read from its text. Text without the document's header is the bare data session that
+// groups stored before they held documents: it becomes the session of an empty design.
+std::shared_ptr<clsDocument> readDesign(const QString& text)
+{
+    auto document = std::make_shared<clsDocument>();
+    if (text.isEmpty())
+        return document;
+    const auto& s = TaggedTextSerializer::instance();
+    const auto header = document->getWKVHeader();
+    const auto session = document->getWDOSession();
+    if (!s.hasTag(text, header->getSaveTag()) && session && s.hasTag(text, session->getSaveTag()))
+        session->readObject(s.readBlock(text, session->getSaveTag()));
+    else if (!document->readObject(text))
+        return std::make_shared<clsDocument>();
+    return document;
+}
+
+// A line of the sample badge: the given text in one font, with the record columns it names.
+std::shared_ptr<clsObject> badgeText(int x, int y, int width, int height, const QString& text, double points,
+                                     bool bold, const QStringList& columns)
+{
+    RtfCodec::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.pointSize = points;
+    f.bold = bold;
+    RtfCodec::Paragraph p;
+    p.alignment = RtfCodec::alCenter;
+    p.runs = {{text, f}};
+    p.markFormat = f;
+    clsTextField field;
+    field.getTextProperties()->setTextStyle(clsText::tsBox);
+    field.getTextProperties()->setTextRTF(RtfCodec::write({p}));
+    field.getTextProperties()->setCoordinates(x, y, width, height);
+    field.getTextProperties()->getTextBoxProperties()->computeCoordinates(QString(), clsBoundingBox(0, 0, width, height));
+    for (const QString& column : columns) {
+        clsVFDatabase value;
+        value.setFieldName(column);
+        field.getCompositeField()->getVFList()->addVariableField(column, &value);
+    }
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(modDesignObjectTypes::otTextField, &field);
+    return object;
+}
+
+// The sample group's badge: a card (3.375 by 2.125 inches, in thousandths) with the attendee's
+// name and company.
+std::shared_ptr<clsDocument> sampleBadge(const clsWDOSession& session)
+{
+    constexpr int width = 3375;
+    constexpr int height = 2125;
+    auto document = std::make_shared<clsDocument>();
+    document->setWDOSession(&session);
+    clsTemplateInfo stock;
+    stock.assignObject(document->getPageSettings()->getTemplateInfo().get());
+    stock.setPageWidth(width);
+    stock.setPageHeight(height);
+    stock.setRows(1);
+    stock.setColumns(1);
+    stock.setLeftMargin(0);
+    stock.setTopMargin(0);
+    stock.setRowSeparation(0);
+    stock.setColumnSeparation(0);
+    stock.setPageOrientation(1);
+    document->getPageSettings()->setTemplateInfo(&stock);
+    document->getPageSettings()->setDocumentDimensions(width, height);
+    const auto objects = document->getDesigns()->getCurrentDesign()->getFrontLayers()->getLayerItem(1)->getObjects();
+    ObjectPtr name = badgeText(150, 450, width - 300, 700, QStringLiteral("<<FirstName>> <<LastName>>"), 24, true,
+                               {QStringLiteral("FirstName"), QStringLiteral("LastName")});
+    ObjectPtr company = badgeText(150, 1250, width - 300, 500, QStringLiteral("<<Company>>"), 16, false,
+                                  {QStringLiteral("Company")});
+    objects->addObject(name);
+    objects->addObject(company);
+    return document;
+}
 } // namespace
 
 clsAdminResCardSource::clsAdminResCardSource()
+    : m_document(std::make_shared<clsDocument>())
 {
     // The slip design travels in the row's documents, never inside the settings block.
     m_trackOptions.getTardyOptions().setSerializeDocument(false);
@@ -35,7 +124,46 @@ QDateTime clsAdminResCardSource::minimumDate() { return QDateTime(QDate(100, 1, 
 
 void clsAdminResCardSource::setDesignText(const QString& text)
 {
-    m_designText = text;
+    m_document = readDesign(text);
+    m_storedDesignText = text;
+    m_storedDesign = std::make_shared<clsDocument>();
+    m_storedDesign->assignObject(m_document.get());
+    const auto session = m_document->getWDOSession();
+    m_storedSessionText = session ? session->writeObject() : QString();
+    m_designLoaded = true;
+}
+
+QString clsAdminResCardSource::getDesignText() const
+{
+    if (!m_designLoaded)
+        return QString();
+    // Sessions compare by their text: the data layer's own comparison weighs the live command.
+    const auto session = m_document->getWDOSession();
+    if (m_storedDesign && (session ? session->writeObject() : QString()) == m_storedSessionText) {
+        const auto kept = m_storedDesign->getWDOSession();
+        m_storedDesign->pointToWDOSession(session);
+        const bool same = m_document->isSameAs(m_storedDesign.get());
+        m_storedDesign->pointToWDOSession(kept);
+        if (same)
+            return m_storedDesignText;
+    }
+    return m_document->writeObject();
+}
+
+void clsAdminResCardSource::setDocument(const clsDocument* document)
+{
+    const clsDocument empty;
+    m_document->assignObject(document ? document : &empty);
+    m_designLoaded = true;
+}
+
+void clsAdminResCardSource::pointToLoadedDocument(const std::shared_ptr<clsDocument>& document)
+{
+    if (!document)
+        return;
+    m_document = document;
+    m_storedDesign.reset();
+    m_storedDesignText.clear();
     m_designLoaded = true;
 }
 
@@ -49,7 +177,10 @@ void clsAdminResCardSource::assignObject(const clsAdminResCardSource& other)
     m_name = other.m_name;
     m_image = other.m_image;
     m_description = other.m_description;
-    m_designText = other.m_designText;
+    m_document->assignObject(other.m_document.get());
+    m_storedDesignText = other.m_storedDesignText;
+    m_storedDesign = other.m_storedDesign;
+    m_storedSessionText = other.m_storedSessionText;
     m_keyFields.assignObject(&other.m_keyFields);
     m_isBuiltIn = other.m_isBuiltIn;
     m_trackOptions.assignObject(&other.m_trackOptions);
@@ -68,11 +199,11 @@ void clsAdminResCardSource::assignObject(const clsAdminResCardSource& other)
 
 std::shared_ptr<clsWDOSession> clsAdminResCardSource::getWDOSession() const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    if (!m_designLoaded || !s.hasTag(m_designText, QStringLiteral("WDOSession")))
+    const auto own = m_designLoaded ? m_document->getWDOSession() : nullptr;
+    if (!own || !own->getAddress() || own->getAddress()->getConnectionSettings().isEmpty())
         return nullptr;
     auto session = std::make_shared<clsWDOSession>();
-    session->readObject(s.readBlock(m_designText, session->getSaveTag()));
+    session->assignObject(own.get());
     return session;
 }
 
@@ -105,8 +236,7 @@ std::shared_ptr<clsAdminResCardSource> clsAdminResCardSource::newSampleCardSourc
     session.setAddress(&address);
     session.getCommand()->setCommandType(cmdSelectStatement);
     session.getCommand()->setLinkedTable(QStringLiteral("Attendee"));
-    const auto& s = TaggedTextSerializer::instance();
-    group->setDesignText(s.writeBlock(QStringLiteral("Document"), session.writeObject()));
+    group->setDocument(sampleBadge(session).get());
     return group;
 }
 
@@ -215,7 +345,7 @@ WDOColumnValuePairs clsAdminResCardSource::getColumnValuePairs()
     const QDateTime now = Clock::currentDateTime();
     m_saveDate = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
     const auto& s = TaggedTextSerializer::instance();
-    QString design = s.writeBlock(kDesign, m_designText);
+    QString design = s.writeBlock(kDesign, getDesignText());
     if (!getTardySlipDesignText().isEmpty())
         design += s.writeBlock(kTardySlip, getTardySlipDesignText());
     WDOColumnValuePairs pairs{{QStringLiteral("Name"), m_name},
@@ -244,9 +374,13 @@ bool clsAdminResCardSource::loadFromRS(clsWDORecordset* recordset, bool readBina
         const auto& s = TaggedTextSerializer::instance();
         const QString design = modCompressedString::decompressBuffer(modTableRow::readBytes(*recordset, QStringLiteral("Document")));
         // Older rows hold the bare design document.
-        m_designText = s.hasTag(design, kDesign) ? s.readBlock(design, kDesign) : design;
+        const bool sectioned = s.hasTag(design, kDesign);
+        setDesignText(sectioned ? s.readBlock(design, kDesign) : design);
+        // A sample design keeps working when the sample databases moved; the moved session then
+        // differs from the stored one, so the next save writes it.
+        if (sectioned)
+            modFileOpen::rectifySampleDatabasesPath(*m_document);
         setTardySlipDesignText(s.readBlock(design, kTardySlip));
-        m_designLoaded = true;
     }
     return true;
 }
@@ -281,11 +415,19 @@ bool clsAdminResCardSource::GetLatestCopyFromServer()
     if (!stored)
         return false;
     const bool designLoaded = m_designLoaded;
-    const QString design = m_designText;
+    const auto document = m_document;
+    const QString storedText = m_storedDesignText;
+    const auto storedDesign = m_storedDesign;
+    const QString storedSession = m_storedSessionText;
     const QString tardySlip = getTardySlipDesignText();
+    if (designLoaded && !stored->isDesignLoaded())
+        m_document = std::make_shared<clsDocument>();
     assignObject(*stored);
     if (designLoaded && !stored->isDesignLoaded()) {
-        m_designText = design;
+        m_document = document;
+        m_storedDesignText = storedText;
+        m_storedDesign = storedDesign;
+        m_storedSessionText = storedSession;
         setTardySlipDesignText(tardySlip);
         m_designLoaded = true;
     }

@@ -17,9 +17,11 @@
 enum AccessControlType : int { actNone = -1 };
 
 // A cardholder group (card source): one record database with its key fields, tracking options
-// and settings, stored as one row of resCardSource. The design and tardy-slip design are kept as
-// the stored tagged text of their documents. Import, watch-list and duplicate-record
+// and settings, stored as one row of resCardSource. The design is held as a document, whose data
+// session is the group's record database; the tardy-slip design is kept as its stored tagged
+// text. Import, watch-list and duplicate-record
 // settings are kept as the blocks they were read with until their own classes hold them.
+class clsDocument;
 class clsWDOSession;
 
 class clsAdminResCardSource : public infPersistentObject, public infTable, public IQuendelServerObject
@@ -77,16 +79,24 @@ public:
     clsAdminResVisibility& getResVisibility() { return m_visibility; }
     const clsAdminResVisibility& getResVisibility() const { return m_visibility; }
 
-    // The design document's tagged text (block "Document"), and whether it was read from the row.
-    QString getDesignText() const { return m_designText; }
+    // The group's own design document (never none).
+    std::shared_ptr<clsDocument> getDocument() const { return m_document; }
+    // Copies the given document into the group's own; none copies a new empty document.
+    void setDocument(const clsDocument* document);
+    // The group takes the given document itself (shared) as its design.
+    void pointToLoadedDocument(const std::shared_ptr<clsDocument>& document);
+    // The design's tagged text as the row stores it: the text it was read from while the document
+    // is unchanged, so a design that was only read is written back byte for byte.
+    QString getDesignText() const;
+    // Reads the design document from its tagged text.
     void setDesignText(const QString& text);
     // Kept by the tardy options, stored beside the design in the group's row.
     QString getTardySlipDesignText() const { return m_trackOptions.getTardyOptions().getTardySlipDesignText(); }
     void setTardySlipDesignText(const QString& text) { m_trackOptions.getTardyOptions().setTardySlipDesignText(text); }
     bool isDesignLoaded() const { return m_designLoaded; }
-    // A data session over the group's record database, made from the session its design holds;
-    // none when the design is not loaded or names no database. Stands for the design document's
-    // own session until the group holds its design as a document.
+    // A new data session copied from the design document's, over the group's record database;
+    // none when the design is not loaded or names no database. Each caller gets its own, so its
+    // fetches and filters never move the design's session.
     std::shared_ptr<clsWDOSession> getWDOSession() const;
 
     // The group a new company database carries: the attendees of the sample database.
@@ -135,6 +145,11 @@ private:
     QDateTime m_saveDate;
     bool m_updatingOnServer = false;
     clsAdminResVisibility m_visibility;
-    QString m_designText;
+    std::shared_ptr<clsDocument> m_document;
+    // The text the design was read from, the document as read (shared by copies) and the text
+    // of its data session.
+    QString m_storedDesignText;
+    std::shared_ptr<clsDocument> m_storedDesign;
+    QString m_storedSessionText;
     bool m_designLoaded = false;
 };

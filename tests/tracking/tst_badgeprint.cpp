@@ -3,7 +3,11 @@
 #include "common/FilterCriteria.h"
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
+#include "app/modApp.h"
+#include "company/clsAdminDBIRes.h"
 #include "platform/Clock.h"
+#include "util/modFilePathsCommon.h"
+#include "workstation/clsWorkstation.h"
 #include "tracking/clsActionRule.h"
 #include "tracking/ui/wCheckInAndOut.h"
 #include "tracking/ui/wRecordSearch.h"
@@ -70,8 +74,14 @@ private slots:
     void cleanup();
     void badgeAfterCheckIn_data();
     void badgeAfterCheckIn();
+    void sampleAttendeeBadge();
 
 private:
+    // Checks the person in on the check-in screen, found by the typed identifier.
+    QString checkIn(const std::shared_ptr<clsAdminResCardSource>& group, const QString& id);
+    // The group's badges go to the given printer (a PDF file by its name).
+    static void setBadgePrinter(int groupId, const QString& printer);
+
     std::unique_ptr<CheckInFixture> m_f;
     QTemporaryDir m_dir;
 };
@@ -88,7 +98,37 @@ void tst_BadgePrint::init()
 void tst_BadgePrint::cleanup()
 {
     m_f.reset();
+    clsWDOAddress::setSampleDatabasePathProvider(nullptr);
     Clock::setFixed(QDateTime());
+}
+
+void tst_BadgePrint::setBadgePrinter(int groupId, const QString& printer)
+{
+    clsPrinterSettings settings;
+    settings.setPrinterName(printer);
+    modApp::getWorkstationOptions()->setPrinterSettingsForCardSourceID(groupId, &settings);
+}
+
+QString tst_BadgePrint::checkIn(const std::shared_ptr<clsAdminResCardSource>& group, const QString& id)
+{
+    wCheckInAndOut screen;
+    auto location = std::make_shared<clsAdminResLocation>(m_f->location);
+    bool nextEnabled = false;
+    QObject::connect(&screen, &wCheckInAndOut::eveGetCardSource, [&](auto& cs) { cs = group; });
+    QObject::connect(&screen, &wCheckInAndOut::eveGetLocation, [&](auto& l) { l = location; });
+    QObject::connect(&screen, &wCheckInAndOut::eveGetDataCenterTask, [](int& t) { t = 3; });
+    QObject::connect(&screen, &wCheckInAndOut::eveSetNextButton,
+                     [&](bool visible, bool enabled, const QString&) { nextEnabled = visible && enabled; });
+    screen.resize(900, 640);
+    screen.Initialize();
+    screen.ResetUI(true);
+    screen.show();
+    QTest::keyClicks(screen.wRecordSearch1->txtIDFieldData, id);
+    screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+    if (!nextEnabled)
+        return QStringLiteral("no record found");
+    screen.NextButtonClicked();
+    return screen.lblConfirmationTitle->text();
 }
 
 void tst_BadgePrint::badgeAfterCheckIn_data()
@@ -129,7 +169,6 @@ void tst_BadgePrint::badgeAfterCheckIn()
     LabelSheet::arrange(design, 3375, 2125, 1, 1, 3375, 2125);
     LabelSheet::addToFront(design, firstNameText());
     const QString pdf = m_dir.filePath(printer);
-    design.getPrinterSettings()->setPrinterName(pdf);
     if (!refusedLast.isEmpty()) {
         clsActionRule rule;
         const clsWDOFilter condition = criteriaFilter(QStringLiteral("Last"), cmNotEqual, vtText, refusedLast);
@@ -145,26 +184,11 @@ void tst_BadgePrint::badgeAfterCheckIn()
     const QString stored = design.writeObject();
     m_f->group->setDesignText(stored);
 
-    wCheckInAndOut screen;
-    auto group = m_f->group;
-    auto location = std::make_shared<clsAdminResLocation>(m_f->location);
-    bool nextEnabled = false;
-    QObject::connect(&screen, &wCheckInAndOut::eveGetCardSource, [&](auto& cs) { cs = group; });
-    QObject::connect(&screen, &wCheckInAndOut::eveGetLocation, [&](auto& l) { l = location; });
-    QObject::connect(&screen, &wCheckInAndOut::eveGetDataCenterTask, [](int& t) { t = 3; });
-    QObject::connect(&screen, &wCheckInAndOut::eveSetNextButton,
-                     [&](bool visible, bool enabled, const QString&) { nextEnabled = visible && enabled; });
-    screen.resize(900, 640);
-    screen.Initialize();
-    screen.ResetUI(true);
-    screen.show();
-    QTest::keyClicks(screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S2"));
-    screen.wRecordSearch1->toggleAutoSubmitTimer(false);
-    QVERIFY(nextEnabled);
-    screen.NextButtonClicked();
+    setBadgePrinter(m_f->group->getID(), pdf);
+    const QString result = checkIn(m_f->group, QStringLiteral("S2"));
 
     // The check-in stands whatever became of the badge.
-    QCOMPARE(screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QCOMPARE(result, QStringLiteral("Check In Successful"));
     QCOMPARE(m_f->logRows(), rows);
     QCOMPARE(m_f->logComments().constLast(), comment);
     if (printed.isEmpty()) {
@@ -175,6 +199,42 @@ void tst_BadgePrint::badgeAfterCheckIn()
     }
     // What the print did to its copy of the design never reaches the group.
     QCOMPARE(m_f->group->getDesignText(), stored);
+}
+
+// A fresh company's sample group, read back from its row: an attendee checked in gets the
+// group's own badge with name and company.
+void tst_BadgePrint::sampleAttendeeBadge()
+{
+    // The check-in writes to the records: a copy of the shipped sample database takes them.
+    const QString sample = m_dir.filePath(QStringLiteral("Sample Database.db"));
+    QVERIFY(QFile::copy(modFilePathsCommon::getSampleDatabaseFilePath(), sample));
+    QFile::setPermissions(sample, QFile::ReadOwner | QFile::WriteOwner);
+    clsWDOAddress::setSampleDatabasePathProvider([sample] { return sample; });
+    const auto created = clsAdminResCardSource::newSampleCardSource();
+    QVERIFY(created->AddToServer());
+    const auto group = modApp::getDBIRes()->getCardSourceFromID(created->getID(), true);
+    QVERIFY(group);
+    group->getTrackOptions().getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    group->getTrackOptions().getCheckInOutAdvancedOptions().setAutomaticallyPrintBadge(true);
+    const QString pdf = m_dir.filePath(QStringLiteral("attendee.pdf"));
+    setBadgePrinter(group->getID(), pdf);
+
+    const auto session = group->getWDOSession();
+    QVERIFY(session && session->fetchRecords(false));
+    auto* rs = session->getRecordset().get();
+    const QString id = group->getKeyFields().getIDFieldValue(rs);
+    const QString first = rs->getFetchedFieldValue(QStringLiteral("FirstName")).toString();
+    const QString last = rs->getFetchedFieldValue(QStringLiteral("LastName")).toString();
+    const QString company = rs->getFetchedFieldValue(QStringLiteral("Company")).toString();
+    QVERIFY(!id.isEmpty() && !first.isEmpty() && !company.isEmpty());
+
+    MessageCapture messages;
+    QCOMPARE(checkIn(group, id), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_f->logRows().mid(m_f->logRows().size() - 2),
+             (QStringList{QStringLiteral("4/1/%1/1").arg(id), QStringLiteral("3/1/%1/0").arg(id)}));
+    QCOMPARE(pdfPages(pdf), 1);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(first + QLatin1Char(' ') + last) && text.contains(company), qPrintable(text));
 }
 
 QTEST_MAIN(tst_BadgePrint)

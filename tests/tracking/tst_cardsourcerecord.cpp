@@ -2,6 +2,10 @@
 
 #include "common/TestEnvironment.h"
 #include "company/clsAdminDBIRes.h"
+#include "data/core/clsWDOAddress.h"
+#include "data/session/clsWDOSession.h"
+#include "document/clsDocument.h"
+#include "document/clsPageSettings.h"
 #include "platform/TaggedTextSerializer.h"
 #include "tracking/clsAdminResCardSource.h"
 
@@ -27,6 +31,8 @@ private slots:
     void copyIsIndependent();
     void rowRoundTrip_data() { addEngineRows(); }
     void rowRoundTrip();
+    void designDocumentRoundTrip_data() { addEngineRows(); }
+    void designDocumentRoundTrip();
 
 private:
     static std::shared_ptr<clsAdminResCardSource> attendees();
@@ -201,6 +207,50 @@ void tst_CardSourceRecord::rowRoundTrip()
     const auto again = res->getCardSourceFromID(g->getID(), true);
     QCOMPARE(again->getDescription(), QStringLiteral("Renamed"));
     QCOMPARE(again->getDesignText(), g->getDesignText());
+}
+
+// The design as a document: read from the row with its session, stored byte for byte while
+// unedited, and an edit written back.
+void tst_CardSourceRecord::designDocumentRoundTrip()
+{
+    COMPANY_FIXTURE(f);
+    QVERIFY(f.load());
+    auto res = modApp::getDBIRes();
+    const auto g = clsAdminResCardSource::newSampleCardSource();
+    QVERIFY(g->AddToServer());
+    const auto storedDocument = [&] {
+        auto connection = f.database().open();
+        QSqlQuery q(connection->database());
+        return q.exec(QStringLiteral("SELECT \"Document\" FROM \"resCardSource\" WHERE \"ID\" = %1").arg(g->getID())) && q.next()
+            ? q.value(0).toByteArray() : QByteArray();
+    };
+    const QByteArray first = storedDocument();
+    QVERIFY(inflate(first).contains(QStringLiteral("<CardSourceDesign>")));
+
+    const auto back = res->getCardSourceFromID(g->getID(), true);
+    QVERIFY(back);
+    QCOMPARE(back->getDesignText(), g->getDesignText());
+    QVERIFY(back->getDocument()->containsDBField(QStringLiteral("LastName")));
+    QVERIFY(back->getDocument()->containsDBField(QStringLiteral("Company")));
+    const auto session = back->getDocument()->getWDOSession();
+    QVERIFY(session && session->getAddress());
+    QVERIFY(session->getAddress()->getConnectionSettings().endsWith(QStringLiteral("Sample Database.db")));
+    // Callers get a session of their own over the same database.
+    const auto own = back->getWDOSession();
+    QVERIFY(own && own != session && own->writeObject() == session->writeObject());
+
+    // Unedited, an update leaves the stored design as it was.
+    QVERIFY(back->UpdateOnServer());
+    QCOMPARE(inflate(storedDocument()), inflate(first));
+
+    // An edit of the held document reaches the row; a copy of the group holds its own document.
+    clsAdminResCardSource copy;
+    copy.assignObject(*back);
+    back->getDocument()->getPageSettings()->setDocumentDimensions(2125, 3375);
+    QCOMPARE(copy.getDocument()->getPageSettings()->getDocumentWidth(), 3375.0);
+    QVERIFY(back->UpdateOnServer());
+    const auto again = res->getCardSourceFromID(g->getID(), true);
+    QCOMPARE(again->getDocument()->getPageSettings()->getDocumentWidth(), 2125.0);
 }
 
 QTEST_GUILESS_MAIN(tst_CardSourceRecord)

@@ -1,6 +1,7 @@
 #include "tracking/CheckInFixture.h"
 
 #include "app/modApp.h"
+#include "common/LabelSheet.h"
 #include "dialogs/modDialogs.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminLogPerson.h"
@@ -12,6 +13,8 @@
 #include "workstation/clsWorkstation.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -77,6 +80,7 @@ private slots:
     void identifierOfAnotherGroup();
     void checkInConfirmsAndReturns();
     void manualUpdateForm();
+    void printFoundRecord();
     void todaysList();
 
 private:
@@ -301,6 +305,29 @@ void tst_RecordLookup::checkInConfirmsAndReturns()
     QCOMPARE(host.screen.getActiveFrame(), int(wRecordLookup::frRecordFound));
     host.screen.NextButtonClicked();
     QCOMPARE(host.finished, 1);
+}
+
+// The record-found screen prints the group's badge for the one record to the group's printer.
+void tst_RecordLookup::printFoundRecord()
+{
+    QTemporaryDir dir;
+    const auto cs = modApp::getCardSources()->getSelectedCardSource();
+    LabelSheet::arrange(*cs->getDocument(), 3375, 2125, 1, 1, 3375, 2125);
+    LabelSheet::addToFront(*cs->getDocument(), LabelSheet::nameText(100, 100, 3000, 800, QStringLiteral("Visitor Pass")));
+    clsPrinterSettings printer;
+    printer.setPrinterName(dir.filePath(QStringLiteral("pass.pdf")));
+    modApp::getWorkstationOptions()->setPrinterSettingsForCardSourceID(cs->getID(), &printer);
+    LookupHost host(*m_f);
+    host.start(false);
+    host.type(QStringLiteral("S2"));
+    QCOMPARE(host.screen.getActiveFrame(), int(wRecordLookup::frRecordFound));
+    QVERIFY(!host.screen.wRecordManage1->cmdPrint->isHidden());
+    host.screen.wRecordManage1->cmdPrint->click();
+    QCOMPARE(m_f->logRows(), QStringList{QStringLiteral("3/1/S2/0")});
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("pass.pdf")), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(text.readAllStandardOutput()).simplified(), QStringLiteral("Visitor Pass"));
 }
 
 // Launchers whose manual-update form answers as scripted: none is Cancel.

@@ -1049,17 +1049,25 @@ bool wCheckInAndOut::printBadge()
         return false;
     bool printed = false;
     QString comment;
-    // The badge is the card source's design, printed for the one record on screen.
-    auto document = std::make_shared<clsDocument>();
-    if (session && session->isLinked() && document->readObject(cs->getDesignText())) {
+    // The badge is a copy of the card source's design, printed for the one record on screen: what
+    // the print or its dialog does to the document never reaches the stored design.
+    if (session && session->isLinked()) {
+        auto document = std::make_shared<clsDocument>();
+        document->assignObject(cs->getDocument().get());
         document->pointToWDOSession(session);
         clsSelectionList selection;
         selection.setLimits(rs->getSelectionList().getListMin(), rs->getSelectionList().getListMax());
         selection.addRange(m_recordPosition, m_recordPosition);
+        const auto workstation = modApp::getWorkstationOptions();
+        if (workstation)
+            document->getPrinterSettings()->assignObject(workstation->getPrinterSettingsForCardSourceID(cs->getID()));
         session->setPrintSelection(&selection);
         rs->setAbsolutePosition(m_recordPosition, false);
+        const clsPrinterSettings* first = workstation ? workstation->getWorkstationProfile().getDeviceOptions()
+                                                            .getWorkstationPrinterSettings(clsWorkstationDevices::psDefault)
+                                                      : nullptr;
         const auto settings = document->getPrinterSettings();
-        if (settings && settings->getShowDialogBeforePrint()) {
+        if (first && first->getShowDialogBeforePrint()) {
             bool previewed = false;
             bool modified = false;
             QList<QVariant> refused;
@@ -1074,9 +1082,12 @@ bool wCheckInAndOut::printBadge()
             if (!modPrint::checkPrintRulesForCurrentRecord(document.get(), violations))
                 comment = modProductCaption::captionPrintRuleViolation();
             else
-                printed = frmPrintProgress::spawnPrintTask(1, document, nullptr, nullptr, 1, 1,
-                                                           settings ? settings->getPrintSide() : 0, true);
+                printed = frmPrintProgress::spawnPrintTask(1, document, nullptr, nullptr, 1, 1, settings->getPrintSide(),
+                                                           true);
         }
+        // Choices made in the print dialog apply to the group's next badge.
+        if (workstation)
+            workstation->setPrinterSettingsForCardSourceID(cs->getID(), settings.get());
     }
     rs->setAbsolutePosition(m_recordPosition, false);
     auto location = getLocation();

@@ -6,6 +6,11 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
+#include "dialogs/modDialogs.h"
+#include "document/clsDocument.h"
+#include "print/clsPrinterSettings.h"
+#include "print/modPrint.h"
+#include "print/ui/frmPrintProgress.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
@@ -13,6 +18,7 @@
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/modAdminDBILog.h"
+#include "tracking/modAdminLogCodes.h"
 #include "tracking/modRecordLookup.h"
 #include "tracking/modVACheckInOut.h"
 #include "tracking/clsOptionsPGTrack.h"
@@ -73,6 +79,7 @@ wRecordManage::wRecordManage(QWidget* parent) : QWidget(parent)
     connect(cmdCheckIn, &QPushButton::clicked, this, &wRecordManage::cmdCheckIn_Click);
     connect(cmdCheckOut, &QPushButton::clicked, this, &wRecordManage::cmdCheckOut_Click);
     connect(cmdRegister, &QPushButton::clicked, this, &wRecordManage::cmdRegister_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &wRecordManage::cmdPrint_Click);
     connect(cmdMarkAbsent, &QPushButton::clicked, this, &wRecordManage::cmdMarkAbsent_Click);
     connect(cmdMarkTardyUnexcused, &QPushButton::clicked, this, &wRecordManage::cmdMarkTardyUnexcused_Click);
     connect(cmdMarkTardyExcused, &QPushButton::clicked, this, &wRecordManage::cmdMarkTardyExcused_Click);
@@ -234,13 +241,13 @@ void wRecordManage::arrangeViewButtons()
     const auto& lookup = cs->getTrackOptions().getRecordLookupAdvancedOptions();
     const bool track = roles.getAllowTrackPeople();
     const bool acs = cs->getAccessControlType() != actNone;
-    // Printing, the history and attendance views and the card activation open dialogs that are
-    // not built yet: their buttons stay hidden rather than do nothing.
+    // The history and attendance views and the card activation open dialogs that are not built
+    // yet: their buttons stay hidden rather than do nothing.
     constexpr bool dialogsBuilt = false;
     const QList<QPair<QPushButton*, bool>> buttons{
         {cmdEdit, roles.getAllowModify()},
         {cmdDuplicate, roles.getAllowAdd()},
-        {cmdPrint, dialogsBuilt && roles.getAllowPrint() && cs->getIncludeBadgeDesign()},
+        {cmdPrint, roles.getAllowPrint() && cs->getIncludeBadgeDesign()},
         {cmdHistory, dialogsBuilt && roles.getAllowViewAllLogs()},
         {cmdAttendance, dialogsBuilt && roles.getAllowViewAllLogs()},
         {cmdCheckIn, track && (checkInOut.getEnableTaskCheckIn() || checkInOut.getEnableOptionAutoCheckInOutFromStatus())},
@@ -369,6 +376,61 @@ void wRecordManage::saveRecord()
     lock.leave();
     setRecordAction(raView);
     setCurrentStatusCaption();
+}
+
+bool wRecordManage::printRecord()
+{
+    if (m_queue.isBusy())
+        return false;
+    clsEventLock lock(m_queue);
+    const auto cs = getCardSource();
+    const auto session = getSession();
+    clsWDORecordset* rs = getLinkedRecordset();
+    if (!cs || !session || !rs)
+        return false;
+    const clsSelectionList selection = currentRecordSelection();
+    const int position = getCurrentRecordPosition();
+    session->setPrintSelection(&selection);
+    // A copy of the stored design on the screen's session: what the print or its dialog changes
+    // in the document never reaches the card source.
+    auto document = std::make_shared<clsDocument>();
+    document->assignObject(cs->getDocument().get());
+    document->pointToWDOSession(session);
+    const auto workstation = modApp::getWorkstationOptions();
+    if (workstation)
+        document->getPrinterSettings()->assignObject(workstation->getPrinterSettingsForCardSourceID(cs->getID()));
+    const auto settings = document->getPrinterSettings();
+    const QString idField = cs->getKeyFields().getIDField();
+    QStringList failed;
+    bool printed = false;
+    if (workstation && workstation->getWorkstationProfile().getDeviceOptions().getPrinter1Settings().getShowDialogBeforePrint()) {
+        bool previewed = false;
+        bool modified = false;
+        QList<QVariant> refused;
+        printed = modDialogs::showPrintDialog(document, false, printed, previewed, modified, QString(), idField, refused);
+        for (const QVariant& id : refused)
+            failed << id.toString();
+    } else {
+        QString violations;
+        if (modPrint::checkPrintRulesForCurrentRecord(document.get(), violations)) {
+            printed = frmPrintProgress::spawnPrintTask(1, document, nullptr, nullptr, 1, 1, settings->getPrintSide(), true);
+        } else {
+            modMessages::showMsgUnableToPrintRecord(violations);
+            failed << getCurrentCardHolderID();
+        }
+    }
+    rs->setAbsolutePosition(position, false);
+    const auto location = getLocation();
+    const auto rows = modAdminDBILog::createPersonLogEntriesForSelection(
+        cs->getID(), laPrint, printed ? lrSuccess : lrFailed, location ? location->getID() : 0, QString(), rs,
+        &selection, &failed);
+    if (const auto log = modApp::getDBILog(); log && rows)
+        log->addPersonLogEntries(rows.get());
+    if (workstation)
+        workstation->setPrinterSettingsForCardSourceID(cs->getID(), settings.get());
+    if (printed)
+        setCurrentStatusCaption();
+    return printed;
 }
 
 void wRecordManage::runCheckInOut(bool checkIn)

@@ -86,6 +86,7 @@ private slots:
     void cmdCheckOut_Click();
     void cmdRegister_Click();
     void cmdMarkAbsent_Click();
+    void cmdPrint_Click() { printRecord(); }
     void cmdMarkTardyUnexcused_Click() { markRecordTardy(false); }
     void cmdMarkTardyExcused_Click() { markRecordTardy(true); }
 
@@ -101,6 +102,8 @@ private:
     void fillRecordData();
     bool isFieldVisible(const QString& fieldName);
     void saveRecord();
+    // Prints the card source's design for the record on screen and logs the print; true when printed.
+    bool printRecord();
     void markRecordTardy(bool excused);
     void runCheckInOut(bool checkIn);
 
