@@ -164,7 +164,9 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
         run.printerType = settings->getPrinterType();
         run.target = settings->getPrinterObject();
         if (!run.target) {
-            m_failureText = QStringLiteral("The printer %1 is not available.").arg(settings->getPrinterName());
+            m_failureText = settings->getPrinterName().isEmpty()
+                                ? QStringLiteral("No printer is installed.")
+                                : QStringLiteral("The printer %1 is not available.").arg(settings->getPrinterName());
             return finishRun(runPtr, false);
         }
         std::shared_ptr<clsWDORecordset> records;

@@ -131,7 +131,8 @@ PaperMetrics clsPrinterSettings::getPaperMetrics(int) const
 
 std::shared_ptr<infPrintTarget> clsPrinterSettings::getPrinterObject() const
 {
-    if (!m_target && !m_printerName.isEmpty())
+    // No name yet: the target maker answers with the system's default printer, if there is one.
+    if (!m_target)
         m_target = modPrintTargets::makeTarget(m_printerName);
     return m_target;
 }

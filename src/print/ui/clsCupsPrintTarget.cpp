@@ -11,7 +11,9 @@ double pointsToThousandths(double points) { return points * 1000.0 / 72.0; }
 
 std::shared_ptr<infPrintTarget> clsCupsPrintTarget::make(const QString& printerName)
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    // Printer settings that name no printer yet (a new workstation's) use the system's default printer.
+    const QPrinterInfo info =
+        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
     if (info.isNull())
         return nullptr;
     return std::make_shared<clsCupsPrintTarget>(info);
