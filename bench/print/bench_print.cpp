@@ -71,6 +71,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
+    // RALLYON_BENCH_KEEP keeps both PDF files, to compare what each program wrote.
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("RALLYON_BENCH_KEEP"));
+    if (!dir.autoRemove())
+        qInfo("The PDF files stay in %s", qPrintable(dir.path()));
     g_dir = &dir;
     BadgeRecords opened;
     if (!opened.open(LabelSheet::people(kRecords)))

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -358,16 +359,41 @@ TextMetrics getLogFontMetrics(QPainter* dc, const LogFont& font)
     return tm;
 }
 
+namespace {
+// A text's advance and line height in a font at a resolution. Laying out a label measures the same
+// texts several times (fitting, wrapping, placing each line), each time shaping them anew: the
+// answers for the texts met last are kept.
+QSizeF naturalTextExtent(const LogFont& font, QPaintDevice* device, const QString& text)
+{
+    static QHash<QString, QSizeF> known;
+    const int dpi = device->logicalDpiY();
+    QString key = faceNameOf(font);
+    for (const qint32 n : {font.lfHeight, font.lfWeight, qint32(font.lfItalic), qint32(font.lfUnderline),
+                           qint32(font.lfStrikeOut), qint32(dpi)})
+        key += u'\x01' + QString::number(n);
+    key += u'\x01' + text;
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return it.value();
+    const QFontMetricsF m(fontOf(font), device);
+    const QSizeF extent(text.isEmpty() ? 0.0 : m.horizontalAdvance(text), std::round(m.ascent()) + std::round(m.descent()));
+    if (known.size() >= 4096)
+        known.clear();
+    if (text.size() < 4096)
+        known.insert(key, extent);
+    return extent;
+}
+}
+
 QSizeF getScaledTextExtent(QPainter* dc, const LogFont& font, double widthScale, const QString& text)
 {
     QPaintDevice* device = deviceOf(dc);
     if (!device)
         return {};
-    const QFontMetricsF m(fontOf(font), device);
-    const double height = std::round(m.ascent()) + std::round(m.descent());
+    const QSizeF natural = naturalTextExtent(font, device, text);
     if (text.isEmpty())
-        return {0, height};
-    return {m.horizontalAdvance(text) * (widthScale > 0 ? widthScale : 1.0), height};
+        return {0, natural.height()};
+    return {natural.width() * (widthScale > 0 ? widthScale : 1.0), natural.height()};
 }
 
 bool drawJustifiedText(QPainter* dc, const LogFont& font, double x, double y, int horizontalAlign, int verticalAlign,

@@ -139,9 +139,21 @@ QList<Paragraph> readParagraphs(const QString& text, const CharFormat& defaults)
 
 void RichTextBox::ensureLoaded() const
 {
-    if (!m_pending)
+    if (!m_pending) {
+        if (m_blank)
+            emptyDocument();
         return;
+    }
     m_pending = false;
+    if (m_blank) {
+        // The text given replaces whatever the document holds: of the emptying only its
+        // default font remains to be set.
+        if (m_document->defaultFont() != m_blank->font) {
+            m_document->setDefaultFont(m_blank->font);
+            m_pristine = false;
+        }
+        m_blank.reset();
+    }
     // The document already holds this text as it was read: nothing to read again.
     if (m_pristine && m_documentSource == m_pendingRtf && m_documentDefaults == m_defaults) {
         m_pendingRtf.clear();
@@ -268,14 +280,15 @@ void RichTextBox::setText(const QString& text)
 
 void RichTextBox::setSelStart(int start)
 {
-    m_selStart = qBound(0, start, getTextLength());
+    // The start needs no text to be bounded by (nor the document brought up to date).
+    m_selStart = start <= 0 ? 0 : qBound(0, start, getTextLength());
     m_selLength = 0;
     m_caretFormat.reset();
 }
 
 void RichTextBox::setSelLength(int length)
 {
-    m_selLength = qBound(0, length, getTextLength() - m_selStart);
+    m_selLength = length <= 0 ? 0 : qBound(0, length, getTextLength() - m_selStart);
     m_caretFormat.reset();
 }
 
@@ -648,12 +661,20 @@ void RichTextBox::resetDocument(const QFont& font, const QColor& textColor)
     m_caretFormat.reset();
     m_selStart = 0;
     m_selLength = 0;
+    m_blank = Blank{font, textColor};
+    m_textStale = true;
+}
+
+void RichTextBox::emptyDocument() const
+{
+    const Blank blank = *m_blank;
+    m_blank.reset();
     m_document->clear();
-    m_document->setDefaultFont(font);
+    m_document->setDefaultFont(blank.font);
     // The empty block's format is the one text typed into it takes.
     QTextCharFormat typed;
-    typed.setFont(font);
-    typed.setForeground(textColor);
+    typed.setFont(blank.font);
+    typed.setForeground(blank.textColor);
     QTextCursor cursor(m_document.get());
     cursor.setBlockCharFormat(typed);
     cursor.setCharFormat(typed);

@@ -143,6 +143,7 @@ public:
 private:
     struct Span;
     void ensureLoaded() const;
+    void emptyDocument() const;
     void load(const QList<RtfCodec::Paragraph>& paragraphs) const;
     void touched();
     void modified();
@@ -166,6 +167,13 @@ private:
     mutable QString m_documentSource;
     mutable RtfCodec::CharFormat m_documentDefaults;
     mutable bool m_pristine = false;
+    // An emptying asked for and not yet done: boxes are lent and given back empty over and over,
+    // and mostly take text again before anyone looks, often the text they already hold.
+    struct Blank {
+        QFont font;
+        QColor textColor;
+    };
+    mutable std::optional<Blank> m_blank;
     mutable QString m_text;
     mutable QList<int> m_blockTextStarts;
     mutable bool m_textStale = true;

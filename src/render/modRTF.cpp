@@ -5,6 +5,9 @@
 #include "platform/RichTextBox.h"
 #include "platform/RtfCodec.h"
 #include "render/clsRtfBox.h"
+#include "render/modScratchPicBoxes.h"
+
+#include <QHash>
 
 namespace modRTF {
 
@@ -27,6 +30,35 @@ bool transformFormats(QString& rtf, const std::function<void(RtfCodec::CharForma
     rtf = RtfCodec::write(paragraphs);
     return true;
 }
+
+// Every label asks the same few texts for their plain text and alignment: the answers for the
+// texts met last are kept. They depend on the text and the defaults of the lent boxes alone.
+template <class Value>
+class RecentAnswers
+{
+public:
+    const Value* find(const QString& text)
+    {
+        const QString defaults = modScratchPicBoxes::getDefaultRTF();
+        if (defaults != m_defaults) {
+            m_answers.clear();
+            m_defaults = defaults;
+        }
+        const auto it = m_answers.constFind(text);
+        return it == m_answers.constEnd() ? nullptr : &it.value();
+    }
+    void keep(const QString& text, const Value& value)
+    {
+        if (m_answers.size() >= 64)
+            m_answers.clear();
+        if (text.size() < 65536)
+            m_answers.insert(text, value);
+    }
+
+private:
+    QString m_defaults;
+    QHash<QString, Value> m_answers;
+};
 }
 
 bool isRtf(const QString& text) { return text.contains(QStringLiteral("{\\rtf1\\"), Qt::CaseInsensitive); }
@@ -35,12 +67,17 @@ QString getPlainText(const QString& text)
 {
     if (!isRtf(text))
         return text;
+    static RecentAnswers<QString> known;
+    if (const QString* plain = known.find(text))
+        return *plain;
     clsRtfBox lease;
     const auto box = lease.getRtfBox();
     if (!box)
         return {};
     box->setTextRTF(text);
-    return box->getText();
+    const QString plain = box->getText();
+    known.keep(text, plain);
+    return plain;
 }
 
 QString replaceRtfText(const QString& rtf, const QString& text)
@@ -75,6 +112,9 @@ bool correctRtfColors(QString& rtf)
 
 int getRtfAlignment(const QString& rtf)
 {
+    static RecentAnswers<int> known;
+    if (const int* alignment = known.find(rtf))
+        return *alignment;
     clsRtfBox lease;
     const auto box = lease.getRtfBox();
     if (!box)
@@ -82,11 +122,14 @@ int getRtfAlignment(const QString& rtf)
     box->setTextRTF(rtf);
     box->setSelStart(0);
     box->setSelLength(box->getTextLength());
+    int alignment = haLeft;
     switch (box->getSelAlignment().value_or(RtfCodec::alLeft)) {
-    case RtfCodec::alRight: return haRight;
-    case RtfCodec::alCenter: return haCenter;
-    default: return haLeft;
+    case RtfCodec::alRight: alignment = haRight; break;
+    case RtfCodec::alCenter: alignment = haCenter; break;
+    default: break;
     }
+    known.keep(rtf, alignment);
+    return alignment;
 }
 
 void insertTab(RichTextBox* box)

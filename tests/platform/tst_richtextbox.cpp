@@ -84,6 +84,7 @@ private slots:
     void editingKeepsFormats();
     void selectionAsRichText();
     void unchangedTextComesBackAsGiven();
+    void resetBoxIsEmptyUntilGivenText();
 };
 
 void tst_RichTextBox::roundTrip_data()
@@ -289,6 +290,43 @@ void tst_RichTextBox::unchangedTextComesBackAsGiven()
     box.setSelFontSize(10);
     QVERIFY(box.getTextRTF() != rtf);
     QCOMPARE(RtfCodec::read(box.getTextRTF(), format("Arial", 10)).first().runs.first().text, QStringLiteral("same"));
+}
+
+void tst_RichTextBox::resetBoxIsEmptyUntilGivenText()
+{
+    const QString rtf = RtfCodec::write({paragraph(0, {{"held", format("Arial", 10, true)}})});
+    RichTextBox box;
+    box.setTextRTF(rtf);
+    QCOMPARE(box.getText(), QStringLiteral("held"));
+
+    // Emptied: typing takes the reset's font and colour.
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPointSize(12);
+    box.resetDocument(courier, QColor(255, 0, 0));
+    QCOMPARE(box.getText(), QString());
+    box.setSelText(QStringLiteral("x"));
+    box.setSelStart(0);
+    box.setSelLength(1);
+    QCOMPARE(box.getSelFontName().value_or(QString()), QStringLiteral("Courier New"));
+    QCOMPARE(box.getSelFontSize().value_or(0), 12.0);
+    QCOMPARE(box.getSelColor().value_or(0), quint32(0x0000FF));
+
+    // Given the same text again, edited or not in between, it reads as given.
+    for (const bool edit : {false, true}) {
+        box.setTextRTF(rtf);
+        QCOMPARE(box.getText(), QStringLiteral("held"));
+        if (edit) {
+            box.setSelStart(0);
+            box.setSelLength(4);
+            box.setSelText(QStringLiteral("changed"));
+        }
+        box.resetDocument(courier, QColor(0, 0, 0));
+        box.setTextRTF(rtf);
+        box.setSelStart(0);
+        box.setSelLength(box.getTextLength());
+        QCOMPARE(box.getText(), QStringLiteral("held"));
+        QCOMPARE(box.getSelBold().value_or(false), true);
+    }
 }
 
 QTEST_MAIN(tst_RichTextBox)
