@@ -194,7 +194,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     runBenchmarks(argc, argv);
+    // The program's objects end before the Qt application object does.
     setup().session.reset();
+    setup().group.reset();
     modApp::setApp(nullptr);
     setup().app.reset();
     return 0;
