@@ -3,21 +3,13 @@
 // event-log rows and a record database of its own, against the same reads and writes done
 // directly through Qt Sql: the record and rule query, the record update and the log row with its
 // flags, the record's update held open until the row is written.
-#include "app/clsApp.h"
-#include "app/clsAppDatabases.h"
-#include "app/clsQuendelClientDB.h"
-#include "app/modApp.h"
-#include "company/clsAdminDB.h"
-#include "company/clsCompanyAddress.h"
-#include "company/modCompanyDatabaseScript.h"
-#include "company/modFileCompany.h"
+#include "common/BenchCompany.h"
+#include "common/BenchDirectLog.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
-#include "dialogs/modDialogs.h"
 #include "platform/TaggedTextSerializer.h"
-#include "platform/recordset/AdoConnection.h"
 #include "tracking/clsActionRule.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
@@ -26,218 +18,11 @@
 #include "util/clsItemDescList.h"
 #include "util/clsSelectionList.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-
 namespace {
 
-constexpr int kLogRows = 1000000;
-constexpr int kPeople = 50000;
+using namespace benchCompany;
+
 constexpr int kRecords = 1000;
-
-struct Launchers : infLaunchers
-{
-    std::optional<QString> askNewAdministratorPassword() override { return QStringLiteral("bench-1"); }
-};
-
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// The creation script, then the history: 1,000,000 check-ins and check-outs of 50,000 people,
-// a minute apart, and a complete stay for every pair.
-bool fillHistory(const AdoConnectionPtr& c)
-{
-    if (!modCompanyDatabaseScript::runScript(c, modCompanyDatabaseScript::getScriptPath(c->engine())))
-        return false;
-    const bool pg = false;
-    const QString series = pg ? QStringLiteral("generate_series(1, %1) AS g(n)").arg(kLogRows)
-                              : QStringLiteral("g");
-    const QString with = pg ? QString()
-                            : QStringLiteral("WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < %1) ")
-                                  .arg(kLogRows);
-    const QString minute = pg ? QStringLiteral("(TIMESTAMP '2020-01-01 00:00:00' + n * INTERVAL '1 minute')")
-                              : QStringLiteral("datetime('2020-01-01 00:00:00', '+' || n || ' minutes')");
-    const QString holder = pg ? QStringLiteral("'P' || (n % %1)").arg(kPeople) : QStringLiteral("'P' || (n % %1)").arg(kPeople);
-    const QStringList statements {
-        QStringLiteral("INSERT INTO \"accUser\" (\"UserName\", \"FullName\") VALUES ('clerk', 'Clerk')"),
-        QStringLiteral("INSERT INTO \"resLocation\" (\"Name\") VALUES ('Lobby')"),
-        QStringLiteral("INSERT INTO \"resCardSource\" (\"Name\") VALUES ('Attendees')"),
-        with + QStringLiteral("INSERT INTO \"logPerson\" (\"ActionID\", \"ResultID\", \"DateOfEvent\", \"UserID\", \"LocationID\", "
-                              "\"CardSourceID\", \"CardHolderID\", \"ReportField1\", \"FlagID\") "
-                              "SELECT 4 + (n / %1) %% 2, 1, %2, 1, 1, 1, %3, 'Name', 0 FROM %4")
-                   .arg(kPeople).arg(minute, holder, series).replace(QStringLiteral("%%"), QStringLiteral("%")),
-        with + QStringLiteral("INSERT INTO \"logAttendance\" (\"CardSourceID\", \"CardHolderID\", \"DateIn\", \"DateOut\", \"HoursWorked\") "
-                              "SELECT 1, %1, %2, %2, 0 FROM %3 WHERE n <= %4")
-                   .arg(holder, minute, series).arg(kLogRows / 2),
-    };
-    c->beginTrans();
-    for (const QString& s : statements)
-        if (!c->execute(s)) {
-            fprintf(stderr, "%s\n%s\n", qPrintable(c->errorDescription()), qPrintable(s));
-            c->rollbackTrans();
-            return false;
-        }
-    c->commitTrans();
-    if (pg)
-        c->execute(QStringLiteral("ANALYZE"));
-    return true;
-}
-
-struct Event
-{
-    int action;
-    QString holder;
-    QDateTime when;
-};
-
-// The log statements of the log interface, bound the same way, in one transaction.
-class DirectLog
-{
-public:
-    explicit DirectLog(QSqlDatabase db, bool pg) : m_db(std::move(db)), m_pg(pg) {}
-
-    bool checkIn(const Event& e)
-    {
-        const bool in = e.action == 4;
-        const QString t = e.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!m_db.transaction())
-            return false;
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("INSERT INTO \"logPerson\" (\"ActionID\", \"ResultID\", \"DateOfEvent\", \"UserID\", "
-                                 "\"LocationID\", \"CardSourceID\", \"CardHolderID\", \"ReportField1\", \"ReportField2\", "
-                                 "\"ReportField3\", \"ReportField4\", \"ReportField5\", \"ReportField6\", \"ReportField7\", "
-                                 "\"ReportField8\", \"Comments\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  + (m_pg ? QStringLiteral(" RETURNING \"ID\"") : QString()));
-        for (const QVariant& v : QVariantList {e.action, 1, t, 1, 1, 1, e.holder, QStringLiteral("Name"), QString(""), QString(""),
-                                               QString(""), QString(""), QString(""), QString(""), QString(""), QString("")})
-            q.addBindValue(v);
-        if (!q.exec())
-            return rollback(q);
-        const int id = m_pg ? (q.next() ? q.value(0).toInt() : 0) : q.lastInsertId().toInt();
-        q.finish();
-        if (id <= 0 || !attendance(e, in, t))
-            return rollback(q);
-        QSqlQuery later(m_db);
-        later.prepare(QStringLiteral("SELECT \"logPerson\".\"ID\", \"logPerson\".\"FlagID\", \"defAction\".\"Action\", "
-                                     "\"accUser\".\"FullName\", \"resLocation\".\"Name\", \"resCardSource\".\"Name\" "
-                                     "FROM \"logPerson\" INNER JOIN \"accUser\" ON \"logPerson\".\"UserID\"=\"accUser\".\"ID\" "
-                                     "INNER JOIN \"defAction\" ON \"logPerson\".\"ActionID\"=\"defAction\".\"ID\" "
-                                     "INNER JOIN \"resLocation\" ON \"logPerson\".\"LocationID\"=\"resLocation\".\"ID\" "
-                                     "INNER JOIN \"resCardSource\" ON \"logPerson\".\"CardSourceID\"=\"resCardSource\".\"ID\" "
-                                     "WHERE \"logPerson\".\"CardSourceID\"=? AND \"logPerson\".\"CardHolderID\"=? "
-                                     "AND \"logPerson\".\"DateOfEvent\">? AND \"logPerson\".\"ActionID\" IN (4, 5, 6, 7, 8)"));
-        later.addBindValue(1);
-        later.addBindValue(e.holder);
-        later.addBindValue(t);
-        if (!later.exec())
-            return rollback(later);
-        const bool newer = later.next();
-        later.finish();
-        if (!newer) {
-            QSqlQuery clear(m_db);
-            clear.prepare(QStringLiteral("UPDATE \"logPerson\" SET \"FlagID\"=0 WHERE \"CardSourceID\"=? AND \"CardHolderID\"=? AND \"FlagID\"<>0"));
-            clear.addBindValue(1);
-            clear.addBindValue(e.holder);
-            QSqlQuery flag(m_db);
-            flag.prepare(QStringLiteral("UPDATE \"logPerson\" SET \"FlagID\"=? WHERE \"ID\"=?"));
-            flag.addBindValue(in ? 1 : 2);
-            flag.addBindValue(id);
-            if (!clear.exec() || !flag.exec())
-                return rollback(clear);
-        }
-        return m_db.commit();
-    }
-
-private:
-    bool rollback(QSqlQuery& q)
-    {
-        fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-        q.finish();
-        m_db.rollback();
-        return false;
-    }
-
-    // Split a recorded stay, else complete an open one, else open a new one.
-    bool attendance(const Event& e, bool in, const QString& t)
-    {
-        const QString person = QStringLiteral("SELECT * FROM \"logAttendance\" WHERE \"CardSourceID\"=? AND \"CardHolderID\"=? ");
-        QSqlQuery split(m_db);
-        split.prepare(person + QStringLiteral("AND \"DateIn\" IS NOT NULL AND \"DateOut\" IS NOT NULL ")
-                      + (in ? QStringLiteral("AND \"DateIn\"<=? AND \"DateOut\">? ") : QStringLiteral("AND \"DateIn\"<? AND \"DateOut\">=? "))
-                      + QStringLiteral("ORDER BY \"DateIn\", \"ID\""));
-        for (const QVariant& v : QVariantList {1, e.holder, t, t})
-            split.addBindValue(v);
-        if (!split.exec())
-            return false;
-        if (split.next())
-            return true; // the benchmark's events never fall inside a recorded stay
-        split.finish();
-        const QString week = e.when.addDays(in ? 7 : -7).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        QSqlQuery complete(m_db);
-        complete.prepare(person + (in ? QStringLiteral("AND \"DateOut\">? AND \"DateOut\"<? ORDER BY \"DateOut\" ASC, \"ID\"")
-                                      : QStringLiteral("AND \"DateIn\"<? AND \"DateIn\">? ORDER BY \"DateIn\" DESC, \"ID\"")));
-        for (const QVariant& v : QVariantList {1, e.holder, t, week})
-            complete.addBindValue(v);
-        if (!complete.exec())
-            return false;
-        if (complete.next()) {
-            const QVariant dateIn = complete.value(QStringLiteral("DateIn"));
-            const QVariant dateOut = complete.value(QStringLiteral("DateOut"));
-            const int id = complete.value(QStringLiteral("ID")).toInt();
-            complete.finish();
-            if ((in && dateIn.isNull()) || (!in && dateOut.isNull())) {
-                QSqlQuery update(m_db);
-                update.prepare(QStringLiteral("UPDATE \"logAttendance\" SET \"CardHolderID\"=?, \"ReportField1\"=?, \"ReportField2\"=?, "
-                                              "\"ReportField3\"=?, \"ReportField4\"=?, \"ReportField5\"=?, \"ReportField6\"=?, "
-                                              "\"ReportField7\"=?, \"ReportField8\"=?, \"DateIn\"=?, \"DateOut\"=?, "
-                                              "\"HoursWorked\"=? WHERE \"ID\"=?"));
-                const QVariant newIn = in ? QVariant(t) : dateIn;
-                const QVariant newOut = in ? dateOut : QVariant(t);
-                for (const QVariant& v : QVariantList {e.holder, QStringLiteral("Name"), QString(""), QString(""), QString(""),
-                                                       QString(""), QString(""), QString(""), QString(""), newIn, newOut, 1.0, id})
-                    update.addBindValue(v);
-                return update.exec();
-            }
-        }
-        complete.finish();
-        QSqlQuery incomplete(m_db);
-        incomplete.prepare(person + (in ? QStringLiteral("AND \"DateIn\"=? AND \"DateOut\" IS NULL")
-                                        : QStringLiteral("AND \"DateIn\" IS NULL AND \"DateOut\"=?")));
-        for (const QVariant& v : QVariantList {1, e.holder, t})
-            incomplete.addBindValue(v);
-        if (!incomplete.exec())
-            return false;
-        if (incomplete.next())
-            return true;
-        incomplete.finish();
-        QSqlQuery open(m_db);
-        open.prepare(QStringLiteral("INSERT INTO \"logAttendance\" (\"CardSourceID\", \"CardHolderID\", \"ReportField1\", "
-                                    "\"ReportField2\", \"ReportField3\", \"ReportField4\", \"ReportField5\", \"ReportField6\", "
-                                    "\"ReportField7\", \"ReportField8\", \"DateIn\", \"DateOut\", \"HoursWorked\") "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (const QVariant& v : QVariantList {1, e.holder, QStringLiteral("Name"), QString(""), QString(""), QString(""),
-                                               QString(""), QString(""), QString(""), QString(""),
-                                               in ? QVariant(t) : QVariant(), in ? QVariant() : QVariant(t), 0.0})
-            open.addBindValue(v);
-        return open.exec();
-    }
-
-    QSqlDatabase m_db;
-    bool m_pg;
-};
-
 
 struct Setup
 {
@@ -272,18 +57,10 @@ Setup& setup()
     static Setup s;
     if (s.app || s.ok)
         return s;
-    const QString companyPath = folder().filePath(QStringLiteral("bench.wva"));
-    QFile(companyPath).open(QIODevice::WriteOnly);
-    s.companyString = QStringLiteral("Provider=SQLite;Data Source=") + companyPath;
-    {
-        auto c = std::make_shared<AdoConnection>();
-        c->setConnectionString(s.companyString);
-        if (!c->open() || !fillHistory(c))
-            return s;
-    }
-    const QString recordPath = folder().filePath(QStringLiteral("people.db"));
-    QFile(recordPath).open(QIODevice::WriteOnly);
-    s.recordString = QStringLiteral("Provider=SQLite;Data Source=") + recordPath;
+    s.companyString = newSQLiteFile(QStringLiteral("bench.wva"));
+    if (!createCompany(s.companyString, engineSQLite, History::withStays))
+        return s;
+    s.recordString = newSQLiteFile(QStringLiteral("people.db"));
     {
         auto c = std::make_shared<AdoConnection>();
         c->setConnectionString(s.recordString);
@@ -298,21 +75,14 @@ Setup& setup()
                        {QStringLiteral("P%1").arg(i), QStringLiteral("Name")});
         c->commitTrans();
     }
-    modDialogs::setLaunchers(std::make_shared<Launchers>());
-    s.app = std::make_shared<clsApp>();
-    modApp::setApp(s.app);
-    s.app->getAppDatabases()->getClientDB()->loadDB(folder().filePath(QStringLiteral("client.dat")));
     clsCompanyAddress address;
-    address.setAddress(cdtCompanyFile, companyPath, QString());
-    modFileCompany::saveCompanyAddress(address);
-    bool failed = false;
-    if (!modApp::getAdminDB()->loadDB(false, failed)) {
-        s.app.reset();
+    address.setAddress(cdtCompanyFile, folder().filePath(QStringLiteral("bench.wva")), QString());
+    s.app = openApp(QStringLiteral("client.dat"), address);
+    if (!s.app)
         return s;
-    }
     clsWDOAddress recordAddress;
     recordAddress.setDBType(dskAccess);
-    recordAddress.setConnectionSettings(recordPath);
+    recordAddress.setConnectionSettings(folder().filePath(QStringLiteral("people.db")));
     clsWDOSession design;
     design.setAddress(&recordAddress);
     design.getCommand()->setCommandType(cmdSelectStatement);
@@ -375,14 +145,10 @@ void BM_CheckInDirectQtSql(benchmark::State& state)
         state.SkipWithError("no company database");
         return;
     }
-    AdoConnection company;
-    company.setConnectionString(s.companyString);
-    company.open();
-    AdoConnection records;
-    records.setConnectionString(s.recordString);
-    records.open();
-    QSqlDatabase rdb = records.database();
-    DirectLog log(company.database(), false);
+    const auto company = openConnection(s.companyString);
+    const auto records = openConnection(s.recordString);
+    QSqlDatabase rdb = records->database();
+    DirectLog log(company->database(), false);
     static qint64 counter = 0;
     for (auto _ : state) {
         const QString badge = badgeOf(counter++);
@@ -396,7 +162,7 @@ void BM_CheckInDirectQtSql(benchmark::State& state)
         }
         const int id = find.value(0).toInt();
         find.finish();
-        QSqlQuery status(company.database());
+        QSqlQuery status(company->database());
         status.prepare(QStringLiteral("SELECT \"ID\" FROM \"logPerson\" WHERE \"CardSourceID\"=? AND \"CardHolderID\"=? AND \"FlagID\"=1"));
         status.addBindValue(1);
         status.addBindValue(badge);
@@ -417,8 +183,6 @@ void BM_CheckInDirectQtSql(benchmark::State& state)
     }
 }
 
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 BENCHMARK(BM_CheckInDirectQtSql)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5)
     ->ComputeStatistics("min", minimum);
 BENCHMARK(BM_CheckInThroughEngine)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5)
@@ -429,13 +193,10 @@ BENCHMARK(BM_CheckInThroughEngine)->Unit(benchmark::kMicrosecond)->MinTime(1.0)-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("RallyonBench"));
-    qputenv("XDG_DATA_HOME", folder().filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", folder().filePath(QStringLiteral("config")).toUtf8());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv);
+    // The program's objects end before the Qt application object does.
     setup().session.reset();
+    setup().group.reset();
     modApp::setApp(nullptr);
     setup().app.reset();
     return 0;

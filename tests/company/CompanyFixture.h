@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/clsAdminAccUser.h"
 #include "admin/modAdminDBIAcc.h"
 #include "app/clsApp.h"
 #include "app/clsAppDatabases.h"
@@ -8,11 +9,15 @@
 #include "app/modCLShare.h"
 #include "common/TestDatabase.h"
 #include "company/clsAdminDB.h"
+#include "company/clsAdminDBIAcc.h"
+#include "company/clsAdminDBIRes.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modAdminDataLock.h"
 #include "company/modCompanyDatabaseScript.h"
 #include "company/modFileCompany.h"
 #include "dialogs/modDialogs.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsAdminResLocation.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -152,6 +157,34 @@ inline bool CompanyLaunchers::showAdminDataLockDialog(const QString& user, const
     lockDialogs << user + QLatin1Char('@') + workstation + QLatin1Char('|') + hardwareId;
     return breakLockWith && modAdminDataLock::isAdministratorPasswordValid(*breakLockWith);
 }
+
+// What log rows refer to, added to the loaded company database: its administrator, one
+// location and two cardholder groups.
+struct LogCompany
+{
+    int user = 0;
+    int location = 0;
+    int groups[2] = {0, 0};
+
+    // The groups are named after groupName with %1 the group's number.
+    bool add(const QString& locationName, const QString& groupName)
+    {
+        user = modApp::getDBIAcc()->getUserFromName(QStringLiteral("Administrator"), false)->getUserID();
+        clsAdminResLocation l;
+        l.setName(locationName);
+        if (!modApp::getDBIRes()->addLocation(&l))
+            return false;
+        location = l.getID();
+        for (int i = 0; i < 2; ++i) {
+            clsAdminResCardSource group;
+            group.setName(groupName.arg(i + 1));
+            if (!modApp::getDBIRes()->addCardSource(&group))
+                return false;
+            groups[i] = group.getID();
+        }
+        return true;
+    }
+};
 
 // The engines as the rows of a data-driven test.
 inline void addEngineRows()

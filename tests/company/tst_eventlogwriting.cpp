@@ -1,6 +1,7 @@
 #include "CompanyFixture.h"
 
 #include "admin/clsAdminAccUser.h"
+#include "common/RecordTable.h"
 #include "common/TestEnvironment.h"
 #include "company/clsAdminDBIAcc.h"
 #include "company/clsAdminDBILog.h"
@@ -47,30 +48,17 @@ private slots:
 
 private:
     // Five people in a record table of their own; report field 1 is mapped, the others are not.
-    struct People
+    struct People : RecordTable
     {
-        TestDatabase db {TestDatabase::kSQLite};
-        clsWDOSession session;
         bool open()
         {
-            if (!db.create(nullptr))
-                return false;
-            auto c = db.open();
-            if (!c || !c->execute(QStringLiteral("CREATE TABLE \"People\" (\"Badge\" VARCHAR(20), \"Dept\" VARCHAR(20))")))
-                return false;
+            QList<QVariantList> rows;
             for (const char* badge : {"A1", "B'2", "C3", "D4", ""})
-                if (!c->execute(QStringLiteral("INSERT INTO \"People\" VALUES (?, ?)"),
-                                {QString::fromUtf8(badge), QStringLiteral("Dept %1").arg(QString::fromUtf8(badge))}))
-                    return false;
-            clsWDOAddress address;
-            address.setDBType(dskAccess);
-            address.setConnectionSettings(db.sqlitePath());
-            session.setAddress(&address);
-            session.getCommand()->setCommandType(cmdSelectStatement);
-            session.getCommand()->setLinkedTable(QStringLiteral("People"));
-            return session.fetchRecords(false) && session.getRecordset()->moveToFirstRecord();
+                rows << QVariantList {QString::fromUtf8(badge), QStringLiteral("Dept %1").arg(QString::fromUtf8(badge))};
+            return RecordTable::open(QStringLiteral("People"),
+                                     QStringLiteral("CREATE TABLE \"People\" (\"Badge\" VARCHAR(20), \"Dept\" VARCHAR(20))"),
+                                     QStringLiteral("INSERT INTO \"People\" VALUES (?, ?)"), rows);
         }
-        clsWDORecordset* rs() { return session.getRecordset().get(); }
     };
 
     static std::shared_ptr<clsAdminResCardSource> addGroup(int* location);

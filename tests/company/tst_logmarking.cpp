@@ -2,6 +2,7 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "admin/infActionNotifier.h"
+#include "common/RecordTable.h"
 #include "common/TestEnvironment.h"
 #include "company/clsAdminDBIAcc.h"
 #include "company/clsAdminDBILog.h"
@@ -51,30 +52,18 @@ private slots:
 
 private:
     // People in a record table of their own, with the columns tardy marking writes.
-    struct People
+    struct People : RecordTable
     {
-        TestDatabase db {TestDatabase::kSQLite};
-        clsWDOSession session;
         bool open(const QStringList& badges)
         {
-            if (!db.create(nullptr))
-                return false;
-            auto c = db.open();
-            if (!c || !c->execute(QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Badge\" VARCHAR(20), "
-                                                 "\"Status\" VARCHAR(20), \"Notes\" VARCHAR(20))")))
-                return false;
+            QList<QVariantList> rows;
             for (const QString& badge : badges)
-                if (!c->execute(QStringLiteral("INSERT INTO \"People\" (\"Badge\") VALUES (?)"), {badge}))
-                    return false;
-            clsWDOAddress address;
-            address.setDBType(dskAccess);
-            address.setConnectionSettings(db.sqlitePath());
-            session.setAddress(&address);
-            session.getCommand()->setCommandType(cmdSelectStatement);
-            session.getCommand()->setLinkedTable(QStringLiteral("People"));
-            return session.fetchRecords(false) && session.getRecordset()->moveToFirstRecord();
+                rows << QVariantList {badge};
+            return RecordTable::open(QStringLiteral("People"),
+                                     QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Badge\" VARCHAR(20), "
+                                                    "\"Status\" VARCHAR(20), \"Notes\" VARCHAR(20))"),
+                                     QStringLiteral("INSERT INTO \"People\" (\"Badge\") VALUES (?)"), rows);
         }
-        clsWDORecordset* rs() { return session.getRecordset().get(); }
     };
     struct Company
     {

@@ -36,12 +36,7 @@ private slots:
     void attendanceReport();
 
 private:
-    struct Company
-    {
-        int user = 0;
-        int location = 0;
-        int groups[2] = {0, 0};
-    };
+    using Company = LogCompany;
     static bool prepare(CompanyFixture& f, Company& c);
     static bool log(const Company& c, int group, int action, const QDateTime& when, const QString& holder = QStringLiteral("P"));
     // Each row of the recordset as its columns' texts joined by "|".
@@ -57,22 +52,10 @@ bool tst_LogReports::prepare(CompanyFixture& f, Company& c)
 {
     if (!f.load())
         return false;
-    const auto admin = modApp::getDBIAcc()->getUserFromName(QStringLiteral("Administrator"), false);
-    modApp::setCurrentUser(admin);
-    c.user = admin->getUserID();
-    clsAdminResLocation location;
-    location.setName(QStringLiteral("Hall"));
-    if (!modApp::getDBIRes()->addLocation(&location))
+    modApp::setCurrentUser(modApp::getDBIAcc()->getUserFromName(QStringLiteral("Administrator"), false));
+    if (!c.add(QStringLiteral("Hall"), QStringLiteral("G%1")))
         return false;
-    c.location = location.getID();
     modApp::getWorkstationOptions()->setLocationID(c.location);
-    for (int i = 0; i < 2; ++i) {
-        clsAdminResCardSource group;
-        group.setName(QStringLiteral("G%1").arg(i + 1));
-        if (!modApp::getDBIRes()->addCardSource(&group))
-            return false;
-        c.groups[i] = group.getID();
-    }
     return true;
 }
 

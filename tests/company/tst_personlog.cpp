@@ -41,12 +41,7 @@ private slots:
 
 private:
     // A company database opened with one user, one location and two cardholder groups.
-    struct Company
-    {
-        int user = 0;
-        int location = 0;
-        int groups[2] = {0, 0};
-    };
+    using Company = LogCompany;
     static bool prepare(CompanyFixture& f, Company& c);
     static QDateTime at(const QString& dayAndTime);
     static std::shared_ptr<clsAdminLogPerson> event(const Company& c, const QString& line);
@@ -127,22 +122,7 @@ QStringList tst_PersonLog::pairedStays(const QStringList& events, double* hours)
 
 bool tst_PersonLog::prepare(CompanyFixture& f, Company& c)
 {
-    if (!f.load())
-        return false;
-    c.user = modApp::getDBIAcc()->getUserFromName(QStringLiteral("Administrator"), false)->getUserID();
-    clsAdminResLocation location;
-    location.setName(QStringLiteral("Main Lobby"));
-    if (!modApp::getDBIRes()->addLocation(&location))
-        return false;
-    c.location = location.getID();
-    for (int i = 0; i < 2; ++i) {
-        clsAdminResCardSource group;
-        group.setName(QStringLiteral("Group %1").arg(i + 1));
-        if (!modApp::getDBIRes()->addCardSource(&group))
-            return false;
-        c.groups[i] = group.getID();
-    }
-    return true;
+    return f.load() && c.add(QStringLiteral("Main Lobby"), QStringLiteral("Group %1"));
 }
 
 // "d1 08:00", "d9 17:00:10": a day counted from 4 March 2024 and a time.

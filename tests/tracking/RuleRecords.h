@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/clsApp.h"
+#include "app/clsQuendelClientData.h"
+#include "app/modApp.h"
 #include "common/TestDatabase.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDORecordset.h"
@@ -7,6 +10,7 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "platform/recordset/AdoRecordset.h"
+#include "tracking/clsAdminResLocation.h"
 
 #include <map>
 #include <memory>
@@ -98,3 +102,15 @@ private:
     QString m_engine;
     std::unique_ptr<TestDatabase> m_db;
 };
+
+// A new application whose workstation stands at location 7 of the name: where rules and field
+// updates look for the current location.
+inline void placeWorkstationAt(const QString& locationName)
+{
+    auto app = std::make_shared<clsApp>();
+    modApp::setApp(app);
+    clsAdminResLocation location;
+    location.setID(7);
+    location.setName(locationName);
+    app->getClientData()->setLocation(&location);
+}

@@ -64,19 +64,9 @@ class tst_ActionRules : public QObject
         return r.get();
     }
 
-    // The workstation stands at a location whose calendar has the weekend on Sunday and Saturday.
-    void placeWorkstation()
-    {
-        auto app = std::make_shared<clsApp>();
-        modApp::setApp(app);
-        clsAdminResLocation lobby;
-        lobby.setID(7);
-        lobby.setName(QStringLiteral("Lobby"));
-        app->getClientData()->setLocation(&lobby);
-    }
-
 private slots:
-    void initTestCase() { placeWorkstation(); }
+    // The workstation stands at a location whose calendar has the weekend on Sunday and Saturday.
+    void initTestCase() { placeWorkstationAt(QStringLiteral("Lobby")); }
     void cleanup() { Clock::clearFixed(); }
 
     // One rule: record × location × clock time × days.

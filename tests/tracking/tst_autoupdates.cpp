@@ -68,12 +68,7 @@ class tst_AutoUpdates : public QObject
 private slots:
     void initTestCase()
     {
-        auto app = std::make_shared<clsApp>();
-        modApp::setApp(app);
-        clsAdminResLocation lobby;
-        lobby.setID(7);
-        lobby.setName(QStringLiteral("Main Lobby"));
-        app->getClientData()->setLocation(&lobby);
+        placeWorkstationAt(QStringLiteral("Main Lobby"));
         auto user = std::make_shared<clsAdminAccUser>();
         user->setFullName(QStringLiteral("Ann Lee"));
         modApp::setCurrentUser(user);

@@ -531,11 +531,9 @@ bool frmDataCenter::isFirstFrameOfTaskActive(QWidget* screen)
     return true;
 }
 
-void frmDataCenter::openTaskSetup()
+// Back to the group chosen before a scan picked one; the record task that used it starts afresh.
+void frmDataCenter::leaveCurrentRecordTask()
 {
-    if (m_eventQueue.isBusy())
-        return;
-    clsEventLock lock(m_eventQueue);
     if (auto list = modApp::getCardSources()) {
         if (list->revertToPreAutoSelectCardSource().toBool()) {
             if (m_currentTask == dctCheckIn || m_currentTask == dctCheckOut || m_currentTask == dctCheckInOut)
@@ -545,6 +543,14 @@ void frmDataCenter::openTaskSetup()
         }
     }
     m_registrationDataCapture = false;
+}
+
+void frmDataCenter::openTaskSetup()
+{
+    if (m_eventQueue.isBusy())
+        return;
+    clsEventLock lock(m_eventQueue);
+    leaveCurrentRecordTask();
     hideCurrentTask();
     showTask(dctSetup);
 }
@@ -634,15 +640,7 @@ void frmDataCenter::cmdBack_Click()
 
 void frmDataCenter::cmdMainMenu_Click()
 {
-    if (auto list = modApp::getCardSources()) {
-        if (list->revertToPreAutoSelectCardSource().toBool()) {
-            if (m_currentTask == dctCheckIn || m_currentTask == dctCheckOut || m_currentTask == dctCheckInOut)
-                m_taskInitialized[dctCheckInOut] = false;
-            else if (m_currentTask == dctFindRecord)
-                m_taskInitialized[dctFindRecord] = false;
-        }
-    }
-    m_registrationDataCapture = false;
+    leaveCurrentRecordTask();
     returnToTask(dctMainMenu);
 }
 
@@ -1213,21 +1211,14 @@ void frmDataCenter::runAutoCheckOut()
     clsWorkstationProfile* p = profile();
     if (!p || !p->getTaskCheckInOut().getEnableOptionAutoCheckOutTime())
         return;
-    // A busy window keeps the run due; the next free tick makes it.
-    if (m_eventQueue.isBusy())
-        return;
-    clsEventLock lock(m_eventQueue);
-    const QTime at = p->getTaskCheckInOut().getEnableOptionAutoCheckOutTimeValue().time();
-    const QDateTime now = Clock::currentDateTime();
-    if (!m_autoCheckOutSchedule.isDue(at, now))
-        return;
-    m_autoCheckOutSchedule.markRun(at, now);
-    if (m_autoCheckOut) {
-        m_autoCheckOut(getCurrentLocationID());
-    } else if (auto list = modApp::getCardSources()) {
-        auto groups = list->getWorkstationCardSourceList();
-        modAdminDBILog::autoCheckOutAllCardSourcesAtLocation(groups.get(), getCurrentLocationID());
-    }
+    runDailyAction(m_autoCheckOutSchedule, p->getTaskCheckInOut().getEnableOptionAutoCheckOutTimeValue().time(), [this] {
+        if (m_autoCheckOut) {
+            m_autoCheckOut(getCurrentLocationID());
+        } else if (auto list = modApp::getCardSources()) {
+            auto groups = list->getWorkstationCardSourceList();
+            modAdminDBILog::autoCheckOutAllCardSourcesAtLocation(groups.get(), getCurrentLocationID());
+        }
+    });
 }
 
 void frmDataCenter::runAutoMarkAbsent()
@@ -1235,18 +1226,25 @@ void frmDataCenter::runAutoMarkAbsent()
     clsWorkstationProfile* p = profile();
     if (!p || !p->getTaskAttendance().getEnableOptionMarkAbsent() || !p->getTaskAttendance().getEnableOptionAutoMarkAbsent())
         return;
+    runDailyAction(m_autoMarkAbsentSchedule, p->getTaskAttendance().getOptionMarkAbsentTime().time(), [this] {
+        if (m_autoMarkAbsent)
+            m_autoMarkAbsent(getCurrentLocationID());
+        else
+            modAdminDBILog::autoMarkPeopleAbsent();
+    });
+}
+
+void frmDataCenter::runDailyAction(clsDailySchedule& schedule, const QTime& at, const std::function<void()>& action)
+{
+    // A busy window keeps the run due; the next free tick makes it.
     if (m_eventQueue.isBusy())
         return;
     clsEventLock lock(m_eventQueue);
-    const QTime at = p->getTaskAttendance().getOptionMarkAbsentTime().time();
     const QDateTime now = Clock::currentDateTime();
-    if (!m_autoMarkAbsentSchedule.isDue(at, now))
+    if (!schedule.isDue(at, now))
         return;
-    m_autoMarkAbsentSchedule.markRun(at, now);
-    if (m_autoMarkAbsent)
-        m_autoMarkAbsent(getCurrentLocationID());
-    else
-        modAdminDBILog::autoMarkPeopleAbsent();
+    schedule.markRun(at, now);
+    action();
 }
 
 // ---- global search ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -180,6 +181,9 @@ private:
     void showSetupForIncompleteConfiguration();
     void hideAllTaskScreens();
     void onIdentifierIntercepted(const QString& data);
+    void leaveCurrentRecordTask();
+    // Runs the action when the schedule is due at the time and the window is free.
+    void runDailyAction(clsDailySchedule& schedule, const QTime& at, const std::function<void()>& action);
 
     int m_currentTask = 0;
     bool m_taskInitialized[17] = {};

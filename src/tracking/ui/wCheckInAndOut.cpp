@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
+#include "text/modMSGDB.h"
 #include "text/modProductCaption.h"
 #include "text/ui/modL10Form.h"
 #include "tracking/clsAdminResCardSource.h"
@@ -729,9 +730,7 @@ bool wCheckInAndOut::findRecord(bool& cancelled, bool& multiple, const QString& 
     multiple = false;
     auto session = getDataSession();
     if (!session || !session->isLinked()) {
-        modCLShare::showMessage(QStringLiteral("Connection to the database could not be established.\r\n"
-                                               "Please check the database connection settings."),
-                                0, QStringLiteral("Connection Error"), true, {});
+        modMSGDB::showMsgConnectionError();
         return false;
     }
     switch (wRecordSearch1->getSearchMethod()) {

@@ -10,6 +10,7 @@
 #include "data/session/clsWDOSession.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
+#include "text/modMSGDB.h"
 #include "text/modProductCaption.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
@@ -424,9 +425,7 @@ bool wRecordLookup::findRecord(bool& cancelled, bool& multiple)
 {
     const auto session = getDataSession();
     if (!session || !session->isLinked()) {
-        modCLShare::showMessage(QStringLiteral("Connection to the database could not be established.\r\n"
-                                               "Please check the database connection settings."),
-                                0, QStringLiteral("Connection Error"), true, {});
+        modMSGDB::showMsgConnectionError();
         return false;
     }
     switch (wRecordSearch1->getSearchMethod()) {
