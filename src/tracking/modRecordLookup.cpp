@@ -19,6 +19,7 @@
 #include "tracking/clsPGKeyFields.h"
 #include "tracking/modAdminDBIRes.h"
 #include "tracking/modAdminLogCodes.h"
+#include "tracking/modVACheckInOut.h"
 
 #include <QLocale>
 
@@ -161,6 +162,27 @@ bool askManualUpdateValues(const clsAdminResCardSource* cardSource, int purpose,
         return false;
     if (pairs)
         *pairs = modAdminDBILog::getManualUpdateColumnValuePairs(cardSource, values, purpose);
+    return true;
+}
+
+bool runGroupCheckInOut(bool checkIn, const clsAdminResCardSource* cardSource, clsWDOSession* session,
+                        const clsAdminResLocation* location, const clsSelectionList* selection, bool askOnFailure,
+                        QString& message, bool& anySucceeded, bool& recordChanged)
+{
+    message.clear();
+    anySucceeded = false;
+    recordChanged = false;
+    QStringList entered;
+    std::unique_ptr<clsTokenValuePairList> manual;
+    if (!askManualUpdateValues(cardSource, checkIn ? mupCheckIn : mupCheckOut, entered, &manual))
+        return false;
+    if (checkIn)
+        modVACheckInOut::processGroupCheckIn(cardSource, session, location, selection, QString(), manual.get(),
+                                             askOnFailure, message, anySucceeded, recordChanged, QDateTime(), true);
+    else
+        modVACheckInOut::processGroupCheckOut(cardSource, session, location, selection, QString(), manual.get(),
+                                              askOnFailure, message, anySucceeded, recordChanged, nullptr, QDateTime(),
+                                              true);
     return true;
 }
 

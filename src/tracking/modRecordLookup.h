@@ -7,8 +7,10 @@
 #include <memory>
 
 class clsAdminLogPerson;
+class clsAdminResLocation;
 class clsAdminResCardSource;
 class clsPGKeyFields;
+class clsSelectionList;
 class clsWDOFilter;
 class clsTokenValuePairList;
 class clsWDOSession;
@@ -54,5 +56,12 @@ bool loadTodaysListRecords(const clsAdminResCardSource* cardSource, clsWDOSessio
 // what was typed (empty when nothing was asked), pairs the group's columns with those values.
 bool askManualUpdateValues(const clsAdminResCardSource* cardSource, int purpose, QStringList& values,
                            std::unique_ptr<clsTokenValuePairList>* pairs = nullptr);
+
+// Checks the selected records in or out from a lookup screen: asks the manual-update values the
+// group wants first. False when the user cancelled that form (nothing is written); otherwise
+// message, anySucceeded and recordChanged tell what the action did.
+bool runGroupCheckInOut(bool checkIn, const clsAdminResCardSource* cardSource, clsWDOSession* session,
+                        const clsAdminResLocation* location, const clsSelectionList* selection, bool askOnFailure,
+                        QString& message, bool& anySucceeded, bool& recordChanged);
 
 } // namespace modRecordLookup

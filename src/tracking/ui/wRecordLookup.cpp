@@ -661,20 +661,11 @@ void wRecordLookup::todaysListCheckInOut(bool checkIn)
         return;
     }
     const clsSelectionList selection = selectedRecords();
-    const auto cs = getCardSource();
-    const auto location = getLocation();
-    QStringList entered;
-    std::unique_ptr<clsTokenValuePairList> manual;
-    if (!askManualUpdateValues(cs.get(), checkIn ? mupCheckIn : mupCheckOut, entered, &manual))
-        return;
     QString message;
     bool anySucceeded = false, changed = false;
-    if (checkIn)
-        modVACheckInOut::processGroupCheckIn(cs.get(), session.get(), location.get(), &selection, QString(), manual.get(),
-                                             true, message, anySucceeded, changed, QDateTime(), true);
-    else
-        modVACheckInOut::processGroupCheckOut(cs.get(), session.get(), location.get(), &selection, QString(), manual.get(),
-                                              true, message, anySucceeded, changed, nullptr, QDateTime(), true);
+    if (!modRecordLookup::runGroupCheckInOut(checkIn, getCardSource().get(), session.get(), getLocation().get(),
+                                             &selection, true, message, anySucceeded, changed))
+        return;
     if (anySucceeded || changed)
         initializeTodaysList();
 }

@@ -440,22 +440,12 @@ void wRecordManage::runCheckInOut(bool checkIn)
     if (!rs || !session)
         return;
     const clsSelectionList selection = currentRecordSelection();
-    const auto cs = getCardSource();
-    const auto location = getLocation();
-    QStringList entered;
-    std::unique_ptr<clsTokenValuePairList> manual;
-    // A cancelled form abandons the action: nothing is written and no completion is raised.
-    if (!askManualUpdateValues(cs.get(), checkIn ? mupCheckIn : mupCheckOut, entered, &manual))
-        return;
     QString message;
     bool anySucceeded = false, changed = false;
-    if (checkIn)
-        modVACheckInOut::processGroupCheckIn(cs.get(), session.get(), location.get(), &selection, QString(), manual.get(),
-                                             m_showCheckInOutMessages, message, anySucceeded, changed, QDateTime(), true);
-    else
-        modVACheckInOut::processGroupCheckOut(cs.get(), session.get(), location.get(), &selection, QString(), manual.get(),
-                                              m_showCheckInOutMessages, message, anySucceeded, changed, nullptr,
-                                              QDateTime(), true);
+    // A cancelled form abandons the action: nothing is written and no completion is raised.
+    if (!modRecordLookup::runGroupCheckInOut(checkIn, getCardSource().get(), session.get(), getLocation().get(),
+                                             &selection, m_showCheckInOutMessages, message, anySucceeded, changed))
+        return;
     fillRecordData();
     setCurrentStatusCaption();
     if (checkIn)
