@@ -51,7 +51,6 @@ QRectF cornersOf(const clsBoundingBox& box) { return QRectF(QPointF(box.getXMin(
 }
 
 clsEllipse::clsEllipse()
-    : m_fill(std::make_shared<clsFillProperties>()), m_line(std::make_shared<clsDrawProperties>())
 {
 }
 
@@ -80,28 +79,11 @@ bool clsEllipse::isPie() const { return !isArc() && !isEllipse(); }
 
 qint32 clsEllipse::workingPercent() const { return NumberUtilities::toInt32(m_innerRadiusPercentage).value_or(0); }
 
-void clsEllipse::setFillProperties(const clsFillProperties* fill)
-{
-    const clsFillProperties defaults;
-    m_fill->assignObject(fill ? fill : &defaults);
-}
-
-void clsEllipse::setDrawProperties(const clsDrawProperties* line)
-{
-    const clsDrawProperties defaults;
-    m_line->assignObject(line ? line : &defaults);
-}
-
 bool clsEllipse::assignObject(const clsEllipse* other)
 {
     if (!other)
         return false;
-    setLeft(other->getLeft());
-    setTop(other->getTop());
-    setWidth(other->getWidth());
-    setHeight(other->getHeight());
-    setFillProperties(other->m_fill.get());
-    setDrawProperties(other->m_line.get());
+    assignBoxAndStyle(*other);
     setArcDirection(other->m_arcDirection);
     setArcStartAngle(other->m_arcStartAngle);
     setArcEndAngle(other->m_arcEndAngle);
@@ -116,25 +98,6 @@ bool clsEllipse::assignObject(const infPersistentObject& other)
 
 // ---- geometry
 
-BoundingBoxPtr clsEllipse::getBoundingBox() const
-{
-    return std::make_shared<clsBoundingBox>(m_box.getX(), m_box.getY(), m_box.getWidth(), m_box.getHeight());
-}
-
-BoundingBoxPtr clsEllipse::getUpdateArea() const
-{
-    auto area = getBoundingBox();
-    const qint32 d = roundedWidth(m_line->getDrawWidth());
-    area->expandCentered(d, d);
-    return area;
-}
-
-void clsEllipse::move(qint32 dx, qint32 dy)
-{
-    runStep([&] { m_box.setX(add(m_box.getX(), dx)); });
-    runStep([&] { m_box.setY(add(m_box.getY(), dy)); });
-}
-
 void clsEllipse::modify(qint32 dxMin, qint32 dyMin, qint32 dxMax, qint32 dyMax)
 {
     runStep([&] {
@@ -144,27 +107,6 @@ void clsEllipse::modify(qint32 dxMin, qint32 dyMin, qint32 dxMax, qint32 dyMax)
         const qint32 bottom = add(m_box.getYMax(), dyMax);
         m_box.setCornerPoints(qMin(left, right), qMin(top, bottom), qMax(left, right), qMax(top, bottom));
     });
-}
-
-void clsEllipse::reshape(qint32 x, qint32 y, qint32 width, qint32 height)
-{
-    setLeft(x);
-    setTop(y);
-    resize(width, height);
-}
-
-void clsEllipse::resize(qint32 width, qint32 height)
-{
-    setWidth(width);
-    setHeight(height);
-}
-
-void clsEllipse::rescale(double widthRatio, double heightRatio)
-{
-    setLeft(modNumericHandler::getLongFromDouble(getLeft() * widthRatio));
-    setTop(modNumericHandler::getLongFromDouble(getTop() * heightRatio));
-    setWidth(modNumericHandler::getLongFromDouble(getWidth() * widthRatio));
-    setHeight(modNumericHandler::getLongFromDouble(getHeight() * heightRatio));
 }
 
 ControlPointsPtr clsEllipse::getControlPoints() const { return m_box.getControlPoints(); }
@@ -478,11 +420,6 @@ void clsEllipse::showGhostImage(const DrawSurface* canvas, QPainter* screenDC, q
         &failure);
     if (!ok)
         modCLShare::reportError(QStringLiteral("showGhostImage"), failure.number, QString::fromLatin1(failure.description));
-}
-
-void clsEllipse::correctColors(quint32 oldMaskColour, quint32 newMaskColour)
-{
-    m_fill->correctColors(oldMaskColour, newMaskColour);
 }
 
 // ---- properties

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "objects/clsDrawProperties.h"
-#include "objects/clsFillProperties.h"
-#include "objects/infDesignObject.h"
+#include "objects/clsBoxedShape.h"
 
 // Ellipses and circles, open arcs, pie sectors and ring sectors in one class: the kind follows
 // from the two arc angles and the inner radius. Angles are whole degrees from the centre, 0
 // pointing right; with direction 0 they grow counter-clockwise on the page, with 1 clockwise. The
 // shape runs from the start to the end angle in that sense (equal angles: all the way round).
-class clsEllipse : public infDesignObject
+class clsEllipse : public clsBoxedShape
 {
 public:
     enum ArcDirection : int { adCounterClockwise = 0, adClockwise = 1 };
@@ -21,34 +19,14 @@ public:
     QString getObjectIdentifier() const override { return QStringLiteral("ellipse"); }
     bool assignObject(const clsEllipse* other);
     bool assignObject(const infPersistentObject& other) override;
-    BoundingBoxPtr getBoundingBox() const override;
-    BoundingBoxPtr getUpdateArea() const override;
-    void move(qint32 dx, qint32 dy) override;
     void modify(qint32 dxMin, qint32 dyMin, qint32 dxMax, qint32 dyMax) override;
-    void reshape(qint32 x, qint32 y, qint32 width, qint32 height) override;
-    void resize(qint32 width, qint32 height) override;
-    void rescale(double widthRatio, double heightRatio) override;
     void showGhostImage(const DrawSurface* canvas, QPainter* screenDC, qint32 dxMin, qint32 dyMin, qint32 dxMax,
                         qint32 dyMax) const override;
-    bool isResizable() const override { return true; }
     void drawThumbnailPicture(clsDrawContext& context) override;
     bool readObject(const QString& text) override;
     QString writeObject() const override;
     void draw(clsDrawContext& context) override;
-    void correctColors(quint32 oldMaskColour, quint32 newMaskColour) override;
 
-    void setFillProperties(const clsFillProperties* fill);
-    std::shared_ptr<clsFillProperties> getFillProperties() const { return m_fill; }
-    void setDrawProperties(const clsDrawProperties* line);
-    std::shared_ptr<clsDrawProperties> getDrawProperties() const { return m_line; }
-    void setLeft(qint32 v) { m_box.setX(v); }
-    qint32 getLeft() const { return m_box.getX(); }
-    void setTop(qint32 v) { m_box.setY(v); }
-    qint32 getTop() const { return m_box.getY(); }
-    void setWidth(qint32 v) { m_box.setWidth(v); }
-    qint32 getWidth() const { return m_box.getWidth(); }
-    void setHeight(qint32 v) { m_box.setHeight(v); }
-    qint32 getHeight() const { return m_box.getHeight(); }
     void setArcDirection(qint32 direction) { m_arcDirection = direction; }
     qint32 getArcDirection() const { return m_arcDirection; }
     // Reduced into 0 to 359.
@@ -98,9 +76,6 @@ private:
     void drawGhostPieEdge(QPainter* screenDC, const clsBoundingBox& screenBox, qint32 angle, qint32 direction,
                           qint32 percent) const;
 
-    clsBoundingBox m_box;
-    std::shared_ptr<clsFillProperties> m_fill;
-    std::shared_ptr<clsDrawProperties> m_line;
     qint32 m_arcDirection = adCounterClockwise;
     qint32 m_arcStartAngle = 0;
     qint32 m_arcEndAngle = 360;

@@ -20,12 +20,9 @@ using NumberUtilities::runStep;
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-
-qint32 roundedWidth(double width) { return NumberUtilities::toInt32(width).value_or(0); }
 }
 
 clsRectangle::clsRectangle()
-    : m_fill(std::make_shared<clsFillProperties>()), m_line(std::make_shared<clsDrawProperties>())
 {
     setRDW(0);
     setRDH(0);
@@ -33,18 +30,6 @@ clsRectangle::clsRectangle()
 
 void clsRectangle::setRDW(qint32 value) { m_rdw = NumberUtilities::larger(0, value); }
 void clsRectangle::setRDH(qint32 value) { m_rdh = NumberUtilities::larger(0, value); }
-
-void clsRectangle::setFillProperties(const clsFillProperties* fill)
-{
-    const clsFillProperties defaults;
-    m_fill->assignObject(fill ? fill : &defaults);
-}
-
-void clsRectangle::setDrawProperties(const clsDrawProperties* line)
-{
-    const clsDrawProperties defaults;
-    m_line->assignObject(line ? line : &defaults);
-}
 
 // ---- regions
 
@@ -75,12 +60,7 @@ bool clsRectangle::assignObject(const clsRectangle* other)
 {
     if (!other)
         return false;
-    setLeft(other->getLeft());
-    setTop(other->getTop());
-    setWidth(other->getWidth());
-    setHeight(other->getHeight());
-    setFillProperties(other->m_fill.get());
-    setDrawProperties(other->m_line.get());
+    assignBoxAndStyle(*other);
     setRDW(other->m_rdw);
     setRDH(other->m_rdh);
     return true;
@@ -91,49 +71,9 @@ bool clsRectangle::assignObject(const infPersistentObject& other)
     return assignObject(dynamic_cast<const clsRectangle*>(&other));
 }
 
-BoundingBoxPtr clsRectangle::getBoundingBox() const
-{
-    return std::make_shared<clsBoundingBox>(m_box.getX(), m_box.getY(), m_box.getWidth(), m_box.getHeight());
-}
-
-BoundingBoxPtr clsRectangle::getUpdateArea() const
-{
-    auto area = getBoundingBox();
-    const qint32 d = roundedWidth(m_line->getDrawWidth());
-    area->expandCentered(d, d);
-    return area;
-}
-
-void clsRectangle::move(qint32 dx, qint32 dy)
-{
-    runStep([&] { m_box.setX(NumberUtilities::add(m_box.getX(), dx)); });
-    runStep([&] { m_box.setY(NumberUtilities::add(m_box.getY(), dy)); });
-}
-
 void clsRectangle::modify(qint32 dxMin, qint32 dyMin, qint32 dxMax, qint32 dyMax)
 {
     m_box.modifyBox(dxMin, dyMin, dxMax, dyMax);
-}
-
-void clsRectangle::reshape(qint32 x, qint32 y, qint32 width, qint32 height)
-{
-    setLeft(x);
-    setTop(y);
-    resize(width, height);
-}
-
-void clsRectangle::resize(qint32 width, qint32 height)
-{
-    setWidth(width);
-    setHeight(height);
-}
-
-void clsRectangle::rescale(double widthRatio, double heightRatio)
-{
-    setLeft(modNumericHandler::getLongFromDouble(getLeft() * widthRatio));
-    setTop(modNumericHandler::getLongFromDouble(getTop() * heightRatio));
-    setWidth(modNumericHandler::getLongFromDouble(getWidth() * widthRatio));
-    setHeight(modNumericHandler::getLongFromDouble(getHeight() * heightRatio));
 }
 
 void clsRectangle::showGhostImage(const DrawSurface* canvas, QPainter* screenDC, qint32 dxMin, qint32 dyMin,
@@ -194,11 +134,6 @@ void clsRectangle::draw(clsDrawContext& context)
     m_fill->setFillColor(fillColour);
     if (!drawn)
         modCLShare::reportError(QStringLiteral("Rectangle.draw"), failure.number, QString::fromLatin1(failure.description));
-}
-
-void clsRectangle::correctColors(quint32 oldMaskColour, quint32 newMaskColour)
-{
-    m_fill->correctColors(oldMaskColour, newMaskColour);
 }
 
 void clsRectangle::drawThumbnailPicture(clsDrawContext& context)
