@@ -1,5 +1,5 @@
 #include "app/modMainCommon.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "print/ui/clsCupsPrintTarget.h"
 

@@ -6,12 +6,12 @@
 #include "app/clsApp.h"
 #include "app/clsAppDatabases.h"
 #include "app/clsQuendelClientDB.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDB.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modCompanyDatabaseScript.h"
 #include "company/modFileCompany.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "platform/recordset/AdoConnection.h"
 
 #include <QCoreApplication>

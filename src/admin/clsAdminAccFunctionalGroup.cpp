@@ -1,9 +1,9 @@
 #include "admin/clsAdminAccFunctionalGroup.h"
 
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "company/clsAdminDBIAcc.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "document/modCompressedString.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modL10.h"

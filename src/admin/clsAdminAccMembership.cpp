@@ -2,7 +2,7 @@
 
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "admin/clsAdminAccUser.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsAdminAccMembership);

@@ -1,6 +1,6 @@
 #include "admin/clsAdminAccRoles.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modL10.h"
 

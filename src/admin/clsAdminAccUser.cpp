@@ -1,9 +1,9 @@
 #include "admin/clsAdminAccUser.h"
 
 #include "admin/clsAdminAccFunctionalGroup.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDBIAcc.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "document/modCompressedString.h"
 #include "platform/CipherHelper.h"
 #include "platform/PasswordHash.h"

@@ -1,6 +1,6 @@
 #include "admin/clsAlert.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "tracking/clsActionRule.h"
 

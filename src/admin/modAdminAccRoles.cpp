@@ -1,7 +1,7 @@
 #include "admin/modAdminAccRoles.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 
 namespace modAdminAccRoles {
 

@@ -4,7 +4,7 @@
 #include "admin/clsAdminAccUser.h"
 #include "admin/modAdminAccRoles.h"
 #include "app/clsQuendelClientDBIApp.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDBIAcc.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "platform/DirectoryClient.h"

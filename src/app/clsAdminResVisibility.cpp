@@ -1,8 +1,8 @@
 #include "app/clsAdminResVisibility.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "app/modProductBuild.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/EditionFeatures.h"
 #include "platform/TaggedTextSerializer.h"
 

@@ -3,8 +3,8 @@
 #include "app/clsAppDatabases.h"
 #include "app/clsAppInfo.h"
 #include "app/clsQuendelClientData.h"
-#include "app/modCLShare.h"
-#include "app/modApp.h"
+#include "base/modCLShare.h"
+#include "base/modApp.h"
 #include "company/clsQuendelServerData.h"
 #include "platform/EditionFeatures.h"
 

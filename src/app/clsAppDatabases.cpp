@@ -1,11 +1,11 @@
 #include "app/clsAppDatabases.h"
 
 #include "app/clsQuendelClientDB.h"
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "company/clsAdminDB.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "platform/EditionFeatures.h"
 #include "print/clsTemplateDB.h"
 #include "text/modMessages.h"

@@ -2,8 +2,8 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "app/clsAppStartup.h"
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 
 clsAppInfo::clsAppInfo()
 {

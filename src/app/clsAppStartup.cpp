@@ -1,9 +1,9 @@
 #include "app/clsAppStartup.h"
 
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "app/modProductBuild.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/CipherHelper.h"
 #include "platform/EditionFeatures.h"
 #include "platform/TaggedTextSerializer.h"

@@ -1,7 +1,7 @@
 #include "app/clsQuendelClientDB.h"
 
 #include "app/clsQuendelClientDBIApp.h"
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "app/modQuendelClientDB.h"
 #include "text/modMessages.h"
 #include "util/modFilePathsCommon.h"

@@ -1,7 +1,7 @@
 #include "app/clsQuendelClientDBIApp.h"
 
 #include "app/clsQuendelClientDB.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
 #include "document/modCompressedString.h"

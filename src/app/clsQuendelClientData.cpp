@@ -1,8 +1,8 @@
 #include "app/clsQuendelClientData.h"
 
 #include "app/clsQuendelClientDBIApp.h"
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "company/clsAdminDBIRes.h"
 #include "designer/clsClipboard.h"
 #include "platform/MailQueue.h"

@@ -1,4 +1,4 @@
-#include "app/modApp.h"
+#include "base/modApp.h"
 
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
@@ -45,7 +45,7 @@ std::shared_ptr<SystemInformation> getSystemInformation()
 #include "app/clsAppStartup.h"
 #include "app/clsQuendelClientData.h"
 #include "app/clsQuendelClientDB.h"
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "app/modProductBuild.h"
 #include "company/QuendelServerTransaction.h"
 #include "company/clsAdminDB.h"

@@ -1,6 +1,6 @@
 #include "app/modProductBuild.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "platform/EditionFeatures.h"
 
 #include "RallyonVersion.h"

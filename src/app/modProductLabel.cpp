@@ -1,6 +1,6 @@
-#include "app/modProductLabel.h"
+#include "base/modProductLabel.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "app/modProductBuild.h"
 #include "platform/EditionFeatures.h"
 

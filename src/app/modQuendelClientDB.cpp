@@ -2,8 +2,8 @@
 
 #include "app/clsQuendelClientDB.h"
 #include "app/clsQuendelClientDBIApp.h"
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "app/modProductBuild.h"
 #include "app/modProductUpdate.h"
 #include "company/clsCompanyAddress.h"

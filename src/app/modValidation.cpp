@@ -2,7 +2,7 @@
 
 #include "app/clsQuendelClientDB.h"
 #include "app/clsQuendelClientDBIApp.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "app/modProductBuild.h"
 #include "app/modQuendelClientDB.h"
 #include "company/clsCompanyAddress.h"

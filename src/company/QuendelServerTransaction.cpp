@@ -1,6 +1,6 @@
 #include "company/QuendelServerTransaction.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/IQuendelServerObject.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"

@@ -3,7 +3,7 @@
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "admin/clsAdminAccMembership.h"
 #include "admin/clsAdminAccUser.h"
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "company/modAdminQueriesAcc.h"
 #include "company/modMSGCompanyPending.h"
 #include "util/clsArrayList.h"

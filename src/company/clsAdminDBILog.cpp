@@ -1,7 +1,7 @@
 #include "company/clsAdminDBILog.h"
 
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "company/modAdminQueriesAcc.h"
 #include "data/session/clsWDOSession.h"
 #include "data/core/clsWDOConnection.h"

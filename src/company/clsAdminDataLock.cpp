@@ -1,13 +1,13 @@
 #include "company/clsAdminDataLock.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "company/clsAdminDB.h"
 #include "company/clsAdminDBIAcc.h"
 #include "company/modAdminDataLock.h"
 #include "data/session/clsWDOSession.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "platform/SystemInformation.h"
 #include "text/modMessages.h"
 

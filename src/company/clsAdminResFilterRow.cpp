@@ -1,6 +1,6 @@
 #include "company/clsAdminResFilterRow.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDBIRes.h"
 #include "data/query/clsWDOFilter.h"
 

@@ -1,7 +1,7 @@
 #include "company/clsCompanyAddress.h"
 
 #include "data/core/clsWDOAddress.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/CipherHelper.h"
 #include "platform/ProgramSettings.h"
 #include "platform/TaggedTextSerializer.h"

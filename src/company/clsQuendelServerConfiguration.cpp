@@ -1,8 +1,8 @@
 #include "company/clsQuendelServerConfiguration.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDBIPrd.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "document/modCompressedString.h"
 #include "platform/TaggedTextSerializer.h"
 

@@ -1,6 +1,6 @@
 #include "company/clsQuendelServerData.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDBIPrd.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "platform/Clock.h"

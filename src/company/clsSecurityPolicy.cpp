@@ -1,7 +1,7 @@
 #include "company/clsSecurityPolicy.h"
 
 #include "document/modBufferIO.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/CipherHelper.h"
 #include "platform/TaggedTextSerializer.h"
 

@@ -1,7 +1,7 @@
 #include "company/modAdminDataLock.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDB.h"
 #include "company/clsAdminDBIAcc.h"
 #include "platform/SystemInformation.h"

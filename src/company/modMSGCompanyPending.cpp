@@ -1,7 +1,7 @@
 #include "company/modMSGCompanyPending.h"
 
-#include "app/modCLShare.h"
-#include "app/modProductLabel.h"
+#include "base/modCLShare.h"
+#include "base/modProductLabel.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
 

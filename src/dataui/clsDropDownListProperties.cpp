@@ -1,6 +1,6 @@
 #include "dataui/clsDropDownListProperties.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsDropDownListProperties);

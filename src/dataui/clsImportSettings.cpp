@@ -1,6 +1,6 @@
 #include "dataui/clsImportSettings.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
 

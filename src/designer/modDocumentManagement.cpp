@@ -1,6 +1,6 @@
 #include "designer/modDocumentManagement.h"
 
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "document/clsDocument.h"
 
 namespace modDocumentManagement {

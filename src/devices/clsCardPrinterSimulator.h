@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/infCardPrinter.h"
-#include "print/infPrintTarget.h"
+#include "base/infPrintTarget.h"
 
 #include <QDir>
 #include <QImage>

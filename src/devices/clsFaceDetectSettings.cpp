@@ -1,6 +1,6 @@
 #include "devices/clsFaceDetectSettings.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsFaceDetectSettings);

@@ -1,5 +1,5 @@
 #include "devices/clsScannerScanShell.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 
 RALLYON_REGISTER_CLASS(clsScannerScanShell);

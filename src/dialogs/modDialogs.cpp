@@ -1,6 +1,6 @@
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "designer/clsEditHistory.h"
 #include "document/clsDocument.h"
 #include "print/clsPrintTask.h"

@@ -1,7 +1,7 @@
 #include "document/clsCollObj.h"
 
-#include "app/modCLShare.h"
-#include "document/modClasses.h"
+#include "base/modCLShare.h"
+#include "base/modClasses.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"

@@ -1,8 +1,8 @@
 #include "document/clsLayer.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "document/modBufferIO.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "objects/clsDataSet.h"
 #include "platform/TaggedTextSerializer.h"
 #include "print/clsDrawContext.h"

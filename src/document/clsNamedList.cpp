@@ -1,8 +1,8 @@
 #include "document/clsNamedList.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "document/clsReadReport.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
 

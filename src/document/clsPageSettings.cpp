@@ -1,9 +1,9 @@
 #include "document/clsPageSettings.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "document/clsReadReport.h"
 #include "document/modBufferIO.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"

@@ -1,6 +1,6 @@
 #include "document/clsPictureData.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "document/clsReadReport.h"
 #include "document/modBufferIO.h"
 #include "document/modCompression.h"

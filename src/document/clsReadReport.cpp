@@ -1,6 +1,6 @@
 #include "document/clsReadReport.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "document/modBufferIO.h"
 #include "document/modMSGDocumentPending.h"
 #include "text/modMessages.h"

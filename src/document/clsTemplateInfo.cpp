@@ -1,10 +1,10 @@
 #include "document/clsTemplateInfo.h"
 
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "document/clsReadReport.h"
 #include "document/modBufferIO.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "document/modCompressedString.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/EditionFeatures.h"

@@ -1,9 +1,9 @@
 #include "document/clsWKVHeader.h"
 
 #include "RallyonVersion.h"
-#include "app/modApp.h"
-#include "app/modProductLabel.h"
-#include "designer/modColor.h"
+#include "base/modApp.h"
+#include "base/modProductLabel.h"
+#include "base/modColor.h"
 #include "document/modBufferIO.h"
 #include "document/modSnapshot.h"
 #include "platform/EditionFeatures.h"

@@ -1,6 +1,6 @@
 #include "document/modBufferIO.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "document/clsPictureData.h"
 #include "document/clsReadReport.h"
 #include "document/clsWKVHeader.h"

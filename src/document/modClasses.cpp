@@ -1,6 +1,6 @@
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "document/clsReadReport.h"
 #include "objects/clsObject.h"
 #include "platform/AppLogger.h"

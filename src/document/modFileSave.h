@@ -1,7 +1,7 @@
 #pragma once
 
 #include "designer/clsDocumentWindow.h"
-#include "dialogs/infLaunchers.h"
+#include "base/infLaunchers.h"
 
 class clsDocument;
 class clsWDOColumnAttributesList;

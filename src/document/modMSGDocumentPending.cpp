@@ -1,7 +1,7 @@
 #include "document/modMSGDocumentPending.h"
 
-#include "app/modCLShare.h"
-#include "app/modProductLabel.h"
+#include "base/modCLShare.h"
+#include "base/modProductLabel.h"
 
 using namespace modCLShare;
 

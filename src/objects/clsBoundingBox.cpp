@@ -1,7 +1,7 @@
 #include "objects/clsBoundingBox.h"
 
-#include "app/modCLShare.h"
-#include "document/modClasses.h"
+#include "base/modCLShare.h"
+#include "base/modClasses.h"
 #include "objects/clsControlPoints.h"
 #include "objects/modGeometryText.h"
 #include "platform/DrawSurface.h"

@@ -1,7 +1,7 @@
 #include "objects/clsCircularTextProperties.h"
 
-#include "app/modCLShare.h"
-#include "document/modClasses.h"
+#include "base/modCLShare.h"
+#include "base/modClasses.h"
 #include "objects/modGeometryText.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"

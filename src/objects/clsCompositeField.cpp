@@ -1,7 +1,7 @@
 #include "objects/clsCompositeField.h"
 
-#include "app/modCLShare.h"
-#include "document/modClasses.h"
+#include "base/modCLShare.h"
+#include "base/modClasses.h"
 #include "objects/clsVFFillIn.h"
 #include "objects/modCompositeText.h"
 #include "platform/TaggedTextSerializer.h"

@@ -1,6 +1,6 @@
 #include "objects/clsControlPoints.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "objects/clsBoundingBox.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"

@@ -1,6 +1,6 @@
 #include "objects/clsDrawProperties.h"
 
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "objects/modGeometryText.h"
 #include "platform/TaggedTextSerializer.h"
 #include "util/modDefaults.h"

@@ -1,6 +1,6 @@
 #include "objects/clsFillProperties.h"
 
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "document/modBufferIO.h"
 #include "objects/modGeometryText.h"
 #include "platform/TaggedTextSerializer.h"

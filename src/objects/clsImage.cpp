@@ -1,10 +1,10 @@
 #include "objects/clsImage.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsFieldValue.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/modWDOMisc.h"
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "document/modBufferIO.h"
 #include "objects/clsDataSet.h"
 #include "objects/clsRectangle.h"

@@ -1,7 +1,7 @@
 #include "objects/clsLine.h"
 
-#include "app/modCLShare.h"
-#include "designer/modColor.h"
+#include "base/modCLShare.h"
+#include "base/modColor.h"
 #include "document/modBufferIO.h"
 #include "objects/modDesignObjectTypes.h"
 #include "objects/modGeometryText.h"

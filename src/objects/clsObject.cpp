@@ -1,9 +1,9 @@
 #include "objects/clsObject.h"
 
-#include "app/modApp.h"
-#include "app/modCLShare.h"
-#include "dialogs/modDialogs.h"
-#include "document/modClasses.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
+#include "base/modDialogs.h"
+#include "base/modClasses.h"
 #include "document/clsReadReport.h"
 #include "document/modBufferIO.h"
 #include "objects/clsDataSet.h"

@@ -1,6 +1,6 @@
 #include "objects/clsObjectGroup.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"

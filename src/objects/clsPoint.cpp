@@ -1,6 +1,6 @@
 #include "objects/clsPoint.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "objects/modGeometryText.h"
 #include "platform/TaggedTextSerializer.h"
 

@@ -1,6 +1,6 @@
 #include "objects/clsRectangle.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "document/modBufferIO.h"
 #include "objects/modDesignObjectTypes.h"
 #include "objects/modGeometryText.h"

@@ -1,6 +1,6 @@
 #include "objects/clsStraightTextProperties.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "objects/clsPreciseRect.h"
 #include "objects/modGeometryText.h"
 #include "platform/DrawSurface.h"

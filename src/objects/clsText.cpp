@@ -1,7 +1,7 @@
 #include "objects/clsText.h"
 
-#include "app/modCLShare.h"
-#include "designer/modColor.h"
+#include "base/modCLShare.h"
+#include "base/modColor.h"
 #include "document/modBufferIO.h"
 #include "objects/clsEllipse.h"
 #include "objects/clsRectangle.h"

@@ -1,6 +1,6 @@
 #include "objects/clsTextBoxProperties.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "objects/modGeometryText.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"

@@ -1,7 +1,7 @@
 #include "objects/clsTextField.h"
 
 #include "document/modBufferIO.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "objects/clsVFDatabase.h"
 #include "objects/modCompositeText.h"
 #include "objects/modDBRTF.h"

@@ -3,7 +3,7 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "objects/clsDataSet.h"
 #include "platform/TaggedTextSerializer.h"
 #include "print/clsDrawContext.h"

@@ -1,9 +1,9 @@
 #include "objects/modRTB.h"
 
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "designer/clsClipboard.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "objects/clsCompositeField.h"
 #include "objects/modCompositeText.h"
 #include "platform/DrawSurface.h"

@@ -1,6 +1,6 @@
 #include "print/clsDrawContext.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocument.h"
 #include "objects/clsDataSet.h"

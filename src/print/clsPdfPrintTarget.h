@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/infPrintTarget.h"
+#include "base/infPrintTarget.h"
 
 #include <QPainter>
 #include <QPdfWriter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/modPrintProgress.h"
+#include "base/modPrintProgress.h"
 
 #include <QHash>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "print/clsPrinterSettings.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/infPrintTarget.h"
+#include "base/infPrintTarget.h"
 
 #include <QPageSize>
 #include <QRegularExpression>

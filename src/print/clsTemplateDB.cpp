@@ -1,6 +1,6 @@
 #include "print/clsTemplateDB.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "platform/AppLogger.h"
 
 bool clsTemplateDB::loadDB()

@@ -1,6 +1,6 @@
 #include "print/modBorder.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "document/clsPageSettings.h"
 #include "platform/DrawSurface.h"
 

@@ -1,6 +1,6 @@
 #include "print/modThermal.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "print/clsDrawContext.h"
 #include "render/modDrawStatus.h"
 

@@ -1,11 +1,11 @@
 #include "print/modWPD.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "document/clsDocument.h"
 #include "platform/DrawSurface.h"
 #include "print/clsDrawContext.h"
 #include "print/clsPrinterSettings.h"
-#include "print/infPrintTarget.h"
+#include "base/infPrintTarget.h"
 
 #include <QPageSize>
 #include <QSizeF>

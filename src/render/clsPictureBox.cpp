@@ -1,6 +1,6 @@
 #include "render/clsPictureBox.h"
 
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "platform/DrawSurface.h"
 #include "render/modScratchPicBoxes.h"
 

@@ -1,6 +1,6 @@
 #include "render/clsRtfBox.h"
 
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "platform/RichTextBox.h"
 #include "render/modScratchPicBoxes.h"
 

@@ -1,6 +1,6 @@
 #include "render/modColorGraphics.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"

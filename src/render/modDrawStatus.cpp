@@ -1,6 +1,6 @@
 #include "render/modDrawStatus.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 
 namespace modDrawStatus {
 

@@ -1,6 +1,6 @@
 #include "render/modGraphics.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "designer/modGDI.h"
 #include "objects/clsBoundingBox.h"
 #include "objects/clsControlPoints.h"

@@ -1,7 +1,7 @@
 #include "render/modPictureBox.h"
 
-#include "app/modCLShare.h"
-#include "designer/modColor.h"
+#include "base/modCLShare.h"
+#include "base/modColor.h"
 #include "objects/clsObject.h"
 #include "platform/AngleUtilities.h"
 #include "platform/DrawSurface.h"

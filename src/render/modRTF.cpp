@@ -1,6 +1,6 @@
 #include "render/modRTF.h"
 
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "platform/NumberUtilities.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfCodec.h"

@@ -2,7 +2,7 @@
 
 #include "render/modDrawStatus.h"
 
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/RichTextBox.h"

@@ -1,6 +1,6 @@
 #include "text/MessageTable.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "platform/recordset/AdoConnection.h"
 #include "text/modL10.h"
 

@@ -1,7 +1,7 @@
 #include "text/clsCommonDialog.h"
 
-#include "app/modApp.h"
-#include "app/modProductLabel.h"
+#include "base/modApp.h"
+#include "base/modProductLabel.h"
 #include "text/modCommonDialog.h"
 #include "text/modImagePreview.h"
 #include "text/modMSGFile.h"

@@ -1,7 +1,7 @@
 #include "text/modCommonDialog.h"
 
-#include "app/modApp.h"
-#include "dialogs/modDialogs.h"
+#include "base/modApp.h"
+#include "base/modDialogs.h"
 #include "text/clsCommonDialog.h"
 #include "util/modFI.h"
 #include "util/modFilePathsCommon.h"

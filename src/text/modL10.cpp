@@ -2,8 +2,8 @@
 
 #include "app/clsAppStartup.h"
 #include "app/clsQuendelClientDBIApp.h"
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "app/modValidation.h"
 #include "platform/Localiser.h"
 

@@ -1,8 +1,8 @@
 #include "text/modMSGDB.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/session/clsWDOCommand.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
 #include "text/modProductCaption.h"

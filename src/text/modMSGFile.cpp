@@ -1,7 +1,7 @@
 #include "text/modMSGFile.h"
 
-#include "app/modCLShare.h"
-#include "app/modProductLabel.h"
+#include "base/modCLShare.h"
+#include "base/modProductLabel.h"
 #include "text/MessageTable.h"
 #include "text/modL10.h"
 #include "util/modFilePathsCommon.h"

@@ -2,9 +2,9 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "app/clsQuendelClientDBIApp.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "app/modProductBuild.h"
-#include "app/modProductLabel.h"
+#include "base/modProductLabel.h"
 #include "platform/Clock.h"
 #include "platform/EditionFeatures.h"
 #include "text/MessageTable.h"

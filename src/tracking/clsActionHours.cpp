@@ -1,6 +1,6 @@
 #include "tracking/clsActionHours.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/clsCalendarOptions.h"

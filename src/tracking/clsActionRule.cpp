@@ -1,9 +1,9 @@
 #include "tracking/clsActionRule.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOLiterals.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/AppLogger.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modProductCaption.h"

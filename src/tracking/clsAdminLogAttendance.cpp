@@ -1,8 +1,8 @@
 #include "tracking/clsAdminLogAttendance.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDBILog.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "tracking/modAdminQueriesLog.h"
 

@@ -1,8 +1,8 @@
 #include "tracking/clsAdminLogChoiceCardSource.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "app/modApp.h"
-#include "document/modClasses.h"
+#include "base/modApp.h"
+#include "base/modClasses.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/modAdminQueriesLog.h"

@@ -1,8 +1,8 @@
 #include "tracking/clsAdminLogDefinition.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDBIRes.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modL10.h"

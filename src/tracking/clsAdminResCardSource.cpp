@@ -1,6 +1,6 @@
 #include "tracking/clsAdminResCardSource.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDBIRes.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/session/clsWDOCommand.h"
@@ -13,7 +13,7 @@
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "document/modBufferIO.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "document/modCompressedString.h"
 #include "document/modFileOpen.h"
 #include "objects/clsObject.h"

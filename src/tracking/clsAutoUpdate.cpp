@@ -1,9 +1,9 @@
 #include "tracking/clsAutoUpdate.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "data/core/clsWDORecordset.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoTypes.h"

@@ -1,8 +1,8 @@
 #include "tracking/clsCardSourceList.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "company/clsAdminDBIRes.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"

@@ -1,6 +1,6 @@
 #include "tracking/clsHostLookupSettings.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "data/core/clsWDORecordset.h"
@@ -11,7 +11,7 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "dataui/clsImportSettings.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "platform/DirectoryClient.h"
 #include "platform/EditionFeatures.h"
 #include "platform/TaggedTextSerializer.h"

@@ -1,7 +1,7 @@
 #include "tracking/clsOptionsPGImageCapture.h"
 
 #include "data/schema/clsWDOXColumnList.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 #include <QDir>

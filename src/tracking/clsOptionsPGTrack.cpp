@@ -1,7 +1,7 @@
 #include "tracking/clsOptionsPGTrack.h"
 
 #include "document/modBufferIO.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 #include <algorithm>

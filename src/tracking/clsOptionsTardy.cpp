@@ -1,6 +1,6 @@
 #include "tracking/clsOptionsTardy.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsOptionsTardy);

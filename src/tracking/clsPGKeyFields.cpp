@@ -7,7 +7,7 @@
 #include "data/query/clsWDOFilterCriteriaList.h"
 #include "platform/Clock.h"
 #include "tracking/modAdminDBIRes.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modProductCaption.h"
 #include "tracking/clsDepreciationRptSettings.h"

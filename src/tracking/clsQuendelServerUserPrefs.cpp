@@ -7,7 +7,7 @@
 #include "tracking/clsOptionsDesign.h"
 #include "tracking/clsOptionsGrid.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsQuendelServerUserPrefs);

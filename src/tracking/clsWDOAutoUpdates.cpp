@@ -1,6 +1,6 @@
 #include "tracking/clsWDOAutoUpdates.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/query/modWDOSQL.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "platform/TaggedTextSerializer.h"

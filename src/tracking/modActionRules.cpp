@@ -1,6 +1,6 @@
 #include "tracking/modActionRules.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "platform/AppLogger.h"
 #include "text/modProductCaption.h"
 #include "tracking/clsActionRule.h"

@@ -1,8 +1,8 @@
 #include "tracking/modAdminDBILog.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "company/clsAdminDBILog.h"
 #include "company/clsAdminDBIRes.h"
 #include "data/core/clsWDORecordset.h"

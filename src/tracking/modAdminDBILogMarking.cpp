@@ -4,8 +4,8 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "admin/infActionNotifier.h"
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "company/clsAdminDBILog.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "data/core/clsWDORecordset.h"

@@ -1,7 +1,7 @@
 #include "tracking/modAdminDBIRes.h"
 
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "company/clsAdminDBIRes.h"
 #include "data/query/clsWDOFilter.h"
 #include "text/modL10.h"

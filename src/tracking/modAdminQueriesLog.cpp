@@ -7,7 +7,7 @@
 #include "tracking/clsAdminLogAttendance.h"
 #include "admin/clsAdminAccUser.h"
 #include "admin/clsChartDefinition.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "tracking/clsAdminLogChoiceDate.h"
 #include "tracking/clsAdminLogDefinition.h"
 #include "tracking/modAdminDBILog.h"

@@ -1,7 +1,7 @@
 #include "tracking/modAutoUpdate.h"
 
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "platform/recordset/AdoTypes.h"
 #include "text/modMessages.h"

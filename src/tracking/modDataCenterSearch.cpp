@@ -1,6 +1,6 @@
 #include "tracking/modDataCenterSearch.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsCardSourceList.h"
 #include "workstation/clsWorkstation.h"

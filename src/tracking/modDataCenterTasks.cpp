@@ -2,7 +2,7 @@
 
 #include "admin/clsAdminAccRoles.h"
 #include "admin/clsAdminAccUser.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
 #include "text/modProductCaption.h"

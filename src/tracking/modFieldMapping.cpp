@@ -1,6 +1,6 @@
 #include "tracking/modFieldMapping.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/format/clsWDOColumnAttributes.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "data/query/modWDOQueryUtil.h"

@@ -8,7 +8,7 @@
 #include "data/query/clsWDOSelectStatement.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "platform/Clock.h"
 #include "tracking/modAdminDBILog.h"
 #include "util/clsTokenValuePairList.h"

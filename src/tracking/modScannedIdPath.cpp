@@ -1,6 +1,6 @@
 #include "tracking/modScannedIdPath.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "data/session/clsWDOSession.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminResCardSource.h"

@@ -1,6 +1,6 @@
 #include "util/clsCollection.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsCollection);

@@ -1,6 +1,6 @@
 #include "util/clsItemDesc.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsItemDesc);

@@ -1,6 +1,6 @@
 #include "util/clsSelectionList.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 #include <QLocale>

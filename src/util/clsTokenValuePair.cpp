@@ -1,6 +1,6 @@
 #include "util/clsTokenValuePair.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoTypes.h"
 

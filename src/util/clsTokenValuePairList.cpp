@@ -1,7 +1,7 @@
 #include "util/clsTokenValuePairList.h"
 
-#include "app/modCLShare.h"
-#include "document/modClasses.h"
+#include "base/modCLShare.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoTypes.h"
 

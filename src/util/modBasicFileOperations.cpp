@@ -1,6 +1,6 @@
 #include "util/modBasicFileOperations.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "util/modFI.h"
 #include "util/modFilePathsCommon.h"
 

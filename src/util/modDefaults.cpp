@@ -1,8 +1,8 @@
 #include "util/modDefaults.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "data/core/clsWDOAddress.h"
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "platform/BarcodeOptions.h"
 #include "platform/PrinterOptions.h"
 #include "platform/clsFontSymbol.h"

@@ -1,8 +1,8 @@
 #include "util/modFilePathsCommon.h"
 
-#include "app/modApp.h"
-#include "app/modCLShare.h"
-#include "app/modProductLabel.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
+#include "base/modProductLabel.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "data/kinds/modWDODBTypeDbase.h"
 #include "data/kinds/modWDODBTypeExcel.h"

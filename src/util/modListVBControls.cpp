@@ -2,7 +2,7 @@
 
 #include "text/modMessages.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/format/clsDBColumnFormatting.h"
 #include "data/query/clsWDOColumnValue.h"

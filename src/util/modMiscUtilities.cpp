@@ -1,6 +1,6 @@
 #include "util/modMiscUtilities.h"
 
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "util/modFilePathsCommon.h"
 
 #include <QFile>

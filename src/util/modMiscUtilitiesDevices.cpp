@@ -1,6 +1,6 @@
 #include "util/modMiscUtilitiesDevices.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "platform/RawPrinter.h"
 #include "platform/SytronEmpi.h"
 #include "util/modBasicFileOperations.h"

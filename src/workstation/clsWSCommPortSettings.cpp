@@ -1,6 +1,6 @@
 #include "workstation/clsWSCommPortSettings.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "util/modMiscUtilitiesDevices.h"
 

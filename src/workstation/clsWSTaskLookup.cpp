@@ -1,6 +1,6 @@
 #include "workstation/clsWSTaskLookup.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsWSTaskLookup);

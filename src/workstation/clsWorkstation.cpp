@@ -1,6 +1,6 @@
 #include "workstation/clsWorkstation.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "util/modFilePathsCommon.h"
 

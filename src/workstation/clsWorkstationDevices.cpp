@@ -1,6 +1,6 @@
 #include "workstation/clsWorkstationDevices.h"
 
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modProductCaption.h"
 

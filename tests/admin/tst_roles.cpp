@@ -3,7 +3,7 @@
 #include "admin/modAdminAccRoles.h"
 #include "admin/modAdminDBIAcc.h"
 #include "app/clsApp.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "platform/TaggedTextSerializer.h"

@@ -1,11 +1,11 @@
 // The splash, about and launch-process windows, driven offscreen.
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
 #include "app/ui/frmSplashScreen.h"
 #include "common/TestEnvironment.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "platform/EditionFeatures.h"
 

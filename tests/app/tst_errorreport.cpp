@@ -1,7 +1,7 @@
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "app/modProductBuild.h"
 #include "app/modProductUpdate.h"
-#include "app/modProductLabel.h"
+#include "base/modProductLabel.h"
 #include "platform/AppLogger.h"
 
 #include <QtTest>

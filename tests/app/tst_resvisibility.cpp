@@ -1,7 +1,7 @@
 #include "app/clsAdminResVisibility.h"
 #include "app/clsApp.h"
 #include "app/clsAppStartup.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "common/TestEnvironment.h"
 #include "platform/EditionFeatures.h"
 #include "platform/TaggedTextSerializer.h"

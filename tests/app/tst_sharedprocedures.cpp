@@ -1,7 +1,7 @@
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "designer/clsUpdateArea.h"
 #include "objects/clsBoundingBox.h"
-#include "print/modPrintProgress.h"
+#include "base/modPrintProgress.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 
 #include <QStringList>
 

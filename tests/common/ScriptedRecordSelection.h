@@ -2,7 +2,7 @@
 
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "util/clsSelectionList.h"
 
 #include <QList>

@@ -14,7 +14,7 @@
 #include "dataui/ui/frmWDOSelectRecords.h"
 #include "text/ui/frmProcessProgress.h"
 #include "util/clsMousePointer.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The language dialog at start-up and the translation table behind its "Customize".
 #include "app/clsQuendelClientDBIApp.h"
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "common/TestEnvironment.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "dialogs/ui/frmSelectLanguage.h"
 #include "platform/EditionFeatures.h"

@@ -2,7 +2,7 @@
 #include "common/TestEnvironment.h"
 #include "document/clsReadReport.h"
 #include "document/modCompressedString.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "objects/clsObject.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/TaggedTextSerializer.h"

@@ -4,7 +4,7 @@
 #include "data/kinds/modWDODBTypes.h"
 #include "data/session/clsWDOSession.h"
 #include "data/format/clsDropDownLists.h"
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "devices/clsScannerScanShell.h"
 #include "document/clsDocument.h"
 #include "document/modBufferIO.h"

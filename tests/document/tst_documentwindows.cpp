@@ -3,7 +3,7 @@
 #include "designer/modDocumentManagement.h"
 #include "designer/ui/frmMain.h"
 #include "designer/ui/frmOUDoc.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "document/modFileOpen.h"
 #include "document/modFileSave.h"

@@ -1,4 +1,4 @@
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "document/clsPageSettings.h"

@@ -1,5 +1,5 @@
 #include "common/TestEnvironment.h"
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "document/modBufferIO.h"
 #include "objects/clsDrawProperties.h"
 #include "objects/clsFillProperties.h"

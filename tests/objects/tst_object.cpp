@@ -1,6 +1,6 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "document/clsReadReport.h"
 #include "objects/clsObject.h"
 #include "objects/clsObjectGroup.h"

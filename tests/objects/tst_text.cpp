@@ -12,7 +12,7 @@
 #include "platform/TaggedTextSerializer.h"
 #include "render/modDrawStatus.h"
 #include "render/modRTF.h"
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "util/modDefaults.h"
 
 #include <QtTest>

@@ -11,7 +11,7 @@
 #include "print/clsPrintEngine.h"
 #include "print/modBorder.h"
 #include "platform/DrawSurface.h"
-#include "print/modPrintProgress.h"
+#include "base/modPrintProgress.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "common/BadgeRecords.h"
 #include "common/DrawCanvas.h"
 #include "common/TestEnvironment.h"
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "objects/clsObject.h"
 #include "objects/clsRectangle.h"
 #include "objects/modDesignObjectTypes.h"

@@ -1,6 +1,6 @@
 #include "common/DrawCanvas.h"
 #include "common/TestEnvironment.h"
-#include "designer/modColor.h"
+#include "base/modColor.h"
 #include "objects/clsPreciseRect.h"
 #include "objects/clsRTFCtrlPts.h"
 #include "objects/modRTB.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/modCLShare.h"
-#include "dialogs/modDialogs.h"
+#include "base/modCLShare.h"
+#include "base/modDialogs.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
 

@@ -4,7 +4,7 @@
 #include "app/clsAppDatabases.h"
 #include "app/clsQuendelClientDB.h"
 #include "app/clsQuendelClientDBIApp.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "platform/Clock.h"
 #include "platform/EditionFeatures.h"
 #include "platform/Localiser.h"

@@ -1,8 +1,8 @@
 // The file-open dialog with its checks and preview, and the browse procedures around it.
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "common/TestEnvironment.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "text/clsCommonDialog.h"
 #include "text/modCommonDialog.h"

@@ -1,4 +1,4 @@
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "platform/EditionFeatures.h"
 #include "platform/ProgramSettings.h"

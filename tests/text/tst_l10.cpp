@@ -3,7 +3,7 @@
 #include "app/clsAppInfo.h"
 #include "app/clsAppStartup.h"
 #include "app/clsQuendelClientDB.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "platform/Localiser.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"

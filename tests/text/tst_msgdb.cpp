@@ -1,6 +1,6 @@
 #include "text/CatalogueCheck.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/query/clsWDOSelectFilterChoice.h"
 #include "data/query/clsWDOSelectStatement.h"
 #include "data/session/clsWDOCommand.h"

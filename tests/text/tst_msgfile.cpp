@@ -1,5 +1,5 @@
 // File, folder and installation messages: what each one shows, and what it answers.
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "text/modMSGFile.h"
 #include "util/modFilePathsCommon.h"
 

@@ -1,7 +1,7 @@
 // The process progress window and the message banner control, driven offscreen.
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
-#include "text/infProcessProgressOwner.h"
+#include "base/infProcessProgressOwner.h"
 #include "text/ui/frmProcessProgress.h"
 #include "text/ui/wMessage.h"
 

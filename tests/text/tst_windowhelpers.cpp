@@ -1,4 +1,4 @@
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "util/modMiscUtilities.h"
 #include "util/ui/modMiscUtilitiesWindows.h"
 

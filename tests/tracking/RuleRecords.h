@@ -2,7 +2,7 @@
 
 #include "app/clsApp.h"
 #include "app/clsQuendelClientData.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "common/TestDatabase.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDORecordset.h"

@@ -2,9 +2,9 @@
 
 #include "app/clsApp.h"
 #include "app/clsQuendelClientData.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "common/FilterCriteria.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
 #include "tracking/clsActionRule.h"

@@ -3,7 +3,7 @@
 #include "common/FilterCriteria.h"
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDBIRes.h"
 #include "platform/Clock.h"
 #include "util/modFilePathsCommon.h"

@@ -1,4 +1,4 @@
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "platform/Clock.h"
 #include "platform/TurnstileConfiguration.h"
 #include "tracking/clsDataCenterDevices.h"

@@ -10,7 +10,7 @@
 #include "data/session/clsWDOSession.h"
 #include "dataui/clsDropDownListDesc.h"
 #include "dataui/clsDropDownListProperties.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
 #include "tracking/clsAdminResCardSource.h"

@@ -1,8 +1,8 @@
 #include "tracking/CheckInFixture.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "common/LabelSheet.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminLogPerson.h"
 #include "tracking/clsCardSourceList.h"

@@ -1,5 +1,5 @@
-#include "app/modCLShare.h"
-#include "document/modClasses.h"
+#include "base/modCLShare.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "util/clsArrayList.h"
 

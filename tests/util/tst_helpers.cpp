@@ -1,5 +1,5 @@
 // String, text, device and file helpers.
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "common/TestDatabase.h"
 #include "common/TestEnvironment.h"
 #include "data/core/clsWDOAddress.h"

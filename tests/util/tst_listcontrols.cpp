@@ -1,5 +1,5 @@
 // The list, combo-box and list-view helpers and the box fillers, on real widgets.
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "common/TestDatabase.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDORecordset.h"
@@ -9,7 +9,7 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "dataui/clsDropDownListProperties.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "util/clsItemDescList.h"
 #include "util/ui/modListVBControlsWindows.h"
 

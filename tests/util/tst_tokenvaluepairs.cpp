@@ -1,4 +1,4 @@
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoTypes.h"
 #include "util/clsCollection.h"

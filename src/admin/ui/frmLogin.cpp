@@ -3,7 +3,7 @@
 #include "admin/clsAdminAccUser.h"
 #include "admin/modAdminDBIAcc.h"
 #include "app/clsQuendelClientDBIApp.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "company/clsAdminDBIAcc.h"
 #include "company/modFileCompany.h"
 #include "company/modMSGCompanyPending.h"

@@ -1,6 +1,6 @@
 #include "admin/ui/frmVAMessage.h"
 
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "text/modL10.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/ui/frmAbout.h"
 
 #include "app/modProductBuild.h"
-#include "app/modProductLabel.h"
+#include "base/modProductLabel.h"
 #include "text/ui/modL10Form.h"
 #include "util/modMiscUtilities.h"
 #include "util/modMiscUtilitiesFiles.h"

@@ -1,8 +1,8 @@
 #include "app/ui/frmSplashScreen.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "app/modProductBuild.h"
-#include "app/modProductLabel.h"
+#include "base/modProductLabel.h"
 #include "platform/EditionFeatures.h"
 #include "text/ui/modL10Form.h"
 

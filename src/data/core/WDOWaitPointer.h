@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "data/core/clsWDOConnection.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/WDOWaitPointer.h"
 #include "data/schema/clsWDOSchema.h"
 #include "platform/AppLogger.h"

@@ -1,6 +1,6 @@
 #include "data/core/clsWDORecordset.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDOXCatalog.h"
 #include "data/core/modADO.h"

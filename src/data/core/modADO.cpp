@@ -1,6 +1,6 @@
 #include "data/core/modADO.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/modAccessBitmapObject.h"
 #include "data/kinds/HelperUtilities.h"
 #include "data/kinds/modWDODBTypes.h"

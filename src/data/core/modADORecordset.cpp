@@ -1,6 +1,6 @@
 #include "data/core/modADORecordset.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/core/modADO.h"
 #include "data/query/clsWDOFilter.h"

@@ -1,6 +1,6 @@
 #include "data/core/modDBPicture.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsFieldValue.h"
 #include "data/core/clsWDORecordsetOptions.h"
 #include "data/core/modAccessBitmapObject.h"

@@ -1,7 +1,7 @@
 #include "data/format/clsDBColumnFormatBoolean.h"
 
 #include "data/format/modFormatIO.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "text/modProductCaption.h"
 
 #include <QLocale>

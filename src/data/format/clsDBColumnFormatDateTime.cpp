@@ -2,7 +2,7 @@
 
 #include "data/format/modFormatIO.h"
 #include "data/kinds/HelperUtilities.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/Clock.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "data/format/clsDBColumnFormatNumeric.h"
 
 #include "data/format/modFormatIO.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "data/format/modFormatIO.h"
 #include "data/kinds/HelperUtilities.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 
 RALLYON_REGISTER_CLASS(clsDBColumnFormatText);
 

@@ -1,7 +1,7 @@
 #include "data/format/clsDBColumnFormatting.h"
 
 #include "data/format/modFormatIO.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 
 RALLYON_REGISTER_CLASS(clsDBColumnFormatting);
 

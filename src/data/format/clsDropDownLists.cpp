@@ -1,7 +1,7 @@
 #include "data/format/clsDropDownLists.h"
 
 #include "data/format/modFormatIO.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "text/modMessages.h"
 
 RALLYON_REGISTER_CLASS(clsDropDownLists);

@@ -2,7 +2,7 @@
 
 #include "data/format/modFormatIO.h"
 #include "data/query/modWDOSQL.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/recordset/AdoTypes.h"
 #include "tracking/clsAutoUpdate.h"
 

@@ -1,10 +1,10 @@
 #include "data/format/clsWDOColumnAttributesList.h"
 
 #include "app/clsQuendelClientDB.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "data/format/modFormatIO.h"
 #include "data/query/modWDOSQL.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 
 #include <climits>
 

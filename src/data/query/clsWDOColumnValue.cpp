@@ -1,7 +1,7 @@
 #include "data/query/clsWDOColumnValue.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "data/query/clsWDOBoundValues.h"
 #include "data/query/clsWDOFilterCriteria.h"
 #include "tracking/clsAdminResLocation.h"
@@ -9,7 +9,7 @@
 #include "data/query/modDBConstants.h"
 #include "data/query/modWDOQueryUtil.h"
 #include "data/query/modWDOSQL.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
 

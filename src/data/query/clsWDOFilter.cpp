@@ -1,10 +1,10 @@
 #include "data/query/clsWDOFilter.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/query/clsWDOBoundValues.h"
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/modDBConstants.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsWDOFilter);

@@ -4,7 +4,7 @@
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/modWDOQueryUtil.h"
 #include "data/schema/clsWDOXColumnList.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modProductCaption.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/query/clsWDOBoundValues.h"
 #include "data/schema/clsWDOXColumnList.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modMSGDB.h"
 

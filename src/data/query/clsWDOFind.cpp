@@ -1,13 +1,13 @@
 #include "data/query/clsWDOFind.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/modWDO.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "dataui/modWDODialogs.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "platform/recordset/AdoTypes.h"
-#include "text/infProcessProgressOwner.h"
+#include "base/infProcessProgressOwner.h"
 #include "text/modMSGDB.h"
 #include "text/modProductCaption.h"
 

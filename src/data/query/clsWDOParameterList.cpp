@@ -1,7 +1,7 @@
 #include "data/query/clsWDOParameterList.h"
 
 #include "data/query/modWDOQueryUtil.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsWDOParameterList);

@@ -1,11 +1,11 @@
 #include "data/query/clsWDOQuantity.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/modWDOQueryUtil.h"
 #include "data/query/modWDOSQL.h"
 #include "data/schema/clsWDOXColumnList.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modMessages.h"
 

@@ -1,11 +1,11 @@
 #include "data/query/clsWDOSchemaJoin.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/query/clsWDOBoundValues.h"
 #include "data/query/clsWDOLiterals.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/schema/clsWDOXTableList.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoConnection.h"
 #include "text/modMessages.h"

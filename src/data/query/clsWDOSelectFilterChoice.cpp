@@ -1,7 +1,7 @@
 #include "data/query/clsWDOSelectFilterChoice.h"
 
 #include "data/query/clsWDOSelectStatement.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsWDOSelectFilterChoice);

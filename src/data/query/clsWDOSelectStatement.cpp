@@ -1,11 +1,11 @@
 #include "data/query/clsWDOSelectStatement.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/query/clsWDOBoundValues.h"
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/clsWDOSchemaJoinList.h"
 #include "data/query/modDBConstants.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsWDOSelectStatement);

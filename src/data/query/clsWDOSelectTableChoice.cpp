@@ -9,7 +9,7 @@
 #include "data/query/modWDOTableSources.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/schema/clsWDOXTableList.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsWDOSelectTableChoice);

@@ -2,7 +2,7 @@
 
 #include "data/query/clsWDOBoundValues.h"
 #include "data/query/clsWDOLiterals.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsWDOSort);

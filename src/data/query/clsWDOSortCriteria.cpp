@@ -4,7 +4,7 @@
 #include "data/query/modWDOQueryUtil.h"
 #include "data/query/modWDOSQL.h"
 #include "data/schema/clsWDOXColumnList.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsWDOSortCriteria);

@@ -3,7 +3,7 @@
 #include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/modWDOSQL.h"
-#include "document/modClasses.h"
+#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modMSGDB.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/modWDOQueryUtil.h"
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/core/clsWDORecordsetOptions.h"
 #include "data/format/clsDBColumnFormatBinary.h"

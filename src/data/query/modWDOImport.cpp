@@ -1,6 +1,6 @@
 #include "data/query/modWDO.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributesList.h"

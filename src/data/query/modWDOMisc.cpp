@@ -1,6 +1,6 @@
 #include "data/query/modWDOMisc.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsFieldValue.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDORecordView.h"
@@ -15,7 +15,7 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "dataui/modWDODialogs.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "platform/Clock.h"
 #include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoTypes.h"

@@ -2,7 +2,7 @@
 
 #include "data/core/clsWDORecordset.h"
 #include "data/core/modAccessBitmapObject.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "objects/clsVFDatabase.h"
 #include "objects/modCompositeText.h"
 #include "objects/modDBRTF.h"

@@ -1,6 +1,6 @@
 #include "data/query/modWDO.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDOXCatalog.h"
 #include "data/kinds/modWDODBTypeExcel.h"
@@ -13,7 +13,7 @@
 #include "data/schema/modWDODataTypeFormatting.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "platform/recordset/AdoConnection.h"
 #include "platform/recordset/AdoDialect.h"
 #include "text/modMessages.h"

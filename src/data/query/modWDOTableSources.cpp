@@ -1,6 +1,6 @@
 #include "data/query/modWDOTableSources.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "platform/EditionFeatures.h"
 #include "text/modProductCaption.h"

@@ -1,6 +1,6 @@
 #include "data/session/clsWDOCommand.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDOXCatalog.h"
 #include "data/query/clsWDOLiterals.h"

@@ -12,7 +12,7 @@
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "platform/AppLogger.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/clsEventLock.h"

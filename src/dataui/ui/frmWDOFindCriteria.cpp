@@ -1,6 +1,6 @@
 #include "dataui/ui/frmWDOFindCriteria.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOFind.h"
 #include "data/query/modWDO.h"

@@ -1,8 +1,8 @@
 #include "designer/ui/frmMain.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "app/modMainCommon.h"
-#include "app/modProductLabel.h"
+#include "base/modProductLabel.h"
 #include "designer/modDocumentManagement.h"
 #include "designer/ui/frmOUDoc.h"
 #include "document/modFileOpen.h"

@@ -6,7 +6,7 @@
 #include "platform/NameValueMap.h"
 #include "tracking/ui/frmDirectoryMatches.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
 #include "app/ui/frmSplashScreen.h"
@@ -27,7 +27,7 @@
 #include "text/ui/frmHookedOpenDialog.h"
 #include "text/ui/frmProcessProgress.h"
 #include "print/clsPrinterSettings.h"
-#include "print/infPrintTarget.h"
+#include "base/infPrintTarget.h"
 #include "print/ui/frmPrint.h"
 #include "print/ui/frmPrintOptions.h"
 #include "print/ui/frmPrintPreview.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/infLaunchers.h"
+#include "base/infLaunchers.h"
 
 #include <QPointer>
 #include <QWidget>

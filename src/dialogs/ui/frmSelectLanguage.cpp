@@ -1,7 +1,7 @@
 #include "dialogs/ui/frmSelectLanguage.h"
 
-#include "app/modApp.h"
-#include "dialogs/modDialogs.h"
+#include "base/modApp.h"
+#include "base/modDialogs.h"
 #include "platform/EditionFeatures.h"
 #include "text/modL10.h"
 #include "text/modMSGFile.h"

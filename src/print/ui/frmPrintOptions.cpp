@@ -3,7 +3,7 @@
 #include "document/clsDocument.h"
 #include "print/clsPrintOptions.h"
 #include "print/clsPrinterSettings.h"
-#include "print/infPrintTarget.h"
+#include "base/infPrintTarget.h"
 #include "text/ui/modL10Form.h"
 
 #include <QCheckBox>

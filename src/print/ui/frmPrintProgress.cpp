@@ -1,6 +1,6 @@
 #include "print/ui/frmPrintProgress.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"

@@ -1,7 +1,7 @@
 #include "print/ui/wPrintability.h"
 
 #include "data/query/clsWDOFilter.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "platform/recordset/clsEventLock.h"
 #include "print/clsPrintability.h"
 #include "text/modL10.h"

@@ -1,6 +1,6 @@
 #include "text/ui/frmProcessProgress.h"
 
-#include "text/infProcessProgressOwner.h"
+#include "base/infProcessProgressOwner.h"
 #include "text/ui/modL10Form.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "text/ui/frmTranslationEditor.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "platform/AppLogger.h"
 #include "platform/Localiser.h"
 #include "text/modL10.h"

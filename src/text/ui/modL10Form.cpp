@@ -13,7 +13,7 @@
 #include "text/modL10.h"
 #include "text/ui/modL10Form.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "platform/EditionFeatures.h"
 #include "platform/Localiser.h"
 #include "util/ui/modBoxFiller.h"

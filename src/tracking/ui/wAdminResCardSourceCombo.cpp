@@ -1,8 +1,8 @@
 #include "tracking/ui/wAdminResCardSourceCombo.h"
 
-#include "app/modApp.h"
-#include "app/modCLShare.h"
-#include "dialogs/modDialogs.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
+#include "base/modDialogs.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"

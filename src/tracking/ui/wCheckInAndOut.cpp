@@ -1,7 +1,7 @@
 #include "tracking/ui/wCheckInAndOut.h"
 
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "data/format/clsWDORecordView.h"
@@ -12,7 +12,7 @@
 #include "print/clsPrinterSettings.h"
 #include "print/modPrint.h"
 #include "print/ui/frmPrintProgress.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "objects/clsCompositeField.h"
 #include "platform/Clock.h"
 #include "platform/recordset/clsEventLock.h"

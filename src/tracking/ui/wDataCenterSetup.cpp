@@ -2,8 +2,8 @@
 
 #include "admin/clsAdminAccRoles.h"
 #include "admin/clsAdminAccUser.h"
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
 #include "platform/recordset/AdoConnection.h"

@@ -1,6 +1,6 @@
 #include "tracking/ui/wGlobalSearch.h"
 
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 #include "tracking/clsCardSourceList.h"

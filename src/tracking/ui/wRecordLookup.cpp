@@ -1,8 +1,8 @@
 #include "tracking/ui/wRecordLookup.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "app/modApp.h"
-#include "app/modCLShare.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "data/format/clsWDORecordView.h"

@@ -1,6 +1,6 @@
 #include "tracking/ui/wRecordSearch.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "data/format/clsWDORecordView.h"

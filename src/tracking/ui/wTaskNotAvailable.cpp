@@ -1,6 +1,6 @@
 #include "tracking/ui/wTaskNotAvailable.h"
 
-#include "app/modProductLabel.h"
+#include "base/modProductLabel.h"
 #include "text/modL10.h"
 #include "tracking/modDataCenterTasks.h"
 

@@ -1,6 +1,6 @@
 #include "util/ui/modListVBControlsWindows.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "text/modMessages.h"
 #include "util/modBasicVBControls.h"
 #include "util/ui/modBoxFiller.h"

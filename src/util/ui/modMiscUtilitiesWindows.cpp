@@ -2,7 +2,7 @@
 
 #include "util/modMiscUtilities.h"
 
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 
 #include <QApplication>
 #include <QWidget>

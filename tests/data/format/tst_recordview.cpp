@@ -1,4 +1,4 @@
-#include "app/modCLShare.h"
+#include "base/modCLShare.h"
 #include "data/format/clsWDORecordView.h"
 #include "platform/TaggedTextSerializer.h"
 

@@ -4,7 +4,7 @@
 #include "common/TestDatabase.h"
 #include "data/query/modWDOMisc.h"
 #include "data/schema/clsWDOXColumn.h"
-#include "dialogs/modDialogs.h"
+#include "base/modDialogs.h"
 #include "platform/Clock.h"
 #include "platform/recordset/AdoCatalog.h"
 #include "util/modBasicFileOperations.h"

@@ -12,7 +12,7 @@
 #include "data/query/modWDO.h"
 #include "data/query/clsWDOQuantity.h"
 #include "data/query/modWDOTableSources.h"
-#include "app/modApp.h"
+#include "base/modApp.h"
 #include "platform/EditionFeatures.h"
 #include "data/query/modWDOSQL.h"
 #include "data/schema/clsWDOXColumnList.h"

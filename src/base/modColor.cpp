@@ -1,4 +1,4 @@
-#include "designer/modColor.h"
+#include "base/modColor.h"
 
 #include <QGuiApplication>
 #include <QPalette>

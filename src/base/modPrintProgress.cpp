@@ -1,4 +1,4 @@
-#include "print/modPrintProgress.h"
+#include "base/modPrintProgress.h"
 
 namespace modPrintProgress {
 namespace {
