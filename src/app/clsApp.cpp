@@ -11,28 +11,13 @@
 clsApp::clsApp()
 {
     // Order matters: the databases first, then the information (which initialises the edition).
-    try {
-        m_databases = std::make_shared<clsAppDatabases>();
-        m_databases->eveGetActiveApp = [this] { return this; };
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsAppDatabases.initializeObject"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-    }
-    try {
-        m_appInfo = std::make_shared<clsAppInfo>();
-        m_appInfo->eveGetActiveApp = [this] { return this; };
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsAppInfo.initializeObject"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-    }
+    m_databases = std::make_shared<clsAppDatabases>();
+    m_databases->eveGetActiveApp = [this] { return this; };
+    m_appInfo = std::make_shared<clsAppInfo>();
+    m_appInfo->eveGetActiveApp = [this] { return this; };
     m_serverData = std::make_shared<clsQuendelServerData>();
-    try {
-        m_clientData = std::make_shared<clsQuendelClientData>();
-        m_clientData->eveGetActiveApp = [this] { return this; };
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsQuendelClientData.initializeObject"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-    }
+    m_clientData = std::make_shared<clsQuendelClientData>();
+    m_clientData->eveGetActiveApp = [this] { return this; };
 }
 
 clsApp::~clsApp()

@@ -12,14 +12,9 @@
 
 clsAppDatabases::clsAppDatabases()
 {
-    try {
-        m_clientDB = std::make_shared<clsQuendelClientDB>();
-        m_adminDB = std::make_shared<clsAdminDB>();
-        m_labelsDB = std::make_shared<clsTemplateDB>();
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsAppDatabases.initializeObject"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-    }
+    m_clientDB = std::make_shared<clsQuendelClientDB>();
+    m_adminDB = std::make_shared<clsAdminDB>();
+    m_labelsDB = std::make_shared<clsTemplateDB>();
 }
 
 clsAppDatabases::~clsAppDatabases() = default;
@@ -58,47 +53,29 @@ void clsAppDatabases::setLabelsDB(const clsTemplateDB* db)
 
 bool clsAppDatabases::loadProgramDBs()
 {
-    try {
-        if (!m_clientDB || !m_clientDB->loadDB()) {
-            modMSGFile::showMsgInstallationCorrupt();
-            return false;
-        }
-        if (m_labelsDB)
-            m_labelsDB->loadDB();
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsAppDatabases.loadProgramDBs"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
+    if (!m_clientDB || !m_clientDB->loadDB()) {
+        modMSGFile::showMsgInstallationCorrupt();
         return false;
     }
+    if (m_labelsDB)
+        m_labelsDB->loadDB();
+    return true;
 }
 
 bool clsAppDatabases::connectToQuendelServer()
 {
-    try {
-        return connectToValidQuendelServer();
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsAppDatabases.connectToQuendelServer"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return false;
-    }
+    return connectToValidQuendelServer();
 }
 
 bool clsAppDatabases::connectToValidQuendelServer()
 {
-    try {
-        modFileCompany::rectifySampleCompaniesPath();
-        const auto address = modFileCompany::getCompanyAddress();
-        auto features = modApp::getEditionFeatures();
-        bool configureRequested = false;
-        if (address && modFileCompany::switchCompanyDatabase(*address, features && features->isDataCenterInUse(),
-                                                             configureRequested, false))
-            return true;
-        // Choosing another company database comes with the company data-source dialog.
-        return false;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsAppDatabases.connectToValidQuendelServer"),
-                                modCLShare::kErrRuntime, QString::fromUtf8(e.what()));
-        return false;
-    }
+    modFileCompany::rectifySampleCompaniesPath();
+    const auto address = modFileCompany::getCompanyAddress();
+    auto features = modApp::getEditionFeatures();
+    bool configureRequested = false;
+    if (address && modFileCompany::switchCompanyDatabase(*address, features && features->isDataCenterInUse(),
+                                                         configureRequested, false))
+        return true;
+    // Choosing another company database comes with the company data-source dialog.
+    return false;
 }

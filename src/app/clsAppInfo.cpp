@@ -7,16 +7,11 @@
 
 clsAppInfo::clsAppInfo()
 {
-    try {
-        modApp::initializeEditionFeatures();
-        m_user = std::make_shared<clsAdminAccUser>();
-        m_user->setLoggedOut(); // nobody is logged in before the company database's login
-        m_startup = std::make_shared<clsAppStartup>();
-        m_startup->eveGetActiveAppInfo = [this] { return this; };
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsAppInfo.initializeObject"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-    }
+    modApp::initializeEditionFeatures();
+    m_user = std::make_shared<clsAdminAccUser>();
+    m_user->setLoggedOut(); // nobody is logged in before the company database's login
+    m_startup = std::make_shared<clsAppStartup>();
+    m_startup->eveGetActiveAppInfo = [this] { return this; };
 }
 
 clsAppInfo::~clsAppInfo()

@@ -14,14 +14,9 @@ clsAppStartup::clsAppStartup() { initializeObject(); }
 
 void clsAppStartup::initializeObject()
 {
-    try {
-        auto features = modApp::getEditionFeatures();
-        m_parentProduct = features && features->isInitialized() ? features->getProductCode()
-                                                                 : modProductBuild::getBuildProductCode();
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsAppStartup.initializeObject"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-    }
+    auto features = modApp::getEditionFeatures();
+    m_parentProduct = features && features->isInitialized() ? features->getProductCode()
+                                                             : modProductBuild::getBuildProductCode();
 }
 
 bool clsAppStartup::assignObject(const infPersistentObject& other)

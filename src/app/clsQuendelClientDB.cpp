@@ -78,36 +78,30 @@ bool clsQuendelClientDB::loadDB() { return loadDB(modFilePathsCommon::getLocalAp
 
 bool clsQuendelClientDB::loadDB(const QString& filePath)
 {
-    try {
-        closeConnection();
-        m_filePath = filePath;
-        m_connectionName = QStringLiteral("rallyon-client-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
-        m_ownsConnection = true;
-        const bool fresh = !QFileInfo::exists(filePath);
-        QDir().mkpath(QFileInfo(filePath).absolutePath());
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(filePath);
-        if (!db.open())
-            return true; // an unlinked store: reads answer empty, writes false
-        if (!fresh && !isReadable(db)) {
-            // A damaged file opens as well, so it is probed once: it stays unlinked like a file
-            // that does not open, instead of failing every read with the engine's error.
-            db.close();
-            return true;
-        }
-        if (fresh) {
-            // The file is this workstation's own; no other account needs to read its settings.
-            QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            QSqlQuery q(db);
-            for (const char* sql : kCreateStatements)
-                q.exec(QString::fromLatin1(sql));
-        }
+    closeConnection();
+    m_filePath = filePath;
+    m_connectionName = QStringLiteral("rallyon-client-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
+    m_ownsConnection = true;
+    const bool fresh = !QFileInfo::exists(filePath);
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(filePath);
+    if (!db.open())
+        return true; // an unlinked store: reads answer empty, writes false
+    if (!fresh && !isReadable(db)) {
+        // A damaged file opens as well, so it is probed once: it stays unlinked like a file
+        // that does not open, instead of failing every read with the engine's error.
+        db.close();
         return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsQuendelClientDB.loadDB"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return false;
     }
+    if (fresh) {
+        // The file is this workstation's own; no other account needs to read its settings.
+        QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QSqlQuery q(db);
+        for (const char* sql : kCreateStatements)
+            q.exec(QString::fromLatin1(sql));
+    }
+    return true;
 }
 
 bool clsQuendelClientDB::isReadable(const QSqlDatabase& db)

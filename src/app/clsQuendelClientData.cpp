@@ -13,16 +13,11 @@
 
 clsQuendelClientData::clsQuendelClientData()
 {
-    try {
-        m_workstation = std::make_shared<clsWorkstation>();
-        m_cardSources = std::make_shared<clsCardSourceList>();
-        m_clipboard = std::make_shared<clsClipboard>();
-        m_mailQueue = std::make_shared<MailQueue>();
-        m_location = std::make_shared<clsAdminResLocation>();
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsQuendelClientData.initializeObject"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-    }
+    m_workstation = std::make_shared<clsWorkstation>();
+    m_cardSources = std::make_shared<clsCardSourceList>();
+    m_clipboard = std::make_shared<clsClipboard>();
+    m_mailQueue = std::make_shared<MailQueue>();
+    m_location = std::make_shared<clsAdminResLocation>();
 }
 
 clsQuendelClientData::~clsQuendelClientData() = default;

@@ -88,13 +88,8 @@ int runProgram(QGuiApplication& app)
 
 void Main()
 {
-    try {
-        if (runStartupSequence())
-            loadAppSpecificComponents();
-    } catch (const std::exception& e) {
-        modMessages::showMsgStartupError(QString::number(modCLShare::kErrRuntime) + QStringLiteral(":  ")
-                                         + QString::fromUtf8(e.what()));
-    }
+    if (runStartupSequence())
+        loadAppSpecificComponents();
 }
 
 static bool exitWithFalse()
@@ -192,27 +187,15 @@ void showSplash()
 
 void loadAppSpecificComponents()
 {
-    try {
-        if (!showAppropriateInterface())
-            exitApplication(QString(), false);
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("loadAppSpecificComponents"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
+    if (!showAppropriateInterface())
         exitApplication(QString(), false);
-    }
 }
 
 bool showAppropriateInterface()
 {
-    try {
-        if (modApp::getEditionFeatures()->isDataCenterInUse())
-            return showDataCenterInterface();
-        return showDesignInterface();
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("showAppropriateInterface"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return false;
-    }
+    if (modApp::getEditionFeatures()->isDataCenterInUse())
+        return showDataCenterInterface();
+    return showDesignInterface();
 }
 
 bool showDesignInterface()

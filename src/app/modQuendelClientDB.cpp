@@ -100,63 +100,51 @@ bool addBinaryValueColumn()
 
 bool updateValueColumnDataType()
 {
-    try {
-        auto settings = modApp::getClientDBIApp();
-        QSqlDatabase db = clientDatabase();
-        if (!settings || !db.isValid())
-            return false;
-        const auto address = settings->readCompanyAddress();
-        const QString fileVersion = settings->readFileVersion();
-        const int language = settings->readL10Language();
-        const int lastUser = settings->readLastUserID();
-        const QString sharedFolder = settings->readSharedFolderLocation();
-        const bool showChoice = settings->readShowL10Choice();
-
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("ALTER TABLE Registry DROP COLUMN [Value]"));
-        if (!q.exec(QStringLiteral("ALTER TABLE Registry ADD COLUMN [Value] TEXT")))
-            return false;
-
-        settings->writeCompanyAddress(address.get());
-        settings->writeFileVersion(fileVersion);
-        settings->writeL10Language(language);
-        settings->writeLastUserID(lastUser);
-        settings->writeSharedFolderLocation(sharedFolder);
-        settings->writeShowL10Choice(showChoice);
-        clsWorkstation defaults;
-        settings->writeWorkstationProperties(&defaults);
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("modClientDB.updateValueColumnDataType"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
+    auto settings = modApp::getClientDBIApp();
+    QSqlDatabase db = clientDatabase();
+    if (!settings || !db.isValid())
         return false;
-    }
+    const auto address = settings->readCompanyAddress();
+    const QString fileVersion = settings->readFileVersion();
+    const int language = settings->readL10Language();
+    const int lastUser = settings->readLastUserID();
+    const QString sharedFolder = settings->readSharedFolderLocation();
+    const bool showChoice = settings->readShowL10Choice();
+
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("ALTER TABLE Registry DROP COLUMN [Value]"));
+    if (!q.exec(QStringLiteral("ALTER TABLE Registry ADD COLUMN [Value] TEXT")))
+        return false;
+
+    settings->writeCompanyAddress(address.get());
+    settings->writeFileVersion(fileVersion);
+    settings->writeL10Language(language);
+    settings->writeLastUserID(lastUser);
+    settings->writeSharedFolderLocation(sharedFolder);
+    settings->writeShowL10Choice(showChoice);
+    clsWorkstation defaults;
+    settings->writeWorkstationProperties(&defaults);
+    return true;
 }
 
 bool updateQuendelClientDBToV3_4()
 {
-    try {
-        QSqlDatabase db = clientDatabase();
-        auto settings = modApp::getClientDBIApp();
-        if (!db.isValid() || !settings)
-            return false;
-        QSqlQuery q(db);
-        if (columnTypeCode(QStringLiteral("prdBlock"), QStringLiteral("BlockID")) == 0
-            && !q.exec(QStringLiteral("CREATE TABLE prdBlock ([BlockID] INTEGER PRIMARY KEY AUTOINCREMENT)")))
-            return false;
-        if (columnTypeCode(QStringLiteral("prdBlock"), QStringLiteral("UserID")) == 0
-            && !q.exec(QStringLiteral("ALTER TABLE prdBlock ADD COLUMN [UserID] INTEGER")))
-            return false;
-        if (columnTypeCode(QStringLiteral("prdBlock"), QStringLiteral("Blob")) == 0
-            && !q.exec(QStringLiteral("ALTER TABLE prdBlock ADD COLUMN [Blob] BLOB")))
-            return false;
-        settings->writeFileVersion(kLayout34);
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("modClientDB.updateQuendelClientDBToV3_4"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
+    QSqlDatabase db = clientDatabase();
+    auto settings = modApp::getClientDBIApp();
+    if (!db.isValid() || !settings)
         return false;
-    }
+    QSqlQuery q(db);
+    if (columnTypeCode(QStringLiteral("prdBlock"), QStringLiteral("BlockID")) == 0
+        && !q.exec(QStringLiteral("CREATE TABLE prdBlock ([BlockID] INTEGER PRIMARY KEY AUTOINCREMENT)")))
+        return false;
+    if (columnTypeCode(QStringLiteral("prdBlock"), QStringLiteral("UserID")) == 0
+        && !q.exec(QStringLiteral("ALTER TABLE prdBlock ADD COLUMN [UserID] INTEGER")))
+        return false;
+    if (columnTypeCode(QStringLiteral("prdBlock"), QStringLiteral("Blob")) == 0
+        && !q.exec(QStringLiteral("ALTER TABLE prdBlock ADD COLUMN [Blob] BLOB")))
+        return false;
+    settings->writeFileVersion(kLayout34);
+    return true;
 }
 
 bool upgradeClientDB()

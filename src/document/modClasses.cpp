@@ -61,14 +61,7 @@ PersistentPtr createObjectFromClassName(const QString& className)
             modMessages::showMsgCannotInstantiateClass(className);
         return nullptr;
     }
-    // A creator is registered from outside and may throw (a constructor that cannot allocate).
-    try {
-        return it.value()();
-    } catch (...) {
-        modCLShare::writeLogLine(QStringLiteral("modClasses.createObjectFromClassName(") + className
-                                     + QStringLiteral("): ") + AppLogger::currentExceptionText(), llError);
-        return nullptr;
-    }
+    return it.value()();
 }
 
 bool isClassRegistered(const QString& className) { return registry().contains(getCurrentClassName(className)); }

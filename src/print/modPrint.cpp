@@ -173,23 +173,18 @@ bool canRecordBePrinted(const clsItemDescList* ruleList, clsWDORecordset* record
     message.clear();
     if (!ruleList || !recordset || !recordset->isRecordsetOpen())
         return true;
-    try {
-        QStringList violated;
-        for (int position = 1; position <= ruleList->getNumberOfItemDescs(); ++position) {
-            const auto descriptor = ruleList->getItemDescAtPosition(position);
-            if (!descriptor)
-                continue;
-            bool isRule = false;
-            if (isRuleTrue(*descriptor, *recordset, locationId, isRule) || !isRule)
-                continue;
-            violated << descriptor->getName();
-        }
-        message = violated.join(QStringLiteral(", "));
-        return violated.isEmpty();
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("modPrint.canRecordBePrinted"), kErrRuleTest, QString::fromUtf8(e.what()));
-        return false;
+    QStringList violated;
+    for (int position = 1; position <= ruleList->getNumberOfItemDescs(); ++position) {
+        const auto descriptor = ruleList->getItemDescAtPosition(position);
+        if (!descriptor)
+            continue;
+        bool isRule = false;
+        if (isRuleTrue(*descriptor, *recordset, locationId, isRule) || !isRule)
+            continue;
+        violated << descriptor->getName();
     }
+    message = violated.join(QStringLiteral(", "));
+    return violated.isEmpty();
 }
 
 bool checkPrintRulesForCurrentRecord(clsDocument* document, QString& message)

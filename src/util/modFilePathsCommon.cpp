@@ -207,16 +207,10 @@ bool isFileBasedDatabaseKind(int kind)
 bool isJetDatabaseKind(int kind)
 {
     switch (kind) {
-    case dskCompanyDatabase:
-        // The provider is set from outside and may throw.
-        try {
-            const auto& provider = companyTypeProvider();
-            return provider && provider() == cdtCompanyFile;
-        } catch (...) {
-            modCLShare::writeLogLine(QStringLiteral("modFilePathsCommon.isJetDatabaseKind: ")
-                                         + AppLogger::currentExceptionText(), llError);
-            return false;
-        }
+    case dskCompanyDatabase: {
+        const auto& provider = companyTypeProvider();
+        return provider && provider() == cdtCompanyFile;
+    }
     case dskSampleDatabase: case dskAccess: return true;
     default: return false;
     }

@@ -190,34 +190,28 @@ std::shared_ptr<clsWDOXColumnList> clsWDOXCatalog::getWDOXColumnListFromADOX(con
 }
 
 BoxEntries clsWDOXCatalog::tableNameEntries(const clsWDOXTableList* tables, const QString& selected,
-                                            bool withCategory, int dbType, bool testListed, const QString& procName)
+                                            bool withCategory, int dbType, bool testListed)
 {
     BoxEntries out;
     if (!tables)
         return out;
-    try {
-        for (const auto& table : tables->tables()) {
-            const QString name = table->getTableName();
-            if (!modWDOTableSources::isTableVisible(name, dbType)) continue;
-            if (testListed && !TableTypeUtilities::isTableTypeListedForUsers(table->getTableType())) continue;
-            const int category = TableTypeUtilities::getCategoryOfTableType(table->getTableType());
-            const QString text = withCategory ? modWDOTableSources::addTableTypePrefix(name, category) : name;
-            if (name.compare(selected, Qt::CaseInsensitive) == 0) out.selectIndex = int(out.entries.size());
-            out.entries.append({text, category});
-        }
-        out.selectFirstWhenNone = true;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(procName, modCLShare::kErrRuntime, QString::fromLocal8Bit(e.what()));
-        return {};
+    for (const auto& table : tables->tables()) {
+        const QString name = table->getTableName();
+        if (!modWDOTableSources::isTableVisible(name, dbType)) continue;
+        if (testListed && !TableTypeUtilities::isTableTypeListedForUsers(table->getTableType())) continue;
+        const int category = TableTypeUtilities::getCategoryOfTableType(table->getTableType());
+        const QString text = withCategory ? modWDOTableSources::addTableTypePrefix(name, category) : name;
+        if (name.compare(selected, Qt::CaseInsensitive) == 0) out.selectIndex = int(out.entries.size());
+        out.entries.append({text, category});
     }
+    out.selectFirstWhenNone = true;
     return out;
 }
 
 BoxEntries clsWDOXCatalog::getTableNameEntries(const QString& selected, bool withCategory, int dbType)
 {
     const auto tables = getWDOXTableList();
-    return tableNameEntries(tables.get(), selected, withCategory, dbType, true,
-                            QStringLiteral("clsWDOXCatalog.getTableNameEntries"));
+    return tableNameEntries(tables.get(), selected, withCategory, dbType, true);
 }
 
 BoxEntries clsWDOXCatalog::getTableNamesForTableTypeEntries(int tableType, const QString& selected, bool withCategory,
@@ -226,8 +220,7 @@ BoxEntries clsWDOXCatalog::getTableNamesForTableTypeEntries(int tableType, const
     const auto tables = getWDOXTableList();
     if (!tables) return {};
     const auto ofType = tables->getWDOXTableListForTableType(tableType);
-    return tableNameEntries(ofType.get(), selected, withCategory, dbType, false,
-                            QStringLiteral("clsWDOXCatalog.getTableNamesForTableTypeEntries"));
+    return tableNameEntries(ofType.get(), selected, withCategory, dbType, false);
 }
 
 // ---- structure edits: test, announce, change, drop the caches, tell --------------------------

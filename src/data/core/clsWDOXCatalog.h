@@ -65,7 +65,7 @@ private:
     void clearCache();
     void raiseError(const QString& text);
     BoxEntries tableNameEntries(const clsWDOXTableList* tables, const QString& selected, bool withCategory, int dbType,
-                                bool testListed, const QString& procName);
+                                bool testListed);
 
     std::shared_ptr<clsWDOXTableList> m_tables;
     QString m_columnTableName;

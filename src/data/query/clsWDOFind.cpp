@@ -19,7 +19,6 @@
 #include <QTimer>
 
 #include <climits>
-#include <exception>
 
 namespace {
 
@@ -101,11 +100,6 @@ private:
 clsWDOFind::clsWDOFind() = default;
 
 clsWDOFind::~clsWDOFind() = default;
-
-void clsWDOFind::reportFailure(const QString& procedureName, const QString& description)
-{
-    modCLShare::reportError(QStringLiteral("clsWDOFind.") + procedureName, modCLShare::kErrRuntime, description);
-}
 
 void clsWDOFind::assignObject(const clsWDOFind* find)
 {
@@ -198,11 +192,7 @@ void clsWDOFind::reportFindOutcome(bool found)
 
 void clsWDOFind::initiateFind()
 {
-    try {
-        reportFindOutcome(findNext());
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("initiateFind"), QString::fromUtf8(e.what()));
-    }
+    reportFindOutcome(findNext());
 }
 
 // ---- the interactive search behind the progress window
@@ -213,17 +203,13 @@ void clsWDOFind::startInteractiveSearch()
     frm_Process_Progress = &owner;
     // What the window says at its end is this search's outcome only.
     m_message.clear();
-    try {
-        const bool shown = modDialogs::showProcessProgressDialog(
-            owner, modProductCaption::captionFind(), modMSGDB::getMsgSearchingDatabaseFor(m_criteria.getFindWhat()),
-            modProductCaption::captionSearchingRecords());
-        if (!shown) {
-            // No window can show: the search runs at once and its outcome is told as the window would.
-            initiateFind();
-            frm_Process_Progress_endProcess();
-        }
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("startInteractiveSearch"), QString::fromUtf8(e.what()));
+    const bool shown = modDialogs::showProcessProgressDialog(
+        owner, modProductCaption::captionFind(), modMSGDB::getMsgSearchingDatabaseFor(m_criteria.getFindWhat()),
+        modProductCaption::captionSearchingRecords());
+    if (!shown) {
+        // No window can show: the search runs at once and its outcome is told as the window would.
+        initiateFind();
+        frm_Process_Progress_endProcess();
     }
     if (m_walk.active)
         endWalk();
@@ -233,17 +219,12 @@ void clsWDOFind::startInteractiveSearch()
 void clsWDOFind::frm_Process_Progress_startProcess(const std::function<void()>& hideForm)
 {
     m_hideForm = hideForm;
-    try {
-        const Outcome outcome = beginFind();
-        if (outcome == Outcome::WalkRecords) {
-            continueWalk();
-            return;
-        }
-        reportFindOutcome(outcome == Outcome::Matched);
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("frm_Process_Progress_startProcess"), QString::fromUtf8(e.what()));
-        resetSearchState();
+    const Outcome outcome = beginFind();
+    if (outcome == Outcome::WalkRecords) {
+        continueWalk();
+        return;
     }
+    reportFindOutcome(outcome == Outcome::Matched);
     if (m_hideForm)
         m_hideForm();
 }
@@ -251,13 +232,7 @@ void clsWDOFind::frm_Process_Progress_startProcess(const std::function<void()>& 
 void clsWDOFind::continueWalk()
 {
     std::optional<bool> found;
-    try {
-        found = walkRecords(true);
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("findNext"), QString::fromUtf8(e.what()));
-        endWalk();
-        found = false;
-    }
+    found = walkRecords(true);
     if (!found) {
         if (frm_Process_Progress)
             QTimer::singleShot(0, frm_Process_Progress->timers(), [this] { continueWalk(); });
@@ -271,37 +246,26 @@ void clsWDOFind::continueWalk()
 void clsWDOFind::frm_Process_Progress_endProcess()
 {
     m_cancelSearch = true;
-    try {
-        if (m_walk.active) {
-            // Cancelled while reading: the search stops on the record it reached and says nothing more.
-            endWalk();
-            reportFindOutcome(false);
-        }
-        if (hasMessage())
-            modCLShare::showMessage(readMessage(), modCLShare::vbOKOnly, modProductCaption::captionFind(), false);
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("frm_Process_Progress_endProcess"), QString::fromUtf8(e.what()));
+    if (m_walk.active) {
+        // Cancelled while reading: the search stops on the record it reached and says nothing more.
+        endWalk();
+        reportFindOutcome(false);
     }
+    if (hasMessage())
+        modCLShare::showMessage(readMessage(), modCLShare::vbOKOnly, modProductCaption::captionFind(), false);
 }
 
 // ---- one search
 
 bool clsWDOFind::findNext()
 {
-    try {
-        const Outcome outcome = beginFind();
-        if (outcome != Outcome::WalkRecords)
-            return outcome == Outcome::Matched;
-        std::optional<bool> found;
-        while (!(found = walkRecords(false))) {
-        }
-        return *found;
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("findNext"), QString::fromUtf8(e.what()));
-        endWalk();
-        resetSearchState();
-        return false;
+    const Outcome outcome = beginFind();
+    if (outcome != Outcome::WalkRecords)
+        return outcome == Outcome::Matched;
+    std::optional<bool> found;
+    while (!(found = walkRecords(false))) {
     }
+    return *found;
 }
 
 clsWDOFind::Outcome clsWDOFind::beginFind()
@@ -519,25 +483,20 @@ bool clsWDOFind::moveToMatchingRecordFast()
     if (criteria == fmAnyPart && m_criteria.getFindWhat().contains(QRegularExpression(QStringLiteral("[%_]"))))
         return false;
     const int start = m_recordset->getAbsolutePosition();
-    try {
-        const auto columns = getColumnsToSearch();
-        if (!columns)
-            return false;
-        const QString text = m_criteria.getFindWhat().toLower();
-        const bool loose = criteria == fmAnyPart;
-        const int direction = m_criteria.getSearchDirection() == fdForward ? Ado::adSearchForward : Ado::adSearchBackward;
-        int matched = 0;
-        bool found = findInAllColumns(columns.get(), text, start, direction, loose, matched);
-        if (!found) {
-            const int wrapStart = direction == Ado::adSearchForward ? 1 : m_recordset->getRecordCount();
-            found = findInAllColumns(columns.get(), text, wrapStart, direction, loose, matched);
-        }
-        m_recordset->setAbsolutePosition(found ? matched : start, false);
-        return found;
-    } catch (const std::exception&) {
-        m_recordset->setAbsolutePosition(start, false);
+    const auto columns = getColumnsToSearch();
+    if (!columns)
         return false;
+    const QString text = m_criteria.getFindWhat().toLower();
+    const bool loose = criteria == fmAnyPart;
+    const int direction = m_criteria.getSearchDirection() == fdForward ? Ado::adSearchForward : Ado::adSearchBackward;
+    int matched = 0;
+    bool found = findInAllColumns(columns.get(), text, start, direction, loose, matched);
+    if (!found) {
+        const int wrapStart = direction == Ado::adSearchForward ? 1 : m_recordset->getRecordCount();
+        found = findInAllColumns(columns.get(), text, wrapStart, direction, loose, matched);
     }
+    m_recordset->setAbsolutePosition(found ? matched : start, false);
+    return found;
 }
 
 bool clsWDOFind::findInAllColumns(const clsWDOXColumnList* columnList, const QString& valueToMatch, int startPosition,

@@ -97,7 +97,6 @@ private:
     void endWalk();
     void reportFindOutcome(bool found);
     std::shared_ptr<clsWDOXColumnList> getColumnsToSearch();
-    void reportFailure(const QString& procedureName, const QString& description);
     bool matchesPattern(const QString& value, const QString& pattern);
 
     clsWDOFindCriteria m_criteria;

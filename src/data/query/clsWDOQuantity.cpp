@@ -62,28 +62,22 @@ void clsWDOQuantity::renameColumn(const QString& table, const QString& oldColumn
 
 bool clsWDOQuantity::synchronize(clsWDORecordset* recordset)
 {
-    try {
-        if (!recordset)
-            return false;
-        const auto columns = recordset->getFetchedWDOXColumnList();
-        if (!columns) {
-            m_applyToPrinting = false;
-            return true;
-        }
-        const auto column = columns->getColumn(m_quantityColumnName);
-        if (!column)
-            m_applyToPrinting = false;
-        else if (!modWDOQueryUtil::isTextType(column->getColumnType())
-                 && !modWDOQueryUtil::isNumericType(column->getColumnType()))
-            m_applyToPrinting = false;
-        if (m_applyToPrinting)
-            readQuantities(recordset);
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOQuantity.synchronize"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
+    if (!recordset)
         return false;
+    const auto columns = recordset->getFetchedWDOXColumnList();
+    if (!columns) {
+        m_applyToPrinting = false;
+        return true;
     }
+    const auto column = columns->getColumn(m_quantityColumnName);
+    if (!column)
+        m_applyToPrinting = false;
+    else if (!modWDOQueryUtil::isTextType(column->getColumnType())
+             && !modWDOQueryUtil::isNumericType(column->getColumnType()))
+        m_applyToPrinting = false;
+    if (m_applyToPrinting)
+        readQuantities(recordset);
+    return true;
 }
 
 bool clsWDOQuantity::readQuantities(clsWDORecordset* recordset)

@@ -84,23 +84,17 @@ std::shared_ptr<clsWDOXColumnList> clsWDOSchemaJoin::getWDOXColumnList(clsWDOSch
 
 bool clsWDOSchemaJoin::synchronize(clsWDOSchema* schema, const clsWDOXTableList* catalogTables)
 {
-    try {
-        if (!isValid() || !catalogTables)
-            return false;
-        if (!catalogTables->doesTableExist(m_lhsTableName) || !catalogTables->doesTableExist(m_rhsTableName))
-            return false;
-        const auto columns = getWDOXColumnList(schema, catalogTables);
-        const bool result = m_filter->synchronize(columns.get());
-        if (m_filter->getFilterOption() == clsWDOFilter::foNone) {
-            m_filter->setFilterOption(clsWDOFilter::foCriteriaList);
-            return false;
-        }
-        return result;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOSchemaJoin.synchronize"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
+    if (!isValid() || !catalogTables)
+        return false;
+    if (!catalogTables->doesTableExist(m_lhsTableName) || !catalogTables->doesTableExist(m_rhsTableName))
+        return false;
+    const auto columns = getWDOXColumnList(schema, catalogTables);
+    const bool result = m_filter->synchronize(columns.get());
+    if (m_filter->getFilterOption() == clsWDOFilter::foNone) {
+        m_filter->setFilterOption(clsWDOFilter::foCriteriaList);
         return false;
     }
+    return result;
 }
 
 bool clsWDOSchemaJoin::isJoinValid(AdoConnection* connection, const clsWDOLiterals* literals,

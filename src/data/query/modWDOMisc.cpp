@@ -115,30 +115,25 @@ std::shared_ptr<clsWDOFilter> builFilterForDBLookup(clsWDOSession* session, cons
 {
     if (!session || !lookupValues)
         return nullptr;
-    try {
-        clsWDOFilterCriteriaList list;
-        for (const auto& [name, value] : *lookupValues) {
-            const int method = getCompareMethodForDBLookup(name, session, strictMatching);
-            // A pair that cannot be compared would widen the lookup to people it does not name.
-            if (method == cmNone)
-                return nullptr;
-            const auto criterion = newFilterCriteria(QStringLiteral("("), name, value, vtText, method, loAnd,
-                                                     QStringLiteral(")"));
-            list.addFilterCriteria(criterion.get());
-        }
-        auto filter = std::make_shared<clsWDOFilter>();
-        if (list.getNumberOfFilterCriteria() == 0) {
-            filter->setFilterOption(clsWDOFilter::foNone);
-            return filter;
-        }
-        list.getFilterCriteria(list.getNumberOfFilterCriteria())->setLogicalOperation(loEnd);
-        filter->setFilterCriteriaList(&list);
-        filter->setFilterOption(clsWDOFilter::foCriteriaList);
-        return filter;
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("builFilterForDBLookup"), e);
-        return nullptr;
+    clsWDOFilterCriteriaList list;
+    for (const auto& [name, value] : *lookupValues) {
+        const int method = getCompareMethodForDBLookup(name, session, strictMatching);
+        // A pair that cannot be compared would widen the lookup to people it does not name.
+        if (method == cmNone)
+            return nullptr;
+        const auto criterion = newFilterCriteria(QStringLiteral("("), name, value, vtText, method, loAnd,
+                                                 QStringLiteral(")"));
+        list.addFilterCriteria(criterion.get());
     }
+    auto filter = std::make_shared<clsWDOFilter>();
+    if (list.getNumberOfFilterCriteria() == 0) {
+        filter->setFilterOption(clsWDOFilter::foNone);
+        return filter;
+    }
+    list.getFilterCriteria(list.getNumberOfFilterCriteria())->setLogicalOperation(loEnd);
+    filter->setFilterCriteriaList(&list);
+    filter->setFilterOption(clsWDOFilter::foCriteriaList);
+    return filter;
 }
 
 void adjustRecordViewForDatabaseLookup(clsWDORecordView* recordView, const QStringList* columnsToShow,
@@ -146,18 +141,14 @@ void adjustRecordViewForDatabaseLookup(clsWDORecordView* recordView, const QStri
 {
     if (!recordView || !columnsToShow)
         return;
-    try {
-        const auto attributes = recordView->getColumnAttributesList();
-        attributes->synchronizeWorkstationAttributes(cardSourceID, columnList, kLookupSubTag);
-        attributes->setVisibilityForAllColumns(false);
-        for (const QString& name : *columnsToShow) {
-            if (name.isEmpty())
-                continue;
-            if (const auto column = recordView->getColumnAttributes(name))
-                column->setIsVisible(true);
-        }
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("adjustRecordViewForDatabaseLookup"), e);
+    const auto attributes = recordView->getColumnAttributesList();
+    attributes->synchronizeWorkstationAttributes(cardSourceID, columnList, kLookupSubTag);
+    attributes->setVisibilityForAllColumns(false);
+    for (const QString& name : *columnsToShow) {
+        if (name.isEmpty())
+            continue;
+        if (const auto column = recordView->getColumnAttributes(name))
+            column->setIsVisible(true);
     }
 }
 
@@ -165,36 +156,26 @@ bool selectRecords(std::shared_ptr<clsWDOSession>& session, bool allowMultipleSe
 {
     if (!session)
         return false;
-    try {
-        if (!modWDODialogs::showWDORecordSelectionDialogForLookup(session, allowMultipleSelection, lookupCancelled))
-            return false;
-        const auto recordset = session ? session->getRecordset() : nullptr;
-        if (!recordset || recordset->getSelectionList().getNumberOfItems() < 1)
-            return false;
-        return recordset->setAbsolutePosition(recordset->getSelectionList().getFirstSelectedItem(), false);
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("selectRecords"), e);
+    if (!modWDODialogs::showWDORecordSelectionDialogForLookup(session, allowMultipleSelection, lookupCancelled))
         return false;
-    }
+    const auto recordset = session ? session->getRecordset() : nullptr;
+    if (!recordset || recordset->getSelectionList().getNumberOfItems() < 1)
+        return false;
+    return recordset->setAbsolutePosition(recordset->getSelectionList().getFirstSelectedItem(), false);
 }
 
 bool retrieveLDAPData(std::shared_ptr<clsWDOSession>& session, bool confirmSingleMatch, bool& lookupCancelled)
 {
     if (!session)
         return false;
-    try {
-        const int count = session->getRecordset()->getRecordCount();
-        if (count <= 0) {
-            modMessages::showMsgDirectoryLookupNoRecords();
-            return false;
-        }
-        if (count == 1 && !confirmSingleMatch)
-            return true;
-        return selectRecords(session, false, lookupCancelled);
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("retrieveLDAPData"), e);
+    const int count = session->getRecordset()->getRecordCount();
+    if (count <= 0) {
+        modMessages::showMsgDirectoryLookupNoRecords();
         return false;
     }
+    if (count == 1 && !confirmSingleMatch)
+        return true;
+    return selectRecords(session, false, lookupCancelled);
 }
 
 std::shared_ptr<clsWDORecordset> executeDatabaseLookup(std::shared_ptr<clsWDOSession>& session,
@@ -209,23 +190,18 @@ std::shared_ptr<clsWDORecordset> executeDatabaseLookup(std::shared_ptr<clsWDOSes
         return nullptr;
     clsMousePointer pointer;
     pointer.showWaitingState();
-    try {
-        clsWDOSelectFilterChoice choice;
-        choice.setFilterObject(filter.get());
-        choice.setFilterChoice(fcFilter);
-        session->getCommand()->getSelectStatement()->setSelectFilterChoice(&choice);
-        if (!session->fetchRecords(true) || !session->getRecordset()->containsRecords())
-            return nullptr;
-        if (session->getRecordset()->getRecordCount() > 1 && refuseSeveralMatches) {
-            severalMatchesFound = true;
-            return nullptr;
-        }
-        adjustRecordViewForDatabaseLookup(session->getRecordView().get(), columnsToShow, cardSourceID,
-                                          session->getWDOXColumnList().get());
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("executeDatabaseLookup"), e);
+    clsWDOSelectFilterChoice choice;
+    choice.setFilterObject(filter.get());
+    choice.setFilterChoice(fcFilter);
+    session->getCommand()->getSelectStatement()->setSelectFilterChoice(&choice);
+    if (!session->fetchRecords(true) || !session->getRecordset()->containsRecords())
+        return nullptr;
+    if (session->getRecordset()->getRecordCount() > 1 && refuseSeveralMatches) {
+        severalMatchesFound = true;
         return nullptr;
     }
+    adjustRecordViewForDatabaseLookup(session->getRecordView().get(), columnsToShow, cardSourceID,
+                                      session->getWDOXColumnList().get());
     pointer.restorePreviousState();
     std::shared_ptr<clsWDORecordset> result;
     if (retrieveLDAPData(session, confirmSingleMatch, lookupCancelled) && session)
@@ -264,37 +240,32 @@ std::optional<QVariantList> getDistinctColumnValues(clsWDOSession* session, cons
 {
     if (!session || columnName.isEmpty())
         return std::nullopt;
-    try {
-        const auto known = session->getWDOXColumnList();
-        const auto column = known ? known->getColumn(columnName) : nullptr;
-        if (!column)
-            return std::nullopt;
-        // A copy runs the query, so the given session keeps its command and its rows.
-        clsWDOSession copy;
-        copy.assignObject(session);
-        if (!copy.synchronizeSession(false))
-            return std::nullopt;
-        // Names from the database go into the text quoted, whatever characters they hold.
-        const clsWDOLiterals* literals = copy.getCommand()->getActiveLiterals();
-        const QString name = modWDOSQL::quoteIdentifier(column->getColumnName(), literals);
-        const QString table = modWDOSQL::quoteQualifiedName(session->getCommand()->getLinkedTable(), literals);
-        const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1 ASC").arg(name, table);
-        std::shared_ptr<clsWDORecordset> rows;
-        if (!copy.executeCommand(cmdSQLText, sql, nullptr, nullptr, true, &rows) || !rows)
-            return std::nullopt;
-        QVariantList values;
-        bool more = rows->moveToFirstRecord();
-        while (more && !rows->isEOF()) {
-            // A null is one empty value, whatever the column's type.
-            const bool isNull = Ado::isNullVariant(rows->getAdoRecordset()->value(0));
-            values.append(isNull ? QVariant(QString()) : rows->getFetchedFieldValueByPos(0));
-            more = rows->moveToNextRecord();
-        }
-        return values;
-    } catch (const std::exception& e) {
-        reportFailure(QStringLiteral("getDistinctColumnValues"), e);
+    const auto known = session->getWDOXColumnList();
+    const auto column = known ? known->getColumn(columnName) : nullptr;
+    if (!column)
         return std::nullopt;
+    // A copy runs the query, so the given session keeps its command and its rows.
+    clsWDOSession copy;
+    copy.assignObject(session);
+    if (!copy.synchronizeSession(false))
+        return std::nullopt;
+    // Names from the database go into the text quoted, whatever characters they hold.
+    const clsWDOLiterals* literals = copy.getCommand()->getActiveLiterals();
+    const QString name = modWDOSQL::quoteIdentifier(column->getColumnName(), literals);
+    const QString table = modWDOSQL::quoteQualifiedName(session->getCommand()->getLinkedTable(), literals);
+    const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1 ASC").arg(name, table);
+    std::shared_ptr<clsWDORecordset> rows;
+    if (!copy.executeCommand(cmdSQLText, sql, nullptr, nullptr, true, &rows) || !rows)
+        return std::nullopt;
+    QVariantList values;
+    bool more = rows->moveToFirstRecord();
+    while (more && !rows->isEOF()) {
+        // A null is one empty value, whatever the column's type.
+        const bool isNull = Ado::isNullVariant(rows->getAdoRecordset()->value(0));
+        values.append(isNull ? QVariant(QString()) : rows->getFetchedFieldValueByPos(0));
+        more = rows->moveToNextRecord();
     }
+    return values;
 }
 
 QVariant getCurrentDateTimeForType(int adoType)

@@ -109,51 +109,33 @@ bool addADOXTableToSchema(clsWDOSchema* schema, const QString& tableName, const 
 {
     if (!schema || !columns)
         return false;
-    try {
-        const auto catalog = schema->getCatalog();
-        if (catalog && catalog->addADOXTable(tableName, columns))
-            return catalog->synchronize();
-        showSchemaError(schema);
-        return false;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("modWDO.addADOXTableToSchema"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return false;
-    }
+    const auto catalog = schema->getCatalog();
+    if (catalog && catalog->addADOXTable(tableName, columns))
+        return catalog->synchronize();
+    showSchemaError(schema);
+    return false;
 }
 
 bool addTableToSchema(clsWDOSchema* schema, const QString& tableName)
 {
     if (!schema || tableName.trimmed().isEmpty())
         return false;
-    try {
-        const auto catalog = schema->getCatalog();
-        if (catalog && catalog->addTable(tableName.trimmed()))
-            return catalog->synchronize();
-        showSchemaError(schema);
-        return false;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("modWDO.addTableToSchema"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return false;
-    }
+    const auto catalog = schema->getCatalog();
+    if (catalog && catalog->addTable(tableName.trimmed()))
+        return catalog->synchronize();
+    showSchemaError(schema);
+    return false;
 }
 
 bool addColumnToTable(clsWDOSchema* schema, const QString& tableName, clsWDOXColumn* column)
 {
     if (!schema || !column)
         return false;
-    try {
-        const auto catalog = schema->getCatalog();
-        if (catalog && catalog->addColumn(tableName, column))
-            return true;
-        showSchemaError(schema);
-        return false;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("modWDO.addColumnToTable"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return false;
-    }
+    const auto catalog = schema->getCatalog();
+    if (catalog && catalog->addColumn(tableName, column))
+        return true;
+    showSchemaError(schema);
+    return false;
 }
 
 bool addNewColumn(clsWDOSession* session, const QString& tableName, const QString& columnName, int columnType,
@@ -262,11 +244,7 @@ QString getTableDesignerConnectionString(const clsWDOAddress* address, int& desi
 
 bool showSchemaDialog(const clsWDOAddress* address, QString& tableName)
 {
-    try {
-        return openTableDesigner(false, address, tableName);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return openTableDesigner(false, address, tableName);
 }
 
 bool showModifyTableDialog(const clsWDOAddress* address, QString& tableName)

@@ -104,60 +104,48 @@ clsWDOXColumnList::Ptr clsWDOSchema::getWDOXColumnList(const QString& tableName,
 
 BoxEntries clsWDOSchema::getTablesForCategoryEntries(int category, const QString& selectedName, int dbType)
 {
-    try {
-        const bool joinSelected = isTableAJoin(selectedName);
-        const QString selectedTable = joinSelected ? QString() : selectedName;
-        const QString selectedJoin = joinSelected ? selectedName : QString();
-        if (category >= tcatTables && category <= tcatStoredQueries)
-            return m_catalog->getTableNamesForTableTypeEntries(TableTypeUtilities::getTableTypeOfCategory(category),
-                                                               selectedTable, false, dbType);
-        // The joins follow the tables; a chosen join wins over a chosen table.
-        BoxEntries out =
-            category == tcatCustomJoins ? BoxEntries() : m_catalog->getTableNameEntries(selectedTable, true, dbType);
-        for (int i = 1; i <= m_joinSources->getNumberOfJoins(); ++i) {
-            auto desc = m_joinSources->getJoinItemDescAtIndex(i);
-            if (!desc)
-                continue;
-            const QString name = desc->getName();
-            if (!selectedJoin.isEmpty() && name.compare(selectedJoin, Qt::CaseInsensitive) == 0)
-                out.selectIndex = int(out.entries.size());
-            const QString shown =
-                category == tcatCustomJoins ? name : modWDOTableSources::addTableTypePrefix(name, tcatCustomJoins);
-            out.entries.append({shown, tcatCustomJoins});
-        }
-        out.selectFirstWhenNone = true;
-        return out;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOSchema.getTablesForCategoryEntries"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return {};
+    const bool joinSelected = isTableAJoin(selectedName);
+    const QString selectedTable = joinSelected ? QString() : selectedName;
+    const QString selectedJoin = joinSelected ? selectedName : QString();
+    if (category >= tcatTables && category <= tcatStoredQueries)
+        return m_catalog->getTableNamesForTableTypeEntries(TableTypeUtilities::getTableTypeOfCategory(category),
+                                                           selectedTable, false, dbType);
+    // The joins follow the tables; a chosen join wins over a chosen table.
+    BoxEntries out =
+        category == tcatCustomJoins ? BoxEntries() : m_catalog->getTableNameEntries(selectedTable, true, dbType);
+    for (int i = 1; i <= m_joinSources->getNumberOfJoins(); ++i) {
+        auto desc = m_joinSources->getJoinItemDescAtIndex(i);
+        if (!desc)
+            continue;
+        const QString name = desc->getName();
+        if (!selectedJoin.isEmpty() && name.compare(selectedJoin, Qt::CaseInsensitive) == 0)
+            out.selectIndex = int(out.entries.size());
+        const QString shown =
+            category == tcatCustomJoins ? name : modWDOTableSources::addTableTypePrefix(name, tcatCustomJoins);
+        out.entries.append({shown, tcatCustomJoins});
     }
+    out.selectFirstWhenNone = true;
+    return out;
 }
 
 BoxEntries clsWDOSchema::getAsciiColumnsForTableEntries(const QString& selectedColumn, const QString& tableName)
 {
-    try {
-        auto columns = getWDOXColumnList(tableName, false);
-        auto ascii = columns ? columns->getAsciiColumnList() : std::make_shared<clsWDOXColumnList>();
-        BoxEntries out;
-        out.entries.append({QString(), QVariant()});
-        for (const auto& column : ascii->columns())
-            out.entries.append({column->getColumnName(), column->getColumnType()});
-        out.selectIndex = 0;
-        if (!selectedColumn.isEmpty()) {
-            out.selectIndex = -1;
-            for (int i = 0; i < out.entries.size(); ++i)
-                if (out.entries[i].text.compare(selectedColumn, Qt::CaseInsensitive) == 0) {
-                    out.selectIndex = i;
-                    break;
-                }
-        }
-        return out;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOSchema.getAsciiColumnsForTableEntries"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return {};
+    auto columns = getWDOXColumnList(tableName, false);
+    auto ascii = columns ? columns->getAsciiColumnList() : std::make_shared<clsWDOXColumnList>();
+    BoxEntries out;
+    out.entries.append({QString(), QVariant()});
+    for (const auto& column : ascii->columns())
+        out.entries.append({column->getColumnName(), column->getColumnType()});
+    out.selectIndex = 0;
+    if (!selectedColumn.isEmpty()) {
+        out.selectIndex = -1;
+        for (int i = 0; i < out.entries.size(); ++i)
+            if (out.entries[i].text.compare(selectedColumn, Qt::CaseInsensitive) == 0) {
+                out.selectIndex = i;
+                break;
+            }
     }
+    return out;
 }
 
 bool clsWDOSchema::doesTableExist(const QString& name)
@@ -226,16 +214,10 @@ bool clsWDOSchema::isCatalogConnected() const
 
 bool clsWDOSchema::synchronizeComponents()
 {
-    try {
-        if (isCatalogConnected())
-            m_literals.synchronize(getActiveConnection());
-        m_joinSources->synchronize(this, m_catalog->getWDOXTableList().get());
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOSchema.synchronizeComponents"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return false;
-    }
+    if (isCatalogConnected())
+        m_literals.synchronize(getActiveConnection());
+    m_joinSources->synchronize(this, m_catalog->getWDOXTableList().get());
+    return true;
 }
 
 bool clsWDOSchema::synchronize()

@@ -20,12 +20,6 @@
 
 #include <QSqlQuery>
 
-#include <exception>
-
-namespace {
-QString catchText(const std::exception& e) { return QString::fromUtf8(e.what()); }
-} // namespace
-
 clsWDOCommand::clsWDOCommand() { initializeObject(); }
 
 clsWDOCommand::~clsWDOCommand()
@@ -254,45 +248,35 @@ void clsWDOCommand::renameColumn(const QString& table_name_, const QString& old_
 
 std::shared_ptr<clsWDOXTableList> clsWDOCommand::getWDOXTableList() const
 {
-    try {
-        if (!m_cachedTables) {
-            if (m_commandType == cmdTable || m_commandType == cmdStoredQuery) {
-                clsWDOSchemaJoinList* joins = getActiveJoinSources();
-                const auto catalog = getCatalogTableList();
-                if (const auto join = joins ? joins->getJoinByName(m_commandString) : nullptr) {
-                    m_cachedTables = join->getWDOXTableList(catalog.get());
-                } else if (catalog) {
-                    m_cachedTables = catalog->getWDOXTableListForTableNames({m_commandString});
-                }
-            } else if (m_commandType == cmdSelectStatement) {
-                m_cachedTables = m_selectStatement->getSelectTableChoice()->getWDOXTableList(m_selectStatement.get());
+    if (!m_cachedTables) {
+        if (m_commandType == cmdTable || m_commandType == cmdStoredQuery) {
+            clsWDOSchemaJoinList* joins = getActiveJoinSources();
+            const auto catalog = getCatalogTableList();
+            if (const auto join = joins ? joins->getJoinByName(m_commandString) : nullptr) {
+                m_cachedTables = join->getWDOXTableList(catalog.get());
+            } else if (catalog) {
+                m_cachedTables = catalog->getWDOXTableListForTableNames({m_commandString});
             }
+        } else if (m_commandType == cmdSelectStatement) {
+            m_cachedTables = m_selectStatement->getSelectTableChoice()->getWDOXTableList(m_selectStatement.get());
         }
-        return m_cachedTables;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOCommand.getWDOXTableList"), modCLShare::kErrRuntime, catchText(e));
-        return nullptr;
     }
+    return m_cachedTables;
 }
 
 std::shared_ptr<clsWDOXColumnList> clsWDOCommand::getWDOXColumnList() const
 {
-    try {
-        if (!m_cachedColumns) {
-            if (m_commandType == cmdTable || m_commandType == cmdStoredQuery) {
-                const auto tables = getWDOXTableList();
-                bool prefix = false;
-                if (tables && tables->getNumberOfTables() > 0)
-                    m_cachedColumns = tables->getWDOXColumnList(getActiveSchema(), prefix);
-            } else if (m_commandType == cmdSelectStatement) {
-                m_cachedColumns = m_selectStatement->getSelectColumnChoice()->getWDOXColumnList(m_selectStatement.get());
-            }
+    if (!m_cachedColumns) {
+        if (m_commandType == cmdTable || m_commandType == cmdStoredQuery) {
+            const auto tables = getWDOXTableList();
+            bool prefix = false;
+            if (tables && tables->getNumberOfTables() > 0)
+                m_cachedColumns = tables->getWDOXColumnList(getActiveSchema(), prefix);
+        } else if (m_commandType == cmdSelectStatement) {
+            m_cachedColumns = m_selectStatement->getSelectColumnChoice()->getWDOXColumnList(m_selectStatement.get());
         }
-        return m_cachedColumns;
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOCommand.getWDOXColumnList"), modCLShare::kErrRuntime, catchText(e));
-        return nullptr;
     }
+    return m_cachedColumns;
 }
 
 // ---- text, engine command and execution
@@ -390,15 +374,10 @@ bool clsWDOCommand::runGuarded(const std::function<bool()>& work)
 
 bool clsWDOCommand::executeNonQuery()
 {
-    try {
-        const bool ok = runGuarded([this] { return m_adoCommand.executeNonQuery(); });
-        if (!ok && !m_adoCommand.errorDescription().isEmpty())
-            setErrorMessage(m_adoCommand.errorDescription());
-        return ok;
-    } catch (const std::exception& e) {
-        setErrorMessage(catchText(e));
-        return false;
-    }
+    const bool ok = runGuarded([this] { return m_adoCommand.executeNonQuery(); });
+    if (!ok && !m_adoCommand.errorDescription().isEmpty())
+        setErrorMessage(m_adoCommand.errorDescription());
+    return ok;
 }
 
 bool clsWDOCommand::canBeExecutedSuccessfully()
@@ -520,39 +499,29 @@ bool clsWDOCommand::isFilterValid(clsWDOFilter* filter_)
 {
     if (!filter_)
         return false;
-    try {
-        if (filter_->getMatchConditionForValidation(getActiveLiterals()).isEmpty())
-            return true;
-        // The filter runs for real on a scratch command whose query can return no row; its
-        // values are bound there like in every executed statement.
-        return runsOnScratchCommand([filter_](clsWDOCommand& scratch) {
-            auto filterChoice = scratch.getSelectStatement()->getSelectFilterChoice();
-            filterChoice->setFilterChoice(fcFilter);
-            filterChoice->setFilterObject(filter_);
-            filterChoice->getFilterObject()->setFilterOption(filter_->getFilterOption());
-            scratch.m_validationOnly = true;
-        });
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOCommand.isFilterValid"), modCLShare::kErrRuntime, catchText(e));
-        return false;
-    }
+    if (filter_->getMatchConditionForValidation(getActiveLiterals()).isEmpty())
+        return true;
+    // The filter runs for real on a scratch command whose query can return no row; its
+    // values are bound there like in every executed statement.
+    return runsOnScratchCommand([filter_](clsWDOCommand& scratch) {
+        auto filterChoice = scratch.getSelectStatement()->getSelectFilterChoice();
+        filterChoice->setFilterChoice(fcFilter);
+        filterChoice->setFilterObject(filter_);
+        filterChoice->getFilterObject()->setFilterOption(filter_->getFilterOption());
+        scratch.m_validationOnly = true;
+    });
 }
 
 bool clsWDOCommand::isSortValid(clsWDOSort* sort_)
 {
     if (!sort_)
         return false;
-    try {
-        if (sort_->getSortCondition(getActiveLiterals()).isEmpty())
-            return true;
-        return runsOnScratchCommand([sort_](clsWDOCommand& scratch) {
-            scratch.getSelectStatement()->getSelectFilterChoice()->setFilterChoice(fcNoRecords);
-            scratch.getSelectStatement()->getSelectSortChoice()->setSortObject(sort_);
-        });
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOCommand.isSortValid"), modCLShare::kErrRuntime, catchText(e));
-        return false;
-    }
+    if (sort_->getSortCondition(getActiveLiterals()).isEmpty())
+        return true;
+    return runsOnScratchCommand([sort_](clsWDOCommand& scratch) {
+        scratch.getSelectStatement()->getSelectFilterChoice()->setFilterChoice(fcNoRecords);
+        scratch.getSelectStatement()->getSelectSortChoice()->setSortObject(sort_);
+    });
 }
 
 // Runs this command's statement, as prepare changes it, on a scratch command with dummy

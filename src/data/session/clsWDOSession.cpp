@@ -21,17 +21,6 @@
 
 #include <QFileInfo>
 
-#include <exception>
-
-namespace {
-// Handlers of the parts' events come from the session's owners and may throw; the session answers
-// as failed and the log keeps what happened.
-void logCaught(const QString& procedureName, const std::exception& e)
-{
-    modCLShare::writeLogLine(procedureName + QStringLiteral(": ") + QString::fromUtf8(e.what()), llError);
-}
-} // namespace
-
 clsWDOSession::clsWDOSession()
     : m_address(std::make_shared<clsWDOAddress>()),
       m_connection(std::make_shared<clsWDOConnection>()),
@@ -302,26 +291,21 @@ bool clsWDOSession::fetchRecords(bool skip_binary_)
 
 bool clsWDOSession::synchronizeForAdd()
 {
-    try {
-        if (m_recordset->isRecordsetOpen())
-            return true;
-        if (m_command->getCommandType() != cmdSelectStatement)
-            return false;
-        if (!synchronizeSession(false))
-            return false;
-        auto filterChoice = m_command->getSelectStatement()->getSelectFilterChoice();
-        const int remembered = filterChoice->getFilterChoice();
-        filterChoice->setFilterChoice(fcNoRecords);
-        bool modified = false;
-        m_command->synchronizeCommand(modified);
-        const bool result = m_command->runGuarded([this] { return m_recordset->synchronizeRecordset(false); });
-        filterChoice->setFilterChoice(remembered);
-        m_command->synchronizeCommand(modified);
-        return result;
-    } catch (const std::exception& e) {
-        logCaught(QStringLiteral("clsWDOSession.synchronizeForAdd"), e);
+    if (m_recordset->isRecordsetOpen())
+        return true;
+    if (m_command->getCommandType() != cmdSelectStatement)
         return false;
-    }
+    if (!synchronizeSession(false))
+        return false;
+    auto filterChoice = m_command->getSelectStatement()->getSelectFilterChoice();
+    const int remembered = filterChoice->getFilterChoice();
+    filterChoice->setFilterChoice(fcNoRecords);
+    bool modified = false;
+    m_command->synchronizeCommand(modified);
+    const bool result = m_command->runGuarded([this] { return m_recordset->synchronizeRecordset(false); });
+    filterChoice->setFilterChoice(remembered);
+    m_command->synchronizeCommand(modified);
+    return result;
 }
 
 bool clsWDOSession::resetConnection()
@@ -351,15 +335,9 @@ bool clsWDOSession::synchronizeDBQuantity() { return m_quantity->synchronize(m_r
 
 std::shared_ptr<clsWDOXColumnList> clsWDOSession::getWDOXColumnList() const
 {
-    try {
-        if (m_command->getCommandType() == cmdSQLText)
-            return m_recordset->getFetchedWDOXColumnList();
-        return m_command->getWDOXColumnList();
-    } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("clsWDOSession.getWDOXColumnList"), modCLShare::kErrRuntime,
-                                QString::fromUtf8(e.what()));
-        return nullptr;
-    }
+    if (m_command->getCommandType() == cmdSQLText)
+        return m_recordset->getFetchedWDOXColumnList();
+    return m_command->getWDOXColumnList();
 }
 
 // ---- commands of callers
@@ -368,38 +346,33 @@ bool clsWDOSession::executeCommand(int command_type_, const QString& command_str
                                    const QVariantList* prm_values_, bool is_row_returning_,
                                    std::shared_ptr<clsWDORecordset>* wdo_recordset_)
 {
-    try {
-        std::shared_ptr<clsWDOCommand> command = m_command;
-        if (!is_row_returning_) {
-            command = std::make_shared<clsWDOCommand>();
-            command->setActiveConnection(m_connection.get());
-        }
-        command->clearHistory();
-        command->setCommandType(command_type_);
-        command->setCommandString(command_string_);
-        if (!command->setParameterValues(prm_names_ ? *prm_names_ : QStringList(),
-                                         prm_values_ ? *prm_values_ : QVariantList()))
-            return false;
-        command->synchronizeADOCommand();
-        if (!is_row_returning_) {
-            const bool ok = command->executeNonQuery();
-            if (!ok)
-                m_error = command->readErrorMessage();
-            m_recordset->closeRecordset();
-            return ok;
-        }
-        if (m_recordset->synchronizeRecordset(true)) {
-            if (wdo_recordset_)
-                *wdo_recordset_ = m_recordset;
-            m_recordset->moveToFirstRecord();
-            return true;
-        }
-        m_error = m_recordset->readErrorMessage();
-        return false;
-    } catch (const std::exception& e) {
-        logCaught(QStringLiteral("clsWDOSession.executeCommand"), e);
-        return false;
+    std::shared_ptr<clsWDOCommand> command = m_command;
+    if (!is_row_returning_) {
+        command = std::make_shared<clsWDOCommand>();
+        command->setActiveConnection(m_connection.get());
     }
+    command->clearHistory();
+    command->setCommandType(command_type_);
+    command->setCommandString(command_string_);
+    if (!command->setParameterValues(prm_names_ ? *prm_names_ : QStringList(),
+                                     prm_values_ ? *prm_values_ : QVariantList()))
+        return false;
+    command->synchronizeADOCommand();
+    if (!is_row_returning_) {
+        const bool ok = command->executeNonQuery();
+        if (!ok)
+            m_error = command->readErrorMessage();
+        m_recordset->closeRecordset();
+        return ok;
+    }
+    if (m_recordset->synchronizeRecordset(true)) {
+        if (wdo_recordset_)
+            *wdo_recordset_ = m_recordset;
+        m_recordset->moveToFirstRecord();
+        return true;
+    }
+    m_error = m_recordset->readErrorMessage();
+    return false;
 }
 
 int clsWDOSession::getLastAutoNumberAddedToTable(const QString& table_name_)
@@ -419,24 +392,19 @@ int clsWDOSession::getLastAutoNumberAddedToTable(const QString& table_name_)
 
 std::shared_ptr<clsWDOSession> clsWDOSession::getWDOSessionForFilter(const clsWDOFilter* wdo_filter_, bool fetch_recordset_)
 {
-    try {
-        if (!wdo_filter_ || !isConnected())
-            return nullptr;
-        auto copy = std::make_shared<clsWDOSession>();
-        copy->assignObject(this);
-        copy->m_command->setCommandType(cmdSelectStatement);
-        auto filterChoice = copy->m_command->getSelectStatement()->getSelectFilterChoice();
-        filterChoice->setFilterChoice(fcFilter);
-        filterChoice->setFilterObject(wdo_filter_);
-        if (fetch_recordset_)
-            copy->fetchRecords(true);
-        else
-            copy->synchronizeSession(false);
-        return copy;
-    } catch (const std::exception& e) {
-        logCaught(QStringLiteral("clsWDOSession.getWDOSessionForFilter"), e);
+    if (!wdo_filter_ || !isConnected())
         return nullptr;
-    }
+    auto copy = std::make_shared<clsWDOSession>();
+    copy->assignObject(this);
+    copy->m_command->setCommandType(cmdSelectStatement);
+    auto filterChoice = copy->m_command->getSelectStatement()->getSelectFilterChoice();
+    filterChoice->setFilterChoice(fcFilter);
+    filterChoice->setFilterObject(wdo_filter_);
+    if (fetch_recordset_)
+        copy->fetchRecords(true);
+    else
+        copy->synchronizeSession(false);
+    return copy;
 }
 
 bool clsWDOSession::isReadOnly() const
