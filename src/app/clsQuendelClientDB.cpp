@@ -97,9 +97,27 @@ bool clsQuendelClientDB::loadDB(const QString& filePath)
     if (fresh) {
         // The file is this workstation's own; no other account needs to read its settings.
         QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QSqlQuery q(db);
-        for (const char* sql : kCreateStatements)
-            q.exec(QString::fromLatin1(sql));
+        bool created = true;
+        QString error;
+        {
+            QSqlQuery q(db);
+            for (const char* sql : kCreateStatements) {
+                if (!q.exec(QString::fromLatin1(sql))) {
+                    created = false;
+                    error = q.lastError().text();
+                    break;
+                }
+            }
+        }
+        if (!created) {
+            // A file without its tables would pass for a damaged one at the next start: it goes,
+            // so that the next start makes it again.
+            db.close();
+            QFile::remove(filePath);
+            modCLShare::reportError(QStringLiteral("clsQuendelClientDB.loadDB"), modCLShare::kErrRuntime,
+                                    QStringLiteral("The client database %1 could not be created: %2").arg(filePath, error));
+            return false;
+        }
     }
     return true;
 }

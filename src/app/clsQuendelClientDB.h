@@ -31,7 +31,8 @@ public:
 
     // Opens the file at its well-known path (or the given one); creates it with the current
     // layout on first run. A file that does not open, or is no database with the table Registry,
-    // leaves the store unlinked.
+    // leaves the store unlinked. A new file whose tables cannot be made is reported, removed and
+    // answered false.
     bool loadDB();
     bool loadDB(const QString& filePath);
     bool isLinked() const;

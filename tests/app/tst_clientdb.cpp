@@ -33,6 +33,7 @@ private slots:
     void newerFileUsedUnchanged();
     void currentLayoutIsOnlyStamped();
     void unopenedStoreIsEmptyAndRefusesWrites();
+    void failedCreationIsReported();
 
 private:
     std::shared_ptr<clsQuendelClientDB> openFile(const QString& name);
@@ -262,6 +263,34 @@ void tst_ClientDB::unopenedStoreIsEmptyAndRefusesWrites()
     settings->writeLastUserID(5);
     QCOMPARE(settings->readLastUserID(), 0);
     QVERIFY(settings->readShowL10Choice());
+}
+
+// A new file whose tables cannot be made is reported and answered false, and is not left behind
+// to pass for a damaged one at the next start. A folder in the place of the rollback journal
+// makes the first creation statement fail.
+void tst_ClientDB::failedCreationIsReported()
+{
+    const QString path = m_dir.filePath(QStringLiteral("uncreatable.dat"));
+    const QString journal = path + QStringLiteral("-journal");
+    QVERIFY(QDir().mkpath(journal));
+    QStringList prompts;
+    modCLShare::setMessageAnswerer([&](const QString& prompt, int, const QString&) {
+        prompts << prompt;
+        return int(modCLShare::vbOK);
+    });
+    auto db = m_app->getAppDatabases()->getClientDB();
+    QVERIFY(!db->loadDB(path));
+    QVERIFY(!db->isLinked());
+    QCOMPARE(prompts.size(), 1);
+    QVERIFY2(prompts.first().contains(QStringLiteral("clsQuendelClientDB.loadDB")), qPrintable(prompts.first()));
+    QVERIFY(!QFileInfo::exists(path));
+
+    // Once the way is clear, the file is made.
+    QVERIFY(QDir(journal).removeRecursively());
+    QVERIFY(db->loadDB(path));
+    QVERIFY(db->isLinked());
+    QVERIFY(db->setValue(QStringLiteral("Key"), QStringLiteral("value")));
+    QCOMPARE(prompts.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ClientDB)
