@@ -310,7 +310,14 @@ bool AdoConnection::openSQLite(const QString& path)
     AdoNative::registerCaseFolding(db);
     if (m_mode == adModeShareExclusive) {
         QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+        if (!q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")) || !q.next()
+            || q.value(0).toString().compare(QLatin1String("exclusive"), Qt::CaseInsensitive) != 0) {
+            m_error = QStringLiteral("The database file '%1' could not be locked for exclusive use: %2")
+                          .arg(path, q.lastError().text());
+            q.finish();
+            db.close();
+            return false;
+        }
     }
     return true;
 }
