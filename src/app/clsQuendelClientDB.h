@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/core/infWDOContext.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
@@ -11,7 +13,7 @@ class clsQuendelClientDBIApp;
 
 // The workstation's local client database: a SQLite file with the key/value table Registry
 // (Key, Value, BinaryValue) and, from layout 3.4.0, the table prdBlock.
-class clsQuendelClientDB
+class clsQuendelClientDB : public infWDOWorkstationStore
 {
 public:
     clsQuendelClientDB();
@@ -24,8 +26,8 @@ public:
     // Takes the other object's connection, so both work on one file.
     void assignObject(const clsQuendelClientDB* other);
 
-    bool setValue(const QString& key, const QString& value);
-    QString getValue(const QString& key);
+    bool setValue(const QString& key, const QString& value) override;
+    QString getValue(const QString& key) override;
     bool setBinaryValue(const QString& key, const QByteArray& value);
     QByteArray getBinaryValue(const QString& key);
 

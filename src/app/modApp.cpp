@@ -19,7 +19,6 @@ std::shared_ptr<EditionFeatures>& featuresRef()
 }
 
 std::shared_ptr<clsApp> getApp() { return appRef(); }
-void setApp(std::shared_ptr<clsApp> app) { appRef() = std::move(app); }
 
 std::shared_ptr<EditionFeatures> getEditionFeatures()
 {
@@ -52,10 +51,42 @@ std::shared_ptr<SystemInformation> getSystemInformation()
 #include "company/clsQuendelServerData.h"
 #include "company/modAdminDataLock.h"
 #include "company/modFileCompany.h"
+#include "data/core/infWDOContext.h"
+#include "tracking/clsAdminResLocation.h"
 #include "tracking/clsQuendelServerUserPrefs.h"
 #include "workstation/clsWorkstation.h"
 
 namespace modApp {
+
+namespace {
+// What the data layer reads of the application that is set: its location, user and client database.
+class AppDataContext : public infWDOContext
+{
+public:
+    QString getCurrentLocationName() const override
+    {
+        const auto location = getCurrentLocation();
+        return location ? location->getLocationName() : QString();
+    }
+    QString getCurrentUserName() const override
+    {
+        const auto user = getCurrentUser();
+        return user ? user->getUserName() : QString();
+    }
+    QString getCurrentUserFullName() const override
+    {
+        const auto user = getCurrentUser();
+        return user ? user->getFullName() : QString();
+    }
+    std::shared_ptr<infWDOWorkstationStore> getWorkstationStore() const override { return getClientDB(); }
+};
+} // namespace
+
+void setApp(std::shared_ptr<clsApp> app)
+{
+    appRef() = std::move(app);
+    modWDOContext::setContext(appRef() ? std::make_shared<AppDataContext>() : nullptr);
+}
 
 static std::function<void(EditionFeatures&)>& editionInitializer()
 {

@@ -3,7 +3,7 @@
 #include "base/modCLShare.h"
 #include "data/core/clsFieldValue.h"
 #include "data/core/clsWDORecordset.h"
-#include "data/query/modWDOMisc.h"
+#include "objects/modTaggedPictures.h"
 #include "base/modColor.h"
 #include "document/modBufferIO.h"
 #include "objects/clsDataSet.h"
@@ -338,7 +338,7 @@ PicturePtr clsImage::getImageForLiveData(clsDrawContext* context)
     switch (m_imageType) {
     case itDatabase: {
         const auto dataSet = context->getDataSet();
-        return modWDOMisc::getPictureForTaggedField(dataSet ? dataSet->getRecords().get() : nullptr, m_dbText,
+        return modTaggedPictures::getPictureForTaggedField(dataSet ? dataSet->getRecords().get() : nullptr, m_dbText,
                                                     m_imageOptions.get(), context->getRequestUserInput(),
                                                     m_saveImageToPath, nullptr);
     }
@@ -372,7 +372,7 @@ void clsImage::drawDBPicture(clsDrawContext& context)
     }
     const auto dataSet = context.getDataSet();
     QString problem;
-    m_originalImage = modWDOMisc::getPictureForTaggedField(dataSet ? dataSet->getRecords().get() : nullptr, m_dbText,
+    m_originalImage = modTaggedPictures::getPictureForTaggedField(dataSet ? dataSet->getRecords().get() : nullptr, m_dbText,
                                                            m_imageOptions.get(), context.getRequestUserInput(),
                                                            m_saveImageToPath, &problem);
     if (!problem.isEmpty()) {

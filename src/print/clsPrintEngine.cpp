@@ -20,7 +20,7 @@
 #include "print/modPrint.h"
 #include "base/modPrintProgress.h"
 #include "print/modWPD.h"
-#include "tracking/clsWDOAutoUpdates.h"
+#include "data/session/clsWDOAutoUpdates.h"
 #include "tracking/modAutoUpdate.h"
 
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
-#include "dataui/clsImportSettings.h"
+#include "data/query/clsImportSettings.h"
 #include "base/modDialogs.h"
 #include "platform/DirectoryClient.h"
 #include "platform/EditionFeatures.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tracking/clsOptionsImagePath.h"
+#include "data/format/clsOptionsImagePath.h"
 #include "util/infPersistentObject.h"
 
 class clsWDOXColumnList;

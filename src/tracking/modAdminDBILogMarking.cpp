@@ -15,7 +15,7 @@
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/clsPGKeyFields.h"
-#include "tracking/clsWDOAutoUpdates.h"
+#include "data/session/clsWDOAutoUpdates.h"
 #include "tracking/modAutoUpdate.h"
 #include "util/clsArrayList.h"
 #include "util/clsSelectionList.h"

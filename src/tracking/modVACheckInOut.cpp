@@ -25,7 +25,7 @@
 #include "tracking/modAdminDBILog.h"
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/modAutoUpdate.h"
-#include "tracking/clsWDOAutoUpdates.h"
+#include "data/session/clsWDOAutoUpdates.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
 #include "util/clsMousePointer.h"

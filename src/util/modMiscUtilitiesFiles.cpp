@@ -6,7 +6,7 @@
 #include "data/format/clsWDOColumnAttributes.h"
 #include "data/format/clsWDORecordView.h"
 #include "data/session/clsWDOSession.h"
-#include "tracking/clsOptionsImagePath.h"
+#include "data/format/clsOptionsImagePath.h"
 #include "util/modBasicFileOperations.h"
 
 #include <QRegularExpression>

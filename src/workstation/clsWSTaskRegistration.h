@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/clsFaceDetectSettings.h"
-#include "devices/clsImageAttributes.h"
+#include "data/format/clsImageAttributes.h"
 #include "util/infPersistentObject.h"
 
 // The registration task of a workstation: whether it is offered, which capture steps run and which

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/clsImageAttributes.h"
+#include "data/format/clsImageAttributes.h"
 #include "print/clsPrinterSettings.h"
 #include "util/infPersistentObject.h"
 

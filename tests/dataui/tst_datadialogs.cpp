@@ -9,7 +9,7 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "data/session/AttendeeTables.h"
-#include "dataui/modWDODialogs.h"
+#include "data/query/modWDODialogs.h"
 #include "dataui/ui/frmWDOFindCriteria.h"
 #include "dataui/ui/frmWDOSelectRecords.h"
 #include "text/ui/frmProcessProgress.h"

@@ -1,7 +1,7 @@
 #include "common/BadgeRecords.h"
 #include "common/DrawCanvas.h"
 #include "common/TestEnvironment.h"
-#include "data/query/modWDOMisc.h"
+#include "objects/modTaggedPictures.h"
 #include "objects/clsImage.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/ProgramSettings.h"
@@ -360,20 +360,20 @@ void tst_Image::pathFormulasStayInTheirFolders()
     clsWDORecordset* rs = records.session.getRecordset().get();
     const QString inFolder = photos + QStringLiteral("/<<PhotoPath>>");
     QString problem;
-    QVERIFY(modWDOMisc::getPictureForTaggedField(rs, inFolder, nullptr, false, false, &problem));
+    QVERIFY(modTaggedPictures::getPictureForTaggedField(rs, inFolder, nullptr, false, false, &problem));
     QVERIFY(problem.isEmpty());
 
     rs->moveToNextRecord(); // "../secret.png" cannot climb out of the folder
-    QCOMPARE(modWDOMisc::resolveImagePath(rs, inFolder), photos + QStringLiteral("/.._secret.png"));
-    QVERIFY(!modWDOMisc::getPictureForTaggedField(rs, inFolder, nullptr, false, false, &problem));
+    QCOMPARE(modTaggedPictures::resolveImagePath(rs, inFolder), photos + QStringLiteral("/.._secret.png"));
+    QVERIFY(!modTaggedPictures::getPictureForTaggedField(rs, inFolder, nullptr, false, false, &problem));
     QVERIFY(!problem.isEmpty());
 
     rs->moveToNextRecord(); // a whole path as the value: only inside the image folders
     problem.clear();
-    QVERIFY(!modWDOMisc::getPictureForTaggedField(rs, QStringLiteral("<<PhotoPath>>"), nullptr, false, false, &problem));
+    QVERIFY(!modTaggedPictures::getPictureForTaggedField(rs, QStringLiteral("<<PhotoPath>>"), nullptr, false, false, &problem));
     QVERIFY(problem.contains(QStringLiteral("outside")));
     ProgramSettings::setValue(QStringLiteral("Images/Folders"), root.path());
-    QVERIFY(modWDOMisc::getPictureForTaggedField(rs, QStringLiteral("<<PhotoPath>>"), nullptr, false, false, &problem));
+    QVERIFY(modTaggedPictures::getPictureForTaggedField(rs, QStringLiteral("<<PhotoPath>>"), nullptr, false, false, &problem));
     ProgramSettings::setValue(QStringLiteral("Images/Folders"), QString());
 }
 
@@ -388,7 +388,7 @@ void tst_Image::internetAddresses()
     if (!records.open({{QStringLiteral("A n/../x?y"), QString(), QVariant(), QVariant()}}, &reason))
         QSKIP(qPrintable(reason));
     clsWDORecordset* rs = records.session.getRecordset().get();
-    const PicturePtr fetched = modWDOMisc::getPictureForTaggedField(rs, formula, nullptr, false, false, &problem);
+    const PicturePtr fetched = modTaggedPictures::getPictureForTaggedField(rs, formula, nullptr, false, false, &problem);
     QVERIFY2(fetched, qPrintable(problem));
     QCOMPARE(fetched->getImage().size(), QSize(120, 160));
     const QByteArray request = server.request();
@@ -397,13 +397,13 @@ void tst_Image::internetAddresses()
 
     ProgramSettings::setValue(QStringLiteral("Images/FetchMaxKilobytes"), 1);
     OneShotServer big(httpAnswer(QByteArray(4096, 'x')));
-    QVERIFY(!modWDOMisc::getPictureForTaggedField(rs, big.url(QStringLiteral("/<<FirstName>>")), nullptr, false, false, &problem));
+    QVERIFY(!modTaggedPictures::getPictureForTaggedField(rs, big.url(QStringLiteral("/<<FirstName>>")), nullptr, false, false, &problem));
     QVERIFY(problem.contains(QStringLiteral("larger")));
     ProgramSettings::setValue(QStringLiteral("Images/FetchMaxKilobytes"), 10240);
 
     for (const QString& address : {QStringLiteral("ftp://127.0.0.1/<<FirstName>>"), QStringLiteral("file:///etc/<<FirstName>>")}) {
         problem.clear();
-        QVERIFY(!modWDOMisc::getPictureForTaggedField(rs, address, nullptr, false, false, &problem));
+        QVERIFY(!modTaggedPictures::getPictureForTaggedField(rs, address, nullptr, false, false, &problem));
         QVERIFY(problem.contains(QStringLiteral("http")));
     }
 }

@@ -1,7 +1,7 @@
 #include "common/LabelSheet.h"
 #include "objects/clsImage.h"
 #include "tracking/clsAutoUpdate.h"
-#include "tracking/clsWDOAutoUpdates.h"
+#include "data/session/clsWDOAutoUpdates.h"
 #include "common/TestEnvironment.h"
 #include "devices/clsCardEncoderSimulator.h"
 #include "devices/clsCardPrinterSimulator.h"

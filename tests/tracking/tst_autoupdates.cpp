@@ -12,7 +12,7 @@
 #include "platform/TaggedTextSerializer.h"
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/clsAutoUpdate.h"
-#include "tracking/clsWDOAutoUpdates.h"
+#include "data/session/clsWDOAutoUpdates.h"
 #include "tracking/modAutoUpdate.h"
 #include "util/clsItemDescList.h"
 #include "util/clsTokenValuePairList.h"

@@ -6,7 +6,7 @@
 #include "platform/Clock.h"
 #include "tracking/clsActionRule.h"
 #include "tracking/clsAutoUpdate.h"
-#include "tracking/clsWDOAutoUpdates.h"
+#include "data/session/clsWDOAutoUpdates.h"
 #include "data/query/clsWDOColumnValue.h"
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/modVACheckInOut.h"

@@ -6,7 +6,7 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "platform/SytronEmpi.h"
-#include "tracking/clsOptionsImagePath.h"
+#include "data/format/clsOptionsImagePath.h"
 #include "util/modBasicFileOperations.h"
 #include "util/modFI.h"
 #include "util/modFilePathsCommon.h"

@@ -8,7 +8,7 @@
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
-#include "dataui/clsDropDownListProperties.h"
+#include "data/format/clsDropDownListProperties.h"
 #include "base/modDialogs.h"
 #include "util/clsItemDescList.h"
 #include "util/ui/modListVBControlsWindows.h"

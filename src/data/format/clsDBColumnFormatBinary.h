@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/clsImageAttributes.h"
+#include "data/format/clsImageAttributes.h"
 #include "util/infPersistentObject.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dataui/clsDropDownListDesc.h"
+#include "data/format/clsDropDownListDesc.h"
 #include "util/clsArrayList.h"
 #include "util/infPersistentObject.h"
 

@@ -1,11 +1,12 @@
 #include "data/format/clsWDOColumnAttributes.h"
 
+#include "base/modClasses.h"
 #include "data/format/modFormatIO.h"
 #include "data/query/modWDOSQL.h"
-#include "base/modClasses.h"
+#include "data/query/modWDOUpdateFormula.h"
 #include "platform/recordset/AdoTypes.h"
-#include "tracking/clsAutoUpdate.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 RALLYON_REGISTER_CLASS(clsWDOColumnAttributes);
@@ -132,11 +133,8 @@ QString clsWDOColumnAttributes::getUpdatedDefaultValue() const
 {
     if (m_defaultValueUpdateFormula == ufNone)
         return getDataEntryType() == detDropDownList ? m_defaultValue : QString();
-    clsAutoUpdate rule;
-    rule.setFormula(m_defaultValueUpdateFormula);
-    rule.setParameterType(aptFixedValue);
-    rule.setParameterValue(m_defaultValue);
-    const QVariant value = rule.getUpdatedValue(QVariant());
+    const QVariant value =
+        modWDOUpdateFormula::getUpdatedValue(m_defaultValueUpdateFormula, [this] { return m_defaultValue; }, QVariant());
     // Date formulas give typed values; a default is shown as regional text.
     if (value.typeId() == QMetaType::QDate)
         return QLocale().toString(value.toDate(), QLocale::ShortFormat);

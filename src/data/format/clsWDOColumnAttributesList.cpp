@@ -1,10 +1,9 @@
 #include "data/format/clsWDOColumnAttributesList.h"
 
-#include "app/clsQuendelClientDB.h"
-#include "base/modApp.h"
+#include "base/modClasses.h"
+#include "data/core/infWDOContext.h"
 #include "data/format/modFormatIO.h"
 #include "data/query/modWDOSQL.h"
-#include "base/modClasses.h"
 
 #include <climits>
 
@@ -258,10 +257,11 @@ QString clsWDOColumnAttributesList::getWorkstationKey(int cardSourceID, const QS
 
 void clsWDOColumnAttributesList::saveAttributesToWorkstation(int cardSourceID, const QString& subTag)
 {
-    saveAttributesToWorkstation(modApp::getClientDB().get(), cardSourceID, subTag);
+    const auto store = modWDOContext::getContext().getWorkstationStore();
+    saveAttributesToWorkstation(store.get(), cardSourceID, subTag);
 }
 
-void clsWDOColumnAttributesList::saveAttributesToWorkstation(clsQuendelClientDB* clientDB, int cardSourceID,
+void clsWDOColumnAttributesList::saveAttributesToWorkstation(infWDOWorkstationStore* clientDB, int cardSourceID,
                                                              const QString& subTag)
 {
     if (!clientDB)
@@ -272,10 +272,11 @@ void clsWDOColumnAttributesList::saveAttributesToWorkstation(clsQuendelClientDB*
 void clsWDOColumnAttributesList::synchronizeWorkstationAttributes(int cardSourceID, const clsWDOXColumnList* columns,
                                                                   const QString& subTag)
 {
-    synchronizeWorkstationAttributes(modApp::getClientDB().get(), cardSourceID, columns, subTag);
+    const auto store = modWDOContext::getContext().getWorkstationStore();
+    synchronizeWorkstationAttributes(store.get(), cardSourceID, columns, subTag);
 }
 
-void clsWDOColumnAttributesList::synchronizeWorkstationAttributes(clsQuendelClientDB* clientDB, int cardSourceID,
+void clsWDOColumnAttributesList::synchronizeWorkstationAttributes(infWDOWorkstationStore* clientDB, int cardSourceID,
                                                                   const clsWDOXColumnList* columns,
                                                                   const QString& subTag)
 {

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class clsQuendelClientDB;
+class infWDOWorkstationStore;
 
 // The orders OrderAttributesList puts the attributes in.
 enum AttributesOrder : int {
@@ -57,12 +57,13 @@ public:
     bool lowerPosition(int position) { return m_items.lowerPosition(position); }
     // style: an AttributesOrder.
     bool OrderAttributesList(int style, const QStringList& names = {});
-    // The per-workstation copy in the local client database (none running: nothing happens).
+    // The per-workstation copy in the workstation's store, the local client database of the running
+    // program (none running: nothing happens).
     void saveAttributesToWorkstation(int cardSourceID, const QString& subTag = {});
     void synchronizeWorkstationAttributes(int cardSourceID, const clsWDOXColumnList* columns,
                                           const QString& subTag = {});
-    void saveAttributesToWorkstation(clsQuendelClientDB* clientDB, int cardSourceID, const QString& subTag);
-    void synchronizeWorkstationAttributes(clsQuendelClientDB* clientDB, int cardSourceID,
+    void saveAttributesToWorkstation(infWDOWorkstationStore* clientDB, int cardSourceID, const QString& subTag);
+    void synchronizeWorkstationAttributes(infWDOWorkstationStore* clientDB, int cardSourceID,
                                           const clsWDOXColumnList* columns, const QString& subTag);
     static QString getWorkstationKey(int cardSourceID, const QString& subTag);
     // Drops attributes of vanished or changed columns, appends defaults for new ones.

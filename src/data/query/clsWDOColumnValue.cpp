@@ -1,15 +1,13 @@
 #include "data/query/clsWDOColumnValue.h"
 
-#include "admin/clsAdminAccUser.h"
-#include "base/modApp.h"
+#include "base/modClasses.h"
+#include "data/core/infWDOContext.h"
 #include "data/query/clsWDOBoundValues.h"
 #include "data/query/clsWDOFilterCriteria.h"
-#include "tracking/clsAdminResLocation.h"
 #include "data/query/clsWDOLiterals.h"
 #include "data/query/modDBConstants.h"
 #include "data/query/modWDOQueryUtil.h"
 #include "data/query/modWDOSQL.h"
-#include "base/modClasses.h"
 #include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
 
@@ -112,14 +110,10 @@ QVariant clsWDOColumnValue::getFormulaValue(int formula, const QString& paramete
 
 QString clsWDOColumnValue::getSystemValue(int formula)
 {
-    if (formula == ufCurrentLocation) {
-        const auto location = modApp::getCurrentLocation();
-        return location ? location->getLocationName() : QString();
-    }
-    if (formula == ufCurrentOperator) {
-        const auto user = modApp::getCurrentUser();
-        return user ? user->getUserName() : QString();
-    }
+    if (formula == ufCurrentLocation)
+        return modWDOContext::getContext().getCurrentLocationName();
+    if (formula == ufCurrentOperator)
+        return modWDOContext::getContext().getCurrentUserName();
     return {};
 }
 

@@ -1,13 +1,13 @@
 #include "data/query/clsWDOFind.h"
 
+#include "base/infProcessProgressOwner.h"
 #include "base/modCLShare.h"
+#include "base/modDialogs.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/modWDO.h"
+#include "data/query/modWDODialogs.h"
 #include "data/schema/clsWDOXColumnList.h"
-#include "dataui/modWDODialogs.h"
-#include "base/modDialogs.h"
 #include "platform/recordset/AdoTypes.h"
-#include "base/infProcessProgressOwner.h"
 #include "text/modMSGDB.h"
 #include "text/modProductCaption.h"
 

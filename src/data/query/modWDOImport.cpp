@@ -5,12 +5,12 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "data/format/clsWDORecordView.h"
+#include "data/query/clsImportSettings.h"
+#include "data/query/modWDODialogs.h"
+#include "data/query/modWDOExport.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
-#include "dataui/clsImportSettings.h"
-#include "dataui/modWDODialogs.h"
-#include "document/modFileSave.h"
 #include "platform/AppLogger.h"
 #include "platform/Clock.h"
 #include "platform/recordset/AdoConnection.h"
@@ -203,11 +203,11 @@ void writeImportErrorLog(clsWDOSession* sourceSession, int selectedCount)
         return;
     if (!modMessages::askSaveImportErrorLog(selectedCount - failed, failed))
         return;
-    const QString path = modFileSave::browseForValidSaveFile(sfkTextFile, suggestedErrorLogName());
+    const QString path = modWDOExport::browseForValidSaveFile(sfkTextFile, suggestedErrorLogName());
     if (path.isEmpty())
         return;
     const auto view = sourceSession->getRecordView();
-    const QString records = modFileSave::writeSelectedRecordsToBuffer(
+    const QString records = modWDOExport::writeSelectedRecordsToBuffer(
         view ? view->getColumnAttributesList().get() : nullptr, recordset.get(), QStringLiteral(","), QString(), true);
     if (records.isEmpty())
         return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Picture.h"
-
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -80,16 +78,6 @@ QImage getPictureForTaggedField(clsWDORecordset* recordset, const QString& tagge
                                 bool saveImageToPath);
 // No column name is reserved.
 QVariant isReservedColumnName(const QString& columnName);
-
-// The picture a field text names, as the picture object a design draws (a picture column, an
-// image file inside the allowed folders, or an address fetched within the size and time limits);
-// why none was found goes to the problem text.
-PicturePtr getPictureForTaggedField(clsWDORecordset* records, const QString& fieldText,
-                                    const clsDBColumnFormatBinary* imageOptions, bool requestUserInput,
-                                    bool saveImageToPath, QString* problem);
-QString resolveImagePath(clsWDORecordset* records, const QString& formula);
-QStringList getImageFolders();
-bool isInsideFolders(const QString& filePath, const QStringList& folders);
 
 // Whether the session can serve records now (it exists and reaches its data source); otherwise
 // false with the message to show ("Unable to connect to the database", already translated).

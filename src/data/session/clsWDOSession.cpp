@@ -1,5 +1,6 @@
 #include "data/session/clsWDOSession.h"
 
+#include "base/modCLShare.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDOOptions.h"
@@ -11,13 +12,12 @@
 #include "data/query/modWDOMisc.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/clsWDOXColumnList.h"
+#include "data/session/clsWDOAutoUpdates.h"
 #include "data/session/clsWDOCommand.h"
-#include "base/modCLShare.h"
 #include "platform/AppLogger.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modMessages.h"
-#include "tracking/clsWDOAutoUpdates.h"
 
 #include <QFileInfo>
 

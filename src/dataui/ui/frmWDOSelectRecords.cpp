@@ -4,7 +4,7 @@
 #include "data/format/clsWDORecordView.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
-#include "dataui/modWDODialogs.h"
+#include "data/query/modWDODialogs.h"
 #include "text/modL10.h"
 #include "text/ui/modL10Form.h"
 #include "util/clsSelectionList.h"

@@ -6,7 +6,7 @@
 #include "common/ScriptedRecordSelection.h"
 #include "data/format/clsWDORecordView.h"
 #include "data/query/modWDO.h"
-#include "dataui/clsImportSettings.h"
+#include "data/query/clsImportSettings.h"
 #include "platform/AppLogger.h"
 #include "platform/Clock.h"
 #include "EngineDatabases.h"

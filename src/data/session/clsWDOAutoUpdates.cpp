@@ -1,4 +1,4 @@
-#include "tracking/clsWDOAutoUpdates.h"
+#include "data/session/clsWDOAutoUpdates.h"
 
 #include "base/modCLShare.h"
 #include "data/query/modWDOSQL.h"

@@ -1,4 +1,4 @@
-#include "tracking/clsOptionsImagePath.h"
+#include "data/format/clsOptionsImagePath.h"
 
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"

@@ -1,4 +1,4 @@
-#include "devices/clsImageAttributes.h"
+#include "data/format/clsImageAttributes.h"
 
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"

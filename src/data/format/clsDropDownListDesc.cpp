@@ -1,4 +1,4 @@
-#include "dataui/clsDropDownListDesc.h"
+#include "data/format/clsDropDownListDesc.h"
 
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"

@@ -1,4 +1,4 @@
-#include "dataui/clsDropDownListProperties.h"
+#include "data/format/clsDropDownListProperties.h"
 
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"

@@ -1,13 +1,13 @@
-#include "dataui/modWDODialogs.h"
+#include "data/query/modWDODialogs.h"
 
 #include "base/modCLShare.h"
+#include "base/modDialogs.h"
 #include "data/core/clsWDORecordset.h"
+#include "data/query/clsImportSettings.h"
 #include "data/query/clsWDOFind.h"
 #include "data/query/modWDO.h"
 #include "data/schema/clsWDOSchema.h"
 #include "data/session/clsWDOSession.h"
-#include "dataui/clsImportSettings.h"
-#include "base/modDialogs.h"
 #include "text/modMSGDB.h"
 #include "util/clsMousePointer.h"
 

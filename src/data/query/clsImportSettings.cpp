@@ -1,4 +1,4 @@
-#include "dataui/clsImportSettings.h"
+#include "data/query/clsImportSettings.h"
 
 #include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dataui/clsDropDownListProperties.h"
+#include "data/format/clsDropDownListProperties.h"
 #include "util/infPersistentObject.h"
 
 #include <memory>

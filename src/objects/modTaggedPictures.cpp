@@ -1,8 +1,8 @@
-#include "data/query/modWDOMisc.h"
+#include "objects/modTaggedPictures.h"
 
+#include "base/modDialogs.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/core/modAccessBitmapObject.h"
-#include "base/modDialogs.h"
 #include "objects/clsVFDatabase.h"
 #include "objects/modCompositeText.h"
 #include "objects/modDBRTF.h"
@@ -16,7 +16,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace modWDOMisc {
+namespace modTaggedPictures {
 
 namespace {
 const QString kFolders = QStringLiteral("Images/Folders");
@@ -169,4 +169,4 @@ PicturePtr getPictureForTaggedField(clsWDORecordset* records, const QString& fie
     return picture;
 }
 
-} // namespace modWDOMisc
+} // namespace modTaggedPictures
