@@ -4,7 +4,7 @@
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "print/clsPrintOptions.h"
+#include "document/clsPrintOptions.h"
 #include "text/modL10.h"
 #include "text/ui/modL10Form.h"
 #include "util/modMiscUtilities.h"
