@@ -2,6 +2,7 @@
 
 #include "base/infPrintTarget.h"
 #include "base/modClasses.h"
+#include "document/clsTemplateInfo.h"
 #include "platform/TaggedTextSerializer.h"
 
 #include <QPageSize>
@@ -178,7 +179,7 @@ bool clsPrinterSettings::autoSelectPaper(double pageWidth, double pageHeight, in
     if (pageWidth <= 0 || pageHeight <= 0)
         return false;
     // Papers are listed portrait; a landscape page lies across one.
-    const bool landscape = orientation == 2;
+    const bool landscape = orientation == clsTemplateInfo::poLandscape;
     const QSizeF inches(landscape ? pageHeight / 1000.0 : pageWidth / 1000.0,
                         landscape ? pageWidth / 1000.0 : pageHeight / 1000.0);
     const QPageSize::PageSizeId id = QPageSize::id(inches, QPageSize::Inch, QPageSize::FuzzyOrientationMatch);

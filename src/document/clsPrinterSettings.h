@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/clsKeptSection.h"
-#include "document/modPrinterKinds.h"
+#include "text/modPrinterKinds.h"
 
 #include <QMarginsF>
 

@@ -15,13 +15,13 @@
 #include "document/clsPrintOptions.h"
 #include "document/clsPrinterSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "document/modPrinterKinds.h"
 #include "objects/clsDataSet.h"
 #include "platform/DrawSurface.h"
 #include "print/clsPrinterQueueWait.h"
 #include "print/modBorder.h"
 #include "print/modPrint.h"
 #include "print/modWPD.h"
+#include "text/modPrinterKinds.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -14,7 +14,6 @@
 #include "document/clsIDModules.h"
 #include "document/clsPrintOptions.h"
 #include "document/clsPrinterSettings.h"
-#include "document/modPrinterKinds.h"
 #include "objects/clsVFFillIn.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/Clock.h"
@@ -25,6 +24,7 @@
 #include "print/modWPD.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
+#include "text/modPrinterKinds.h"
 #include "util/clsArrayList.h"
 
 namespace {

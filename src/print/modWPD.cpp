@@ -4,6 +4,7 @@
 #include "base/modCLShare.h"
 #include "document/clsDocument.h"
 #include "document/clsPrinterSettings.h"
+#include "platform/DrawAttributes.h"
 #include "platform/DrawSurface.h"
 #include "print/clsDrawContext.h"
 
@@ -55,7 +56,7 @@ bool startPage(clsDrawContext& context)
     const auto target = getPrintTarget(context);
     if (!target || !target->startPage())
         return false;
-    target->beginPanel(0);
+    target->beginPanel(DrawAttributes::ppAllPanels);
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, target->getSurface());
     return true;
 }

@@ -1,4 +1,4 @@
-#include "document/modPrinterKinds.h"
+#include "text/modPrinterKinds.h"
 
 #include "text/modProductCaption.h"
 
