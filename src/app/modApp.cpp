@@ -50,9 +50,13 @@ std::shared_ptr<SystemInformation> getSystemInformation()
 #include "company/clsAdminDB.h"
 #include "company/clsQuendelServerData.h"
 #include "company/modAdminDataLock.h"
+#include "company/clsCompanyAddress.h"
+#include "company/clsQuendelServerConfiguration.h"
 #include "company/modFileCompany.h"
 #include "data/core/infWDOContext.h"
 #include "tracking/clsAdminResLocation.h"
+#include "data/kinds/modWDODBTypes.h"
+#include "document/clsSecurityPolicy.h"
 #include "tracking/clsQuendelServerUserPrefs.h"
 #include "workstation/clsWorkstation.h"
 
@@ -203,6 +207,36 @@ std::shared_ptr<clsQuendelServerConfiguration> getServerConfiguration()
 {
     auto app = getApp();
     return app && app->getServerData() ? app->getServerData()->getServerConfiguration() : nullptr;
+}
+
+std::shared_ptr<clsSecurityPolicy> getSecurityPolicy()
+{
+    const auto configuration = getServerConfiguration();
+    return configuration ? configuration->getSecurityPolicy() : nullptr;
+}
+
+QString getWorkingDirectory()
+{
+    const auto workstation = getWorkstationOptions();
+    return workstation ? workstation->getWorkingDirectory() : QString();
+}
+
+void setWorkingDirectory(const QString& folder)
+{
+    if (const auto workstation = getWorkstationOptions())
+        workstation->setWorkingDirectory(folder);
+}
+
+bool isChildInstance()
+{
+    const auto startup = getAppStartup();
+    return startup && startup->getIsChild();
+}
+
+int getCompanyDatabaseType()
+{
+    const auto company = modFileCompany::getCompanyAddress();
+    return company ? company->getDBType() : cdtCompanyFile;
 }
 
 bool refreshServerConfiguration(bool& modified)

@@ -5,7 +5,7 @@
 #include "app/clsAppStartup.h"
 #include "base/modApp.h"
 #include "base/modProductLabel.h"
-#include "designer/clsUpdateArea.h"
+#include "base/clsUpdateArea.h"
 #include "base/modDialogs.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "company/IQuendelServerObject.h"
-#include "company/clsSecurityPolicy.h"
+#include "document/clsSecurityPolicy.h"
 #include "company/clsLogManagementSettings.h"
 #include "company/infTable.h"
 #include "platform/DirectorySettings.h"

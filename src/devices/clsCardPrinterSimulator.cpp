@@ -1,5 +1,6 @@
 #include "devices/clsCardPrinterSimulator.h"
 
+#include "platform/DrawAttributes.h"
 #include "platform/DrawSurface.h"
 
 #include <QFile>
@@ -42,12 +43,17 @@ bool clsCardPrinterSimulator::startPage()
     const int h = qRound(inches.height() * m_resolution);
     for (auto& panel : m_panels)
         panel = std::make_shared<DrawSurface>(w, h, m_resolution, m_resolution);
-    m_panel = 1;
+    m_panel = DrawAttributes::ppColour;
     m_pageOpen = true;
     return true;
 }
 
-void clsCardPrinterSimulator::beginPanel(int panel) { m_panel = panel >= 1 && panel <= 3 ? panel : 1; }
+void clsCardPrinterSimulator::beginPanel(int panel)
+{
+    // Any other panel, all panels included, draws on the colour panel.
+    const bool ownPanel = panel >= DrawAttributes::ppColour && panel <= DrawAttributes::ppUltraviolet;
+    m_panel = ownPanel ? panel : DrawAttributes::ppColour;
+}
 
 std::shared_ptr<DrawSurface> clsCardPrinterSimulator::getSurface()
 {

@@ -1,7 +1,7 @@
 #include "base/modDialogs.h"
 
 #include "base/modCLShare.h"
-#include "designer/clsEditHistory.h"
+#include "document/clsEditHistory.h"
 #include "document/clsDocument.h"
 #include "print/clsPrintTask.h"
 #include "print/modPrint.h"

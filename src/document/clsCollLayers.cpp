@@ -1,13 +1,13 @@
 #include "document/clsCollLayers.h"
 
+#include "base/clsUpdateArea.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "company/clsQuendelServerConfiguration.h"
-#include "designer/clsUpdateArea.h"
+#include "base/modClasses.h"
 #include "base/modColor.h"
 #include "document/clsDocument.h"
+#include "document/clsSecurityPolicy.h"
 #include "document/modBufferIO.h"
-#include "base/modClasses.h"
 #include "objects/clsRectangle.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
@@ -269,8 +269,7 @@ bool clsCollLayers::isPropertyTrue(int property) const
 
 std::shared_ptr<clsSecurityPolicy> clsCollLayers::securityPolicy()
 {
-    const auto configuration = modApp::getServerConfiguration();
-    return configuration ? configuration->getSecurityPolicy() : nullptr;
+    return modApp::getSecurityPolicy();
 }
 
 bool clsCollLayers::documentSize(const clsDrawContext& context, qint32& width, qint32& height)

@@ -1,23 +1,22 @@
 #include "document/clsDocument.h"
 
+#include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "company/clsCompanyAddress.h"
-#include "company/modFileCompany.h"
+#include "base/modClasses.h"
+#include "base/modColor.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/format/clsDropDownLists.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "data/session/clsWDOSession.h"
-#include "designer/clsEditHistory.h"
-#include "base/modColor.h"
-#include "devices/clsIDModules.h"
-#include "devices/clsScannerScanShell.h"
+#include "document/clsEditHistory.h"
+#include "document/clsIDModules.h"
+#include "document/clsOptionsImageImportExport.h"
+#include "document/clsPrintOptions.h"
+#include "document/clsPrinterSettings.h"
 #include "document/clsReadReport.h"
+#include "document/clsScannerScanShell.h"
 #include "document/modBufferIO.h"
-#include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsPrintOptions.h"
-#include "print/clsPrinterSettings.h"
-#include "tracking/clsOptionsImageImportExport.h"
 
 #include <QFileInfo>
 
@@ -47,8 +46,7 @@ clsDocument::clsDocument()
       m_session(std::make_shared<clsWDOSession>())
 {
     // Documents of a shared company database read their records from it by default.
-    const auto company = modFileCompany::getCompanyAddress();
-    if (company && company->getDBType() != cdtCompanyFile)
+    if (modApp::getCompanyDatabaseType() != cdtCompanyFile)
         m_session->getAddress()->setDBType(dskCompanyDatabase);
     m_printOptions = std::make_shared<clsPrintOptions>();
     m_printerSettings = std::make_shared<clsPrinterSettings>();

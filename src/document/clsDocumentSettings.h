@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/clsGridSettings.h"
+#include "document/clsGridSettings.h"
 #include "platform/RulerSettings.h"
 #include "util/infPersistentObject.h"
 

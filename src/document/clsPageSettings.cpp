@@ -1,14 +1,14 @@
 #include "document/clsPageSettings.h"
 
 #include "base/modCLShare.h"
-#include "document/clsReadReport.h"
-#include "document/modBufferIO.h"
 #include "base/modClasses.h"
+#include "document/clsPrinterSettings.h"
+#include "document/clsReadReport.h"
+#include "document/clsTemplateDBManager.h"
+#include "document/modBufferIO.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsTemplateDBManager.h"
-#include "print/modWPD.h"
 
 
 namespace {
@@ -163,7 +163,7 @@ bool clsPageSettings::readObjectVerR5(const QString& original)
     } else {
         double w = 0;
         double h = 0;
-        modWPD::getPaperSize(readWhole(text, QStringLiteral("PaperNumber")).value_or(0), w, h);
+        clsPrinterSettings::getPaperSize(readWhole(text, QStringLiteral("PaperNumber")).value_or(0), w, h);
         const bool landscape = m_stock->getPageOrientation() == clsTemplateInfo::poLandscape;
         m_stock->setPageWidth(landscape ? h : w);
         m_stock->setPageHeight(landscape ? w : h);

@@ -2,9 +2,9 @@
 
 #include "base/modCLShare.h"
 #include "document/clsPictureData.h"
+#include "document/clsPrinterSettings.h"
 #include "document/clsReadReport.h"
 #include "document/clsWKVHeader.h"
-#include "print/clsPrinterSettings.h"
 
 #include <QHash>
 #include "objects/clsBoundingBox.h"

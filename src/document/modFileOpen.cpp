@@ -2,21 +2,20 @@
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
+#include "base/modDialogs.h"
 #include "base/modProductLabel.h"
-#include "company/clsQuendelServerConfiguration.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "data/session/clsWDOSession.h"
-#include "designer/modDocumentManagement.h"
-#include "base/modDialogs.h"
 #include "document/clsCompressedString.h"
 #include "document/clsReadReport.h"
+#include "document/clsSecurityPolicy.h"
+#include "document/modDocumentManagement.h"
 #include "document/modFileSave.h"
 #include "document/modMSGDocumentPending.h"
 #include "document/modRecentFiles.h"
 #include "text/modMessages.h"
 #include "util/modFilePathsCommon.h"
-#include "workstation/clsWorkstation.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,15 +50,13 @@ QStringList damageOf(const clsReadReport& report)
 
 QString getWorkingDirectory()
 {
-    const auto workstation = modApp::getWorkstationOptions();
-    const QString folder = workstation ? workstation->getWorkingDirectory() : QString();
+    const QString folder = modApp::getWorkingDirectory();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 void setWorkingDirectory(const QString& folder)
 {
-    if (const auto workstation = modApp::getWorkstationOptions())
-        workstation->setWorkingDirectory(folder);
+    modApp::setWorkingDirectory(folder);
 }
 
 DocumentWindowPtr openFile(const QString& path)
@@ -239,8 +236,7 @@ bool verifyServerKey(const clsDocument& document)
     const auto settings = document.getDocumentSettings();
     if (!settings->isSigned())
         return true;
-    const auto configuration = modApp::getServerConfiguration();
-    const auto policy = configuration ? configuration->getSecurityPolicy() : nullptr;
+    const auto policy = modApp::getSecurityPolicy();
     if (policy && settings->verifyServerKey(policy->getServerKey()))
         return true;
     modMSGDocumentPending::showMsgServerKeyMismatch();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/clsDocumentWindow.h"
 #include "document/clsDocument.h"
+#include "document/clsDocumentWindow.h"
 
 // Opening documents (".wkv") and templates (".wkm") into the designer's document windows, and the
 // plain reading and writing of document files that saving and exporting share.

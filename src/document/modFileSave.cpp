@@ -1,22 +1,21 @@
 #include "document/modFileSave.h"
 
-#include "app/clsAppStartup.h"
 #include "base/modApp.h"
-#include "base/modProductLabel.h"
-#include "company/clsQuendelServerConfiguration.h"
-#include "designer/clsEditHistory.h"
-#include "designer/modDocumentManagement.h"
 #include "base/modDialogs.h"
+#include "base/modProductLabel.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDOColumnAttributesList.h"
 #include "document/clsDocument.h"
+#include "document/clsEditHistory.h"
+#include "document/clsSecurityPolicy.h"
+#include "document/modDocumentManagement.h"
 #include "document/modFileOpen.h"
 #include "document/modMSGDocumentPending.h"
 #include "document/modRecentFiles.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
-#include "print/clsDrawContext.h"
-#include "data/core/clsWDORecordset.h"
-#include "data/format/clsWDOColumnAttributesList.h"
 #include "platform/recordset/AdoTypes.h"
+#include "print/clsDrawContext.h"
 #include "text/modCommonDialog.h"
 #include "text/modMSGFile.h"
 #include "text/modMessages.h"
@@ -143,8 +142,7 @@ bool fileSaveRoutine(const DocumentWindowPtr& window, int mode)
     const bool readOnly = isReadOnly(current);
     if (readOnly)
         modMSGDocumentPending::showMsgFileReadOnly(QFileInfo(current).fileName());
-    const auto startup = modApp::getAppStartup();
-    const bool child = startup && startup->getIsChild();
+    const bool child = modApp::isChildInstance();
     const bool needsName = !child && (window->isNewDocument() || mode == smSaveAs || readOnly || current.isEmpty());
     if (!needsName) {
         const Saved saved = saveDocumentFile(window, current);
@@ -183,8 +181,7 @@ bool applyServerKey(clsDocument& document)
 {
     const auto settings = document.getDocumentSettings();
     settings->setServerKey(QString());
-    const auto configuration = modApp::getServerConfiguration();
-    const auto policy = configuration ? configuration->getSecurityPolicy() : nullptr;
+    const auto policy = modApp::getSecurityPolicy();
     if (!policy)
         return false;
     if (policy->getSignWithServerKey())

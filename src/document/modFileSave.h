@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/clsDocumentWindow.h"
 #include "base/infLaunchers.h"
+#include "document/clsDocumentWindow.h"
 
 class clsDocument;
 class clsWDOColumnAttributesList;

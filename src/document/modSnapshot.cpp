@@ -1,6 +1,6 @@
 #include "document/modSnapshot.h"
 
-#include "designer/clsUpdateArea.h"
+#include "base/clsUpdateArea.h"
 #include "document/clsDocument.h"
 #include "document/modBufferIO.h"
 #include "document/modCompressedString.h"

@@ -4,7 +4,7 @@
 #include "data/query/clsWDOQuantity.h"
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocument.h"
-#include "print/clsPrintOptions.h"
+#include "document/clsPrintOptions.h"
 #include "util/clsSelectionList.h"
 
 #include <algorithm>

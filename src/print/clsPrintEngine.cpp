@@ -1,27 +1,27 @@
 #include "print/clsPrintEngine.h"
 
+#include "base/infPrintTarget.h"
 #include "base/modCLShare.h"
+#include "base/modPrintProgress.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
-#include "designer/clsEditHistory.h"
-#include "devices/clsIDModules.h"
 #include "devices/infCardEncoder.h"
 #include "devices/infCardPrinter.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsEditHistory.h"
+#include "document/clsIDModules.h"
+#include "document/clsPrintOptions.h"
+#include "document/clsPrinterSettings.h"
+#include "document/clsTemplateInfo.h"
 #include "objects/clsDataSet.h"
 #include "platform/DrawSurface.h"
-#include "print/clsPrintOptions.h"
 #include "print/clsPrinterQueueWait.h"
-#include "print/clsPrinterSettings.h"
-#include "base/infPrintTarget.h"
 #include "print/modBorder.h"
 #include "print/modPrint.h"
-#include "base/modPrintProgress.h"
 #include "print/modWPD.h"
-#include "data/session/clsWDOAutoUpdates.h"
-#include "tracking/modAutoUpdate.h"
+#include "text/modPrinterKinds.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,7 +49,7 @@ int getCellColumn(int cell, int rows, int columns, bool backSide, bool downColum
 void getPrintableAreaOffsets(const PaperMetrics& metrics, int orientation, double& left, double& right, double& top,
                              double& bottom)
 {
-    if (orientation == 1) {
+    if (orientation == clsTemplateInfo::poPortrait) {
         left = metrics.left;
         right = metrics.right;
         top = metrics.top;
@@ -71,7 +71,7 @@ struct clsPrintEngine::Run
     clsDocument* document = nullptr;
     int firstPage = 1;
     int lastPage = 1;
-    int side = 0;
+    int side = clsPrinterSettings::psFront;
     bool showPrompts = false;
     bool mayWait = true;
     clsDrawContext context;
@@ -179,11 +179,11 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
         const auto encoder = modCardEncoder::getEncoder();
         run.chipJob = modules->isAnyChipEncodingEnabled() && encoder
                    && encoder->isChipEncoderConfigured(modules->getChipEncoderSettings())
-                   && modWPD::supportsChipEncoding(run.printerType);
-        run.rfidJob = modWPD::supportsRFIDEncoding(run.printerType) && modWPD::requiresJobPerCardForRFID(run.printerType)
-                   && modules->isRFIDEnabled();
+                   && modPrinterKinds::supportsChipEncoding(run.printerType);
+        run.rfidJob = modPrinterKinds::supportsRFIDEncoding(run.printerType)
+                   && modPrinterKinds::requiresJobPerCardForRFID(run.printerType) && modules->isRFIDEnabled();
         const auto design = document->getDesigns()->getCurrentDesign();
-        if (run.printerType == clsPrinterSettings::ptToppan && design
+        if (run.printerType == modPrinterKinds::ptToppan && design
             && design->getFrontLayers()->doAnyLayersContainObjectsOnPanel(DrawAttributes::ppUltraviolet))
             run.toppan.enable();
         if (run.chipJob || run.rfidJob || run.toppan.isInUse())
@@ -280,7 +280,7 @@ bool clsPrintEngine::printOnePage(Run& run)
         return false;
     }
     PageArgs args;
-    args.side = run.side == clsPrinterSettings::psBoth ? 0 : run.side;
+    args.side = run.side == clsPrinterSettings::psBoth ? clsPrinterSettings::psFront : run.side;
     args.resolution = run.resolution;
     args.asBitmap = run.asBitmap;
     args.mirror = run.mirror;
@@ -288,8 +288,9 @@ bool clsPrintEngine::printOnePage(Run& run)
     args.bothSides = run.side == clsPrinterSettings::psBoth;
     if (run.toppan.isInUse()) {
         args.toppan = &run.toppan;
-        args.colourFile = args.side == 0 ? run.toppan.getFrontColourFile() : run.toppan.getBackColourFile();
-        args.uvFile = args.side == 0 ? run.toppan.getFrontUVFile() : run.toppan.getBackUVFile();
+        const bool front = args.side == clsPrinterSettings::psFront;
+        args.colourFile = front ? run.toppan.getFrontColourFile() : run.toppan.getBackColourFile();
+        args.uvFile = front ? run.toppan.getFrontUVFile() : run.toppan.getBackUVFile();
     }
     run.result = processPage(context, args);
     if (run.result && run.side == clsPrinterSettings::psBoth) {
@@ -301,7 +302,7 @@ bool clsPrintEngine::printOnePage(Run& run)
             }
         }
         PageArgs back = args;
-        back.side = 1;
+        back.side = clsPrinterSettings::psBack;
         back.toppan = nullptr;
         back.colourFile = run.toppan.isInUse() ? run.toppan.getBackColourFile() : QString();
         back.uvFile = run.toppan.isInUse() ? run.toppan.getBackUVFile() : QString();
@@ -450,8 +451,8 @@ void clsPrintEngine::removePanelFiles()
 
 bool clsPrintEngine::setToppanPanelFiles(int side, ToppanUtilities& toppan)
 {
-    const bool front = side == 0 || side == 2;
-    const bool back = side == 1 || side == 2;
+    const bool front = side == clsPrinterSettings::psFront || side == clsPrinterSettings::psBoth;
+    const bool back = side == clsPrinterSettings::psBack || side == clsPrinterSettings::psBoth;
     toppan.setFrontColourFile(front ? privatePanelFile() : QString());
     toppan.setFrontUVFile(front ? privatePanelFile() : QString());
     toppan.setBackColourFile(back ? privatePanelFile() : QString());
@@ -478,7 +479,7 @@ bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<DrawSurface>& pict
     args.resolution = qRound(DrawSurface::screenDotsPerInchX() * 1000.0 / 1440.0);
     args.showPrompts = showPrompts;
     args.preview = true;
-    args.bothSides = side == 2;
+    args.bothSides = side == clsPrinterSettings::psBoth;
     return processPage(context, args);
 }
 
@@ -523,11 +524,9 @@ bool clsPrintEngine::processPage(clsDrawContext& context, const PageArgs& args)
     controller.getCellsToPrintOnPage(page, firstCell, lastCell);
     print.getCellCounter().initialize(firstCell, lastCell, document->getPageSettings()->getLabelsPerPage());
     // The field updates of printing as they stand when the page starts.
-    std::unique_ptr<clsWDOAutoUpdates> autoUpdates;
-    if (const auto session = document->getWDOSession(); session && session->getAutoUpdates()) {
-        autoUpdates = std::make_unique<clsWDOAutoUpdates>();
-        autoUpdates->assignObject(session->getAutoUpdates().get());
-    }
+    modPrint::RecordPrintedUpdate printUpdates;
+    if (const auto session = document->getWDOSession())
+        printUpdates = modPrint::getPrintUpdates(*session);
     int lastRecord = -1;
     bool freezePrompting = false;
     bool result = false;
@@ -561,11 +560,11 @@ bool clsPrintEngine::processPage(clsDrawContext& context, const PageArgs& args)
             if (labelPicture && !renderLabelPicture(context, *labelPicture, *layers, DrawAttributes::ppColour))
                 return false;
         }
-        result = args.side == 0 ? encodeCard(context, args.toppan) : true;
+        result = args.side == clsPrinterSettings::psFront ? encodeCard(context, args.toppan) : true;
         if (!result)
             return false;
         LabelArgs label;
-        label.backSide = args.side == 1;
+        label.backSide = args.side == clsPrinterSettings::psBack;
         label.downColumns = document->getPrintOptions()->getPrintDirection() == clsPrintOptions::pdDownThenAcross;
         label.asBitmap = args.asBitmap;
         label.mirror = args.mirror;
@@ -603,10 +602,10 @@ bool clsPrintEngine::processPage(clsDrawContext& context, const PageArgs& args)
             return false;
         }
         // A two-sided card is updated once, after its back.
-        if (controller.isLinkedWithDB() && !args.preview && (args.side == 1 || !args.bothSides) && autoUpdates
-            && autoUpdates->getAutoUpdateOnPrint()) {
+        if (controller.isLinkedWithDB() && !args.preview && (args.side == clsPrinterSettings::psBack || !args.bothSides)
+            && printUpdates) {
             const auto records = context.getDataSet() ? context.getDataSet()->getRecords() : nullptr;
-            modAutoUpdate::applyAutoUpdates(&autoUpdates->getAutoUpdateOnPrintList(), records.get(), record, nullptr);
+            printUpdates(records.get(), record);
         }
     }
     m_pageOutcome = joPrinted;
@@ -789,8 +788,8 @@ void clsPrintEngine::drawUVPanel(clsDrawContext& context, double x, double y, do
                                  clsCollLayers& layers, const LabelArgs& args)
 {
     const int type = context.getPrinterType();
-    if (!modWPD::supportsUVPanel(type) || !layers.doAnyLayersContainObjectsOnPanel(DrawAttributes::ppUltraviolet)
-        || args.preview)
+    if (!modPrinterKinds::supportsUVPanel(type)
+        || !layers.doAnyLayersContainObjectsOnPanel(DrawAttributes::ppUltraviolet) || args.preview)
         return;
     auto& attributes = context.getDrawAttributes();
     const clsDocument& document = *context.getDocument();
@@ -804,7 +803,7 @@ void clsPrintEngine::drawUVPanel(clsDrawContext& context, double x, double y, do
         return picture;
     };
     switch (type) {
-    case clsPrinterSettings::ptCardUV: {
+    case modPrinterKinds::ptHIDCard: {
         // The driver reads the UV panel from a 1-bit file named in the page.
         const auto picture = renderUV();
         const QString file = privatePanelFile();
@@ -815,7 +814,7 @@ void clsPrintEngine::drawUVPanel(clsDrawContext& context, double x, double y, do
             cardPrinter->sendUVPanelFile(*target, file);
         break;
     }
-    case 3: {
+    case modPrinterKinds::ptDatacard: {
         if (!target || !cardPrinter || !cardPrinter->setTopCoatMode(*target, true))
             break;
         if (const auto picture = renderUV()) {
@@ -826,7 +825,7 @@ void clsPrintEngine::drawUVPanel(clsDrawContext& context, double x, double y, do
         }
         break;
     }
-    case clsPrinterSettings::ptToppan:
+    case modPrinterKinds::ptToppan:
         if (args.uvPicture)
             renderLabelPicture(context, *args.uvPicture, layers, DrawAttributes::ppUltraviolet);
         break;
@@ -880,7 +879,7 @@ bool clsPrintEngine::printIntegratedChip(clsDrawContext& context)
     const auto encoder = modCardEncoder::getEncoder();
     if (!modules->isAnyChipEncodingEnabled() || !encoder
         || !encoder->isChipEncoderConfigured(modules->getChipEncoderSettings())
-        || !modWPD::supportsChipEncoding(context.getPrinterType()))
+        || !modPrinterKinds::supportsChipEncoding(context.getPrinterType()))
         return true;
     if (context.getDrawDevice().getDeviceType() != clsDrawDevice::dtPrinter)
         return true;
@@ -896,7 +895,7 @@ bool clsPrintEngine::printRFID(clsDrawContext& context)
     if (!document)
         return false;
     const auto modules = document->getIDModules();
-    if (!modules->isRFIDEnabled() || !modWPD::supportsRFIDEncoding(context.getPrinterType()))
+    if (!modules->isRFIDEnabled() || !modPrinterKinds::supportsRFIDEncoding(context.getPrinterType()))
         return true;
     if (context.getDrawDevice().getDeviceType() != clsDrawDevice::dtPrinter)
         return true;
@@ -913,7 +912,7 @@ bool clsPrintEngine::printMagStripe(clsDrawContext& context, ToppanUtilities* to
     if (!document)
         return false;
     const auto modules = document->getIDModules();
-    if (!modules->isAnyTrackEnabled() || !modWPD::supportsMagStripeEncoding(context.getPrinterType()))
+    if (!modules->isAnyTrackEnabled() || !modPrinterKinds::supportsMagStripeEncoding(context.getPrinterType()))
         return true;
     QStringList tracks;
     for (const QString& track : modules->getMagStripeTracks())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/clsPrinterSettings.h"
 #include "print/ToppanUtilities.h"
 #include "print/clsDrawContext.h"
 
@@ -16,7 +17,6 @@ class clsDocument;
 class clsPrinterQueueWait;
 class clsWDORecordset;
 class infPrintTarget;
-struct PaperMetrics;
 
 // Turns a document into printed pages on the print target its printer settings name: the job
 // around the pages (print mode, copies, one job or one job per card, duplex, the card printer's
@@ -63,7 +63,7 @@ private:
     struct Run;
     struct PageArgs
     {
-        int side = 0;
+        int side = clsPrinterSettings::psFront;
         int resolution = 300;
         bool asBitmap = false;
         bool mirror = false;

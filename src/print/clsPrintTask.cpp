@@ -1,29 +1,30 @@
 #include "print/clsPrintTask.h"
 
+#include "base/infPrintTarget.h"
 #include "base/modCLShare.h"
+#include "base/modDialogs.h"
 #include "base/modProductLabel.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/query/modWDOMisc.h"
 #include "data/session/clsWDOSession.h"
-#include "devices/clsIDModules.h"
 #include "devices/infCardEncoder.h"
-#include "base/modDialogs.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsIDModules.h"
+#include "document/clsPrintOptions.h"
+#include "document/clsPrinterSettings.h"
+#include "objects/clsVFFillIn.h"
+#include "objects/modDesignObjectTypes.h"
+#include "platform/Clock.h"
 #include "platform/DrawAttributes.h"
 #include "print/clsDrawContext.h"
 #include "print/clsPrintContext.h"
 #include "print/clsPrintEngine.h"
-#include "print/clsPrintOptions.h"
-#include "print/clsPrinterSettings.h"
-#include "base/infPrintTarget.h"
 #include "print/modWPD.h"
 #include "text/modL10.h"
-#include "objects/clsVFFillIn.h"
-#include "objects/modDesignObjectTypes.h"
-#include "platform/Clock.h"
 #include "text/modMessages.h"
+#include "text/modPrinterKinds.h"
 #include "util/clsArrayList.h"
 
 namespace {
@@ -203,15 +204,16 @@ bool clsPrintTask::checkEncoderSupport()
     const int type = settings->getPrinterType();
     const auto printer = settings->getPrinterObject();
     const QString driver = printer ? printer->getDriverName() : QString();
-    if (modules->isAnyTrackEnabled() && !modWPD::supportsMagStripeEncoding(type)
+    if (modules->isAnyTrackEnabled() && !modPrinterKinds::supportsMagStripeEncoding(type)
         && !modMessages::askContinueWithoutMagneticStripe(driver))
         return false;
     const auto encoder = modCardEncoder::getEncoder();
     if (modules->isAnyChipEncodingEnabled() && encoder
-        && encoder->isChipEncoderConfigured(modules->getChipEncoderSettings()) && !modWPD::supportsChipEncoding(type)
+        && encoder->isChipEncoderConfigured(modules->getChipEncoderSettings())
+        && !modPrinterKinds::supportsChipEncoding(type)
         && !modMessages::askContinueWithoutChipEncoding(driver))
         return false;
-    if (modules->isRFIDEnabled() && !modWPD::supportsRFIDEncoding(type)
+    if (modules->isRFIDEnabled() && !modPrinterKinds::supportsRFIDEncoding(type)
         && !modMessages::askContinueWithoutRfidEncoding(driver))
         return false;
     return true;
@@ -231,7 +233,7 @@ bool clsPrintTask::checkUVSupport()
     if (!front && !back)
         return true;
     const int type = settings->getPrinterType();
-    if (!modWPD::supportsUVPanel(type)) {
+    if (!modPrinterKinds::supportsUVPanel(type)) {
         const auto printer = settings->getPrinterObject();
         const QString text =
             (printer ? printer->getDriverName() : QString()) + kNewLine + kNewLine
@@ -244,7 +246,7 @@ bool clsPrintTask::checkUVSupport()
         return modCLShare::showMessage(text, modCLShare::vbYesNo, tr(QStringLiteral("UV Layer Not Supported")), false)
             == modCLShare::vbYes;
     }
-    if (type == clsPrinterSettings::ptCardUV) {
+    if (type == modPrinterKinds::ptHIDCard) {
         const QString text = tr(QStringLiteral("The cards selected for print contain F-panel (UV) objects. Do not "
                                                "close <ST> until the printer has finished printing all cards or "
                                                "F-panel objects will not be printed properly."),

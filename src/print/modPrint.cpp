@@ -1,19 +1,16 @@
 #include "print/modPrint.h"
 
-#include "base/modApp.h"
-#include "designer/clsEditHistory.h"
-#include "platform/DrawSurface.h"
-#include "print/clsPrintOptions.h"
-#include "print/clsPrinterSettings.h"
 #include "base/infPrintTarget.h"
 #include "base/modCLShare.h"
+#include "base/modDialogs.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
-#include "base/modDialogs.h"
 #include "document/clsDocument.h"
+#include "document/clsEditHistory.h"
+#include "document/clsPrintOptions.h"
+#include "document/clsPrinterSettings.h"
+#include "platform/DrawSurface.h"
 #include "print/clsPrintRuleVerifier.h"
-#include "tracking/clsActionRule.h"
-#include "tracking/clsAdminResLocation.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
 
@@ -30,21 +27,46 @@ namespace modPrint {
 namespace {
 constexpr int kErrRuleTest = 1001;
 
+RuleTest& ruleTest()
+{
+    static RuleTest test;
+    return test;
+}
+
+std::function<int()>& currentLocationProvider()
+{
+    static std::function<int()> provider;
+    return provider;
+}
+
+PrintUpdatesProvider& printUpdatesProvider()
+{
+    static PrintUpdatesProvider provider;
+    return provider;
+}
+
 // One rule of the list for the current record: isRule false for an item that is no rule.
 // A rule that cannot be evaluated counts as broken.
 bool isRuleTrue(const clsItemDesc& descriptor, clsWDORecordset& recordset, int locationId, bool& isRule)
 {
-    const auto rule = std::dynamic_pointer_cast<clsActionRule>(descriptor.getItem());
-    isRule = rule != nullptr;
-    return !rule || rule->isTrue(&recordset, locationId);
+    const auto item = descriptor.getItem();
+    const std::optional<bool> verdict =
+        item && ruleTest() ? ruleTest()(*item, recordset, locationId) : std::optional<bool>();
+    isRule = verdict.has_value();
+    return !verdict || *verdict;
 }
 } // namespace
 
-int getCurrentLocationID()
+void setRuleTest(RuleTest test) { ruleTest() = std::move(test); }
+void setCurrentLocationProvider(std::function<int()> provider) { currentLocationProvider() = std::move(provider); }
+void setPrintUpdatesProvider(PrintUpdatesProvider provider) { printUpdatesProvider() = std::move(provider); }
+
+RecordPrintedUpdate getPrintUpdates(const clsWDOSession& session)
 {
-    const auto location = modApp::getCurrentLocation();
-    return location ? location->getID() : 0;
+    return printUpdatesProvider() ? printUpdatesProvider()(session) : RecordPrintedUpdate();
 }
+
+int getCurrentLocationID() { return currentLocationProvider() ? currentLocationProvider()() : 0; }
 
 std::shared_ptr<clsItemDescList> getEnabledPrintRules(const clsDocument* document)
 {

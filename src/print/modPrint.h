@@ -4,13 +4,17 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QImage;
 class QTextDocument;
 class clsDocument;
 class clsItemDescList;
 class clsWDORecordset;
+class clsWDOSession;
+class infPersistentObject;
 class infPrintTarget;
 
 // Free procedures around printing: bitmap or native output, print rules of the task screens
@@ -55,6 +59,20 @@ bool canRecordBePrinted(const clsItemDescList* ruleList, clsWDORecordset* record
 std::shared_ptr<clsItemDescList> getEnabledPrintRules(const clsDocument* document);
 // The ID of the workstation's current location (0 without one).
 int getCurrentLocationID();
+
+// What printing asks of the tracking side, which installs the answers when the library loads.
+// A print rule's verdict on the recordset's current record at a location; none for an item that
+// is no rule.
+using RuleTest =
+    std::function<std::optional<bool>(infPersistentObject& item, clsWDORecordset& recordset, int locationId)>;
+void setRuleTest(RuleTest test);
+void setCurrentLocationProvider(std::function<int()> provider);
+// The update a print job makes to each record it printed (by its position in the recordset).
+using RecordPrintedUpdate = std::function<void(clsWDORecordset* recordset, int position)>;
+using PrintUpdatesProvider = std::function<RecordPrintedUpdate(const clsWDOSession& session)>;
+void setPrintUpdatesProvider(PrintUpdatesProvider provider);
+// The session's updates on printing as they stand now; none when it makes none.
+RecordPrintedUpdate getPrintUpdates(const clsWDOSession& session);
 
 // The verification without a window: the records that pass print (as Ok would).
 bool verifyPrintRulesHeadless(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdColumn,

@@ -1,49 +1,17 @@
 #include "print/modWPD.h"
 
+#include "base/infPrintTarget.h"
 #include "base/modCLShare.h"
 #include "document/clsDocument.h"
+#include "document/clsPrinterSettings.h"
+#include "platform/DrawAttributes.h"
 #include "platform/DrawSurface.h"
 #include "print/clsDrawContext.h"
-#include "print/clsPrinterSettings.h"
-#include "base/infPrintTarget.h"
 
 #include <QPageSize>
 #include <QSizeF>
 
 namespace modWPD {
-
-bool getPaperSize(int paperNumber, double& width, double& height)
-{
-    width = 0;
-    height = 0;
-    const QPageSize::PageSizeId id = QPageSize::id(paperNumber);
-    if (paperNumber <= 0 || id == QPageSize::Custom)
-        return false;
-    // The paper's own definition (millimetres for A4, inches for Letter) keeps its exact size.
-    const QSizeF size = QPageSize::definitionSize(id);
-    double perUnit = 1000.0;
-    switch (QPageSize::definitionUnits(id)) {
-    case QPageSize::Millimeter: perUnit = 1000.0 / 25.4; break;
-    case QPageSize::Point: perUnit = 1000.0 / 72.0; break;
-    case QPageSize::Pica: perUnit = 1000.0 / 6.0; break;
-    case QPageSize::Didot: perUnit = 1000.0 / 67.54; break;
-    case QPageSize::Cicero: perUnit = 1000.0 / 5.628; break;
-    default: break;
-    }
-    width = qRound(size.width() * perUnit);
-    height = qRound(size.height() * perUnit);
-    return true;
-}
-
-bool isThermalPrinterType(int type) { return type == 6 || type == 7; }
-bool supportsChipEncoding(int type) { return (type >= 0 && type <= 5) || (type >= 10 && type <= 16); }
-bool supportsMagStripeEncoding(int type) { return supportsChipEncoding(type); }
-bool supportsRFIDEncoding(int type) { return type == 0 || type == 2 || type == 7; }
-bool requiresJobPerCardForRFID(int type) { return type == 0 || type == 2; }
-bool supportsUVPanel(int type)
-{
-    return type == 0 || type == 1 || type == 3 || type == 12 || type == 13 || type == 15 || type == 16;
-}
 
 std::shared_ptr<infPrintTarget> getPrintTarget(const clsDrawContext& context)
 {
@@ -88,7 +56,7 @@ bool startPage(clsDrawContext& context)
     const auto target = getPrintTarget(context);
     if (!target || !target->startPage())
         return false;
-    target->beginPanel(0);
+    target->beginPanel(DrawAttributes::ppAllPanels);
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, target->getSurface());
     return true;
 }

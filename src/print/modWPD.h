@@ -8,20 +8,8 @@
 class clsDrawContext;
 class infPrintTarget;
 
-// Printer papers by their Windows paper number, as older documents stored them, the printer
-// types' capabilities, and the job primitives of the print engine on the document's print target.
+// The job primitives of the print engine on the document's print target.
 namespace modWPD {
-// The paper's width and height in thousandths of an inch (portrait); false for a number no paper has.
-bool getPaperSize(int paperNumber, double& width, double& height);
-
-// Printer-type capabilities.
-bool isThermalPrinterType(int printerType);
-bool supportsChipEncoding(int printerType);
-bool supportsMagStripeEncoding(int printerType);
-bool supportsRFIDEncoding(int printerType);
-bool requiresJobPerCardForRFID(int printerType);
-bool supportsUVPanel(int printerType);
-
 // The print target of the context's document; none when the printer is unknown.
 std::shared_ptr<infPrintTarget> getPrintTarget(const clsDrawContext& context);
 // Opens the job with the document's page; false without context, document or printer.

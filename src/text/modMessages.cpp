@@ -8,6 +8,7 @@
 #include "base/modDialogs.h"
 #include "platform/Clock.h"
 #include "text/modL10.h"
+#include "text/modPrinterKinds.h"
 #include "text/modProductCaption.h"
 #include "tracking/clsAdminResLocation.h"
 
@@ -441,9 +442,8 @@ void showMsgAutoSelectFailed() { show("showMsgAutoSelectFailed"); }
 void showMsgPrinterTypeDetection(int printerType)
 {
     // The type's name, already translated, is part of the text the localiser looks up.
-    constexpr int kEpl2ThermalPrinter = 6;
-    const QString note = table().text(printerType == kEpl2ThermalPrinter ? "showMsgPrinterTypeDetection.epl2"
-                                                                        : "showMsgPrinterTypeDetection.other");
+    const QString note = table().text(printerType == modPrinterKinds::ptEPL2 ? "showMsgPrinterTypeDetection.epl2"
+                                                                            : "showMsgPrinterTypeDetection.other");
     table().showBuilt("showMsgPrinterTypeDetection", table().text("showMsgPrinterTypeDetection.found")
                                                          + modProductCaption::captionPrinterTypeName(printerType)
                                                          + kCrLf + kCrLf + note);

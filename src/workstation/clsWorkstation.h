@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/format/clsImageAttributes.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrinterSettings.h"
 #include "tracking/clsOptionsDialogs.h"
 #include "util/clsItemDescList.h"
 #include "util/infPersistentObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/format/clsImageAttributes.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrinterSettings.h"
 #include "util/infPersistentObject.h"
 
 // The hardware of a workstation by name: the camera, the signature pad and the fingerprint reader,

@@ -1,5 +1,5 @@
 #include "base/modCLShare.h"
-#include "designer/clsUpdateArea.h"
+#include "base/clsUpdateArea.h"
 #include "objects/clsBoundingBox.h"
 #include "base/modPrintProgress.h"
 

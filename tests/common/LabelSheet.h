@@ -13,8 +13,8 @@
 #include "objects/clsVFDatabase.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/RtfCodec.h"
-#include "print/clsPrintOptions.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrintOptions.h"
+#include "document/clsPrinterSettings.h"
 #include "util/clsSelectionList.h"
 
 // Label documents for print jobs: a sheet (or a card) of the given arrangement whose labels show

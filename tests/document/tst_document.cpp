@@ -5,7 +5,7 @@
 #include "data/session/clsWDOSession.h"
 #include "data/format/clsDropDownLists.h"
 #include "base/modColor.h"
-#include "devices/clsScannerScanShell.h"
+#include "document/clsScannerScanShell.h"
 #include "document/clsDocument.h"
 #include "document/modBufferIO.h"
 #include "document/modSnapshot.h"
@@ -13,7 +13,7 @@
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrinterSettings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

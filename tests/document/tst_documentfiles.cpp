@@ -7,7 +7,7 @@
 #include "data/core/clsWDOAddress.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "data/session/clsWDOSession.h"
-#include "designer/modDocumentManagement.h"
+#include "document/modDocumentManagement.h"
 #include "base/modDialogs.h"
 #include "document/clsCompressedString.h"
 #include "document/clsPictureData.h"

@@ -1,5 +1,5 @@
 #include "common/TestEnvironment.h"
-#include "company/clsSecurityPolicy.h"
+#include "document/clsSecurityPolicy.h"
 #include "document/clsDocumentSettings.h"
 #include "platform/CipherHelper.h"
 #include "platform/PasswordHash.h"

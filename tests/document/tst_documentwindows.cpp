@@ -1,6 +1,6 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
-#include "designer/modDocumentManagement.h"
+#include "document/modDocumentManagement.h"
 #include "designer/ui/frmMain.h"
 #include "designer/ui/frmOUDoc.h"
 #include "base/modDialogs.h"

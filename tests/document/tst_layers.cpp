@@ -4,7 +4,7 @@
 #include "common/TestEnvironment.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "company/clsQuendelServerData.h"
-#include "designer/clsUpdateArea.h"
+#include "base/clsUpdateArea.h"
 #include "base/modColor.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDocument.h"

@@ -3,8 +3,8 @@
 #include "print/clsDrawContext.h"
 #include "print/clsPrintability.h"
 #include "print/clsPrintController.h"
-#include "print/clsPrintOptions.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrintOptions.h"
+#include "document/clsPrinterSettings.h"
 #include "util/clsItemDescList.h"
 
 #include <QtTest>

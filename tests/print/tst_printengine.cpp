@@ -5,7 +5,7 @@
 #include "common/TestEnvironment.h"
 #include "devices/clsCardEncoderSimulator.h"
 #include "devices/clsCardPrinterSimulator.h"
-#include "devices/clsIDModules.h"
+#include "document/clsIDModules.h"
 #include "platform/Clock.h"
 #include "platform/PrinterQueue.h"
 #include "print/clsPrintEngine.h"
@@ -351,7 +351,7 @@ void tst_PrintEngine::cardJobWritesPanels()
     QTemporaryDir out;
     auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
     clsDocument document;
-    makeCard(document, clsPrinterSettings::ptWindows, printer);
+    makeCard(document, modPrinterKinds::ptZebraCard, printer);
 
     clsPrintEngine engine;
     QVERIFY(engine.printPages(&document, 1, 3, 0, false));
@@ -391,7 +391,7 @@ void tst_PrintEngine::failingEncoderStopsCardAndJob()
     QTemporaryDir out;
     auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
     clsDocument document;
-    makeCard(document, clsPrinterSettings::ptWindows, printer);
+    makeCard(document, modPrinterKinds::ptZebraCard, printer);
     m_encoder->failFrom(clsCardEncoderSimulator::ekChip, 2);
 
     clsPrintEngine engine;
@@ -412,7 +412,7 @@ void tst_PrintEngine::uvPanelAsAFile()
     auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
     modCardPrinter::setCardPrinter(printer);
     clsDocument document;
-    makeCard(document, clsPrinterSettings::ptCardUV, printer);
+    makeCard(document, modPrinterKinds::ptHIDCard, printer);
     LabelSheet::link(document, m_records, QStringLiteral("1"));
 
     clsPrintEngine engine;
@@ -429,7 +429,7 @@ void tst_PrintEngine::previewDrawsWithoutPrinting()
     QTemporaryDir out;
     auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
     clsDocument document;
-    makeCard(document, clsPrinterSettings::ptWindows, printer);
+    makeCard(document, modPrinterKinds::ptZebraCard, printer);
     auto picture = std::make_shared<DrawSurface>(1013, 638, 300, 300);
     picture->clear();
 
@@ -515,7 +515,7 @@ void tst_PrintEngine::toppanNamesEveryFailedCard()
     auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
     modCardPrinter::setCardPrinter(printer);
     clsDocument document;
-    makeCard(document, clsPrinterSettings::ptToppan, printer);
+    makeCard(document, modPrinterKinds::ptToppan, printer);
     printer->failCards({2});
 
     clsPrintEngine engine;
@@ -558,7 +558,7 @@ void tst_PrintEngine::waitForEmptyQueue()
     auto printer = std::make_shared<clsCardPrinterSimulator>(out.path());
     printer->setQueueName(QStringLiteral("cards"));
     clsDocument document;
-    makeCard(document, clsPrinterSettings::ptWindows, printer);
+    makeCard(document, modPrinterKinds::ptZebraCard, printer);
     LabelSheet::link(document, m_records, QStringLiteral("1"));
     int reads = 0;
     PrinterQueue::setStateReader([&reads, busyReads](const QString& name) {

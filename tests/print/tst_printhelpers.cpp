@@ -1,6 +1,6 @@
 #include "common/LabelSheet.h"
 #include "common/TestEnvironment.h"
-#include "designer/clsEditHistory.h"
+#include "document/clsEditHistory.h"
 #include "objects/clsFillProperties.h"
 #include "print/clsPdfPrintTarget.h"
 #include "print/modPrint.h"

@@ -1,12 +1,12 @@
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
-#include "devices/clsIDModules.h"
+#include "document/clsIDModules.h"
 #include "objects/clsVFFillIn.h"
 #include "platform/DrawSurface.h"
 #include "platform/Clock.h"
 #include "print/clsPrintTask.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrinterSettings.h"
 #include "print/ui/frmPrintProgress.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "common/FilterCriteria.h"
 #include "common/LabelSheet.h"
 #include "common/TestEnvironment.h"
-#include "print/clsPrintOptions.h"
+#include "document/clsPrintOptions.h"
 #include "print/modPrint.h"
 #include "tracking/clsActionRule.h"
 #include "util/clsItemDescList.h"

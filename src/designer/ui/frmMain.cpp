@@ -3,7 +3,7 @@
 #include "base/modCLShare.h"
 #include "app/modMainCommon.h"
 #include "base/modProductLabel.h"
-#include "designer/modDocumentManagement.h"
+#include "document/modDocumentManagement.h"
 #include "designer/ui/frmOUDoc.h"
 #include "document/modFileOpen.h"
 #include "document/modFileSave.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/clsDocumentWindow.h"
+#include "document/clsDocumentWindow.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
 #include "designer/ui/frmOUDoc.h"
 
-#include "designer/clsUpdateArea.h"
-#include "designer/modDocumentManagement.h"
+#include "base/clsUpdateArea.h"
+#include "document/modDocumentManagement.h"
 #include "document/clsDocument.h"
 #include "platform/DrawSurface.h"
 #include "print/clsDrawContext.h"

@@ -26,7 +26,7 @@
 #include "text/modMessages.h"
 #include "text/ui/frmHookedOpenDialog.h"
 #include "text/ui/frmProcessProgress.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrinterSettings.h"
 #include "base/infPrintTarget.h"
 #include "print/ui/frmPrint.h"
 #include "print/ui/frmPrintOptions.h"

@@ -15,14 +15,15 @@
 #include "document/clsTemplateInfo.h"
 #include "platform/recordset/clsEventLock.h"
 #include "print/clsPrintController.h"
-#include "print/clsPrintOptions.h"
+#include "document/clsPrintOptions.h"
 #include "print/clsPrintTask.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrinterSettings.h"
 #include "base/infPrintTarget.h"
 #include "print/modPrint.h"
 #include "print/ui/frmPrintProgress.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
+#include "text/modPrinterKinds.h"
 #include "text/modProductCaption.h"
 #include "text/ui/modL10Form.h"
 #include "util/clsMousePointer.h"
@@ -259,7 +260,7 @@ void frmPrint::writeValuesToPrinterUI()
     settings->synchronizeWithPrinter(true);
     lblPrinter->setText(loc(QStringLiteral("Printer:")) + u' ' + settings->getPrinterName());
     lblType->setText(loc(QStringLiteral("Type: <ST>"),
-                        {modProductCaption::captionPrinterTypeName(settings->getPrinterType())}));
+                        {modPrinterKinds::getCaption(settings->getPrinterType())}));
     const auto printer = settings->getPrinterObject();
     QString port = printer ? printer->getPort() : QString();
     if (port.isEmpty())

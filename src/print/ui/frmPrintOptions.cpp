@@ -1,8 +1,8 @@
 #include "print/ui/frmPrintOptions.h"
 
 #include "document/clsDocument.h"
-#include "print/clsPrintOptions.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrintOptions.h"
+#include "document/clsPrinterSettings.h"
 #include "base/infPrintTarget.h"
 #include "text/ui/modL10Form.h"
 

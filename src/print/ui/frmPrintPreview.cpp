@@ -6,7 +6,7 @@
 #include "platform/DrawSurface.h"
 #include "print/clsPrintController.h"
 #include "print/clsPrintTask.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrinterSettings.h"
 #include "text/ui/modL10Form.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,8 @@
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "print/clsPrintOptions.h"
+#include "document/clsPrintOptions.h"
+#include "document/clsPrinterSettings.h"
 #include "text/modL10.h"
 #include "text/ui/modL10Form.h"
 #include "util/modMiscUtilities.h"
@@ -259,7 +260,8 @@ void frmPrintProgress::previewLabelLayout(int side, int cell)
     const auto options = document->getPrintOptions();
     const bool downColumns = options && options->getPrintDirection() == clsPrintOptions::pdDownThenAcross;
     const QSize room = imgPreview->size();
-    const auto picture = stock->generatePagePreview(true, cell, cell, downColumns, side == 1, room.width(), room.height());
+    const auto picture = stock->generatePagePreview(true, cell, cell, downColumns,
+                                                  side == clsPrinterSettings::psBack, room.width(), room.height());
     if (picture)
         imgPreview->setPixmap(QPixmap::fromImage(picture->getImage()));
 }

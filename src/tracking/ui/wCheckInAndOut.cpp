@@ -9,7 +9,7 @@
 #include "devices/infSignatureDevice.h"
 #include "devices/ui/wSignatureCapture.h"
 #include "document/clsDocument.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrinterSettings.h"
 #include "print/modPrint.h"
 #include "print/ui/frmPrintProgress.h"
 #include "base/modDialogs.h"

@@ -8,7 +8,7 @@
 #include "data/session/clsWDOSession.h"
 #include "base/modDialogs.h"
 #include "document/clsDocument.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrinterSettings.h"
 #include "print/modPrint.h"
 #include "print/ui/frmPrintProgress.h"
 #include "platform/recordset/clsEventLock.h"

@@ -1,4 +1,4 @@
-#include "designer/clsGridSettings.h"
+#include "document/clsGridSettings.h"
 
 #include "platform/TaggedTextSerializer.h"
 

@@ -1,4 +1,4 @@
-#include "print/clsPrintOptions.h"
+#include "document/clsPrintOptions.h"
 
 #include "document/clsDocument.h"
 #include "platform/TaggedTextSerializer.h"

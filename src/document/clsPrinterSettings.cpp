@@ -1,8 +1,9 @@
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrinterSettings.h"
 
-#include "base/modClasses.h"
-#include "platform/TaggedTextSerializer.h"
 #include "base/infPrintTarget.h"
+#include "base/modClasses.h"
+#include "document/clsTemplateInfo.h"
+#include "platform/TaggedTextSerializer.h"
 
 #include <QPageSize>
 #include <QRegularExpression>
@@ -35,8 +36,8 @@ const QStringList& ownKeys()
 QString clsPrinterSettings::writeObject() const
 {
     // Settings at their defaults write the text as read, so untouched documents keep their bytes.
-    if (m_printerName.isEmpty() && m_printerType == ptWindows && m_printMode == pmAutomatic && !m_spoolEachPage
-        && m_printDPI == 0 && m_printSide == psFront && m_cropMarks == cmNone && m_xCalibration == 0
+    if (m_printerName.isEmpty() && m_printerType == kDefaultPrinterType && m_printMode == pmAutomatic
+        && !m_spoolEachPage && m_printDPI == 0 && m_printSide == psFront && m_cropMarks == cmNone && m_xCalibration == 0
         && m_yCalibration == 0 && !m_showDialogBeforePrint && m_paperNumber == 0)
         return clsKeptSection::writeObject();
     const auto& s = TaggedTextSerializer::instance();
@@ -68,7 +69,7 @@ bool clsPrinterSettings::readObject(const QString& text)
     if (own.isEmpty())
         own = text;
     m_printerName = s.readString(own, kPrinterName);
-    m_printerType = s.readInt(own, kPrinterType, ptWindows);
+    m_printerType = s.readInt(own, kPrinterType, kDefaultPrinterType);
     m_printMode = s.readInt(own, kPrintMode, pmAutomatic);
     m_spoolEachPage = s.readBoolean(own, kSpoolEachPage, false);
     m_printDPI = s.readInt(own, kPrintDPI, 0);
@@ -150,12 +151,35 @@ bool clsPrinterSettings::synchronizeWithPrinter(bool applySettings)
     return true;
 }
 
+bool clsPrinterSettings::getPaperSize(int paperNumber, double& width, double& height)
+{
+    width = 0;
+    height = 0;
+    const QPageSize::PageSizeId id = QPageSize::id(paperNumber);
+    if (paperNumber <= 0 || id == QPageSize::Custom)
+        return false;
+    // The paper's own definition (millimetres for A4, inches for Letter) keeps its exact size.
+    const QSizeF size = QPageSize::definitionSize(id);
+    double perUnit = 1000.0;
+    switch (QPageSize::definitionUnits(id)) {
+    case QPageSize::Millimeter: perUnit = 1000.0 / 25.4; break;
+    case QPageSize::Point: perUnit = 1000.0 / 72.0; break;
+    case QPageSize::Pica: perUnit = 1000.0 / 6.0; break;
+    case QPageSize::Didot: perUnit = 1000.0 / 67.54; break;
+    case QPageSize::Cicero: perUnit = 1000.0 / 5.628; break;
+    default: break;
+    }
+    width = qRound(size.width() * perUnit);
+    height = qRound(size.height() * perUnit);
+    return true;
+}
+
 bool clsPrinterSettings::autoSelectPaper(double pageWidth, double pageHeight, int orientation)
 {
     if (pageWidth <= 0 || pageHeight <= 0)
         return false;
     // Papers are listed portrait; a landscape page lies across one.
-    const bool landscape = orientation == 2;
+    const bool landscape = orientation == clsTemplateInfo::poLandscape;
     const QSizeF inches(landscape ? pageHeight / 1000.0 : pageWidth / 1000.0,
                         landscape ? pageWidth / 1000.0 : pageHeight / 1000.0);
     const QPageSize::PageSizeId id = QPageSize::id(inches, QPageSize::Inch, QPageSize::FuzzyOrientationMatch);

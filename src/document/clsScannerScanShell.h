@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/infScanner.h"
+#include "document/infScanner.h"
 
 // The card-scanner settings of a document. Until the scanners are built, their stored text is
 // kept as it is.

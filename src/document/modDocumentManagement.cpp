@@ -1,4 +1,4 @@
-#include "designer/modDocumentManagement.h"
+#include "document/modDocumentManagement.h"
 
 #include "base/modDialogs.h"
 #include "document/clsDocument.h"

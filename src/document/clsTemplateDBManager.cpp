@@ -1,4 +1,4 @@
-#include "print/clsTemplateDBManager.h"
+#include "document/clsTemplateDBManager.h"
 
 #include "document/clsTemplateInfo.h"
 

@@ -1,4 +1,4 @@
-#include "devices/clsIDModules.h"
+#include "document/clsIDModules.h"
 
 #include "data/core/clsWDORecordset.h"
 #include "objects/clsDataSet.h"

@@ -1,7 +1,7 @@
-#include "company/clsSecurityPolicy.h"
+#include "document/clsSecurityPolicy.h"
 
-#include "document/modBufferIO.h"
 #include "base/modClasses.h"
+#include "document/modBufferIO.h"
 #include "platform/CipherHelper.h"
 #include "platform/TaggedTextSerializer.h"
 

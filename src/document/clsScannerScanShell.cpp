@@ -1,4 +1,4 @@
-#include "devices/clsScannerScanShell.h"
+#include "document/clsScannerScanShell.h"
 
 #include "base/modClasses.h"
 

@@ -1,4 +1,4 @@
-#include "designer/clsDocumentWindow.h"
+#include "document/clsDocumentWindow.h"
 
 #include "document/clsDocument.h"
 

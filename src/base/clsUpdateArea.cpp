@@ -1,4 +1,4 @@
-#include "designer/clsUpdateArea.h"
+#include "base/clsUpdateArea.h"
 
 #include "platform/NumberUtilities.h"
 

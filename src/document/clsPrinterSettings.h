@@ -1,0 +1,97 @@
+#pragma once
+
+#include "document/clsKeptSection.h"
+#include "text/modPrinterKinds.h"
+
+#include <QMarginsF>
+
+#include <memory>
+
+class infPrintTarget;
+
+// The unprintable offsets of a paper (thousandths of an inch).
+struct PaperMetrics
+{
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+// A document's printer settings: the printer, its type and print mode, the paper and what the job
+// does around the pages. Items of the stored text that these settings do not read are kept as
+// they were read.
+class clsPrinterSettings : public clsKeptSection
+{
+public:
+    enum PrintMode : int { pmAutomatic = 0, pmBitmap = 1, pmNative = 2, pmInvertedBitmap = 3 };
+    enum PrintSide : int { psFront = 0, psBack = 1, psBoth = 2 };
+    enum CropMarks : int { cmNone = 0, cmDotted = 1, cmCross = 2, cmEdge = 3 };
+
+    // The printer type of new settings and of a text that names none.
+    static constexpr int kDefaultPrinterType = modPrinterKinds::ptZebraCard;
+
+    QString getSaveTag() const override { return QStringLiteral("Printer"); }
+    QString getClassName() const override { return QStringLiteral("clsPrinterSettings"); }
+    QString writeObject() const override;
+    bool readObject(const QString& text) override;
+    bool assignObject(const infPersistentObject& other) override;
+
+    QString getPrinterName() const { return m_printerName; }
+    void setPrinterName(const QString& name);
+    // A printer-type code of the printer-kind table (modPrinterKinds::PrinterType).
+    int getPrinterType() const { return m_printerType; }
+    void setPrinterType(int type) { m_printerType = type; }
+    int getPrintMode() const { return m_printMode; }
+    void setPrintMode(int mode) { m_printMode = mode; }
+    bool getSpoolEachPage() const { return m_spoolEachPage; }
+    void setSpoolEachPage(bool value) { m_spoolEachPage = value; }
+    // 300 when neither the settings nor the printer say.
+    int getPrintDPI() const;
+    void setPrintDPI(int dpi) { m_printDPI = dpi; }
+    int getPrintSide() const { return m_printSide; }
+    void setPrintSide(int side) { m_printSide = side; }
+    int getCropMarks() const { return m_cropMarks; }
+    void setCropMarks(int marks) { m_cropMarks = marks; }
+    double getXCalibration() const { return m_xCalibration; }
+    double getYCalibration() const { return m_yCalibration; }
+    void setCalibration(double x, double y) { m_xCalibration = x; m_yCalibration = y; }
+    bool getShowDialogBeforePrint() const { return m_showDialogBeforePrint; }
+    void setShowDialogBeforePrint(bool value) { m_showDialogBeforePrint = value; }
+    int getPaperNumber() const { return m_paperNumber; }
+    void setPaperNumber(int number) { m_paperNumber = number; }
+    // The paper's unprintable offsets on the printer; zero without a printer.
+    PaperMetrics getPaperMetrics(int paperNumber) const;
+
+    // The printer of these settings, made when first asked; none when the printer is unknown.
+    std::shared_ptr<infPrintTarget> getPrinterObject() const;
+    // Hands a printer to these settings (tests, a printer chosen in a dialog).
+    void setPrinterObject(std::shared_ptr<infPrintTarget> target) { m_target = std::move(target); }
+    // Takes the selected printer's resolution when the settings name none; the stored values are
+    // applied to the printer when asked.
+    bool synchronizeWithPrinter(bool applySettings);
+
+    // The width and height in thousandths of an inch (portrait) of a paper by its Windows paper
+    // number, as older documents stored it; false for a number no paper has.
+    static bool getPaperSize(int paperNumber, double& width, double& height);
+    // Chooses the standard paper that holds a page of this size (thousandths of an inch) in its
+    // orientation (1 portrait, 2 landscape); false when none does.
+    bool autoSelectPaper(double pageWidth, double pageHeight, int orientation);
+    // The paper last chosen, a standard paper name; empty before any choice.
+    QString getSelectedPaper() const { return m_selectedPaper; }
+
+private:
+    QString m_selectedPaper;
+    QString m_printerName;
+    int m_printerType = kDefaultPrinterType;
+    int m_printMode = pmAutomatic;
+    bool m_spoolEachPage = false;
+    int m_printDPI = 0;
+    int m_printSide = psFront;
+    int m_cropMarks = cmNone;
+    double m_xCalibration = 0;
+    double m_yCalibration = 0;
+    bool m_showDialogBeforePrint = false;
+    int m_paperNumber = 0;
+    mutable std::shared_ptr<infPrintTarget> m_target;
+};
