@@ -11,7 +11,7 @@
 #include "base/modColor.h"
 #include "devices/clsIDModules.h"
 #include "devices/clsScannerScanShell.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 #include "document/modBufferIO.h"
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"

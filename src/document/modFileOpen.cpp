@@ -10,7 +10,7 @@
 #include "designer/modDocumentManagement.h"
 #include "base/modDialogs.h"
 #include "document/clsCompressedString.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 #include "document/modFileSave.h"
 #include "document/modMSGDocumentPending.h"
 #include "document/modRecentFiles.h"

@@ -13,7 +13,7 @@
 #include "document/modRecentFiles.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "platform/recordset/AdoTypes.h"

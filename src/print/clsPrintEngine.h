@@ -1,7 +1,7 @@
 #pragma once
 
 #include "print/ToppanUtilities.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 
 #include <QRegion>
 #include <QStringList>

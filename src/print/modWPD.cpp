@@ -3,7 +3,7 @@
 #include "base/modCLShare.h"
 #include "document/clsDocument.h"
 #include "platform/DrawSurface.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 #include "print/clsPrinterSettings.h"
 #include "base/infPrintTarget.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/modDrawStatus.h"
 #include "platform/DesignContext.h"
 #include "platform/DrawAttributes.h"
-#include "print/clsPrintContext.h"
 #include "render/clsDrawDevice.h"
-#include "render/modDrawStatus.h"
+#include "render/clsPrintContext.h"
 
 #include <QList>
 
@@ -13,6 +13,23 @@
 class clsDataSet;
 class clsDocument;
 class clsWDORecordset;
+class clsWDOSession;
+
+// What a draw context reads of the document it draws. Drawing knows no document class: the print
+// area installs the reader when the library loads; without one a document reads as unlinked, with
+// no session, printer type 0 and one copy.
+class infDrawDocumentReader
+{
+public:
+    virtual ~infDrawDocumentReader() = default;
+
+    virtual std::shared_ptr<clsWDOSession> getWDOSession(const clsDocument& document) const = 0;
+    virtual bool isLinkedWithDB(const clsDocument& document) const = 0;
+    // The printer type of the document's printer settings.
+    virtual int getPrinterType(const clsDocument& document) const = 0;
+    // The copies of each label of the document's print options.
+    virtual int getCopies(const clsDocument& document) const = 0;
+};
 
 // The context of one drawing, handed to every object's draw: the document drawn, the draw device,
 // what the drawing is for (design view or printing with record values), the records being drawn,
@@ -24,6 +41,9 @@ public:
     enum DrawMode : int { dmDesign = 0, dmPrint = 1 };
     // Printer types whose drawing goes out as raw printer commands.
     enum ThermalPrinterType : int { tpEPL2 = 6, tpZPL2 = 7 };
+
+    // The reader of every draw context; a later installation replaces it.
+    static void installDocumentReader(std::shared_ptr<infDrawDocumentReader> reader);
 
     // Sets the context up for one drawing. In draw mode 1 no records means the document session's
     // recordset, which is handed back through records.
