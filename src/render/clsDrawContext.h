@@ -5,6 +5,7 @@
 #include "platform/DrawAttributes.h"
 #include "render/clsDrawDevice.h"
 #include "render/clsPrintContext.h"
+#include "render/infDrawDocumentReader.h"
 
 #include <QList>
 
@@ -13,23 +14,6 @@
 class clsDataSet;
 class clsDocument;
 class clsWDORecordset;
-class clsWDOSession;
-
-// What a draw context reads of the document it draws. Drawing knows no document class: the print
-// area installs the reader when the library loads; without one a document reads as unlinked, with
-// no session, printer type 0 and one copy.
-class infDrawDocumentReader
-{
-public:
-    virtual ~infDrawDocumentReader() = default;
-
-    virtual std::shared_ptr<clsWDOSession> getWDOSession(const clsDocument& document) const = 0;
-    virtual bool isLinkedWithDB(const clsDocument& document) const = 0;
-    // The printer type of the document's printer settings.
-    virtual int getPrinterType(const clsDocument& document) const = 0;
-    // The copies of each label of the document's print options.
-    virtual int getCopies(const clsDocument& document) const = 0;
-};
 
 // The context of one drawing, handed to every object's draw: the document drawn, the draw device,
 // what the drawing is for (design view or printing with record values), the records being drawn,
