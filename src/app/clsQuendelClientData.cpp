@@ -4,7 +4,7 @@
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "company/clsAdminDBIRes.h"
-#include "designer/clsClipboard.h"
+#include "objects/clsClipboard.h"
 #include "platform/MailQueue.h"
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/clsCardSourceList.h"

@@ -8,11 +8,13 @@
 #include "document/clsDocument.h"
 #include "document/clsSecurityPolicy.h"
 #include "document/modBufferIO.h"
+#include "objects/clsPictureData.h"
+#include "base/modClasses.h"
 #include "objects/clsRectangle.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 #include "render/clsPictureBox.h"
 #include "render/modPictureBox.h"
 
@@ -122,7 +124,7 @@ QString clsCollLayers::writeObject() const
                                           + s.writeBoolean(kApplyBackgroundColor, m_applyBackgroundColor)
                                           + s.writeValue(kBackgroundColor, qint64(m_backgroundColor))
                                           + s.writeBoolean(kApplyBackgroundImage, m_applyBackgroundImage)
-                                          + modBufferIO::writePicture(kBackgroundImage, m_backgroundImage));
+                                          + clsPictureData::writePicture(kBackgroundImage, m_backgroundImage));
 }
 
 bool clsCollLayers::readObject(const QString& text)
@@ -140,7 +142,7 @@ bool clsCollLayers::readObject(const QString& text)
                                                                        : modColor::avoidReservedColor(0xFFFFFF);
         m_applyBackgroundImage = s.readBoolean(own, kApplyBackgroundImage, false);
         if (!s.readBlock(text, kBackgroundImage).isEmpty())
-            m_backgroundImage = modBufferIO::readPicture(text, kBackgroundImage);
+            m_backgroundImage = clsPictureData::readPicture(text, kBackgroundImage);
     }
     setCurrentLayerIndex(qMax(1, getCurrentLayerIndex()));
     return true;

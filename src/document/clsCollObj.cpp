@@ -6,7 +6,7 @@
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 #include "render/modGraphics.h"
 #include "util/modString.h"
 

@@ -13,8 +13,9 @@
 #include "document/clsOptionsImageImportExport.h"
 #include "document/clsPrintOptions.h"
 #include "document/clsPrinterSettings.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 #include "document/clsScannerScanShell.h"
+#include "base/modColor.h"
 #include "document/modBufferIO.h"
 #include "platform/TaggedTextSerializer.h"
 

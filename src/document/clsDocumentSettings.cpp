@@ -1,6 +1,7 @@
 #include "document/clsDocumentSettings.h"
 
 #include "document/modBufferIO.h"
+#include "util/modStoredText.h"
 #include "platform/CipherHelper.h"
 #include "platform/PasswordHash.h"
 #include "platform/TaggedTextSerializer.h"
@@ -126,9 +127,9 @@ bool clsDocumentSettings::readObject(const QString& text)
 
 bool clsDocumentSettings::readObjectVerR5(QString& text)
 {
-    text = modBufferIO::renameR5Tag(text, QStringLiteral("PSDSM"), QStringLiteral("ScaleMode"));
-    text = modBufferIO::renameR5Tag(text, QStringLiteral("DLO"), kLockObjects);
-    text = modBufferIO::renameR5Tag(text, QStringLiteral("DRV"), QStringLiteral("RulerVisibility"));
+    text = modStoredText::renameR5Tag(text, QStringLiteral("PSDSM"), QStringLiteral("ScaleMode"));
+    text = modStoredText::renameR5Tag(text, QStringLiteral("DLO"), kLockObjects);
+    text = modStoredText::renameR5Tag(text, QStringLiteral("DRV"), QStringLiteral("RulerVisibility"));
     m_lockObjects = TaggedTextSerializer::instance().readBoolean(text, kLockObjects, false);
     m_ruler.readObject(text);
     return true;
@@ -136,8 +137,8 @@ bool clsDocumentSettings::readObjectVerR5(QString& text)
 
 bool clsDocumentSettings::readOldDOCSettings(QString& text)
 {
-    text = modBufferIO::renameR5Tag(text, QStringLiteral("DOCSIZE"), QStringLiteral("DocumentSize"));
-    text = modBufferIO::renameR5Tag(text, QStringLiteral("DOCFrul"), QStringLiteral("RulerVisibility"));
+    text = modStoredText::renameR5Tag(text, QStringLiteral("DOCSIZE"), QStringLiteral("DocumentSize"));
+    text = modStoredText::renameR5Tag(text, QStringLiteral("DOCFrul"), QStringLiteral("RulerVisibility"));
     m_ruler.readObject(text);
     return true;
 }

@@ -1,8 +1,8 @@
 #include "document/clsIDModules.h"
 
 #include "data/core/clsWDORecordset.h"
-#include "objects/clsDataSet.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDataSet.h"
+#include "render/clsDrawContext.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
 #include "document/clsLayer.h"
 
 #include "base/modCLShare.h"
-#include "document/modBufferIO.h"
+#include "util/modStoredText.h"
 #include "base/modClasses.h"
-#include "objects/clsDataSet.h"
+#include "render/clsDataSet.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 
 RALLYON_REGISTER_CLASS(clsLayer);
 
@@ -125,9 +125,9 @@ QString clsLayer::writeObject() const
 
 QString clsLayer::convertVerR5Keys(const QString& text)
 {
-    QString out = modBufferIO::renameR5Tag(text, QStringLiteral("LAYERNAME"), kLayerName);
-    out = modBufferIO::renameR5Tag(out, QStringLiteral("LAYEROPACITY"), kLayerOpacity);
-    return modBufferIO::renameR5Tag(out, QStringLiteral("LAYERVISIBLE"), kIsLayerVisible);
+    QString out = modStoredText::renameR5Tag(text, QStringLiteral("LAYERNAME"), kLayerName);
+    out = modStoredText::renameR5Tag(out, QStringLiteral("LAYEROPACITY"), kLayerOpacity);
+    return modStoredText::renameR5Tag(out, QStringLiteral("LAYERVISIBLE"), kIsLayerVisible);
 }
 
 bool clsLayer::readObject(const QString& original)
@@ -142,7 +142,7 @@ bool clsLayer::readObject(const QString& original)
     if (ok && opacity >= 0 && opacity <= 255)
         m_opacity = quint8(opacity);
     m_visible = s.readBoolean(own, kIsLayerVisible, true);
-    m_printability->readObject(modBufferIO::readTaggedBlock(text, m_printability->getSaveTag()));
-    m_objects->readObject(modBufferIO::readTaggedBlock(text, m_objects->getSaveTag()));
+    m_printability->readObject(modStoredText::readTaggedBlock(text, m_printability->getSaveTag()));
+    m_objects->readObject(modStoredText::readTaggedBlock(text, m_objects->getSaveTag()));
     return true;
 }

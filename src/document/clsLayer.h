@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/clsCollObj.h"
-#include "print/clsPrintability.h"
+#include "objects/clsPrintability.h"
 
 // One layer of a design side: a named list of design objects with an opacity (percent), a
 // visibility switch and a printability that decides per record and print panel whether the

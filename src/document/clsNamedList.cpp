@@ -1,7 +1,7 @@
 #include "document/clsNamedList.h"
 
 #include "base/modCLShare.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 #include "base/modClasses.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/infNamedObject.h"
+#include "util/infNamedObject.h"
 #include "util/clsArrayList.h"
 
 #include <memory>

@@ -1,6 +1,9 @@
 #include "document/clsPageSettings.h"
 
 #include "base/modCLShare.h"
+#include "text/clsReadReport.h"
+#include "document/modBufferIO.h"
+#include "util/modStoredText.h"
 #include "base/modClasses.h"
 #include "document/clsPrinterSettings.h"
 #include "document/clsReadReport.h"
@@ -138,7 +141,7 @@ bool clsPageSettings::readObjectVerR5(const QString& original)
     };
     QString text = original;
     for (const auto& [older, current] : markers)
-        text = modBufferIO::renameR5Tag(text, older, current);
+        text = modStoredText::renameR5Tag(text, older, current);
     const auto& s = TaggedTextSerializer::instance();
 
     const int dpi = readWhole(text, QStringLiteral("DocumentDPI")).value_or(0);
@@ -200,12 +203,12 @@ void clsPageSettings::readClipRegionVerR5(const QString& text, int dpi)
             QStringLiteral("readClipRegionVerR5"),
             QStringLiteral("A label shape of %1 part(s) holds %2.").arg(*count).arg(sections.size()));
     for (const QString& original : sections) {
-        const QString section = modBufferIO::renameR5Tag(original, QStringLiteral("COORDI"), QStringLiteral("Bounds"));
+        const QString section = modStoredText::renameR5Tag(original, QStringLiteral("COORDI"), QStringLiteral("Bounds"));
         ObjectPtr shape = std::make_shared<clsObject>();
         shape->setLabelShapeType(readWhole(section, QStringLiteral("ShapeType")).value_or(0) == clsObject::lsEllipse
                                      ? clsObject::lsEllipse
                                      : clsObject::lsRectangle);
-        const std::shared_ptr<clsBoundingBox> bounds = modBufferIO::ReadR5BoundsBetween(section, QStringLiteral("Bounds"));
+        const std::shared_ptr<clsBoundingBox> bounds = modStoredText::ReadR5BoundsBetween(section, QStringLiteral("Bounds"));
         if (bounds && dpi != 0) {
             NumberUtilities::runStep([&] {
                 const auto convert = [dpi](qint32 pixels) {
@@ -229,8 +232,8 @@ void clsPageSettings::readClipRegionVerR5(const QString& text, int dpi)
 
 bool clsPageSettings::readOldDOCSettings(const QString& original)
 {
-    QString text = modBufferIO::renameR5Tag(original, QStringLiteral("DOCSIZE"), QStringLiteral("DocumentSize"));
-    text = modBufferIO::renameR5Tag(text, QStringLiteral("DOCType"), QStringLiteral("DocumentType"));
+    QString text = modStoredText::renameR5Tag(original, QStringLiteral("DOCSIZE"), QStringLiteral("DocumentSize"));
+    text = modStoredText::renameR5Tag(text, QStringLiteral("DOCType"), QStringLiteral("DocumentType"));
     const auto& s = TaggedTextSerializer::instance();
     const QStringList parts = s.readString(text, QStringLiteral("DocumentSize")).split(u'|');
     const auto part = [&](int i) { return i < parts.size() ? NumberUtilities::readLeadingNumber(parts.at(i)) : 0.0; };

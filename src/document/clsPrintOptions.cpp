@@ -2,7 +2,7 @@
 
 #include "document/clsDocument.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 #include "util/clsItemDescList.h"
 
 namespace {

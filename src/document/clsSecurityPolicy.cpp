@@ -1,5 +1,6 @@
 #include "document/clsSecurityPolicy.h"
 
+#include "objects/clsPictureData.h"
 #include "base/modClasses.h"
 #include "document/modBufferIO.h"
 #include "platform/CipherHelper.h"
@@ -40,7 +41,7 @@ QString clsSecurityPolicy::writeObject() const
                                           + s.writeValue(QStringLiteral("ServerKeySource"), m_serverKeySource)
                                           + s.writeString(QStringLiteral("ServerKeyEnc"), m_serverKeyEnc)
                                           + s.writeBoolean(QStringLiteral("OverlayServerMark"), m_overlayServerMark)
-                                          + modBufferIO::writePicture(kServerMark, m_serverMark)
+                                          + clsPictureData::writePicture(kServerMark, m_serverMark)
                                           + s.writeValue(QStringLiteral("ServerMarkOpacity"), int(m_serverMarkOpacity))
                                           + m_mask.writeObject());
 }
@@ -60,7 +61,7 @@ bool clsSecurityPolicy::readObject(const QString& text)
     } else
         m_serverKey = s.readString(own, QStringLiteral("ServerKey"));
     m_overlayServerMark = s.readBoolean(own, QStringLiteral("OverlayServerMark"), false);
-    m_serverMark = s.hasTag(block, kServerMark) ? modBufferIO::readPicture(block, kServerMark) : nullptr;
+    m_serverMark = s.hasTag(block, kServerMark) ? clsPictureData::readPicture(block, kServerMark) : nullptr;
     setServerMarkOpacity(s.readInt(own, QStringLiteral("ServerMarkOpacity"), 10));
     m_mask.readObject(block);
     return true;

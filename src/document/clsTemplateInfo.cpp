@@ -2,8 +2,8 @@
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "document/clsReadReport.h"
-#include "document/modBufferIO.h"
+#include "text/clsReadReport.h"
+#include "util/modStoredText.h"
 #include "base/modClasses.h"
 #include "document/modCompressedString.h"
 #include "objects/modDesignObjectTypes.h"
@@ -234,7 +234,7 @@ QString clsTemplateInfo::writeObject() const
 bool clsTemplateInfo::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    m_clipObjects->readObject(modBufferIO::readTaggedBlock(text, m_clipObjects->getSaveTag()));
+    m_clipObjects->readObject(modStoredText::readTaggedBlock(text, m_clipObjects->getSaveTag()));
     // The stock's own keys stand outside the clip objects' block.
     const QString own = s.withoutBlocks(text, {m_clipObjects->getSaveTag()});
     m_productName = s.readString(own, QStringLiteral("ProductName"));

@@ -4,7 +4,7 @@
 #include "base/modApp.h"
 #include "base/modProductLabel.h"
 #include "base/modColor.h"
-#include "document/modBufferIO.h"
+#include "objects/clsPictureData.h"
 #include "document/modSnapshot.h"
 #include "platform/EditionFeatures.h"
 #include "platform/TaggedTextSerializer.h"
@@ -73,7 +73,7 @@ QString clsWKVHeader::writeObject() const
     return s.writeBlock(getSaveTag(), s.writeString(kProduct, m_product) + s.writeString(kVersion, m_version)
                                           + s.writeString(kEdition, m_edition) + s.writeValue(kBitsPerPixel, int(m_bitsPerPixel))
                                           + s.writeValue(kMaskColor, qint64(m_maskColor)) + s.writeString(kPlatform, m_platform)
-                                          + modBufferIO::writePicture(kSnapshot, m_snapshot));
+                                          + clsPictureData::writePicture(kSnapshot, m_snapshot));
 }
 
 bool clsWKVHeader::readObject(const QString& text)
@@ -92,7 +92,7 @@ bool clsWKVHeader::readObject(const QString& text)
         m_maskColor = quint32(mask);
     const bool held = !s.textBetween(text, 1, TaggedTextSerializer::openTag(kSnapshot),
                                      TaggedTextSerializer::closeTag(kSnapshot)).isEmpty();
-    const PicturePtr snapshot = held ? modBufferIO::readPicture(text, kSnapshot) : nullptr;
+    const PicturePtr snapshot = held ? clsPictureData::readPicture(text, kSnapshot) : nullptr;
     m_snapshot = snapshot && snapshot->holdsImage() ? snapshot : nullptr;
     return true;
 }

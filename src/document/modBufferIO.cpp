@@ -1,13 +1,12 @@
 #include "document/modBufferIO.h"
 
 #include "base/modCLShare.h"
-#include "document/clsPictureData.h"
+#include "objects/clsPictureData.h"
 #include "document/clsPrinterSettings.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 #include "document/clsWKVHeader.h"
 
 #include <QHash>
-#include "objects/clsBoundingBox.h"
 #include "platform/CipherHelper.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
@@ -98,19 +97,6 @@ bool isBlockPresent(const QString& buffer, const QString& name)
     return findNamedBlock(buffer, name, nullptr) == Found::Yes;
 }
 
-QString readTaggedBlock(const QString& buffer, const QString& tagName)
-{
-    const QString open = TaggedTextSerializer::openTag(tagName);
-    const QString close = TaggedTextSerializer::closeTag(tagName);
-    const QString raw = TaggedTextSerializer::instance().textBetween(buffer, 1, open, close);
-    if (raw.isEmpty())
-        return {};
-    // The block as writeBlock makes it; a content that already carries its line breaks keeps them,
-    // so a block read and written again stays the same.
-    return open + (raw.startsWith(kCrLf) ? QString() : kCrLf) + raw + (raw.endsWith(kCrLf) ? QString() : kCrLf)
-        + close;
-}
-
 QStringList ReadSectionsBetween(const QString& buffer, const QString& tagName)
 {
     const auto& s = TaggedTextSerializer::instance();
@@ -141,37 +127,6 @@ QString unescapeXml(const QString& text)
     out.replace(QStringLiteral("&apos;"), QStringLiteral("'"), Qt::CaseInsensitive);
     out.replace(QStringLiteral("&amp;"), QStringLiteral("&"), Qt::CaseInsensitive);
     return out;
-}
-
-QString renameR5Tag(const QString& buffer, const QString& oldName, const QString& newName)
-{
-    QString out = buffer;
-    out.replace(QStringLiteral("<#") + oldName + QStringLiteral("#>"), TaggedTextSerializer::openTag(newName),
-                Qt::CaseInsensitive);
-    out.replace(QStringLiteral("<##") + oldName + QStringLiteral("##>"), TaggedTextSerializer::closeTag(newName),
-                Qt::CaseInsensitive);
-    return out;
-}
-
-std::shared_ptr<clsBoundingBox> ReadR5BoundsBetween(const QString& buffer, const QString& tagName)
-{
-    const QString text = TaggedTextSerializer::instance().textBetween(
-        buffer, 1, TaggedTextSerializer::openTag(tagName), TaggedTextSerializer::closeTag(tagName));
-    const QStringList parts = text.split(u'|');
-    std::optional<qint32> values[4];
-    for (int i = 0; i < 4 && i < parts.size(); ++i) {
-        bool ok = false;
-        const double v = parts.at(i).trimmed().toDouble(&ok);
-        if (ok)
-            values[i] = NumberUtilities::toInt32(v);
-    }
-    if (parts.size() < 4 || !values[0] || !values[1] || !values[2] || !values[3]) {
-        modCLShare::reportError(QStringLiteral("ReadR5BoundsBetween"), kErrDamagedData,
-                                QStringLiteral("The bounds '%1' do not hold four numbers.").arg(text));
-        return nullptr;
-    }
-    // Stored as height, width, x and y.
-    return std::make_shared<clsBoundingBox>(*values[2], *values[3], *values[1], *values[0]);
 }
 
 QString mapOldSectionName(const QString& oldName)
@@ -233,44 +188,6 @@ QString readDecipheredString(const QString& buffer, const QString& key)
 {
     const QString stored = TaggedTextSerializer::instance().readString(buffer, key);
     return CipherHelper::isEnciphered(stored) ? CipherHelper().decipher(stored) : stored;
-}
-
-bool ReadR5LineBetween(const QString& buffer, const QString& tagName, qint32& a, qint32& b, qint32& c, qint32& d)
-{
-    const QString text = TaggedTextSerializer::instance().textBetween(
-        buffer, 1, TaggedTextSerializer::openTag(tagName), TaggedTextSerializer::closeTag(tagName));
-    const QStringList parts = text.split(u'|');
-    qint32* outputs[4] = {&a, &c, &b, &d};
-    for (int i = 0; i < 4; ++i) {
-        const std::optional<qint32> value =
-            i < parts.size() ? NumberUtilities::toInt32(NumberUtilities::readLeadingNumber(parts.at(i))) : std::nullopt;
-        if (!value) {
-            modCLShare::reportError(QStringLiteral("ReadR5LineBetween"), kErrDamagedData,
-                                    QStringLiteral("The line '%1' does not hold four numbers.").arg(text));
-            return false;
-        }
-        *outputs[i] = *value;
-    }
-    return true;
-}
-
-QString writePicture(const QString& tagName, const PicturePtr& picture)
-{
-    clsPictureData payload;
-    payload.setOriginalPicture(picture);
-    return TaggedTextSerializer::openTag(tagName) + payload.writeObject() + TaggedTextSerializer::closeTag(tagName)
-        + kCrLf;
-}
-
-PicturePtr readPicture(const QString& buffer, const QString& tagName)
-{
-    QString text = TaggedTextSerializer::instance().textBetween(buffer, 1, TaggedTextSerializer::openTag(tagName),
-                                                                 TaggedTextSerializer::closeTag(tagName));
-    if (text.isEmpty())
-        text = buffer;
-    clsPictureData payload;
-    payload.readObject(text);
-    return payload.getOriginalPicture();
 }
 
 } // namespace modBufferIO

@@ -1,7 +1,7 @@
 #include "base/modClasses.h"
 
 #include "base/modCLShare.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 #include "objects/clsObject.h"
 #include "platform/AppLogger.h"
 #include "text/modMessages.h"

@@ -1,7 +1,7 @@
 #include "document/modCompressedString.h"
 
 #include "document/clsCompressedString.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 
 #include <QFile>
 

@@ -8,7 +8,7 @@
 #include "data/kinds/modWDODBTypes.h"
 #include "data/session/clsWDOSession.h"
 #include "document/clsCompressedString.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 #include "document/clsSecurityPolicy.h"
 #include "document/modDocumentManagement.h"
 #include "document/modFileSave.h"

@@ -110,10 +110,4 @@ void showMsgUnsupportedOlderFormat(const QString& path)
          QStringLiteral("Unsupported Older Format"), {path});
 }
 
-void showMsgDamagedData(const QString& details)
-{
-    show(QStringLiteral("The stored data is damaged; what could be read was kept:\r\n<ST>"), vbExclamation,
-         QStringLiteral("Damaged Data"), {details});
-}
-
 } // namespace modMSGDocumentPending

@@ -26,7 +26,5 @@ void showMsgDamagedDocument(const QString& path, const QString& details);
 // True when the user agrees to save a document that was damaged when read over its file.
 bool askOverwriteDamagedDocument(const QString& path);
 void showMsgUnsupportedOlderFormat(const QString& path);
-// Stored data (not a document file) read with damage; what could be read was kept.
-void showMsgDamagedData(const QString& details);
 
 } // namespace modMSGDocumentPending

@@ -8,7 +8,7 @@
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 #include "render/clsPictureBox.h"
 
 #include <QFileInfo>

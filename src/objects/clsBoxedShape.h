@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/clsBoundingBox.h"
+#include "base/clsBoundingBox.h"
 #include "objects/clsDrawProperties.h"
 #include "objects/clsFillProperties.h"
 #include "objects/infDesignObject.h"

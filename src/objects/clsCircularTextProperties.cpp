@@ -2,12 +2,12 @@
 
 #include "base/modCLShare.h"
 #include "base/modClasses.h"
-#include "objects/modGeometryText.h"
+#include "base/modGeometryText.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/RichTextBox.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 #include "render/clsRtfBox.h"
 #include "render/modFontRendering.h"
 

@@ -2,10 +2,10 @@
 
 #include "base/modCLShare.h"
 #include "base/modClasses.h"
+#include "base/modDrawStatus.h"
 #include "objects/clsVFFillIn.h"
 #include "objects/modCompositeText.h"
 #include "platform/TaggedTextSerializer.h"
-#include "render/modDrawStatus.h"
 #include "util/clsArrayList.h"
 
 RALLYON_REGISTER_CLASS(clsCompositeField);

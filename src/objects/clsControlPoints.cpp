@@ -1,7 +1,7 @@
 #include "objects/clsControlPoints.h"
 
+#include "base/clsBoundingBox.h"
 #include "base/modClasses.h"
-#include "objects/clsBoundingBox.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
@@ -27,6 +27,17 @@ double distance(double x1, double y1, double x2, double y2)
 }
 
 clsControlPoints::clsControlPoints() : m_points(std::make_shared<clsArrayList>()) {}
+
+std::shared_ptr<clsControlPoints> clsControlPoints::getBoxCorners(const clsBoundingBox& box)
+{
+    const QList<PointPtr> corners = box.getCornerPoints();
+    if (corners.isEmpty())
+        return nullptr;
+    auto points = std::make_shared<clsControlPoints>();
+    for (const PointPtr& corner : corners)
+        points->add(corner);
+    return points;
+}
 
 bool clsControlPoints::add(const PointPtr& point) { return m_points->add(point); }
 bool clsControlPoints::addAfter(int position, const PointPtr& point) { return m_points->addAfter(position, point); }
@@ -100,7 +111,14 @@ void clsControlPoints::drawPath(QPainter* deviceContext, bool closePath) const
 
 QRegion clsControlPoints::getWin32RegionInPixels(const DrawSurface* surface) const
 {
-    return modGraphics::wkvCreatePolygonRgn(surface, *this, fmAlternate);
+    QPolygon polygon;
+    const int n = getNumberOfPoints();
+    for (int i = 1; i <= n; ++i) {
+        const PointPtr p = getPoint(i);
+        if (p)
+            polygon << QPoint(p->getX(), p->getY());
+    }
+    return modGraphics::wkvCreatePolygonRgn(surface, polygon, fmAlternate);
 }
 
 QPainterPath clsControlPoints::getWin32Region() const

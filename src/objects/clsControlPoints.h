@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/clsPoint.h"
+#include "base/clsPoint.h"
 #include "util/clsArrayList.h"
 
 #include <QPainterPath>
@@ -23,6 +23,8 @@ public:
     static constexpr int kHitTolerance = 20;
 
     clsControlPoints();
+    // The four corners of the box: top left, top right, bottom right, bottom left. None on failure.
+    static std::shared_ptr<clsControlPoints> getBoxCorners(const clsBoundingBox& box);
 
     bool add(const PointPtr& point);
     bool addAfter(int position, const PointPtr& point);

@@ -1,7 +1,7 @@
 #include "objects/clsDrawProperties.h"
 
 #include "base/modColor.h"
-#include "objects/modGeometryText.h"
+#include "base/modGeometryText.h"
 #include "platform/TaggedTextSerializer.h"
 #include "util/modDefaults.h"
 

@@ -1,16 +1,16 @@
 #include "objects/clsEllipse.h"
 
 #include "base/modCLShare.h"
-#include "document/modBufferIO.h"
+#include "base/modDrawStatus.h"
+#include "base/modGeometryText.h"
 #include "objects/modDesignObjectTypes.h"
-#include "objects/modGeometryText.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
-#include "render/modDrawStatus.h"
+#include "render/clsDrawContext.h"
 #include "render/modGraphics.h"
 #include "util/modNumericHandler.h"
+#include "util/modStoredText.h"
 
 #include <QPainter>
 
@@ -109,7 +109,7 @@ void clsEllipse::modify(qint32 dxMin, qint32 dyMin, qint32 dxMax, qint32 dyMax)
     });
 }
 
-ControlPointsPtr clsEllipse::getControlPoints() const { return m_box.getControlPoints(); }
+ControlPointsPtr clsEllipse::getControlPoints() const { return clsControlPoints::getBoxCorners(m_box); }
 
 BoundingBoxPtr clsEllipse::getInnerBoundingBox(const clsBoundingBox& box, qint32 percent) const
 {
@@ -280,10 +280,10 @@ void clsEllipse::draw(clsDrawContext& context)
                 NumberUtilities::fail(91, "Object variable not set");
             if (isGradientFill() && !isArc()) {
                 const auto gradient = m_fill->getGradientProperties();
-                modGraphics::wkvDrawGradientEllipse(device.get(), m_box.getXMin(), m_box.getYMin(), m_box.getXMax(),
-                                                    m_box.getYMax(), gradient->getStartColor(), gradient->getEndColor(),
-                                                    gradient->getGradientType(), m_arcStartAngle, m_arcEndAngle,
-                                                    m_arcDirection, m_innerRadiusPercentage);
+                // The gradient fills exactly what the ellipse, pie or ring sector itself fills.
+                modGraphics::wkvDrawGradientInRegion(device.get(), m_box.getXMin(), m_box.getYMin(), m_box.getXMax(),
+                                                     m_box.getYMax(), gradient->getStartColor(), gradient->getEndColor(),
+                                                     gradient->getGradientType(), getWin32RegionInPixels(device.get()));
                 m_fill->setfillPattern(modGraphics::fsTransparent);
             }
             if (isPie())
@@ -514,12 +514,12 @@ bool clsEllipse::readObject(const QString& text)
         m_box.readObject(s.readBlock(current, m_box.getSaveTag()));
     } else {
         // An older release: the bounds text "height|width|x|y" between "COORDI" markers.
-        current = modBufferIO::renameR5Tag(current, QStringLiteral("COORDI"), m_box.getSaveTag());
-        if (const auto bounds = modBufferIO::ReadR5BoundsBetween(current, m_box.getSaveTag()))
+        current = modStoredText::renameR5Tag(current, QStringLiteral("COORDI"), m_box.getSaveTag());
+        if (const auto bounds = modStoredText::ReadR5BoundsBetween(current, m_box.getSaveTag()))
             m_box.assignObject(bounds.get());
     }
-    m_fill->readObject(modBufferIO::readTaggedBlock(current, m_fill->getSaveTag()));
-    m_line->readObject(modBufferIO::readTaggedBlock(current, m_line->getSaveTag()));
+    m_fill->readObject(modStoredText::readTaggedBlock(current, m_fill->getSaveTag()));
+    m_line->readObject(modStoredText::readTaggedBlock(current, m_line->getSaveTag()));
     const QString own = s.withoutBlocks(current, {m_box.getSaveTag(), m_fill->getSaveTag(), m_line->getSaveTag()});
     if (const auto v = modGeometryText::readWholeNumber(own, kArcDirection))
         setArcDirection(*v);

@@ -1,10 +1,10 @@
 #include "objects/clsFillProperties.h"
 
 #include "base/modColor.h"
-#include "document/modBufferIO.h"
-#include "objects/modGeometryText.h"
+#include "base/modGeometryText.h"
 #include "platform/TaggedTextSerializer.h"
 #include "util/modDefaults.h"
+#include "util/modStoredText.h"
 
 namespace {
 const QString kColor = QStringLiteral("FillColor");
@@ -51,8 +51,8 @@ void clsFillProperties::setGradientProperties(const clsGradientProperties& gradi
 void clsFillProperties::replacePoundTags(QString& text)
 {
     // The older "FillStyle" held what is now the fill pattern.
-    text = modBufferIO::renameR5Tag(text, kColor, kColor);
-    text = modBufferIO::renameR5Tag(text, kStyle, kPattern);
+    text = modStoredText::renameR5Tag(text, kColor, kColor);
+    text = modStoredText::renameR5Tag(text, kStyle, kPattern);
 }
 
 bool clsFillProperties::readObject(const QString& text)

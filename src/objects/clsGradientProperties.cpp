@@ -1,10 +1,10 @@
 #include "objects/clsGradientProperties.h"
 
 #include "base/modColor.h"
-#include "document/modBufferIO.h"
-#include "objects/modGeometryText.h"
+#include "base/modGeometryText.h"
 #include "platform/TaggedTextSerializer.h"
 #include "util/modDefaults.h"
+#include "util/modStoredText.h"
 
 namespace {
 const QString kStart = QStringLiteral("StartColor");
@@ -44,7 +44,7 @@ bool clsGradientProperties::assignObject(const infPersistentObject& other)
 void clsGradientProperties::replacePoundTags(QString& text)
 {
     for (const QString& name : {kStart, kEnd, kStyle})
-        text = modBufferIO::renameR5Tag(text, name, name);
+        text = modStoredText::renameR5Tag(text, name, name);
 }
 
 bool clsGradientProperties::readObject(const QString& text)

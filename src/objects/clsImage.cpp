@@ -1,27 +1,32 @@
 #include "objects/clsImage.h"
 
 #include "base/modCLShare.h"
+#include "base/modColor.h"
+#include "base/modDrawStatus.h"
+#include "base/modGeometryText.h"
 #include "data/core/clsFieldValue.h"
 #include "data/core/clsWDORecordset.h"
 #include "objects/modTaggedPictures.h"
 #include "base/modColor.h"
-#include "document/modBufferIO.h"
-#include "objects/clsDataSet.h"
+#include "render/clsDataSet.h"
+#include "data/query/modWDOMisc.h"
+#include "objects/clsPictureData.h"
 #include "objects/clsRectangle.h"
+#include "objects/infThermalWriter.h"
 #include "objects/modDBRTF.h"
 #include "objects/modDesignObjectTypes.h"
-#include "objects/modGeometryText.h"
+#include "objects/modThermalWriters.h"
 #include "platform/AngleUtilities.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
-#include "print/modThermal.h"
-#include "render/modDrawStatus.h"
+#include "render/clsDataSet.h"
+#include "render/clsDrawContext.h"
 #include "render/modGraphics.h"
 #include "render/modPictureBox.h"
 #include "util/clsArrayList.h"
+#include "util/modStoredText.h"
 
 #include <QPainter>
 
@@ -166,7 +171,7 @@ QRegion clsImage::getWin32RegionInPixels(const DrawSurface* device) const { retu
 QPainterPath clsImage::getWin32Region() const { return displayBox()->getWin32Region(); }
 bool clsImage::isPointOnObject(qint32 x, qint32 y) const { return displayBox()->isPointInsideBoundingBox(x, y); }
 bool clsImage::isRectOnObject(const clsBoundingBox* box) const { return box && box->intersectsWith(displayBox().get()); }
-ControlPointsPtr clsImage::getControlPoints() const { return displayBox()->getControlPoints(); }
+ControlPointsPtr clsImage::getControlPoints() const { return clsControlPoints::getBoxCorners(*displayBox()); }
 
 void clsImage::showGhostImage(const DrawSurface* canvas, QPainter* screenDC, qint32 dxMin, qint32 dyMin, qint32 dxMax,
                               qint32 dyMax) const
@@ -431,7 +436,8 @@ void clsImage::drawImage(clsDrawContext& context)
                                                   box->getHeight(), m_maintainAspect, m_mask.getMaskColor(),
                                                   m_mask.getTolerance());
         } else if (context.isThermalPrinter()) {
-            modThermal::printPicture(&context, rotated, box->getX(), box->getY(), box->getWidth(), box->getHeight(),
+            if (infThermalWriter* writer = modThermalWriters::getWriter(context))
+                writer->writePicture(context, rotated, box->getX(), box->getY(), box->getWidth(), box->getHeight(),
                                      m_maintainAspect);
         } else if (m_maintainAspect) {
             modPictureBox::paintMaintainingAspectRatio(device.get(), rotated, box->getX(), box->getY(), box->getWidth(),
@@ -490,7 +496,7 @@ QString clsImage::writeObject() const
             + s.writeBoolean(QStringLiteral("MaintainAspect"), m_maintainAspect)
             + s.writeValue(QStringLiteral("AllowedFormats"), m_allowedFormats)
             + s.writeString(QStringLiteral("OriginalPath"), m_originalPath)
-            + modBufferIO::writePicture(QStringLiteral("OriginalImage"), m_originalImage)
+            + clsPictureData::writePicture(QStringLiteral("OriginalImage"), m_originalImage)
             + s.writeString(QStringLiteral("DBText"), m_dbText)
             + s.writeBoolean(QStringLiteral("SaveImageToPath"), m_saveImageToPath) + m_imageOptions->writeObject()
             + m_mask.writeObject());
@@ -512,8 +518,8 @@ bool clsImage::readObject(const QString& text)
                                                                 {"IMGSE", "isSourceEditable"}, {"IMGMAR", "MaintainAspect"},
                                                                 {"IMGAF", "AllowedFormats"}, {"IMGOP", "OriginalPath"}};
         for (const auto& [from, to] : renames)
-            current = modBufferIO::renameR5Tag(current, QString::fromLatin1(from), QString::fromLatin1(to));
-        if (const auto bounds = modBufferIO::ReadR5BoundsBetween(current, QStringLiteral("BoundingBox")))
+            current = modStoredText::renameR5Tag(current, QString::fromLatin1(from), QString::fromLatin1(to));
+        if (const auto bounds = modStoredText::ReadR5BoundsBetween(current, QStringLiteral("BoundingBox")))
             m_box.assignObject(bounds.get());
     } else if (s.hasTag(current, QStringLiteral("PhysicalBounds"))) {
         m_box.readObject(s.readBlock(s.readBlock(current, QStringLiteral("PhysicalBounds")), m_box.getSaveTag()));
@@ -526,14 +532,14 @@ bool clsImage::readObject(const QString& text)
                                                   m_fillIn->getSaveTag(), QStringLiteral("OriginalImage")});
     if (const auto v = modGeometryText::readWholeNumber(own, QStringLiteral("ImageType")))
         m_imageType = *v;
-    const QString line = modBufferIO::readTaggedBlock(current, m_line->getSaveTag());
+    const QString line = modStoredText::readTaggedBlock(current, m_line->getSaveTag());
     if (!line.isEmpty())
         m_line->readObject(line);
     m_sourceEditable = s.readBoolean(own, QStringLiteral("isSourceEditable"), true);
     m_maintainAspect = s.readBoolean(own, QStringLiteral("MaintainAspect"), false);
     m_allowedFormats = modGeometryText::readWholeNumber(own, QStringLiteral("AllowedFormats")).value_or(0);
     m_originalPath = s.readString(own, QStringLiteral("OriginalPath"));
-    m_originalImage = modBufferIO::readPicture(current, QStringLiteral("OriginalImage"));
+    m_originalImage = clsPictureData::readPicture(current, QStringLiteral("OriginalImage"));
     if (s.hasTag(own, QStringLiteral("DBText")))
         m_dbText = s.readString(own, QStringLiteral("DBText"));
     if (s.hasTag(own, QStringLiteral("SaveImageToPath")))

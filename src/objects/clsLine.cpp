@@ -2,16 +2,17 @@
 
 #include "base/modCLShare.h"
 #include "base/modColor.h"
-#include "document/modBufferIO.h"
+#include "base/modGeometryText.h"
+#include "objects/infThermalWriter.h"
 #include "objects/modDesignObjectTypes.h"
-#include "objects/modGeometryText.h"
+#include "objects/modThermalWriters.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
-#include "print/modThermal.h"
+#include "render/clsDrawContext.h"
 #include "render/modGraphics.h"
+#include "util/modStoredText.h"
 
 #include <QPainter>
 
@@ -175,7 +176,8 @@ void clsLine::draw(clsDrawContext& context)
 {
     const std::shared_ptr<DrawSurface> device = context.getDrawDevice().getDeviceObject();
     if (context.isThermalPrinter()) {
-        modThermal::drawThermalLine(&context, m_x1, m_y1, m_x2, m_y2, roundedWidth(m_line->getDrawWidth()));
+        if (infThermalWriter* writer = modThermalWriters::getWriter(context))
+            writer->writeLine(context, m_x1, m_y1, m_x2, m_y2, roundedWidth(m_line->getDrawWidth()));
         return;
     }
     const quint32 colour = m_line->getDrawColor();
@@ -283,9 +285,9 @@ bool clsLine::readObject(const QString& text)
             setY2(*v);
     } else {
         // An older release: "x1|x2|y1|y2" between "COORDI" markers.
-        current = modBufferIO::renameR5Tag(current, QStringLiteral("COORDI"), QStringLiteral("BoundingBox"));
-        modBufferIO::ReadR5LineBetween(current, QStringLiteral("BoundingBox"), m_x1, m_y1, m_x2, m_y2);
+        current = modStoredText::renameR5Tag(current, QStringLiteral("COORDI"), QStringLiteral("BoundingBox"));
+        modStoredText::ReadR5LineBetween(current, QStringLiteral("BoundingBox"), m_x1, m_y1, m_x2, m_y2);
     }
-    m_line->readObject(modBufferIO::readTaggedBlock(current, m_line->getSaveTag()));
+    m_line->readObject(modStoredText::readTaggedBlock(current, m_line->getSaveTag()));
     return true;
 }

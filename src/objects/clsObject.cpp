@@ -2,21 +2,21 @@
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "base/modDialogs.h"
 #include "base/modClasses.h"
-#include "document/clsReadReport.h"
-#include "document/modBufferIO.h"
-#include "objects/clsDataSet.h"
+#include "base/modDialogs.h"
+#include "base/modDrawStatus.h"
+#include "base/modGeometryText.h"
 #include "objects/clsRectangle.h"
 #include "objects/modDesignObjectTypes.h"
-#include "objects/modGeometryText.h"
 #include "platform/DrawSurface.h"
 #include "platform/EditionFeatures.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
-#include "render/modDrawStatus.h"
+#include "render/clsDataSet.h"
+#include "render/clsDrawContext.h"
+#include "text/clsReadReport.h"
 #include "util/clsArrayList.h"
+#include "util/modStoredText.h"
 
 #include <QPainter>
 #include <QPicture>
@@ -335,14 +335,14 @@ std::shared_ptr<clsArrayList> clsObject::getObjectsOfType(int objectType)
 int clsObject::readOldObjectType(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    QString current = modBufferIO::renameR5Tag(text, QStringLiteral("OBJTYPE"), kObjectType);
+    QString current = modStoredText::renameR5Tag(text, QStringLiteral("OBJTYPE"), kObjectType);
     const QString kind = s.readString(current, kObjectType).toLower();
     if (kind.isEmpty() || kind == kCrLf)
         return otLine;
     if (kind == u"line")
         return otLine;
     if (kind == u"shape") {
-        current = modBufferIO::renameR5Tag(current, QStringLiteral("Sstyle"), QStringLiteral("OldShapeObjectType"));
+        current = modStoredText::renameR5Tag(current, QStringLiteral("Sstyle"), QStringLiteral("OldShapeObjectType"));
         const auto style = modGeometryText::readWholeNumber(current, QStringLiteral("OldShapeObjectType"));
         if (style == 0)
             return otRectangle;
@@ -351,12 +351,12 @@ int clsObject::readOldObjectType(const QString& text)
         return otLine;
     }
     if (kind == u"image") {
-        current = modBufferIO::renameR5Tag(current, QStringLiteral("FLAGBARCODE"), QStringLiteral("OldImageObjectType"));
+        current = modStoredText::renameR5Tag(current, QStringLiteral("FLAGBARCODE"), QStringLiteral("OldImageObjectType"));
         return isTrueText(s.readString(current, QStringLiteral("OldImageObjectType"))) ? otBarcode : otImage;
     }
     if (kind == u"text") {
-        current = modBufferIO::renameR5Tag(current, QStringLiteral("DBF"), QStringLiteral("OldDBFieldObject"));
-        current = modBufferIO::renameR5Tag(current, QStringLiteral("FLAT"), QStringLiteral("OldCounterObject"));
+        current = modStoredText::renameR5Tag(current, QStringLiteral("DBF"), QStringLiteral("OldDBFieldObject"));
+        current = modStoredText::renameR5Tag(current, QStringLiteral("FLAT"), QStringLiteral("OldCounterObject"));
         if (isTrueText(s.readString(current, QStringLiteral("OldDBFieldObject"))))
             return otOldDBFieldText;
         if (isTrueText(s.readString(current, QStringLiteral("OldCounterObject"))))
@@ -377,7 +377,7 @@ bool clsObject::readObject(const QString& text)
         own = s.readBlock(text, getSaveTag());
         typeText = s.readValue(own, kObjectType).toString();
     } else {
-        own = modBufferIO::renameR5Tag(own, QStringLiteral("OBTYP"), kObjectType);
+        own = modStoredText::renameR5Tag(own, QStringLiteral("OBTYP"), kObjectType);
         typeText = s.readString(own, kObjectType);
         if (typeText.isEmpty())
             typeText = QString::number(readOldObjectType(own));
@@ -400,7 +400,7 @@ bool clsObject::readObject(const QString& text)
         m_keptBlock = concrete;
         clsReadReport::noteUnknownClass(getConcreteClassName(m_type), true);
     }
-    m_printability->readObject(modBufferIO::readTaggedBlock(own, m_printability->getSaveTag()));
+    m_printability->readObject(modStoredText::readTaggedBlock(own, m_printability->getSaveTag()));
     return true;
 }
 

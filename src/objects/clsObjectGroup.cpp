@@ -5,7 +5,7 @@
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 
 RALLYON_REGISTER_DESIGN_OBJECT(clsObjectGroup);
 
@@ -160,7 +160,7 @@ BoundingBoxPtr clsObjectGroup::getBoundingBox() const
     return std::make_shared<clsBoundingBox>(m_box.getX(), m_box.getY(), m_box.getWidth(), m_box.getHeight());
 }
 
-ControlPointsPtr clsObjectGroup::getControlPoints() const { return m_box.getControlPoints(); }
+ControlPointsPtr clsObjectGroup::getControlPoints() const { return clsControlPoints::getBoxCorners(m_box); }
 
 // ---- geometry
 

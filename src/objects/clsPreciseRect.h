@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/clsBoundingBox.h"
+#include "base/clsBoundingBox.h"
 
 // A rectangle whose position and size are real numbers, with the bounding box's conventions:
 // document units and inclusive right and bottom edges. New: 0, 0, 1, 1.

@@ -2,6 +2,8 @@
 
 #include "objects/clsControlPoints.h"
 
+class clsPreciseRect;
+
 // The four corners of straight rich text after its rotation: P1 from the top-left corner, P2 the
 // top-right, P3 the bottom-right, P4 the bottom-left. The points are live.
 class clsRTFCtrlPts : public infPersistentObject
@@ -18,6 +20,9 @@ public:
     PointPtr getP4() const { return m_points->getPoint(4); }
     void setP4(qint32 x, qint32 y) { set(4, x, y); }
     ControlPointsPtr getPts() const { return m_points; }
+    // The four corners of the rectangle turned counter-clockwise on the page by the angle about its
+    // centre.
+    void rotateTextControlPoints(const clsPreciseRect& rect, double angle);
 
     bool assignObject(const clsRTFCtrlPts* other);
     bool assignObject(const infPersistentObject& other) override;

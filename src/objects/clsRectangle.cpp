@@ -1,16 +1,17 @@
 #include "objects/clsRectangle.h"
 
 #include "base/modCLShare.h"
-#include "document/modBufferIO.h"
+#include "base/modGeometryText.h"
+#include "objects/infThermalWriter.h"
 #include "objects/modDesignObjectTypes.h"
-#include "objects/modGeometryText.h"
+#include "objects/modThermalWriters.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
-#include "print/modThermal.h"
+#include "render/clsDrawContext.h"
 #include "render/modGraphics.h"
 #include "util/modNumericHandler.h"
+#include "util/modStoredText.h"
 
 RALLYON_REGISTER_DESIGN_OBJECT(clsRectangle);
 
@@ -91,7 +92,7 @@ void clsRectangle::showGhostImage(const DrawSurface* canvas, QPainter* screenDC,
 
 bool clsRectangle::isPointOnObject(qint32 x, qint32 y) const { return m_box.isPointInsideBoundingBox(x, y); }
 bool clsRectangle::isRectOnObject(const clsBoundingBox* box) const { return box && m_box.intersectsWith(box); }
-ControlPointsPtr clsRectangle::getControlPoints() const { return m_box.getControlPoints(); }
+ControlPointsPtr clsRectangle::getControlPoints() const { return clsControlPoints::getBoxCorners(m_box); }
 
 // ---- drawing
 
@@ -99,7 +100,8 @@ void clsRectangle::draw(clsDrawContext& context)
 {
     const std::shared_ptr<DrawSurface> device = context.getDrawDevice().getDeviceObject();
     if (context.isThermalPrinter()) {
-        modThermal::writeRectangle(&context, *this, m_box.getXMin(), m_box.getYMin(), m_box.getXMax(), m_box.getYMax(),
+        if (infThermalWriter* writer = modThermalWriters::getWriter(context))
+            writer->writeRectangle(context, *this, m_box.getXMin(), m_box.getYMin(), m_box.getXMax(), m_box.getYMax(),
                                    m_line->getDrawWidth(), m_fill->getfillPattern(), m_fill->getFillColor());
         return;
     }
@@ -241,12 +243,12 @@ bool clsRectangle::readObject(const QString& text)
         m_box.readObject(s.readBlock(current, m_box.getSaveTag()));
     } else {
         // An older release: the bounds text "height|width|x|y" between "COORDI" markers.
-        current = modBufferIO::renameR5Tag(current, QStringLiteral("COORDI"), m_box.getSaveTag());
-        if (const auto bounds = modBufferIO::ReadR5BoundsBetween(current, m_box.getSaveTag()))
+        current = modStoredText::renameR5Tag(current, QStringLiteral("COORDI"), m_box.getSaveTag());
+        if (const auto bounds = modStoredText::ReadR5BoundsBetween(current, m_box.getSaveTag()))
             m_box.assignObject(bounds.get());
     }
-    m_fill->readObject(modBufferIO::readTaggedBlock(current, m_fill->getSaveTag()));
-    m_line->readObject(modBufferIO::readTaggedBlock(current, m_line->getSaveTag()));
+    m_fill->readObject(modStoredText::readTaggedBlock(current, m_fill->getSaveTag()));
+    m_line->readObject(modStoredText::readTaggedBlock(current, m_line->getSaveTag()));
     if (const auto v = modGeometryText::readWholeNumber(current, QStringLiteral("RDW")))
         setRDW(*v);
     if (const auto v = modGeometryText::readWholeNumber(current, QStringLiteral("RDH")))

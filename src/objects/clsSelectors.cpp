@@ -1,6 +1,6 @@
 #include "objects/clsSelectors.h"
 
-#include "objects/clsPoint.h"
+#include "base/clsPoint.h"
 #include "objects/infHandleArray.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"

@@ -1,13 +1,13 @@
 #include "objects/clsStraightTextProperties.h"
 
 #include "base/modClasses.h"
+#include "base/modGeometryText.h"
 #include "objects/clsPreciseRect.h"
-#include "objects/modGeometryText.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/RichTextBox.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 #include "render/clsRtfBox.h"
 #include "render/modFontRendering.h"
 #include "render/modRTF.h"
@@ -30,7 +30,7 @@ bool clsStraightTextProperties::computeCoordinates(const QString& textRTF, const
         return false;
     clsPreciseRect rect;
     rect.setBounds(0, 0, w, h);
-    modFontRendering::rotateTextControlPoints(rect, m_angle, *m_corners);
+    m_corners->rotateTextControlPoints(rect, m_angle);
     const BoundingBoxPtr box = getBoundingBox();
     for (int i = 1; i <= 4; ++i)
         if (const PointPtr p = m_corners->getPts()->getPoint(i))

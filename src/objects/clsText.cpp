@@ -2,24 +2,25 @@
 
 #include "base/modCLShare.h"
 #include "base/modColor.h"
-#include "document/modBufferIO.h"
+#include "base/modDrawStatus.h"
+#include "base/modGeometryText.h"
 #include "objects/clsEllipse.h"
 #include "objects/clsRectangle.h"
+#include "objects/infThermalWriter.h"
 #include "objects/modDesignObjectTypes.h"
-#include "objects/modGeometryText.h"
-#include "objects/modRTB.h"
+#include "objects/modThermalWriters.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfCodec.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
-#include "print/modThermal.h"
+#include "render/clsDrawContext.h"
 #include "render/clsRtfBox.h"
-#include "render/modDrawStatus.h"
+#include "render/modRTB.h"
 #include "render/modRTF.h"
 #include "util/modDefaults.h"
 #include "util/modNumericHandler.h"
+#include "util/modStoredText.h"
 
 #include <QPainter>
 
@@ -286,7 +287,7 @@ QPainterPath clsText::getWin32Region() const
     return getBoundingBox()->getWin32Region();
 }
 
-ControlPointsPtr clsText::getControlPoints() const { return getBoundingBox()->getControlPoints(); }
+ControlPointsPtr clsText::getControlPoints() const { return clsControlPoints::getBoxCorners(*getBoundingBox()); }
 
 void clsText::showGhostImage(const DrawSurface* canvas, QPainter* screenDC, qint32 dxMin, qint32 dyMin, qint32 dxMax,
                              qint32 dyMax) const
@@ -340,8 +341,9 @@ void clsText::draw(clsDrawContext& context)
     const qint32 top = whole(m_outline.getTop());
     if (context.isThermalPrinter()) {
         const BoundingBoxPtr extent = getBoundingBox();
-        modThermal::printTextObject(&context, getCurrentTextProperties(), box->getTextRTF(), left, top,
-                                    extent->getWidth(), extent->getHeight());
+        if (infThermalWriter* writer = modThermalWriters::getWriter(context))
+            writer->writeText(context, getCurrentTextProperties(), box->getTextRTF(), left, top, extent->getWidth(),
+                              extent->getHeight());
         return;
     }
     drawBorder(context);
@@ -562,7 +564,7 @@ void clsText::readLayouts(const QString& text)
     if (s.hasTag(text, m_straight->getSaveTag())) {
         m_straight->readObject(s.readBlock(text, m_straight->getSaveTag()));
     } else {
-        const QString older = modBufferIO::renameR5Tag(text, QStringLiteral("RTFAngle"), QStringLiteral("Angle"));
+        const QString older = modStoredText::renameR5Tag(text, QStringLiteral("RTFAngle"), QStringLiteral("Angle"));
         if (const auto v = modGeometryText::readRealNumber(older, QStringLiteral("Angle")))
             m_straight->setAngle(*v);
         if (const auto v = modGeometryText::readRealNumber(older, QStringLiteral("WidthScaling")))
@@ -592,11 +594,11 @@ bool clsText::readObject(const QString& text)
             m_outline.setBounds(box.getX(), box.getY(), box.getWidth(), box.getHeight());
     } else {
         // An older release.
-        own = modBufferIO::renameR5Tag(own, QStringLiteral("COORDI"), QStringLiteral("BoundingBox"));
-        own = modBufferIO::renameR5Tag(own, QStringLiteral("RTFext"), QStringLiteral("TextRTF"));
-        own = modBufferIO::renameR5Tag(own, QStringLiteral("RTFIE"), QStringLiteral("IsEditable"));
+        own = modStoredText::renameR5Tag(own, QStringLiteral("COORDI"), QStringLiteral("BoundingBox"));
+        own = modStoredText::renameR5Tag(own, QStringLiteral("RTFext"), QStringLiteral("TextRTF"));
+        own = modStoredText::renameR5Tag(own, QStringLiteral("RTFIE"), QStringLiteral("IsEditable"));
         own.replace(QStringLiteral("TextOrientation"), QStringLiteral("TextStyle"), Qt::CaseInsensitive);
-        if (const auto box = modBufferIO::ReadR5BoundsBetween(own, QStringLiteral("BoundingBox")))
+        if (const auto box = modStoredText::ReadR5BoundsBetween(own, QStringLiteral("BoundingBox")))
             m_outline.setBounds(box->getX(), box->getY(), box->getWidth(), box->getHeight());
     }
     const QString keys = s.withoutBlocks(own, {QStringLiteral("BoundingBox"), m_straight->getSaveTag(),

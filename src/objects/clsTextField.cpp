@@ -1,17 +1,17 @@
 #include "objects/clsTextField.h"
 
-#include "document/modBufferIO.h"
 #include "base/modClasses.h"
+#include "base/modDrawStatus.h"
 #include "objects/clsVFDatabase.h"
 #include "objects/modCompositeText.h"
 #include "objects/modDBRTF.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
-#include "render/modDrawStatus.h"
+#include "render/clsDrawContext.h"
 #include "render/modRTF.h"
 #include "util/clsArrayList.h"
+#include "util/modStoredText.h"
 
 RALLYON_REGISTER_CLASS(clsTextField);
 RALLYON_REGISTER_DESIGN_OBJECT(clsTextField);
@@ -111,10 +111,10 @@ bool clsTextField::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
     const QString own = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
-    const QString composite = modBufferIO::readTaggedBlock(own, m_composite->getSaveTag());
+    const QString composite = modStoredText::readTaggedBlock(own, m_composite->getSaveTag());
     if (!composite.isEmpty())
         m_composite->readObject(composite);
-    const QString textBlock = modBufferIO::readTaggedBlock(own, m_text->getSaveTag());
+    const QString textBlock = modStoredText::readTaggedBlock(own, m_text->getSaveTag());
     if (!textBlock.isEmpty())
         m_text->readObject(textBlock);
     if (!s.hasTag(own, m_composite->getSaveTag())) {

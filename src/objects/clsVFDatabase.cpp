@@ -1,13 +1,13 @@
 #include "objects/clsVFDatabase.h"
 
+#include "base/modClasses.h"
+#include "base/modDrawStatus.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
-#include "base/modClasses.h"
-#include "objects/clsDataSet.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
-#include "render/modDrawStatus.h"
+#include "render/clsDataSet.h"
+#include "render/clsDrawContext.h"
 
 #include <QDateTime>
 

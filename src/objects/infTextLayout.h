@@ -1,7 +1,7 @@
 #pragma once
 
-#include "objects/clsBoundingBox.h"
-#include "objects/clsPoint.h"
+#include "base/clsBoundingBox.h"
+#include "base/clsPoint.h"
 #include "util/infPersistentObject.h"
 
 #include <functional>

@@ -1,10 +1,14 @@
 #include "objects/modCompositeText.h"
 
-#include "objects/modRTB.h"
+#include "base/modApp.h"
+#include "base/modDialogs.h"
+#include "objects/clsClipboard.h"
+#include "objects/clsCompositeField.h"
 #include "objects/modTaggedField.h"
 #include "platform/RichTextBox.h"
 #include "platform/TaggedTextSerializer.h"
 #include "render/clsRtfBox.h"
+#include "render/modRTB.h"
 #include "render/modRTF.h"
 
 namespace modCompositeText {
@@ -144,5 +148,45 @@ QString removeFieldTags(const QString& compositeText)
 }
 
 bool selectFieldTagAroundSelection(RichTextBox* box) { return modRTB::selectTagPairAroundSelection(box, kOpen, kClose); }
+
+// ---- variable fields in a rich-text box
+
+void insertVFItem(RichTextBox* box, clsCompositeField* compositeField, clsDocument* document, int fieldType)
+{
+    if (!box || !compositeField)
+        return;
+    const auto descriptors = compositeField->getVFList()->getVariableFieldDescList();
+    std::shared_ptr<clsItemDesc> descriptor;
+    if (!modDialogs::showVFDialog(fieldType, descriptors.get(), descriptor, document) || !descriptor)
+        return;
+    const auto field = std::dynamic_pointer_cast<infVariableField>(descriptor->getItem());
+    if (compositeField->getVFList()->addVariableField(descriptor->getName(), field.get())) {
+        if (const auto clipboard = modApp::getClipboard())
+            clipboard->copyVFDesc(descriptor.get());
+    }
+    box->setSelText(modCompositeText::makeFieldTag(descriptor->getName()));
+    box->setSelLength(0);
+}
+
+void modifyVFItem(RichTextBox* box, clsCompositeField* compositeField, clsDocument* document)
+{
+    if (!box || !compositeField)
+        return;
+    const QString selected = box->getSelText();
+    const QString name = modCompositeText::getFieldNameFromTag(selected);
+    if (selected != modCompositeText::makeFieldTag(name))
+        return;
+    const auto descriptors = compositeField->getVFList()->getVariableFieldDescList();
+    std::shared_ptr<clsItemDesc> descriptor = descriptors->getItemDescByName(name);
+    const auto field = descriptor ? std::dynamic_pointer_cast<infVariableField>(descriptor->getItem()) : nullptr;
+    if (!field)
+        return;
+    if (!modDialogs::showVFDialog(field->getFieldType(), descriptors.get(), descriptor, document) || !descriptor)
+        return;
+    if (const auto clipboard = modApp::getClipboard())
+        clipboard->copyVFDesc(descriptor.get());
+    box->setSelText(modCompositeText::makeFieldTag(descriptor->getName()));
+    box->setSelLength(0);
+}
 
 } // namespace modCompositeText

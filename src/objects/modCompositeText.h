@@ -6,6 +6,8 @@
 #include <QStringList>
 
 class RichTextBox;
+class clsCompositeField;
+class clsDocument;
 
 // Field tags "<<" name ">>" inside a composite text, rich or plain: make and read them, find and
 // list them, remove them, and resolve a composite text by putting each field's value where its
@@ -35,5 +37,11 @@ QString removeFieldTags(const QString& compositeText);
 QString removePlainFieldTags(const QString& text);
 // Widens the box's selection to the whole tags it touches; true when it widened.
 bool selectFieldTagAroundSelection(RichTextBox* box);
+
+// A new variable field chosen in its dialog goes into the composite field's list (and the
+// program's clipboard); its tag replaces the box's selection.
+void insertVFItem(RichTextBox* box, clsCompositeField* compositeField, clsDocument* document, int fieldType);
+// Edits the variable field whose whole tag is selected.
+void modifyVFItem(RichTextBox* box, clsCompositeField* compositeField, clsDocument* document);
 
 } // namespace modCompositeText

@@ -15,8 +15,10 @@
 #include "document/clsPrintOptions.h"
 #include "document/clsPrinterSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "objects/clsDataSet.h"
+#include "render/clsDataSet.h"
 #include "platform/DrawSurface.h"
+#include "print/clsPrintController.h"
+#include "document/clsPrintOptions.h"
 #include "print/clsPrinterQueueWait.h"
 #include "print/modBorder.h"
 #include "print/modPrint.h"
@@ -192,7 +194,7 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
             return finishRun(runPtr, false);
         auto& print = context.getPrintContext();
         print.getPageCounter().initialize(run.firstPage, run.lastPage, run.pages);
-        const int labels = print.getPrintController().getTotalLabelsToPrint();
+        const int labels = print.getJobRules<clsPrintController>().getTotalLabelsToPrint();
         print.getLabelCounter().initialize(1, labels, labels);
         if (!run.jobPerPage) {
             if (!modWPD::startPrintJob(context)) {
@@ -382,7 +384,7 @@ bool clsPrintEngine::computeCopies(clsDrawContext& context, bool showPrompts, bo
                                    int lastPage, int& pages, int& copies)
 {
     const clsDocument* document = context.getDocument();
-    const clsPrintController& controller = context.getPrintContext().getPrintController();
+    const clsPrintController& controller = context.getPrintContext().getJobRules<clsPrintController>();
     if (!document || !controller.isInitialized()) {
         modCLShare::reportError(QStringLiteral("computeCopies"), 91, QStringLiteral("Object variable not set"));
         return false;
@@ -413,7 +415,7 @@ void clsPrintEngine::initializeDrawContext(clsDrawContext& context, clsDocument*
     context.setRequestUserInput(requestUserInput);
     context.getDrawDevice().setDeviceObject(deviceType, device);
     context.setPrinterType(document->getPrinterSettings()->getPrinterType());
-    auto& controller = context.getPrintContext().getPrintController();
+    auto& controller = context.getPrintContext().getJobRules<clsPrintController>();
     controller.setDocument(document);
     controller.setRecordset(records.get());
 }
@@ -473,7 +475,7 @@ bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<DrawSurface>& pict
     auto& print = context.getPrintContext();
     print.getPageCounter().initialize(page, page, page);
     print.getPageCounter().setCurrent(page);
-    const int labels = print.getPrintController().getTotalLabelsToPrint();
+    const int labels = print.getJobRules<clsPrintController>().getTotalLabelsToPrint();
     print.getLabelCounter().initialize(1, labels, labels);
     args.side = side;
     args.resolution = qRound(DrawSurface::screenDotsPerInchX() * 1000.0 / 1440.0);
@@ -505,7 +507,7 @@ bool clsPrintEngine::processPage(clsDrawContext& context, const PageArgs& args)
     m_pageOutcome = joFailed;
     clsDocument* document = const_cast<clsDocument*>(context.getDocument());
     auto& print = context.getPrintContext();
-    const clsPrintController& controller = print.getPrintController();
+    const clsPrintController& controller = print.getJobRules<clsPrintController>();
     if (!document || !controller.getDocument())
         return false;
     const auto design = document->getDesigns()->getCurrentDesign();

@@ -2,7 +2,7 @@
 
 #include "document/clsPrinterSettings.h"
 #include "print/ToppanUtilities.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 
 #include <QRegion>
 #include <QStringList>

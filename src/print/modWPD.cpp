@@ -6,7 +6,9 @@
 #include "document/clsPrinterSettings.h"
 #include "platform/DrawAttributes.h"
 #include "platform/DrawSurface.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
+#include "document/clsPrinterSettings.h"
+#include "base/infPrintTarget.h"
 
 #include <QPageSize>
 #include <QSizeF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/modGDI.h"
+#include "render/modGDI.h"
 
 #include <QList>
 

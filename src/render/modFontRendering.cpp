@@ -1,13 +1,11 @@
 #include "render/modFontRendering.h"
 
-#include "objects/clsPreciseRect.h"
-#include "objects/clsRTFCtrlPts.h"
-#include "objects/modRTB.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/RichTextBox.h"
 #include "render/clsRtfBox.h"
 #include "render/modMTF.h"
+#include "render/modRTB.h"
 #include "render/modSTF.h"
 
 #include <cmath>
@@ -15,7 +13,6 @@
 namespace modFontRendering {
 
 namespace {
-constexpr double kPi = 3.14159265358979;
 qint32 whole(double v) { return NumberUtilities::toInt32(v).value_or(0); }
 }
 
@@ -92,33 +89,6 @@ bool computeRichTextExtent(const QString& textRTF, bool wysiwyg, double spacing,
         return false;
     text.getRtfBox()->setTextRTF(textRTF);
     return computeTextExtent(&measuring, wysiwyg, text.getRtfBox().get(), spacing, widthScale, width, height);
-}
-
-void rotateTextControlPoints(const clsPreciseRect& rect, double angle, clsRTFCtrlPts& points)
-{
-    const qint32 whole360 = whole(angle) % 360;
-    const double theta = -whole360 * kPi / 180.0;
-    const double cx = (rect.getLeft() + rect.getRight()) / 2.0;
-    const double cy = (rect.getTop() + rect.getBottom()) / 2.0;
-    const double corners[4][2] = {{rect.getLeft(), rect.getTop()},
-                                  {rect.getRight(), rect.getTop()},
-                                  {rect.getRight(), rect.getBottom()},
-                                  {rect.getLeft(), rect.getBottom()}};
-    const float c = float(std::cos(theta));
-    const float s = float(std::sin(theta));
-    qint32 out[4][2];
-    for (int i = 0; i < 4; ++i) {
-        const float x = float(whole(corners[i][0] - cx));
-        const float y = float(whole(corners[i][1] - cy));
-        const qint32 rx = whole(double(x * c - y * s));
-        const qint32 ry = whole(double(x * s + y * c));
-        out[i][0] = whole(rx + cx);
-        out[i][1] = whole(ry + cy);
-    }
-    points.setP1(out[0][0], out[0][1]);
-    points.setP2(out[1][0], out[1][1]);
-    points.setP3(out[2][0], out[2][1]);
-    points.setP4(out[3][0], out[3][1]);
 }
 
 } // namespace modFontRendering

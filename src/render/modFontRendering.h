@@ -7,8 +7,6 @@
 
 class DrawSurface;
 class RichTextBox;
-class clsPreciseRect;
-class clsRTFCtrlPts;
 
 // The one door through which text is measured and drawn: rich text of several formats goes to the
 // mixed-format renderer, rich text of one format to the single-format one, circular text always
@@ -26,9 +24,6 @@ bool drawTextInBox(DrawSurface* device, bool wysiwyg, qint32 x, qint32 y, qint32
                    RichTextBox* box, qint32 angle, double spacing, double widthScale, bool wordWrap);
 bool drawCircularText(DrawSurface* device, bool wysiwyg, RichTextBox* box, qint32 centreX, qint32 centreY,
                       qint32 radiusX, qint32 radiusY, qint32 startAngle, bool clockwise, double spacing);
-// The four corners of the rectangle turned counter-clockwise on the page by the angle about its
-// centre.
-void rotateTextControlPoints(const clsPreciseRect& rect, double angle, clsRTFCtrlPts& points);
 // The extent of rich text measured on a scratch picture box at the screen's resolution, as the
 // text layouts measure: false when it could not be measured.
 bool computeRichTextExtent(const QString& textRTF, bool wysiwyg, double spacing, double widthScale, qint32& width,

@@ -1,21 +1,18 @@
 #include "render/modGraphics.h"
 
+#include "base/clsBoundingBox.h"
 #include "base/modCLShare.h"
-#include "designer/modGDI.h"
-#include "objects/clsBoundingBox.h"
-#include "objects/clsControlPoints.h"
-#include "objects/clsEllipse.h"
-#include "objects/clsRectangle.h"
+#include "base/modDrawStatus.h"
 #include "platform/AngleUtilities.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
-#include "render/clsClipControl.h"
 #include "platform/RichTextBox.h"
+#include "render/clsClipControl.h"
 #include "render/clsRtfBox.h"
 #include "render/modColorGraphics.h"
 #include "render/modFontRendering.h"
-#include "render/modDrawStatus.h"
+#include "render/modGDI.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -29,6 +26,8 @@ using MeasuringUnits::yToPixels;
 
 namespace {
 constexpr int kErrNoObject = 91;
+// The winding fill mode of polygon regions.
+constexpr int kWindingFill = 2;
 
 void reportNoDevice(const char* procedure)
 {
@@ -148,22 +147,18 @@ QRegion wkvCreateRoundRectRgn(const DrawSurface* device, qint32 x1, qint32 y1, q
     return roundRectRegion(rect, widthToPixels(device, cornerWidth), heightToPixels(device, cornerHeight));
 }
 
-QRegion wkvCreatePolygonRgn(const DrawSurface* device, const clsControlPoints& points, int fillMode)
+QRegion wkvCreatePolygonRgn(const DrawSurface* device, const QPolygon& points, int fillMode)
 {
-    const int n = points.getNumberOfPoints();
-    if (n < 2)
+    if (points.size() < 2)
         return {};
     if (!device) {
         reportNoDevice("Graphics.wkvCreatePolygonRgn");
         return {};
     }
     QPolygon polygon;
-    for (int i = 1; i <= n; ++i) {
-        const PointPtr p = points.getPoint(i);
-        if (p)
-            polygon << QPoint(xToPixels(device, p->getX()), yToPixels(device, p->getY()));
-    }
-    return QRegion(polygon, fillMode == clsControlPoints::fmWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    for (const QPoint& p : points)
+        polygon << QPoint(xToPixels(device, p.x()), yToPixels(device, p.y()));
+    return QRegion(polygon, fillMode == kWindingFill ? Qt::WindingFill : Qt::OddEvenFill);
 }
 
 bool wkvFillRegion(DrawSurface* device, const QRegion& region, int fillStyle, quint32 colour)
@@ -246,60 +241,32 @@ bool wkvDrawGradientRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, q
         reportNoDevice("wkvDrawGradientRect");
         return false;
     }
-    // The gradient fills exactly what the rectangle itself would fill: its region is the clip.
-    clsRectangle shape;
+    // The gradient fills exactly what the rectangle itself would fill: its rounded outline is the
+    // clip. Its width and height must be whole numbers, as a rectangle's box holds them.
     NumberUtilities::StepFailure failure{};
     if (!NumberUtilities::runStep(
             [&] {
-                shape.setLeft(x1);
-                shape.setTop(y1);
-                shape.setWidth(NumberUtilities::add(NumberUtilities::sub(x2, x1), 1));
-                shape.setHeight(NumberUtilities::add(NumberUtilities::sub(y2, y1), 1));
+                (void)NumberUtilities::add(NumberUtilities::sub(x2, x1), 1);
+                (void)NumberUtilities::add(NumberUtilities::sub(y2, y1), 1);
             },
             &failure)) {
         modDrawStatus::reportError(QStringLiteral("wkvDrawGradientRect"), failure.number,
                                    QString::fromLatin1(failure.description));
         return false;
     }
-    shape.setRDW(cornerWidth);
-    shape.setRDH(cornerHeight);
-    clsClipControl clip;
-    clip.setClipRegion(device, clsClipControl::ctDeviceContext, shape.getWin32RegionInPixels(device),
-                       clsClipControl::cmAnd);
-    modColorGraphics::drawGradient(device, x1, y1, x2, y2, startColour, endColour, gradientType);
-    clip.restoreClipRegion();
-    return true;
+    return wkvDrawGradientInRegion(device, x1, y1, x2, y2, startColour, endColour, gradientType,
+                                   wkvCreateRoundRectRgn(device, x1, y1, x2, y2, cornerWidth, cornerHeight));
 }
 
-bool wkvDrawGradientEllipse(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
-                            quint32 endColour, int gradientType, qint32 arcStartAngle, qint32 arcEndAngle,
-                            int arcDirection, double innerRadiusPercentage)
+bool wkvDrawGradientInRegion(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
+                             quint32 endColour, int gradientType, const QRegion& clipRegion)
 {
     if (!device || !device->painter()) {
-        reportNoDevice("wkvDrawGradientEllipse");
+        reportNoDevice("wkvDrawGradientInRegion");
         return false;
     }
-    clsEllipse shape;
-    NumberUtilities::StepFailure failure{};
-    if (!NumberUtilities::runStep(
-            [&] {
-                shape.setLeft(x1);
-                shape.setTop(y1);
-                shape.setWidth(NumberUtilities::add(NumberUtilities::sub(x2, x1), 1));
-                shape.setHeight(NumberUtilities::add(NumberUtilities::sub(y2, y1), 1));
-            },
-            &failure)) {
-        modDrawStatus::reportError(QStringLiteral("wkvDrawGradientEllipse"), failure.number,
-                                   QString::fromLatin1(failure.description));
-        return false;
-    }
-    shape.setArcStartAngle(arcStartAngle);
-    shape.setInnerRadiusPercentage(innerRadiusPercentage);
-    shape.setArcEndAngle(arcEndAngle);
-    shape.setArcDirection(arcDirection);
     clsClipControl clip;
-    clip.setClipRegion(device, clsClipControl::ctDeviceContext, shape.getWin32RegionInPixels(device),
-                       clsClipControl::cmAnd);
+    clip.setClipRegion(device, clsClipControl::ctDeviceContext, clipRegion, clsClipControl::cmAnd);
     modColorGraphics::drawGradient(device, x1, y1, x2, y2, startColour, endColour, gradientType);
     clip.restoreClipRegion();
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QPolygon>
 #include <QRegion>
 
 class DrawSurface;
 class QPainter;
 class clsBoundingBox;
-class clsControlPoints;
 
 // The drawing primitives of design objects, page borders and the print engine. Coordinates and
 // lengths are whole numbers in the surface's logical units (thousandths of an inch) and become
@@ -28,8 +28,9 @@ bool wkvRectangle(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y
 // Regions in the device's pixels; the converted right and bottom are exclusive.
 QRegion wkvCreateEllipticRgn(const DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2);
 QRegion wkvCreateRectRgn(const DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2);
-// Empty with fewer than two points. Fill mode 1 alternate, 2 winding.
-QRegion wkvCreatePolygonRgn(const DrawSurface* device, const clsControlPoints& points, int fillMode);
+// The polygon of the points (logical units); empty with fewer than two points. Fill mode 1
+// alternate, 2 winding.
+QRegion wkvCreatePolygonRgn(const DrawSurface* device, const QPolygon& points, int fillMode);
 QRegion wkvCreateRoundRectRgn(const DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2,
                               qint32 cornerWidth, qint32 cornerHeight);
 
@@ -57,11 +58,10 @@ bool wkvDrawGhostRectangle(const DrawSurface* canvas, QPainter* deviceContext, c
 bool wkvDrawGradientRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
                          quint32 endColour, int gradientType, qint32 cornerWidth, qint32 cornerHeight);
 
-// Fills exactly what an ellipse, arc, pie or ring sector with these bounds, angles, direction and
-// inner radius fills, with the gradient, within the device's current clip.
-bool wkvDrawGradientEllipse(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
-                            quint32 endColour, int gradientType, qint32 arcStartAngle, qint32 arcEndAngle,
-                            int arcDirection, double innerRadiusPercentage);
+// The same confined to a region in the device's pixels: the shape's own (an ellipse, arc, pie or
+// ring sector gives its region).
+bool wkvDrawGradientInRegion(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 startColour,
+                             quint32 endColour, int gradientType, const QRegion& clipRegion);
 
 // Token marks: short marker texts in the default font (overflow marks, placeholder captions).
 // A text at a point, turned by the angle (degrees).

@@ -1,11 +1,11 @@
 #include "render/modMTF.h"
 
-#include "objects/clsBoundingBox.h"
-#include "objects/modRTB.h"
+#include "base/clsBoundingBox.h"
+#include "base/modDrawStatus.h"
 #include "platform/NumberUtilities.h"
 #include "platform/RichTextBox.h"
 #include "render/clsRtfBox.h"
-#include "render/modDrawStatus.h"
+#include "render/modRTB.h"
 #include "render/modSTF.h"
 
 #include <cmath>

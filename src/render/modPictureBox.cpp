@@ -2,11 +2,11 @@
 
 #include "base/modCLShare.h"
 #include "base/modColor.h"
-#include "objects/clsObject.h"
 #include "platform/AngleUtilities.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
+#include "render/infRegionShape.h"
 #include "render/modGraphics.h"
 
 #include <QHash>
@@ -445,13 +445,13 @@ PicturePtr drawPagePreview(const PagePreview& preview)
                 shape->move(x, y);
                 const QRegion region = shape->getWin32RegionInPixels(&box);
                 shape->move(-x, -y);
-                if (i == 0 || shape->getCombineMode() == clsObject::cmCopy)
+                if (i == 0 || shape->getCombineMode() == infRegionShape::cmCopy)
                     cell = region;
-                else if (shape->getCombineMode() == clsObject::cmDiff)
+                else if (shape->getCombineMode() == infRegionShape::cmDiff)
                     cell = cell.subtracted(region);
-                else if (shape->getCombineMode() == clsObject::cmOr)
+                else if (shape->getCombineMode() == infRegionShape::cmOr)
                     cell = cell.united(region);
-                else if (shape->getCombineMode() == clsObject::cmXor)
+                else if (shape->getCombineMode() == infRegionShape::cmXor)
                     cell = cell.xored(region);
                 else
                     cell = cell.intersected(region);

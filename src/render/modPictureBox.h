@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/clsBoundingBox.h"
+#include "base/clsBoundingBox.h"
 #include "platform/Picture.h"
 
 #include <QList>
@@ -14,7 +14,7 @@
 
 class DrawSurface;
 class MaskProperties;
-class clsObject;
+class infRegionShape;
 
 // Pictures: sizing and clearing picture boxes; new pictures flipped, turned by quarter turns or
 // cropped; painting a picture into a rectangle keeping its proportions or with a transparent
@@ -79,7 +79,7 @@ QRectF centerPictureInFrame(const PicturePtr& picture, int unitCode, double fram
 // The sheet of a label stock: page, shadow and cells in the shapes of one label, numbered and
 // highlighted when asked.
 struct PagePreview {
-    QList<std::shared_ptr<clsObject>> cellShapes;
+    QList<std::shared_ptr<infRegionShape>> cellShapes;
     double pageWidth = 0, pageHeight = 0, labelWidth = 0, labelHeight = 0;
     double rowSeparation = 0, columnSeparation = 0, topMargin = 0, leftMargin = 0;
     int rows = 0, columns = 0;

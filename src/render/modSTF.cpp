@@ -1,14 +1,14 @@
 #include "render/modSTF.h"
 
-#include "designer/modGDI.h"
-#include "objects/clsBoundingBox.h"
-#include "objects/modRTB.h"
+#include "base/clsBoundingBox.h"
+#include "base/modDrawStatus.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
 #include "platform/RichTextBox.h"
-#include "render/modDrawStatus.h"
+#include "render/modGDI.h"
 #include "render/modGraphics.h"
+#include "render/modRTB.h"
 #include "text/modMessages.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "render/modScratchPicBoxes.h"
 
-#include "render/modDrawStatus.h"
+#include "base/modDrawStatus.h"
 
 #include "base/modColor.h"
 #include "platform/DrawSurface.h"

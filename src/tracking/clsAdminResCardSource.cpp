@@ -12,7 +12,7 @@
 #include "document/clsLayer.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "document/modBufferIO.h"
+#include "objects/clsPictureData.h"
 #include "base/modClasses.h"
 #include "document/modCompressedString.h"
 #include "document/modFileOpen.h"
@@ -277,7 +277,7 @@ QString clsAdminResCardSource::writeObject() const
                  + s.writeString(QStringLiteral("AccessControlSettings"),
                                  m_accessControlSettings.isEmpty() ? QString() : CipherHelper().encipher(m_accessControlSettings));
     if (m_image)
-        text += modBufferIO::writePicture(QStringLiteral("CardSourceImage"), m_image);
+        text += clsPictureData::writePicture(QStringLiteral("CardSourceImage"), m_image);
     return s.writeBlock(getSaveTag(), text);
 }
 
@@ -327,7 +327,7 @@ bool clsAdminResCardSource::readObject(const QString& text)
     // Settings written before they were enciphered are taken as they stand.
     m_accessControlSettings = CipherHelper::isEnciphered(settings) ? CipherHelper().decipher(settings) : settings;
     if (s.hasTag(own, QStringLiteral("CardSourceImage")))
-        m_image = modBufferIO::readPicture(own, QStringLiteral("CardSourceImage"));
+        m_image = clsPictureData::readPicture(own, QStringLiteral("CardSourceImage"));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "base/modCLShare.h"
 #include "base/clsUpdateArea.h"
-#include "objects/clsBoundingBox.h"
+#include "base/clsBoundingBox.h"
 #include "base/modPrintProgress.h"
 
 #include <QtTest>

@@ -9,7 +9,7 @@
 #include "objects/clsVFDatabase.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/RtfCodec.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 
 #include <QList>
 

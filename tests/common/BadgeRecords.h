@@ -6,7 +6,7 @@
 #include "data/kinds/modWDODBTypes.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
-#include "objects/clsDataSet.h"
+#include "render/clsDataSet.h"
 
 #include <QBuffer>
 #include <QImage>

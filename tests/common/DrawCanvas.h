@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/DrawSurface.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 
 #include <QImage>
 

@@ -1,12 +1,15 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "document/modBufferIO.h"
-#include "objects/clsBoundingBox.h"
+#include "base/clsBoundingBox.h"
+#include "objects/clsPictureData.h"
 #include "platform/TaggedTextSerializer.h"
+#include "util/modStoredText.h"
 
 #include <QtTest>
 
 using namespace modBufferIO;
+using namespace modStoredText;
 
 class tst_BufferIO : public QObject
 {
@@ -133,19 +136,19 @@ void tst_BufferIO::pictureItems()
 {
     QImage image(3, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
-    const QString item = writePicture("Snapshot", std::make_shared<Picture>(image));
+    const QString item = clsPictureData::writePicture("Snapshot", std::make_shared<Picture>(image));
     QVERIFY(item.startsWith("<Snapshot><PictureData>"));
     QVERIFY(item.endsWith("</Snapshot>\r\n"));
-    const PicturePtr back = readPicture(item, "Snapshot");
+    const PicturePtr back = clsPictureData::readPicture(item, "Snapshot");
     QVERIFY(back && back->isDecoded());
     QCOMPARE(back->getImage().convertToFormat(QImage::Format_RGB32), image);
 
     // Without the tag the buffer itself is the payload.
-    const PicturePtr bare = readPicture(item.mid(10, item.size() - 10 - 13), "Other");
+    const PicturePtr bare = clsPictureData::readPicture(item.mid(10, item.size() - 10 - 13), "Other");
     QVERIFY(bare && bare->isDecoded());
 
-    QCOMPARE(writePicture("Snapshot", nullptr), QStringLiteral("<Snapshot></Snapshot>\r\n"));
-    QVERIFY(!readPicture("<Snapshot></Snapshot>", "Snapshot"));
+    QCOMPARE(clsPictureData::writePicture("Snapshot", nullptr), QStringLiteral("<Snapshot></Snapshot>\r\n"));
+    QVERIFY(!clsPictureData::readPicture("<Snapshot></Snapshot>", "Snapshot"));
 }
 
 QTEST_GUILESS_MAIN(tst_BufferIO)

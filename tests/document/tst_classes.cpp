@@ -1,6 +1,6 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 #include "document/modCompressedString.h"
 #include "base/modClasses.h"
 #include "objects/clsObject.h"

@@ -3,7 +3,7 @@
 #include "document/clsCollObj.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/DrawSurface.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 
 #include <QtTest>
 

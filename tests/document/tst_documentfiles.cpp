@@ -10,7 +10,7 @@
 #include "document/modDocumentManagement.h"
 #include "base/modDialogs.h"
 #include "document/clsCompressedString.h"
-#include "document/clsPictureData.h"
+#include "objects/clsPictureData.h"
 #include "document/modCompressedString.h"
 #include "document/modBufferIO.h"
 #include "document/modFileOpen.h"

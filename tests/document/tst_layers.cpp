@@ -10,7 +10,7 @@
 #include "document/clsDocument.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/DrawSurface.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "document/clsNamedList.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 #include "objects/clsObject.h"
 #include "platform/NumberUtilities.h"
 

@@ -1,9 +1,9 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "document/clsCompressedString.h"
-#include "document/clsPictureData.h"
-#include "document/clsReadReport.h"
-#include "document/modCompression.h"
+#include "objects/clsPictureData.h"
+#include "text/clsReadReport.h"
+#include "util/modCompression.h"
 #include "platform/TaggedTextSerializer.h"
 
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
-#include "objects/clsBoundingBox.h"
+#include "base/clsBoundingBox.h"
 #include "objects/clsControlPoints.h"
 #include "platform/DrawSurface.h"
 #include "platform/TaggedTextSerializer.h"
@@ -240,7 +240,7 @@ void tst_BoundingBox::anchorPoints()
         got << pointOf(p);
     QCOMPARE(got, anchors);
     QCOMPARE(pointOf(b.getCenterPoint()), anchors.at(4));
-    const auto corners = b.getControlPoints();
+    const auto corners = clsControlPoints::getBoxCorners(b);
     QCOMPARE(corners->getNumberOfPoints(), 4);
     QCOMPARE((QList<QPoint>{pointOf(corners->getPoint(1)), pointOf(corners->getPoint(2)), pointOf(corners->getPoint(3)),
                             pointOf(corners->getPoint(4))}),

@@ -1,6 +1,6 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
-#include "objects/clsBoundingBox.h"
+#include "base/clsBoundingBox.h"
 #include "objects/clsControlPoints.h"
 #include "platform/DrawSurface.h"
 

@@ -1,6 +1,6 @@
 #include "common/TestEnvironment.h"
 #include "base/modColor.h"
-#include "document/modBufferIO.h"
+#include "util/modStoredText.h"
 #include "objects/clsDrawProperties.h"
 #include "objects/clsFillProperties.h"
 #include "platform/TaggedTextSerializer.h"

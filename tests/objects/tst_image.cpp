@@ -6,7 +6,7 @@
 #include "objects/modDesignObjectTypes.h"
 #include "platform/ProgramSettings.h"
 #include "platform/TaggedTextSerializer.h"
-#include "render/modDrawStatus.h"
+#include "base/modDrawStatus.h"
 #include "render/modPictureBox.h"
 
 #include <QSemaphore>

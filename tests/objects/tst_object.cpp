@@ -1,14 +1,14 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "base/modDialogs.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 #include "objects/clsObject.h"
 #include "objects/clsObjectGroup.h"
 #include "objects/clsRectangle.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/DrawSurface.h"
 #include "platform/TaggedTextSerializer.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 #include "util/clsArrayList.h"
 
 #include <QtTest>

@@ -6,7 +6,7 @@
 #include "objects/modDesignObjectTypes.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 
 #include <QtTest>
 

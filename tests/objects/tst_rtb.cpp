@@ -1,11 +1,12 @@
 #include "common/DrawCanvas.h"
 #include "common/TestEnvironment.h"
 #include "base/modApp.h"
-#include "designer/clsClipboard.h"
+#include "objects/clsClipboard.h"
 #include "base/modDialogs.h"
 #include "objects/clsCompositeField.h"
 #include "objects/clsVFDatabase.h"
-#include "objects/modRTB.h"
+#include "objects/modCompositeText.h"
+#include "render/modRTB.h"
 #include "platform/RichTextBox.h"
 #include "render/modSTF.h"
 
@@ -230,7 +231,7 @@ void tst_RTB::variableFields()
     RichTextBox box;
     box.setTextRTF(QStringLiteral("Hello !"));
     setSelection(&box, 6, 0);
-    insertVFItem(&box, &composite, nullptr, 1);
+    modCompositeText::insertVFItem(&box, &composite, nullptr, 1);
     QCOMPARE(box.getText(), QStringLiteral("Hello <<FirstName>>!"));
     QCOMPARE(box.getSelLength(), 0);
     QCOMPARE(composite.getVFList()->getNumberOfFields(), 1);
@@ -239,7 +240,7 @@ void tst_RTB::variableFields()
 
     // A name already in the list: the list and the clipboard stay, the tag still goes in.
     setSelection(&box, 0, 0);
-    insertVFItem(&box, &composite, nullptr, 1);
+    modCompositeText::insertVFItem(&box, &composite, nullptr, 1);
     QCOMPARE(box.getText(), QStringLiteral("<<FirstName>>Hello <<FirstName>>!"));
     QCOMPARE(composite.getVFList()->getNumberOfFields(), 1);
     if (clipboard)
@@ -247,10 +248,10 @@ void tst_RTB::variableFields()
 
     // Modifying needs exactly one whole tag selected.
     setSelection(&box, 0, 14);
-    modifyVFItem(&box, &composite, nullptr);
+    modCompositeText::modifyVFItem(&box, &composite, nullptr);
     QCOMPARE(dialog->shown, 2);
     setSelection(&box, 0, 13);
-    modifyVFItem(&box, &composite, nullptr);
+    modCompositeText::modifyVFItem(&box, &composite, nullptr);
     QCOMPARE(dialog->shown, 3);
     modDialogs::setLaunchers(nullptr);
 }

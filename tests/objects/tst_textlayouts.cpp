@@ -5,7 +5,7 @@
 #include "objects/clsRTFCtrlPts.h"
 #include "objects/clsStraightTextProperties.h"
 #include "objects/clsTextBoxProperties.h"
-#include "objects/modRTB.h"
+#include "render/modRTB.h"
 #include "platform/NumberUtilities.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfCodec.h"

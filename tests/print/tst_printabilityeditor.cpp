@@ -1,7 +1,7 @@
 #include "common/TestEnvironment.h"
 #include "data/session/clsWDOSession.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
-#include "print/clsPrintability.h"
+#include "objects/clsPrintability.h"
 #include "print/ui/frmPrintability.h"
 #include "print/ui/wPrintability.h"
 

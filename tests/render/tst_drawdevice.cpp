@@ -5,7 +5,7 @@
 #include "render/clsDrawDevice.h"
 #include "render/clsPictureBox.h"
 #include "render/clsRtfBox.h"
-#include "render/modDrawStatus.h"
+#include "base/modDrawStatus.h"
 #include "render/modScratchPicBoxes.h"
 
 #include <QtTest>

@@ -1,7 +1,6 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
-#include "objects/clsBoundingBox.h"
-#include "objects/clsControlPoints.h"
+#include "base/clsBoundingBox.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "render/modGraphics.h"
@@ -132,8 +131,7 @@ void tst_Graphics::regions()
     QVERIFY(!ellipse.contains(QPoint(2, 2)));
 
     MessageCapture messages;
-    clsControlPoints one;
-    one.addPoint(5, 5);
+    const QPolygon one{QPoint(5, 5)};
     QVERIFY(wkvCreatePolygonRgn(surface.get(), one, 1).isEmpty());
     QVERIFY(messages.prompts.isEmpty());
 

@@ -3,10 +3,10 @@
 #include "base/modColor.h"
 #include "objects/clsPreciseRect.h"
 #include "objects/clsRTFCtrlPts.h"
-#include "objects/modRTB.h"
+#include "render/modRTB.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfCodec.h"
-#include "render/modDrawStatus.h"
+#include "base/modDrawStatus.h"
 #include "render/modFontRendering.h"
 #include "render/modGraphics.h"
 #include "render/modMTF.h"
@@ -161,14 +161,14 @@ void tst_TextRendering::fontsAndCorners()
     clsPreciseRect rect;
     rect.setBounds(0, 0, 1001, 501); // right 1000, bottom 500
     clsRTFCtrlPts corners;
-    modFontRendering::rotateTextControlPoints(rect, 90, corners);
+    corners.rotateTextControlPoints(rect, 90);
     QCOMPARE(pointsOf(corners), (Points{250, 750, 250, -250, 750, -250, 750, 750}));
     clsRTFCtrlPts again;
-    modFontRendering::rotateTextControlPoints(rect, 450, again);
+    again.rotateTextControlPoints(rect, 450);
     QCOMPARE(pointsOf(again), pointsOf(corners));
     clsRTFCtrlPts half, whole;
-    modFontRendering::rotateTextControlPoints(rect, 45.5, half);
-    modFontRendering::rotateTextControlPoints(rect, 46, whole);
+    half.rotateTextControlPoints(rect, 45.5);
+    whole.rotateTextControlPoints(rect, 46);
     QCOMPARE(pointsOf(half), pointsOf(whole));
 }
 

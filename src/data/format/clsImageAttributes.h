@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/clsBoundingBox.h"
+#include "base/clsBoundingBox.h"
 #include "util/infPersistentObject.h"
 
 #include <memory>

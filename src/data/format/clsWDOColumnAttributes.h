@@ -2,7 +2,7 @@
 
 #include "data/format/clsDBColumnFormatting.h"
 #include "data/query/clsWDOColumnValue.h"
-#include "objects/clsBoundingBox.h"
+#include "base/clsBoundingBox.h"
 #include "util/infPersistentObject.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "data/format/clsDropDownLists.h"
 #include "data/format/clsWDOColumnAttributesList.h"
-#include "objects/clsBoundingBox.h"
+#include "base/clsBoundingBox.h"
 #include "util/infPersistentObject.h"
 
 #include <QStringList>

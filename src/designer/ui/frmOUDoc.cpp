@@ -4,7 +4,7 @@
 #include "document/modDocumentManagement.h"
 #include "document/clsDocument.h"
 #include "platform/DrawSurface.h"
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 
 #include <QCloseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
 #include "admin/ui/frmVAMessage.h"
-#include "print/clsPrintability.h"
+#include "objects/clsPrintability.h"
 #include "print/ui/frmPrintability.h"
 #include "platform/NameValueMap.h"
 #include "tracking/ui/frmDirectoryMatches.h"

@@ -3,7 +3,7 @@
 #include "data/query/clsWDOFilter.h"
 #include "base/modDialogs.h"
 #include "platform/recordset/clsEventLock.h"
-#include "print/clsPrintability.h"
+#include "objects/clsPrintability.h"
 #include "text/modL10.h"
 
 #include <QCheckBox>

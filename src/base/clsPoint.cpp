@@ -1,7 +1,7 @@
-#include "objects/clsPoint.h"
+#include "base/clsPoint.h"
 
 #include "base/modClasses.h"
-#include "objects/modGeometryText.h"
+#include "base/modGeometryText.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsPoint);

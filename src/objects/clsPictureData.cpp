@@ -1,10 +1,10 @@
-#include "document/clsPictureData.h"
+#include "objects/clsPictureData.h"
 
 #include "base/modCLShare.h"
-#include "document/clsReadReport.h"
-#include "document/modBufferIO.h"
-#include "document/modCompression.h"
 #include "platform/TaggedTextSerializer.h"
+#include "text/clsReadReport.h"
+#include "util/modCompression.h"
+#include "util/modStoredText.h"
 
 namespace {
 const QString kOriginalSize = QStringLiteral("PicOriginalSize");
@@ -16,7 +16,7 @@ constexpr qint64 kMostExpansion = 1032;
 
 void refuse(const QString& why)
 {
-    modCLShare::reportError(QStringLiteral("PictureData.readObject"), modBufferIO::kErrDamagedData, why);
+    modCLShare::reportError(QStringLiteral("PictureData.readObject"), modStoredText::kErrDamagedData, why);
 }
 }
 
@@ -49,9 +49,9 @@ QString clsPictureData::writeObject() const
 
 void clsPictureData::replacePoundTags(QString& text)
 {
-    text = modBufferIO::renameR5Tag(text, QStringLiteral("PICOS"), kOriginalSize);
-    text = modBufferIO::renameR5Tag(text, QStringLiteral("PICCS"), kCompressedSize);
-    text = modBufferIO::renameR5Tag(text, QStringLiteral("PICDT"), kCompressedData);
+    text = modStoredText::renameR5Tag(text, QStringLiteral("PICOS"), kOriginalSize);
+    text = modStoredText::renameR5Tag(text, QStringLiteral("PICCS"), kCompressedSize);
+    text = modStoredText::renameR5Tag(text, QStringLiteral("PICDT"), kCompressedData);
 }
 
 bool clsPictureData::readObject(const QString& text)
@@ -93,4 +93,23 @@ bool clsPictureData::readObject(const QString& text)
         modCLShare::writeLogLine(QStringLiteral("A picture in an image format that cannot be shown here was kept as it is."), 1);
     m_picture = picture;
     return true;
+}
+
+QString clsPictureData::writePicture(const QString& tagName, const PicturePtr& picture)
+{
+    clsPictureData payload;
+    payload.setOriginalPicture(picture);
+    return TaggedTextSerializer::openTag(tagName) + payload.writeObject() + TaggedTextSerializer::closeTag(tagName)
+        + QStringLiteral("\r\n");
+}
+
+PicturePtr clsPictureData::readPicture(const QString& buffer, const QString& tagName)
+{
+    QString text = TaggedTextSerializer::instance().textBetween(buffer, 1, TaggedTextSerializer::openTag(tagName),
+                                                                 TaggedTextSerializer::closeTag(tagName));
+    if (text.isEmpty())
+        text = buffer;
+    clsPictureData payload;
+    payload.readObject(text);
+    return payload.getOriginalPicture();
 }

@@ -1,8 +1,8 @@
-#include "print/clsPrintability.h"
+#include "objects/clsPrintability.h"
 
+#include "base/modGeometryText.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOFilter.h"
-#include "objects/modGeometryText.h"
 #include "platform/TaggedTextSerializer.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 
 #include "base/modCLShare.h"
-#include "document/modBufferIO.h"
-#include "document/modMSGDocumentPending.h"
 #include "text/modMessages.h"
+#include "util/modStoredText.h"
 
 namespace {
 struct Collected {
@@ -18,6 +17,13 @@ Collected& collected()
 {
     static Collected c;
     return c;
+}
+
+// Stored data (not a document file) read with damage; what could be read was kept.
+void showMsgDamagedData(const QString& details)
+{
+    modCLShare::showMessage(QStringLiteral("The stored data is damaged; what could be read was kept:\r\n<ST>"),
+                            modCLShare::vbExclamation, QStringLiteral("Damaged Data"), true, {details});
 }
 }
 
@@ -37,7 +43,7 @@ clsReadReport::~clsReadReport()
     if (!m_outermost)
         return;
     if (!m_reportedByOwner && !c.damage.isEmpty())
-        modMSGDocumentPending::showMsgDamagedData(c.damage.join(QStringLiteral("\r\n")));
+        showMsgDamagedData(c.damage.join(QStringLiteral("\r\n")));
     if (!m_reportedByOwner && !c.unknownNames.isEmpty())
         modMessages::showMsgCannotInstantiateClass(c.unknownNames.join(QStringLiteral(", ")));
     if (c.undecodedPictures > 0)
@@ -89,5 +95,5 @@ bool clsReadReport::noteDamage(const QString& description)
 void clsReadReport::noteOrReportDamage(const QString& procedureName, const QString& description)
 {
     if (!noteDamage(description))
-        modCLShare::reportError(procedureName, modBufferIO::kErrDamagedData, description);
+        modCLShare::reportError(procedureName, modStoredText::kErrDamagedData, description);
 }

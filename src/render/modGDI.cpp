@@ -1,4 +1,4 @@
-#include "designer/modGDI.h"
+#include "render/modGDI.h"
 
 #include "platform/DrawSurface.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/clsPoint.h"
+#include "base/clsPoint.h"
 #include "util/infPersistentObject.h"
 
 #include <QList>
@@ -10,7 +10,6 @@
 #include <memory>
 
 class DrawSurface;
-class clsControlPoints;
 class clsBoundingBox;
 using BoundingBoxPtr = std::shared_ptr<clsBoundingBox>;
 
@@ -57,8 +56,9 @@ public:
     // The box's units as an area in document units (right and bottom one past the last unit).
     QPainterPath getWin32Region() const;
 
-    // The four corners: top left, top right, bottom right, bottom left. None on failure.
-    std::shared_ptr<clsControlPoints> getControlPoints() const;
+    // The four corners: top left, top right, bottom right, bottom left. None (after an error
+    // report) on failure.
+    QList<std::shared_ptr<clsPoint>> getCornerPoints() const;
 
     // Transformations.
     void moveTo(qint32 x, qint32 y);

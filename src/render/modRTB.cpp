@@ -1,11 +1,6 @@
-#include "objects/modRTB.h"
+#include "render/modRTB.h"
 
-#include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "designer/clsClipboard.h"
-#include "base/modDialogs.h"
-#include "objects/clsCompositeField.h"
-#include "objects/modCompositeText.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/RichTextBox.h"
@@ -331,46 +326,6 @@ LogFont getSelectionLogFont(RichTextBox* box, const DrawSurface* device)
     lf.lfClipPrecision = 16;
     lf.lfFaceName = box->getSelFontName().value_or(QString());
     return lf;
-}
-
-// ---- variable fields
-
-void insertVFItem(RichTextBox* box, clsCompositeField* compositeField, clsDocument* document, int fieldType)
-{
-    if (!box || !compositeField)
-        return;
-    const auto descriptors = compositeField->getVFList()->getVariableFieldDescList();
-    std::shared_ptr<clsItemDesc> descriptor;
-    if (!modDialogs::showVFDialog(fieldType, descriptors.get(), descriptor, document) || !descriptor)
-        return;
-    const auto field = std::dynamic_pointer_cast<infVariableField>(descriptor->getItem());
-    if (compositeField->getVFList()->addVariableField(descriptor->getName(), field.get())) {
-        if (const auto clipboard = modApp::getClipboard())
-            clipboard->copyVFDesc(descriptor.get());
-    }
-    box->setSelText(modCompositeText::makeFieldTag(descriptor->getName()));
-    box->setSelLength(0);
-}
-
-void modifyVFItem(RichTextBox* box, clsCompositeField* compositeField, clsDocument* document)
-{
-    if (!box || !compositeField)
-        return;
-    const QString selected = box->getSelText();
-    const QString name = modCompositeText::getFieldNameFromTag(selected);
-    if (selected != modCompositeText::makeFieldTag(name))
-        return;
-    const auto descriptors = compositeField->getVFList()->getVariableFieldDescList();
-    std::shared_ptr<clsItemDesc> descriptor = descriptors->getItemDescByName(name);
-    const auto field = descriptor ? std::dynamic_pointer_cast<infVariableField>(descriptor->getItem()) : nullptr;
-    if (!field)
-        return;
-    if (!modDialogs::showVFDialog(field->getFieldType(), descriptors.get(), descriptor, document) || !descriptor)
-        return;
-    if (const auto clipboard = modApp::getClipboard())
-        clipboard->copyVFDesc(descriptor.get());
-    box->setSelText(modCompositeText::makeFieldTag(descriptor->getName()));
-    box->setSelLength(0);
 }
 
 } // namespace modRTB

@@ -1,4 +1,4 @@
-#include "render/modDrawStatus.h"
+#include "base/modDrawStatus.h"
 
 #include "base/modCLShare.h"
 

@@ -7,8 +7,6 @@
 
 class DrawSurface;
 class RichTextBox;
-class clsCompositeField;
-class clsDocument;
 
 // Every operation that the text objects, the text renderers and the composite-text editors
 // perform on a rich-text box, through its properties only. Positions are 0-based selection
@@ -70,10 +68,5 @@ bool isTextLeftAligned(RichTextBox* box);
 void removeMixedFormatting(RichTextBox* box);
 // The logical font of the selection on the surface.
 LogFont getSelectionLogFont(RichTextBox* box, const DrawSurface* device);
-
-// A new variable field chosen in its dialog; its tag replaces the selection.
-void insertVFItem(RichTextBox* box, clsCompositeField* compositeField, clsDocument* document, int fieldType);
-// Edits the variable field whose whole tag is selected.
-void modifyVFItem(RichTextBox* box, clsCompositeField* compositeField, clsDocument* document);
 
 } // namespace modRTB

@@ -1,4 +1,4 @@
-#include "objects/modGeometryText.h"
+#include "base/modGeometryText.h"
 
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"

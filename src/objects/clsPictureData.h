@@ -22,6 +22,11 @@ public:
     bool readObject(const QString& text) override;
     // Older files marked the three values "PICOS", "PICCS" and "PICDT".
     static void replacePoundTags(QString& text);
+    // The picture as a picture payload between the tags of the name, then CR LF.
+    static QString writePicture(const QString& tagName, const PicturePtr& picture);
+    // The picture of the payload under the tag (the whole buffer when the tag is absent); none when
+    // the payload holds none.
+    static PicturePtr readPicture(const QString& buffer, const QString& tagName);
     QString getSaveTag() const override { return QStringLiteral("PictureData"); }
     QString getClassName() const override { return QStringLiteral("clsPictureData"); }
 

@@ -1,14 +1,24 @@
-#include "print/clsDrawContext.h"
+#include "render/clsDrawContext.h"
 
 #include "base/modCLShare.h"
-#include "data/session/clsWDOSession.h"
-#include "document/clsDocument.h"
-#include "objects/clsDataSet.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOQuantity.h"
-#include "print/clsPrintOptions.h"
-#include "print/clsPrinterSettings.h"
+#include "data/session/clsWDOSession.h"
+#include "render/clsDataSet.h"
 #include "util/clsSelectionList.h"
+
+namespace {
+std::shared_ptr<infDrawDocumentReader>& installedReader()
+{
+    static std::shared_ptr<infDrawDocumentReader> reader;
+    return reader;
+}
+}
+
+void clsDrawContext::installDocumentReader(std::shared_ptr<infDrawDocumentReader> reader)
+{
+    installedReader() = std::move(reader);
+}
 
 void clsDrawContext::batchInitialize(const clsDocument* document, int drawMode, int deviceType,
                                      std::shared_ptr<DrawSurface> deviceObject, int designSide, bool drawBackground,
@@ -26,22 +36,25 @@ void clsDrawContext::batchInitialize(const clsDocument* document, int drawMode, 
     m_designContext.setDrawBackground(drawBackground);
     m_showUVObjects = showUVObjects;
     m_attributes = DrawAttributes();
-    if (drawMode == dmPrint && !records) {
-        if (const auto session = document->getWDOSession())
+    const auto& reader = installedReader();
+    if (drawMode == dmPrint && !records && reader) {
+        if (const auto session = reader->getWDOSession(*document))
             records = session->getRecordset();
     }
     m_dataSet = std::make_shared<clsDataSet>();
     m_dataSet->setRecords(records);
-    m_printerType = document->getPrinterSettings()->getPrinterType();
+    m_printerType = reader ? reader->getPrinterType(*document) : 0;
 }
 
 int clsDrawContext::getSequencePos(int unit) const
 {
     const int label = m_printContext.getLabelCounter().getCurrent();
-    if (!m_document || !m_document->isLinkedWithDB() || (unit != suRecords && unit != suCopiesOfRecord))
+    const auto& reader = installedReader();
+    if (!m_document || !reader || !reader->isLinkedWithDB(*m_document)
+        || (unit != suRecords && unit != suCopiesOfRecord))
         return label;
     const auto records = m_dataSet ? m_dataSet->getRecords() : nullptr;
-    const auto session = m_document->getWDOSession();
+    const auto session = reader->getWDOSession(*m_document);
     const clsSelectionList* selection = session ? session->getPrintSelection() : nullptr;
     const int index = records && selection ? selection->getIndex(records->getAbsolutePosition()) : 0;
     if (unit == suRecords)
@@ -49,5 +62,5 @@ int clsDrawContext::getSequencePos(int unit) const
     const auto quantity = session ? session->getDBQuantity() : nullptr;
     if (quantity && quantity->getApplyToPrinting())
         return label - (index - 1 < 1 ? 0 : quantity->getQuantityUpto(index - 1));
-    return label - (index - 1) * m_document->getPrintOptions()->getCopies();
+    return label - (index - 1) * reader->getCopies(*m_document);
 }

@@ -1,14 +1,13 @@
-#include "objects/clsBoundingBox.h"
+#include "base/clsBoundingBox.h"
 
 #include "base/modCLShare.h"
 #include "base/modClasses.h"
-#include "objects/clsControlPoints.h"
-#include "objects/modGeometryText.h"
+#include "base/modDrawStatus.h"
+#include "base/modGeometryText.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
-#include "render/modGraphics.h"
 
 #include <cmath>
 
@@ -79,7 +78,21 @@ void clsBoundingBox::setCornerPoints(qint32 xMin, qint32 yMin, qint32 xMax, qint
 QRegion clsBoundingBox::getWin32RegionInPixels(const DrawSurface* surface) const
 {
     QRegion region;
-    runStep([&] { region = modGraphics::wkvCreateRectRgn(surface, m_x, m_y, xMaxOf(*this), yMaxOf(*this)); });
+    runStep([&] {
+        const qint32 xMax = xMaxOf(*this);
+        const qint32 yMax = yMaxOf(*this);
+        if (!surface) {
+            modDrawStatus::reportError(QStringLiteral("Graphics.wkvCreateRectRgn"), 91,
+                                       QStringLiteral("Object variable not set"));
+            return;
+        }
+        // The converted right and bottom are exclusive, as for every region of the drawing primitives.
+        const int x1 = MeasuringUnits::xToPixels(surface, m_x);
+        const int y1 = MeasuringUnits::yToPixels(surface, m_y);
+        const int x2 = MeasuringUnits::xToPixels(surface, xMax);
+        const int y2 = MeasuringUnits::yToPixels(surface, yMax);
+        region = QRegion(QRect(qMin(x1, x2), qMin(y1, y2), qAbs(x2 - x1), qAbs(y2 - y1)));
+    });
     return region;
 }
 
@@ -94,18 +107,16 @@ QPainterPath clsBoundingBox::getWin32Region() const
     return path;
 }
 
-std::shared_ptr<clsControlPoints> clsBoundingBox::getControlPoints() const
+QList<std::shared_ptr<clsPoint>> clsBoundingBox::getCornerPoints() const
 {
-    auto points = std::make_shared<clsControlPoints>();
+    QList<std::shared_ptr<clsPoint>> corners;
     const bool ok = runReported("getControlPoints", [&] {
         const qint32 xMax = xMaxOf(*this);
         const qint32 yMax = yMaxOf(*this);
-        points->addPoint(m_x, m_y);
-        points->addPoint(xMax, m_y);
-        points->addPoint(xMax, yMax);
-        points->addPoint(m_x, yMax);
+        corners = {std::make_shared<clsPoint>(m_x, m_y), std::make_shared<clsPoint>(xMax, m_y),
+                   std::make_shared<clsPoint>(xMax, yMax), std::make_shared<clsPoint>(m_x, yMax)};
     });
-    return ok ? points : nullptr;
+    return ok ? corners : QList<std::shared_ptr<clsPoint>>();
 }
 
 // ---- moving and resizing
@@ -601,10 +612,10 @@ QList<std::shared_ptr<clsPoint>> clsBoundingBox::getAnchorPoints() const
 {
     QList<std::shared_ptr<clsPoint>> anchors(9);
     runStep([&] {
-        const auto corners = getControlPoints();
-        if (!corners)
+        const auto corners = getCornerPoints();
+        if (corners.isEmpty())
             fail(91, "Object variable not set");
-        const auto corner = [&](int n) { return corners->getPoint(n); };
+        const auto corner = [&](int n) { return corners.at(n - 1); };
         const auto midpoint = [](const clsPoint& a, const clsPoint& b) {
             return std::make_shared<clsPoint>(halfOfSum(a.getX(), b.getX()), halfOfSum(a.getY(), b.getY()));
         };

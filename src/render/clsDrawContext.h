@@ -1,10 +1,11 @@
 #pragma once
 
+#include "base/modDrawStatus.h"
 #include "platform/DesignContext.h"
 #include "platform/DrawAttributes.h"
-#include "print/clsPrintContext.h"
 #include "render/clsDrawDevice.h"
-#include "render/modDrawStatus.h"
+#include "render/clsPrintContext.h"
+#include "render/infDrawDocumentReader.h"
 
 #include <QList>
 
@@ -24,6 +25,9 @@ public:
     enum DrawMode : int { dmDesign = 0, dmPrint = 1 };
     // Printer types whose drawing goes out as raw printer commands.
     enum ThermalPrinterType : int { tpEPL2 = 6, tpZPL2 = 7 };
+
+    // The reader of every draw context; a later installation replaces it.
+    static void installDocumentReader(std::shared_ptr<infDrawDocumentReader> reader);
 
     // Sets the context up for one drawing. In draw mode 1 no records means the document session's
     // recordset, which is handed back through records.

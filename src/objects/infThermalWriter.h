@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <QString>
+
+class clsDrawContext;
+class clsRectangle;
+class infTextLayout;
+
+// Writes design objects as the raw commands of one thermal label printer language. A design
+// object printing to a thermal label printer hands its output to the writer of the context's
+// printer type (modThermalWriters) instead of drawing it. Positions and sizes are in document
+// units; each call is false when nothing was sent.
+class infThermalWriter
+{
+public:
+    virtual ~infThermalWriter() = default;
+
+    // The rectangle's edges, line width, fill pattern and fill colour.
+    virtual bool writeRectangle(clsDrawContext& context, const clsRectangle& rectangle, qint32 xMin, qint32 yMin,
+                                qint32 xMax, qint32 yMax, double lineWidth, int fillPattern, quint32 fillColour) = 0;
+    // One line.
+    virtual bool writeLine(clsDrawContext& context, qint32 x1, qint32 y1, qint32 x2, qint32 y2, qint32 lineWidth) = 0;
+    // A picture placed in the rectangle.
+    virtual bool writePicture(clsDrawContext& context, const PicturePtr& picture, qint32 x, qint32 y, qint32 width,
+                              qint32 height, bool keepAspect) = 0;
+    // A text object's text as a graphic placed at left, top.
+    virtual bool writeText(clsDrawContext& context, infTextLayout* layout, const QString& textRTF, qint32 left,
+                           qint32 top, qint32 width, qint32 height) = 0;
+};
