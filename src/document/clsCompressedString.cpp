@@ -1,6 +1,6 @@
 #include "document/clsCompressedString.h"
 
-#include "document/modCompression.h"
+#include "util/modCompression.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -3,7 +3,7 @@
 #include "base/modCLShare.h"
 #include "document/clsReadReport.h"
 #include "document/modBufferIO.h"
-#include "document/modCompression.h"
+#include "util/modCompression.h"
 #include "platform/TaggedTextSerializer.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "document/clsReadReport.h"
 
 #include "base/modCLShare.h"
+#include "base/modClasses.h"
 #include "document/modBufferIO.h"
 #include "document/modMSGDocumentPending.h"
 #include "text/modMessages.h"
@@ -19,6 +20,12 @@ Collected& collected()
     static Collected c;
     return c;
 }
+
+// A class name the factory cannot create is noted for the running read, else told at once.
+[[maybe_unused]] const bool unknownClassHandlerInstalled = (modClasses::setUnknownClassHandler([](const QString& className) {
+    if (!clsReadReport::noteUnknownClass(className))
+        modMessages::showMsgCannotInstantiateClass(className);
+}), true);
 }
 
 clsReadReport::clsReadReport()

@@ -1,6 +1,6 @@
 #include "util/modMiscUtilitiesText.h"
 
-#include "document/modCompression.h"
+#include "util/modCompression.h"
 #include "platform/SpecialCharacterTable.h"
 
 namespace modMiscUtilities {

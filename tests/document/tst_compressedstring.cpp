@@ -1,6 +1,6 @@
 #include "document/clsCompressedString.h"
 #include "document/modCompressedString.h"
-#include "document/modCompression.h"
+#include "util/modCompression.h"
 
 #include <QtEndian>
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include "document/clsCompressedString.h"
 #include "document/clsPictureData.h"
 #include "document/clsReadReport.h"
-#include "document/modCompression.h"
+#include "util/modCompression.h"
 #include "platform/TaggedTextSerializer.h"
 
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "document/modCompression.h"
+#include "util/modCompression.h"
 
 #include <QStringDecoder>
 
