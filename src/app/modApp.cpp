@@ -45,7 +45,7 @@ std::shared_ptr<SystemInformation> getSystemInformation()
 #include "app/clsQuendelClientData.h"
 #include "app/clsQuendelClientDB.h"
 #include "base/modCLShare.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "company/QuendelServerTransaction.h"
 #include "company/clsAdminDB.h"
 #include "company/clsQuendelServerData.h"
@@ -195,6 +195,36 @@ std::shared_ptr<clsAdminResLocation> getCurrentLocation()
 {
     auto app = getApp();
     return app && app->getClientData() ? app->getClientData()->getLocation() : nullptr;
+}
+
+QString getCurrentUserName()
+{
+    const auto user = getCurrentUser();
+    return user ? user->getUserName() : QString();
+}
+
+QString getCurrentUserFullName()
+{
+    const auto user = getCurrentUser();
+    return user ? user->getFullName() : QString();
+}
+
+QString getCurrentLocationName()
+{
+    const auto location = getCurrentLocation();
+    return location ? location->getLocationName() : QString();
+}
+
+std::optional<QString> getWorkingDirectory()
+{
+    const auto workstation = getWorkstationOptions();
+    return workstation ? std::optional<QString>(workstation->getWorkingDirectory()) : std::nullopt;
+}
+
+void setWorkingDirectory(const QString& folder)
+{
+    if (const auto workstation = getWorkstationOptions())
+        workstation->setWorkingDirectory(folder);
 }
 
 std::shared_ptr<clsClipboard> getClipboard()

@@ -4,14 +4,17 @@
 #include "app/clsApp.h"
 #include "app/clsAppDatabases.h"
 #include "app/clsAppStartup.h"
+#include "app/modCommandLine.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
 #include "app/modValidation.h"
 #include "base/modDialogs.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
+#include "platform/ProgramFolderSetting.h"
+#include "platform/SystemInformation.h"
 #include "render/modScratchPicBoxes.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
@@ -103,7 +106,7 @@ bool runStartupSequence()
     exiting = false;
     if (!initializeApplication())
         return exitWithFalse();
-    modCLShare::parseCommandLine();
+    modCommandLine::parseCommandLine();
     reconcileInterfaceMode();
 
     auto startup = modApp::getAppStartup();
@@ -128,9 +131,19 @@ bool runStartupSequence()
     return true;
 }
 
+bool startApplication()
+{
+    modCLShare::writeLogLine(QStringLiteral("Application started..."), llInfo);
+    ProgramFolderSetting::setProgramFolder(modFilePathsCommon::getProgramFolder());
+    modApp::getSystemInformation()->prepare();
+    auto app = std::make_shared<clsApp>();
+    modApp::setApp(app);
+    return app->getAppDatabases() && app->getAppDatabases()->loadProgramDBs();
+}
+
 bool initializeApplication()
 {
-    if (!modCLShare::startApplication()) {
+    if (!startApplication()) {
         releaseApplication(false);
         return false;
     }

@@ -14,6 +14,9 @@ int runProgram(QGuiApplication& app);
 void Main();
 bool runStartupSequence();
 bool initializeApplication();
+// The first step of the start-up: logs the start, sets the program folder, creates the
+// application object and opens the program's own databases.
+bool startApplication();
 void reconcileInterfaceMode();
 // True when another instance runs (it has been asked to come to the front).
 bool checkPreviousInstance();

@@ -4,7 +4,7 @@
 #include "app/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "app/modProductUpdate.h"
 #include "company/clsCompanyAddress.h"
 #include "platform/EditionFeatures.h"

@@ -3,7 +3,7 @@
 #include "app/clsQuendelClientDB.h"
 #include "app/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "app/modQuendelClientDB.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
@@ -41,13 +41,6 @@ bool isReadOnly(const QString& path)
     return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
 }
 } // namespace
-
-bool isLanguageOffered(int languageId)
-{
-    if (modProductBuild::isAlternateBrandBuild())
-        return languageId == 0 || languageId == 9;
-    return true;
-}
 
 bool validateInstallation()
 {

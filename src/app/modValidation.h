@@ -6,8 +6,6 @@
 // Whether the installation on this workstation is usable before the company database opens.
 // Every problem is put to the user as a question; nothing here creates folders or files.
 namespace modValidation {
-bool isLanguageOffered(int languageId);
-
 // The program files, then the data-access component; false ends the start-up.
 bool validateInstallation();
 // Missing files (the user may go on), read-only files (offered to repair), then the client

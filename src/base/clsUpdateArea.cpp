@@ -27,3 +27,31 @@ QRegion clsUpdateArea::getClipWin32RegionInPixels(const DrawSurface* device) con
         region = region.united(tile.getWin32RegionInPixels(device));
     return region;
 }
+
+std::shared_ptr<clsUpdateArea> clsUpdateArea::unionUpdateAreaBoxes(const clsBoundingBox* first,
+                                                                   const clsBoundingBox* second, bool expand)
+{
+    auto area = std::make_shared<clsUpdateArea>();
+    if (!first || !second)
+        return area;
+    // Both places of a moved object are redrawn, with room for its handles when asked.
+    constexpr qint32 kExpansion = 250;
+    const auto grown = [&](const clsBoundingBox& box) {
+        clsBoundingBox copy(box);
+        if (expand)
+            copy.expandCentered(kExpansion, kExpansion);
+        return copy;
+    };
+    if (first->intersectsWith(second)) {
+        clsBoundingBox united(*first);
+        united.unionWith(second);
+        const clsBoundingBox tile = grown(united);
+        area->addTile(&tile);
+    } else {
+        const clsBoundingBox a = grown(*first);
+        const clsBoundingBox b = grown(*second);
+        area->addTile(&a);
+        area->addTile(&b);
+    }
+    return area;
+}

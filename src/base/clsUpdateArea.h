@@ -5,6 +5,8 @@
 #include <QList>
 #include <QRegion>
 
+#include <memory>
+
 class DrawSurface;
 
 // The parts of a drawing that need painting again: a list of tiles in document units.
@@ -30,6 +32,22 @@ public:
     void clipArea(const clsBoundingBox& bounds);
     // All tiles as one region in the device's pixels.
     QRegion getClipWin32RegionInPixels(const DrawSurface* device) const;
+
+    // The redraw area of an edit that concerns two design objects (anything with getUpdateArea): one
+    // tile, their union, when they overlap, else each object's own; with expand each grown by 250
+    // about its centre. Either object missing: an empty area.
+    static std::shared_ptr<clsUpdateArea> unionUpdateAreaBoxes(const clsBoundingBox* first,
+                                                               const clsBoundingBox* second, bool expand);
+    template <class DesignObject>
+    static std::shared_ptr<clsUpdateArea> unionUpdateAreas(const DesignObject* first, const DesignObject* second,
+                                                           bool expand)
+    {
+        if (!first || !second)
+            return unionUpdateAreaBoxes(nullptr, nullptr, expand);
+        const auto a = first->getUpdateArea();
+        const auto b = second->getUpdateArea();
+        return unionUpdateAreaBoxes(a.get(), b.get(), expand);
+    }
 
 private:
     QList<clsBoundingBox> m_tiles;

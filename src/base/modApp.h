@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class EditionFeatures;
 class SystemInformation;
@@ -57,6 +58,15 @@ std::shared_ptr<clsTemplateDB> getLabelsDB();
 std::shared_ptr<clsWorkstation> getWorkstationOptions();
 std::shared_ptr<clsCardSourceList> getCardSources();
 std::shared_ptr<clsAdminResLocation> getCurrentLocation();
+// The names that texts show: the current user's login and full name, the current location's
+// name; the empty text when there is none.
+QString getCurrentUserName();
+QString getCurrentUserFullName();
+QString getCurrentLocationName();
+// The working folder kept in this workstation's options; none while they are not loaded.
+std::optional<QString> getWorkingDirectory();
+// Kept in this workstation's options; nothing is kept without them.
+void setWorkingDirectory(const QString& folder);
 std::shared_ptr<clsClipboard> getClipboard();
 std::shared_ptr<clsQuendelServerConfiguration> getServerConfiguration();
 // Answers for areas below the holders' own: the server's document security policy; the

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "util/infPersistentObject.h"
-
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
-class clsObject;
+class infPersistentObject;
+using PersistentPtr = std::shared_ptr<infPersistentObject>;
 
 // The class factory: re-creates persistent objects by the class name that lists store with each
 // item ("TypeName"), and design objects by object type code. Class names are part of the stored
@@ -18,12 +17,13 @@ using Creator = std::function<PersistentPtr()>;
 
 // Registers a creator under a class name; a later registration replaces it.
 void registerClass(const QString& className, Creator creator);
-// A new default object of the class; none for an unknown name. An unknown name is reported: during
-// a read (clsReadReport) once for the whole read, otherwise with a message of its own.
+// A new default object of the class; none for an unknown name. An unknown name goes to the
+// handler that the document area installs: during a read (clsReadReport) it is reported once for
+// the whole read, otherwise with a message of its own. Without a handler it is logged.
 PersistentPtr createObjectFromClassName(const QString& className);
 bool isClassRegistered(const QString& className);
-// A new design object holding a new, empty concrete object for the type code.
-std::shared_ptr<clsObject> createDesignObject(int objectType);
+using UnknownClassHandler = std::function<void(const QString& className)>;
+void setUnknownClassHandler(UnknownClassHandler handler);
 
 // The names of the stored format, in the order they are compared, older names included.
 QStringList getNameTable();

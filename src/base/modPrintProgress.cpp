@@ -32,4 +32,11 @@ void releasePrintProgress() { window().reset(); }
 
 void installPrintProgress(std::shared_ptr<infPrintProgress> progress) { window() = std::move(progress); }
 
+bool isPrintStopRequested(const clsDrawContext* context, int side, const clsArrayList* layers,
+                          const clsArrayList* idModules, bool& cancelCurrentJob, bool& freezePrompting)
+{
+    const auto progress = getPrintProgress();
+    return progress && progress->shouldPrintingBeStopped(context, side, layers, idModules, cancelCurrentJob, freezePrompting);
+}
+
 } // namespace modPrintProgress

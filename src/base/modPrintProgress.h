@@ -33,4 +33,7 @@ std::shared_ptr<infPrintProgress> getPrintProgress();
 void releasePrintProgress();
 // The running task's window becomes the one the engine asks, until it is released.
 void installPrintProgress(std::shared_ptr<infPrintProgress> progress);
+// Asked by the print engine for each label: the progress window's answer whether to stop.
+bool isPrintStopRequested(const clsDrawContext* context, int side, const clsArrayList* layers,
+                          const clsArrayList* idModules, bool& cancelCurrentJob, bool& freezePrompting);
 } // namespace modPrintProgress

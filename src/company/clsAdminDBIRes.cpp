@@ -1,6 +1,6 @@
 #include "company/clsAdminDBIRes.h"
 
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "company/clsAdminResFilterRow.h"
 #include "company/modAdminQueriesAcc.h"
 #include "company/modMSGCompanyPending.h"

@@ -10,6 +10,7 @@
 #include "platform/TaggedTextSerializer.h"
 #include "render/clsDrawContext.h"
 #include "render/clsPictureBox.h"
+#include "text/modImagePreview.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -126,3 +127,13 @@ PicturePtr getTemplateFileSnapshot(const QString& path)
 }
 
 } // namespace modSnapshot
+
+namespace {
+// The file dialogs' preview shows these snapshots.
+[[maybe_unused]] const bool snapshotReaderInstalled = (modImagePreview::setSnapshotReader([](const QString& path,
+                                                                                              bool templateFile) {
+    const PicturePtr snapshot = templateFile ? modSnapshot::getTemplateFileSnapshot(path)
+                                             : modSnapshot::getDocumentFileSnapshot(path);
+    return snapshot ? snapshot->getImage() : QImage();
+}), true);
+} // namespace

@@ -45,6 +45,13 @@ bool isTrueText(const QString& text) { return text.trimmed().compare(QStringLite
 }
 
 clsObject::clsObject() { initializeObject(); }
+
+std::shared_ptr<clsObject> clsObject::createDesignObject(int objectType)
+{
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(objectType, nullptr);
+    return object;
+}
 clsObject::~clsObject() { terminateObject(); }
 
 void clsObject::initializeObject()

@@ -131,6 +131,9 @@ public:
     static double getDefaultStockWidth();
     static double getDefaultStockHeight();
 
+    // A new design object holding a new, empty concrete object for the type code.
+    static std::shared_ptr<clsObject> createDesignObject(int objectType);
+
 private:
     void setObjectType(int objectType);
     static int readOldObjectType(const QString& text);

@@ -6,7 +6,6 @@
 #include "text/modImagePreview.h"
 #include "text/modMSGFile.h"
 #include "util/modFilePathsCommon.h"
-#include "workstation/clsWorkstation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,8 +16,7 @@ const QChar kNul = QChar(0);
 
 QString workingDirectory()
 {
-    const auto workstation = modApp::getWorkstationOptions();
-    return QDir::cleanPath(workstation ? workstation->getWorkingDirectory() : modFilePathsCommon::getProgramFolder());
+    return QDir::cleanPath(modApp::getWorkingDirectory().value_or(modFilePathsCommon::getProgramFolder()));
 }
 
 QString defaultFilter() { return QStringLiteral("All Files (*.*)") + kNul + QStringLiteral("*.*") + kNul; }

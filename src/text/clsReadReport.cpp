@@ -1,6 +1,9 @@
 #include "text/clsReadReport.h"
 
 #include "base/modCLShare.h"
+#include "base/modClasses.h"
+#include "document/modBufferIO.h"
+#include "document/modMSGDocumentPending.h"
 #include "text/modMessages.h"
 #include "util/modStoredText.h"
 
@@ -25,6 +28,12 @@ void showMsgDamagedData(const QString& details)
     modCLShare::showMessage(QStringLiteral("The stored data is damaged; what could be read was kept:\r\n<ST>"),
                             modCLShare::vbExclamation, QStringLiteral("Damaged Data"), true, {details});
 }
+
+// A class name the factory cannot create is noted for the running read, else told at once.
+[[maybe_unused]] const bool unknownClassHandlerInstalled = (modClasses::setUnknownClassHandler([](const QString& className) {
+    if (!clsReadReport::noteUnknownClass(className))
+        modMessages::showMsgCannotInstantiateClass(className);
+}), true);
 }
 
 clsReadReport::clsReadReport()

@@ -5,7 +5,6 @@
 #include "text/clsCommonDialog.h"
 #include "util/modFI.h"
 #include "util/modFilePathsCommon.h"
-#include "workstation/clsWorkstation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,21 +24,19 @@ QString initialFolderFor(const QString& startFolder)
 {
     if (!startFolder.isEmpty())
         lastInitialFolder() = startFolder;
-    else if (const auto workstation = modApp::getWorkstationOptions())
-        lastInitialFolder() = workstation->getWorkingDirectory();
+    else if (const std::optional<QString> folder = modApp::getWorkingDirectory())
+        lastInitialFolder() = *folder;
     return lastInitialFolder();
 }
 
 QString workingDirectory()
 {
-    const auto workstation = modApp::getWorkstationOptions();
-    return workstation ? workstation->getWorkingDirectory() : modFilePathsCommon::getProgramFolder();
+    return modApp::getWorkingDirectory().value_or(modFilePathsCommon::getProgramFolder());
 }
 
 void rememberFolderOf(const QString& path)
 {
-    if (const auto workstation = modApp::getWorkstationOptions())
-        workstation->setWorkingDirectory(QFileInfo(path).absolutePath());
+    modApp::setWorkingDirectory(QFileInfo(path).absolutePath());
 }
 
 std::optional<QStringList> runForFiles(clsCommonDialog& dialog, bool (clsCommonDialog::*open)())

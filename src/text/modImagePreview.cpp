@@ -1,22 +1,27 @@
 #include "text/modImagePreview.h"
 
-#include "document/modSnapshot.h"
 #include "util/modFI.h"
 
 #include <QFileInfo>
 
 namespace modImagePreview {
+namespace {
+SnapshotReader& snapshotReader()
+{
+    static SnapshotReader reader;
+    return reader;
+}
+} // namespace
+
+void setSnapshotReader(SnapshotReader reader) { snapshotReader() = std::move(reader); }
 
 QImage loadPreviewPicture(const QString& path)
 {
     if (path.isEmpty())
         return {};
     const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension == u"wkm" || extension == u"wkv") {
-        const PicturePtr snapshot = extension == u"wkm" ? modSnapshot::getTemplateFileSnapshot(path)
-                                                        : modSnapshot::getDocumentFileSnapshot(path);
-        return snapshot ? snapshot->getImage() : QImage();
-    }
+    if (extension == u"wkm" || extension == u"wkv")
+        return snapshotReader() ? snapshotReader()(path, extension == u"wkm") : QImage();
     return modFI::loadPictureFromFile(path);
 }
 

@@ -1,11 +1,9 @@
 #include "text/modL10.h"
 
-#include "app/clsAppStartup.h"
-#include "app/clsQuendelClientDBIApp.h"
-#include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "app/modValidation.h"
+#include "base/modProductBuild.h"
 #include "platform/Localiser.h"
+#include "text/infLanguageSettings.h"
 
 #include <QLocale>
 
@@ -18,6 +16,12 @@ std::unique_ptr<Localiser>& localiserRef()
 {
     static std::unique_ptr<Localiser> localiser;
     return localiser;
+}
+
+std::shared_ptr<infLanguageSettings>& settingsRef()
+{
+    static std::shared_ptr<infLanguageSettings> settings;
+    return settings;
 }
 
 } // namespace
@@ -49,39 +53,42 @@ void initializeLocalization()
         localiser->setLanguage(getLanguage(), getSystemCharset());
 }
 
+void setLanguageSettings(std::shared_ptr<infLanguageSettings> settings) { settingsRef() = std::move(settings); }
+
+infLanguageSettings& getLanguageSettings()
+{
+    static infLanguageSettings neutral;
+    return settingsRef() ? *settingsRef() : neutral;
+}
+
 void setLanguage(int languageId)
 {
     if (Localiser* localiser = getLocalizer())
         localiser->setLanguage(languageId, getSystemCharset());
-    if (auto settings = modApp::getClientDBIApp())
-        settings->writeL10Language(languageId);
+    getLanguageSettings().writeLanguage(languageId);
 }
 
 int getLanguage()
 {
-    if (auto startup = modApp::getAppStartup(); startup && startup->getAutoSelectLanguage())
-        return startup->getAppLanguage();
-    if (auto settings = modApp::getClientDBIApp())
-        return settings->readL10Language();
-    return 0;
+    if (const std::optional<int> fixed = getLanguageSettings().getStartupLanguage())
+        return *fixed;
+    return getLanguageSettings().readLanguage();
 }
 
-bool getShowLanguageChoice()
+bool getShowLanguageChoice() { return getLanguageSettings().readShowChoice(); }
+
+void setShowLanguageChoice(bool show) { getLanguageSettings().writeShowChoice(show); }
+
+bool isLanguageOffered(int languageId)
 {
-    if (auto settings = modApp::getClientDBIApp())
-        return settings->readShowL10Choice();
+    if (modProductBuild::isAlternateBrandBuild())
+        return languageId == 0 || languageId == 9;
     return true;
-}
-
-void setShowLanguageChoice(bool show)
-{
-    if (auto settings = modApp::getClientDBIApp())
-        settings->writeShowL10Choice(show);
 }
 
 bool isLanguageAvailable(int languageId)
 {
-    if (!modValidation::isLanguageOffered(languageId))
+    if (!isLanguageOffered(languageId))
         return false;
     Localiser* localiser = getLocalizer();
     return localiser ? localiser->isLanguageAvailable(languageId) : languageId == 0;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class Localiser;
+class infLanguageSettings;
 
 // The one gateway to the localiser: every user-visible text is looked up by its English source
 // text when it is shown, and the module owns the choice of language.
@@ -26,10 +27,16 @@ void initializeLocalization();
 inline void loadLocalization() { initializeLocalization(); }
 inline void releaseLocalization() { releaseLocalizer(); }
 
+// Where the choice of language is kept; the installed settings, or neutral ones.
+void setLanguageSettings(std::shared_ptr<infLanguageSettings> settings);
+infLanguageSettings& getLanguageSettings();
+
 void setLanguage(int languageId);
 int getLanguage();
 bool getShowLanguageChoice();
 void setShowLanguageChoice(bool show);
+// Whether this build offers the language.
+bool isLanguageOffered(int languageId);
 // Whether the language can be offered: the build offers it and a language file exists.
 bool isLanguageAvailable(int languageId);
 int getSystemCharset();

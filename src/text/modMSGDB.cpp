@@ -1,12 +1,10 @@
 #include "text/modMSGDB.h"
 
 #include "base/modCLShare.h"
-#include "data/session/clsWDOCommand.h"
 #include "base/modDialogs.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
 #include "text/modProductCaption.h"
-#include "util/modListVBControls.h"
 
 using namespace modCLShare;
 
@@ -259,7 +257,7 @@ bool askDeleteField(const QString& fieldName)
 QString promptForFieldName(const QStringList* fieldNames, const QString& currentName)
 {
     if (currentName.isEmpty() && fieldNames)
-        return modListVBControls::askForNewListItemName(fieldNames, QStringLiteral("F"), table().text("promptForFieldName"),
+        return modMessages::askForNewListItemName(fieldNames, QStringLiteral("F"), table().text("promptForFieldName"),
                                                         table().title("promptForFieldName"), kMaxFieldNameLength, true);
     const QString answer = modMessages::askForText(table().text("promptForFieldName.rename"),
                                                    table().title("promptForFieldName.rename"), currentName, true);
@@ -279,15 +277,6 @@ bool showMsgNoLiveDataRecord(const QString& title)
 {
     const MessageTable::Entry& row = table().entry("showMsgNoLiveDataRecord");
     return showMessage(table().text("showMsgNoLiveDataRecord"), row.style, title, true) == row.expected;
-}
-
-void showMsgNoRecordsForPrinting(const clsWDOCommand* command)
-{
-    const QString tableName = command ? command->getLinkedTableNameWithCategory() : QString();
-    if (command && command->isFilterOn())
-        showMsgNoRecordsInFilteredTable(tableName);
-    else
-        showMsgNoRecordsInTable(tableName);
 }
 
 void showMsgNoRecordsInFilteredTable(const QString& tableName) { show("showMsgNoRecordsInFilteredTable", {tableName}); }

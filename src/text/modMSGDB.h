@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class clsWDOCommand;
 
 // The messages of the data screens: reaching a record database and its tables; records, fields
 // and the print selection; filters, sorts and searches. "showMsg" shows, "ask" is true only for
@@ -93,7 +92,6 @@ bool showMsgInvalidAutoUpdateConfiguration();
 // Printing.
 void showMsgNoDatabaseRecordsSelectedPrinting();
 bool showMsgNoLiveDataRecord(const QString& title);
-void showMsgNoRecordsForPrinting(const clsWDOCommand* command);
 void showMsgNoRecordsInFilteredTable(const QString& tableName);
 void showMsgNoRecordsInTable(const QString& tableName);
 QString getMsgNoRecordsInTable(const QString& tableName);

@@ -1,16 +1,16 @@
 #include "text/modMessages.h"
 
-#include "admin/clsAdminAccUser.h"
+#include "base/infMessageText.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "base/modProductLabel.h"
-#include "devices/infScannerCalibration.h"
 #include "base/modDialogs.h"
+#include "base/modProductLabel.h"
 #include "platform/Clock.h"
+#include "text/infScannerCalibration.h"
 #include "text/modL10.h"
 #include "text/modPrinterKinds.h"
 #include "text/modProductCaption.h"
-#include "tracking/clsAdminResLocation.h"
+#include "util/modListVBControls.h"
 
 #include <QLocale>
 
@@ -391,6 +391,15 @@ QString askForText(const QString& prompt, const QString& title, const QString& d
     const QString shownTitle = translate ? modL10::translate(title) : title;
     const std::optional<QString> answer = modDialogs::getLaunchers().askForText(shownPrompt, shownTitle, defaultText);
     return answer ? answer->trimmed() : QString();
+}
+
+QString askForNewListItemName(const QStringList* items, const QString& baseText, const QString& prompt,
+                              const QString& title, int maxLength, bool translate)
+{
+    if (!items)
+        return {};
+    const QString proposal = modListVBControls::getUniqueNameForNewListItem(*items, baseText);
+    return askForText(prompt, title, proposal, translate).left(maxLength).trimmed();
 }
 
 // The boxes of the central error report and of internal failures.
@@ -831,8 +840,7 @@ QString getMsgWatchListMatchDetails(int result, int matchKind)
     case 3: out = text("getMsgWatchListMatchDetails.both"); break;
     default: break;
     }
-    const auto user = modApp::getCurrentUser();
-    out += kCrLf + kCrLf + text("getMsgWatchListMatchDetails.user", {user ? user->getFullName() : QString()}) + kCrLf;
+    out += kCrLf + kCrLf + text("getMsgWatchListMatchDetails.user", {modApp::getCurrentUserFullName()}) + kCrLf;
     switch (result) {
     case 0: out += text("getMsgWatchListMatchDetails.refused") + kCrLf; break;
     case 1: out += text("getMsgWatchListMatchDetails.allowed") + kCrLf; break;
@@ -842,10 +850,9 @@ QString getMsgWatchListMatchDetails(int result, int matchKind)
     // The date and the time alone, in the workstation's regional formats.
     const QDateTime now = Clock::currentDateTime();
     const QLocale regional = QLocale::system();
-    const auto location = modApp::getCurrentLocation();
     out += text("getMsgWatchListMatchDetails.date", {regional.toString(now.date(), QLocale::ShortFormat)}) + kCrLf;
     out += text("getMsgWatchListMatchDetails.time", {regional.toString(now.time(), QLocale::ShortFormat)}) + kCrLf;
-    out += text("getMsgWatchListMatchDetails.location", {location ? location->getLocationName() : QString()}) + kCrLf + kCrLf;
+    out += text("getMsgWatchListMatchDetails.location", {modApp::getCurrentLocationName()}) + kCrLf + kCrLf;
     out += text("getMsgWatchListMatchDetails.record") + kCrLf + QString(21, QLatin1Char('-')) + kCrLf;
     return out;
 }
@@ -971,3 +978,28 @@ bool askContinueAfterEncodingError(const QString& errorText, bool printing)
 void showMsgEncodingSuccessful() { show("showMsgEncodingSuccessful"); }
 
 } // namespace modMessages
+
+namespace {
+// The error report in base reaches the localiser and its boxes through this.
+class MessageText final : public infMessageText
+{
+public:
+    QString translate(const QString& text, const QVariantList& args) override { return modL10::translate(text, args); }
+
+    void showErrorMessage(const QString& procedureName, int errorNumber, const QString& description) override
+    {
+        switch (errorNumber) {
+        case 0: modMessages::showMsgUnknownError(procedureName); break;
+        case 5:
+        case 32755: break;
+        case 480: modMessages::showMsgUnableToAllocateMemory(procedureName); break;
+        case 482:
+        case 483:
+        case 484: modMessages::showMsgPrinterError(errorNumber, procedureName, description); break;
+        default: modMessages::showMsgErrorDetails(errorNumber, procedureName, description);
+        }
+    }
+};
+
+[[maybe_unused]] const bool messageTextInstalled = (modCLShare::setMessageText(std::make_shared<MessageText>()), true);
+} // namespace

@@ -4,6 +4,7 @@
 #include "text/modMSGFile.h"
 
 #include <QString>
+#include <QStringList>
 
 class infScannerCalibration;
 
@@ -23,6 +24,11 @@ void showMsgPlainText(const QString& text);
 void showMsgPlainTextWithTitle(const QString& text, const QString& title);
 void showMsgErrorTextWithTitle(const QString& text, const QString& title);
 QString askForText(const QString& prompt, const QString& title, const QString& defaultText, bool translate);
+// Asks for the name of a new list item, proposing the base with the next free number
+// (modListVBControls::getUniqueNameForNewListItem); the answer cut to the maximum length and
+// trimmed. Without a list, the empty text at once.
+QString askForNewListItemName(const QStringList* items, const QString& baseText, const QString& prompt,
+                              const QString& title, int maxLength, bool translate);
 
 // The boxes of the central error report and of internal failures.
 void showMsgUnknownError(const QString& procedureName);

@@ -1,13 +1,12 @@
 #include "text/modProductCaption.h"
 
-#include "admin/clsAdminAccUser.h"
-#include "app/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
 #include "platform/Clock.h"
 #include "platform/EditionFeatures.h"
 #include "text/MessageTable.h"
+#include "text/infLanguageSettings.h"
 #include "text/modL10.h"
 #include "util/modFilePathsCommon.h"
 
@@ -1109,8 +1108,7 @@ QString getEnrollmentName() { return QString::fromLatin1(editionNouns().enrollme
 
 QString applyNounCase(const QString& text)
 {
-    auto settings = modApp::getClientDBIApp();
-    if (settings && settings->readL10Language() == 5)
+    if (modL10::getLanguageSettings().readLanguage() == 5)
         return text;
     return text.toLower();
 }
@@ -1519,9 +1517,8 @@ QString captionNoOneCheckedIn() { return tr("captionNoOneCheckedIn"); }
 QString captionConfidentialReportTitle() { return tr("captionConfidentialReportTitle", {modProductLabel::getProductLabel().toUpper()}); }
 QString captionPrintedByLine()
 {
-    const auto user = modApp::getCurrentUser();
     return tr("captionPrintedByLine", {QLocale::system().toString(Clock::currentDateTime(), QLocale::ShortFormat),
-                                       user ? user->getUserName() : QString()});
+                                       modApp::getCurrentUserName()});
 }
 QString captionPageOfPages(int pageNumber, int pageCount) { return tr("captionPageOfPages", {pageNumber, pageCount}); }
 QString captionAttendanceReportTitle(const QString& personName) { return tr("captionAttendanceReportTitle", {personName}); }

@@ -10,9 +10,9 @@
 #include "data/session/clsWDOSession.h"
 #include "data/format/clsDropDownListDesc.h"
 #include "data/format/clsDropDownListProperties.h"
+#include "dataui/modListVBControlsData.h"
 #include "text/modProductCaption.h"
 #include "tracking/clsAdminResCardSource.h"
-#include "util/modListVBControls.h"
 #include "util/modString.h"
 
 #include <algorithm>

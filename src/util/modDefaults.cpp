@@ -1,16 +1,8 @@
 #include "util/modDefaults.h"
 
-#include "base/modApp.h"
-#include "data/core/clsWDOAddress.h"
 #include "base/modColor.h"
-#include "platform/BarcodeOptions.h"
-#include "platform/PrinterOptions.h"
 #include "platform/clsFontSymbol.h"
-#include "tracking/clsOptionsDatabase.h"
-#include "tracking/clsOptionsDesign.h"
-#include "tracking/clsOptionsGrid.h"
-#include "tracking/clsQuendelServerUserPrefs.h"
-#include "workstation/clsWorkstation.h"
+#include "util/infDefaultsSource.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -33,40 +25,39 @@ QString firstScreenFont()
     return QStringLiteral("Arial");
 }
 
-// The value read from an option group of the current user's preferences, or the fallback when
-// there are no preferences or no such group.
-template <class Group, class Value, class Read>
-Value fromPreferences(std::shared_ptr<Group> (clsQuendelServerUserPrefs::*group)() const, Read read, Value fallback)
+std::shared_ptr<infDefaultsSource>& sourceRef()
 {
-    const auto preferences = modApp::getUserPreferences();
-    if (!preferences)
-        return fallback;
-    const auto options = ((*preferences).*group)();
-    return options ? Value(read(*options)) : fallback;
+    static std::shared_ptr<infDefaultsSource> source;
+    return source;
 }
 
-template <class Value, class Read>
-Value fromWorkstation(Read read, Value fallback)
+// The item's value as the source holds it, or the fallback when the source has none.
+template <class Value>
+Value fromSource(DefaultItem item, Value fallback)
 {
-    const auto workstation = modApp::getWorkstationOptions();
-    return workstation ? Value(read(*workstation)) : fallback;
+    const QVariant value = getDefaultsSource().readItem(item);
+    return value.isValid() ? value.value<Value>() : fallback;
 }
-
-using Prefs = clsQuendelServerUserPrefs;
 } // namespace
+
+void setDefaultsSource(std::shared_ptr<infDefaultsSource> source) { sourceRef() = std::move(source); }
+
+infDefaultsSource& getDefaultsSource()
+{
+    static infDefaultsSource neutral;
+    return sourceRef() ? *sourceRef() : neutral;
+}
 
 QString getDefaultFontName()
 {
-    return fromPreferences(&Prefs::getOptionsDrawing, [](const clsOptionsDesign& o) { return o.getFontName(); },
-                           firstScreenFont());
+    return fromSource(diFontName, firstScreenFont());
 }
 
 std::unique_ptr<clsFontSymbol> getDefaultSymbolFont()
 {
     auto symbol = std::make_unique<clsFontSymbol>();
-    const auto preferences = modApp::getUserPreferences();
-    if (preferences && preferences->getFontSymbol()) {
-        symbol->assignObject(preferences->getFontSymbol().get());
+    if (const clsFontSymbol* stored = getDefaultsSource().getFontSymbol()) {
+        symbol->assignObject(stored);
     } else {
         symbol->setFontName(getDefaultFontName());
         symbol->setSymbol(QString(QChar(0)));
@@ -76,14 +67,12 @@ std::unique_ptr<clsFontSymbol> getDefaultSymbolFont()
 
 int getDefaultFontSize()
 {
-    return fromPreferences(&Prefs::getOptionsDrawing, [](const clsOptionsDesign& o) { return o.getFontSize(); },
-                           kDefaultFontSize);
+    return fromSource(diFontSize, kDefaultFontSize);
 }
 
 quint32 getDefaultFontColor()
 {
-    return fromPreferences(&Prefs::getOptionsDrawing, [](const clsOptionsDesign& o) { return o.getPenColor(); },
-                           modColor::avoidReservedColor(0x000000));
+    return fromSource(diPenColor, modColor::avoidReservedColor(0x000000));
 }
 
 int getDefaultTextStyle() { return 2; }
@@ -91,149 +80,125 @@ bool getDefaultFitToBox() { return true; }
 
 int getDefaultFillPattern()
 {
-    return fromPreferences(&Prefs::getOptionsDrawing, [](const clsOptionsDesign& o) { return o.getfillPattern(); }, 0);
+    return fromSource(diFillPattern, 0);
 }
 
 quint32 getDefaultFillColor()
 {
-    return fromPreferences(&Prefs::getOptionsDrawing, [](const clsOptionsDesign& o) { return o.getFillColor(); },
-                           modColor::avoidReservedColor(0xFFFFFF));
+    return fromSource(diFillColor, modColor::avoidReservedColor(0xFFFFFF));
 }
 
 quint32 getDefaultPenColor()
 {
-    return fromPreferences(&Prefs::getOptionsDrawing, [](const clsOptionsDesign& o) { return o.getPenColor(); },
-                           modColor::avoidReservedColor(0x000000));
+    return fromSource(diPenColor, modColor::avoidReservedColor(0x000000));
 }
 
 int getDefaultDrawPattern()
 {
-    return fromPreferences(&Prefs::getOptionsDrawing, [](const clsOptionsDesign& o) { return o.getDrawPattern(); }, 0);
+    return fromSource(diDrawPattern, 0);
 }
 
 double getDefaultDrawWidth()
 {
-    return fromPreferences(&Prefs::getOptionsDrawing, [](const clsOptionsDesign& o) { return o.getDrawWidth(); }, 1.0);
+    return fromSource(diDrawWidth, 1.0);
 }
 
 double getDefaultAngle() { return 0.0; }
 
 int getDefaultDrawMode()
 {
-    const auto preferences = modApp::getUserPreferences();
-    return preferences ? preferences->getDrawMode() : 0;
+    return fromSource(diDrawMode, 0);
 }
 
 int getDefaultSymbology()
 {
-    return fromPreferences(&Prefs::getOptionsBarcode, [](const BarcodeOptions& o) { return o.getSymbology(); }, 5);
+    return fromSource(diSymbology, 5);
 }
 
 int getDefaultEan13Extension()
 {
-    return fromPreferences(&Prefs::getOptionsBarcode, [](const BarcodeOptions& o) { return o.getEan13Extension(); }, 0);
+    return fromSource(diEan13Extension, 0);
 }
 
 QString getDefaultBarcodeFontName()
 {
-    return fromPreferences(&Prefs::getOptionsBarcode, [](const BarcodeOptions& o) { return o.getFontName(); },
-                           firstScreenFont());
+    return fromSource(diBarcodeFontName, firstScreenFont());
 }
 
 int getDefaultBarcodeFontSize()
 {
-    return fromPreferences(&Prefs::getOptionsBarcode, [](const BarcodeOptions& o) { return o.getFontSize(); },
-                           kDefaultFontSize);
+    return fromSource(diBarcodeFontSize, kDefaultFontSize);
 }
 
 int getDefaultCodeSet() { return 0; }
 
 double getDefaultBarRatio()
 {
-    return fromPreferences(&Prefs::getOptionsBarcode, [](const BarcodeOptions& o) { return o.getBarRatio(); }, 3.0);
+    return fromSource(diBarRatio, 3.0);
 }
 
 double getDefaultBarWidth()
 {
-    return fromPreferences(&Prefs::getOptionsBarcode, [](const BarcodeOptions& o) { return o.getBarWidth(); }, 10.0);
+    return fromSource(diBarWidth, 10.0);
 }
 
 int getDefaultBarWidthOption()
 {
-    return fromPreferences(&Prefs::getOptionsBarcode, [](const BarcodeOptions& o) { return o.getBarWidthOption(); }, 0);
+    return fromSource(diBarWidthOption, 0);
 }
 
 double getDefaultBarReduction() { return 0.0; }
 
 int getDefaultGridStyle()
 {
-    return fromPreferences(&Prefs::getOptionsGrid, [](const clsOptionsGrid& o) { return o.getGridStyle(); }, 1);
+    return fromSource(diGridStyle, 1);
 }
 
 quint32 getDefaultGridColor()
 {
-    return modColor::avoidReservedColor(
-        fromPreferences(&Prefs::getOptionsGrid, [](const clsOptionsGrid& o) { return o.getGridColor(); }, quint32(0xC0C0C0)));
+    return modColor::avoidReservedColor(fromSource(diGridColor, quint32(0xC0C0C0)));
 }
 
 int getDefaultGridSize()
 {
     // Halves go to the even neighbour.
-    return fromPreferences(&Prefs::getOptionsGrid,
-                           [](const clsOptionsGrid& o) { return int(std::nearbyint(o.getGridSize())); }, 100);
+    const QVariant size = getDefaultsSource().readItem(diGridSize);
+    return size.isValid() ? int(std::nearbyint(size.toDouble())) : 100;
 }
 
 bool getDefaultGridVisibility()
 {
-    return fromPreferences(&Prefs::getOptionsGrid, [](const clsOptionsGrid& o) { return o.getGridVisibility(); }, true);
+    return fromSource(diGridVisibility, true);
 }
 
 int getDefaultRecordsPerPage()
 {
-    return fromPreferences(&Prefs::getOptionsDatabase, [](const clsOptionsDatabase& o) { return o.getRecordsPerPage(); },
-                           100);
+    return fromSource(diRecordsPerPage, 100);
 }
 
 int getDefaultMatchCriteria()
 {
-    return fromPreferences(&Prefs::getOptionsDatabase, [](const clsOptionsDatabase& o) { return o.getMatchCriteria(); },
-                           0);
+    return fromSource(diMatchCriteria, 0);
 }
 
 bool getDefaultSpoolEachPage()
 {
-    return fromPreferences(&Prefs::getOptionsPrinter, [](const PrinterOptions& o) { return o.getSpoolEachPage(); },
-                           false);
+    return fromSource(diSpoolEachPage, false);
 }
 
 int getDefaultUndoLevels()
 {
-    return fromWorkstation([](const clsWorkstation& w) { return w.getUndoRedoLevel(); }, 10);
+    return fromSource(diUndoLevels, 10);
 }
 
 int getDefaultDisplayUnits()
 {
-    return fromWorkstation([](const clsWorkstation& w) { return w.getDisplayUnits(); }, 1);
+    return fromSource(diDisplayUnits, 1);
 }
 
 int getDefaultSaveAsDPI()
 {
-    return fromWorkstation([](const clsWorkstation& w) { return w.getSaveAsDPI(); }, 72);
-}
-
-std::unique_ptr<clsWDOAddress> getDefaultDatabaseAddress()
-{
-    auto address = std::make_unique<clsWDOAddress>();
-    address->setDBType(dskSampleDatabase);
-    address->setConnectionSettings(clsWDOAddress::getSampleDatabasePath());
-    return address;
-}
-
-void setDefaultDatabaseAddress(const clsWDOAddress* address)
-{
-    const auto preferences = modApp::getUserPreferences();
-    if (preferences && preferences->getOptionsDatabase())
-        preferences->getOptionsDatabase()->setWDOAddress(address);
+    return fromSource(diSaveAsDPI, 72);
 }
 
 QString getSerialNumberMaxValue(int numberSystem)

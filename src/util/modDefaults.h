@@ -6,7 +6,7 @@
 #include <memory>
 
 class clsFontSymbol;
-class clsWDOAddress;
+class infDefaultsSource;
 
 // The initial values of new design objects, controls, dialogs and views. Each comes from the
 // current user's preferences (or the workstation's options) and falls back to a fixed value when
@@ -19,6 +19,18 @@ enum NumberSystem : int {
     nsDecimal = 0, nsAlphabetic = 1, nsAlphabeticLower = 2, nsBinary = 3, nsOctal = 4,
     nsHexadecimal = 5, nsHexadecimalLower = 6, nsAlphaNumBase36 = 7, nsAlphaNumBase36Lower = 8,
 };
+
+// The items of the preferences and workstation options that defaults are read from.
+enum DefaultItem : int {
+    diFontName, diFontSize, diPenColor, diFillPattern, diFillColor, diDrawPattern, diDrawWidth, diDrawMode,
+    diSymbology, diEan13Extension, diBarcodeFontName, diBarcodeFontSize, diBarRatio, diBarWidth, diBarWidthOption,
+    diGridStyle, diGridColor, diGridSize, diGridVisibility,
+    diRecordsPerPage, diMatchCriteria, diSpoolEachPage,
+    diUndoLevels, diDisplayUnits, diSaveAsDPI,
+};
+// Where the defaults are read from; the installed source, or a neutral one.
+void setDefaultsSource(std::shared_ptr<infDefaultsSource> source);
+infDefaultsSource& getDefaultsSource();
 
 // Drawing defaults (fallbacks: the first screen font, 10 points, black pen and font, white fill).
 QString getDefaultFontName();
@@ -59,10 +71,6 @@ bool getDefaultSpoolEachPage();
 int getDefaultUndoLevels();
 int getDefaultDisplayUnits();
 int getDefaultSaveAsDPI();
-// A new address of the sample database.
-std::unique_ptr<clsWDOAddress> getDefaultDatabaseAddress();
-// Stored in the user's database options; nothing is stored without them.
-void setDefaultDatabaseAddress(const clsWDOAddress* address);
 
 // The value after which serial numbers of a number system restart counting, and their start
 // value; empty text for a code outside the systems.

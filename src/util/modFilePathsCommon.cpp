@@ -3,17 +3,11 @@
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "base/modProductLabel.h"
-#include "data/kinds/modWDODBTypes.h"
-#include "data/kinds/modWDODBTypeDbase.h"
-#include "data/kinds/modWDODBTypeExcel.h"
-#include "data/kinds/modWDODBTypeFoxpro.h"
-#include "data/kinds/modWDODBTypeText.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
 #include "platform/Localiser.h"
 #include "platform/ProgramSettings.h"
-#include "text/modL10.h"
-#include "text/modProductCaption.h"
+#include "util/DataSourceKinds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,27 +34,16 @@ std::function<int()>& companyTypeProvider()
     return provider;
 }
 
-// Kind captions and filters of the file data-source kinds, from the kinds themselves.
-QString fileKindCaption(int kind)
+KindTextsProvider& kindTextsProvider()
 {
-    switch (kind) {
-    case dskExcel: return modWDODBTypeExcel::getFileFilterDescription();
-    case dskText: return modWDODBTypeText::getFileFilterDescription();
-    case dskDbase: return modWDODBTypeDbase::getFileFilterDescription();
-    case dskFoxPro: return modWDODBTypeFoxpro::getFileFilterDescription();
-    default: return {};
-    }
+    static KindTextsProvider provider;
+    return provider;
 }
 
-QString fileKindFilter(int kind)
+// The caption and filter that a kind gives of itself; none without the data layer's provider.
+KindTexts ownKindTexts(int kind)
 {
-    switch (kind) {
-    case dskExcel: return modWDODBTypeExcel::getFileFilter();
-    case dskText: return modWDODBTypeText::getFileFilter();
-    case dskDbase: return modWDODBTypeDbase::getFileFilter();
-    case dskFoxPro: return modWDODBTypeFoxpro::getFileFilter();
-    default: return {};
-    }
+    return kindTextsProvider() ? kindTextsProvider()(kind) : KindTexts();
 }
 
 QString guideFileName(int productCode)
@@ -99,10 +82,10 @@ QString getTempFolder() { return join(getApplicationDataFolder(), QStringLiteral
 QString getSupportFilesFolder(int languageId)
 {
     const QString base = join(shareFolder(), QStringLiteral("Support Files"));
-    const QString own = join(base, modL10::getLanguageName(languageId));
+    const QString own = join(base, Localiser::languageName(languageId));
     if (QFileInfo(own).isDir())
         return own;
-    return join(base, modL10::getLanguageName(langEnglish));
+    return join(base, Localiser::languageName(langEnglish));
 }
 
 QString getSampleCompaniesFolder() { return join(shareFolder(), QStringLiteral("Sample Companies")); }
@@ -172,12 +155,12 @@ QString getDatabaseFileExtension(int databaseType)
 QString getDatabaseKindCaption(int kind, bool mdbOnly)
 {
     switch (kind) {
-    case dskCompanyDatabase: return modProductCaption::captionQuendelServer();
-    case dskSampleDatabase: return modL10::translate(QStringLiteral("Internal Quendel Server"));
+    case dskCompanyDatabase: return ownKindTexts(kind).caption;
+    case dskSampleDatabase: return modCLShare::translate(QStringLiteral("Internal Quendel Server"));
     case dskAccess:
-        return modL10::translate(mdbOnly ? QStringLiteral("Microsoft Access (*.mdb)")
-                                         : QStringLiteral("Microsoft Access (*.mdb;*.accdb)"));
-    case dskExcel: case dskText: case dskDbase: case dskFoxPro: return fileKindCaption(kind);
+        return modCLShare::translate(mdbOnly ? QStringLiteral("Microsoft Access (*.mdb)")
+                                             : QStringLiteral("Microsoft Access (*.mdb;*.accdb)"));
+    case dskExcel: case dskText: case dskDbase: case dskFoxPro: return ownKindTexts(kind).caption;
     case dskODBCFileDSN: return QStringLiteral("ODBC: File Data Source (*.dsn)");
     case dskODBCDSN: return QStringLiteral("ODBC: Data Source Name");
     case dskDataLinkFile: return QStringLiteral("OLE DB: Data Link / UDL File (*.udl)");
@@ -194,7 +177,7 @@ QString getDatabaseKindFileFilter(int kind, bool mdbOnly)
             + (mdbOnly ? QStringLiteral("|*.mdb") : QStringLiteral("|*.mdb;*.accdb"));
     case dskODBCFileDSN: return getDatabaseKindCaption(dskODBCFileDSN, mdbOnly) + QStringLiteral("|*.dsn");
     case dskDataLinkFile: return getDatabaseKindCaption(dskDataLinkFile, mdbOnly) + QStringLiteral("|*.udl");
-    case dskExcel: case dskText: case dskDbase: case dskFoxPro: return fileKindFilter(kind);
+    case dskExcel: case dskText: case dskDbase: case dskFoxPro: return ownKindTexts(kind).filter;
     default: return {};
     }
 }
@@ -220,5 +203,7 @@ void setCompanyDatabaseTypeProvider(std::function<int()> provider)
 {
     companyTypeProvider() = std::move(provider);
 }
+
+void setKindTextsProvider(KindTextsProvider provider) { kindTextsProvider() = std::move(provider); }
 
 } // namespace modFilePathsCommon

@@ -51,7 +51,7 @@ QString getBuiltInServerName();
 // Extension (with its dot) of a company-database file by CompanyDatabaseType; empty when none.
 QString getDatabaseFileExtension(int databaseType);
 
-// Data-source kinds (DataSourceKind, see modWDODBTypes).
+// Data-source kinds (DataSourceKind).
 QString getDatabaseKindCaption(int kind, bool mdbOnly = false);
 QString getDatabaseKindFileFilter(int kind, bool mdbOnly = false);
 bool isFileBasedDatabaseKind(int kind);
@@ -60,5 +60,14 @@ bool isJetDatabaseKind(int kind);
 // The company-database layer answers the type of the company database in use (unknown without
 // one); the company-database kind is a Jet database only when that type is the company file.
 void setCompanyDatabaseTypeProvider(std::function<int()> provider);
+
+// The caption and file filter that the company database and the file kinds give of themselves:
+// the data layer installs them when the library loads; without it those kinds have none.
+struct KindTexts {
+    QString caption;
+    QString filter;
+};
+using KindTextsProvider = std::function<KindTexts(int kind)>;
+void setKindTextsProvider(KindTextsProvider provider);
 
 } // namespace modFilePathsCommon

@@ -1,20 +1,20 @@
 #include "util/modMeasurements.h"
 
+#include "base/modCLShare.h"
 #include "platform/MeasuringUnits.h"
-#include "text/modL10.h"
 
 namespace modMeasurements {
 
 QString getMeasuringUnitAbbreviation(int unit)
 {
     const QString caption = MeasuringUnits::getUnitAbbreviation(unit);
-    return caption.isEmpty() ? QString() : modL10::translate(caption, {});
+    return caption.isEmpty() ? QString() : modCLShare::translate(caption);
 }
 
 QString getMeasuringUnitName(int unit)
 {
     const QString name = MeasuringUnits::getUnitName(unit);
-    return name.isEmpty() ? QString() : modL10::translate(name, {});
+    return name.isEmpty() ? QString() : modCLShare::translate(name);
 }
 
 } // namespace modMeasurements

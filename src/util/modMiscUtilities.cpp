@@ -4,6 +4,7 @@
 #include "util/modFilePathsCommon.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QTextStream>
@@ -176,6 +177,33 @@ QStringList getBuiltInServerComputers()
     }
     freeEnv(env);
     return getBuiltInServerComputersFromBrowse(output);
+}
+
+QString getSendKeysText(int keyCode, int shiftState)
+{
+    QString text;
+    if (shiftState & 1)
+        text += u'+';
+    if (shiftState & 2)
+        text += u'^';
+    if (shiftState & 4)
+        text += u'%';
+    // Named keys come first, so some character codes read as keys ("%" is 37, the left arrow).
+    static const QHash<int, QString> named{
+        {8, QStringLiteral("{BACKSPACE}")}, {19, QStringLiteral("{BREAK}")}, {20, QStringLiteral("{CAPSLOCK}")},
+        {46, QStringLiteral("{DELETE}")},   {40, QStringLiteral("{DOWN}")},  {35, QStringLiteral("{END}")},
+        {13, QStringLiteral("{ENTER}")},    {27, QStringLiteral("{ESC}")},   {47, QStringLiteral("{HELP}")},
+        {36, QStringLiteral("{HOME}")},     {45, QStringLiteral("{INSERT}")}, {37, QStringLiteral("{LEFT}")},
+        {144, QStringLiteral("{NUMLOCK}")}, {34, QStringLiteral("{PGDN}")},  {33, QStringLiteral("{PGUP}")},
+        {44, QStringLiteral("{PRTSC}")},    {39, QStringLiteral("{RIGHT}")}, {145, QStringLiteral("{SCROLLLOCK}")},
+        {9, QStringLiteral("{TAB}")},       {38, QStringLiteral("{UP}")},
+    };
+    if (const auto it = named.constFind(keyCode); it != named.constEnd())
+        return text + it.value();
+    if (keyCode >= 112 && keyCode <= 127)
+        return text + QStringLiteral("{F%1}").arg(keyCode - 111);
+    // Characters that mean something in the notation stand in braces as well.
+    return text + u'{' + QChar(char16_t(keyCode)) + u'}';
 }
 
 } // namespace modMiscUtilities

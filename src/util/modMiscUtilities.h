@@ -37,6 +37,10 @@ void getPageNavigationFlags(int currentPage, int pageCount, bool& isFirst, bool&
 int getPatternListPlace(int patternValue);
 int getPatternForListPlace(int place);
 
+// A key press in the send-keys notation: "+" Shift (bit 1), "^" Ctrl (bit 2), "%" Alt (bit 4),
+// then the key's name in braces ("+^{A}", "{ENTER}").
+QString getSendKeysText(int keyCode, int shiftState);
+
 qint32 getScrollValueToShowControl(float controlTop, float controlHeight, float contentTop, float viewHeight,
                                    qint32 margin, qint32 currentValue, qint32 minimum, qint32 maximum);
 

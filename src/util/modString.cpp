@@ -1,6 +1,6 @@
 #include "util/modString.h"
 
-#include "text/modProductCaption.h"
+#include "base/modCLShare.h"
 
 #include <cstring>
 
@@ -9,8 +9,11 @@ namespace {
 
 QString lowerTrimmed(const QString& text) { return text.trimmed().toLower(); }
 
-bool isTrueWord(const QString& t) { return t == u"true" || t == lowerTrimmed(modProductCaption::captionTrue()); }
-bool isFalseWord(const QString& t) { return t == u"false" || t == lowerTrimmed(modProductCaption::captionFalse()); }
+// The words in the user's language too, as the captions "True", "False", "Yes" and "No" show them.
+QString translatedWord(const char* english) { return lowerTrimmed(modCLShare::translate(QString::fromLatin1(english))); }
+
+bool isTrueWord(const QString& t) { return t == u"true" || t == translatedWord("True"); }
+bool isFalseWord(const QString& t) { return t == u"false" || t == translatedWord("False"); }
 
 QString cutPart(const QString& text, int maxLength)
 {
@@ -61,9 +64,9 @@ bool parseBoolean(const QString& text, bool defaultValue)
     const QString t = lowerTrimmed(text);
     if (t.isEmpty())
         return defaultValue;
-    if (isTrueWord(t) || t == u"yes" || t == lowerTrimmed(modProductCaption::captionYes()))
+    if (isTrueWord(t) || t == u"yes" || t == translatedWord("Yes"))
         return true;
-    if (isFalseWord(t) || t == u"no" || t == lowerTrimmed(modProductCaption::captionNo()))
+    if (isFalseWord(t) || t == u"no" || t == translatedWord("No"))
         return false;
     return defaultValue;
 }

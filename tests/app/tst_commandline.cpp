@@ -1,7 +1,7 @@
 #include "app/clsApp.h"
 #include "app/clsAppStartup.h"
 #include "base/modApp.h"
-#include "base/modCLShare.h"
+#include "app/modCommandLine.h"
 #include "common/TestEnvironment.h"
 #include "platform/EditionFeatures.h"
 #include "platform/Localiser.h"
@@ -34,7 +34,7 @@ void tst_CommandLine::init()
     modApp::releaseEditionFeatures();
     m_app = std::make_shared<clsApp>();
     modApp::setApp(m_app);
-    modCLShare::startupDocuments().clear();
+    modCommandLine::startupDocuments().clear();
 }
 
 void tst_CommandLine::cleanup()
@@ -60,7 +60,7 @@ void tst_CommandLine::tokens()
     QStringList got;
     QString rest = line;
     for (int i = 0; i < 10; ++i) {
-        const QString t = modCLShare::nextCommandLineToken(rest);
+        const QString t = modCommandLine::nextCommandLineToken(rest);
         if (t.isEmpty())
             break;
         got << t;
@@ -96,10 +96,10 @@ void tst_CommandLine::switchesAndDocuments()
     QFETCH(InterfaceMode, mode);
     QFETCH(int, editOnly);
     QFETCH(QStringList, documents);
-    QCOMPARE(modCLShare::parseCommandLine(line), result);
+    QCOMPARE(modCommandLine::parseCommandLine(line), result);
     QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(mode));
     QCOMPARE(modApp::getEditionFeatures()->getEditOnlyMode(), editOnly);
-    QCOMPARE(modCLShare::startupDocuments(), documents);
+    QCOMPARE(modCommandLine::startupDocuments(), documents);
 }
 
 void tst_CommandLine::startupBlockRoundTripsWithEncipheredPassword()
@@ -116,7 +116,7 @@ void tst_CommandLine::startupBlockRoundTripsWithEncipheredPassword()
     const QString block = parent.writeObject().remove(QStringLiteral("\r\n"));
     QVERIFY(!block.contains(QStringLiteral("ss wörd")));
 
-    QVERIFY(modCLShare::parseCommandLine(QStringLiteral("/startup \"%1\" c.wkv").arg(block)));
+    QVERIFY(modCommandLine::parseCommandLine(QStringLiteral("/startup \"%1\" c.wkv").arg(block)));
     auto startup = modApp::getAppStartup();
     QCOMPARE(startup->getPassword(), QStringLiteral("pa\"ss wörd"));
     QCOMPARE(startup->getUsername(), QStringLiteral("front desk"));
@@ -124,7 +124,7 @@ void tst_CommandLine::startupBlockRoundTripsWithEncipheredPassword()
     QCOMPARE(startup->getAppLanguage(), int(langSpanish));
     QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(imDesigner));
     QCOMPARE(modApp::getEditionFeatures()->getEditOnlyMode(), 1);
-    QCOMPARE(modCLShare::startupDocuments(), QStringList{QStringLiteral("c.wkv")});
+    QCOMPARE(modCommandLine::startupDocuments(), QStringList{QStringLiteral("c.wkv")});
 }
 
 void tst_CommandLine::startupBlockWithoutKeys()
@@ -134,7 +134,7 @@ void tst_CommandLine::startupBlockWithoutKeys()
     startup->setIsChild(true);
     startup->setUsername(QStringLiteral("x"));
     modApp::getEditionFeatures()->setInterfaceMode(imDesigner);
-    QVERIFY(modCLShare::applyCommandLineSwitch(QStringLiteral("startup"), QStringLiteral("<AppStartup></AppStartup>")));
+    QVERIFY(modCommandLine::applyCommandLineSwitch(QStringLiteral("startup"), QStringLiteral("<AppStartup></AppStartup>")));
     QVERIFY(!startup->getIsChild());
     QVERIFY(startup->getAllowDatabaseSource());
     QCOMPARE(startup->getUsername(), QString());

@@ -2,6 +2,7 @@
 #include "base/clsUpdateArea.h"
 #include "base/clsBoundingBox.h"
 #include "base/modPrintProgress.h"
+#include "util/modMiscUtilities.h"
 
 #include <QtTest>
 
@@ -72,7 +73,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, shift);
         QFETCH(QString, text);
-        QCOMPARE(modCLShare::getSendKeysText(key, shift), text);
+        QCOMPARE(modMiscUtilities::getSendKeysText(key, shift), text);
     }
 
     void updateAreas_data()
@@ -99,14 +100,14 @@ private slots:
         QFETCH(QString, expected);
         const Placed a{clsBoundingBox(first.x(), first.y(), first.width(), first.height())};
         const Placed b{clsBoundingBox(second.x(), second.y(), second.width(), second.height())};
-        QCOMPARE(tiles(*modCLShare::unionUpdateAreas(&a, &b, expand)), expected);
+        QCOMPARE(tiles(*clsUpdateArea::unionUpdateAreas(&a, &b, expand)), expected);
     }
 
     void updateAreaOfAMissingObject()
     {
         const Placed a{clsBoundingBox(0, 0, 10, 10)};
-        QVERIFY(modCLShare::unionUpdateAreas<Placed>(&a, nullptr, true)->isEmpty());
-        QVERIFY(modCLShare::unionUpdateAreas<Placed>(nullptr, &a, false)->isEmpty());
+        QVERIFY(clsUpdateArea::unionUpdateAreas<Placed>(&a, nullptr, true)->isEmpty());
+        QVERIFY(clsUpdateArea::unionUpdateAreas<Placed>(nullptr, &a, false)->isEmpty());
     }
 
     void printStop()
@@ -114,15 +115,15 @@ private slots:
         bool cancel = false;
         bool freeze = false;
         // Without a progress window nothing stops printing.
-        QVERIFY(!modCLShare::isPrintStopRequested(nullptr, 1, nullptr, nullptr, cancel, freeze));
+        QVERIFY(!modPrintProgress::isPrintStopRequested(nullptr, 1, nullptr, nullptr, cancel, freeze));
 
         auto progress = std::make_shared<ScriptedProgress>();
         int made = 0;
         modPrintProgress::setPrintProgressMaker([&] { ++made; return progress; });
-        QVERIFY(!modCLShare::isPrintStopRequested(nullptr, 2, nullptr, nullptr, cancel, freeze));
+        QVERIFY(!modPrintProgress::isPrintStopRequested(nullptr, 2, nullptr, nullptr, cancel, freeze));
         QVERIFY(freeze);
         progress->stop = true;
-        QVERIFY(modCLShare::isPrintStopRequested(nullptr, 1, nullptr, nullptr, cancel, freeze));
+        QVERIFY(modPrintProgress::isPrintStopRequested(nullptr, 1, nullptr, nullptr, cancel, freeze));
         QVERIFY(cancel);
         QVERIFY(!freeze);
         QCOMPARE(progress->asked, 2);

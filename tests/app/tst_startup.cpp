@@ -2,6 +2,7 @@
 #include "app/clsAppStartup.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
+#include "app/modCommandLine.h"
 #include "app/modMainCommon.h"
 #include "common/TestEnvironment.h"
 #include "base/modDialogs.h"
@@ -89,7 +90,7 @@ void tst_Startup::init()
         m_prompts << prompt;
         return int(modCLShare::vbOK);
     });
-    modCLShare::setCommandLine(QString());
+    modCommandLine::setCommandLine(QString());
     modApp::setEditionInitializer(nullptr);
 }
 
@@ -170,7 +171,7 @@ void tst_Startup::singleInstance()
     QLocalServer running;
     QVERIFY(running.listen(modMainCommon::instanceServerName()));
     if (child)
-        modCLShare::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
+        modCommandLine::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
     QCOMPARE(modMainCommon::runStartupSequence(), starts);
     if (!starts) {
         // The running instance got the request to come to the front.
@@ -205,7 +206,7 @@ void tst_Startup::languageStep()
     QFETCH(bool, starts);
     m_languageAnswer = answer;
     if (autoSelect)
-        modCLShare::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
+        modCommandLine::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
     QCOMPARE(modMainCommon::runStartupSequence(), starts);
     QCOMPARE(m_languageDialogs, dialogs);
     // The version line is written by the validation step.
@@ -225,7 +226,7 @@ void tst_Startup::splashByProductCode()
     QFETCH(ProductCode, productCode);
     QFETCH(bool, splash);
     modApp::setEditionInitializer([productCode](EditionFeatures& f) { f.initialize(productCode); });
-    modCLShare::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
+    modCommandLine::setCommandLine(QStringLiteral("/startup \"%1\"").arg(childBlock(true)));
     QVERIFY(modMainCommon::runStartupSequence());
     QCOMPARE(hasVisibleWindow(QStringLiteral("frmSplashScreen")), splash);
 }
@@ -250,7 +251,7 @@ void tst_Startup::editionAllowingOneInterface()
     QFETCH(bool, opensDataCenter);
     QFETCH(QString, message);
     modApp::setEditionInitializer([=](EditionFeatures& f) { f.initialize(pcRallyon, dataCenter, designer); });
-    modCLShare::setCommandLine(commandLine);
+    modCommandLine::setCommandLine(commandLine);
     QVERIFY(modMainCommon::runStartupSequence());
     QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(opensDataCenter ? imDataCenter : imDesigner));
     modMainCommon::loadAppSpecificComponents();

@@ -1,5 +1,6 @@
 // The language dialog at start-up and the translation table behind its "Customize".
 #include "app/clsQuendelClientDBIApp.h"
+#include "app/modMainCommon.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "common/TestEnvironment.h"
@@ -72,7 +73,7 @@ private slots:
             m_prompts << prompt;
             return m_answer;
         });
-        QVERIFY(modCLShare::startApplication());
+        QVERIFY(modMainCommon::startApplication());
         m_windows = std::make_shared<Windows>();
         modDialogs::setLaunchers(m_windows);
     }

@@ -127,14 +127,14 @@ void tst_Classes::olderNamesCreateTheirNewClasses()
 void tst_Classes::designObjectsByTypeCode()
 {
     using namespace modDesignObjectTypes;
-    QCOMPARE(modClasses::createDesignObject(8)->getObjectType(), int(otTextField));
-    QCOMPARE(modClasses::createDesignObject(4)->getObjectType(), int(otImage));
-    const auto unknown = modClasses::createDesignObject(14);
+    QCOMPARE(clsObject::createDesignObject(8)->getObjectType(), int(otTextField));
+    QCOMPARE(clsObject::createDesignObject(4)->getObjectType(), int(otImage));
+    const auto unknown = clsObject::createDesignObject(14);
     QCOMPARE(unknown->getObjectType(), 14);
     QCOMPARE(unknown->getObjectIdentifier(), QStringLiteral("line")); // keeps what it held: the line of a new object
-    QCOMPARE(modClasses::createDesignObject(otRectangle)->getObjectIdentifier(), QStringLiteral("rectangle"));
-    QCOMPARE(modClasses::createDesignObject(otObjectGroup)->getObjectIdentifier(), QStringLiteral("objectgroup"));
-    QVERIFY(modClasses::createDesignObject(1) != modClasses::createDesignObject(1));
+    QCOMPARE(clsObject::createDesignObject(otRectangle)->getObjectIdentifier(), QStringLiteral("rectangle"));
+    QCOMPARE(clsObject::createDesignObject(otObjectGroup)->getObjectIdentifier(), QStringLiteral("objectgroup"));
+    QVERIFY(clsObject::createDesignObject(1) != clsObject::createDesignObject(1));
 }
 
 void tst_Classes::unknownNamesAreReportedOncePerRead()

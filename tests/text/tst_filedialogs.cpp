@@ -1,4 +1,5 @@
 // The file-open dialog with its checks and preview, and the browse procedures around it.
+#include "app/modMainCommon.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "common/TestEnvironment.h"
@@ -87,7 +88,7 @@ private slots:
             m_prompts << prompt;
             return m_answer;
         });
-        QVERIFY(modCLShare::startApplication());
+        QVERIFY(modMainCommon::startApplication());
         m_windows = std::make_shared<Windows>();
         modDialogs::setLaunchers(m_windows);
         writeImage("PHOTO.JPG", "jpg");

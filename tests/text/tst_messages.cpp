@@ -6,7 +6,7 @@
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "base/modProductLabel.h"
-#include "devices/infScannerCalibration.h"
+#include "text/infScannerCalibration.h"
 #include "base/modDialogs.h"
 #include "platform/Localiser.h"
 #include "platform/Clock.h"

@@ -3,6 +3,7 @@
 #include "base/modCLShare.h"
 #include "data/query/clsWDOSelectFilterChoice.h"
 #include "data/query/clsWDOSelectStatement.h"
+#include "data/query/modWDO.h"
 #include "data/session/clsWDOCommand.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
@@ -87,7 +88,7 @@ const std::map<QString, std::function<QVariant()>>& procedures()
         {"showMsgInvalidAutoUpdateConfiguration", [] { return QVariant(modMSGDB::showMsgInvalidAutoUpdateConfiguration()); }},
         {"showMsgNoDatabaseRecordsSelectedPrinting", [] { modMSGDB::showMsgNoDatabaseRecordsSelectedPrinting(); return QVariant(); }},
         {"showMsgNoLiveDataRecord", [] { return QVariant(modMSGDB::showMsgNoLiveDataRecord(QStringLiteral("a1"))); }},
-        {"showMsgNoRecordsForPrinting", [] { clsWDOCommand command; modMSGDB::showMsgNoRecordsForPrinting(&command); return QVariant(); }},
+        {"showMsgNoRecordsForPrinting", [] { clsWDOCommand command; modWDO::showMsgNoRecordsForPrinting(&command); return QVariant(); }},
         {"showMsgNoRecordsInFilteredTable", [] { modMSGDB::showMsgNoRecordsInFilteredTable(QStringLiteral("a1")); return QVariant(); }},
         {"showMsgNoRecordsInTable", [] { modMSGDB::showMsgNoRecordsInTable(QStringLiteral("a1")); return QVariant(); }},
         {"getMsgNoRecordsInTable", [] { return QVariant(modMSGDB::getMsgNoRecordsInTable(QStringLiteral("a1"))); }},
@@ -321,11 +322,11 @@ private slots:
     {
         clsWDOCommand command;
         command.setLinkedTable(QStringLiteral("Guests"));
-        shown([&command] { modMSGDB::showMsgNoRecordsForPrinting(&command); return QVariant(); });
+        shown([&command] { modWDO::showMsgNoRecordsForPrinting(&command); return QVariant(); });
         QCOMPARE(m_seen.texts.value(0), QStringLiteral("There are no records present in the table \"Table: Guests\".\r\n\r\n"
                                                        "To correct this problem:\r\n -  Add records to the database"));
         command.getSelectStatement()->getSelectFilterChoice()->setFilterChoice(1);
-        shown([&command] { modMSGDB::showMsgNoRecordsForPrinting(&command); return QVariant(); });
+        shown([&command] { modWDO::showMsgNoRecordsForPrinting(&command); return QVariant(); });
         QCOMPARE(m_seen.texts.value(0),
                  QStringLiteral("There are no records present in the filtered table \"Table: Guests\".\r\n\r\n"
                                 "To correct this problem:\r\n -  Modify 'Filter & Sort' conditions for printing\r\n"

@@ -11,6 +11,7 @@
 #include "tracking/clsOptionsDesign.h"
 #include "tracking/clsOptionsGrid.h"
 #include "tracking/clsQuendelServerUserPrefs.h"
+#include "tracking/modUserDefaults.h"
 #include "util/modDefaults.h"
 #include "workstation/clsWorkstation.h"
 
@@ -238,21 +239,21 @@ private slots:
 
     void databaseAddress()
     {
-        const auto sample = modDefaults::getDefaultDatabaseAddress();
+        const auto sample = modUserDefaults::getDefaultDatabaseAddress();
         QCOMPARE(sample->getDBType(), int(dskSampleDatabase));
-        QVERIFY(modDefaults::getDefaultDatabaseAddress().get() != sample.get());
+        QVERIFY(modUserDefaults::getDefaultDatabaseAddress().get() != sample.get());
 
         clsWDOAddress chosen;
         chosen.setDBType(dskText);
         chosen.setConnectionSettings(QStringLiteral("/data/people"));
-        modDefaults::setDefaultDatabaseAddress(&chosen); // no preferences: nothing stored, no failure
+        modUserDefaults::setDefaultDatabaseAddress(&chosen); // no preferences: nothing stored, no failure
         auto preferences = std::make_shared<clsQuendelServerUserPrefs>();
         logInWith(preferences);
-        modDefaults::setDefaultDatabaseAddress(&chosen);
+        modUserDefaults::setDefaultDatabaseAddress(&chosen);
         QCOMPARE(preferences->getOptionsDatabase()->getWDOAddress()->getDBType(), int(dskText));
         QCOMPARE(preferences->getOptionsDatabase()->getWDOAddress()->getConnectionSettings(), QStringLiteral("/data/people"));
         preferences->setOptionsDatabase(nullptr);
-        modDefaults::setDefaultDatabaseAddress(&chosen);
+        modUserDefaults::setDefaultDatabaseAddress(&chosen);
     }
 
     void serialNumbers_data()

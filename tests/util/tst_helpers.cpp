@@ -5,6 +5,7 @@
 #include "data/core/clsWDOAddress.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
+#include "data/session/modMiscUtilitiesRecords.h"
 #include "platform/SytronEmpi.h"
 #include "data/format/clsOptionsImagePath.h"
 #include "util/modBasicFileOperations.h"

@@ -1,10 +1,13 @@
 #include "data/kinds/modWDODBTypes.h"
 
 #include "data/kinds/HelperUtilities.h"
+#include "data/kinds/modWDODBTypeDbase.h"
 #include "data/kinds/modWDODBTypeExcel.h"
 #include "data/kinds/modWDODBTypeFoxpro.h"
+#include "data/kinds/modWDODBTypeText.h"
 #include "platform/recordset/AdoTypes.h"
 #include "text/modProductCaption.h"
+#include "util/modFilePathsCommon.h"
 
 namespace modWDODBTypes {
 
@@ -170,3 +173,20 @@ QString getBooleanTrueFalseString(const QString& literal, int dbType)
 }
 
 } // namespace modWDODBTypes
+
+namespace {
+// The kinds' own captions and filters, for the list of data-source kinds in util.
+modFilePathsCommon::KindTexts kindTexts(int kind)
+{
+    switch (kind) {
+    case dskCompanyDatabase: return {modProductCaption::captionQuendelServer(), QString()};
+    case dskExcel: return {modWDODBTypeExcel::getFileFilterDescription(), modWDODBTypeExcel::getFileFilter()};
+    case dskText: return {modWDODBTypeText::getFileFilterDescription(), modWDODBTypeText::getFileFilter()};
+    case dskDbase: return {modWDODBTypeDbase::getFileFilterDescription(), modWDODBTypeDbase::getFileFilter()};
+    case dskFoxPro: return {modWDODBTypeFoxpro::getFileFilterDescription(), modWDODBTypeFoxpro::getFileFilter()};
+    default: return {};
+    }
+}
+
+[[maybe_unused]] const bool kindTextsInstalled = (modFilePathsCommon::setKindTextsProvider(kindTexts), true);
+} // namespace

@@ -108,8 +108,17 @@ bool areRecordsPresent(clsWDOSession* session)
         return false;
     if (session->getRecordset() && session->getRecordset()->containsRecords())
         return true;
-    modMSGDB::showMsgNoRecordsForPrinting(session->getCommand().get());
+    showMsgNoRecordsForPrinting(session->getCommand().get());
     return false;
+}
+
+void showMsgNoRecordsForPrinting(const clsWDOCommand* command)
+{
+    const QString tableName = command ? command->getLinkedTableNameWithCategory() : QString();
+    if (command && command->isFilterOn())
+        modMSGDB::showMsgNoRecordsInFilteredTable(tableName);
+    else
+        modMSGDB::showMsgNoRecordsInTable(tableName);
 }
 
 bool isRecordsetSearchable(clsWDORecordset* recordset)

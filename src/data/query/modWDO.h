@@ -11,6 +11,7 @@ class clsWDORecordsetOptions;
 class clsDBColumnFormatBinary;
 class clsItemDescList;
 class clsWDOSession;
+class clsWDOCommand;
 class clsWDORecordset;
 class clsWDOSchema;
 class clsWDOXColumnList;
@@ -54,6 +55,8 @@ void getImageStorageSettingsForFormat(const clsWDORecordsetOptions* recordsetOpt
                                       int& compressionMethod);
 // True when the session has records; otherwise the "no records" message is shown.
 bool areRecordsPresent(clsWDOSession* session);
+// The message that the command's table holds no records to print (or none that pass its filter).
+void showMsgNoRecordsForPrinting(const clsWDOCommand* command);
 // Open and holding records; an open recordset without records says so ("No Records Present").
 bool isRecordsetSearchable(clsWDORecordset* recordset);
 

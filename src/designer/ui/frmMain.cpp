@@ -1,6 +1,6 @@
 #include "designer/ui/frmMain.h"
 
-#include "base/modCLShare.h"
+#include "app/modCommandLine.h"
 #include "app/modMainCommon.h"
 #include "base/modProductLabel.h"
 #include "document/modDocumentManagement.h"
@@ -66,7 +66,7 @@ frmMain::frmMain(QWidget* parent)
 
 void frmMain::openStartupDocuments()
 {
-    QStringList& paths = modCLShare::startupDocuments();
+    QStringList& paths = modCommandLine::startupDocuments();
     const QStringList named = paths;
     paths.clear();
     for (const QString& path : named)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/modListVBControls.h"
+#include "dataui/modListVBControlsData.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,6 @@
 #include "text/clsReadReport.h"
 #include "objects/clsObject.h"
 #include "platform/AppLogger.h"
-#include "text/modMessages.h"
 
 #include <QHash>
 
@@ -14,6 +13,12 @@ QHash<QString, Creator>& registry()
 {
     static QHash<QString, Creator> creators;
     return creators;
+}
+
+UnknownClassHandler& unknownClassHandler()
+{
+    static UnknownClassHandler handler;
+    return handler;
 }
 
 // Names written by earlier releases, and the classes they stand for now.
@@ -57,8 +62,11 @@ PersistentPtr createObjectFromClassName(const QString& className)
         return nullptr;
     const auto it = registry().constFind(getCurrentClassName(className));
     if (it == registry().constEnd()) {
-        if (!clsReadReport::noteUnknownClass(className))
-            modMessages::showMsgCannotInstantiateClass(className);
+        if (unknownClassHandler())
+            unknownClassHandler()(className);
+        else
+            modCLShare::writeLogLine(QStringLiteral("modClasses.createObjectFromClassName: unknown class ") + className,
+                                     llError);
         return nullptr;
     }
     return it.value()();
@@ -66,11 +74,6 @@ PersistentPtr createObjectFromClassName(const QString& className)
 
 bool isClassRegistered(const QString& className) { return registry().contains(getCurrentClassName(className)); }
 
-std::shared_ptr<clsObject> createDesignObject(int objectType)
-{
-    auto object = std::make_shared<clsObject>();
-    object->setObjectData(objectType, nullptr);
-    return object;
-}
+void setUnknownClassHandler(UnknownClassHandler handler) { unknownClassHandler() = std::move(handler); }
 
 } // namespace modClasses
