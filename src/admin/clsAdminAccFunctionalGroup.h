@@ -4,7 +4,7 @@
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
 #include "tracking/clsAdminLogChoiceCardSource.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // A functional group: a named set of roles and the cardholder groups its members may use; one
 // row of accFunctionalGroup. A new group allows every role and every cardholder group.

@@ -7,7 +7,7 @@
 #include "tracking/clsAdminLogChoiceCardSource.h"
 #include "tracking/clsQuendelServerUserPrefs.h"
 #include "util/clsArrayList.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // Verification methods of an account; the numbers are stored in the account's block.
 enum VerificationMethod : int { vmPassword = 0, vmActiveDirectory = 1, vmPasswordOrActiveDirectory = 2 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clsPoint.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QList>
 #include <QPainterPath>

@@ -1,9 +1,7 @@
 #include "base/modClasses.h"
-
 #include "base/modCLShare.h"
-#include "text/clsReadReport.h"
-#include "objects/clsObject.h"
 #include "platform/AppLogger.h"
+
 
 #include <QHash>
 

@@ -6,7 +6,7 @@
 #include "company/infTable.h"
 #include "platform/DirectorySettings.h"
 #include "platform/SmtpSettings.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QDateTime>
 

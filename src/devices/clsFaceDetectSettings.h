@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // How a captured photo is cropped around the face found in it. Stored as the block "FaceDetectSettings".
 class clsFaceDetectSettings : public infPersistentObject

@@ -2,7 +2,7 @@
 
 #include "document/clsGridSettings.h"
 #include "platform/RulerSettings.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QByteArray>
 

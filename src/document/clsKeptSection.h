@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/TaggedTextSerializer.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // A document section whose own class comes with a later part of the system: it keeps the text it
 // read and writes it back unchanged, so that nothing a document holds is lost meanwhile. New, it

@@ -2,7 +2,7 @@
 
 #include "platform/MaskProperties.h"
 #include "platform/Picture.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // The server's document security policy: whether saved designs are signed with the server key,
 // and whether a watermark picture is laid over every design at an opacity and with a mask colour.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Picture.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 class clsDocument;
 

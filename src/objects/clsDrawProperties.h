@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // How a shape's outline is drawn: line pattern (0 solid, 1 dash, 2 dot, 3 dash dot, 4 dash dot dot,
 // 5 no line, 6 solid inside the frame), line width in document units and line colour (0x00BBGGRR).

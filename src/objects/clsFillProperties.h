@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objects/clsGradientProperties.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <memory>
 

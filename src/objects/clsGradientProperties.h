@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // A two-colour gradient: start and end colour (0x00BBGGRR) and direction (0 horizontal,
 // 1 vertical, 2 centred horizontal, 3 centred vertical, 4 radial, 5 diagonal upward, 6 diagonal

@@ -1,13 +1,10 @@
 #include "objects/clsPictureData.h"
-
 #include "base/modCLShare.h"
-#include "text/clsReadReport.h"
-#include "document/modBufferIO.h"
-#include "util/modCompression.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/clsReadReport.h"
 #include "util/modCompression.h"
 #include "util/modStoredText.h"
+
 
 namespace {
 const QString kOriginalSize = QStringLiteral("PicOriginalSize");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Picture.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // One picture inside tagged text: the picture's file bytes, compressed with zlib, travel as a text
 // value of one character per byte, with the sizes before and after compression.

@@ -2,7 +2,7 @@
 
 #include "base/clsBoundingBox.h"
 #include "objects/clsControlPoints.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QPainterPath>
 #include <QRegion>

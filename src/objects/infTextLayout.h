@@ -2,7 +2,7 @@
 
 #include "base/clsBoundingBox.h"
 #include "base/clsPoint.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <functional>
 

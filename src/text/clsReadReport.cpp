@@ -1,11 +1,9 @@
 #include "text/clsReadReport.h"
-
 #include "base/modCLShare.h"
 #include "base/modClasses.h"
-#include "document/modBufferIO.h"
-#include "document/modMSGDocumentPending.h"
 #include "text/modMessages.h"
 #include "util/modStoredText.h"
+
 
 namespace {
 struct Collected {

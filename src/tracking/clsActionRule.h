@@ -3,7 +3,7 @@
 #include "data/query/clsWDOFilter.h"
 #include "tracking/clsActionHours.h"
 #include "tracking/clsAdminLogChoiceLocation.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 class clsWDORecordset;
 

@@ -2,7 +2,7 @@
 
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QDateTime>
 #include <array>

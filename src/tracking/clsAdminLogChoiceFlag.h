@@ -1,7 +1,7 @@
 #pragma once
 
 #include "company/clsAdminSQL.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // The special condition of a log: the rows that carry a person's current status mark.
 class clsAdminLogChoiceFlag : public infPersistentObject

@@ -2,7 +2,7 @@
 
 #include "company/clsAdminSQL.h"
 #include "data/query/clsWDOFilterCriteriaList.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // Filters on the report fields of a log: one filter criterion per report field, its left operand
 // naming the field's column (logPerson.ReportField1 to 8).

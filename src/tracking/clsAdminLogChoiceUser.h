@@ -1,7 +1,7 @@
 #pragma once
 
 #include "company/clsAdminSQL.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QStringList>
 

@@ -12,7 +12,7 @@
 #include "tracking/clsAdminLogChoiceLocation.h"
 #include "tracking/clsAdminLogChoiceRFFilters.h"
 #include "tracking/clsAdminLogChoiceUser.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // A log definition: one row of resReportDefinition, filed under a cardholder group (-1 the
 // built-in logs every group may list, -2 the evacuation report), with the criteria that select

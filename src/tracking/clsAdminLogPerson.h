@@ -3,7 +3,7 @@
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
 #include "tracking/modAdminLogCodes.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QDateTime>
 #include <array>

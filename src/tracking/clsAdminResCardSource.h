@@ -7,7 +7,7 @@
 #include "tracking/clsHostLookupSettings.h"
 #include "tracking/clsOptionsPGTrack.h"
 #include "tracking/clsPGKeyFields.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QDateTime>
 #include <QMap>

@@ -3,7 +3,7 @@
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
 #include "platform/clsCalendarOptions.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // A location of the company (a site, a building, a front desk where people check in): one row of
 // resLocation, with the calendar that says which weekdays are its weekend.

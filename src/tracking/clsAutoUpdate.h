@@ -2,7 +2,7 @@
 
 #include "data/query/clsWDOColumnValue.h"
 #include "tracking/clsActionRule.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QString>
 #include <QVariant>

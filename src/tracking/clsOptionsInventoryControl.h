@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // Whether a card source's records carry a stock quantity with a restock level, and whether
 // falling below it is shown (and e-mailed) after a check-out.

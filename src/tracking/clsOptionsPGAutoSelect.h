@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/query/clsWDOFilterCriteria.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // A card source's rule for claiming scanned identifiers by their text ("every ID that starts with
 // V is a visitor"). The compare methods are the filter compare codes; the compare value is taken

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/format/clsOptionsImagePath.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 class clsWDOXColumnList;
 

@@ -6,7 +6,7 @@
 #include "tracking/clsOptionsPGTasks.h"
 #include "tracking/clsOptionsTardy.h"
 #include "util/clsItemDescList.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QMap>
 #include <QStringList>

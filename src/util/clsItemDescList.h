@@ -2,7 +2,7 @@
 
 #include "util/clsArrayList.h"
 #include "util/clsItemDesc.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "util/clsArrayList.h"
 #include "util/clsSelectionRange.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <memory>
 

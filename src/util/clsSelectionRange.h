@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // One closed range of selected positions, first not above last.
 class clsSelectionRange : public infPersistentObject

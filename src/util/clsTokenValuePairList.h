@@ -2,7 +2,7 @@
 
 #include "util/clsArrayList.h"
 #include "util/clsTokenValuePair.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QStringList>
 #include <QVariantList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // An element of a named list: a persistent object that carries a name, by which the list finds it.
 class infNamedObject : public infPersistentObject

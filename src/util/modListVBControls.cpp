@@ -1,19 +1,6 @@
 #include "util/modListVBControls.h"
-
 #include "base/modCLShare.h"
-#include "data/core/clsWDOAddress.h"
-#include "data/format/clsDBColumnFormatting.h"
-#include "data/query/clsWDOColumnValue.h"
-#include "data/query/modWDOMisc.h"
-#include "data/schema/clsWDOSchema.h"
-#include "data/schema/clsWDOXColumnList.h"
-#include "data/session/clsWDOCommand.h"
-#include "data/session/clsWDOSession.h"
-#include "data/format/clsDropDownListProperties.h"
-#include "platform/recordset/AdoTypes.h"
-#include "text/modProductCaption.h"
-#include "util/clsItemDescList.h"
-#include "util/modFilePathsCommon.h"
+
 
 #include <limits>
 

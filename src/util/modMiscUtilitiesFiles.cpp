@@ -1,13 +1,6 @@
 #include "util/modMiscUtilitiesFiles.h"
-
-#include "data/core/clsWDORecordset.h"
-#include "data/format/clsDBColumnFormatText.h"
-#include "data/format/clsDBColumnFormatting.h"
-#include "data/format/clsWDOColumnAttributes.h"
-#include "data/format/clsWDORecordView.h"
-#include "data/session/clsWDOSession.h"
-#include "data/format/clsOptionsImagePath.h"
 #include "util/modBasicFileOperations.h"
+
 
 namespace modMiscUtilities {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // Where a tracking task may take a batch of record IDs from: a text file, a barcode collector on a
 // serial port, or both. Stored as the block "BatchCheckInOutOptions".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // How the data center looks on a workstation: the welcome image's placement, the background
 // colour and where it applies, and the on-screen keyboard. Stored as the block "WSAppearance".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // Whether kiosk mode may be entered on a workstation and whether the data center starts in it.
 // Stored as the block "WSKioskSettings".

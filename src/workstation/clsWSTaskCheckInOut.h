@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/TurnstileConfiguration.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 #include "workstation/clsOptionsBatchCheckInOut.h"
 #include "workstation/clsWSCommPortSettings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tracking/clsAdminLogChoiceCardSource.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // The lookup tasks of a workstation: record lookup, Today's List and the global search with its
 // matching rule and card sources. Stored as the block "WSTaskLookup".

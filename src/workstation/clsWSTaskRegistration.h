@@ -2,7 +2,7 @@
 
 #include "devices/clsFaceDetectSettings.h"
 #include "data/format/clsImageAttributes.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // The registration task of a workstation: whether it is offered, which capture steps run and which
 // may be left empty, and the face crop and image attributes of the captures. Stored as the block

@@ -4,7 +4,7 @@
 #include "document/clsPrinterSettings.h"
 #include "tracking/clsOptionsDialogs.h"
 #include "util/clsItemDescList.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 #include "workstation/clsWorkstationProfile.h"
 
 #include <QStringList>

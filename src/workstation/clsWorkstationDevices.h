@@ -2,7 +2,7 @@
 
 #include "data/format/clsImageAttributes.h"
 #include "document/clsPrinterSettings.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // The hardware of a workstation by name: the camera, the signature pad and the fingerprint reader,
 // and the kind of ID-document scanner. The choices "Ask User" and "Auto Detect" are stored as codes

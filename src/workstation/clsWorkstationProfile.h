@@ -4,7 +4,7 @@
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
 #include "tracking/clsAdminLogChoiceCardSource.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 #include "workstation/clsWSAppearance.h"
 #include "workstation/clsWSKioskSettings.h"
 #include "workstation/clsWSTaskAttendance.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/format/clsImageAttributes.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/kinds/HelperUtilities.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QDateTime>
 #include <QVariant>

@@ -5,7 +5,7 @@
 #include "data/format/clsDBColumnFormatDateTime.h"
 #include "data/format/clsDBColumnFormatNumeric.h"
 #include "data/format/clsDBColumnFormatText.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QImage>
 #include <QVariant>

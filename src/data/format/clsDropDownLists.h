@@ -2,7 +2,7 @@
 
 #include "data/format/clsDropDownListDesc.h"
 #include "util/clsArrayList.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QStringList>
 

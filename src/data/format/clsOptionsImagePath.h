@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/format/clsDBColumnFormatBinary.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // The file type captured images of an image-path column are saved as; the numbers are stored.
 enum ImagePathFileType : int { ipfBitmap = 0, ipfJPEG = 1, ipfPNG = 2, ipfTIFF = 3 };

@@ -3,7 +3,7 @@
 #include "data/format/clsDBColumnFormatting.h"
 #include "data/query/clsWDOColumnValue.h"
 #include "base/clsBoundingBox.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QImage>
 #include <QVariant>

@@ -3,7 +3,7 @@
 #include "data/format/clsWDOColumnAttributes.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "util/clsArrayList.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QList>
 #include <QStringList>

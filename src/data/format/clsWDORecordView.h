@@ -3,7 +3,7 @@
 #include "data/format/clsDropDownLists.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "base/clsBoundingBox.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QStringList>
 #include <QVariant>

@@ -2,7 +2,7 @@
 
 #include "data/query/clsWDOFilterCriteria.h"
 #include "util/clsArrayList.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <memory>
 

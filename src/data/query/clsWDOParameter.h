@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/recordset/AdoCommand.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 // The holder of one stored-query parameter: the engine's parameter and its value.
 class clsWDOParameter : public infPersistentObject

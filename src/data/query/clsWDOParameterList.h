@@ -3,7 +3,7 @@
 #include "data/query/clsWDOParameter.h"
 #include "platform/recordset/AdoCommand.h"
 #include "util/clsArrayList.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QStringList>
 

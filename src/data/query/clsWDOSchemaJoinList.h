@@ -2,7 +2,7 @@
 
 #include "data/query/clsWDOSchemaJoin.h"
 #include "util/clsItemDescList.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <QStringList>
 

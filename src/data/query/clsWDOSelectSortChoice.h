@@ -2,7 +2,7 @@
 
 #include "data/query/clsWDOSort.h"
 #include "util/clsItemDescList.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "data/query/clsWDOSelectSortChoice.h"
 #include "data/query/clsWDOSelectTableChoice.h"
 #include "data/query/infWDOActiveCommand.h"
-#include "util/infPersistentObject.h"
+#include "base/infPersistentObject.h"
 
 #include <functional>
 #include <memory>
