@@ -2,7 +2,7 @@
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "base/modClasses.h"
 #include "platform/CipherHelper.h"
 #include "platform/EditionFeatures.h"

@@ -6,7 +6,7 @@
 #include "app/clsAppStartup.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
 #include "app/modValidation.h"
 #include "base/modDialogs.h"

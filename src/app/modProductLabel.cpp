@@ -1,7 +1,7 @@
 #include "base/modProductLabel.h"
 
 #include "base/modApp.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "platform/EditionFeatures.h"
 
 namespace modProductLabel {

@@ -1,10 +1,10 @@
 #include "app/modQuendelClientDB.h"
 
 #include "app/clsQuendelClientDB.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "app/modProductUpdate.h"
 #include "company/clsCompanyAddress.h"
 #include "platform/EditionFeatures.h"

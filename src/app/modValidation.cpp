@@ -1,9 +1,9 @@
 #include "app/modValidation.h"
 
 #include "app/clsQuendelClientDB.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "app/modQuendelClientDB.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"

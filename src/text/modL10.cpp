@@ -1,7 +1,7 @@
 #include "text/modL10.h"
 
 #include "app/clsAppStartup.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "app/modValidation.h"

@@ -1,9 +1,9 @@
 #include "text/modProductCaption.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
 #include "platform/Clock.h"
 #include "platform/EditionFeatures.h"

@@ -6,10 +6,10 @@
 #include "platform/BarcodeOptions.h"
 #include "platform/PrinterOptions.h"
 #include "platform/clsFontSymbol.h"
-#include "tracking/clsOptionsDatabase.h"
-#include "tracking/clsOptionsDesign.h"
-#include "tracking/clsOptionsGrid.h"
-#include "tracking/clsQuendelServerUserPrefs.h"
+#include "admin/clsOptionsDatabase.h"
+#include "admin/clsOptionsDesign.h"
+#include "admin/clsOptionsGrid.h"
+#include "admin/clsQuendelServerUserPrefs.h"
 #include "workstation/clsWorkstation.h"
 
 #include <QFontDatabase>

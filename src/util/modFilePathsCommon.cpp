@@ -227,4 +227,10 @@ void setCompanyDatabaseTypeProvider(std::function<int()> provider)
     companyTypeProvider() = std::move(provider);
 }
 
+std::optional<int> getCompanyDatabaseType()
+{
+    const auto& provider = companyTypeProvider();
+    return provider ? std::optional<int>(provider()) : std::nullopt;
+}
+
 } // namespace modFilePathsCommon

@@ -2,7 +2,7 @@
 
 #include "devices/clsImageAttributes.h"
 #include "print/clsPrinterSettings.h"
-#include "tracking/clsOptionsDialogs.h"
+#include "workstation/clsOptionsDialogs.h"
 #include "util/clsItemDescList.h"
 #include "util/infPersistentObject.h"
 #include "workstation/clsWorkstationProfile.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/clsAdminResVisibility.h"
+#include "company/clsAdminResVisibility.h"
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
-#include "tracking/clsAdminLogChoiceCardSource.h"
+#include "admin/clsAdminLogChoiceCardSource.h"
 #include "util/infPersistentObject.h"
 #include "workstation/clsWSAppearance.h"
 #include "workstation/clsWSKioskSettings.h"

@@ -1,5 +1,5 @@
 #include "base/modCLShare.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "app/modProductUpdate.h"
 #include "base/modProductLabel.h"
 #include "platform/AppLogger.h"

@@ -1,6 +1,6 @@
 #include "app/ui/frmAbout.h"
 
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
 #include "text/ui/modL10Form.h"
 #include "util/modMiscUtilities.h"

@@ -1,7 +1,7 @@
 #include "app/ui/frmSplashScreen.h"
 
 #include "base/modApp.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
 #include "platform/EditionFeatures.h"
 #include "text/ui/modL10Form.h"

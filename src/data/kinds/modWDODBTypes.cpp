@@ -5,24 +5,11 @@
 #include "data/kinds/modWDODBTypeFoxpro.h"
 #include "platform/recordset/AdoTypes.h"
 #include "text/modProductCaption.h"
+#include "util/modFilePathsCommon.h"
 
 namespace modWDODBTypes {
 
-namespace {
-std::function<int()>& companyTypeProvider()
-{
-    static std::function<int()> provider;
-    return provider;
-}
-} // namespace
-
-void setCompanyDatabaseTypeProvider(std::function<int()> provider) { companyTypeProvider() = std::move(provider); }
-
-int getCompanyDatabaseType()
-{
-    const auto& p = companyTypeProvider();
-    return p ? p() : cdtUnknown;
-}
+int getCompanyDatabaseType() { return modFilePathsCommon::getCompanyDatabaseType().value_or(cdtUnknown); }
 
 bool isFlatFileDBType(int dbType, int fileType)
 {

@@ -7,7 +7,7 @@
 #include "app/modMainCommon.h"
 #include "base/modProductLabel.h"
 #include "company/clsAdminDB.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
 #include "company/QuendelServerTransaction.h"

@@ -1,7 +1,7 @@
-#include "app/clsAdminResVisibility.h"
+#include "company/clsAdminResVisibility.h"
 
 #include "base/modApp.h"
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 #include "base/modClasses.h"
 #include "platform/EditionFeatures.h"
 #include "platform/TaggedTextSerializer.h"

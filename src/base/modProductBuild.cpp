@@ -1,4 +1,4 @@
-#include "app/modProductBuild.h"
+#include "base/modProductBuild.h"
 
 #include "base/modApp.h"
 #include "platform/EditionFeatures.h"
