@@ -9,24 +9,24 @@
 #include "platform/EditionFeatures.h"
 #include "platform/TaggedTextSerializer.h"
 #include "workstation/modWorkstationProfiles.h"
+#include "data/kinds/modWDODBTypes.h"
 
 RALLYON_REGISTER_CLASS(clsWorkstationProfile);
 
 namespace {
-constexpr int kFenwardeProductCode = 19;
 const QString kAvailableCardSources = QStringLiteral("AvailableCardSources");
 
 bool isFenwardeProduct()
 {
     const auto features = modApp::getEditionFeatures();
-    return features && features->getProductCode() == kFenwardeProductCode;
+    return features && features->getProductCode() == pcFenwarde;
 }
 } // namespace
 
 bool clsWorkstationProfile::isFenwardeCounted()
 {
     const auto address = modFileCompany::getCompanyAddress();
-    return address && address->getDatabaseType() != 0;
+    return address && address->getDatabaseType() != cdtCompanyFile;
 }
 
 void clsWorkstationProfile::setEnableFenwarde(bool value) { m_fenwarde = value || isFenwardeProduct(); }

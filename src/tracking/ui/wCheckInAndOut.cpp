@@ -28,6 +28,7 @@
 #include "tracking/ui/wRecordSearch.h"
 #include "util/clsSelectionList.h"
 #include "workstation/clsWorkstation.h"
+#include "workstation/modTaskCodes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,7 +53,7 @@ clsWSTaskCheckInOut* taskSettings()
 int defaultTask()
 {
     auto ws = modApp::getWorkstationOptions();
-    return ws ? ws->getWorkstationProfile().getDefaultTask() : 0;
+    return ws ? ws->getWorkstationProfile().getDefaultTask() : int(tcMainMenu);
 }
 
 // Signature pictures wait here between the signature step and the action: a folder of this
@@ -402,9 +403,9 @@ QString wCheckInAndOut::getTaskTitle()
     const clsWSTaskCheckInOut* task = taskSettings();
     QString title;
     if (task && task->getEnableOptionAutoCheckInOutFromStatus())
-        title = modProductCaption::captionTaskName(9);
+        title = modProductCaption::captionTaskName(tcCheckInOut);
     else
-        title = modProductCaption::captionTaskName(m_actionCode == laCheckIn ? 3 : 4);
+        title = modProductCaption::captionTaskName(m_actionCode == laCheckIn ? tcCheckIn : tcCheckOut);
     if (!wRecordSearch1->IsFirstFrameActive())
         title += QLatin1Char(' ') + modProductCaption::captionOptions();
     return title;
@@ -577,14 +578,14 @@ void wCheckInAndOut::advanceStep(bool forward)
             if (!stepApplies(stBorrower))
                 continue;
             showStep(stBorrower);
-            emit eveSetBackButton(defaultTask() == 0, true, back);
+            emit eveSetBackButton(defaultTask() == tcMainMenu, true, back);
             emit eveSetNextButton(true, true, modProductCaption::captionNextButton());
             return;
         case stSearch:
             if (!forward)
                 m_batch = false;
             showStep(stSearch);
-            emit eveSetBackButton(defaultTask() == 0 || stepApplies(stBorrower), true, back);
+            emit eveSetBackButton(defaultTask() == tcMainMenu || stepApplies(stBorrower), true, back);
             emit eveSetNextButton(true, wRecordSearch1->isLookupDataValid(), modProductCaption::captionNextButton());
             wRecordSearch1->resetIDField();
             wRecordSearch1->toggleAutoSubmitTimer(true);
@@ -1062,12 +1063,12 @@ void wCheckInAndOut::showBatchResults(const QStringList& succeeded, const QStrin
                                                     : modL10::translate(QStringLiteral("Check Out Completed")));
     QString text = modProductCaption::captionBatchSummary(succeeded.size(), failed.size() + skipped.size()) + kCrLf + kCrLf;
     if (!succeeded.isEmpty())
-        text += modProductCaption::captionBatchSucceededIDs(3, checkIn) + kCrLf + succeeded.join(kCrLf) + kCrLf;
+        text += modProductCaption::captionBatchSucceededIDs(tcCheckIn, checkIn) + kCrLf + succeeded.join(kCrLf) + kCrLf;
     if (!skipped.isEmpty())
-        text += kCrLf + modProductCaption::captionBatchSkippedIDs(3, isManualUpdateStepEnabled(), checkIn) + kCrLf
+        text += kCrLf + modProductCaption::captionBatchSkippedIDs(tcCheckIn, isManualUpdateStepEnabled(), checkIn) + kCrLf
                 + skipped.join(kCrLf) + kCrLf;
     if (!failed.isEmpty())
-        text += kCrLf + modProductCaption::captionBatchFailedIDs(3, checkIn) + kCrLf + failed.join(kCrLf) + kCrLf;
+        text += kCrLf + modProductCaption::captionBatchFailedIDs(tcCheckIn, checkIn) + kCrLf + failed.join(kCrLf) + kCrLf;
     txtBatchCheckInOutResults->setPlainText(text);
 }
 

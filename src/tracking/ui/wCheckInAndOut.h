@@ -3,6 +3,7 @@
 #include "platform/recordset/clsEventQueue.h"
 #include "tracking/modCheckInSteps.h"
 #include "util/clsTokenValuePairList.h"
+#include "tracking/modAdminLogCodes.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -169,7 +170,7 @@ private:
 
     clsEventQueue m_queue;
     int m_currentStep = -1;
-    int m_actionCode = 4;
+    int m_actionCode = laCheckIn;
     bool m_batch = false;
     bool m_shown = false;
     bool m_signatureEdited = false;
