@@ -110,7 +110,7 @@ bool switchCompanyDatabase(const clsCompanyAddress& address, bool offerConfigure
         }
         return false;
     } catch (const std::exception& e) {
-        modCLShare::writeLogLine(QStringLiteral("modCompanySwitch.switchCompanyDatabase: ") + QString::fromUtf8(e.what()), llError);
+        modCLShare::writeLogLine(QStringLiteral("modFileCompany.switchCompanyDatabase: ") + QString::fromUtf8(e.what()), llError);
         return false;
     }
 }
