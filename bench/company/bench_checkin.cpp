@@ -4,7 +4,7 @@
 // (on the server RALLYON_TEST_PGHOST names).
 #include "common/BenchCompany.h"
 #include "common/BenchDirectLog.h"
-#include "company/clsAdminDBILog.h"
+#include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminLogPerson.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // same queries written by hand and run directly through Qt Sql. Argument: 0 SQLite, 1 PostgreSQL
 // (on the server RALLYON_TEST_PGHOST names).
 #include "common/BenchCompany.h"
-#include "company/clsAdminDBILog.h"
+#include "tracking/clsAdminDBILog.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminLogDefinition.h"
 #include "tracking/modAdminDBILog.h"

@@ -2,7 +2,7 @@
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "company/clsAdminDBIAcc.h"
+#include "admin/clsAdminDBIAcc.h"
 #include "base/modClasses.h"
 #include "document/modCompressedString.h"
 #include "platform/TaggedTextSerializer.h"

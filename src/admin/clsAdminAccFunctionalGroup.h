@@ -3,7 +3,7 @@
 #include "admin/clsAdminAccRoles.h"
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
-#include "tracking/clsAdminLogChoiceCardSource.h"
+#include "admin/clsAdminLogChoiceCardSource.h"
 #include "base/infPersistentObject.h"
 
 // A functional group: a named set of roles and the cardholder groups its members may use; one

@@ -2,7 +2,7 @@
 
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "base/modApp.h"
-#include "company/clsAdminDBIAcc.h"
+#include "admin/clsAdminDBIAcc.h"
 #include "base/modClasses.h"
 #include "document/modCompressedString.h"
 #include "platform/CipherHelper.h"

@@ -4,8 +4,8 @@
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
 #include "platform/DirectorySettings.h"
-#include "tracking/clsAdminLogChoiceCardSource.h"
-#include "tracking/clsQuendelServerUserPrefs.h"
+#include "admin/clsAdminLogChoiceCardSource.h"
+#include "admin/clsQuendelServerUserPrefs.h"
 #include "util/clsArrayList.h"
 #include "base/infPersistentObject.h"
 

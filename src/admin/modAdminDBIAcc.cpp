@@ -3,9 +3,9 @@
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "admin/clsAdminAccUser.h"
 #include "admin/modAdminAccRoles.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
-#include "company/clsAdminDBIAcc.h"
+#include "admin/clsAdminDBIAcc.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "platform/DirectoryClient.h"
 #include "text/modMessages.h"
@@ -153,6 +153,24 @@ BoxEntries getAccUserEntries()
         entries.entries.append({user->getUserName(), user->getUserID()});
     }
     return entries;
+}
+
+bool isAdministratorPasswordValid(const QString& password)
+{
+    const auto dbi = modApp::getDBIAcc();
+    const auto administrator = dbi ? dbi->getUserFromName(QStringLiteral("Administrator"), false) : nullptr;
+    return administrator && administrator->verifyPassword(password);
+}
+
+bool loginWithExternalAccount()
+{
+    // Only an account linked to the user running this process, as the system names it.
+    const QString external = DirectoryClient::getLoggedOnAccountName();
+    const auto user = getUserForExternalAccount(external, true);
+    if (!user)
+        return false;
+    modApp::setCurrentUser(user);
+    return true;
 }
 
 bool logIn(const QString& username, const QString& password)

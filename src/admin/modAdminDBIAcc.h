@@ -38,6 +38,10 @@ bool canDesign();
 bool canSetupDBSource();
 // Each login name once, ascending, with the account's ID as data.
 BoxEntries getAccUserEntries();
+// Whether the text is the password of the built-in "Administrator" account (breaking a lock asks for it).
+bool isAdministratorPasswordValid(const QString& password);
+// Logs in the account linked to the user running this process, as the system names it.
+bool loginWithExternalAccount();
 // Logs the user in when the name and password are valid: the account with its groups becomes the
 // current user and the last user of this workstation.
 bool logIn(const QString& username, const QString& password);

@@ -5,6 +5,7 @@
 #include "company/clsAdminDB.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
+#include "app/modCompanySwitch.h"
 #include "base/modApp.h"
 #include "platform/EditionFeatures.h"
 #include "print/clsTemplateDB.h"
@@ -73,8 +74,8 @@ bool clsAppDatabases::connectToValidQuendelServer()
     const auto address = modFileCompany::getCompanyAddress();
     auto features = modApp::getEditionFeatures();
     bool configureRequested = false;
-    if (address && modFileCompany::switchCompanyDatabase(*address, features && features->isDataCenterInUse(),
-                                                         configureRequested, false))
+    if (address && modCompanySwitch::switchCompanyDatabase(*address, features && features->isDataCenterInUse(),
+                                                           configureRequested, false))
         return true;
     // Choosing another company database comes with the company data-source dialog.
     return false;

@@ -1,6 +1,6 @@
 #include "app/clsQuendelClientDB.h"
 
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modCLShare.h"
 #include "app/modQuendelClientDB.h"
 #include "text/modMessages.h"

@@ -1,4 +1,4 @@
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 
 #include "app/clsQuendelClientDB.h"
 #include "base/modApp.h"

@@ -1,9 +1,9 @@
 #include "app/clsQuendelClientData.h"
 
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "objects/clsClipboard.h"
 #include "platform/MailQueue.h"
 #include "tracking/clsAdminResLocation.h"

@@ -38,6 +38,9 @@ std::shared_ptr<SystemInformation> getSystemInformation()
 } // namespace modApp
 
 #include "admin/clsAdminAccUser.h"
+#include "admin/clsAdminDBIAcc.h"
+#include "tracking/clsAdminDBILog.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "app/clsApp.h"
 #include "app/clsAppDatabases.h"
 #include "app/clsAppInfo.h"
@@ -57,7 +60,7 @@ std::shared_ptr<SystemInformation> getSystemInformation()
 #include "tracking/clsAdminResLocation.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "document/clsSecurityPolicy.h"
-#include "tracking/clsQuendelServerUserPrefs.h"
+#include "admin/clsQuendelServerUserPrefs.h"
 #include "workstation/clsWorkstation.h"
 
 namespace modApp {
@@ -123,6 +126,12 @@ std::shared_ptr<clsAdminAccUser> getCurrentUser()
     return app && app->getAppInfo() ? app->getAppInfo()->getAdminAccUser() : nullptr;
 }
 
+int getCurrentUserID()
+{
+    const auto user = getCurrentUser();
+    return user ? user->getUserID() : 0;
+}
+
 std::shared_ptr<clsAppStartup> getAppStartup()
 {
     auto app = getApp();
@@ -138,13 +147,13 @@ std::shared_ptr<clsAdminDB> getAdminDB()
 std::shared_ptr<clsAdminDBIAcc> getDBIAcc()
 {
     auto db = getAdminDB();
-    return db ? db->getDBIAcc() : nullptr;
+    return db ? std::dynamic_pointer_cast<clsAdminDBIAcc>(db->getPart(clsAdminDB::Part::Accounts)) : nullptr;
 }
 
 std::shared_ptr<clsAdminDBILog> getDBILog()
 {
     auto db = getAdminDB();
-    return db ? db->getDBILog() : nullptr;
+    return db ? std::dynamic_pointer_cast<clsAdminDBILog>(db->getPart(clsAdminDB::Part::Logs)) : nullptr;
 }
 
 std::shared_ptr<clsAdminDBIPrd> getDBIPrd()
@@ -156,7 +165,7 @@ std::shared_ptr<clsAdminDBIPrd> getDBIPrd()
 std::shared_ptr<clsAdminDBIRes> getDBIRes()
 {
     auto db = getAdminDB();
-    return db ? db->getDBIRes() : nullptr;
+    return db ? std::dynamic_pointer_cast<clsAdminDBIRes>(db->getPart(clsAdminDB::Part::Resources)) : nullptr;
 }
 
 QString getGroupTablesConnectionString() { return modFileCompany::getGroupTablesConnectionString(); }

@@ -125,7 +125,7 @@ bool runStartupSequence()
     if (!app || !app->getAppDatabases() || !app->getAppDatabases()->connectToQuendelServer())
         return exitWithFalse();
 
-    if (modApp::getEditionFeatures()->getProductCode() == 19)
+    if (modApp::getEditionFeatures()->getProductCode() == pcFenwarde)
         return true;
     showSplash();
     return true;

@@ -18,20 +18,20 @@ int productCode()
 QString productLabelForCode(int code)
 {
     switch (code) {
-    case 0: return QStringLiteral("Cardyne");
-    case 1: return QStringLiteral("Stickora");
-    case 2: return QStringLiteral("Vestiva");
-    case 3: return QStringLiteral("Enrolla");
-    case 4: return QStringLiteral("Holdara");
-    case 5: return QStringLiteral("Mirrowen");
-    case 6: return QStringLiteral("Quillary");
-    case 7: return QStringLiteral("Rallyon");
-    case 8: return QStringLiteral("Clockra");
-    case 9: return QStringLiteral("Guildon");
-    case 10: return QStringLiteral("Tessaly");
-    case 11: return QStringLiteral("Orbisk");
-    case 12: return QStringLiteral("Marvellan");
-    case 19: return QStringLiteral("Quendel Fenwarde");
+    case pcCardyne: return QStringLiteral("Cardyne");
+    case pcStickora: return QStringLiteral("Stickora");
+    case pcVestiva: return QStringLiteral("Vestiva");
+    case pcEnrolla: return QStringLiteral("Enrolla");
+    case pcHoldara: return QStringLiteral("Holdara");
+    case pcMirrowen: return QStringLiteral("Mirrowen");
+    case pcQuillary: return QStringLiteral("Quillary");
+    case pcRallyon: return QStringLiteral("Rallyon");
+    case pcClockra: return QStringLiteral("Clockra");
+    case pcGuildon: return QStringLiteral("Guildon");
+    case pcTessaly: return QStringLiteral("Tessaly");
+    case pcOrbisk: return QStringLiteral("Orbisk");
+    case pcMarvellan: return QStringLiteral("Marvellan");
+    case pcFenwarde: return QStringLiteral("Quendel Fenwarde");
     default: return QStringLiteral("Unknown");
     }
 }
@@ -58,13 +58,13 @@ QString getDesignerExecutableName()
 QString getProductFamilyName(int code)
 {
     switch (code) {
-    case 6: return QStringLiteral("School Attendance");
-    case 7: return QStringLiteral("Event Management");
-    case 8: return QStringLiteral("Time And Attendance");
-    case 9: return QStringLiteral("Member Management");
-    case 5: return {};
+    case pcQuillary: return QStringLiteral("School Attendance");
+    case pcRallyon: return QStringLiteral("Event Management");
+    case pcClockra: return QStringLiteral("Time And Attendance");
+    case pcGuildon: return QStringLiteral("Member Management");
+    case pcMirrowen: return {};
     default:
-        if (code >= 13 && code <= 18)
+        if (code > pcMarvellan && code < pcFenwarde)
             return {};
         return productLabelForCode(code) == u"Unknown" ? QString() : productLabelForCode(code);
     }

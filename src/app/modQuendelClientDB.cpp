@@ -1,7 +1,7 @@
 #include "app/modQuendelClientDB.h"
 
 #include "app/clsQuendelClientDB.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "base/modProductBuild.h"
@@ -9,6 +9,7 @@
 #include "company/clsCompanyAddress.h"
 #include "platform/EditionFeatures.h"
 #include "workstation/clsWorkstation.h"
+#include "platform/recordset/AdoTypes.h"
 
 #include <QSqlQuery>
 
@@ -31,16 +32,16 @@ int typeCodeForDeclaration(const QString& declared)
 {
     const QString t = declared.trimmed().toUpper();
     if (t.isEmpty())
-        return 0;
+        return Ado::adEmpty;
     if (t.contains(u"BLOB") || t.contains(u"BINARY"))
-        return 205;
+        return Ado::adLongVarBinary;
     if (t.startsWith(u"INT"))
-        return 3;
+        return Ado::adInteger;
     if (t.contains(u"CHAR") && !t.contains(u"TEXT"))
-        return 202;
+        return Ado::adVarWChar;
     if (t.contains(u"TEXT") || t.contains(u"CLOB") || t.contains(u"MEMO"))
-        return 203;
-    return 0;
+        return Ado::adLongVarWChar;
+    return Ado::adEmpty;
 }
 }
 
@@ -61,10 +62,10 @@ int columnTypeCode(const QString& table, const QString& column)
     if (!q.exec() || !q.next())
         return 0;
     const int code = typeCodeForDeclaration(q.value(0).toString());
-    return code == 0 ? -1 : code;
+    return code == Ado::adEmpty ? -1 : code;
 }
 
-bool isValueColumnLongText() { return columnTypeCode(QStringLiteral("Registry"), QStringLiteral("Value")) == 203; }
+bool isValueColumnLongText() { return columnTypeCode(QStringLiteral("Registry"), QStringLiteral("Value")) == Ado::adLongVarWChar; }
 bool hasBinaryValueColumn() { return columnTypeCode(QStringLiteral("Registry"), QStringLiteral("BinaryValue")) != 0; }
 
 bool isClientDBAtVersion3_4()

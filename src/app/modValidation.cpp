@@ -1,7 +1,7 @@
 #include "app/modValidation.h"
 
 #include "app/clsQuendelClientDB.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
 #include "base/modProductBuild.h"
 #include "app/modQuendelClientDB.h"

@@ -43,6 +43,8 @@ std::shared_ptr<SystemInformation> getSystemInformation();
 
 void setCurrentUser(const std::shared_ptr<clsAdminAccUser>& user);
 std::shared_ptr<clsAdminAccUser> getCurrentUser();
+// The logged-in user's account ID; 0 while nobody is logged in.
+int getCurrentUserID();
 std::shared_ptr<clsAppStartup> getAppStartup();
 std::shared_ptr<clsAdminDB> getAdminDB();
 // The company database's interfaces: accounts, logs, product tables and resources.

@@ -25,7 +25,7 @@ static bool isLabelProduct()
 {
     auto features = modApp::getEditionFeatures();
     const int code = features ? features->getProductCode() : getBuildProductCode();
-    return code == 1 || code == 4;
+    return code == pcStickora || code == pcHoldara;
 }
 
 QString getDocumentKindName() { return isLabelProduct() ? QStringLiteral("Labels") : QStringLiteral("ID Cards"); }

@@ -1,13 +1,9 @@
 #include "company/clsAdminDB.h"
 
-#include "admin/clsAdminAccFunctionalGroup.h"
-#include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "company/clsAdminDBIAcc.h"
-#include "company/clsAdminDBILog.h"
 #include "company/clsAdminDBIPrd.h"
-#include "company/clsAdminDBIRes.h"
+#include "company/clsAdminDBInterface.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modCompanyFileUpdate.h"
 #include "company/modFileCompany.h"
@@ -19,40 +15,41 @@
 #include "data/session/clsWDOSession.h"
 #include "base/modDialogs.h"
 #include "platform/EditionFeatures.h"
-#include "tracking/clsAdminLogDefinition.h"
-#include "tracking/modAdminLogCodes.h"
-#include "util/clsArrayList.h"
-#include "util/clsItemDescList.h"
 
 namespace {
-const QString kAdministrators = QStringLiteral("Administrators");
-const QString kAdministrator = QStringLiteral("Administrator");
+std::array<clsAdminDB::PartMaker, clsAdminDB::kPartCount>& partMakers()
+{
+    static std::array<clsAdminDB::PartMaker, clsAdminDB::kPartCount> makers;
+    return makers;
+}
 } // namespace
 
+void clsAdminDB::registerPart(Part part, PartMaker maker) { partMakers()[int(part)] = std::move(maker); }
+
 clsAdminDB::clsAdminDB()
-    : m_dbiAcc(std::make_shared<clsAdminDBIAcc>()),
-      m_dbiLog(std::make_shared<clsAdminDBILog>()),
-      m_dbiPrd(std::make_shared<clsAdminDBIPrd>()),
-      m_dbiRes(std::make_shared<clsAdminDBIRes>()),
+    : m_dbiPrd(std::make_shared<clsAdminDBIPrd>()),
       m_sql([this]() -> AdoConnectionPtr {
           return m_session && m_session->getConnection() ? m_session->getConnection()->getAdoConnection() : nullptr;
       })
 {
     const auto self = [this] { return this; };
-    m_dbiAcc->eveGetActiveAdminDB = self;
-    m_dbiLog->eveGetActiveAdminDB = self;
     m_dbiPrd->eveGetActiveAdminDB = self;
-    m_dbiRes->eveGetActiveAdminDB = self;
+    for (int i = 0; i < kPartCount; ++i) {
+        if (partMakers()[i])
+            m_parts[i] = partMakers()[i]();
+        if (m_parts[i])
+            m_parts[i]->eveGetActiveAdminDB = self;
+    }
     modFileCompany::installCompanyProviders();
 }
 
 clsAdminDB::~clsAdminDB()
 {
     // Interfaces handed out may outlive this object: they stop reaching it.
-    m_dbiAcc->eveGetActiveAdminDB = nullptr;
-    m_dbiLog->eveGetActiveAdminDB = nullptr;
     m_dbiPrd->eveGetActiveAdminDB = nullptr;
-    m_dbiRes->eveGetActiveAdminDB = nullptr;
+    for (const auto& part : m_parts)
+        if (part)
+            part->eveGetActiveAdminDB = nullptr;
 }
 
 void clsAdminDB::assignObject(const clsAdminDB& other)
@@ -126,23 +123,15 @@ bool clsAdminDB::loadDB(bool openExclusive, bool& synchronizeFailed)
 
 bool clsAdminDB::verifyDatabase()
 {
-    return verifyRequiredTables() && verifyAndUpdateActionDefinitions() && verifyAndUpdateResultDefinitions()
-           && verifySchemaVersion() && verifyBuiltInLogDefinitions() && verifyAdminAccount();
-}
-
-bool clsAdminDB::verifyBuiltInLogDefinitions()
-{
-    const auto res = getDBIRes();
-    if (!res)
+    if (!verifyRequiredTables())
         return false;
-    const auto shared = res->getReportDefinitionsForCardSourceID(-1, false);
-    const auto evacuation = res->getReportDefinitionsForCardSourceID(-2, false);
-    if (!shared || !evacuation)
+    for (const auto& part : m_parts)
+        if (part && !part->verifyDefinitions())
+            return false;
+    if (!verifySchemaVersion())
         return false;
-    if (shared->getNumberOfItems() > 0 || evacuation->getNumberOfItems() > 0)
-        return true;
-    for (const auto& definition : modAdminLogDefinition::createBuiltInDefinitions())
-        if (!res->addReportDefinition(definition.get()))
+    for (const auto& part : m_parts)
+        if (part && !part->verifyContents())
             return false;
     return true;
 }
@@ -168,27 +157,6 @@ bool clsAdminDB::verifyRequiredTables()
     return false;
 }
 
-bool clsAdminDB::verifyAndUpdateActionDefinitions()
-{
-    for (int code = 0; code <= kLastActionCode; ++code) {
-        const QString name = modMSGCompanyPending::captionActionName(code, false);
-        const bool ok = m_dbiLog->doesActionDefinitionExist(code) ? m_dbiLog->modifyActionDefinition(code, name)
-                                                                  : m_dbiLog->addActionDefinition(code, name);
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-bool clsAdminDB::verifyAndUpdateResultDefinitions()
-{
-    for (int code = 0; code <= kLastResultCode; ++code)
-        if (!m_dbiLog->doesResultDefinitionExist(code)
-            && !m_dbiLog->addResultDefinition(code, modMSGCompanyPending::captionResultName(code)))
-            return false;
-    return true;
-}
-
 bool clsAdminDB::verifySchemaVersion()
 {
     bool updateNeeded = false;
@@ -205,53 +173,4 @@ bool clsAdminDB::verifySchemaVersion()
     else
         modMSGCompanyPending::showMsgQuendelServerUpgradeUnavailable(address->getLocation());
     return false;
-}
-
-bool clsAdminDB::askAdministratorPassword(clsAdminAccUser& administrator)
-{
-    const auto password = modDialogs::askNewAdministratorPassword();
-    if (!password || password->isEmpty()) {
-        modMSGCompanyPending::showMsgAdministratorPasswordRequired();
-        return false;
-    }
-    administrator.setPassword(*password);
-    return true;
-}
-
-bool clsAdminDB::verifyAdminAccount()
-{
-    auto group = m_dbiAcc->getFunctionalGroupFromName(kAdministrators);
-    if (!group) {
-        group = std::make_shared<clsAdminAccFunctionalGroup>();
-        group->setName(kAdministrators);
-        group->setIsBuiltIn(true);
-        if (!m_dbiAcc->addFunctionalGroup(group.get())) {
-            modMSGCompanyPending::showMsgNoAdministratorsGroup();
-            return false;
-        }
-    }
-    auto administrator = m_dbiAcc->getUserFromName(kAdministrator, false);
-    if (administrator) {
-        // A privileged account without a password would let anybody in: its password is asked for now.
-        if (!administrator->hasPassword()
-            && !(askAdministratorPassword(*administrator) && m_dbiAcc->modifyUser(administrator.get())))
-            return false;
-        const auto memberships = m_dbiAcc->getMembershipsForUserID(administrator->getUserID(), false);
-        if (!memberships)
-            return false;
-        if (memberships->getItemDescByName(QString::number(group->getID())))
-            return true;
-        return m_dbiAcc->addMembership(group->getID(), administrator->getUserID());
-    }
-    administrator = std::make_shared<clsAdminAccUser>();
-    administrator->setFullName(kAdministrator);
-    administrator->setUsername(kAdministrator);
-    administrator->setIsBuiltIn(true);
-    if (!askAdministratorPassword(*administrator))
-        return false;
-    if (!m_dbiAcc->addUser(administrator.get())) {
-        modMSGCompanyPending::showMsgNoAdministratorAccount();
-        return false;
-    }
-    return m_dbiAcc->addMembership(group->getID(), administrator->getUserID());
 }

@@ -4,21 +4,31 @@
 
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 class clsWDOSession;
-class clsAdminDBIAcc;
-class clsAdminDBILog;
+class clsAdminDBInterface;
 class clsAdminDBIPrd;
-class clsAdminDBIRes;
 
-// The company database: the data session on it and its four database interfaces (accounts, logs,
-// product tables, resources). Opening it connects the session to the address in force, checks the
-// required tables, seeds the action and result definitions, checks the schema version and makes
-// sure of the built-in "Administrators" group and "Administrator" account.
+// The company database: the data session on it and its database interfaces. The product tables'
+// interface is its own; the interfaces of the tables whose rows higher areas own (accounts, logs,
+// resources) are parts those areas register. Opening it connects the session to the address in
+// force, checks the required tables, lets each part check its definitions, checks the schema
+// version and lets each part check its contents (the log definitions, the built-in "Administrators"
+// group and "Administrator" account).
 class clsAdminDB
 {
 public:
+    // The parts, in the order their checks run.
+    enum class Part : int { Logs = 0, Resources = 1, Accounts = 2 };
+    static constexpr int kPartCount = 3;
+    using PartMaker = std::function<std::shared_ptr<clsAdminDBInterface>()>;
+    // Registers the maker of a part's interface (RALLYON_REGISTER_ADMIN_DB_PART, when the library
+    // loads); a database made later holds one interface of each registered part.
+    static void registerPart(Part part, PartMaker maker);
+
     clsAdminDB();
     ~clsAdminDB();
     clsAdminDB(const clsAdminDB&) = delete;
@@ -26,10 +36,9 @@ public:
 
     // Shares the other object's data session; the interfaces stay.
     void assignObject(const clsAdminDB& other);
-    std::shared_ptr<clsAdminDBIAcc> getDBIAcc() const { return m_dbiAcc; }
-    std::shared_ptr<clsAdminDBILog> getDBILog() const { return m_dbiLog; }
+    // A part's interface; none when no area registered it. modApp gives each typed.
+    std::shared_ptr<clsAdminDBInterface> getPart(Part part) const { return m_parts[int(part)]; }
     std::shared_ptr<clsAdminDBIPrd> getDBIPrd() const { return m_dbiPrd; }
-    std::shared_ptr<clsAdminDBIRes> getDBIRes() const { return m_dbiRes; }
 
     // True while the object holds a data session (also after a failed load).
     bool isLoaded() const { return m_session != nullptr; }
@@ -41,7 +50,6 @@ public:
     void setWDOSession(const std::shared_ptr<clsWDOSession>& session) { m_session = session; }
     std::shared_ptr<clsWDOSession> getWDOSession() const { return m_session; }
     QString readLoadErrorMessage();
-    bool verifyAdminAccount();
 
     // The runner of the company database's statements, on the session's connection.
     clsAdminSQL& getAdminSQL() { return m_sql; }
@@ -50,19 +58,15 @@ private:
     bool connectSession(bool openExclusive);
     bool verifyDatabase();
     bool verifyRequiredTables();
-    bool verifyAndUpdateActionDefinitions();
-    bool verifyAndUpdateResultDefinitions();
     bool verifySchemaVersion();
-    // Stores the built-in log definitions once, when the company database holds none of them.
-    bool verifyBuiltInLogDefinitions();
-    // Asks for the Administrator's new password, twice typed; false when the user gives none.
-    bool askAdministratorPassword(class clsAdminAccUser& administrator);
 
     std::shared_ptr<clsWDOSession> m_session;
-    std::shared_ptr<clsAdminDBIAcc> m_dbiAcc;
-    std::shared_ptr<clsAdminDBILog> m_dbiLog;
     std::shared_ptr<clsAdminDBIPrd> m_dbiPrd;
-    std::shared_ptr<clsAdminDBIRes> m_dbiRes;
+    std::array<std::shared_ptr<clsAdminDBInterface>, kPartCount> m_parts;
     clsAdminSQL m_sql;
     QString m_loadError;
 };
+
+// Registers class T, a clsAdminDBInterface, as the interface of a part when the library loads.
+#define RALLYON_REGISTER_ADMIN_DB_PART(T, part)                                                          \
+    static const bool rallyonAdminDBPart_##T = (clsAdminDB::registerPart(part, [] { return std::make_shared<T>(); }), true)

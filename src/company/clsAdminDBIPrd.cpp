@@ -1,11 +1,8 @@
 #include "company/clsAdminDBIPrd.h"
 
 #include "company/clsQuendelServerConfiguration.h"
-#include "company/modAdminQueriesAcc.h"
 #include "company/modAdminQueriesPrd.h"
 #include "document/modCompressedString.h"
-#include "util/clsItemDescList.h"
-#include "workstation/clsWorkstationProfile.h"
 
 using namespace modAdminQueriesPrd;
 
@@ -86,67 +83,6 @@ bool clsAdminDBIPrd::updateServerProperty(const QString& name, const QString& va
     if (name.isEmpty() || !isConnected())
         return false;
     return runStatement(getAdmPrdQueryUpdateServerPropertyCommandString(name, value));
-}
-
-std::shared_ptr<clsItemDescList> clsAdminDBIPrd::loadAllProfiles()
-{
-    if (!isConnected())
-        return nullptr;
-    const auto rows = runQuery(getAdmPrdQueryAllProfilesCommandString());
-    if (!rows)
-        return nullptr;
-    auto list = std::make_shared<clsItemDescList>();
-    for (rows->moveToFirstRecord(); !rows->isEOF(); rows->moveToNextRecord()) {
-        clsWorkstationProfile profile;
-        if (profile.loadFromRS(rows.get(), true) && profile.getProductVisibility().isVisible())
-            list->addItem(profile.getName(), &profile, profile.getID());
-    }
-    return list;
-}
-
-bool clsAdminDBIPrd::addWorkstationProfile(clsWorkstationProfile* profile)
-{
-    if (!profile || !isConnected())
-        return false;
-    int newId = 0;
-    if (!insertRow(QStringLiteral("prdWorkstationProfiles"), profile->getColumnValuePairs(), newId))
-        return false;
-    profile->setID(newId);
-    return true;
-}
-
-std::shared_ptr<clsWorkstationProfile> clsAdminDBIPrd::getWorkstationProfileById(int id)
-{
-    if (id <= 0 || !isConnected())
-        return nullptr;
-    const auto rows = runQuery(getAdmPrdQueryProfileByIdCommandString(id));
-    auto profile = std::make_shared<clsWorkstationProfile>();
-    return rows && profile->loadFromRS(rows.get(), true) ? profile : nullptr;
-}
-
-bool clsAdminDBIPrd::modifyWorkstationProfile(clsWorkstationProfile* profile)
-{
-    if (!profile || !isConnected())
-        return false;
-    return updateRow(QStringLiteral("prdWorkstationProfiles"), profile->getID(), profile->getColumnValuePairs());
-}
-
-bool clsAdminDBIPrd::deleteWorkstationProfile(int id)
-{
-    if (id <= 0 || !isConnected())
-        return false;
-    return runStatement(getAdmPrdQueryDeleteProfileCommandString(id));
-}
-
-std::optional<bool> clsAdminDBIPrd::doesWorkstationProfileExist(int id)
-{
-    if (!isConnected())
-        return std::nullopt;
-    const auto rows = runQuery(modAdminQueriesAcc::getAdmAccQueryRowExistsCommandString(
-        QStringLiteral("prdWorkstationProfiles.ID"), QStringLiteral("prdWorkstationProfiles"), id));
-    if (!rows)
-        return std::nullopt;
-    return rows->containsRecords();
 }
 
 QString clsAdminDBIPrd::getGlobalPrdContents()

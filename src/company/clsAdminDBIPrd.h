@@ -5,14 +5,12 @@
 #include <QDateTime>
 
 #include <memory>
-#include <optional>
 
 class clsQuendelServerConfiguration;
-class clsWorkstationProfile;
-class clsItemDescList;
 
-// The product-tables interface of the company database: the one server-configuration row, the
-// named server properties (the schema version among them) and the workstation profiles.
+// The product-tables interface of the company database: the one server-configuration row and the
+// named server properties (the schema version among them). The workstation profiles' rows are
+// persisted through its table interface by modWorkstationProfiles.
 class clsAdminDBIPrd : public clsAdminDBInterface
 {
 public:
@@ -26,12 +24,6 @@ public:
     bool modifyQuendelServerConfiguration(clsQuendelServerConfiguration* configuration);
     QString getServerProperty(const QString& name);
     bool setServerProperty(const QString& name, const QString& value);
-    std::shared_ptr<clsItemDescList> loadAllProfiles();
-    bool addWorkstationProfile(clsWorkstationProfile* profile);
-    std::shared_ptr<clsWorkstationProfile> getWorkstationProfileById(int id);
-    bool modifyWorkstationProfile(clsWorkstationProfile* profile);
-    bool deleteWorkstationProfile(int id);
-    std::optional<bool> doesWorkstationProfileExist(int id);
     QString getGlobalPrdContents();
 
 private:

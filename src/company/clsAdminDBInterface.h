@@ -23,12 +23,15 @@ public:
     // The company session exists and is connected (it tries once to reconnect).
     bool isConnected() const;
 
-protected:
-    std::shared_ptr<clsWDOSession> getWDOSession() const;
+    // Steps of opening the company database for the tables of this interface: verifyDefinitions
+    // runs before the schema version is checked, verifyContents after it. False keeps the database
+    // from being used.
+    virtual bool verifyDefinitions() { return true; }
+    virtual bool verifyContents() { return true; }
+
+    // The table interface, through which the areas that own the rows' classes persist them.
     // The company database's statement runner, or none.
     clsAdminSQL* getSQL() const;
-    // The failure text of the last statement, shown untranslated when there is one, then cleared.
-    void showDatabaseError() const;
     // A query or statement; a failure shows the database error when asked.
     std::shared_ptr<clsWDORecordset> runQuery(const AdminStatement& statement, bool showError = true) const;
     bool runStatement(const AdminStatement& statement, bool showError = true, int* rowsAffected = nullptr) const;
@@ -37,4 +40,9 @@ protected:
     // A row written from column/value pairs: inserted (the new ID returned) or written over its row.
     bool insertRow(const QString& table, const WDOColumnValuePairs& pairs, int& newId) const;
     bool updateRow(const QString& table, int id, const WDOColumnValuePairs& pairs) const;
+
+protected:
+    std::shared_ptr<clsWDOSession> getWDOSession() const;
+    // The failure text of the last statement, shown untranslated when there is one, then cleared.
+    void showDatabaseError() const;
 };

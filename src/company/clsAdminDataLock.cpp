@@ -1,10 +1,11 @@
 #include "company/clsAdminDataLock.h"
 
-#include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "company/clsAdminDB.h"
-#include "company/clsAdminDBIAcc.h"
+#include "company/clsAdminDBInterface.h"
+#include "company/infAccountNames.h"
+#include "company/infTable.h"
 #include "company/modAdminDataLock.h"
 #include "data/session/clsWDOSession.h"
 #include "base/modDialogs.h"
@@ -27,8 +28,7 @@ DataLockOwner clsAdminDataLock::getOwner() const
     if (m_given)
         return m_owner;
     DataLockOwner owner;
-    const auto user = modApp::getCurrentUser();
-    owner.userId = user ? user->getUserID() : 0;
+    owner.userId = modApp::getCurrentUserID();
     const auto system = modApp::getSystemInformation();
     owner.hardwareId = system->getHardwareIdentifier();
     owner.workstationName = system->getComputerName();
@@ -120,8 +120,8 @@ bool clsAdminDataLock::lockData(const QString& tableName, int rowId, bool& alrea
         return true;
     }
     const auto db = getDatabase();
-    const auto ownerAccount = db->getDBIAcc()->getUserFromID(owner.userId, false);
-    const QString ownerName = ownerAccount ? ownerAccount->getUsername() : QString();
+    const auto accounts = std::dynamic_pointer_cast<infAccountNames>(db->getPart(clsAdminDB::Part::Accounts));
+    const QString ownerName = accounts ? accounts->getUsernameForUserID(owner.userId) : QString();
     if (!modDialogs::showAdminDataLockDialog(ownerName, owner.hardwareId, owner.workstationName))
         return false;
     if (!deleteLockFromDatabase(true, tableName, rowId))

@@ -1,9 +1,7 @@
 #include "company/modAdminDataLock.h"
 
-#include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
 #include "company/clsAdminDB.h"
-#include "company/clsAdminDBIAcc.h"
 #include "platform/SystemInformation.h"
 #include "text/modMessages.h"
 
@@ -42,8 +40,7 @@ AdminStatement getDeleteUserDataLocksCommandString(int userId, const QString& ha
 
 void deleteUserDataLocks()
 {
-    const auto user = modApp::getCurrentUser();
-    const int userId = user ? user->getUserID() : 0;
+    const int userId = modApp::getCurrentUserID();
     const auto db = modApp::getAdminDB();
     if (!db || !db->getWDOSession() || userId <= 0)
         return;
@@ -51,13 +48,6 @@ void deleteUserDataLocks()
     if (!sql.execute(getDeleteUserDataLocksCommandString(userId, modApp::getSystemInformation()->getHardwareIdentifier()))
         && !sql.peekErrorMessage().isEmpty())
         modMessages::showMsgErrorText(sql.readErrorMessage());
-}
-
-bool isAdministratorPasswordValid(const QString& password)
-{
-    const auto dbi = modApp::getDBIAcc();
-    const auto administrator = dbi ? dbi->getUserFromName(QStringLiteral("Administrator"), false) : nullptr;
-    return administrator && administrator->verifyPassword(password);
 }
 
 } // namespace modAdminDataLock

@@ -14,7 +14,5 @@ AdminStatement getDeleteUserDataLocksCommandString(int userId, const QString& ha
 
 // Deletes every lock of the logged-in user on this workstation.
 void deleteUserDataLocks();
-// Whether the text is the password of the built-in "Administrator" account (breaking a lock asks for it).
-bool isAdministratorPasswordValid(const QString& password);
 
 } // namespace modAdminDataLock

@@ -1,6 +1,6 @@
 #include "company/modAdminQueriesRes.h"
 
-#include "app/clsAdminResVisibility.h"
+#include "company/clsAdminResVisibility.h"
 
 #include <algorithm>
 

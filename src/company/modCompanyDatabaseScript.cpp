@@ -1,8 +1,6 @@
 #include "company/modCompanyDatabaseScript.h"
 
 #include "platform/ProgramSettings.h"
-#include "tracking/clsAdminResCardSource.h"
-#include "tracking/clsAdminResLocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,33 +80,22 @@ bool runScript(const AdoConnectionPtr& connection, const QString& scriptPath, QS
     return false;
 }
 
-bool addSampleCardSource(const AdoConnectionPtr& connection, QString* error)
+namespace {
+std::function<bool(const AdoConnectionPtr&, QString*)>& sampleRowsWriter()
 {
-    // A fresh installation has records to work with: the attendees of the sample database.
-    const auto group = clsAdminResCardSource::newSampleCardSource();
-    const WDOColumnValuePairs pairs = group->getColumnValuePairs();
-    QStringList columns;
-    QStringList marks;
-    QVariantList values;
-    for (int i = 1; i <= pairs.getNumberOfTokenValuePairs(); ++i) {
-        columns << QLatin1Char('"') + pairs.getTokenAtIndex(i) + QLatin1Char('"');
-        marks << QStringLiteral("?");
-        values << pairs.getValueAtIndex(i);
-    }
-    const bool ok = connection->execute(QStringLiteral("INSERT INTO \"resCardSource\" (%1) VALUES (%2)")
-                                            .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                                        values);
-    if (!ok && error)
-        *error = connection->errorDescription();
-    return ok;
+    static std::function<bool(const AdoConnectionPtr&, QString*)> writer;
+    return writer;
+}
+} // namespace
+
+void setSampleRowsWriter(std::function<bool(const AdoConnectionPtr&, QString*)> writer)
+{
+    sampleRowsWriter() = std::move(writer);
 }
 
-bool addSampleLocation(const AdoConnectionPtr& connection, QString* error)
+bool insertSampleRow(const AdoConnectionPtr& connection, const QString& table, const WDOColumnValuePairs& pairs,
+                     QString* error)
 {
-    // The data center works at a location: a fresh installation starts with one.
-    clsAdminResLocation location;
-    location.setName(QStringLiteral("Main Lobby"));
-    const WDOColumnValuePairs pairs = location.getColumnValuePairs();
     QStringList columns;
     QStringList marks;
     QVariantList values;
@@ -119,14 +106,13 @@ bool addSampleLocation(const AdoConnectionPtr& connection, QString* error)
         marks << QStringLiteral("?");
         values << pairs.getValueAtIndex(i);
     }
-    const bool ok = connection->execute(QStringLiteral("INSERT INTO \"resLocation\" (%1) VALUES (%2)")
-                                            .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+    const bool ok = connection->execute(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                            .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                                         values);
     if (!ok && error)
         *error = connection->errorDescription();
     return ok;
 }
-
 
 bool createCompanyFile(const QString& path, QString* error)
 {
@@ -139,7 +125,7 @@ bool createCompanyFile(const QString& path, QString* error)
         connection->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + building);
         QFile(building).open(QIODevice::WriteOnly); // an empty file is an empty SQLite database
         ok = connection->open() && runScript(connection, getScriptPath(Ado::Engine::SQLite), error)
-          && addSampleCardSource(connection, error) && addSampleLocation(connection, error);
+          && (!sampleRowsWriter() || sampleRowsWriter()(connection, error));
         if (!ok && error && error->isEmpty())
             *error = connection->errorDescription();
         connection->close();

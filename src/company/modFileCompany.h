@@ -6,11 +6,11 @@
 #include <optional>
 
 class clsCompanyAddress;
-class clsAdminResCardSource;
 class clsWDOAddress;
 
-// Which company database this workstation works with, moving from one to another, the login after
-// a company database is opened, and the cardholder-group files (.grp).
+// Which company database this workstation works with, its address and whether it can be reached.
+// Moving from one to another and the login are modCompanySwitch's; the cardholder-group files
+// (.grp) are modFileCardSource's.
 namespace modFileCompany {
 
 // The address in force: the stored one where the data-center interface runs (or a child instance
@@ -32,24 +32,14 @@ void rememberServerLogin(const clsCompanyAddress& address, const QString& login,
 // "GroupTables" database, that database.
 QString getGroupTablesConnectionString();
 
-// Runs the program on the address: checks it, opens it, logs in, and falls back to the previous
-// company database when that fails. configureRequested: the user asked to configure the connection.
-bool switchCompanyDatabase(const clsCompanyAddress& address, bool offerConfigure, bool& configureRequested,
-                           bool checkSetupRole);
-bool openCompanyDatabase(const clsCompanyAddress& address, QString& errorText);
-bool loginToCompany();
-bool loginWithExternalAccount();
 // Nothing for an address of an unknown type.
 std::optional<bool> isCompanyDatabaseValid(const clsCompanyAddress& address);
 bool isCompanyDatabaseServerValid(const clsCompanyAddress& address);
 bool showCompanyConnectionFailure(const clsCompanyAddress& address, const QString& detail, bool offerConfigure);
+// The company file in the application-data folder is the address's location.
+bool isDefaultCompanyFile(const clsCompanyAddress& address);
+// What the address shows in messages and the log: a connection string with its password masked.
+QString shownLocation(const clsCompanyAddress& address);
 
 QString browseForCompany(int databaseType);
-QString browseForCardSource();
-QString browseForCardSourceSaveAs(const QString& proposedName);
-std::shared_ptr<clsAdminResCardSource> importCardSource();
-bool exportCardSource(const clsAdminResCardSource* cardSource);
-bool writeCardSourceFile(const clsAdminResCardSource& cardSource, const QString& path);
-bool readCardSourceFile(clsAdminResCardSource& cardSource, const QString& path);
-
 } // namespace modFileCompany

@@ -7,6 +7,7 @@ enum ProductCode : int {
     pcVestiva = 2,   // visitors
     pcEnrolla = 3,
     pcHoldara = 4,   // assets, checked out and in
+    pcMirrowen = 5,
     pcQuillary = 6,  // students
     pcRallyon = 7,   // event attendees
     pcClockra = 8,   // employees and contractors
@@ -14,6 +15,7 @@ enum ProductCode : int {
     pcTessaly = 10,
     pcOrbisk = 11,
     pcMarvellan = 12,
+    pcFenwarde = 19,
 };
 
 // Which interface the program runs.

@@ -1,9 +1,9 @@
 #include "text/modL10.h"
-
 #include "base/modCLShare.h"
 #include "base/modProductBuild.h"
 #include "platform/Localiser.h"
 #include "text/infLanguageSettings.h"
+
 
 #include <QLocale>
 

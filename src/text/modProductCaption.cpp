@@ -1,5 +1,4 @@
 #include "text/modProductCaption.h"
-
 #include "base/modApp.h"
 #include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
@@ -9,6 +8,7 @@
 #include "text/infLanguageSettings.h"
 #include "text/modL10.h"
 #include "util/modFilePathsCommon.h"
+
 
 #include <QLocale>
 

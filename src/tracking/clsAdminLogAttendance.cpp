@@ -1,7 +1,7 @@
 #include "tracking/clsAdminLogAttendance.h"
 
 #include "base/modApp.h"
-#include "company/clsAdminDBILog.h"
+#include "tracking/clsAdminDBILog.h"
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
 #include "tracking/modAdminQueriesLog.h"

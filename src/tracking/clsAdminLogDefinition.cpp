@@ -1,7 +1,7 @@
 #include "tracking/clsAdminLogDefinition.h"
 
 #include "base/modApp.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "base/modClasses.h"
 #include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"

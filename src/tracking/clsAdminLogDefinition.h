@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/clsAdminResVisibility.h"
+#include "company/clsAdminResVisibility.h"
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
 #include "data/format/clsWDORecordView.h"
 #include "tracking/clsAdminLogChoiceAction.h"
-#include "tracking/clsAdminLogChoiceCardSource.h"
+#include "admin/clsAdminLogChoiceCardSource.h"
 #include "tracking/clsAdminLogChoiceColumn.h"
 #include "tracking/clsAdminLogChoiceDate.h"
 #include "tracking/clsAdminLogChoiceFlag.h"

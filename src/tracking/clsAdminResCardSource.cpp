@@ -1,7 +1,7 @@
 #include "tracking/clsAdminResCardSource.h"
 
 #include "base/modApp.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"

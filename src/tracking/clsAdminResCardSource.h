@@ -2,7 +2,7 @@
 
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
-#include "app/clsAdminResVisibility.h"
+#include "company/clsAdminResVisibility.h"
 #include "platform/Picture.h"
 #include "tracking/clsHostLookupSettings.h"
 #include "tracking/clsOptionsPGTrack.h"

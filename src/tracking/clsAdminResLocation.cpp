@@ -1,7 +1,7 @@
 #include "tracking/clsAdminResLocation.h"
 
 #include "base/modApp.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "base/modClasses.h"
 #include "document/modCompressedString.h"
 #include "platform/TaggedTextSerializer.h"

@@ -3,7 +3,7 @@
 #include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
 #include "tracking/clsAdminResCardSource.h"

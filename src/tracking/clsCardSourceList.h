@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tracking/clsAdminLogChoiceCardSource.h"
+#include "admin/clsAdminLogChoiceCardSource.h"
 
 #include "tracking/GlobalSearchResult.h"
 

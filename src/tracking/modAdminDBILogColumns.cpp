@@ -120,7 +120,7 @@ BoxEntries getLogActionEntries(int)
 {
     BoxEntries entries;
     for (int code = 0; code <= kLastActionCode; ++code)
-        if (code != laCheckInOnly && code != 9 && code != 10)
+        if (code != laCheckInOnly && code != laReserved9 && code != laReserved10)
             entries.entries.append({modProductCaption::captionActionName(code, true), code});
     return entries;
 }

@@ -6,7 +6,7 @@
 #include "admin/infActionNotifier.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "company/clsAdminDBILog.h"
+#include "tracking/clsAdminDBILog.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"

@@ -2,7 +2,8 @@
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "company/clsAdminDBIRes.h"
+#include "company/modCompanyDatabaseScript.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "data/query/clsWDOFilter.h"
 #include "text/modL10.h"
 #include "tracking/clsAdminLogDefinition.h"
@@ -188,5 +189,29 @@ std::unique_ptr<clsTokenValuePairList> getReportFieldCaptions(int cardSourceId, 
     }
     return captions;
 }
+
+bool addSampleCardSource(const AdoConnectionPtr& connection, QString* error)
+{
+    // A fresh installation has records to work with: the attendees of the sample database.
+    const auto group = clsAdminResCardSource::newSampleCardSource();
+    return modCompanyDatabaseScript::insertSampleRow(connection, QStringLiteral("resCardSource"),
+                                                     group->getColumnValuePairs(), error);
+}
+
+bool addSampleLocation(const AdoConnectionPtr& connection, QString* error)
+{
+    // The data center works at a location: a fresh installation starts with one.
+    clsAdminResLocation location;
+    location.setName(QStringLiteral("Main Lobby"));
+    return modCompanyDatabaseScript::insertSampleRow(connection, QStringLiteral("resLocation"),
+                                                     location.getColumnValuePairs(), error);
+}
+
+namespace {
+const bool sampleRowsInstalled = (modCompanyDatabaseScript::setSampleRowsWriter([](const AdoConnectionPtr& connection,
+                                                                                   QString* error) {
+    return addSampleCardSource(connection, error) && addSampleLocation(connection, error);
+}), true);
+} // namespace
 
 } // namespace modAdminDBIRes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/recordset/AdoConnection.h"
 #include "util/BoxEntries.h"
 
 #include <memory>
@@ -42,5 +43,10 @@ void fillCollectionWithCardHolderIDsForSelectedRecords(int cardSourceId, std::sh
 std::unique_ptr<clsTokenValuePairList> getReportFieldCaptions(int cardSourceId, bool forAttendance);
 // The log column of report field n (1 to 8); 0 for other numbers.
 int getReportFieldLogColumn(int reportField, bool forAttendance);
+
+// The rows a new company file carries (installed as its sample rows when the library loads): the
+// group over the sample database's attendees and the location "Main Lobby".
+bool addSampleCardSource(const AdoConnectionPtr& connection, QString* error = nullptr);
+bool addSampleLocation(const AdoConnectionPtr& connection, QString* error = nullptr);
 
 } // namespace modAdminDBIRes

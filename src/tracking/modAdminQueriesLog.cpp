@@ -1,14 +1,13 @@
 #include "tracking/modAdminQueriesLog.h"
 
-#include "platform/Clock.h"
 #include "platform/recordset/AdoDialect.h"
 
-#include <QLocale>
 #include "tracking/clsAdminLogAttendance.h"
 #include "admin/clsAdminAccUser.h"
-#include "admin/clsChartDefinition.h"
+#include "admin/clsAdminLogChoiceCardSource.h"
 #include "base/modApp.h"
 #include "tracking/clsAdminLogChoiceDate.h"
+#include "tracking/clsCardSourceList.h"
 #include "tracking/clsAdminLogDefinition.h"
 #include "tracking/modAdminDBILog.h"
 #include "tracking/clsAdminLogPerson.h"
@@ -116,7 +115,7 @@ AdminStatement getAdmLogQueryEventLogCommandString(clsAdminLogDefinition* defini
     append(s, getLogPersonCardholderMatchCondition(cardHolderId));
     const auto user = modApp::getCurrentUser();
     appendAnd(s, definition->getActionChoice().getSQLString());
-    appendAnd(s, definition->getCardSourceChoice().getSQLString(cardSourceId, false));
+    appendAnd(s, getCardSourceChoiceCondition(definition->getCardSourceChoice(), cardSourceId, false));
     appendAnd(s, definition->getDateChoice().getSQLString());
     appendAnd(s, definition->getLocationChoice().getSQLString(locationId, false));
     appendAnd(s, definition->getUserChoice().getSQLString(user ? user->getUserID() : 0));
@@ -503,141 +502,25 @@ void appendAnd(AdminStatement& statement, const AdminStatement& condition)
     statement.values += condition.values;
 }
 
-// ---- chart
-
-QString getChartColumnName(const QDateTime& intervalStart, const QString& interval, bool useDateNames, bool hourly,
-                           const QString& datePattern, const QString& dateSeparator, int hour)
+AdminStatement getCardSourceChoiceCondition(const clsAdminLogChoiceCardSource& choice, int currentCardSourceId,
+                                            bool forChart)
 {
-    const QLocale locale;
-    QString caption;
-    if (interval == QLatin1String("yyyy"))
-        caption = intervalStart.toString(QStringLiteral("yyyy"));
-    else if (interval == QLatin1String("m"))
-        caption = useDateNames ? locale.monthName(intervalStart.date().month())
-                               : intervalStart.toString(QStringLiteral("MM") + dateSeparator + QStringLiteral("yyyy"));
-    else if (interval == QLatin1String("d"))
-        caption = useDateNames ? locale.dayName(intervalStart.date().dayOfWeek()) : intervalStart.toString(datePattern);
-    else if (interval == QLatin1String("h"))
-        caption = (hourly ? QDateTime(Clock::currentDate(), QTime(0, 0)).addSecs(hour * 3600) : intervalStart)
-                      .toString(QStringLiteral("hh:mm AP"));
-    // A caption is a column name: a closing bracket would end it.
-    caption.remove(u']');
-    return QStringLiteral("[") + caption + u']';
-}
-
-namespace {
-
-struct ChartLayout
-{
-    AdminStatement action;
-    bool groups = false;
-    bool locations = false;
-    QString datePattern;
-    QString dateSeparator;
-};
-
-AdminStatement countColumn(const ChartLayout& c, const QDateTime& start, const QDateTime& end, const QString& name,
-                           const AdoDialect& dialect, int hour)
-{
-    AdminStatement s {QStringLiteral("(SELECT COUNT([logPerson].[ID]) FROM [logPerson] WHERE ") + c.action.text
-                          + QStringLiteral(" AND ([logPerson].[DateOfEvent]>=?) AND ([logPerson].[DateOfEvent]<?)"),
-                      c.action.values};
-    s.values << start << end;
-    if (hour >= 0) {
-        const QString h = dialect.datePart(AdoDialect::DatePart::Hour, QStringLiteral("[logPerson].[DateOfEvent]"));
-        s.text += QStringLiteral(" AND (%1=?)").arg(h);
-        s.values << hour;
+    const QString column = forChart ? QStringLiteral("[cardSource].[ID]") : QStringLiteral("[logPerson].[CardSourceID]");
+    QStringList ids;
+    switch (choice.getCardSourceOption()) {
+    case clsAdminLogChoiceCardSource::csoCurrentGroup: return {QStringLiteral("(%1=?)").arg(column), {currentCardSourceId}};
+    case clsAdminLogChoiceCardSource::csoAllGroups: {
+        const auto groups = modApp::getCardSources();
+        const auto usable = groups ? groups->getCardSourceIDs(true, true) : nullptr;
+        if (usable)
+            for (int id : *usable)
+                ids << QString::number(id);
+        break;
     }
-    if (c.groups)
-        s.text += QStringLiteral(" AND ([logPerson].[CardSourceID]=[cardSource].[ID])");
-    if (c.locations)
-        s.text += QStringLiteral(" AND ([logPerson].[LocationID]=[location].[ID])");
-    s.text += QStringLiteral(") AS ") + name;
-    return s;
-}
-
-} // namespace
-
-AdminStatement getAdmLogQueriesBuildChartQuery(clsChartDefinition* chart, int cardSourceId, int locationId,
-                                               const AdoDialect& dialect)
-{
-    if (!chart)
-        return {};
-    ChartLayout c;
-    c.action = chart->getActionChoice().getSQLString();
-    if (c.action.isEmpty())
-        return {};
-    c.groups = chart->includeCardSources();
-    c.locations = chart->includeLocations();
-    c.datePattern = QLocale().dateFormat(QLocale::ShortFormat);
-    c.dateSeparator = QStringLiteral("/");
-    for (const QChar ch : c.datePattern)
-        if (!ch.isLetter()) {
-            c.dateSeparator = ch;
-            break;
-        }
-    if (c.dateSeparator == QLatin1String(".")) {
-        c.datePattern.replace(u'.', u'-');
-        c.dateSeparator = QStringLiteral("-");
+    case clsAdminLogChoiceCardSource::csoChosenList: ids = choice.getCardSourceList(); break;
+    default: return {};
     }
-    clsAdminLogChoiceDate& dates = chart->getDateChoice();
-    dates.applyDateOption();
-    const QDateTime first = dates.getStartDate();
-    const QDateTime last = dates.getEndDate();
-
-    QList<AdminStatement> columns;
-    if (chart->getShowHourlyTotals()) {
-        for (int hour = 0; hour < 24; ++hour)
-            columns << countColumn(c, first, last,
-                                   getChartColumnName(first, QStringLiteral("h"), false, true, c.datePattern, c.dateSeparator, hour),
-                                   dialect, hour);
-    } else {
-        const bool names = chart->useDateNames();
-        for (QDateTime start = first; start.isValid() && start < last;) {
-            const QDateTime end = chart->determineIntervalEnd(start);
-            if (!(end > start))
-                break;
-            columns << countColumn(c, start, end,
-                                   getChartColumnName(start, chart->getInterval(), names, false, c.datePattern, c.dateSeparator, -1),
-                                   dialect, -1);
-            start = end;
-        }
-    }
-    if (columns.isEmpty())
-        return {};
-
-    AdminStatement s {QStringLiteral("SELECT "), {}};
-    if (c.groups)
-        s.text += QStringLiteral("[cardSource].[Name] AS [CardSourceName], ");
-    if (c.locations)
-        s.text += QStringLiteral("[location].[Name] AS [LocationName], ");
-    QStringList texts;
-    for (const AdminStatement& column : columns) {
-        texts << column.text;
-        s.values += column.values;
-    }
-    // The counts are subqueries: one row of them, per group and location when those are included.
-    // Listing the log table itself in FROM would repeat that row once per log row.
-    s.text += texts.join(QStringLiteral(", "));
-    if (!c.groups && !c.locations)
-        return s;
-    QStringList from;
-    QStringList grouping;
-    if (c.groups) {
-        from << QStringLiteral("[resCardSource] AS [cardSource]");
-        grouping << QStringLiteral("[cardSource].[Name], [cardSource].[ID]");
-    }
-    if (c.locations) {
-        from << QStringLiteral("[resLocation] AS [location]");
-        grouping << QStringLiteral("[location].[Name], [location].[ID]");
-    }
-    s.text += QStringLiteral(" FROM ") + from.join(QStringLiteral(", ")) + QStringLiteral(" WHERE (1=1)");
-    if (c.groups)
-        appendAnd(s, chart->getCardSourceChoice().getSQLString(cardSourceId, true));
-    if (c.locations)
-        appendAnd(s, chart->getLocationChoice().getSQLString(locationId, true));
-    s.text += QStringLiteral(" GROUP BY ") + grouping.join(QStringLiteral(", "));
-    return s;
+    return ids.isEmpty() ? getNoRowCondition() : groupCondition(getOrList(column, ids));
 }
 
 } // namespace modAdminQueriesLog

@@ -9,9 +9,9 @@
 class AdoDialect;
 class clsAdminLogPerson;
 class clsAdminLogAttendance;
+class clsAdminLogChoiceCardSource;
 class clsAdminLogChoiceDate;
 class clsAdminLogDefinition;
-class clsChartDefinition;
 
 // The statements of the event log (logPerson), the attendance log (logAttendance) and their
 // definition tables. The status queries select through the shared person-log selection, which
@@ -89,15 +89,6 @@ AdminStatement getAdmLogQueryGroupAccumulatedHoursCommandString(int cardSourceId
 void getReportFieldPiecesForAccumulatedHours(const QMap<int, QString>& captions, QString& selectPiece, QString& joinPiece,
                                              QString& groupPiece);
 
-// The chart query: per group and location (as the chart includes them), one count column per time
-// interval (start included, end excluded) or, with hourly totals, per hour of the day over the whole
-// range. Empty when the chart's action choice gives no condition or its range has no interval.
-AdminStatement getAdmLogQueriesBuildChartQuery(clsChartDefinition* chart, int cardSourceId, int locationId,
-                                               const AdoDialect& dialect);
-// "[caption]" of a count column.
-QString getChartColumnName(const QDateTime& intervalStart, const QString& interval, bool useDateNames, bool hourly,
-                           const QString& datePattern, const QString& dateSeparator, int hour);
-
 // The event time of a row as the attendance step uses it: cut to the whole second.
 QDateTime eventTime(const clsAdminLogPerson* row);
 
@@ -113,4 +104,8 @@ AdminStatement groupCondition(const AdminStatement& condition);
 AdminStatement getNoRowCondition();
 // Appends " AND " and the condition when the condition is not blank.
 void appendAnd(AdminStatement& statement, const AdminStatement& condition);
+// The condition of a group choice on logPerson.CardSourceID (cardSource.ID for a chart). "All groups"
+// means the workstation's groups the user may use; a list without groups selects no row.
+AdminStatement getCardSourceChoiceCondition(const clsAdminLogChoiceCardSource& choice, int currentCardSourceId,
+                                            bool forChart);
 } // namespace modAdminQueriesLog

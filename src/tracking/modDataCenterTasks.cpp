@@ -38,38 +38,38 @@ bool isTaskAvailable(int task, const TaskContext& context)
     const clsWSTaskCheckInOut& checkInOut = profile.getTaskCheckInOut();
     const bool byStatus = checkInOut.getEnableOptionAutoCheckInOutFromStatus();
     switch (task) {
-    case dctMainMenu:
-    case dctSetup:
+    case tcMainMenu:
+    case tcSetup:
         return true;
-    case dctRegistration:
+    case tcRegistration:
         return roles.getAllowAdd() && profile.getTaskRegistration().getEnableStepRegistration();
-    case dctFindRecord:
+    case tcRecordLookup:
         return profile.getTaskRecordLookup().getEnableTaskRecordLookup();
-    case dctCheckIn:
+    case tcCheckIn:
         return roles.getAllowTrackPeople() && checkInOut.getEnableTaskCheckIn() && !byStatus;
-    case dctCheckOut:
+    case tcCheckOut:
         return roles.getAllowTrackPeople() && checkInOut.getEnableTaskCheckOut() && !byStatus;
-    case dctReportCenter:
+    case tcLogsAndReports:
         return roles.getAllowViewAllLogs() && profile.getTaskLogsAndReports().getEnableTaskLogs();
-    case dctManageRecords:
+    case tcRecords:
         return profile.getEnableTaskRecords() && hasRightForTask(task, context);
-    case dctEvacuationReport:
+    case tcEvacuationReport:
         return roles.getAllowViewAllLogs() && profile.getTaskLogsAndReports().getEnableTaskEvacuationReport();
-    case dctCheckInOut:
+    case tcCheckInOut:
         return roles.getAllowTrackPeople() && byStatus;
-    case dctPrint:
+    case tcPrint:
         return roles.getAllowPrint() && profile.getEnableTaskPrint() && context.group
                && context.group->getIncludeBadgeDesign();
-    case dctMarkTardy:
+    case tcMarkTardy:
         return profile.getTaskAttendance().getEnableTaskMarkTardy() && hasRightForTask(task, context);
-    case dctMarkAbsent:
+    case tcMarkAbsent:
         return profile.getTaskAttendance().getEnableOptionMarkAbsent() && hasRightForTask(task, context);
-    case dctTodaysList:
+    case tcTodaysList:
         return profile.getTaskRecordLookup().getEnableTaskTodaysList() && context.group
                && context.group->getTrackOptions().getEnableTodaysList();
-    case dctFenwarde:
+    case tcFenwarde:
         return context.companyDatabaseType != cdtCompanyFile && profile.getEnableFenwarde();
-    case dctGlobalSearch:
+    case tcGlobalSearch:
         return profile.getTaskRecordLookup().GetEnableGlobalSearch();
     default:
         return false;
@@ -81,17 +81,17 @@ bool hasRightForTask(int task, const TaskContext& context)
     if (!context.roles)
         return false;
     switch (task) {
-    case dctMarkTardy:
-    case dctMarkAbsent:
+    case tcMarkTardy:
+    case tcMarkAbsent:
         return context.roles->getAllowAttendanceModification();
-    case dctManageRecords:
+    case tcRecords:
         return context.roles->getAllowAdd() || context.roles->getAllowModify() || context.roles->getAllowDelete();
-    case dctEvacuationReport:
-    case dctReportCenter:
+    case tcEvacuationReport:
+    case tcLogsAndReports:
         return context.roles->getAllowViewAllLogs();
-    case dctCheckIn:
-    case dctCheckOut:
-    case dctCheckInOut:
+    case tcCheckIn:
+    case tcCheckOut:
+    case tcCheckInOut:
         return context.roles->getAllowTrackPeople();
     default:
         return true;
@@ -100,33 +100,33 @@ bool hasRightForTask(int task, const TaskContext& context)
 
 bool isTaskEnabled(int task, bool bannerShown, bool watchListError)
 {
-    if (task == dctReportCenter)
+    if (task == tcLogsAndReports)
         return !watchListError;
-    if (task >= dctRegistration && task <= dctTodaysList && task != dctEvacuationReport && task != dctSetup)
+    if (task >= tcRegistration && task <= tcTodaysList && task != tcEvacuationReport && task != tcSetup)
         return !bannerShown;
     return true;
 }
 
 int resolveTask(int task, const TaskContext& context, bool bannerShown, bool watchListError)
 {
-    if (task == dctDefaultTask) {
-        task = context.profile ? context.profile->getDefaultTask() : dctMainMenu;
-        if (task == dctFenwarde)
-            task = dctMainMenu;
+    if (task == tcDefaultTask) {
+        task = context.profile ? context.profile->getDefaultTask() : tcMainMenu;
+        if (task == tcFenwarde)
+            task = tcMainMenu;
     }
     if (!isTaskAvailable(task, context) || !isTaskEnabled(task, bannerShown, watchListError))
-        return dctMainMenu;
-    if (task == dctPrint && !(context.group && context.group->getWDOSession()))
-        return dctMainMenu;
+        return tcMainMenu;
+    if (task == tcPrint && !(context.group && context.group->getWDOSession()))
+        return tcMainMenu;
     return task;
 }
 
 bool doesTaskUseTaskButton(int task)
 {
     switch (task) {
-    case dctRegistration: case dctFindRecord: case dctCheckIn: case dctCheckOut: case dctReportCenter:
-    case dctHostLookup: case dctCheckInOut: case dctPrint: case dctMarkTardy: case dctMarkAbsent:
-    case dctTodaysList: case dctFenwarde:
+    case tcRegistration: case tcRecordLookup: case tcCheckIn: case tcCheckOut: case tcLogsAndReports:
+    case tcHostLookup: case tcCheckInOut: case tcPrint: case tcMarkTardy: case tcMarkAbsent:
+    case tcTodaysList: case tcFenwarde:
         return true;
     default:
         return false;
@@ -135,35 +135,35 @@ bool doesTaskUseTaskButton(int task)
 
 const QList<int>& taskButtonOrder()
 {
-    static const QList<int> order{dctRegistration, dctHostLookup, dctFindRecord, dctTodaysList, dctCheckIn,
-                                  dctCheckOut,     dctCheckInOut, dctMarkTardy,  dctMarkAbsent, dctReportCenter,
-                                  dctPrint,        dctFenwarde};
+    static const QList<int> order{tcRegistration, tcHostLookup, tcRecordLookup, tcTodaysList, tcCheckIn,
+                                  tcCheckOut,     tcCheckInOut, tcMarkTardy,  tcMarkAbsent, tcLogsAndReports,
+                                  tcPrint,        tcFenwarde};
     return order;
 }
 
 QString getTaskCaption(int task)
 {
-    if (task < dctMainMenu || task > dctGlobalSearch || task == dctHostLookup || task == dctSetup
-        || task == dctGlobalSearch)
+    if (task < tcMainMenu || task > tcGlobalSearch || task == tcHostLookup || task == tcSetup
+        || task == tcGlobalSearch)
         return {};
     return modProductCaption::captionTaskName(task);
 }
 
 bool needsDataSession(int task)
 {
-    return task == dctCheckIn || task == dctCheckOut || task == dctCheckInOut || task == dctPrint;
+    return task == tcCheckIn || task == tcCheckOut || task == tcCheckInOut || task == tcPrint;
 }
 
 int initializedFlagOf(int task)
 {
     switch (task) {
-    case dctTodaysList:
-        return dctFindRecord;
-    case dctCheckIn:
-    case dctCheckOut:
-        return dctCheckInOut;
-    case dctEvacuationReport:
-        return dctReportCenter;
+    case tcTodaysList:
+        return tcRecordLookup;
+    case tcCheckIn:
+    case tcCheckOut:
+        return tcCheckInOut;
+    case tcEvacuationReport:
+        return tcLogsAndReports;
     default:
         return task;
     }

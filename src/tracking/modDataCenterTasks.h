@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workstation/modTaskCodes.h"
+
 #include <QString>
 
 class clsAdminAccRoles;
@@ -9,28 +11,6 @@ class clsWorkstationProfile;
 // The data center's tasks: which are offered to this user on this workstation, which may start
 // in the present state of the selected group, and where a request for a task ends.
 namespace modDataCenterTasks {
-
-enum DataCenterTask : int {
-    dctDefaultTask = -1,
-    dctMainMenu = 0,
-    dctRegistration = 1,
-    dctFindRecord = 2,
-    dctCheckIn = 3,
-    dctCheckOut = 4,
-    dctReportCenter = 5,
-    dctHostLookup = 6,
-    dctManageRecords = 7,
-    dctEvacuationReport = 8,
-    dctCheckInOut = 9,
-    dctPrint = 10,
-    dctSetup = 11,
-    dctMarkTardy = 12,
-    dctMarkAbsent = 13,
-    dctTodaysList = 14,
-    dctFenwarde = 15,
-    dctGlobalSearch = 16,
-    dctTaskCount = 17
-};
 
 // What the decisions read. Null pointers stand for "none": no profile, no roles, no group.
 struct TaskContext {

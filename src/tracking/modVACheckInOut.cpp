@@ -1,10 +1,10 @@
 #include "tracking/modVACheckInOut.h"
 
-#include "admin/clsAlert.h"
+#include "tracking/clsAlert.h"
 #include "admin/clsEmailNotification.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "company/clsAdminDBILog.h"
+#include "tracking/clsAdminDBILog.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"

@@ -1,8 +1,8 @@
 #include "util/modDefaults.h"
-
 #include "base/modColor.h"
 #include "platform/clsFontSymbol.h"
 #include "util/infDefaultsSource.h"
+
 
 #include <QFontDatabase>
 #include <QGuiApplication>

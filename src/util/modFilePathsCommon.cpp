@@ -206,4 +206,10 @@ void setCompanyDatabaseTypeProvider(std::function<int()> provider)
 
 void setKindTextsProvider(KindTextsProvider provider) { kindTextsProvider() = std::move(provider); }
 
+std::optional<int> getCompanyDatabaseType()
+{
+    const auto& provider = companyTypeProvider();
+    return provider ? std::optional<int>(provider()) : std::nullopt;
+}
+
 } // namespace modFilePathsCommon

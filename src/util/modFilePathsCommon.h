@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The one place that names the program's folders and fixed files.
 //
@@ -59,7 +60,10 @@ bool isJetDatabaseKind(int kind);
 
 // The company-database layer answers the type of the company database in use (unknown without
 // one); the company-database kind is a Jet database only when that type is the company file.
+// The one provider of that type: the data layer's kinds and literals read it here too.
 void setCompanyDatabaseTypeProvider(std::function<int()> provider);
+// The type the provider answers; nothing while none is installed.
+std::optional<int> getCompanyDatabaseType();
 
 // The caption and file filter that the company database and the file kinds give of themselves:
 // the data layer installs them when the library loads; without it those kinds have none.

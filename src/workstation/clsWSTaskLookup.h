@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tracking/clsAdminLogChoiceCardSource.h"
+#include "admin/clsAdminLogChoiceCardSource.h"
 #include "base/infPersistentObject.h"
 
 // The lookup tasks of a workstation: record lookup, Today's List and the global search with its

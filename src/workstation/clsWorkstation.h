@@ -2,7 +2,7 @@
 
 #include "data/format/clsImageAttributes.h"
 #include "document/clsPrinterSettings.h"
-#include "tracking/clsOptionsDialogs.h"
+#include "workstation/clsOptionsDialogs.h"
 #include "util/clsItemDescList.h"
 #include "base/infPersistentObject.h"
 #include "workstation/clsWorkstationProfile.h"

@@ -2,31 +2,31 @@
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "company/clsAdminDBIPrd.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
 #include "base/modClasses.h"
 #include "document/modCompressedString.h"
 #include "platform/EditionFeatures.h"
 #include "platform/TaggedTextSerializer.h"
+#include "workstation/modWorkstationProfiles.h"
+#include "data/kinds/modWDODBTypes.h"
 
 RALLYON_REGISTER_CLASS(clsWorkstationProfile);
 
 namespace {
-constexpr int kFenwardeProductCode = 19;
 const QString kAvailableCardSources = QStringLiteral("AvailableCardSources");
 
 bool isFenwardeProduct()
 {
     const auto features = modApp::getEditionFeatures();
-    return features && features->getProductCode() == kFenwardeProductCode;
+    return features && features->getProductCode() == pcFenwarde;
 }
 } // namespace
 
 bool clsWorkstationProfile::isFenwardeCounted()
 {
     const auto address = modFileCompany::getCompanyAddress();
-    return address && address->getDatabaseType() != 0;
+    return address && address->getDatabaseType() != cdtCompanyFile;
 }
 
 void clsWorkstationProfile::setEnableFenwarde(bool value) { m_fenwarde = value || isFenwardeProduct(); }
@@ -239,26 +239,22 @@ bool clsWorkstationProfile::loadFromRS(clsWDORecordset* recordset, bool)
 
 bool clsWorkstationProfile::AddToServer()
 {
-    auto dbi = modApp::getDBIPrd();
-    return dbi && dbi->addWorkstationProfile(this);
+    return modWorkstationProfiles::addWorkstationProfile(this);
 }
 
 bool clsWorkstationProfile::UpdateOnServer()
 {
-    auto dbi = modApp::getDBIPrd();
-    return dbi && dbi->modifyWorkstationProfile(this);
+    return modWorkstationProfiles::modifyWorkstationProfile(this);
 }
 
 bool clsWorkstationProfile::DeleteFromServer()
 {
-    auto dbi = modApp::getDBIPrd();
-    return dbi && dbi->deleteWorkstationProfile(m_id);
+    return modWorkstationProfiles::deleteWorkstationProfile(m_id);
 }
 
 bool clsWorkstationProfile::GetLatestCopyFromServer()
 {
-    auto dbi = modApp::getDBIPrd();
-    const auto stored = dbi ? dbi->getWorkstationProfileById(m_id) : nullptr;
+    const auto stored = modWorkstationProfiles::getWorkstationProfileById(m_id);
     if (!stored)
         return false;
     assignObject(stored.get());
@@ -267,6 +263,5 @@ bool clsWorkstationProfile::GetLatestCopyFromServer()
 
 bool clsWorkstationProfile::ExistsOnServer()
 {
-    auto dbi = modApp::getDBIPrd();
-    return dbi && dbi->doesWorkstationProfileExist(m_id).value_or(false);
+    return modWorkstationProfiles::doesWorkstationProfileExist(m_id).value_or(false);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/clsAdminResVisibility.h"
+#include "company/clsAdminResVisibility.h"
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
-#include "tracking/clsAdminLogChoiceCardSource.h"
+#include "admin/clsAdminLogChoiceCardSource.h"
 #include "base/infPersistentObject.h"
+#include "workstation/modTaskCodes.h"
 #include "workstation/clsWSAppearance.h"
 #include "workstation/clsWSKioskSettings.h"
 #include "workstation/clsWSTaskAttendance.h"
@@ -19,12 +20,8 @@
 class clsWorkstationProfile : public infPersistentObject, public infTable, public IQuendelServerObject
 {
 public:
-    // The data center's screens, as the profile's task flags name them.
-    enum TaskCode : int {
-        tcMainMenu = 0, tcRegistration = 1, tcRecordLookup = 2, tcCheckIn = 3, tcCheckOut = 4, tcLogsAndReports = 5,
-        tcRecords = 7, tcEvacuationReport = 8, tcCheckInOut = 9, tcPrint = 10, tcMarkTardy = 12, tcMarkAbsent = 13,
-        tcTodaysList = 14, tcFenwarde = 15
-    };
+    // The task codes, also as members of the profile.
+    using enum TaskCode;
 
     void assignObject(const clsWorkstationProfile* other);
     void assignObject(const clsWorkstationProfile& other) { assignObject(&other); }

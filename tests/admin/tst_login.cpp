@@ -4,10 +4,10 @@
 #include "admin/clsAdminAccUser.h"
 #include "admin/modAdminDBIAcc.h"
 #include "admin/ui/frmLogin.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "common/LocalDirectory.h"
 #include "common/TestEnvironment.h"
-#include "company/clsAdminDBIAcc.h"
+#include "admin/clsAdminDBIAcc.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "platform/DirectoryClient.h"
 

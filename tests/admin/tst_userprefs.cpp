@@ -1,5 +1,5 @@
 #include "platform/TaggedTextSerializer.h"
-#include "tracking/clsQuendelServerUserPrefs.h"
+#include "admin/clsQuendelServerUserPrefs.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/clsAdminResVisibility.h"
+#include "company/clsAdminResVisibility.h"
 #include "app/clsApp.h"
 #include "app/clsAppStartup.h"
 #include "base/modApp.h"

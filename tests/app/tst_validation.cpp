@@ -1,7 +1,7 @@
 #include "app/clsApp.h"
 #include "app/clsAppDatabases.h"
 #include "app/clsQuendelClientDB.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "app/modValidation.h"

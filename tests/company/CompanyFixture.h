@@ -9,8 +9,8 @@
 #include "base/modCLShare.h"
 #include "common/TestDatabase.h"
 #include "company/clsAdminDB.h"
-#include "company/clsAdminDBIAcc.h"
-#include "company/clsAdminDBIRes.h"
+#include "admin/clsAdminDBIAcc.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modAdminDataLock.h"
 #include "company/modCompanyDatabaseScript.h"
@@ -155,7 +155,7 @@ inline bool CompanyLaunchers::showAdminDataLockDialog(const QString& user, const
                                                       const QString& workstation)
 {
     lockDialogs << user + QLatin1Char('@') + workstation + QLatin1Char('|') + hardwareId;
-    return breakLockWith && modAdminDataLock::isAdministratorPasswordValid(*breakLockWith);
+    return breakLockWith && modAdminDBIAcc::isAdministratorPasswordValid(*breakLockWith);
 }
 
 // What log rows refer to, added to the loaded company database: its administrator, one

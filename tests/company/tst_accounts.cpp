@@ -3,7 +3,7 @@
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "admin/clsAdminAccUser.h"
 #include "common/TestEnvironment.h"
-#include "company/clsAdminDBIAcc.h"
+#include "admin/clsAdminDBIAcc.h"
 #include "util/clsArrayList.h"
 #include "util/clsItemDescList.h"
 

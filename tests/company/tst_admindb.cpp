@@ -1,9 +1,11 @@
 #include "CompanyFixture.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "app/modCompanySwitch.h"
+#include "admin/modAdminDBIAcc.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "common/TestEnvironment.h"
-#include "company/clsAdminDBIAcc.h"
+#include "admin/clsAdminDBIAcc.h"
 #include "platform/CipherHelper.h"
 #include "platform/EditionFeatures.h"
 #include "platform/TaggedTextSerializer.h"
@@ -70,7 +72,7 @@ void tst_AdminDB::freshDatabaseIsSeeded()
     QCOMPARE(f.column(QStringLiteral("SELECT COUNT(*) FROM \"accFunctionalGroupMembership\"")), QStringList {QStringLiteral("1")});
 
     // The login after the open asks for the Administrator's password.
-    QVERIFY(modFileCompany::loginToCompany());
+    QVERIFY(modCompanySwitch::loginToCompany());
     QCOMPARE(f.launchers->loginDialogs, 1);
     QCOMPARE(modApp::getCurrentUser()->getUsername(), QStringLiteral("Administrator"));
 }
@@ -88,7 +90,7 @@ void tst_AdminDB::administratorWithoutPasswordIsNeverOpened()
                                   "VALUES ('Administrator', 'Administrator', %1)")
                        .arg(f.isPostgreSQL() ? QStringLiteral("TRUE") : QStringLiteral("1"))));
     QVERIFY(!f.load());
-    QVERIFY(!modFileCompany::loginToCompany());
+    QVERIFY(!modCompanySwitch::loginToCompany());
     f.launchers->giveAdministratorPassword = true;
     QVERIFY(f.load());
     QVERIFY(modAdminDBIAcc::isValidPassword(QStringLiteral("Administrator"), f.launchers->administratorPassword));
@@ -272,16 +274,16 @@ void tst_AdminDB::switchingFallsBackToThePreviousDatabase()
     QString reason;
     QVERIFY(f.create(&reason));
     bool configure = false;
-    QVERIFY(modFileCompany::switchCompanyDatabase(f.address(), false, configure, false));
+    QVERIFY(modCompanySwitch::switchCompanyDatabase(f.address(), false, configure, false));
     QCOMPARE(modApp::getCurrentUser()->getUsername(), QStringLiteral("Administrator"));
     const int prompts = int(f.prompts.size());
     // The same address again does nothing.
-    QVERIFY(modFileCompany::switchCompanyDatabase(f.address(), false, configure, false));
+    QVERIFY(modCompanySwitch::switchCompanyDatabase(f.address(), false, configure, false));
     QCOMPARE(f.launchers->loginDialogs, 1);
 
     clsCompanyAddress missing;
     missing.setAddress(cdtCompanyFile, f.database().folder() + QStringLiteral("/missing.wva"), QString());
-    QVERIFY(!modFileCompany::switchCompanyDatabase(missing, false, configure, false));
+    QVERIFY(!modCompanySwitch::switchCompanyDatabase(missing, false, configure, false));
     QVERIFY(f.prompts.size() > prompts);
     QVERIFY2(f.prompts.last().contains(QStringLiteral("is either missing or not accessible")), qPrintable(f.prompts.last()));
     QVERIFY(f.prompts.last().contains(QStringLiteral("missing.wva")));
@@ -303,7 +305,7 @@ void tst_AdminDB::freshStartCreatesTheDefaultCompanyFile()
     QVERIFY(!QFileInfo::exists(path + QStringLiteral(".part")));
     QCOMPARE(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
     bool configure = false;
-    QVERIFY(modFileCompany::switchCompanyDatabase(*modFileCompany::getDefaultCompanyAddress(), true, configure, false));
+    QVERIFY(modCompanySwitch::switchCompanyDatabase(*modFileCompany::getDefaultCompanyAddress(), true, configure, false));
     QCOMPARE(f.launchers->administratorPasswordAsked, 1);
 }
 

@@ -1,7 +1,8 @@
 #include "CompanyFixture.h"
 
 #include "common/TestEnvironment.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/modFileCardSource.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "data/query/clsWDOFilter.h"
 #include "platform/Clock.h"
 #include "platform/TaggedTextSerializer.h"
@@ -137,7 +138,7 @@ void tst_CardSource::groupFileRoundTrips()
     const QVariantList products{QStringLiteral("7"), QStringLiteral("8")};
     staff->getResVisibility().setShowForProducts(&products);
     const QString path = f.database().folder() + QStringLiteral("/Staff.grp");
-    QVERIFY(modFileCompany::writeCardSourceFile(*staff, path));
+    QVERIFY(modFileCardSource::writeCardSourceFile(*staff, path));
 
     // The compressed container: magic, length of the text's bytes, zlib stream of the text.
     QFile file(path);
@@ -158,7 +159,7 @@ void tst_CardSource::groupFileRoundTrips()
     QVERIFY(content.contains(QStringLiteral("Staff badge")));
 
     clsAdminResCardSource back;
-    QVERIFY(modFileCompany::readCardSourceFile(back, path));
+    QVERIFY(modFileCardSource::readCardSourceFile(back, path));
     QCOMPARE(back.getName(), QStringLiteral("Staff"));
     QCOMPARE(back.getDesignText(), staff->getDesignText());
     QCOMPARE(back.getResVisibility().getShowForProducts(), (QVariantList {QStringLiteral("7"), QStringLiteral("8")}));
@@ -170,7 +171,7 @@ void tst_CardSource::groupFileRoundTrips()
     out.write(content.toUtf8());
     out.close();
     clsAdminResCardSource fromPlain;
-    QVERIFY(modFileCompany::readCardSourceFile(fromPlain, plain));
+    QVERIFY(modFileCardSource::readCardSourceFile(fromPlain, plain));
     QCOMPARE(fromPlain.getName(), QStringLiteral("Staff"));
 
     // Exporting into a folder that does not exist writes nothing.
@@ -181,10 +182,10 @@ void tst_CardSource::groupFileRoundTrips()
     auto saveAs = std::make_shared<SaveAs>();
     saveAs->path = f.database().folder() + QStringLiteral("/nowhere/Staff.grp");
     modDialogs::setLaunchers(saveAs);
-    QVERIFY(!modFileCompany::exportCardSource(staff.get()));
+    QVERIFY(!modFileCardSource::exportCardSource(staff.get()));
     QVERIFY(f.prompts.last().startsWith(QStringLiteral("Invalid File Path")));
     saveAs->path = f.database().folder() + QStringLiteral("/Exported.grp");
-    QVERIFY(modFileCompany::exportCardSource(staff.get()));
+    QVERIFY(modFileCardSource::exportCardSource(staff.get()));
     QVERIFY(QFileInfo(saveAs->path).isFile());
 }
 

@@ -2,7 +2,7 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "admin/ui/frmLogin.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "common/TestEnvironment.h"
 #include "company/ui/frmAdminDataLock.h"
 #include "company/ui/frmAdministratorPassword.h"

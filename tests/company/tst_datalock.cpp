@@ -1,10 +1,11 @@
 #include "CompanyFixture.h"
 
 #include "admin/clsAdminAccUser.h"
+#include "app/modCompanySwitch.h"
 #include "common/TestEnvironment.h"
 #include "company/QuendelServerTransaction.h"
-#include "company/clsAdminDBIAcc.h"
-#include "company/clsAdminDBIRes.h"
+#include "admin/clsAdminDBIAcc.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "company/clsAdminDataLock.h"
 #include "platform/SystemInformation.h"
 #include "tracking/clsAdminResLocation.h"
@@ -33,7 +34,7 @@ private:
 
 bool tst_DataLock::prepare(CompanyFixture& f, std::shared_ptr<clsAdminResLocation>& location)
 {
-    if (!f.load() || !modFileCompany::loginToCompany())
+    if (!f.load() || !modCompanySwitch::loginToCompany())
         return false;
     location = std::make_shared<clsAdminResLocation>();
     location->setName(QStringLiteral("Main Lobby"));

@@ -2,9 +2,9 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "common/TestEnvironment.h"
-#include "company/clsAdminDBIAcc.h"
-#include "company/clsAdminDBILog.h"
-#include "company/clsAdminDBIRes.h"
+#include "admin/clsAdminDBIAcc.h"
+#include "tracking/clsAdminDBILog.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "data/format/clsWDORecordView.h"

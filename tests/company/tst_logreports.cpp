@@ -1,11 +1,12 @@
 #include "CompanyFixture.h"
 
 #include "admin/clsAdminAccUser.h"
-#include "admin/clsChartDefinition.h"
+#include "reports/clsChartDefinition.h"
+#include "reports/modChartView.h"
 #include "common/TestEnvironment.h"
-#include "company/clsAdminDBIAcc.h"
-#include "company/clsAdminDBILog.h"
-#include "company/clsAdminDBIRes.h"
+#include "admin/clsAdminDBIAcc.h"
+#include "tracking/clsAdminDBILog.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "platform/Clock.h"
@@ -117,7 +118,7 @@ void tst_LogReports::chartCounts()
     Clock::setFixed(at(2, 15, 12, 0, 0));
     QVERIFY(chart.useDateNames());
 
-    auto rs = modApp::getDBILog()->getRecordSetForChartView(&chart, c.groups[0], c.location);
+    auto rs = modChartView::getRecordSetForChartView(&chart, c.groups[0], c.location);
     QVERIFY(rs);
     QCOMPARE(columns(rs).size(), 5);
     QCOMPARE(columns(rs).at(2), QLocale().monthName(1));
@@ -127,7 +128,7 @@ void tst_LogReports::chartCounts()
 
     // Hourly totals over the whole range, one column per hour of the day.
     chart.setShowHourlyTotals(true);
-    rs = modApp::getDBILog()->getRecordSetForChartView(&chart, c.groups[0], c.location);
+    rs = modChartView::getRecordSetForChartView(&chart, c.groups[0], c.location);
     QVERIFY(rs);
     QCOMPARE(columns(rs).size(), 26);
     QCOMPARE(columns(rs).at(2), QStringLiteral("12:00 AM"));
@@ -145,9 +146,9 @@ void tst_LogReports::chartCounts()
     chart.getCardSourceChoice().setCardSourceList({});
     chart.getLocationChoice().setLocationOption(clsAdminLogChoiceLocation::loChosenList);
     chart.setShowHourlyTotals(false);
-    QCOMPARE(table(modApp::getDBILog()->getRecordSetForChartView(&chart, c.groups[0], c.location)), QStringList {"1|2|1"});
+    QCOMPARE(table(modChartView::getRecordSetForChartView(&chart, c.groups[0], c.location)), QStringList {"1|2|1"});
     chart.getActionChoice().setActionChoice(clsAdminLogChoiceAction::acAllActions);
-    QVERIFY(!modApp::getDBILog()->getRecordSetForChartView(&chart, c.groups[0], c.location));
+    QVERIFY(!modChartView::getRecordSetForChartView(&chart, c.groups[0], c.location));
 }
 
 void tst_LogReports::attendanceReport()

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "util/clsItemDescList.h"
 #include "workstation/clsWorkstationProfile.h"
+#include "workstation/modWorkstationProfiles.h"
 
 #include <QtTest>
 
@@ -114,28 +115,28 @@ void tst_ServerConfig::propertiesAndProfiles()
     QCOMPARE(dbi->getServerProperty(QStringLiteral("Site's name")), QStringLiteral("South"));
     QCOMPARE(f.column(QStringLiteral("SELECT COUNT(*) FROM \"serverProperties\"")), QStringList {QStringLiteral("3")});
 
-    QCOMPARE(dbi->loadAllProfiles()->getNumberOfItemDescs(), 0);
+    QCOMPARE(modWorkstationProfiles::loadAllProfiles()->getNumberOfItemDescs(), 0);
     clsWorkstationProfile lobby;
     lobby.setName(QStringLiteral("Lobby kiosk"));
     clsWorkstationProfile other;
     other.setName(QStringLiteral("Other product"));
     const QVariantList products{QStringLiteral("2")};
     other.getProductVisibility().setShowForProducts(&products);
-    QVERIFY(dbi->addWorkstationProfile(&lobby));
-    QVERIFY(dbi->addWorkstationProfile(&other));
-    const auto profiles = dbi->loadAllProfiles();
+    QVERIFY(modWorkstationProfiles::addWorkstationProfile(&lobby));
+    QVERIFY(modWorkstationProfiles::addWorkstationProfile(&other));
+    const auto profiles = modWorkstationProfiles::loadAllProfiles();
     QCOMPARE(profiles->getNumberOfItemDescs(), 1);
     QCOMPARE(profiles->getItemDescAtPosition(1)->getName(), QStringLiteral("Lobby kiosk"));
     QCOMPARE(profiles->getItemDescAtPosition(1)->getID(), lobby.getID());
     lobby.setName(QStringLiteral("Front kiosk"));
-    QVERIFY(dbi->modifyWorkstationProfile(&lobby));
-    QCOMPARE(dbi->getWorkstationProfileById(lobby.getID())->getName(), QStringLiteral("Front kiosk"));
-    QVERIFY(!dbi->getWorkstationProfileById(0));
-    QCOMPARE(dbi->doesWorkstationProfileExist(other.getID()), std::optional<bool>(true));
-    QVERIFY(dbi->deleteWorkstationProfile(other.getID()));
-    QCOMPARE(dbi->doesWorkstationProfileExist(other.getID()), std::optional<bool>(false));
-    QVERIFY(dbi->deleteWorkstationProfile(other.getID()));
-    QVERIFY(!dbi->deleteWorkstationProfile(0));
+    QVERIFY(modWorkstationProfiles::modifyWorkstationProfile(&lobby));
+    QCOMPARE(modWorkstationProfiles::getWorkstationProfileById(lobby.getID())->getName(), QStringLiteral("Front kiosk"));
+    QVERIFY(!modWorkstationProfiles::getWorkstationProfileById(0));
+    QCOMPARE(modWorkstationProfiles::doesWorkstationProfileExist(other.getID()), std::optional<bool>(true));
+    QVERIFY(modWorkstationProfiles::deleteWorkstationProfile(other.getID()));
+    QCOMPARE(modWorkstationProfiles::doesWorkstationProfileExist(other.getID()), std::optional<bool>(false));
+    QVERIFY(modWorkstationProfiles::deleteWorkstationProfile(other.getID()));
+    QVERIFY(!modWorkstationProfiles::deleteWorkstationProfile(0));
 }
 
 QTEST_MAIN(tst_ServerConfig)

@@ -1,5 +1,5 @@
 // The language dialog at start-up and the translation table behind its "Customize".
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "app/modMainCommon.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"

@@ -7,8 +7,8 @@
 #include "platform/DrawSurface.h"
 #include "platform/RichTextBox.h"
 #include "render/modScratchPicBoxes.h"
-#include "tracking/clsOptionsDesign.h"
-#include "tracking/clsQuendelServerUserPrefs.h"
+#include "admin/clsOptionsDesign.h"
+#include "admin/clsQuendelServerUserPrefs.h"
 
 #include <QTcpSocket>
 #include <QTextCursor>

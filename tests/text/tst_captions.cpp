@@ -3,7 +3,7 @@
 #include "app/clsApp.h"
 #include "app/clsAppDatabases.h"
 #include "app/clsQuendelClientDB.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
 #include "platform/Clock.h"
 #include "platform/EditionFeatures.h"

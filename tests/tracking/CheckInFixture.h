@@ -3,6 +3,7 @@
 #include "company/CompanyFixture.h"
 
 #include "common/TestEnvironment.h"
+#include "app/modCompanySwitch.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOCommand.h"
@@ -38,7 +39,7 @@ public:
     // Rows "Badge|First|Last|Quantity|Restock".
     bool create(const QStringList& rows, QString* reason)
     {
-        if (!company.create(reason) || !company.load() || !modFileCompany::loginToCompany())
+        if (!company.create(reason) || !company.load() || !modCompanySwitch::loginToCompany())
             return false;
         recordPath = company.database().folder() + QStringLiteral("/people.db");
         QFile(recordPath).open(QIODevice::WriteOnly);

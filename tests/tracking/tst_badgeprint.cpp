@@ -4,7 +4,7 @@
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
 #include "base/modApp.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "platform/Clock.h"
 #include "util/modFilePathsCommon.h"
 #include "workstation/clsWorkstation.h"

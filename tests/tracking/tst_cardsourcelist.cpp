@@ -1,7 +1,8 @@
 #include "company/CompanyFixture.h"
 
 #include "common/TestEnvironment.h"
-#include "company/clsAdminDBIRes.h"
+#include "app/modCompanySwitch.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "platform/TaggedTextSerializer.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsCardSourceList.h"
@@ -44,7 +45,7 @@ void tst_CardSourceList::selection()
 {
     COMPANY_FIXTURE(f);
     QVERIFY(f.load());
-    QVERIFY(modFileCompany::loginToCompany());
+    QVERIFY(modCompanySwitch::loginToCompany());
     const int staff = addGroup(QStringLiteral("Staff"), QStringLiteral("S"));
     const int visitors = addGroup(QStringLiteral("Visitors"), QStringLiteral("V"));
     const int vip = addGroup(QStringLiteral("VIP"), QStringLiteral("V"));
@@ -108,7 +109,7 @@ void tst_CardSourceList::changedElsewhere()
 {
     COMPANY_FIXTURE(f);
     QVERIFY(f.load());
-    QVERIFY(modFileCompany::loginToCompany());
+    QVERIFY(modCompanySwitch::loginToCompany());
     const int staff = addGroup(QStringLiteral("Staff"), QStringLiteral("S"));
     QVERIFY(addGroup(QStringLiteral("Visitors"), QStringLiteral("V")));
     clsCardSourceList list;

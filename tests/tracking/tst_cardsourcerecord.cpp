@@ -1,7 +1,7 @@
 #include "company/CompanyFixture.h"
 
 #include "common/TestEnvironment.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocument.h"

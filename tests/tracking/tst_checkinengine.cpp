@@ -1,6 +1,6 @@
 #include "tracking/CheckInFixture.h"
 
-#include "admin/clsAlert.h"
+#include "tracking/clsAlert.h"
 #include "admin/clsEmailNotification.h"
 #include "common/FilterCriteria.h"
 #include "platform/Clock.h"

@@ -1,5 +1,6 @@
 #include "tracking/CheckInFixture.h"
 
+#include "base/modApp.h"
 #include "devices/infSignatureDevice.h"
 #include "objects/clsCompositeField.h"
 #include "platform/Clock.h"
@@ -90,6 +91,7 @@ private slots:
     void batchOfThree();
     void agreementValuesAreEscaped();
     void failedBadgePrintKeepsCheckIn();
+    void actionByStatusStoresItsOwnSignature();
 
 private:
     std::unique_ptr<CheckInFixture> m_f;
@@ -291,6 +293,33 @@ void tst_CheckInScreen::failedBadgePrintKeepsCheckIn()
     QVERIFY(host.next());
     QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
     QCOMPARE(m_f->logRows(), (QStringList{QStringLiteral("4/1/S2/1"), QStringLiteral("3/2/S2/0")}));
+}
+
+void tst_CheckInScreen::actionByStatusStoresItsOwnSignature()
+{
+    // Only check-ins capture a signature. Choosing the action by status, the person is checked in
+    // by the time the signature is stored: it still belongs to the check-in.
+    auto& task = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskCheckInOut();
+    task.setEnableOptionAutoCheckInOutFromStatus(true);
+    auto& o = m_f->group->getTrackOptions();
+    o.getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    o.setFlag(QStringLiteral("CaptureSignatureAtCheckIn"), true);
+    o.getCheckInSignatureOptions().setImageSaveOption(isoStoreInDatabase);
+    m_f->group->getKeyFields().setKeyField(kfCheckInSignature, QStringLiteral("Signature"));
+    TestHost host(*m_f);
+    QImage ink(200, 80, QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    host.screen.setSignatureDevice(std::make_shared<clsSignatureSimulator>(ink));
+    host.start();
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S1"));
+    host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSignature));
+    QVERIFY(host.next());
+    task.setEnableOptionAutoCheckInOutFromStatus(false);
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_f->logRows(), QStringList{QStringLiteral("4/1/S1/1")});
+    QVERIFY(!m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Signature")).toByteArray().isEmpty());
 }
 
 QTEST_MAIN(tst_CheckInScreen)

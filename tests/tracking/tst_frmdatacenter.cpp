@@ -1,8 +1,10 @@
 #include "company/CompanyFixture.h"
 
 #include "admin/clsAdminAccFunctionalGroup.h"
+#include "app/modCompanySwitch.h"
+#include "admin/modAdminDBIAcc.h"
 #include "admin/clsAdminAccUser.h"
-#include "company/clsAdminDBIAcc.h"
+#include "admin/clsAdminDBIAcc.h"
 #include "common/SampleDatabaseCopy.h"
 #include "common/TestEnvironment.h"
 #include "platform/Clock.h"
@@ -10,6 +12,7 @@
 #include "tracking/clsCardSourceList.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsDataCenterDevices.h"
+#include "tracking/modAdminDBIRes.h"
 #include "tracking/modDataCenterSearch.h"
 #include "tracking/ui/wGlobalSearch.h"
 #include "tracking/ui/frmDataCenter.h"
@@ -83,8 +86,8 @@ void tst_frmDataCenter::initTestCase()
     QString reason;
     QVERIFY2(m_fixture->create(&reason), qPrintable(reason));
     auto connection = m_fixture->database().open();
-    QVERIFY2(modCompanyDatabaseScript::addSampleCardSource(connection, &reason), qPrintable(reason));
-    QVERIFY2(modCompanyDatabaseScript::addSampleLocation(connection, &reason), qPrintable(reason));
+    QVERIFY2(modAdminDBIRes::addSampleCardSource(connection, &reason), qPrintable(reason));
+    QVERIFY2(modAdminDBIRes::addSampleLocation(connection, &reason), qPrintable(reason));
     QVERIFY(m_fixture->load());
     // A desk clerk who may check people in but not change this workstation's settings.
     clsAdminAccFunctionalGroup desk;
@@ -101,7 +104,7 @@ void tst_frmDataCenter::initTestCase()
     QVERIFY(modApp::getDBIAcc()->addFunctionalGroup(&desk));
     QVERIFY(modApp::getDBIAcc()->addUser(&clerk));
     QVERIFY(modApp::getDBIAcc()->addMembership(desk.getID(), clerk.getUserID()));
-    QVERIFY(modFileCompany::loginToCompany());
+    QVERIFY(modCompanySwitch::loginToCompany());
     QVERIFY(modApp::getApp()->loadServerAndClientData());
     auto list = modApp::getCardSources();
     QVERIFY2(list->getSelectedCardSource(), qPrintable(QStringLiteral("%1 groups, %2 offered").arg(list->getNumberOfSources()).arg(list->getNumberOfWorkstationCards())));

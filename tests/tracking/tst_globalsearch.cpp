@@ -1,6 +1,7 @@
 #include "company/CompanyFixture.h"
 
 #include "common/TestEnvironment.h"
+#include "app/modCompanySwitch.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
@@ -67,7 +68,7 @@ void tst_GlobalSearch::search()
     QString reason;
     QVERIFY(f.create(&reason));
     QVERIFY(f.load());
-    QVERIFY(modFileCompany::loginToCompany());
+    QVERIFY(modCompanySwitch::loginToCompany());
     QVERIFY(addGroup(f, QStringLiteral("Staff"), {QStringLiteral("S1|Brennan|3"), QStringLiteral("S2|Abbott|12"),
                                                   QStringLiteral("S3|Brennanson|1")}));
     QVERIFY(addGroup(f, QStringLiteral("Guests"), {QStringLiteral("G1|O'Brennan|7"), QStringLiteral("G2|100%|12")}));

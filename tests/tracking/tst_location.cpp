@@ -1,7 +1,7 @@
 #include "company/CompanyFixture.h"
 
 #include "common/TestEnvironment.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "platform/TaggedTextSerializer.h"
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/modAdminDBIRes.h"

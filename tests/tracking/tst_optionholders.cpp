@@ -1,5 +1,5 @@
 #include "platform/TaggedTextSerializer.h"
-#include "tracking/clsOptionsDialogs.h"
+#include "workstation/clsOptionsDialogs.h"
 #include "tracking/clsOptionsInventoryControl.h"
 #include "tracking/clsOptionsPGTrack.h"
 

@@ -2,10 +2,9 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "admin/modAdminDBIAcc.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
-#include "company/clsAdminDBIAcc.h"
-#include "company/modFileCompany.h"
+#include "admin/clsAdminDBIAcc.h"
 #include "company/modMSGCompanyPending.h"
 #include "platform/DirectoryClient.h"
 #include "platform/EditionFeatures.h"
@@ -144,7 +143,7 @@ void frmLogin::tmrAutoLoginDelay_Timer()
         return;
     tmrAutoLoginDelay->stop();
     m_autoLogin = false;
-    if (modFileCompany::loginWithExternalAccount()) {
+    if (modAdminDBIAcc::loginWithExternalAccount()) {
         m_exitStatus = true;
         accept();
         return;

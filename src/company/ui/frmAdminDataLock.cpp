@@ -1,6 +1,6 @@
 #include "company/ui/frmAdminDataLock.h"
 
-#include "company/modAdminDataLock.h"
+#include "admin/modAdminDBIAcc.h"
 #include "company/modMSGCompanyPending.h"
 #include "text/ui/modL10Form.h"
 
@@ -68,7 +68,7 @@ void frmAdminDataLock::InitializeDialog(const QString& ownerUserName, const QStr
 
 void frmAdminDataLock::cmdUnlock_Click()
 {
-    if (modAdminDataLock::isAdministratorPasswordValid(txtPassword->text())) {
+    if (modAdminDBIAcc::isAdministratorPasswordValid(txtPassword->text())) {
         m_exitStatus = true;
         accept();
         return;

@@ -11,21 +11,7 @@
 
 namespace modWDODBTypes {
 
-namespace {
-std::function<int()>& companyTypeProvider()
-{
-    static std::function<int()> provider;
-    return provider;
-}
-} // namespace
-
-void setCompanyDatabaseTypeProvider(std::function<int()> provider) { companyTypeProvider() = std::move(provider); }
-
-int getCompanyDatabaseType()
-{
-    const auto& p = companyTypeProvider();
-    return p ? p() : cdtUnknown;
-}
+int getCompanyDatabaseType() { return modFilePathsCommon::getCompanyDatabaseType().value_or(cdtUnknown); }
 
 bool isFlatFileDBType(int dbType, int fileType)
 {

@@ -28,9 +28,8 @@ QString getBooleanTrueFalseString(const QString& literal, int dbType);
 int getEffectiveDBType(int dbType);
 
 // The company database's type as the company address gives it; unknown without one.
-// The company subsystem installs it; without it the company database resolves to the sample
-// database.
-void setCompanyDatabaseTypeProvider(std::function<int()> provider);
+// The company subsystem installs it (modFilePathsCommon::setCompanyDatabaseTypeProvider); without
+// it the company database resolves to the sample database.
 int getCompanyDatabaseType();
 
 } // namespace modWDODBTypes

@@ -5,6 +5,7 @@
 #include "text/modProductCaption.h"
 #include "platform/recordset/AdoNative.h"
 #include "text/modL10.h"
+#include "util/modFilePathsCommon.h"
 
 void clsWDOLiterals::assignObject(const clsWDOLiterals* other)
 {
@@ -39,24 +40,11 @@ QString clsWDOLiterals::caseInsensitiveExpression(const QString& expression) con
     return QStringLiteral("lower(") + expression + u')';
 }
 
-namespace {
-std::function<int()>& companyTypeProvider()
-{
-    static std::function<int()> provider;
-    return provider;
-}
-}
-
-void clsWDOLiterals::setCompanyDatabaseTypeProvider(std::function<int()> provider)
-{
-    companyTypeProvider() = std::move(provider);
-}
-
 int clsWDOLiterals::resolveDBType(int kind)
 {
     if (kind != dskCompanyDatabase)
         return kind;
-    const int type = companyTypeProvider() ? companyTypeProvider()() : cdtCompanyFile;
+    const int type = modFilePathsCommon::getCompanyDatabaseType().value_or(cdtCompanyFile);
     switch (type) {
     case cdtInternalServer: case cdtConnectionString: return dskConnectionString;
     case cdtODBCFileDSN: return dskODBCFileDSN;

@@ -38,9 +38,8 @@ public:
     void setWholeNames(const QSet<QString>& names) { m_wholeNames = names; }
     bool isWholeName(const QString& name) const { return m_wholeNames.contains(name); }
 
-    // The company database type of the current company address (a CompanyDatabaseType).
-    static void setCompanyDatabaseTypeProvider(std::function<int()> provider);
-    // The kind with the company database resolved to the kind of its database type.
+    // The kind with the company database resolved to the kind of its database type (the company
+    // file's while no type is installed, see modFilePathsCommon::setCompanyDatabaseTypeProvider).
     static int resolveDBType(int kind);
     static QString dateDelimiterPrefix(int kind);
     static QString dateDelimiterSuffix(int kind);

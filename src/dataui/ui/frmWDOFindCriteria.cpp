@@ -8,8 +8,8 @@
 #include "text/modMSGDB.h"
 #include "text/modProductCaption.h"
 #include "text/ui/modL10Form.h"
-#include "tracking/clsOptionsDatabase.h"
-#include "tracking/clsQuendelServerUserPrefs.h"
+#include "admin/clsOptionsDatabase.h"
+#include "admin/clsQuendelServerUserPrefs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "app/modMainCommon.h"
 #include "base/modProductLabel.h"
 #include "company/clsAdminDB.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
 #include "company/QuendelServerTransaction.h"
@@ -82,10 +82,10 @@ const clsAdminAccRoles* roles()
 int screenKeyOf(int task)
 {
     switch (task) {
-    case dctTodaysList: return dctFindRecord;
-    case dctCheckIn: case dctCheckOut: return dctCheckInOut;
-    case dctEvacuationReport: return dctReportCenter;
-    case dctMarkAbsent: return dctMarkTardy;
+    case tcTodaysList: return tcRecordLookup;
+    case tcCheckIn: case tcCheckOut: return tcCheckInOut;
+    case tcEvacuationReport: return tcLogsAndReports;
+    case tcMarkAbsent: return tcMarkTardy;
     default: return task;
     }
 }
@@ -121,7 +121,7 @@ frmDataCenter::frmDataCenter(QWidget* parent)
     buildWindow();
     buildMenus();
     resize(1024, 720);
-    initializeUI(false, dctDefaultTask);
+    initializeUI(false, tcDefaultTask);
 }
 
 frmDataCenter::~frmDataCenter()
@@ -164,17 +164,17 @@ void frmDataCenter::buildWindow()
     m_workLayout->setContentsMargins(0, 0, 0, 0);
     m_workLayout->addWidget(buildMainMenu());
     wDataCenterSetup1 = new wDataCenterSetup(work);
-    m_screens.insert(dctSetup, wDataCenterSetup1);
+    m_screens.insert(tcSetup, wDataCenterSetup1);
     {
         HostedScreen setup = hostFrameSet(wDataCenterSetup1);
         setup.reset = [this](int, int previousTask) { wDataCenterSetup1->resetUI(previousTask); };
-        m_hosted.insert(dctSetup, setup);
+        m_hosted.insert(tcSetup, setup);
     }
     connectScreen(wDataCenterSetup1);
     m_workLayout->addWidget(wDataCenterSetup1);
     wGlobalSearch1 = new wGlobalSearch(work);
-    m_screens.insert(dctGlobalSearch, wGlobalSearch1);
-    m_hosted.insert(dctGlobalSearch, hostFrameSet(wGlobalSearch1));
+    m_screens.insert(tcGlobalSearch, wGlobalSearch1);
+    m_hosted.insert(tcGlobalSearch, hostFrameSet(wGlobalSearch1));
     connectScreen(wGlobalSearch1);
     m_workLayout->addWidget(wGlobalSearch1);
     layout->addWidget(work, 1);
@@ -211,7 +211,7 @@ QWidget* frmDataCenter::buildMainMenu()
     lineSep2 = new QFrame(picMainMenuContainer);
     lineSep2->setFrameShape(QFrame::HLine);
     column->addWidget(lineSep2);
-    cmdRecordCenter = new QPushButton(getTaskCaption(dctManageRecords), picMainMenuContainer);
+    cmdRecordCenter = new QPushButton(getTaskCaption(tcRecords), picMainMenuContainer);
     cmdRecordCenter->setObjectName(QStringLiteral("cmdRecordCenter"));
     connect(cmdRecordCenter, &QPushButton::clicked, this, &frmDataCenter::cmdRecordCenter_Click);
     column->addWidget(cmdRecordCenter);
@@ -251,7 +251,7 @@ QWidget* frmDataCenter::buildLowerFrame()
     lblExitKioskMode->setObjectName(QStringLiteral("lblExitKioskMode"));
     lblExitKioskMode->installEventFilter(this);
     row->addWidget(lblExitKioskMode);
-    cmdEvacuationReport = new QPushButton(getTaskCaption(dctEvacuationReport), frame);
+    cmdEvacuationReport = new QPushButton(getTaskCaption(tcEvacuationReport), frame);
     cmdEvacuationReport->setObjectName(QStringLiteral("cmdEvacuationReport"));
     connect(cmdEvacuationReport, &QPushButton::clicked, this, &frmDataCenter::cmdEvacuationReport_Click);
     row->addWidget(cmdEvacuationReport);
@@ -340,20 +340,20 @@ frmDataCenter::HostedScreen* frmDataCenter::ensureScreen(int task)
         return existing;
     QWidget* parent = picMainMenuContainer->parentWidget();
     HostedScreen h;
-    if (key == dctCheckInOut) {
+    if (key == tcCheckInOut) {
         auto* screen = new wCheckInAndOut(parent);
         h.widget = screen;
         h.initialize = [screen] { screen->Initialize(); };
-        h.reset = [screen](int t, int) { screen->ResetUI(t != dctCheckOut); };
+        h.reset = [screen](int t, int) { screen->ResetUI(t != tcCheckOut); };
         h.next = [screen] { screen->NextButtonClicked(); };
         h.back = [screen] { screen->BackButtonClicked(); };
         h.isFirstStep = [screen] { return screen->isFirstFrameOfTaskActive(); };
         h.focus = [screen] { screen->setFocus(); };
-    } else if (key == dctFindRecord) {
+    } else if (key == tcRecordLookup) {
         auto* screen = new wRecordLookup(parent);
         h.widget = screen;
         h.initialize = [screen] { screen->Initialize(); };
-        h.reset = [screen](int t, int) { screen->ResetUI(t == dctTodaysList); };
+        h.reset = [screen](int t, int) { screen->ResetUI(t == tcTodaysList); };
         h.next = [screen] { screen->NextButtonClicked(); };
         h.back = [screen] { screen->BackButtonClicked(); };
         h.isFirstStep = [screen] { return screen->isFirstFrameOfTaskActive(); };
@@ -414,20 +414,20 @@ void frmDataCenter::showTask(int task)
     bool watchListError = false;
     const bool banner = checkDataSource(watchListError);
     task = resolveTask(task, currentContext(), banner, watchListError);
-    if (task >= dctRegistration && task <= dctGlobalSearch) {
+    if (task >= tcRegistration && task <= tcGlobalSearch) {
         showMainMenu(false);
-        if (task >= dctSetup && task <= dctFenwarde)
+        if (task >= tcSetup && task <= tcFenwarde)
             refreshMenusByRole();
-        if (task == dctManageRecords) {
-            startTask(dctManageRecords);
-        } else if (task == dctEvacuationReport) {
+        if (task == tcRecords) {
+            startTask(tcRecords);
+        } else if (task == tcEvacuationReport) {
             hideCurrentTask();
-            startTask(dctEvacuationReport);
+            startTask(tcEvacuationReport);
         } else {
             switchToTask(task);
         }
     }
-    if (task == dctMainMenu)
+    if (task == tcMainMenu)
         showMainMenu(true);
 }
 
@@ -441,42 +441,42 @@ void frmDataCenter::switchToTask(int task)
 {
     const int previous = m_currentTask;
     m_currentTask = task;
-    if (task <= dctMainMenu || task >= dctTaskCount)
+    if (task <= tcMainMenu || task >= tcTaskCount)
         return;
     // The right is asked again here: a button may have been shown to the user before a change.
     if (!hasRightForTask(task, currentContext())) {
-        showTask(dctMainMenu);
+        showTask(tcMainMenu);
         return;
     }
     if (needsDataSession(task)) {
         auto group = getSelectedCardSource();
         if (!group || !group->getWDOSession()) {
             modCLShare::showMessage(modProductCaption::captionUnableConnectDatabase(), modCLShare::vbOKOnly, QString(), false);
-            showTask(dctMainMenu);
+            showTask(tcMainMenu);
             return;
         }
     }
-    if (task == dctFenwarde) {
-        showTask(profile() && profile()->getDefaultTask() == dctFenwarde ? dctMainMenu : dctDefaultTask);
+    if (task == tcFenwarde) {
+        showTask(profile() && profile()->getDefaultTask() == tcFenwarde ? tcMainMenu : tcDefaultTask);
         return;
     }
     HostedScreen* hosted = ensureScreen(task);
     const int flag = initializedFlagOf(task);
-    if (task != dctPrint && !m_taskInitialized[flag]) {
+    if (task != tcPrint && !m_taskInitialized[flag]) {
         if (hosted->initialize)
             hosted->initialize();
         m_taskInitialized[flag] = true;
-        if (flag == dctFindRecord)
-            m_taskInitialized[dctTodaysList] = true;
+        if (flag == tcRecordLookup)
+            m_taskInitialized[tcTodaysList] = true;
     }
     if (hosted->reset)
         hosted->reset(task, previous);
-    if (task == dctManageRecords) {
+    if (task == tcRecords) {
         showRecordCenter(true);
         return;
     }
     hosted->widget->show();
-    if (task == dctEvacuationReport)
+    if (task == tcEvacuationReport)
         showEvacuationReportButton(false);
     if (hosted->focus)
         hosted->focus();
@@ -484,13 +484,13 @@ void frmDataCenter::switchToTask(int task)
 
 void frmDataCenter::hideCurrentTask()
 {
-    if (m_currentTask == dctManageRecords) {
+    if (m_currentTask == tcRecords) {
         showRecordCenter(false);
         return;
     }
     if (QWidget* screen = taskScreen(m_currentTask))
         screen->hide();
-    if (m_currentTask == dctEvacuationReport)
+    if (m_currentTask == tcEvacuationReport)
         showEvacuationReportButton(true);
 }
 
@@ -509,7 +509,7 @@ void frmDataCenter::clearTaskInitialized()
 void frmDataCenter::showRecordCenter(bool show)
 {
     setMainMenuButton(show, true, t("Main Menu"));
-    if (QWidget* screen = m_screens.value(dctManageRecords)) {
+    if (QWidget* screen = m_screens.value(tcRecords)) {
         screen->setVisible(show);
         if (show)
             screen->setFocus();
@@ -520,7 +520,7 @@ void frmDataCenter::showEvacuationReportButton(bool show)
 {
     clsWorkstationProfile* p = profile();
     cmdEvacuationReport->setVisible(show && p && p->getTaskLogsAndReports().getEnableTaskEvacuationReport()
-                                    && hasRightForTask(dctEvacuationReport, currentContext()));
+                                    && hasRightForTask(tcEvacuationReport, currentContext()));
 }
 
 bool frmDataCenter::isFirstFrameOfTaskActive(QWidget* screen)
@@ -536,10 +536,10 @@ void frmDataCenter::leaveCurrentRecordTask()
 {
     if (auto list = modApp::getCardSources()) {
         if (list->revertToPreAutoSelectCardSource().toBool()) {
-            if (m_currentTask == dctCheckIn || m_currentTask == dctCheckOut || m_currentTask == dctCheckInOut)
-                m_taskInitialized[dctCheckInOut] = false;
-            else if (m_currentTask == dctFindRecord)
-                m_taskInitialized[dctFindRecord] = false;
+            if (m_currentTask == tcCheckIn || m_currentTask == tcCheckOut || m_currentTask == tcCheckInOut)
+                m_taskInitialized[tcCheckInOut] = false;
+            else if (m_currentTask == tcRecordLookup)
+                m_taskInitialized[tcRecordLookup] = false;
         }
     }
     m_registrationDataCapture = false;
@@ -552,7 +552,7 @@ void frmDataCenter::openTaskSetup()
     clsEventLock lock(m_eventQueue);
     leaveCurrentRecordTask();
     hideCurrentTask();
-    showTask(dctSetup);
+    showTask(tcSetup);
 }
 
 void frmDataCenter::returnToTask(int task)
@@ -603,13 +603,13 @@ void frmDataCenter::setBackButtonToTaskSetup()
     const clsAdminAccRoles* r = roles();
     const bool visible = r && !m_kioskMode
                          && (r->getAllowConfigureLocalSettings()
-                             || (r->getAllowCompanySetup() && m_currentTask != dctManageRecords));
+                             || (r->getAllowCompanySetup() && m_currentTask != tcRecords));
     setBackButton(visible, true, t("Configure Task"));
 }
 
 void frmDataCenter::cmdNext_Click()
 {
-    if (m_currentTask == dctMainMenu || m_currentTask == dctEvacuationReport || m_currentTask == dctFenwarde)
+    if (m_currentTask == tcMainMenu || m_currentTask == tcEvacuationReport || m_currentTask == tcFenwarde)
         return;
     if (HostedScreen* h = hostedScreen(m_currentTask); h && h->next)
         h->next();
@@ -617,7 +617,7 @@ void frmDataCenter::cmdNext_Click()
 
 void frmDataCenter::cmdAltNext_Click()
 {
-    if (m_currentTask == dctMarkTardy)
+    if (m_currentTask == tcMarkTardy)
         QMetaObject::invokeMethod(taskScreen(m_currentTask), "AlternateNextButtonClicked", Qt::DirectConnection);
 }
 
@@ -627,7 +627,7 @@ void frmDataCenter::cmdBack_Click()
         wDataCenterSetup1->BackButtonClicked();
         return;
     }
-    if (m_currentTask == dctMainMenu || m_currentTask == dctSetup || m_currentTask == dctFenwarde)
+    if (m_currentTask == tcMainMenu || m_currentTask == tcSetup || m_currentTask == tcFenwarde)
         return;
     QWidget* screen = taskScreen(m_currentTask);
     if (!screen)
@@ -641,13 +641,13 @@ void frmDataCenter::cmdBack_Click()
 void frmDataCenter::cmdMainMenu_Click()
 {
     leaveCurrentRecordTask();
-    returnToTask(dctMainMenu);
+    returnToTask(tcMainMenu);
 }
 
 void frmDataCenter::cmdSetup_Click()
 {
     if (!m_eventQueue.isBusy())
-        showTask(dctSetup);
+        showTask(tcSetup);
 }
 
 // ---- main menu -------------------------------------------------------------------------------
@@ -658,9 +658,9 @@ void frmDataCenter::showMainMenu(bool show)
     if (!r)
         return;
     clsWorkstationProfile* p = profile();
-    const int defaultTask = p ? p->getDefaultTask() : dctMainMenu;
+    const int defaultTask = p ? p->getDefaultTask() : tcMainMenu;
     wDataCenterSetup1->hide();
-    if (QWidget* reports = m_screens.value(dctReportCenter))
+    if (QWidget* reports = m_screens.value(tcLogsAndReports))
         reports->hide();
     showEvacuationReportButton(true);
     setNextButton(false, true, t("Next >>"), true);
@@ -672,10 +672,10 @@ void frmDataCenter::showMainMenu(bool show)
     globalSearchBox1->setVisible(show && isGlobalSearchEnabled());
     const bool watchListButtons = r->getAllowCompanySetup() && watchListError && !m_kioskMode;
     if (show) {
-        m_currentTask = dctMainMenu;
+        m_currentTask = tcMainMenu;
         showCardSourceCombo(true);
-        cmdRecordCenter->setVisible(isTaskAvailable(dctManageRecords));
-        cmdRecordCenter->setEnabled(isTaskEnabled(dctManageRecords, banner, watchListError));
+        cmdRecordCenter->setVisible(isTaskAvailable(tcRecords));
+        cmdRecordCenter->setEnabled(isTaskEnabled(tcRecords, banner, watchListError));
         for (auto it = cmdTask.begin(); it != cmdTask.end(); ++it) {
             const int task = it.key();
             QPushButton* button = it.value();
@@ -738,7 +738,7 @@ void frmDataCenter::showSetupForIncompleteConfiguration()
 {
     showEvacuationReportButton(false);
     m_firstActivationDone = true;
-    showTask(dctSetup);
+    showTask(tcSetup);
 }
 
 void frmDataCenter::cmdTask_Click()
@@ -750,13 +750,13 @@ void frmDataCenter::cmdTask_Click()
 
 void frmDataCenter::cmdRecordCenter_Click()
 {
-    startTask(dctManageRecords);
+    startTask(tcRecords);
 }
 
 void frmDataCenter::cmdEvacuationReport_Click()
 {
     hideCurrentTask();
-    startTask(dctEvacuationReport);
+    startTask(tcEvacuationReport);
 }
 
 // ---- group, location, banner -----------------------------------------------------------------
@@ -847,7 +847,7 @@ void frmDataCenter::cmdConfigureWatchList_Click()
     // The watch-list settings are edited with the group's settings.
     if (auto group = getSelectedCardSource())
         modDialogs::showCardSourceDialog(group->getID(), false, true, -1);
-    reloadWindow(false, dctMainMenu);
+    reloadWindow(false, tcMainMenu);
 }
 
 void frmDataCenter::cmdDisableWatchList_Click()
@@ -865,7 +865,7 @@ void frmDataCenter::cmdDisableWatchList_Click()
     const bool written = transaction.SyncWithServer(missing);
     transaction.EndTransaction();
     if (written)
-        reloadWindow(false, dctMainMenu);
+        reloadWindow(false, tcMainMenu);
 }
 
 void frmDataCenter::wAdminResCardSourceCombo1_eveCardSourceSelected()
@@ -874,13 +874,13 @@ void frmDataCenter::wAdminResCardSourceCombo1_eveCardSourceSelected()
         if (auto session = group->getWDOSession())
             session->synchronizeSession(false);
     clearTaskInitialized();
-    if (m_currentTask == dctMainMenu)
-        showTask(dctMainMenu);
+    if (m_currentTask == tcMainMenu)
+        showTask(tcMainMenu);
 }
 
 void frmDataCenter::wAdminResCardSourceCombo1_eveListChanged()
 {
-    reloadWindow(false, dctDefaultTask);
+    reloadWindow(false, tcDefaultTask);
 }
 
 // ---- life cycle ------------------------------------------------------------------------------
@@ -933,7 +933,7 @@ void frmDataCenter::showEvent(QShowEvent* event)
         if (p && p->getKioskSettings().getEnableKioskMode() && p->getKioskSettings().getStartInKioskMode())
             setKioskMode(true);
         else
-            showTask(dctDefaultTask);
+            showTask(tcDefaultTask);
     }
 }
 
@@ -977,7 +977,7 @@ void frmDataCenter::mnuFileLogout_Click()
         close();
         return;
     }
-    reloadWindow(false, dctDefaultTask);
+    reloadWindow(false, tcDefaultTask);
 }
 
 // ---- kiosk -----------------------------------------------------------------------------------
@@ -998,8 +998,8 @@ void frmDataCenter::setKioskMode(bool enter)
     m_kioskMode = enter;
     showMenus(!enter);
     setWindowFlag(Qt::FramelessWindowHint, enter);
-    showSetupButton(m_currentTask == dctMainMenu);
-    showCardSourceCombo(m_currentTask == dctMainMenu);
+    showSetupButton(m_currentTask == tcMainMenu);
+    showCardSourceCombo(m_currentTask == tcMainMenu);
     if (enter)
         showFullScreen();
     else
@@ -1008,7 +1008,7 @@ void frmDataCenter::setKioskMode(bool enter)
     modCLShare::writeLogLine(enter ? QStringLiteral("Kiosk mode entered.") : QStringLiteral("Kiosk mode left."), 1);
     if (enter) {
         hideCurrentTask();
-        showTask(dctDefaultTask);
+        showTask(tcDefaultTask);
     }
 }
 
@@ -1038,7 +1038,7 @@ void frmDataCenter::exitKioskMode()
         modCLShare::writeLogLine(QStringLiteral("Kiosk exit refused for \"%1\".").arg(now && loggedIn ? now->getUsername() : QString()), 1);
         // Another user who logged in keeps the kiosk, with that user's tasks.
         if (loggedIn && now && now->getUsername() != formerUser)
-            reloadWindow(false, dctDefaultTask);
+            reloadWindow(false, tcDefaultTask);
         else
             showTask(task);
         return;
@@ -1050,7 +1050,7 @@ void frmDataCenter::exitKioskMode()
         showTask(task);
     } else {
         setKioskMode(false);
-        reloadWindow(false, dctDefaultTask);
+        reloadWindow(false, tcDefaultTask);
     }
 }
 
@@ -1191,7 +1191,7 @@ void frmDataCenter::loadUpdatedConfiguration()
     auto list = modApp::getCardSources();
     bool modified = false;
     if (list && list->refreshWorkstationCardSources(modified) && modified)
-        reloadWindow(false, dctDefaultTask);
+        reloadWindow(false, tcDefaultTask);
 }
 
 void frmDataCenter::setDailyActions(DailyAction autoCheckOut, DailyAction autoMarkAbsent)
@@ -1251,7 +1251,7 @@ void frmDataCenter::runDailyAction(clsDailySchedule& schedule, const QTime& at, 
 
 bool frmDataCenter::runGlobalSearch(const QString& text)
 {
-    if (m_currentTask != dctMainMenu || !isGlobalSearchEnabled())
+    if (m_currentTask != tcMainMenu || !isGlobalSearchEnabled())
         return false;
     bool cancelled = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1264,7 +1264,7 @@ bool frmDataCenter::runGlobalSearch(const QString& text)
     }
     globalSearchBox1->setStyleSheet(QString());
     wGlobalSearch1->setResults(*found);
-    showTask(dctGlobalSearch);
+    showTask(tcGlobalSearch);
     return true;
 }
 
@@ -1272,7 +1272,7 @@ bool frmDataCenter::runGlobalSearch(const QString& text)
 
 void frmDataCenter::screen_eveHideMe()
 {
-    returnToTask(dctDefaultTask);
+    returnToTask(tcDefaultTask);
 }
 
 void frmDataCenter::screen_eveHideMeTo(int next_task_)
@@ -1343,5 +1343,5 @@ void frmDataCenter::screen_eveUnlockTurnstile(bool is_check_in_)
 void frmDataCenter::screen_eveStartRegistrationTask(const QString& card_holder_id_)
 {
     Q_UNUSED(card_holder_id_);
-    returnToTask(dctRegistration);
+    returnToTask(tcRegistration);
 }

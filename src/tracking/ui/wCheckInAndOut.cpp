@@ -24,7 +24,7 @@
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/clsOptionsNDA.h"
 #include "tracking/modAdminLogCodes.h"
-#include "tracking/modAgreementFiles.h"
+#include "tracking/modCheckInSteps.h"
 #include "tracking/modVACheckInOut.h"
 #include "tracking/modAdminDBILog.h"
 #include "tracking/ui/wManualUpdateFields.h"
@@ -32,8 +32,8 @@
 #include "tracking/ui/wRecordSearch.h"
 #include "util/clsSelectionList.h"
 #include "workstation/clsWorkstation.h"
+#include "workstation/modTaskCodes.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFormLayout>
@@ -57,7 +57,7 @@ clsWSTaskCheckInOut* taskSettings()
 int defaultTask()
 {
     auto ws = modApp::getWorkstationOptions();
-    return ws ? ws->getWorkstationProfile().getDefaultTask() : 0;
+    return ws ? ws->getWorkstationProfile().getDefaultTask() : int(tcMainMenu);
 }
 
 // Signature pictures wait here between the signature step and the action: a folder of this
@@ -407,9 +407,9 @@ QString wCheckInAndOut::getTaskTitle()
     const clsWSTaskCheckInOut* task = taskSettings();
     QString title;
     if (task && task->getEnableOptionAutoCheckInOutFromStatus())
-        title = modProductCaption::captionTaskName(9);
+        title = modProductCaption::captionTaskName(tcCheckInOut);
     else
-        title = modProductCaption::captionTaskName(m_actionCode == laCheckIn ? 3 : 4);
+        title = modProductCaption::captionTaskName(m_actionCode == laCheckIn ? tcCheckIn : tcCheckOut);
     if (!wRecordSearch1->IsFirstFrameActive())
         title += QLatin1Char(' ') + modProductCaption::captionOptions();
     return title;
@@ -422,29 +422,35 @@ bool wCheckInAndOut::isBorrowerLookupStepEnabled()
     return false;
 }
 
-clsOptionsNDA wCheckInAndOut::getAgreementOptions()
+clsOptionsNDA wCheckInAndOut::getAgreementOptions() { return getAgreementOptions(isCheckInAction()); }
+
+clsOptionsNDA wCheckInAndOut::getAgreementOptions(bool checkIn)
 {
     clsOptionsNDA options;
     auto cs = getCardSource();
     if (cs)
-        options.readObject(cs->getTrackOptions().getKeptText(isCheckInAction() ? QStringLiteral("CheckInNDAOptions")
-                                                                               : QStringLiteral("CheckOutNDAOptions")));
+        options.readObject(cs->getTrackOptions().getKeptText(checkIn ? QStringLiteral("CheckInNDAOptions")
+                                                                     : QStringLiteral("CheckOutNDAOptions")));
     return options;
 }
 
-bool wCheckInAndOut::isAgreementStepEnabled()
+bool wCheckInAndOut::isAgreementStepEnabled() { return isAgreementStepEnabled(isCheckInAction()); }
+
+bool wCheckInAndOut::isAgreementStepEnabled(bool checkIn)
 {
-    const clsOptionsNDA options = getAgreementOptions();
+    const clsOptionsNDA options = getAgreementOptions(checkIn);
     return options.getShowNDA() && !options.getNDAText()->getCompositeText().isEmpty();
 }
 
-bool wCheckInAndOut::isSignatureStepEnabled()
+bool wCheckInAndOut::isSignatureStepEnabled() { return isSignatureStepEnabled(isCheckInAction()); }
+
+bool wCheckInAndOut::isSignatureStepEnabled(bool checkIn)
 {
     auto cs = getCardSource();
     if (!m_signatureDevice || !cs)
         return false;
-    return cs->getTrackOptions().getFlag(isCheckInAction() ? QStringLiteral("CaptureSignatureAtCheckIn")
-                                                           : QStringLiteral("CaptureSignatureAtCheckOut"));
+    return cs->getTrackOptions().getFlag(checkIn ? QStringLiteral("CaptureSignatureAtCheckIn")
+                                                 : QStringLiteral("CaptureSignatureAtCheckOut"));
 }
 
 bool wCheckInAndOut::isManualUpdateStepEnabled()
@@ -507,7 +513,7 @@ bool wCheckInAndOut::canLeaveStep()
         m_batch = wRecordSearch1->isBatchMode();
         wRecordSearch1->toggleAutoSubmitTimer(false);
         return true;
-    case stSignature: return saveSignatureData(false, true);
+    case stSignature: return saveSignatureData();
     case stManualUpdate: return wManualUpdateFields1->isInputValid();
     case stResult: tmrFinish->stop(); return true;
     default: return true;
@@ -576,14 +582,14 @@ void wCheckInAndOut::advanceStep(bool forward)
             if (!stepApplies(stBorrower))
                 continue;
             showStep(stBorrower);
-            emit eveSetBackButton(defaultTask() == 0, true, back);
+            emit eveSetBackButton(defaultTask() == tcMainMenu, true, back);
             emit eveSetNextButton(true, true, modProductCaption::captionNextButton());
             return;
         case stSearch:
             if (!forward)
                 m_batch = false;
             showStep(stSearch);
-            emit eveSetBackButton(defaultTask() == 0 || stepApplies(stBorrower), true, back);
+            emit eveSetBackButton(defaultTask() == tcMainMenu || stepApplies(stBorrower), true, back);
             emit eveSetNextButton(true, wRecordSearch1->isLookupDataValid(), modProductCaption::captionNextButton());
             wRecordSearch1->resetIDField();
             wRecordSearch1->toggleAutoSubmitTimer(true);
@@ -855,84 +861,50 @@ void wCheckInAndOut::cmdClearSignature_Click()
     startSignaturePad();
 }
 
-bool wCheckInAndOut::saveSignatureData(bool writeToRecord, bool toTemporaryFile)
+bool wCheckInAndOut::saveSignatureData()
 {
     if (!isSignatureStepEnabled())
         return true;
     auto ws = modApp::getWorkstationOptions();
     const bool skipAllowed = !ws || ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipSignatureCapture();
-    if (toTemporaryFile) {
-        if (!m_signatureDevice->hasSignature()) {
-            if (!skipAllowed)
-                modCLShare::showMessage(QStringLiteral("Please sign before clicking 'Ok' to continue."), 0,
-                                        QStringLiteral("Signature Required"), true, {});
-            return skipAllowed;
-        }
-        m_signature = m_signatureDevice->getSignature();
-        QTemporaryDir& folder = privateTemporaryFolder();
-        if (folder.isValid()) {
-            if (!m_temporarySignature.isEmpty())
-                QFile::remove(m_temporarySignature);
-            m_temporarySignature = folder.filePath(QStringLiteral("signature-%1.png").arg(quintptr(this)));
-            m_signature.save(m_temporarySignature);
-        }
-        imgSignature->setPixmap(QPixmap::fromImage(m_signature.scaledToHeight(120)));
-        imgSignature->show();
-        if (m_deviceWidget)
-            m_deviceWidget->hide();
-        return true;
+    if (!m_signatureDevice->hasSignature()) {
+        if (!skipAllowed)
+            modCLShare::showMessage(QStringLiteral("Please sign before clicking 'Ok' to continue."), 0,
+                                    QStringLiteral("Signature Required"), true, {});
+        return skipAllowed;
     }
-    if (!writeToRecord || m_signature.isNull())
-        return true;
-    stopSignaturePad();
-    auto cs = getCardSource();
-    clsWDORecordset* rs = getRecordset();
-    if (!cs || !rs)
-        return false;
-    const bool checkIn = isCheckInAction();
-    const QString column = cs->getKeyFields().getKeyField(checkIn ? kfCheckInSignature : kfCheckOutSignature);
-    clsOptionsPGImageCapture& capture = checkIn ? cs->getTrackOptions().getCheckInSignatureOptions()
-                                                : cs->getTrackOptions().getCheckOutSignatureOptions();
-    clsTokenValuePairList pairs;
-    switch (capture.getImageSaveOption()) {
-    case 0: {
-        if (column.isEmpty())
-            break;
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        m_signature.save(&buffer, "PNG");
-        pairs.addTokenValuePair(column, bytes);
-        break;
+    m_signature = m_signatureDevice->getSignature();
+    QTemporaryDir& folder = privateTemporaryFolder();
+    if (folder.isValid()) {
+        if (!m_temporarySignature.isEmpty())
+            QFile::remove(m_temporarySignature);
+        m_temporarySignature = folder.filePath(QStringLiteral("signature-%1.png").arg(quintptr(this)));
+        m_signature.save(m_temporarySignature);
     }
-    case 1: {
-        // The file name comes from record values: it stays inside the configured folder.
-        const QString path = modAgreementFiles::buildPathInFolder(
-            capture.getImagePathOptions().getStoredPath(), [rs](const QString& field) -> std::optional<QString> {
-                return rs->doesFieldExist(field) ? std::optional<QString>(rs->getFieldValue(field).toString())
-                                                 : std::nullopt;
-            });
-        if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path()) || !m_signature.save(path)) {
-            modCLShare::reportError(QStringLiteral("wCheckInAndOut.saveSignatureData"), modCLShare::kErrRuntime,
-                                    modL10::translate(QStringLiteral("The signature file could not be written.")));
-            return false;
-        }
-        if (!column.isEmpty() && capture.getSaveImagePathInDB())
-            pairs.addTokenValuePair(column, path);
-        break;
+    imgSignature->setPixmap(QPixmap::fromImage(m_signature.scaledToHeight(120)));
+    imgSignature->show();
+    if (m_deviceWidget)
+        m_deviceWidget->hide();
+    return true;
+}
+
+modCheckInSteps::Visit wCheckInAndOut::getVisit(bool checkIn)
+{
+    modCheckInSteps::Visit visit;
+    visit.cardSource = getCardSource();
+    visit.location = getLocation();
+    visit.session = getDataSession();
+    visit.recordset = getRecordset();
+    visit.recordPosition = m_recordPosition;
+    visit.checkIn = checkIn;
+    visit.signatureStep = isSignatureStepEnabled(checkIn);
+    visit.signature = m_signature;
+    visit.agreementStep = isAgreementStepEnabled(checkIn);
+    if (visit.agreementStep) {
+        visit.agreementOptions = getAgreementOptions(checkIn);
+        visit.agreementRtf = wNDAViewer1->getAgreementRTF();
     }
-    default:
-        break;
-    }
-    if (!m_temporarySignature.isEmpty()) {
-        QFile::remove(m_temporarySignature);
-        m_temporarySignature.clear();
-    }
-    if (pairs.isEmpty() || rs->editRecord(m_recordPosition, &pairs, nullptr))
-        return true;
-    modCLShare::reportError(QStringLiteral("wCheckInAndOut.saveSignatureData"), modCLShare::kErrRuntime,
-                            rs->readErrorMessage());
-    return false;
+    return visit;
 }
 
 void wCheckInAndOut::initializeManualUpdateFields()
@@ -950,20 +922,6 @@ clsTokenValuePairList wCheckInAndOut::getManualUpdateFieldValues()
     const auto pairs = modAdminDBILog::getManualUpdateColumnValuePairs(
         cs.get(), wManualUpdateFields1->getManualUpdateFieldValues(), isCheckInAction() ? mupCheckIn : mupCheckOut);
     return pairs ? *pairs : clsTokenValuePairList();
-}
-
-bool wCheckInAndOut::saveAgreementToFile()
-{
-    if (!isAgreementStepEnabled())
-        return true;
-    clsWDORecordset* rs = getRecordset();
-    return modAgreementFiles::saveSignedNDA(
-        getAgreementOptions(), wNDAViewer1->getAgreementRTF(),
-        [rs](const QString& field) -> std::optional<QString> {
-            return rs && rs->doesFieldExist(field) ? std::optional<QString>(rs->getFieldValue(field).toString())
-                                                   : std::nullopt;
-        },
-        isSignatureStepEnabled() ? m_signature : QImage());
 }
 
 // ---- the action
@@ -1019,80 +977,20 @@ bool wCheckInAndOut::executeAction(bool checkIn, const QDateTime& eventDate, boo
                                                 &selection, QString(), &manual, false, message, any, changed,
                                                 &m_borrowerValues, eventDate, playSound);
     if (done) {
-        rs->setAbsolutePosition(position, false);
-        saveSignatureData(true, false);
-        if (checkIn)
-            printBadgeIfAutomatic();
-        rs->setAbsolutePosition(position, false);
-        saveAgreementToFile();
+        // What follows the action is the model's: the screen hands over what it holds for the action
+        // carried out (with the action chosen by status, the status has changed by now).
+        const modCheckInSteps::Visit visit = getVisit(checkIn);
+        if (visit.signatureStep && !visit.signature.isNull())
+            stopSignaturePad();
+        modCheckInSteps::completeAction(visit);
+        if (!m_temporarySignature.isEmpty()) {
+            QFile::remove(m_temporarySignature);
+            m_temporarySignature.clear();
+        }
     }
     m_lastFailure = done ? QString() : message;
     showResult(checkIn, done, false, message);
     return done;
-}
-
-bool wCheckInAndOut::printBadgeIfAutomatic()
-{
-    auto cs = getCardSource();
-    const bool automatic = cs && cs->getTrackOptions().getCheckInOutAdvancedOptions().getAutomaticallyPrintBadge()
-                           && !modApp::isCheckOutTracking();
-    return automatic ? printBadge() : true;
-}
-
-bool wCheckInAndOut::printBadge()
-{
-    auto cs = getCardSource();
-    auto session = getDataSession();
-    clsWDORecordset* rs = getRecordset();
-    if (!cs || !cs->getIncludeBadgeDesign() || !rs)
-        return false;
-    bool printed = false;
-    QString comment;
-    // The badge is a copy of the card source's design, printed for the one record on screen: what
-    // the print or its dialog does to the document never reaches the stored design.
-    if (session && session->isLinked()) {
-        auto document = std::make_shared<clsDocument>();
-        document->assignObject(cs->getDocument().get());
-        document->pointToWDOSession(session);
-        clsSelectionList selection;
-        selection.setLimits(rs->getSelectionList().getListMin(), rs->getSelectionList().getListMax());
-        selection.addRange(m_recordPosition, m_recordPosition);
-        const auto workstation = modApp::getWorkstationOptions();
-        if (workstation)
-            document->getPrinterSettings()->assignObject(workstation->getPrinterSettingsForCardSourceID(cs->getID()));
-        session->setPrintSelection(&selection);
-        rs->setAbsolutePosition(m_recordPosition, false);
-        const clsPrinterSettings* first = workstation ? workstation->getWorkstationProfile().getDeviceOptions()
-                                                            .getWorkstationPrinterSettings(clsWorkstationDevices::psDefault)
-                                                      : nullptr;
-        const auto settings = document->getPrinterSettings();
-        if (first && first->getShowDialogBeforePrint()) {
-            bool previewed = false;
-            bool modified = false;
-            QList<QVariant> refused;
-            printed = modDialogs::showPrintDialog(document, false, printed, previewed, modified, QString(),
-                                                  cs->getKeyFields().getIDField(), refused);
-            if (!refused.isEmpty()) {
-                printed = false;
-                comment = modProductCaption::captionPrintRuleViolation();
-            }
-        } else {
-            QString violations;
-            if (!modPrint::checkPrintRulesForCurrentRecord(document.get(), violations))
-                comment = modProductCaption::captionPrintRuleViolation();
-            else
-                printed = frmPrintProgress::spawnPrintTask(1, document, nullptr, nullptr, 1, 1, settings->getPrintSide(),
-                                                           true);
-        }
-        // Choices made in the print dialog apply to the group's next badge.
-        if (workstation)
-            workstation->setPrinterSettingsForCardSourceID(cs->getID(), settings.get());
-    }
-    rs->setAbsolutePosition(m_recordPosition, false);
-    auto location = getLocation();
-    modVACheckInOut::logScanPersonEvent(cs.get(), rs, location.get(), laPrint, printed ? lrSuccess : lrFailed, comment,
-                                        QDateTime(), modVACheckInOut::kLogSessionID);
-    return printed;
 }
 
 void wCheckInAndOut::showResult(bool checkIn, bool success, bool inProgress, const QString& additionalInfo)
@@ -1169,12 +1067,12 @@ void wCheckInAndOut::showBatchResults(const QStringList& succeeded, const QStrin
                                                     : modL10::translate(QStringLiteral("Check Out Completed")));
     QString text = modProductCaption::captionBatchSummary(succeeded.size(), failed.size() + skipped.size()) + kCrLf + kCrLf;
     if (!succeeded.isEmpty())
-        text += modProductCaption::captionBatchSucceededIDs(3, checkIn) + kCrLf + succeeded.join(kCrLf) + kCrLf;
+        text += modProductCaption::captionBatchSucceededIDs(tcCheckIn, checkIn) + kCrLf + succeeded.join(kCrLf) + kCrLf;
     if (!skipped.isEmpty())
-        text += kCrLf + modProductCaption::captionBatchSkippedIDs(3, isManualUpdateStepEnabled(), checkIn) + kCrLf
+        text += kCrLf + modProductCaption::captionBatchSkippedIDs(tcCheckIn, isManualUpdateStepEnabled(), checkIn) + kCrLf
                 + skipped.join(kCrLf) + kCrLf;
     if (!failed.isEmpty())
-        text += kCrLf + modProductCaption::captionBatchFailedIDs(3, checkIn) + kCrLf + failed.join(kCrLf) + kCrLf;
+        text += kCrLf + modProductCaption::captionBatchFailedIDs(tcCheckIn, checkIn) + kCrLf + failed.join(kCrLf) + kCrLf;
     txtBatchCheckInOutResults->setPlainText(text);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/recordset/clsEventQueue.h"
+#include "tracking/modCheckInSteps.h"
 #include "util/clsTokenValuePairList.h"
+#include "tracking/modAdminLogCodes.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -17,7 +19,6 @@ class QTextEdit;
 class QTimer;
 class clsAdminResCardSource;
 class clsAdminResLocation;
-class clsOptionsNDA;
 class clsWDORecordset;
 class clsWDOSession;
 class infSignatureDevice;
@@ -128,7 +129,9 @@ private:
     bool stepApplies(int step);
     bool isBorrowerLookupStepEnabled();
     bool isAgreementStepEnabled();
+    bool isAgreementStepEnabled(bool checkIn);
     bool isSignatureStepEnabled();
+    bool isSignatureStepEnabled(bool checkIn);
     bool isManualUpdateStepEnabled();
     bool isLastStepBeforeAction();
     QString getNextButtonCaption();
@@ -147,26 +150,27 @@ private:
 
     // Agreement, signature, manual fields.
     clsOptionsNDA getAgreementOptions();
+    clsOptionsNDA getAgreementOptions(bool checkIn);
     void initializeAgreement();
     void startSignaturePad();
     void stopSignaturePad();
-    bool saveSignatureData(bool writeToRecord, bool toTemporaryFile);
+    // Captures the signature from the device and shows it (kept for the action); false keeps the step.
+    bool saveSignatureData();
     void initializeManualUpdateFields();
     clsTokenValuePairList getManualUpdateFieldValues();
-    bool saveAgreementToFile();
+    // What the screen holds of the visit for the action carried out.
+    modCheckInSteps::Visit getVisit(bool checkIn);
 
     // The action and its result.
     bool executeCheckInOrOut(const QDateTime& eventDate, bool playSound, bool raiseCompletion);
     bool executeAction(bool checkIn, const QDateTime& eventDate, bool playSound);
-    bool printBadgeIfAutomatic();
-    bool printBadge();
     void showResult(bool checkIn, bool success, bool inProgress, const QString& additionalInfo);
     bool executeBatchCheckInOut();
     void showBatchResults(const QStringList& succeeded, const QStringList& failed, const QStringList& skipped);
 
     clsEventQueue m_queue;
     int m_currentStep = -1;
-    int m_actionCode = 4;
+    int m_actionCode = laCheckIn;
     bool m_batch = false;
     bool m_shown = false;
     bool m_signatureEdited = false;

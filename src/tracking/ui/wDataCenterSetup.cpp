@@ -13,6 +13,7 @@
 #include "text/modProductCaption.h"
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/clsCardSourceList.h"
+#include "workstation/modTaskCodes.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -105,7 +106,7 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
 
 void wDataCenterSetup::Initialize()
 {
-    m_callingTask = 0;
+    m_callingTask = tcMainMenu;
 }
 
 bool wDataCenterSetup::hasGroups() const
@@ -131,7 +132,7 @@ QString wDataCenterSetup::getServerStatusText()
 {
     QString server = t("Internal Quendel Server");
     auto address = modFileCompany::getCompanyAddress();
-    if (address && address->getDatabaseType() != cdtCompanyFile && address->getDatabaseType() != 2)
+    if (address && address->getDatabaseType() != cdtCompanyFile && address->getDatabaseType() != cdtProtectedAccessFile)
         server = AdoConnection::maskPassword(address->getLocation());
     return t("Connected to") + QStringLiteral(": ") + server;
 }
@@ -149,14 +150,14 @@ bool wDataCenterSetup::isErrorMessageShown() const
 void wDataCenterSetup::resetUI(int calling_task_)
 {
     clsEventLock lock(m_eventQueue);
-    if (calling_task_ != 11)
+    if (calling_task_ != tcSetup)
         m_callingTask = calling_task_;
     const clsAdminAccRoles* roles = currentRoles();
     const bool companySetup = roles && roles->getAllowCompanySetup();
     const bool localSettings = roles && roles->getAllowConfigureLocalSettings();
     const QString taskName = modProductCaption::captionTaskName(m_callingTask);
 
-    if (m_callingTask == 0) {
+    if (m_callingTask == tcMainMenu) {
         lblGlobalSettingsTitle->setText(t("Quendel Server"));
         lblGlobalSettingsDesc->setText(t("Configure global settings saved in the Quendel Server such as ")
                                        + modProductCaption::captionEntityGroups().toLower() + QStringLiteral(", ")
@@ -193,16 +194,16 @@ void wDataCenterSetup::resetUI(int calling_task_)
     lblIncompleteConfigErrorMsg->setText(message);
     lblIncompleteConfigErrorMsg->setVisible(!message.isEmpty());
 
-    picGlobal->setVisible(companySetup && m_callingTask != 7);
-    cmdSynchronize->setVisible(m_callingTask == 0 && companySetup);
+    picGlobal->setVisible(companySetup && m_callingTask != tcRecords);
+    cmdSynchronize->setVisible(m_callingTask == tcMainMenu && companySetup);
     cmdSynchronize->setEnabled(companySetup);
     cmdGlobalSettings->setEnabled(companySetup);
     cmdWizard->setEnabled(companySetup);
     picWorkstation->setVisible(localSettings);
     cmdWorkstationSettings->setEnabled(localSettings);
-    picSetupWizard->setVisible(m_callingTask == 0);
+    picSetupWizard->setVisible(m_callingTask == tcMainMenu);
 
-    emit eveSetBackButton(m_callingTask != 0, true, t("<< Back"));
+    emit eveSetBackButton(m_callingTask != tcMainMenu, true, t("<< Back"));
     emit eveSetNextButton(false, true, t("Next >>"));
     emit eveSetMainMenuButton(groups && location && wsGroups, true, t("Main Menu"));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/recordset/clsEventQueue.h"
 #include "tracking/IFrameSet.h"
+#include "workstation/modTaskCodes.h"
 
 #include <QWidget>
 
@@ -44,7 +45,7 @@ private:
     bool hasWorkstationGroups() const;
     bool hasLocation();
 
-    int m_callingTask = 0;
+    int m_callingTask = tcMainMenu;
     clsEventQueue m_eventQueue;
     QLabel* lblIncompleteConfigErrorMsg = nullptr;
     QWidget* picGlobal = nullptr;

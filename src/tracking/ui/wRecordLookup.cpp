@@ -24,6 +24,7 @@
 #include "util/clsSelectionList.h"
 #include "util/clsTokenValuePairList.h"
 #include "workstation/clsWorkstation.h"
+#include "workstation/modTaskCodes.h"
 
 #include <QHBoxLayout>
 #include <algorithm>
@@ -342,7 +343,7 @@ bool wRecordLookup::enterFrame(int frame, bool forward)
             revertAutoSelectedCardSource();
         showFrame(frSearch);
         const auto ws = modApp::getWorkstationOptions();
-        emit eveSetBackButton(ws && ws->getWorkstationProfile().getDefaultTask() == 0, true, back);
+        emit eveSetBackButton(ws && ws->getWorkstationProfile().getDefaultTask() == tcMainMenu, true, back);
         emit eveSetNextButton(true, wRecordSearch1->isLookupDataValid(), modProductCaption::captionNextButton());
         wRecordSearch1->resetIDField();
         return true;

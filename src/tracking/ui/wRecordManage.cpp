@@ -2,7 +2,7 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
-#include "company/clsAdminDBILog.h"
+#include "tracking/clsAdminDBILog.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"

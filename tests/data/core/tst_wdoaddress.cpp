@@ -9,6 +9,7 @@
 #include "platform/TaggedTextSerializer.h"
 #include "platform/CipherHelper.h"
 #include "platform/recordset/clsEventLock.h"
+#include "util/modFilePathsCommon.h"
 
 #include <QtTest>
 
@@ -165,12 +166,12 @@ private slots:
 
     void kindsAndLiterals()
     {
-        modWDODBTypes::setCompanyDatabaseTypeProvider([]() { return cdtInternalServer; });
+        modFilePathsCommon::setCompanyDatabaseTypeProvider([]() { return cdtInternalServer; });
         QCOMPARE(modWDODBTypes::getDateDelimiterPrefix(dskCompanyDatabase), QStringLiteral("'"));
         QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral(" TRUE "), dskCompanyDatabase), QStringLiteral("1"));
-        modWDODBTypes::setCompanyDatabaseTypeProvider([]() { return cdtProtectedAccessFile; });
+        modFilePathsCommon::setCompanyDatabaseTypeProvider([]() { return cdtProtectedAccessFile; });
         QCOMPARE(modWDODBTypes::getDateDelimiterPrefix(dskCompanyDatabase), QStringLiteral("#"));
-        modWDODBTypes::setCompanyDatabaseTypeProvider(nullptr);
+        modFilePathsCommon::setCompanyDatabaseTypeProvider(nullptr);
         QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral(" TRUE "), dskAccess), QStringLiteral("-1"));
         QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral("yes"), dskAccess), QStringLiteral("0"));
         QCOMPARE(modWDODBTypes::getBooleanLiteral(QStringLiteral("yes"), dskFoxPro), QStringLiteral(".F."));

@@ -1,4 +1,4 @@
-#include "admin/clsChartDefinition.h"
+#include "reports/clsChartDefinition.h"
 
 #include "platform/Clock.h"
 

@@ -1,7 +1,9 @@
-#include "company/clsAdminDBILog.h"
+#include "tracking/clsAdminDBILog.h"
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
+#include "company/clsAdminDB.h"
+#include "company/modMSGCompanyPending.h"
 #include "company/modAdminQueriesAcc.h"
 #include "data/session/clsWDOSession.h"
 #include "data/core/clsWDOConnection.h"
@@ -15,6 +17,22 @@
 #include "util/clsArrayList.h"
 
 using namespace modAdminQueriesLog;
+
+RALLYON_REGISTER_ADMIN_DB_PART(clsAdminDBILog, clsAdminDB::Part::Logs);
+
+bool clsAdminDBILog::verifyDefinitions()
+{
+    for (int code = 0; code <= kLastActionCode; ++code) {
+        const QString name = modMSGCompanyPending::captionActionName(code, false);
+        const bool ok = doesActionDefinitionExist(code) ? modifyActionDefinition(code, name) : addActionDefinition(code, name);
+        if (!ok)
+            return false;
+    }
+    for (int code = 0; code <= kLastResultCode; ++code)
+        if (!doesResultDefinitionExist(code) && !addResultDefinition(code, modMSGCompanyPending::captionResultName(code)))
+            return false;
+    return true;
+}
 
 AdoConnectionPtr clsAdminDBILog::getAdoConnection() const
 {
@@ -217,16 +235,6 @@ std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForHistory(const QS
     if (!isLinked())
         return nullptr;
     return runQuery(getAdmLogQueryPersonHistoryCommandString(cardHolderId, cardSourceId));
-}
-
-std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordSetForChartView(clsChartDefinition* chart, int cardSourceId,
-                                                                          int locationId)
-{
-    clsAdminSQL* sql = getSQL();
-    if (!sql || !isLinked())
-        return nullptr;
-    const AdminStatement statement = getAdmLogQueriesBuildChartQuery(chart, cardSourceId, locationId, sql->getDialect());
-    return statement.isEmpty() ? nullptr : runQuery(statement);
 }
 
 std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForGroupAttendance(int cardSourceId,

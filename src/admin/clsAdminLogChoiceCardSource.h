@@ -3,11 +3,10 @@
 #include "company/clsAdminSQL.h"
 #include "base/infPersistentObject.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <memory>
-
-class clsArrayList;
 
 // Which cardholder groups a log or a permission covers: the current group, every group, or the
 // groups of a list (their IDs kept as decimal texts). Stored as the block "AdminLogChoiceCardSource".
@@ -26,11 +25,9 @@ public:
     // The listed groups that the logged-in user may use; none when the list is empty.
     std::shared_ptr<QStringList> getCardSourceListForUser() const;
     void removeCardSourceFromSelection(int cardSourceId);
-    // Drops listed IDs of groups that no longer exist (not for "all groups").
-    void synchronizeSelection(const clsArrayList* existingGroups);
-    // The condition on logPerson.CardSourceID (cardSource.ID for a chart). "All groups" means the
-    // workstation's groups the user may use; a list without groups selects no row.
-    AdminStatement getSQLString(int currentCardSourceId, bool forChart) const;
+    // Drops listed IDs of groups that no longer exist (not for "all groups"). The condition of the
+    // choice in a log query is modAdminQueriesLog::getCardSourceChoiceCondition.
+    void synchronizeSelection(const QList<int>& existingGroupIds);
     int getNumberOfSelectedCardSources() const { return int(m_ids.size()); }
     // Adds a group ID above 0 that the list does not hold yet.
     void addCardSourceToSelection(int cardSourceId);

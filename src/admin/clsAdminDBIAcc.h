@@ -1,6 +1,7 @@
 #pragma once
 
 #include "company/clsAdminDBInterface.h"
+#include "company/infAccountNames.h"
 
 #include <QString>
 
@@ -14,9 +15,13 @@ class clsItemDescList;
 // The account interface of the company database: users (accUser), functional groups
 // (accFunctionalGroup) and memberships (accFunctionalGroupMembership). Login names are unique
 // without regard to letter case; group names by the database's own text comparison.
-class clsAdminDBIAcc : public clsAdminDBInterface
+class clsAdminDBIAcc : public clsAdminDBInterface, public infAccountNames
 {
 public:
+    // Makes sure of the built-in "Administrators" group and "Administrator" account, a member of it
+    // with a password (asked for when the account has none).
+    bool verifyContents() override;
+
     // With onlyAdministratorPassword false: more than one user, or an "Administrator" with a password.
     bool isUserAccountsSetupDone(bool onlyAdministratorPassword);
     bool addUser(clsAdminAccUser* user);
@@ -26,6 +31,7 @@ public:
     std::shared_ptr<clsArrayList> getUsers();
     std::shared_ptr<clsAdminAccUser> getUserFromName(const QString& username, bool withGroups);
     std::shared_ptr<clsAdminAccUser> getUserFromID(int userId, bool withGroups);
+    QString getUsernameForUserID(int userId) override;
     std::shared_ptr<clsArrayList> getUsersLinkedToExternalAccount(const QString& externalName);
     bool isUsernamePresent(const QString& username);
     // An older stored password that matches is replaced by its hash.
@@ -54,6 +60,8 @@ public:
     bool doesFunctionalGroupExist(int groupId);
 
 private:
+    // Asks for the Administrator's new password, twice typed; false when the user gives none.
+    bool askAdministratorPassword(clsAdminAccUser& administrator);
     bool isFunctionalGroupInList(int groupId, const clsArrayList* groups) const;
     bool executeDelete(const AdminStatement& statement);
 };

@@ -1,12 +1,8 @@
-#include "tracking/clsAdminLogChoiceCardSource.h"
+#include "admin/clsAdminLogChoiceCardSource.h"
 
 #include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
 #include "base/modClasses.h"
-#include "tracking/clsAdminResCardSource.h"
-#include "tracking/clsCardSourceList.h"
-#include "tracking/modAdminQueriesLog.h"
-#include "util/clsArrayList.h"
 #include "platform/TaggedTextSerializer.h"
 
 RALLYON_REGISTER_CLASS(clsAdminLogChoiceCardSource);
@@ -36,42 +32,15 @@ std::shared_ptr<QStringList> clsAdminLogChoiceCardSource::getCardSourceListForUs
     return ids;
 }
 
-void clsAdminLogChoiceCardSource::synchronizeSelection(const clsArrayList* existingGroups)
+void clsAdminLogChoiceCardSource::synchronizeSelection(const QList<int>& existingGroupIds)
 {
-    if (!existingGroups || m_option == csoAllGroups)
+    if (m_option == csoAllGroups)
         return;
     QStringList kept;
-    for (const QString& id : m_ids) {
-        for (int i = 1; i <= existingGroups->getNumberOfItems(); ++i) {
-            const auto group = existingGroups->getItemAs<clsAdminResCardSource>(i);
-            if (group && group->getID() == id.trimmed().toInt()) {
-                kept << id;
-                break;
-            }
-        }
-    }
+    for (const QString& id : m_ids)
+        if (existingGroupIds.contains(id.trimmed().toInt()))
+            kept << id;
     m_ids = kept;
-}
-
-AdminStatement clsAdminLogChoiceCardSource::getSQLString(int currentCardSourceId, bool forChart) const
-{
-    using namespace modAdminQueriesLog;
-    const QString column = forChart ? QStringLiteral("[cardSource].[ID]") : QStringLiteral("[logPerson].[CardSourceID]");
-    QStringList ids;
-    switch (m_option) {
-    case csoCurrentGroup: return {QStringLiteral("(%1=?)").arg(column), {currentCardSourceId}};
-    case csoAllGroups: {
-        const auto groups = modApp::getCardSources();
-        const auto usable = groups ? groups->getCardSourceIDs(true, true) : nullptr;
-        if (usable)
-            for (int id : *usable)
-                ids << QString::number(id);
-        break;
-    }
-    case csoChosenList: ids = m_ids; break;
-    default: return {};
-    }
-    return ids.isEmpty() ? getNoRowCondition() : groupCondition(getOrList(column, ids));
 }
 
 QString clsAdminLogChoiceCardSource::writeObject() const

@@ -1,4 +1,4 @@
-#include "tracking/clsOptionsDialogs.h"
+#include "workstation/clsOptionsDialogs.h"
 
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"

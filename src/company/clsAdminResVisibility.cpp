@@ -1,4 +1,4 @@
-#include "app/clsAdminResVisibility.h"
+#include "company/clsAdminResVisibility.h"
 
 #include "base/modApp.h"
 #include "base/modProductBuild.h"

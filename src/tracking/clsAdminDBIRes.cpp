@@ -1,7 +1,8 @@
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 
 #include "base/modProductBuild.h"
-#include "company/clsAdminResFilterRow.h"
+#include "tracking/clsAdminResFilterRow.h"
+#include "company/clsAdminDB.h"
 #include "company/modAdminQueriesAcc.h"
 #include "company/modMSGCompanyPending.h"
 #include "data/query/clsWDOFilter.h"
@@ -10,10 +11,26 @@
 #include "tracking/clsAdminLogDefinition.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
-#include "app/clsAdminResVisibility.h"
+#include "company/clsAdminResVisibility.h"
 #include "util/clsArrayList.h"
 
 using namespace modAdminQueriesRes;
+
+RALLYON_REGISTER_ADMIN_DB_PART(clsAdminDBIRes, clsAdminDB::Part::Resources);
+
+bool clsAdminDBIRes::verifyContents()
+{
+    const auto shared = getReportDefinitionsForCardSourceID(-1, false);
+    const auto evacuation = getReportDefinitionsForCardSourceID(-2, false);
+    if (!shared || !evacuation)
+        return false;
+    if (shared->getNumberOfItems() > 0 || evacuation->getNumberOfItems() > 0)
+        return true;
+    for (const auto& definition : modAdminLogDefinition::createBuiltInDefinitions())
+        if (!addReportDefinition(definition.get()))
+            return false;
+    return true;
+}
 
 // ---- shared readers
 

@@ -24,6 +24,9 @@ using CardSourceTextList = QList<QPair<QString, QString>>;
 class clsAdminDBIRes : public clsAdminDBInterface
 {
 public:
+    // Stores the built-in log definitions once, when the company database holds none of them.
+    bool verifyContents() override;
+
     // Cardholder groups.
     std::shared_ptr<clsArrayList> getAllVisibleCardSources(bool readBinaryColumns);
     int getTotalCardSourceCount();

@@ -1,9 +1,11 @@
-#include "company/clsAdminDBIAcc.h"
+#include "admin/clsAdminDBIAcc.h"
 
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "admin/clsAdminAccMembership.h"
 #include "admin/clsAdminAccUser.h"
 #include "base/modCLShare.h"
+#include "base/modDialogs.h"
+#include "company/clsAdminDB.h"
 #include "company/modAdminQueriesAcc.h"
 #include "company/modMSGCompanyPending.h"
 #include "util/clsArrayList.h"
@@ -12,8 +14,60 @@
 using namespace modAdminQueriesAcc;
 
 namespace {
+const QString kAdministrators = QStringLiteral("Administrators");
 const QString kAdministrator = QStringLiteral("Administrator");
 } // namespace
+
+RALLYON_REGISTER_ADMIN_DB_PART(clsAdminDBIAcc, clsAdminDB::Part::Accounts);
+
+bool clsAdminDBIAcc::askAdministratorPassword(clsAdminAccUser& administrator)
+{
+    const auto password = modDialogs::askNewAdministratorPassword();
+    if (!password || password->isEmpty()) {
+        modMSGCompanyPending::showMsgAdministratorPasswordRequired();
+        return false;
+    }
+    administrator.setPassword(*password);
+    return true;
+}
+
+bool clsAdminDBIAcc::verifyContents()
+{
+    auto group = getFunctionalGroupFromName(kAdministrators);
+    if (!group) {
+        group = std::make_shared<clsAdminAccFunctionalGroup>();
+        group->setName(kAdministrators);
+        group->setIsBuiltIn(true);
+        if (!addFunctionalGroup(group.get())) {
+            modMSGCompanyPending::showMsgNoAdministratorsGroup();
+            return false;
+        }
+    }
+    auto administrator = getUserFromName(kAdministrator, false);
+    if (administrator) {
+        // A privileged account without a password would let anybody in: its password is asked for now.
+        if (!administrator->hasPassword()
+            && !(askAdministratorPassword(*administrator) && modifyUser(administrator.get())))
+            return false;
+        const auto memberships = getMembershipsForUserID(administrator->getUserID(), false);
+        if (!memberships)
+            return false;
+        if (memberships->getItemDescByName(QString::number(group->getID())))
+            return true;
+        return addMembership(group->getID(), administrator->getUserID());
+    }
+    administrator = std::make_shared<clsAdminAccUser>();
+    administrator->setFullName(kAdministrator);
+    administrator->setUsername(kAdministrator);
+    administrator->setIsBuiltIn(true);
+    if (!askAdministratorPassword(*administrator))
+        return false;
+    if (!addUser(administrator.get())) {
+        modMSGCompanyPending::showMsgNoAdministratorAccount();
+        return false;
+    }
+    return addMembership(group->getID(), administrator->getUserID());
+}
 
 bool clsAdminDBIAcc::isUserAccountsSetupDone(bool onlyAdministratorPassword)
 {
@@ -131,6 +185,12 @@ std::shared_ptr<clsAdminAccUser> clsAdminDBIAcc::getUserFromID(int userId, bool 
         }
     }
     return nullptr;
+}
+
+QString clsAdminDBIAcc::getUsernameForUserID(int userId)
+{
+    const auto user = getUserFromID(userId, false);
+    return user ? user->getUsername() : QString();
 }
 
 std::shared_ptr<clsArrayList> clsAdminDBIAcc::getUsersLinkedToExternalAccount(const QString& externalName)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tracking/clsAdminLogChoiceAction.h"
-#include "tracking/clsAdminLogChoiceCardSource.h"
+#include "admin/clsAdminLogChoiceCardSource.h"
 #include "tracking/clsAdminLogChoiceDate.h"
 #include "tracking/clsAdminLogChoiceLocation.h"
 

@@ -1,11 +1,11 @@
-#include "tracking/clsQuendelServerUserPrefs.h"
+#include "admin/clsQuendelServerUserPrefs.h"
 
 #include "platform/BarcodeOptions.h"
 #include "platform/PrinterOptions.h"
 #include "platform/clsFontSymbol.h"
-#include "tracking/clsOptionsDatabase.h"
-#include "tracking/clsOptionsDesign.h"
-#include "tracking/clsOptionsGrid.h"
+#include "admin/clsOptionsDatabase.h"
+#include "admin/clsOptionsDesign.h"
+#include "admin/clsOptionsGrid.h"
 
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"

@@ -11,7 +11,6 @@ class clsAdminLogPerson;
 class clsAdminLogAttendance;
 class clsAdminLogChoiceDate;
 class clsAdminLogDefinition;
-class clsChartDefinition;
 class clsArrayList;
 class clsWDORecordset;
 
@@ -20,6 +19,10 @@ class clsWDORecordset;
 class clsAdminDBILog : public clsAdminDBInterface
 {
 public:
+    // Adds the action and result definitions the database lacks and renames the actions as this
+    // language names them.
+    bool verifyDefinitions() override;
+
     bool isLinked() const { return isConnected(); }
     // The connection of the company database: a transaction held on it covers this interface's statements.
     AdoConnectionPtr getAdoConnection() const;
@@ -49,8 +52,6 @@ public:
     std::shared_ptr<clsWDORecordset> getRecordsetForEventLog(clsAdminLogDefinition* definition, int locationId,
                                                              int cardSourceId, const QString& cardHolderId, int logType);
     std::shared_ptr<clsWDORecordset> getRecordsetForHistory(const QString& cardHolderId, int cardSourceId);
-    // The counts of a chart per interval, group and location; none when the chart has no query.
-    std::shared_ptr<clsWDORecordset> getRecordSetForChartView(clsChartDefinition* chart, int cardSourceId, int locationId);
     // The attendance report: a group's rows with running totals, or its totals per person.
     std::shared_ptr<clsWDORecordset> getRecordsetForGroupAttendance(int cardSourceId, const clsAdminLogChoiceDate& dates);
     std::shared_ptr<clsWDORecordset> getRecordsetForGroupAccumulatedHours(int cardSourceId, const clsAdminLogChoiceDate& dates,

@@ -1,7 +1,7 @@
-#include "company/clsAdminResFilterRow.h"
+#include "tracking/clsAdminResFilterRow.h"
 
 #include "base/modApp.h"
-#include "company/clsAdminDBIRes.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "data/query/clsWDOFilter.h"
 
 clsAdminResFilterRow::clsAdminResFilterRow(std::shared_ptr<clsWDOFilter> filter)

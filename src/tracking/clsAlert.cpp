@@ -1,4 +1,4 @@
-#include "admin/clsAlert.h"
+#include "tracking/clsAlert.h"
 
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"

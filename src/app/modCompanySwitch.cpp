@@ -1,0 +1,118 @@
+#include "app/modCompanySwitch.h"
+
+#include "admin/clsAdminAccUser.h"
+#include "admin/modAdminDBIAcc.h"
+#include "app/clsApp.h"
+#include "app/clsAppStartup.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
+#include "base/modDialogs.h"
+#include "company/clsAdminDB.h"
+#include "company/clsCompanyAddress.h"
+#include "company/modFileCompany.h"
+#include "company/modMSGCompanyPending.h"
+#include "data/kinds/modWDODBTypes.h"
+#include "platform/AppLogger.h"
+
+namespace modCompanySwitch {
+
+using namespace modFileCompany;
+
+namespace {
+const QString kAdministrator = QStringLiteral("Administrator");
+} // namespace
+
+bool loginToCompany()
+{
+    const auto startup = modApp::getAppStartup();
+    if (startup && startup->getAutoLogin()) {
+        if (modAdminDBIAcc::isValidPassword(startup->getUsername(), startup->getPassword())) {
+            if (const auto user = modAdminDBIAcc::getUserAccount(startup->getUsername())) {
+                modApp::setCurrentUser(user);
+                return true;
+            }
+        }
+        if (modAdminDBIAcc::loginWithExternalAccount())
+            return true;
+    }
+    const auto current = modApp::getCurrentUser();
+    if (!modAdminDBIAcc::isUserAccountsSetupDone()) {
+        // Accounts are always set up once the start checks have passed (the Administrator has a
+        // password): nobody is logged in without one.
+        return false;
+    }
+    if (current && current->getUserID() > 0 && current->getUsername() != kAdministrator && current->hasPassword())
+        modMSGCompanyPending::showMsgAuthenticationRequired(shownLocation(*getCompanyAddress()));
+    return modDialogs::showLoginDialog(true, false);
+}
+
+bool openCompanyDatabase(const clsCompanyAddress& address, QString& errorText)
+{
+    saveCompanyAddress(address);
+    const auto db = modApp::getAdminDB();
+    if (!db)
+        return false;
+    bool synchronizeFailed = false;
+    if (!db->loadDB(false, synchronizeFailed)) {
+        if (synchronizeFailed)
+            errorText = AdoConnection::maskPassword(db->readLoadErrorMessage());
+        return false;
+    }
+    if (!loginToCompany())
+        return false;
+    modCLShare::writeLogLine(QStringLiteral("Company database opened: ") + shownLocation(*getCompanyAddress()), llInfo);
+    if (const auto app = modApp::getApp())
+        app->loadServerAndClientData();
+    return true;
+}
+
+bool switchCompanyDatabase(const clsCompanyAddress& address, bool offerConfigure, bool& configureRequested,
+                           bool checkSetupRole)
+{
+    try {
+        const auto previous = std::make_shared<clsCompanyAddress>();
+        previous->assignObject(getCompanyAddress().get());
+        const auto current = modApp::getCurrentUser();
+        const QString previousUser = current && current->getUserID() > 0 ? current->getUsername() : QString();
+        const auto db = modApp::getAdminDB();
+        const bool wasLoaded = db && db->isLoaded();
+        if (wasLoaded && address.isSameAs(previous.get()))
+            return true;
+
+        if (isDefaultCompanyFile(address))
+            rectifySampleCompaniesPath();
+        QString errorText;
+        bool opened = false;
+        if (isCompanyDatabaseValid(address).value_or(false)) {
+            opened = openCompanyDatabase(address, errorText);
+            if (opened && checkSetupRole) {
+                const auto user = modApp::getCurrentUser();
+                if (!user || !user->getRoles().getAllowCompanySetup()) {
+                    errorText = modMSGCompanyPending::captionCompanySetupRightsRequired();
+                    opened = false;
+                }
+            }
+        }
+        if (opened) {
+            if (address.getDatabaseType() == cdtCompanyFile && !isDefaultCompanyFile(address))
+                modMSGCompanyPending::showMsgInvalidServerConfiguration(address.getLocation());
+            return true;
+        }
+
+        configureRequested = showCompanyConnectionFailure(address, errorText, offerConfigure) && offerConfigure;
+        saveCompanyAddress(*previous);
+        if (db && wasLoaded) {
+            bool failed = false;
+            db->loadDB(false, failed);
+            modApp::setCurrentUser(previousUser.isEmpty() ? nullptr : modAdminDBIAcc::getUserAccount(previousUser));
+        } else if (db) {
+            db->unloadDB();
+        }
+        return false;
+    } catch (const std::exception& e) {
+        modCLShare::writeLogLine(QStringLiteral("modFileCompany.switchCompanyDatabase: ") + QString::fromUtf8(e.what()), llError);
+        return false;
+    }
+}
+
+} // namespace modCompanySwitch

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "tracking/clsOptionsNDA.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class clsAdminResCardSource;
+class clsAdminResLocation;
+class clsWDORecordset;
+class clsWDOSession;
+
+// What follows a check-in or check-out that the engine carried out on the check-in screen: the
+// captured signature and the signed agreement are stored, and after a check-in the badge is
+// printed when the group asks for it. The screen hands over what it holds; these procedures decide.
+namespace modCheckInSteps {
+
+// The visit as the screen holds it after the action.
+struct Visit
+{
+    std::shared_ptr<clsAdminResCardSource> cardSource;
+    std::shared_ptr<clsAdminResLocation> location;
+    std::shared_ptr<clsWDOSession> session;
+    clsWDORecordset* recordset = nullptr;
+    // The absolute position of the record on screen.
+    int recordPosition = 0;
+    // The action carried out: its signature column and options, its agreement.
+    bool checkIn = true;
+    // The signature step applied; the signature it captured (null: none).
+    bool signatureStep = false;
+    QImage signature;
+    // The agreement step applied, with the action's options and the text the person accepted.
+    bool agreementStep = false;
+    clsOptionsNDA agreementOptions;
+    QString agreementRtf;
+};
+
+// The steps after a successful action, in this order: the signature, the badge (after a check-in),
+// the agreement. Each step runs whatever became of the one before, since each keeps something of
+// its own and the action already stands; a failure is reported. True when the signature and the
+// agreement were stored (the badge's outcome is in the event log).
+bool completeAction(const Visit& visit);
+
+// Writes the signature into the record (its bytes, or the path of the file written for it) as the
+// group's capture options for the action say. True with nothing written when there is no signature.
+bool saveSignature(const Visit& visit);
+// Writes the signed agreement to the file the action's options name. True with nothing written
+// when the agreement step did not apply or the options keep no file.
+bool saveAgreement(const Visit& visit);
+
+// The group prints badges at check-in by itself (never in editions that track check-outs).
+bool isAutomaticBadgePrintEnabled(clsAdminResCardSource* cardSource);
+// Prints the group's badge for the record on screen and logs the print; true when it printed.
+bool printBadge(const Visit& visit);
+// printBadge when the group prints badges by itself; true otherwise.
+bool printBadgeIfAutomatic(const Visit& visit);
+
+} // namespace modCheckInSteps
