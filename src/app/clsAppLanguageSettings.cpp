@@ -1,7 +1,7 @@
 #include "app/clsAppLanguageSettings.h"
 
 #include "app/clsAppStartup.h"
-#include "app/clsQuendelClientDBIApp.h"
+#include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
 #include "text/modL10.h"
 

@@ -254,18 +254,6 @@ std::shared_ptr<clsSecurityPolicy> getSecurityPolicy()
     return configuration ? configuration->getSecurityPolicy() : nullptr;
 }
 
-QString getWorkingDirectory()
-{
-    const auto workstation = getWorkstationOptions();
-    return workstation ? workstation->getWorkingDirectory() : QString();
-}
-
-void setWorkingDirectory(const QString& folder)
-{
-    if (const auto workstation = getWorkstationOptions())
-        workstation->setWorkingDirectory(folder);
-}
-
 bool isChildInstance()
 {
     const auto startup = getAppStartup();

@@ -72,12 +72,9 @@ void setWorkingDirectory(const QString& folder);
 std::shared_ptr<clsClipboard> getClipboard();
 std::shared_ptr<clsQuendelServerConfiguration> getServerConfiguration();
 // Answers for areas below the holders' own: the server's document security policy; the
-// workstation's working folder (empty without a workstation); whether this program runs as the
-// child of another; the company database's type (a CompanyDatabaseType, the company file when
+// whether this program runs as the child of another; the company database's type (a CompanyDatabaseType, the company file when
 // there is no address).
 std::shared_ptr<clsSecurityPolicy> getSecurityPolicy();
-QString getWorkingDirectory();
-void setWorkingDirectory(const QString& folder);
 bool isChildInstance();
 int getCompanyDatabaseType();
 // Reloads the server configuration when its stored save date differs from the held one.

@@ -7,7 +7,7 @@
 #include "data/schema/clsWDOSchema.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
-#include "dataui/clsDropDownListProperties.h"
+#include "data/format/clsDropDownListProperties.h"
 #include "platform/recordset/AdoTypes.h"
 #include "text/modProductCaption.h"
 #include "util/clsItemDescList.h"

@@ -6,7 +6,7 @@
 #include "util/modStoredText.h"
 #include "base/modClasses.h"
 #include "document/clsPrinterSettings.h"
-#include "document/clsReadReport.h"
+#include "text/clsReadReport.h"
 #include "document/clsTemplateDBManager.h"
 #include "document/modBufferIO.h"
 #include "platform/MeasuringUnits.h"

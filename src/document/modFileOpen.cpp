@@ -50,7 +50,7 @@ QStringList damageOf(const clsReadReport& report)
 
 QString getWorkingDirectory()
 {
-    const QString folder = modApp::getWorkingDirectory();
+    const QString folder = modApp::getWorkingDirectory().value_or(QString());
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 

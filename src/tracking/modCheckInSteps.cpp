@@ -7,7 +7,7 @@
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocument.h"
 #include "print/clsPrintTask.h"
-#include "print/clsPrinterSettings.h"
+#include "document/clsPrinterSettings.h"
 #include "print/modPrint.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
