@@ -6,6 +6,7 @@
 #include "render/clsDrawDevice.h"
 #include "render/clsPrintContext.h"
 #include "render/infDrawDocumentReader.h"
+#include "text/modPrinterKinds.h"
 
 #include <QList>
 
@@ -23,8 +24,6 @@ class clsDrawContext
 {
 public:
     enum DrawMode : int { dmDesign = 0, dmPrint = 1 };
-    // Printer types whose drawing goes out as raw printer commands.
-    enum ThermalPrinterType : int { tpEPL2 = 6, tpZPL2 = 7 };
 
     // The reader of every draw context; a later installation replaces it.
     static void installDocumentReader(std::shared_ptr<infDrawDocumentReader> reader);
@@ -65,7 +64,7 @@ public:
     bool isThermalPrinter() const
     {
         return m_drawMode == dmPrint && m_device.getDeviceType() == clsDrawDevice::dtPrinter
-            && (m_printerType == tpEPL2 || m_printerType == tpZPL2);
+            && modPrinterKinds::isThermalPrinterType(m_printerType);
     }
 
     // Sequence units of serial and fill-in fields.

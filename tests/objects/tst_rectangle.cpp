@@ -246,7 +246,7 @@ void tst_Rectangle::blackPanelAndThermalPrinters()
     Canvas thermal;
     thermal.context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
     thermal.context.setDrawMode(clsDrawContext::dmPrint);
-    thermal.context.setPrinterType(clsDrawContext::tpZPL2);
+    thermal.context.setPrinterType(modPrinterKinds::ptZPL2);
     QVERIFY(thermal.context.isThermalPrinter());
     r->draw(thermal.context);
     QCOMPARE(thermal.pixel(70, 70), qRgb(255, 255, 255)); // handed to the printer language, not drawn

@@ -61,8 +61,8 @@ private slots:
     void objectsGoToTheWriterOfThePrinterType()
     {
         auto writer = std::make_shared<RecordingWriter>();
-        modThermalWriters::installWriter(clsDrawContext::tpZPL2, writer);
-        ThermalCanvas canvas(clsDrawContext::tpZPL2);
+        modThermalWriters::installWriter(modPrinterKinds::ptZPL2, writer);
+        ThermalCanvas canvas(modPrinterKinds::ptZPL2);
         clsRectangle rectangle;
         rectangle.reshape(100, 200, 500, 300);
         rectangle.draw(canvas.context);
@@ -76,16 +76,16 @@ private slots:
         QCOMPARE(canvas.countNotWhite(), 0);
 
         // Another thermal printer type without its own writer does not reach it.
-        ThermalCanvas other(clsDrawContext::tpEPL2);
+        ThermalCanvas other(modPrinterKinds::ptEPL2);
         line.draw(other.context);
         QCOMPARE(writer->calls.size(), 2);
-        modThermalWriters::installWriter(clsDrawContext::tpZPL2, nullptr);
+        modThermalWriters::installWriter(modPrinterKinds::ptZPL2, nullptr);
     }
 
     // A language without its own writer sends nothing, and the drawing learns that it failed.
     void theDefaultWriterSendsNothingAndTheDrawingFails()
     {
-        ThermalCanvas canvas(clsDrawContext::tpEPL2);
+        ThermalCanvas canvas(modPrinterKinds::ptEPL2);
         clsRectangle rectangle;
         rectangle.reshape(100, 200, 500, 300);
         modDrawStatus::Scope scope;
