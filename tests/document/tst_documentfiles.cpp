@@ -375,10 +375,10 @@ void tst_DocumentFiles::signedDocumentsReadOnlyWhatTheSignatureCovers()
     const QString file = path(QStringLiteral("signed.wkv"));
     QVERIFY(modFileSave::saveWKVFile(windowFor(sampleDocument()), file));
     QString text = modCompressedString::readCompressedStringFromFile(file);
-    const auto& s = TaggedTextSerializer::instance();
-    QString forged = s.readTaggedBlock(text, QStringLiteral("Designs"));
-    QVERIFY(forged.contains(QStringLiteral("R\u00fcckseite")));
-    forged.replace(QStringLiteral("R\u00fcckseite"), QStringLiteral("Forged side"));
+    QString designs = modBufferIO::readBlock(text, QStringLiteral("Designs"));
+    QVERIFY(designs.contains(QStringLiteral("R\u00fcckseite")));
+    designs.replace(QStringLiteral("R\u00fcckseite"), QStringLiteral("Forged side"));
+    const QString forged = modBufferIO::writeBlock(QStringLiteral("Designs"), designs);
     const QString signatureClose = TaggedTextSerializer::closeTag(QStringLiteral("ServerSignature"));
     if (change == u"before") {
         text.prepend(forged + QStringLiteral("\r\n"));
