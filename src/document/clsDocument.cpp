@@ -226,7 +226,7 @@ void clsDocument::readSection(const QString& text, const QString& name, infPersi
                                           QStringLiteral("The section '%1' could not be read.").arg(name));
 }
 
-void clsDocument::readSignature(const QString& text)
+QString clsDocument::readSignature(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
     const QString content = s.readBlock(text, getSaveTag());
@@ -234,12 +234,17 @@ void clsDocument::readSignature(const QString& text)
     const qsizetype at = content.lastIndexOf(open);
     if (at < 0) {
         m_documentSettings->setReadSignature({}, {});
-        return;
+        return QString();
     }
-    // The signature covers everything before it.
-    const QString signature = s.readString(content.mid(at), kServerSignature).trimmed();
-    m_documentSettings->setReadSignature(signature.isEmpty() ? QStringLiteral("-") : signature,
-                                         clsDocumentSettings::digestOf(content.left(at)));
+    // The signature covers everything before it in the document's block; nothing may follow it.
+    const QString rest = content.mid(at);
+    const QString close = TaggedTextSerializer::closeTag(kServerSignature);
+    const qsizetype end = rest.indexOf(close);
+    QString signature = s.readString(rest, kServerSignature).trimmed();
+    if (signature.isEmpty() || end < 0 || !rest.mid(end + close.size()).trimmed().isEmpty())
+        signature = QStringLiteral("-");
+    m_documentSettings->setReadSignature(signature, clsDocumentSettings::digestOf(content.left(at)));
+    return content.left(at);
 }
 
 bool clsDocument::readObject(const QString& original)
@@ -254,6 +259,11 @@ bool clsDocument::readObject(const QString& original)
             return false;
         }
     }
+    // A signed document is read from what its signature covers and from nothing else: a section
+    // placed outside the signed part is never read.
+    const QString covered = readSignature(text);
+    if (!covered.isNull())
+        text = covered;
     readSection(text, m_header->getSaveTag(), *m_header);
     readSection(text, m_pageSettings->getSaveTag(), *m_pageSettings);
     readSection(text, m_documentSettings->getSaveTag(), *m_documentSettings);
@@ -266,7 +276,6 @@ bool clsDocument::readObject(const QString& original)
     readSection(text, m_dropDownLists->getSaveTag(), *m_dropDownLists);
     m_exportOptions->readObject(s.readBlock(text, kExportOptions));
     getScanner()->readObject(s.readBlock(text, kScanner));
-    readSignature(text);
     // Colours stored as the writing screen's mask colour become this screen's.
     correctColors(m_header->getMaskColor(), modColor::getReservedMaskColor());
     return true;

@@ -124,7 +124,8 @@ public:
 private:
     void readSection(const QString& text, const QString& name, infPersistentObject& section);
     // The root block's content ends with the signature item when signed.
-    void readSignature(const QString& text);
+    // The signed part of the document block (a null text when unsigned), noting the signature read.
+    QString readSignature(const QString& text);
 
     std::shared_ptr<clsWKVHeader> m_header;
     std::shared_ptr<clsPageSettings> m_pageSettings;

@@ -9,6 +9,8 @@
 #include "objects/modDesignObjectTypes.h"
 #include "platform/EditionFeatures.h"
 #include "platform/MeasuringUnits.h"
+
+#include <cmath>
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
 #include "render/modGraphics.h"
@@ -207,8 +209,7 @@ bool clsTemplateInfo::readFromFile(const QString& fileName)
     if (text.trimmed().isEmpty())
         return false;
     clsReadReport report;
-    readObject(text);
-    return true;
+    return readObject(text);
 }
 
 bool clsTemplateInfo::writeToFile(const QString& fileName) const
@@ -234,6 +235,21 @@ QString clsTemplateInfo::writeObject() const
 bool clsTemplateInfo::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
+    // A stock from a file is drawn at once in the file dialog's preview: sizes beyond any sheet
+    // (rows, columns, lengths) make it a damaged file, read no further.
+    {
+        const QString own = s.withoutBlocks(text, {m_clipObjects->getSaveTag()});
+        for (const char* key : {"Rows", "Columns"}) {
+            const auto v = readInt(own, QLatin1String(key));
+            if (v && (*v > kMaxLabelsPerSide || *v < 0))
+                return false;
+        }
+        for (const char* key : {"PageWidth", "PageHeight", "LeftMargin", "TopMargin", "RowSeparation", "ColumnSeparation"}) {
+            const auto v = readDouble(own, QLatin1String(key));
+            if (v && !(std::abs(*v) <= kMaxPageLength))
+                return false;
+        }
+    }
     m_clipObjects->readObject(modStoredText::readTaggedBlock(text, m_clipObjects->getSaveTag()));
     // The stock's own keys stand outside the clip objects' block.
     const QString own = s.withoutBlocks(text, {m_clipObjects->getSaveTag()});

@@ -25,6 +25,11 @@ public:
     int getPageOrientation() const { return m_pageOrientation; }
     void setPageType(int type) { m_pageType = type; }
     int getPageType() const { return m_pageType; }
+    // The most a stock file may hold: labels across or down a sheet, and a page's length
+    // (thousandths of an inch, 100 inches).
+    static constexpr int kMaxLabelsPerSide = 500;
+    static constexpr double kMaxPageLength = 100000.0;
+
     // Negative lengths become 0 (the separations keep theirs); rows and columns are at least 1.
     void setPageWidth(double width) { m_pageWidth = qMax(width, 0.0); }
     double getPageWidth() const { return m_pageWidth; }

@@ -234,9 +234,13 @@ bool writeDocumentToFile(const QString& path, const clsDocument& document)
 bool verifyServerKey(const clsDocument& document)
 {
     const auto settings = document.getDocumentSettings();
-    if (!settings->isSigned())
-        return true;
     const auto policy = modApp::getSecurityPolicy();
+    if (!settings->isSigned()) {
+        if (!policy || !policy->getSignWithServerKey() || policy->getServerKey().isEmpty())
+            return true;
+        modMSGDocumentPending::showMsgUnsignedDesignRefused();
+        return false;
+    }
     if (policy && settings->verifyServerKey(policy->getServerKey()))
         return true;
     modMSGDocumentPending::showMsgServerKeyMismatch();

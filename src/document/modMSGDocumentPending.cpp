@@ -50,6 +50,13 @@ void showMsgServerKeyMismatch()
          vbOKOnly, QStringLiteral("Secure Sign Authentication Failed"));
 }
 
+void showMsgUnsignedDesignRefused()
+{
+    show(QStringLiteral("This design is not digitally signed. The security policy of this server opens signed designs "
+                        "only."),
+         vbOKOnly, QStringLiteral("Secure Sign Authentication Failed"));
+}
+
 void showMsgGettingStartedGuideUnavailable()
 {
     show(QStringLiteral("The Getting Started Guide could not be opened. Make sure that you have a PDF viewer such as "

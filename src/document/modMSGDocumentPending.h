@@ -12,6 +12,8 @@ void showMsgErrorOpeningDocument(const QString& path);
 // The failure list: each path preceded by a line break.
 void showMsgCouldNotOpenFiles(const QString& failureList);
 void showMsgServerKeyMismatch();
+// A policy that signs every design refuses one without a signature (its signature was removed).
+void showMsgUnsignedDesignRefused();
 void showMsgGettingStartedGuideUnavailable();
 
 void showMsgFileReadOnly(const QString& fileName);

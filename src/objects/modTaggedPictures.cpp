@@ -36,16 +36,6 @@ bool isAddress(const QString& text)
     return colon > 1;
 }
 
-// The folder a formula names before its first tag, when it starts with an absolute folder.
-QString formulaFolder(const QString& formula)
-{
-    const QString prefix = formula.left(formula.indexOf(modCompositeText::getFieldOpenTag()));
-    const qsizetype slash = prefix.lastIndexOf(u'/');
-    if (slash <= 0 || !QDir::isAbsolutePath(prefix))
-        return {};
-    return prefix.left(slash);
-}
-
 // A value put into a file path names no other folder.
 QString escapedForPath(QString value)
 {
@@ -148,10 +138,8 @@ PicturePtr getPictureForTaggedField(clsWDORecordset* records, const QString& fie
         }
         return pictureOfBytes(fetched.body, url.toDisplayString(), problem);
     }
-    QStringList folders = getImageFolders();
-    const QString own = formulaFolder(modCompositeText::toPlainText(fieldText));
-    if (!own.isEmpty())
-        folders.append(own);
+    // Only the configured folders: a formula naming a folder of its own widens nothing.
+    const QStringList folders = getImageFolders();
     const QString file = QDir::isAbsolutePath(path) ? path : QDir(folders.value(0)).filePath(path);
     if (!isInsideFolders(file, folders)) {
         describe(problem, QStringLiteral("The picture path %1 lies outside the image folders.").arg(file));

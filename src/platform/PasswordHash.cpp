@@ -1,5 +1,7 @@
 #include "platform/PasswordHash.h"
 
+#include <QRegularExpression>
+
 #include <sodium.h>
 
 namespace {
@@ -7,6 +9,20 @@ bool ready()
 {
     static const bool initialised = sodium_init() >= 0;
     return initialised;
+}
+// A stored hash names its own cost; one read from a file could ask for gigabytes of memory or
+// hours of work. Only what this program writes passes, with room for a stronger setting.
+bool costIsBounded(const QString& storedHash)
+{
+    static const QRegularExpression re(QStringLiteral("^\\$argon2id\\$v=19\\$m=(\\d{1,10}),t=(\\d{1,10}),p=(\\d{1,10})\\$"));
+    const QRegularExpressionMatch m = re.match(storedHash);
+    if (!m.hasMatch())
+        return false;
+    const qulonglong memoryKiB = m.captured(1).toULongLong();
+    const qulonglong passes = m.captured(2).toULongLong();
+    const qulonglong lanes = m.captured(3).toULongLong();
+    return memoryKiB <= crypto_pwhash_MEMLIMIT_MODERATE / 1024 && passes >= 1
+           && passes <= crypto_pwhash_OPSLIMIT_MODERATE && lanes == 1;
 }
 } // namespace
 
@@ -27,7 +43,7 @@ QString hash(const QString& password)
 
 bool verify(const QString& storedHash, const QString& password)
 {
-    if (!isHash(storedHash) || !ready())
+    if (!isHash(storedHash) || !ready() || !costIsBounded(storedHash))
         return false;
     const QByteArray stored = storedHash.toLatin1();
     const QByteArray plain = password.toUtf8();

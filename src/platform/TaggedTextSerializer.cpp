@@ -7,6 +7,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kValueTag = QStringLiteral("V");
 }
 
+namespace {
+// The deepest nesting of blocks of one name that a text may hold.
+constexpr int kMaxNesting = 256;
+} // namespace
+
 TaggedTextSerializer& TaggedTextSerializer::instance()
 {
     static TaggedTextSerializer serializer;
@@ -87,26 +92,32 @@ bool TaggedTextSerializer::findTagged(const QString& text, int start, const QStr
     const qsizetype open = text.indexOf(openingTag, from);
     if (open < 0)
         return false;
-    // The closing tag that balances this opening tag, so blocks of one name may nest.
+    // The closing tag that balances this opening tag, so blocks of one name may nest. Each tag is
+    // looked for once past the last one found, so the scan is linear in the text; nesting deeper
+    // than any document holds is a damaged text, not a block.
     qsizetype pos = open + openingTag.size();
     int depth = 1;
-    while (depth > 0) {
-        const qsizetype nextClose = text.indexOf(closingTag, pos);
-        if (nextClose < 0)
-            return false;
-        const qsizetype nextOpen = text.indexOf(openingTag, pos);
+    qsizetype nextOpen = text.indexOf(openingTag, pos);
+    qsizetype nextClose = text.indexOf(closingTag, pos);
+    while (nextClose >= 0) {
         if (nextOpen >= 0 && nextOpen < nextClose) {
-            ++depth;
+            if (++depth > kMaxNesting)
+                return false;
             pos = nextOpen + openingTag.size();
-        } else {
-            --depth;
-            if (depth == 0) {
-                openPos = int(open) + 1;
-                closePos = int(nextClose) + 1;
-                return true;
-            }
-            pos = nextClose + closingTag.size();
+            nextOpen = text.indexOf(openingTag, pos);
+            if (nextClose < pos)
+                nextClose = text.indexOf(closingTag, pos);
+            continue;
         }
+        if (--depth == 0) {
+            openPos = int(open) + 1;
+            closePos = int(nextClose) + 1;
+            return true;
+        }
+        pos = nextClose + closingTag.size();
+        nextClose = text.indexOf(closingTag, pos);
+        if (nextOpen >= 0 && nextOpen < pos)
+            nextOpen = text.indexOf(openingTag, pos);
     }
     return false;
 }

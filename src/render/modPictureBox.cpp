@@ -483,37 +483,6 @@ PicturePtr drawPagePreview(const PagePreview& preview)
 
 // ---- loading
 
-PicturePtr loadImageFileToPicture(const QString& path, bool naturalSize, qint32 width, qint32 height,
-                                  quint32 backColour, bool keepAspect)
-{
-    if (path.isEmpty())
-        return nullptr;
-    const PicturePtr picture = loadPictureFromFile(path);
-    const bool transparentBack = backColour == modColor::getReservedMaskColor();
-    QSize size;
-    if (naturalSize) {
-        if (!hasImage(picture))
-            return nullptr;
-        size = picture->getImage().size();
-    } else {
-        size = QSize(screenPixels(width), screenPixels(height));
-    }
-    QImage result(size, QImage::Format_ARGB32_Premultiplied);
-    // Where nothing covers it the picture is transparent, or in the back colour.
-    result.fill(transparentBack ? QColor(Qt::transparent) : DrawSurface::toQColor(backColour));
-    if (hasImage(picture)) {
-        QPainter p(&result);
-        const QRectF all(0, 0, result.width(), result.height());
-        if (naturalSize)
-            p.drawImage(0, 0, picture->getImage());
-        else if (keepAspect)
-            drawImageInto(p, fittedRect(all, picture->getImage().size()), picture->getImage());
-        else
-            p.drawImage(0, 0, picture->getImage());
-    }
-    return pictureOf(result);
-}
-
 bool drawMaskedPicture(DrawSurface* target, const PicturePtr& picture, qint32 pictureWidth, qint32 pictureHeight,
                        bool keepAspect)
 {
@@ -522,18 +491,6 @@ bool drawMaskedPicture(DrawSurface* target, const PicturePtr& picture, qint32 pi
         return false;
     const QRectF all = pixelRect(target, 0, 0, target->scaleWidth(), target->scaleHeight());
     drawImageInto(*dc, keepAspect ? fittedRect(all, QSizeF(pictureWidth, pictureHeight)) : all, picture->getImage());
-    return true;
-}
-
-bool loadPictureFileIntoBox(DrawSurface* target, const QString& path, bool resizeToPicture, bool keepAspect)
-{
-    const PicturePtr picture = loadPictureFromFile(path);
-    if (!target || !hasImage(picture))
-        return false;
-    const QSizeF natural = getNaturalSize(picture);
-    if (resizeToPicture)
-        resizePictureBox(target, qRound(natural.width()), qRound(natural.height()));
-    drawMaskedPicture(target, picture, qRound(natural.width()), qRound(natural.height()), keepAspect);
     return true;
 }
 

@@ -94,11 +94,6 @@ PicturePtr getCropShadedImage(const PicturePtr& picture, qint32 x, qint32 y, qin
 
 // ---- loading
 
-// The picture of an image file fitted (or at its natural size) into a picture of the size and
-// back colour; with the reserved mask colour as back colour the uncovered margins are transparent.
-PicturePtr loadImageFileToPicture(const QString& path, bool naturalSize, qint32 width, qint32 height,
-                                  quint32 backColour, bool keepAspect);
-bool loadPictureFileIntoBox(DrawSurface* target, const QString& path, bool resizeToPicture, bool keepAspect);
 bool drawMaskedPicture(DrawSurface* target, const PicturePtr& picture, qint32 pictureWidth, qint32 pictureHeight,
                        bool keepAspect);
 void stretchPictureIntoBox(DrawSurface* box, const PicturePtr& picture, qint32 pictureWidth, qint32 pictureHeight);

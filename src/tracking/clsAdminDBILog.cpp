@@ -63,7 +63,7 @@ bool clsAdminDBILog::addPersonLogEntry(clsAdminLogPerson* row)
         showDatabaseError();
         return false;
     }
-    bool ok = insertPersonLogEntry(row) && applyStatusOfEntry(row);
+    bool ok = lockPersonStatus(row) && insertPersonLogEntry(row) && applyStatusOfEntry(row);
     if (ok)
         ok = sql->commitTransaction();
     if (!ok) {
@@ -73,6 +73,18 @@ bool clsAdminDBILog::addPersonLogEntry(clsAdminLogPerson* row)
         modCLShare::reportError(QStringLiteral("clsAdminDBILog.addPersonLogEntry"), modCLShare::kErrRuntime, error);
     }
     return ok;
+}
+
+bool clsAdminDBILog::lockPersonStatus(const clsAdminLogPerson* row)
+{
+    // Two workstations changing one person's status at once would each clear the flags the other
+    // has not committed yet and leave two current rows. On the shared server the change of one
+    // person waits for the other's to end (the lock ends with the transaction); SQLite writes
+    // one transaction at a time anyway.
+    if (getSQL()->getEngine() != Ado::Engine::PostgreSQL)
+        return true;
+    return getSQL()->execute({QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), hashtext(CAST(? AS text)))"),
+                              {row->getCardSourceID(), row->getCardHolderID()}});
 }
 
 bool clsAdminDBILog::applyStatusOfEntry(const clsAdminLogPerson* row)

@@ -87,6 +87,7 @@ private:
     bool clearPersonFlag(const clsAdminLogPerson* row);
     bool flagPersonNotCheckedOut(const clsAdminLogPerson* row);
     bool flagPersonCheckedOut(const clsAdminLogPerson* row);
+    bool lockPersonStatus(const clsAdminLogPerson* row);
     bool applyStatusOfEntry(const clsAdminLogPerson* row);
     bool updateAttendanceForPersonLog(const clsAdminLogPerson* row);
     Step splitAttendance(const clsAdminLogPerson* row, bool checkInKind);

@@ -2,12 +2,16 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <zlib.h>
 
 namespace modCompression {
 
 namespace {
+// The most a stored container or picture unpacks to; a larger claim is a damaged file.
+constexpr qint64 kMaxUnpackedBytes = qint64(64) << 20;
+
 // Windows-1252 characters of the bytes 0x80 to 0x9F (Latin-1 differs there); unassigned ones keep their code.
 const char16_t kHigh1252[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
@@ -33,7 +37,10 @@ bool compressBytes(QByteArray& compressed, const QByteArray& source)
 
 bool uncompressBytes(QByteArray& bytes, qint64& count, const QByteArray& compressed)
 {
-    if (compressed.isEmpty() || count <= 0 || count > (qint64(1) << 31))
+    // The size comes from the file: no more than the data can unpack to (deflate packs at most
+    // about 1032 to 1) and no more than a document or picture of this program holds.
+    const qint64 canHold = qint64(compressed.size()) * 1032 + 64;
+    if (compressed.isEmpty() || count <= 0 || count > std::min(canHold, kMaxUnpackedBytes))
         return false;
     QByteArray out(qsizetype(count), Qt::Uninitialized);
     uLongf size = uLongf(count);

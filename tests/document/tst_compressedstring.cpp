@@ -17,6 +17,8 @@ private slots:
     void plainAndDamagedDataReadAsText_data();
     void plainAndDamagedDataReadAsText();
     void countLargerThanRealSize();
+    void sizesBeyondWhatTheDataHoldsAreDamaged_data();
+    void sizesBeyondWhatTheDataHoldsAreDamaged();
     void emptyTextAndFiles();
     void compressBufferSize();
 };
@@ -88,6 +90,47 @@ void tst_CompressedString::countLargerThanRealSize()
     QByteArray data = modCompressedString::compressString(QStringLiteral("exact"));
     qToLittleEndian<quint32>(5000, data.data() + 4);
     QCOMPARE(modCompressedString::decompressBuffer(data), QStringLiteral("exact"));
+}
+
+// The unpacked size a file claims is bounded by what its data can unpack to and by a sane maximum:
+// a 12-byte container asking for 2 GiB and a small stream of zeros unpacking to 256 MiB are damaged.
+void tst_CompressedString::sizesBeyondWhatTheDataHoldsAreDamaged_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QByteArray header(8, 0);
+    qToLittleEndian<quint32>(0x06162004, header.data());
+    qToLittleEndian<quint32>(0x7FFFFFFF, header.data() + 4);
+    QTest::newRow("twelve bytes asking for 2 GiB") << header + QByteArray("\x78\x9c\x03\x00", 4);
+    const qint64 big = qint64(256) << 20;
+    z_stream z{};
+    QVERIFY(deflateInit(&z, Z_BEST_COMPRESSION) == Z_OK);
+    const QByteArray zeros(1 << 20, 0);
+    QByteArray packed;
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (qint64 done = 0; done < big; done += zeros.size()) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        z.avail_in = uInt(zeros.size());
+        const int flush = done + zeros.size() >= big ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(chunk.data());
+            z.avail_out = uInt(chunk.size());
+            deflate(&z, flush);
+            packed.append(chunk.constData(), chunk.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    QVERIFY(packed.size() < 300 * 1024);
+    qToLittleEndian<quint32>(quint32(big), header.data() + 4);
+    QTest::newRow("256 KB unpacking to 256 MiB") << header + packed;
+}
+
+void tst_CompressedString::sizesBeyondWhatTheDataHoldsAreDamaged()
+{
+    QFETCH(QByteArray, data);
+    clsCompressedString cs;
+    QVERIFY(cs.readFromBuffer(data));
+    QVERIFY(cs.isDamaged());
+    QCOMPARE(cs.getUncompressedString().size(), modCompression::bytesToText(data).size());
 }
 
 void tst_CompressedString::emptyTextAndFiles()

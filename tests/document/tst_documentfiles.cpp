@@ -156,6 +156,8 @@ private slots:
     void damagedFilesOpenReportedAndAreNotOverwrittenUnasked();
     void failedSaveLeavesTheOldFile();
     void signedDocumentsCarryAnHmacNotTheKey();
+    void signedDocumentsReadOnlyWhatTheSignatureCovers_data();
+    void signedDocumentsReadOnlyWhatTheSignatureCovers();
     void passwordLocksTheDesignerOnly();
     void openingByKindAndSeveralFiles();
     void saveRoutineAndExtensions_data();
@@ -344,6 +346,60 @@ void tst_DocumentFiles::signedDocumentsCarryAnHmacNotTheKey()
     QVERIFY(!modCompressedString::readCompressedStringFromFile(file).contains(QStringLiteral("ServerSignature")));
     modApp::setApp(nullptr);
     QVERIFY(modFileOpen::openDocumentFromFile(file)); // unsigned opens anywhere
+}
+
+// A signed document is read from the bytes its signature covers and from nothing else; a policy
+// that signs every design refuses one whose signature was taken away.
+void tst_DocumentFiles::signedDocumentsReadOnlyWhatTheSignatureCovers_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("designs placed before the document") << "before" << true << QString();
+    QTest::newRow("designs after the signature") << "after" << false << "digitally signed";
+    QTest::newRow("signature removed") << "removed" << false << "not digitally signed";
+}
+
+void tst_DocumentFiles::signedDocumentsReadOnlyWhatTheSignatureCovers()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, opens);
+    QFETCH(QString, message);
+    auto app = std::make_shared<clsApp>();
+    app->getServerData()->loadServerData();
+    modApp::setApp(app);
+    const auto policy = app->getServerData()->getServerConfiguration()->getSecurityPolicy();
+    policy->setSignWithServerKey(true);
+    policy->setServerKey(QStringLiteral("Server-Schl\u00fcssel 42"));
+    MessageCapture messages;
+    const QString file = path(QStringLiteral("signed.wkv"));
+    QVERIFY(modFileSave::saveWKVFile(windowFor(sampleDocument()), file));
+    QString text = modCompressedString::readCompressedStringFromFile(file);
+    QString designs = modBufferIO::readBlock(text, QStringLiteral("Designs"));
+    QVERIFY(designs.contains(QStringLiteral("R\u00fcckseite")));
+    designs.replace(QStringLiteral("R\u00fcckseite"), QStringLiteral("Forged side"));
+    const QString forged = modBufferIO::writeBlock(QStringLiteral("Designs"), designs);
+    const QString signatureClose = TaggedTextSerializer::closeTag(QStringLiteral("ServerSignature"));
+    if (change == u"before") {
+        text.prepend(forged + QStringLiteral("\r\n"));
+    } else if (change == u"after") {
+        text.insert(text.indexOf(signatureClose) + signatureClose.size(), forged);
+    } else {
+        const qsizetype open = text.indexOf(TaggedTextSerializer::openTag(QStringLiteral("ServerSignature")));
+        text.remove(open, text.indexOf(signatureClose) + signatureClose.size() - open);
+    }
+    const QString changed = path(QStringLiteral("changed.wkv"));
+    writeContainer(changed, text);
+    const DocumentPtr read = modFileOpen::openDocumentFromFile(changed);
+    QCOMPARE(bool(read), opens);
+    if (read) {
+        const QString written = read->writeObject();
+        QVERIFY(written.contains(QStringLiteral("R\u00fcckseite")));
+        QVERIFY(!written.contains(QStringLiteral("Forged side")));
+    } else {
+        QCOMPARE(messages.count(message), 1);
+    }
+    modApp::setApp(nullptr);
 }
 
 void tst_DocumentFiles::passwordLocksTheDesignerOnly()

@@ -16,6 +16,8 @@ public:
 private slots:
     void defaultsRoundTrip();
     void passwordIsKeptAsASlowHash();
+    void hostileHashCostIsRefused_data();
+    void hostileHashCostIsRefused();
     void olderPasswordsAreConvertedOnce_data();
     void olderPasswordsAreConvertedOnce();
     void copyingAndSettingParts();
@@ -55,6 +57,37 @@ void tst_DocumentSettings::passwordIsKeptAsASlowHash()
     QCOMPARE(read.writeObject(), text); // the hash is kept, not made again
     settings.setPassword(QString());
     QVERIFY(!settings.hasPassword());
+}
+
+// A document's hash names its own cost: one asking for a gigabyte or hundreds of passes is refused
+// at once, not computed.
+void tst_DocumentSettings::hostileHashCostIsRefused_data()
+{
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("as written") << QString() << true;
+    QTest::newRow("a gigabyte") << "m=1048576,t=2,p=1" << false;
+    QTest::newRow("two hundred passes") << "m=65536,t=200,p=1" << false;
+    QTest::newRow("many lanes") << "m=65536,t=2,p=64" << false;
+    QTest::newRow("digits beyond any size") << "m=99999999999999999999,t=2,p=1" << false;
+}
+
+void tst_DocumentSettings::hostileHashCostIsRefused()
+{
+    QFETCH(QString, cost);
+    QFETCH(bool, accepted);
+    clsDocumentSettings written;
+    written.setPassword(QStringLiteral("pw"));
+    QString hash = written.getPasswordHash();
+    if (!cost.isEmpty())
+        hash.replace(QRegularExpression(QStringLiteral("m=\\d+,t=\\d+,p=\\d+")), cost);
+    clsDocumentSettings read;
+    read.readObject(TaggedTextSerializer::instance().writeString("PasswordHash", hash));
+    QCOMPARE(read.getPasswordHash(), hash);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(read.verifyPassword(QStringLiteral("pw")), accepted);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void tst_DocumentSettings::olderPasswordsAreConvertedOnce_data()

@@ -2,6 +2,8 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "document/clsTemplateInfo.h"
+#include "document/modCompressedString.h"
+#include "document/modSnapshot.h"
 #include "platform/DrawSurface.h"
 #include "platform/EditionFeatures.h"
 #include "platform/MeasuringUnits.h"
@@ -50,6 +52,8 @@ private slots:
     void labelShapeRegion();
     void persistenceAndTemplateFiles();
     void unreadableTemplateFilesChangeNothing();
+    void stockSizesBeyondAnySheetAreDamaged_data();
+    void stockSizesBeyondAnySheetAreDamaged();
 };
 
 void tst_TemplateInfo::editionDefaults()
@@ -220,6 +224,38 @@ void tst_TemplateInfo::unreadableTemplateFilesChangeNothing()
         QVERIFY(!t.readFromFile(path));
         QCOMPARE(t.getRows(), 3);
     }
+}
+
+// Stock files whose sheet no printer holds (the file dialog would draw them at once) are damaged:
+// nothing is read and no preview is drawn.
+void tst_TemplateInfo::stockSizesBeyondAnySheetAreDamaged_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("20000 rows") << "<Rows>4</Rows>" << "<Rows>20000</Rows>";
+    QTest::newRow("20000 columns") << "<Columns>2</Columns>" << "<Columns>20000</Columns>";
+    QTest::newRow("250-inch page") << "<PageWidth>8500</PageWidth>" << "<PageWidth>250000</PageWidth>";
+    QTest::newRow("endless margin") << "<TopMargin>750</TopMargin>" << "<TopMargin>1e300</TopMargin>";
+}
+
+void tst_TemplateInfo::stockSizesBeyondAnySheetAreDamaged()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    clsTemplateInfo t;
+    makeSheet(t);
+    QString text = t.writeObject();
+    QVERIFY2(text.contains(from), qPrintable(text));
+    text.replace(from, to);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.wkm"));
+    QVERIFY(modCompressedString::writeCompressedStringToFile(path, text));
+    clsTemplateInfo read;
+    read.setRows(5);
+    QVERIFY(!read.readFromFile(path));
+    QCOMPARE(read.getRows(), 5);
+    QCOMPARE(read.getColumns(), clsTemplateInfo().getColumns());
+    QVERIFY(!modSnapshot::getTemplateFileSnapshot(path));
 }
 
 QTEST_MAIN(tst_TemplateInfo)

@@ -374,6 +374,15 @@ void tst_Image::pathFormulasStayInTheirFolders()
     QVERIFY(problem.contains(QStringLiteral("outside")));
     ProgramSettings::setValue(QStringLiteral("Images/Folders"), root.path());
     QVERIFY(modTaggedPictures::getPictureForTaggedField(rs, QStringLiteral("<<PhotoPath>>"), nullptr, false, false, &problem));
+
+    // A formula that starts with a folder of its own adds no folder: only the configured ones count.
+    ProgramSettings::setValue(QStringLiteral("Images/Folders"), photos);
+    QVERIFY(BadgeRecords::photo().save(QDir(root.path()).filePath(QStringLiteral("ann.png"))));
+    QVERIFY(rs->moveToFirstRecord());
+    problem.clear();
+    QVERIFY(!modTaggedPictures::getPictureForTaggedField(rs, root.path() + QStringLiteral("/<<PhotoPath>>"), nullptr, false,
+                                                         false, &problem));
+    QVERIFY(problem.contains(QStringLiteral("outside")));
     ProgramSettings::setValue(QStringLiteral("Images/Folders"), QString());
 }
 

@@ -12,6 +12,8 @@ private slots:
     void readsFirstOccurrenceAndNestedBlocks();
     void numbersBooleansAndCollections();
     void findTaggedPositions();
+    void deepAndUnbalancedNestingInLinearTime_data();
+    void deepAndUnbalancedNestingInLinearTime();
     void takesAndReadsWholeBlocks();
     void readsWholeNumbersWithDefault_data();
     void readsWholeNumbersWithDefault();
@@ -91,6 +93,36 @@ void tst_TaggedText::findTaggedPositions()
     QCOMPARE(s.textBetween(text, 1, QStringLiteral("<X>"), QStringLiteral("</X>")), QStringLiteral("1<X>2</X>"));
     QVERIFY(!s.findTagged(text, 16, QStringLiteral("<X>"), QStringLiteral("</X>"), open, close));
     QVERIFY(!s.findTagged(QStringLiteral("<X>unclosed"), 1, QStringLiteral("<X>"), QStringLiteral("</X>"), open, close));
+}
+
+// Hostile texts: blocks nested far deeper than any document, or a long run of closing tags after
+// the opening ones, are answered at once; nesting up to the limit still reads.
+void tst_TaggedText::deepAndUnbalancedNestingInLinearTime_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    const auto nested = [](int depth) {
+        return QStringLiteral("<G>\r\n").repeated(depth) + QStringLiteral("x") + QStringLiteral("\r\n</G>").repeated(depth);
+    };
+    QTest::newRow("40000 nested") << nested(40000) << false;
+    QTest::newRow("at the limit") << nested(256) << true;
+    QTest::newRow("closings after one opening") << QStringLiteral("<G>") + QStringLiteral("<G>").repeated(5)
+                                                       + QStringLiteral("</G>").repeated(200000)
+                                                << true;
+    QTest::newRow("opening never closed") << QStringLiteral("<G>") + QStringLiteral("x").repeated(500000) << false;
+}
+
+void tst_TaggedText::deepAndUnbalancedNestingInLinearTime()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QElapsedTimer timer;
+    timer.start();
+    int openPos = 0, closePos = 0;
+    QCOMPARE(TaggedTextSerializer::instance().findTagged(text, 1, QStringLiteral("<G>"), QStringLiteral("</G>"), openPos,
+                                                         closePos),
+             found);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void tst_TaggedText::takesAndReadsWholeBlocks()

@@ -48,7 +48,6 @@ private slots:
     void paintingKeepsProportions();
     void transparentColourIsLeftOut();
     void backgroundColour();
-    void loadingIntoAGivenSize();
     void pagePreview();
     void cropShade();
 };
@@ -159,29 +158,6 @@ void tst_PictureBox::backgroundColour()
             framed.setPixel(x, y, qRgb(200, 0, 0));
     QCOMPARE(detectBackgroundColor(std::make_shared<Picture>(framed)), quint32(10 | (20 << 8) | (30 << 16)));
     QCOMPARE(detectBackgroundColor(nullptr), quint32(0xFFFFFF));
-}
-
-void tst_PictureBox::loadingIntoAGivenSize()
-{
-    QVERIFY(!loadImageFileToPicture(QString(), false, 100, 100, 0, true));
-    QTemporaryDir dir;
-    QImage wide(400, 200, QImage::Format_RGB32);
-    wide.fill(qRgb(0, 0, 0));
-    wide.setPixel(200, 100, qRgb(0xFF, 0xFE, 0xFF)); // a real pixel of the reserved mask colour
-    const QString path = dir.filePath(QStringLiteral("wide.png"));
-    QVERIFY(wide.save(path));
-
-    const PicturePtr opaque = loadImageFileToPicture(path, false, 1000, 1000, 0x00FF00, true);
-    QVERIFY(opaque);
-    const QImage o = opaque->getImage();
-    QCOMPARE(o.pixel(o.width() / 2, 2), qRgb(0, 255, 0));          // a margin in the back colour
-    QCOMPARE(o.pixel(o.width() / 2, o.height() / 2) & 0xFFFFFF, 0u); // the picture, fitted and centred
-
-    modColor::setReservedColorsForDepth(32);
-    const PicturePtr masked = loadImageFileToPicture(path, true, 0, 0, modColor::getReservedMaskColor(), true);
-    QCOMPARE(masked->getImage().pixel(200, 100), qRgb(0xFF, 0xFE, 0xFF)); // stays, and stays opaque
-    const PicturePtr margins = loadImageFileToPicture(path, false, 1000, 1000, modColor::getReservedMaskColor(), true);
-    QCOMPARE(qAlpha(margins->getImage().pixel(margins->getImage().width() / 2, 1)), 0); // transparent margins
 }
 
 void tst_PictureBox::pagePreview()

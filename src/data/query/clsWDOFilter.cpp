@@ -84,6 +84,7 @@ QString clsWDOFilter::getMatchConditionForDisjointRS(bool forFilterProperty) con
     clsWDOLiterals literals;
     literals.setIdentifierPrefix(clsWDOLiterals::getDisjointRSPrefix());
     literals.setIdentifierSuffix(clsWDOLiterals::getDisjointRSSuffix());
+    literals.setAllNamesWhole(true);
     return getMatchCondition(&literals, forFilterProperty);
 }
 

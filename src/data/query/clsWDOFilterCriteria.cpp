@@ -201,6 +201,7 @@ QString clsWDOFilterCriteria::getMatchConditionForDisjointRS() const
     clsWDOLiterals literals;
     literals.setIdentifierPrefix(clsWDOLiterals::getDisjointRSPrefix());
     literals.setIdentifierSuffix(clsWDOLiterals::getDisjointRSSuffix());
+    literals.setAllNamesWhole(true);
     return getMatchCondition(&literals, false);
 }
 

@@ -15,6 +15,7 @@ void clsWDOLiterals::assignObject(const clsWDOLiterals* other)
     m_prefix = other->m_prefix;
     m_suffix = other->m_suffix;
     m_wholeNames = other->m_wholeNames;
+    m_allWhole = other->m_allWhole;
     m_dialect = other->m_dialect;
     m_hasDialect = other->m_hasDialect;
 }

@@ -36,7 +36,10 @@ public:
 
     // Names that hold a "." but are one identifier (a table "a.b"); quoted whole, never split.
     void setWholeNames(const QSet<QString>& names) { m_wholeNames = names; }
-    bool isWholeName(const QString& name) const { return m_wholeNames.contains(name); }
+    bool isWholeName(const QString& name) const { return m_allWhole || m_wholeNames.contains(name); }
+    const QSet<QString>& getWholeNames() const { return m_wholeNames; }
+    // Every name is one identifier: the flat field names of a recordset held in memory.
+    void setAllNamesWhole(bool whole) { m_allWhole = whole; }
 
     // The kind with the company database resolved to the kind of its database type (the company
     // file's while no type is installed, see modFilePathsCommon::setCompanyDatabaseTypeProvider).
@@ -60,6 +63,7 @@ private:
     QString m_prefix;
     QString m_suffix;
     QSet<QString> m_wholeNames;
+    bool m_allWhole = false;
     bool m_busy = false;
     AdoDialect m_dialect;
     bool m_hasDialect = false;

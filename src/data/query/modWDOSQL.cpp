@@ -29,6 +29,15 @@ QString quoteQualifiedName(const QString& name, const clsWDOLiterals* literals)
 {
     if (literals && literals->isWholeName(name))
         return quoteIdentifier(name, literals);
+    if (literals) {
+        // A table name before a column whose own name holds a dot: "People.First.Name".
+        for (const QString& whole : literals->getWholeNames()) {
+            if (name.size() > whole.size() + 1 && name.endsWith(whole, Qt::CaseInsensitive)
+                && name.at(name.size() - whole.size() - 1) == u'.')
+                return quoteQualifiedName(name.left(name.size() - whole.size() - 1), literals) + u'.'
+                       + quoteIdentifier(name.right(whole.size()), literals);
+        }
+    }
     const QStringList parts = splitQualifiedName(name);
     if (parts.isEmpty())
         return {};

@@ -110,7 +110,34 @@ clsWDOSchema* clsWDOCommand::getActiveSchema() const { return m_connection ? m_c
 const clsWDOLiterals* clsWDOCommand::getActiveLiterals() const
 {
     const clsWDOSchema* schema = getActiveSchema();
-    return schema ? schema->getLiterals() : nullptr;
+    const clsWDOLiterals* literals = schema ? schema->getLiterals() : nullptr;
+    if (!literals || m_namingLiterals)
+        return literals;
+    // Column and table names that hold a dot ("First.Name") are one identifier each, never
+    // split into table and column.
+    m_namingLiterals = true;
+    QSet<QString> whole = literals->getWholeNames();
+    // Asking for the names leaves the cached lists as they were.
+    const auto cachedTables = m_cachedTables;
+    const auto cachedColumns = m_cachedColumns;
+    const auto columns = getWDOXColumnList();
+    m_cachedTables = cachedTables;
+    m_cachedColumns = cachedColumns;
+    if (columns) {
+        for (const auto& column : columns->columns()) {
+            const QString table = column->getQualifyingTableName();
+            const QString name = column->getColumnName();
+            const QString bare = table.isEmpty() ? name : name.mid(table.size() + 1);
+            if (bare.contains(u'.'))
+                whole.insert(bare);
+            if (table.contains(u'.'))
+                whole.insert(table);
+        }
+    }
+    m_namingLiterals = false;
+    m_namedLiterals.assignObject(literals);
+    m_namedLiterals.setWholeNames(whole);
+    return &m_namedLiterals;
 }
 
 clsWDOSchemaJoinList* clsWDOCommand::getActiveJoinSources() const

@@ -3,6 +3,7 @@
 #include "data/core/WDOEvent.h"
 #include "data/core/clsWDOCommandOptions.h"
 #include "data/query/clsWDOBoundValues.h"
+#include "data/query/clsWDOLiterals.h"
 #include "data/query/clsWDOParameterList.h"
 #include "data/query/clsWDOSelectStatement.h"
 #include "data/query/infWDOActiveCommand.h"
@@ -171,6 +172,8 @@ private:
     std::unique_ptr<clsWDOCommand> m_appliedCopy;
     mutable std::shared_ptr<clsWDOXTableList> m_cachedTables;
     mutable std::shared_ptr<clsWDOXColumnList> m_cachedColumns;
+    mutable clsWDOLiterals m_namedLiterals;   // the schema's, with this command's dotted names
+    mutable bool m_namingLiterals = false;
     clsEventQueue m_busy;
     bool m_appliedFreeText = false;
     // A scratch command that tests a filter runs its statement's never-true text.

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <vector>
 
 using namespace Ado;
@@ -138,6 +139,97 @@ bool toBool(const QVariant& v, bool* ok)
     return false;
 }
 
+
+bool isWholeMeta(int id)
+{
+    switch (id) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
+    case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A number written in plain decimal digits, held as its digits so that nothing is lost: the
+// whole part without leading zeros and the fraction without trailing ones.
+struct ExactNumber
+{
+    bool negative = false;
+    QString whole;
+    QString fraction;
+};
+
+bool exactNumber(const QVariant& v, ExactNumber& out)
+{
+    const int id = v.metaType().id();
+    QString text;
+    if (isWholeMeta(id)) {
+        text = v.toString();
+    } else if (id == QMetaType::QString || id == QMetaType::QByteArray) {
+        text = v.toString().trimmed();
+    } else if (id == QMetaType::Double || id == QMetaType::Float) {
+        // A double against exact digits: the shortest decimal that reads back as the same double.
+        const double d = v.toDouble();
+        if (!std::isfinite(d))
+            return false;
+        text = QString::number(d, 'f', QLocale::FloatingPointShortest);
+    } else {
+        return false;
+    }
+    static const QRegularExpression re(QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0))
+        return false;
+    QString whole = m.captured(2);
+    QString fraction = m.captured(3);
+    int lead = 0;
+    while (lead < whole.size() && whole.at(lead) == QLatin1Char('0'))
+        ++lead;
+    whole = whole.mid(lead);
+    while (!fraction.isEmpty() && fraction.back() == QLatin1Char('0'))
+        fraction.chop(1);
+    out.whole = whole;
+    out.fraction = fraction;
+    out.negative = m.captured(1) == QLatin1String("-") && !(whole.isEmpty() && fraction.isEmpty());
+    return true;
+}
+
+int compareMagnitude(const ExactNumber& x, const ExactNumber& y)
+{
+    if (x.whole.size() != y.whole.size())
+        return x.whole.size() < y.whole.size() ? -1 : 1;
+    const int w = x.whole.compare(y.whole);
+    if (w != 0)
+        return w < 0 ? -1 : 1;
+    const int f = x.fraction.compare(y.fraction);   // digit texts of one alphabet: shorter prefix is smaller
+    return f < 0 ? -1 : (f > 0 ? 1 : 0);
+}
+
+int compareNumbers(const QVariant& a, const QVariant& b)
+{
+    const int ia = a.metaType().id(), ib = b.metaType().id();
+    if ((ia == QMetaType::Double || ia == QMetaType::Float) && (ib == QMetaType::Double || ib == QMetaType::Float)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    if (isWholeMeta(ia) && isWholeMeta(ib) && ia != QMetaType::ULongLong && ib != QMetaType::ULongLong
+        && ia != QMetaType::ULong && ib != QMetaType::ULong) {
+        const qlonglong x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    ExactNumber x, y;
+    if (exactNumber(a, x) && exactNumber(b, y)) {
+        if (x.negative != y.negative)
+            return x.negative ? -1 : 1;
+        const int c = compareMagnitude(x, y);
+        return x.negative ? -c : c;
+    }
+    const double dx = a.toDouble(), dy = b.toDouble();
+    return dx < dy ? -1 : (dy < dx ? 1 : 0);
+}
+
 } // namespace
 
 struct AdoCriteria::Node
@@ -194,8 +286,7 @@ int AdoCriteria::compareValues(const QVariant& a, const QVariant& b, int type)
         return x - y;
     }
     if (AdoTypeUtilities::isNumericType(type)) {
-        const double x = a.toDouble(), y = b.toDouble();
-        return x < y ? -1 : (y < x ? 1 : 0);
+        return compareNumbers(a, b);
     }
     if (AdoTypeUtilities::isBinaryType(type)) {
         const QByteArray x = a.toByteArray(), y = b.toByteArray();
@@ -352,9 +443,14 @@ private:
         }
         if (isNumericType(type)) {
             bool ok = false;
-            const double d = v.text.trimmed().toDouble(&ok);
-            out = d;
-            return ok;
+            const QString text = v.text.trimmed();
+            const double d = text.toDouble(&ok);
+            if (!ok)
+                return false;
+            // Plain digits stay as written so that a comparison with a whole or decimal column is exact.
+            ExactNumber exact;
+            out = exactNumber(text, exact) ? QVariant(text) : QVariant(d);
+            return true;
         }
         out = v.text;
         return true;

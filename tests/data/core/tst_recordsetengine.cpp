@@ -280,6 +280,59 @@ private slots:
         QCOMPARE(found, names);
     }
 
+    // Whole numbers past 2^53 and long decimals are told apart in memory, as the database tells them.
+    void exactNumbers_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<QStringList>("found");
+        const QStringList big{"9007199254740995", "9007199254740996", "-9007199254740996"};
+        QTest::newRow("big whole equal") << int(adBigInt) << big << "[N] = 9007199254740995" << QStringList{"9007199254740995"};
+        QTest::newRow("big whole greater") << int(adBigInt) << big << "[N] > 9007199254740995" << QStringList{"9007199254740996"};
+        QTest::newRow("big whole negative") << int(adBigInt) << big << "[N] < -9007199254740995" << QStringList{"-9007199254740996"};
+        const QStringList dec{"12345678901234567.10", "12345678901234567.2", "0.5"};
+        QTest::newRow("decimal equal") << int(adNumeric) << dec << "[N] = 12345678901234567.1" << QStringList{"12345678901234567.10"};
+        QTest::newRow("decimal at most") << int(adNumeric) << dec << "[N] <= 12345678901234567.15"
+                                         << QStringList{"12345678901234567.10", "0.5"};
+        QTest::newRow("decimal half") << int(adNumeric) << dec << "[N] = .50" << QStringList{"0.5"};
+    }
+    void exactNumbers()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, values);
+        QFETCH(QString, criteria);
+        QFETCH(QStringList, found);
+        AdoRecordset rs;
+        AdoFieldInfo n;
+        n.name = QStringLiteral("N");
+        n.type = type;
+        n.precision = 30;
+        n.numericScale = 2;
+        AdoFieldInfo row;   // which of the values a row holds
+        row.name = QStringLiteral("Row");
+        row.type = adInteger;
+        QVERIFY(rs.appendField(n));
+        QVERIFY(rs.appendField(row));
+        QVERIFY(rs.openFabricated());
+        for (int i = 0; i < values.size(); ++i) {
+            QVERIFY(rs.addNew());
+            QVERIFY(rs.field(0).setValue(type == adBigInt ? QVariant(values.at(i).toLongLong()) : QVariant(values.at(i))));
+            QVERIFY(rs.field(1).setValue(i));
+            QVERIFY(rs.update());
+        }
+        QVERIFY2(rs.setFilter(criteria), qPrintable(rs.errorDescription()));
+        QStringList got;
+        for (bool more = rs.moveFirst(); more && !rs.isEOF(); more = rs.moveNext())
+            got << values.at(rs.value(1).toInt());
+        QCOMPARE(got, found);
+        QVERIFY(rs.setFilter(QString()));
+        QVERIFY(rs.moveFirst());
+        QVERIFY(rs.find(criteria));
+        QVERIFY(!rs.isEOF());
+        QCOMPARE(rs.value(1).toInt(), values.indexOf(found.first()));
+    }
+
     // Add, edit and delete written back by the key the table offers.
     void writesByKey_data()
     {

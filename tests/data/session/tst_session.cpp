@@ -350,6 +350,47 @@ private slots:
         QCOMPARE(tableRows(engine, QStringLiteral("Attendee")), 6);
     }
 
+    // A column whose own name holds a dot (as spreadsheets and CSV files have) is one name in
+    // the database's filter, in the sort and in a find among the fetched rows.
+    void dottedColumnName_data()
+    {
+        addEngineColumn();
+        engineRow(QStringLiteral("sqlite"), "dotted");
+        engineRow(QStringLiteral("postgresql"), "dotted");
+    }
+    void dottedColumnName()
+    {
+        QFETCH(QString, engine);
+        REQUIRE_ENGINE(engine);
+        {
+            AdoConnection c;
+            c.setConnectionString(databases().at(engine)->connectionString() + u';');
+            QVERIFY(c.open());
+            const AdoDialect& d = c.dialect();
+            const QString table = d.quoteIdentifier(QStringLiteral("Sheet")), id = d.quoteIdentifier(QStringLiteral("ID")),
+                          name = d.quoteIdentifier(QStringLiteral("First.Name"));
+            c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+            QVERIFY2(c.execute(QStringLiteral("CREATE TABLE %1 (%2 INTEGER PRIMARY KEY, %3 VARCHAR(40))").arg(table, id, name)),
+                     qPrintable(c.errorDescription()));
+            QVERIFY(c.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (1, 'Ann'), (2, 'Bob'), (3, 'Anna')")
+                                  .arg(table, id, name)));
+        }
+        auto session = openSession(engine);
+        session->getCommand()->setLinkedTable(QStringLiteral("Sheet"));
+        const clsWDOFilter filter = criteriaFilter(QStringLiteral("First.Name"), cmStartsWith, vtText, QStringLiteral("ann"));
+        auto filtered = session->getWDOSessionForFilter(&filter, true);
+        QVERIFY(filtered);
+        QCOMPARE(ids(filtered->getRecordset().get()), (QList<int>{1, 3}));
+        QCOMPARE(filter.getMatchConditionForDisjointRS(false), QStringLiteral(" ([First.Name] like 'ann%')"));
+
+        QVERIFY(session->fetchRecords(false));
+        bool cancelled = false;
+        bool multiple = false;
+        const clsWDOSession::ColumnValueList pairs = {{QStringLiteral("First.Name"), QStringLiteral("Bob")}};
+        QVERIFY(session->findMatchingRecord(&pairs, true, true, false, cancelled, multiple));
+        QCOMPARE(session->getRecordset()->getFetchedFieldValue(QStringLiteral("ID")).toInt(), 2);
+    }
+
     // A custom condition a user typed: confirmed by the database, run read-only, one statement.
     void userTypedSQL_data()
     {
