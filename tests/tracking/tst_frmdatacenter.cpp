@@ -67,6 +67,7 @@ private slots:
     void checkInTaskChecksAPersonIn();
     void findRecordThenCheckIn();
     void keyboardWedgeScanChecksInInTheBackground();
+    void wedgeScansOnTheCheckInScreenAreTakenInTurn();
     void serialScanChecksInAndDrivesTheTurnstile();
 
 private:
@@ -415,6 +416,44 @@ void tst_frmDataCenter::keyboardWedgeScanChecksInInTheBackground()
     QCOMPARE(done.first().at(1).toBool(), true);
     QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10007/4")});
     QCOMPARE(m_window->getCurrentTask(), 0);
+}
+
+// A keyboard-wedge scanner types each identifier and Enter into the window, however busy the
+// screen is with the one before.
+void tst_frmDataCenter::wedgeScansOnTheCheckInScreenAreTakenInTurn()
+{
+    const QStringList ids{QStringLiteral("A10020"), QStringLiteral("A10021"), QStringLiteral("A10022")};
+    const QString rows = QStringLiteral("SELECT \"CardHolderID\" || '/' || CAST(\"ActionID\" AS TEXT) || '/' || "
+                                        "CAST(\"ResultID\" AS TEXT) FROM \"logPerson\" WHERE \"CardHolderID\" "
+                                        "IN ('A10020', 'A10021', 'A10022') ORDER BY \"ID\"");
+    QVERIFY(m_fixture->column(rows).isEmpty());
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask3")), Qt::LeftButton);
+    auto* screen = qobject_cast<wCheckInAndOut*>(m_window->taskScreen(3));
+    QVERIFY(screen && screen->isVisibleTo(m_window));
+    QTRY_VERIFY(screen->wRecordSearch1->txtIDFieldData->hasFocus());
+    QWindow* target = m_window->windowHandle();
+    const auto scan = [target](const QString& id) {
+        for (const QChar c : id) {
+            QKeyEvent press(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QKeyEvent enterUp(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(target, &enter);
+        QApplication::sendEvent(target, &enterUp);
+    };
+    for (const QString& id : ids) {
+        scan(id);
+        QTest::qWait(300);
+    }
+    // Each is shown, checked in after the preview wait and its result, then the next is looked up.
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->column(rows),
+                              (QStringList{QStringLiteral("A10020/4/1"), QStringLiteral("A10021/4/1"),
+                                           QStringLiteral("A10022/4/1")}),
+                              30000);
+    QVERIFY(!screen->wRecordSearch1->lblLookupFailed->isVisible());
 }
 
 void tst_frmDataCenter::serialScanChecksInAndDrivesTheTurnstile()
