@@ -56,6 +56,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void mainMenuShowsTheOfferedTasks();
+    void taskWithoutScreenTellsTheUser_data();
     void taskWithoutScreenTellsTheUser();
     void setupPanelAndConfigureTask();
     void serverStatusHidesThePassword();
@@ -145,10 +146,39 @@ void tst_frmDataCenter::mainMenuShowsTheOfferedTasks()
     QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - Rallyon")));
 }
 
+void tst_frmDataCenter::taskWithoutScreenTellsTheUser_data()
+{
+    QTest::addColumn<QList<int>>("tasks");
+    QTest::addColumn<QStringList>("names");
+    // Tasks that share one screen each name themselves, whichever was opened first.
+    QTest::newRow("mark tardy then mark absent") << QList<int>{12, 13}
+                                                 << QStringList{QStringLiteral("Mark Tardy"), QStringLiteral("Mark Absent")};
+    QTest::newRow("mark absent then mark tardy") << QList<int>{13, 12}
+                                                 << QStringList{QStringLiteral("Mark Absent"), QStringLiteral("Mark Tardy")};
+    QTest::newRow("report center then evacuation report")
+        << QList<int>{5, 8} << QStringList{QStringLiteral("Report Center"), QStringLiteral("Evacuation Report")};
+    QTest::newRow("evacuation report then report center")
+        << QList<int>{8, 5} << QStringList{QStringLiteral("Evacuation Report"), QStringLiteral("Report Center")};
+}
+
 void tst_frmDataCenter::taskWithoutScreenTellsTheUser()
 {
+    QFETCH(QList<int>, tasks);
+    QFETCH(QStringList, names);
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskLogsAndReports().setEnableTaskLogs(true);
+    p.getTaskLogsAndReports().setEnableTaskEvacuationReport(true);
+    p.getTaskAttendance().setEnableTaskMarkTardy(true);
+    p.getTaskAttendance().setEnableOptionMarkAbsent(true);
+    for (int i = 0; i < tasks.size(); ++i) {
+        m_window->showTask(0);
+        m_window->showTask(tasks[i]);
+        QCOMPARE(m_window->getCurrentTask(), tasks[i]);
+        auto* screen = qobject_cast<wTaskNotAvailable*>(m_window->taskScreen(tasks[i]));
+        QVERIFY(screen && screen->isVisibleTo(m_window));
+        QCOMPARE(screen->getText(), names[i] + QStringLiteral(" is not available in this version of Rallyon."));
+    }
     // Report Center has no screen in this version yet.
-    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().setEnableTaskLogs(true);
     m_window->showTask(0);
     QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask5")), Qt::LeftButton);
     QCOMPARE(m_window->getCurrentTask(), 5);

@@ -361,8 +361,14 @@ frmDataCenter::HostedScreen* frmDataCenter::ensureScreen(int task)
     } else if (auto factory = screenFactories().value(key)) {
         h = hostFrameSet(factory(parent));
     }
-    if (!h.widget)
-        h = hostFrameSet(new wTaskNotAvailable(task, parent));
+    if (!h.widget) {
+        auto* screen = new wTaskNotAvailable(task, parent);
+        h = hostFrameSet(screen);
+        h.reset = [screen](int t, int) {
+            screen->setTask(t);
+            screen->ResetUI();
+        };
+    }
     h.widget->hide();
     m_workLayout->addWidget(h.widget);
     m_screens.insert(key, h.widget);
