@@ -402,6 +402,10 @@ void tst_RecordLookup::todaysList()
     };
     // The first and the last moment of today, at this desk or at no desk.
     QCOMPARE(names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bo")}));
+    // The list says which day and which location it lists.
+    const QString day = QLocale().toString(today, QLocale::LongFormat);
+    QCOMPARE(host.screen.lblTodaysListFilter->text(),
+             QStringLiteral("Expected on %1, at Front Desk or at no location.").arg(day));
     QVERIFY(list->isColumnHidden(column(QStringLiteral("Location"))));
     QVERIFY(!list->isColumnHidden(column(QStringLiteral("Badge"))));
     const int notes = column(QStringLiteral("Notes"));
@@ -431,6 +435,7 @@ void tst_RecordLookup::todaysList()
     group->getKeyFields().setLocationField(QString());
     host.screen.cmdUpdateExpectedVisitors->click();
     QCOMPARE(names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Di")}));
+    QCOMPARE(host.screen.lblTodaysListFilter->text(), QStringLiteral("Expected on %1, at every location.").arg(day));
     // Without a start-date column nothing is listed rather than everybody.
     group->getKeyFields().setStartDateField(QString());
     host.screen.cmdUpdateExpectedVisitors->click();

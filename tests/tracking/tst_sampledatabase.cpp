@@ -29,6 +29,7 @@ private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Rallyon")); }
     void attendeesOpen();
     void newCompanyCarriesTheGroup();
+    void todaysListHasPeopleAtTheSampleLocation();
 };
 
 void tst_SampleDatabase::attendeesOpen()
@@ -121,6 +122,33 @@ void tst_SampleDatabase::newCompanyCarriesTheGroup()
     QCOMPARE(atHall, q.value(0).toInt());
     QCOMPARE(tomorrow, 0);
     QCOMPARE(atQuoted, 0);
+}
+
+// A fresh installation shows people on Today's List at its one location on the day it is tried:
+// the sample's arrivals lie around the day the sample was made (one day either way is covered).
+void tst_SampleDatabase::todaysListHasPeopleAtTheSampleLocation()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QString reason;
+    QVERIFY(f.create(&reason, false));
+    const QString path = f.database().folder() + QStringLiteral("/fresh company.db");
+    QVERIFY2(modCompanyDatabaseScript::createCompanyFile(path, &reason), qPrintable(reason));
+    clsCompanyAddress address;
+    address.setAddress(cdtCompanyFile, path, QString());
+    modFileCompany::saveCompanyAddress(address);
+    QVERIFY(f.load());
+    const auto locations = modApp::getDBIRes()->getAllLocations();
+    QVERIFY(locations && locations->getNumberOfItems() == 1);
+    const auto lobby = locations->getItemAs<clsAdminResLocation>(1);
+    QCOMPARE(lobby->getName(), QStringLiteral("Main Lobby"));
+    const auto group = modApp::getDBIRes()->getAllCardSources(true)->getItemAs<clsAdminResCardSource>(1);
+    const auto session = group->getWDOSession();
+    QVERIFY(session && session->fetchRecords(false));
+    Clock::clearFixed();
+    const auto filter = group->getKeyFields().getFilterForTodaysExpectedVisitors(lobby->getID());
+    const auto found = filter ? session->getWDOSessionForFilter(filter.get(), true) : nullptr;
+    QVERIFY(found && found->getRecordset());
+    QVERIFY2(found->getRecordset()->getRecordCount() >= 5, qPrintable(QString::number(found->getRecordset()->getRecordCount())));
 }
 
 QTEST_GUILESS_MAIN(tst_SampleDatabase)
