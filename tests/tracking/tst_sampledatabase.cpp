@@ -4,6 +4,7 @@
 #include "tracking/clsAdminDBIRes.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
+#include "data/core/clsWDOAddress.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminResLocation.h"
@@ -13,6 +14,9 @@
 #include "util/clsTokenValuePairList.h"
 #include "util/modFilePathsCommon.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -27,10 +31,42 @@ public:
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Rallyon")); }
+    void sampleIsCopiedOnFirstUse();
     void attendeesOpen();
     void newCompanyCarriesTheGroup();
     void todaysListHasPeopleAtTheSampleLocation();
 };
+
+// The shipped sample is read-only on an installed system: the group works on the user's copy.
+void tst_SampleDatabase::sampleIsCopiedOnFirstUse()
+{
+    const QString shipped = modFilePathsCommon::getSampleDatabaseFilePath();
+    const QString copy = QDir(modFilePathsCommon::getApplicationDataFolder()).filePath(QStringLiteral("Sample Database.db"));
+    QVERIFY(!QFile::exists(copy));
+    const auto digest = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    };
+    const QByteArray before = digest(shipped);
+    const auto group = clsAdminResCardSource::newSampleCardSource();
+    QCOMPARE(clsWDOAddress::getSampleDatabasePath(), copy);
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(QFile::permissions(copy) & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sample-copy"));
+        db.setDatabaseName(copy);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE \"Attendee\" SET \"Notes\" = 'Checked In' WHERE \"AttendeeID\" = 'A10001'")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sample-copy"));
+    const auto session = group->getWDOSession();
+    QVERIFY(session && session->fetchRecords(false));
+    QVERIFY(session->getRecordset()->setAbsolutePosition(1, false));
+    QCOMPARE(session->getRecordset()->getFieldValue(QStringLiteral("Notes")).toString(), QStringLiteral("Checked In"));
+    QCOMPARE(digest(shipped), before);
+}
 
 void tst_SampleDatabase::attendeesOpen()
 {
