@@ -7,6 +7,8 @@
 #include "admin/clsAdminDBIAcc.h"
 #include "common/SampleDatabaseCopy.h"
 #include "common/TestEnvironment.h"
+#include "data/core/clsWDOAddress.h"
+#include "base/modCLShare.h"
 #include "platform/Clock.h"
 #include "platform/recordset/clsEventLock.h"
 #include "tracking/clsCardSourceList.h"
@@ -35,6 +37,8 @@
 #include <QTreeWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 // Logs in as the named user, as the login dialog would.
@@ -67,6 +71,7 @@ private slots:
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
     void findRecordThenCheckIn();
+    void leavingAnEditedRecordAsksFirst();
     void keyboardWedgeScanChecksInInTheBackground();
     void wedgeScansOnTheCheckInScreenAreTakenInTurn();
     void serialScanChecksInAndDrivesTheTurnstile();
@@ -422,6 +427,64 @@ void tst_frmDataCenter::findRecordThenCheckIn()
     // Main Menu leaves the task.
     QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdMainMenu")), Qt::LeftButton);
     QCOMPARE(m_window->getCurrentTask(), 0);
+}
+
+// Closing the window or going to the main menu with a record half edited asks first.
+void tst_frmDataCenter::leavingAnEditedRecordAsksFirst()
+{
+    const QString company = QStringLiteral("SELECT \"Company\" FROM \"Attendee\" WHERE \"AttendeeID\" = 'A10008'");
+    QSqlDatabase sample = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sample-edit"));
+    sample.setDatabaseName(clsWDOAddress::getSampleDatabasePath());
+    QVERIFY(sample.open());
+    const auto stored = [&] {
+        QSqlQuery q(sample);
+        return q.exec(company) && q.next() ? q.value(0).toString() : QString();
+    };
+    const QString before = stored();
+    QVERIFY(!before.isEmpty());
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask2")), Qt::LeftButton);
+    auto* screen = qobject_cast<wRecordLookup*>(m_window->taskScreen(2));
+    QTRY_VERIFY(screen->wRecordSearch1->txtIDFieldData->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("A10008"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(screen->getActiveFrame(), int(wRecordLookup::frRecordFound));
+    auto* record = screen->wRecordManage1;
+    record->cmdEdit->click();
+    QPointer<QLineEdit> box = record->findChild<QLineEdit*>(QStringLiteral("Company"));
+    QVERIFY(box && !box->isReadOnly());
+    box->setText(QStringLiteral("Renamed Ltd"));
+
+    QStringList asked;
+    int answer = modCLShare::vbCancel;
+    modCLShare::setMessageAnswerer([&](const QString& prompt, int, const QString&) {
+        asked << prompt;
+        return answer;
+    });
+    // Cancel keeps the window and the edit.
+    QVERIFY(!m_window->close());
+    QCOMPARE(asked, QStringList{QStringLiteral("Do you want to save the changes to this record?")});
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("Renamed Ltd"));
+    // While a record is edited the window's own buttons are off; leaving is asked the same way.
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdMainMenu"))->isEnabled());
+    // No drops the edit.
+    answer = modCLShare::vbNo;
+    QVERIFY(record->confirmLeaveEdit());
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(box.isNull() || box->isReadOnly());
+    QCOMPARE(stored(), before);
+    // Yes saves it.
+    record->cmdEdit->click();
+    box = record->findChild<QLineEdit*>(QStringLiteral("Company"));
+    box->setText(QStringLiteral("Renamed Ltd"));
+    answer = modCLShare::vbYes;
+    QVERIFY(record->confirmLeaveEdit());
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(stored(), QStringLiteral("Renamed Ltd"));
+    // Nothing edited: nothing asked.
+    QVERIFY(record->confirmLeaveEdit());
+    QCOMPARE(asked.size(), 3);
+    modCLShare::setMessageAnswerer({});
 }
 
 void tst_frmDataCenter::keyboardWedgeScanChecksInInTheBackground()

@@ -32,6 +32,7 @@
 #include "tracking/ui/wDataCenterSetup.h"
 #include "tracking/ui/wGlobalSearch.h"
 #include "tracking/ui/wRecordLookup.h"
+#include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "util/clsArrayList.h"
 #include "workstation/clsKeyboardHooks.h"
@@ -613,6 +614,16 @@ void frmDataCenter::setBackButtonToTaskSetup()
     setBackButton(visible, true, t("Configure Task"));
 }
 
+// A record being edited is saved, dropped or kept before the window closes (its task buttons are
+// off while it is edited).
+bool frmDataCenter::mayLeaveRecordEdits()
+{
+    for (wRecordManage* record : findChildren<wRecordManage*>())
+        if (record->isVisible() && !record->confirmLeaveEdit())
+            return false;
+    return true;
+}
+
 void frmDataCenter::cmdNext_Click()
 {
     if (m_currentTask == tcMainMenu || m_currentTask == tcEvacuationReport || m_currentTask == tcFenwarde)
@@ -947,6 +958,10 @@ void frmDataCenter::closeEvent(QCloseEvent* event)
 {
     if (m_kioskMode) {
         // Kiosk mode is left only through the held press and a login.
+        event->ignore();
+        return;
+    }
+    if (!mayLeaveRecordEdits()) {
         event->ignore();
         return;
     }
