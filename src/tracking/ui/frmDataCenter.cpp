@@ -49,6 +49,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -121,7 +123,12 @@ frmDataCenter::frmDataCenter(QWidget* parent)
 
     buildWindow();
     buildMenus();
-    resize(1024, 720);
+    // The usual size, or the screen it opens on when that is smaller (high scale factors included);
+    // room is left for the window frame.
+    QSize size(1024, 720);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
+    resize(size);
     initializeUI(false, tcDefaultTask);
 }
 
@@ -178,7 +185,13 @@ void frmDataCenter::buildWindow()
     m_hosted.insert(tcGlobalSearch, hostFrameSet(wGlobalSearch1));
     connectScreen(wGlobalSearch1);
     m_workLayout->addWidget(wGlobalSearch1);
-    layout->addWidget(work, 1);
+    // A screen taller than the window scrolls, so the buttons below stay in reach on a small screen.
+    auto* workScroll = new QScrollArea(central);
+    workScroll->setObjectName(QStringLiteral("scrWork"));
+    workScroll->setFrameShape(QFrame::NoFrame);
+    workScroll->setWidgetResizable(true);
+    workScroll->setWidget(work);
+    layout->addWidget(workScroll, 1);
     layout->addWidget(buildLowerFrame());
     setCentralWidget(central);
     hideAllTaskScreens();
