@@ -755,12 +755,13 @@ void wCheckInAndOut::hideEvent(QHideEvent* event)
 
 bool wCheckInAndOut::holdsTypedKeys() const
 {
-    if (m_queue.isBusy() || modVACheckInOut::isBusy() || m_submittingTypedAhead || !m_pendingIDs.isEmpty())
+    if (m_queue.isBusy() || modVACheckInOut::isBusy() || m_submittingTypedAhead)
         return true;
-    // The steps that show a record or a result have no box to type into.
+    // The steps that show a record or a result have no box to type into; the agreement, signature
+    // and manual-update steps keep what the clerk types.
     if (m_currentStep == stRecordFound || m_currentStep == stResult)
         return true;
-    return m_currentStep == stSearch && !m_typeAhead.isEmpty();
+    return m_currentStep == stSearch && !(m_typeAhead.isEmpty() && m_pendingIDs.isEmpty());
 }
 
 bool wCheckInAndOut::eventFilter(QObject* watched, QEvent* event)
