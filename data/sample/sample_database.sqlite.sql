@@ -54,7 +54,7 @@ INSERT INTO attendee_types (n, name) VALUES
   (0,'Attendee'),(1,'Attendee'),(2,'Attendee'),(3,'Speaker'),(4,'Exhibitor'),(5,'Press'),(6,'Staff'),(7,'VIP');
 
 CREATE TEMP TABLE locations (n INTEGER PRIMARY KEY, name TEXT);
-INSERT INTO locations (n, name) VALUES (0,'Main Entrance'),(1,'Hall A'),(2,'Hall B'),(3,'Conference Center');
+INSERT INTO locations (n, name) VALUES (0,'Main Lobby'),(1,'Hall A'),(2,'Hall B'),(3,'Conference Center');
 
 WITH RECURSIVE seq(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM seq WHERE i < 300)
 INSERT INTO "Attendee" ("AttendeeID", "FirstName", "LastName", "Company", "Title", "Email", "Phone",
@@ -66,11 +66,16 @@ SELECT printf('A%05d', 10000 + i),
        printf('+1 555 %03d %04d', 100 + (i * 7) % 900, (i * 37) % 10000),
        a.name,
        datetime('2026-01-05 09:00:00', printf('+%d minutes', i * 211)),
-       CASE WHEN i % 3 = 0 THEN datetime('2026-03-02 08:00:00', printf('+%d minutes', i * 3)) END,
+       -- Every third attendee arrived on the event's first day; another third is expected around the
+       -- day this file is made (the day before, that day and the day after), so that Today's List has
+       -- people to show on a fresh installation.
+       CASE WHEN i % 3 = 0 THEN datetime('2026-03-02 08:00:00', printf('+%d minutes', i * 3))
+            WHEN i % 3 = 1 THEN datetime(date('now', 'localtime'), printf('%+d days', (i / 3) % 3 - 1),
+                                         printf('+%d minutes', 480 + (i * 7) % 540)) END,
        CASE WHEN i % 3 = 0 THEN 1 ELSE 0 END,
        CASE WHEN i % 17 = 0 THEN 'Cancelled' WHEN i % 5 = 0 THEN 'Pending' ELSE 'Confirmed' END,
        CASE WHEN i % 4 = 0 THEN 1 ELSE 0 END,
-       CASE WHEN i % 3 = 0 THEN o.name END,
+       CASE WHEN i % 3 IN (0, 1) THEN o.name END,
        CASE WHEN i % 23 = 0 THEN 'Dietary requirements noted' END
 FROM seq
 JOIN first_names f ON f.n = (i * 7) % 24

@@ -122,6 +122,17 @@ std::shared_ptr<clsWDOFilter> todaysListFilter(const clsPGKeyFields& keyFields, 
     return filter;
 }
 
+QString todaysListFilterText(const clsPGKeyFields& keyFields, int locationId, const QDate& today)
+{
+    if (keyFields.getStartDateField().isEmpty())
+        return modL10::translate(QStringLiteral("The group names no start-date column: nobody is listed."));
+    const QString day = QLocale().toString(today, QLocale::LongFormat);
+    if (keyFields.getLocationField().isEmpty())
+        return modL10::translate(QStringLiteral("Expected on <ST>, at every location."), {day});
+    return modL10::translate(QStringLiteral("Expected on <ST>, at <ST> or at no location."),
+                             {day, modAdminDBIRes::getLocationName(locationId)});
+}
+
 bool loadTodaysListRecords(const clsAdminResCardSource* cardSource, clsWDOSession* session, int locationId)
 {
     if (!cardSource || !session)

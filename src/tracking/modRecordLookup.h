@@ -50,6 +50,8 @@ std::shared_ptr<clsWDOFilter> todaysListFilter(const clsPGKeyFields& keyFields, 
 // Replaces the session's filter with Today's List's and fetches the records (binary columns left
 // out); a filter that cannot be built selects no rows. False when the records did not open.
 bool loadTodaysListRecords(const clsAdminResCardSource* cardSource, clsWDOSession* session, int locationId);
+// What Today's List lists, in words: the day, and the location when the group keeps one.
+QString todaysListFilterText(const clsPGKeyFields& keyFields, int locationId, const QDate& today);
 
 // The manual-update values of a check-in (purpose 0), check-out (1) or tardy marking (3) when the
 // group asks for them at that action: false when the user cancelled the form. values receives

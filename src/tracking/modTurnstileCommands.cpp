@@ -46,7 +46,8 @@ QByteArray encodeTurnstileCommands(const QStringList& items, bool* ok)
             }
             bytes.append(char(int(code)));
         } else {
-            bytes.append(item.toLatin1());
+            // Text goes out as written: letters beyond Latin-1 are not turned into "?".
+            bytes.append(item.toUtf8());
         }
     }
     if (ok)

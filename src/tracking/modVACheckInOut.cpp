@@ -301,7 +301,9 @@ bool processGroup(const clsAdminResCardSource* cardSource, clsWDOSession* sessio
     if (!session->isLinked() || !session->getRecordset())
         return false;
     clsWDORecordset* recordset = session->getRecordset().get();
-    if (count > 1 && askOnFailure
+    // Several records are confirmed first in every mode: a silent caller acting on many is still
+    // the user's choice.
+    if (count > 1
         && !(checkIn ? modMessages::askConfirmCheckIn(selection->getRangeList())
                      : modMessages::askConfirmCheckOut(selection->getRangeList())))
         return false;

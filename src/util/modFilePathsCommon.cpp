@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -127,6 +128,26 @@ QString getSampleCompanyFileName() { return QStringLiteral("Sample Company") + g
 QString getSampleCompanyFilePath() { return join(getSampleCompaniesFolder(), getSampleCompanyFileName()); }
 QString getSampleDatabaseFileName() { return QStringLiteral("Sample Database.db"); }
 QString getSampleDatabaseFilePath() { return join(getSampleDatabasesFolder(), getSampleDatabaseFileName()); }
+
+QString getWorkingSampleDatabaseFilePath()
+{
+    // The shipped file is read-only on an installed system and shared by every user of it: check-ins
+    // and edits go to the user's own copy, made where the company file is made.
+    const QString shipped = getSampleDatabaseFilePath();
+    const QString copy = join(getApplicationDataFolder(), getSampleDatabaseFileName());
+    if (QFileInfo::exists(copy) || !QFileInfo::exists(shipped))
+        return QFileInfo::exists(copy) ? copy : shipped;
+    const QString part = copy + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QDir().mkpath(getApplicationDataFolder()) || !QFile::copy(shipped, part)
+        || !QFile::setPermissions(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !QFile::rename(part, copy)) {
+        QFile::remove(part);
+        modCLShare::reportError(QStringLiteral("modFilePathsCommon.getWorkingSampleDatabaseFilePath"), 75,
+                                QStringLiteral("The sample database could not be copied to %1.").arg(copy));
+        return shipped;
+    }
+    return copy;
+}
 
 QString getGettingStartedGuideFilePath()
 {

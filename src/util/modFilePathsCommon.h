@@ -43,6 +43,9 @@ QString getSampleCompanyFileName();
 QString getSampleCompanyFilePath();
 QString getSampleDatabaseFileName();
 QString getSampleDatabaseFilePath();
+// The sample database the program works on: its own copy in the application-data folder, made
+// from the shipped one on first use; the shipped path when no copy can be made.
+QString getWorkingSampleDatabaseFilePath();
 QString getGettingStartedGuideFilePath();
 
 QString getServerMachineName();

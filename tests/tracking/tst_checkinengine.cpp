@@ -15,6 +15,8 @@
 #include "util/clsSelectionList.h"
 #include "workstation/clsWorkstation.h"
 
+#include "base/modCLShare.h"
+
 #include <QtTest>
 
 // Scripted answers of the timed alert box, in order; each alert shown is recorded.
@@ -53,6 +55,7 @@ private slots:
     void restockCancelWritesNothing();
     void actionCannotReenter();
     void scannedIdentifier();
+    void severalRecordsAreConfirmedInEveryMode();
 
 private:
     // One action on the record with the badge; the engine's result.
@@ -110,6 +113,29 @@ bool tst_CheckInEngine::act(bool checkIn, const QString& badge, QString* message
     if (message)
         *message = text;
     return done;
+}
+
+// A group check-in of more than one record asks first, silent callers included; No writes nothing.
+void tst_CheckInEngine::severalRecordsAreConfirmedInEveryMode()
+{
+    m_session->synchronizeSession(false);
+    clsSelectionList selection;
+    selection.addRange(1, 2);
+    QStringList asked;
+    modCLShare::setMessageAnswerer([&](const QString& prompt, int, const QString&) {
+        asked << prompt;
+        return int(modCLShare::vbNo);
+    });
+    QString text;
+    bool any = false;
+    bool changed = false;
+    const bool done = modVACheckInOut::processGroupCheckIn(m_f->group.get(), m_session.get(), &m_f->location, &selection,
+                                                           QString(), nullptr, false, text, any, changed, QDateTime(),
+                                                           false);
+    modCLShare::setMessageAnswerer({});
+    QVERIFY(!done);
+    QCOMPARE(asked, QStringList{QStringLiteral("Are you sure that you want to check in record(s) '1-2'?")});
+    QVERIFY(m_f->logRows().isEmpty());
 }
 
 std::unique_ptr<clsItemDescList> tst_CheckInEngine::ruleList(const QStringList& rules)

@@ -178,6 +178,8 @@ void tst_DataCenterDevices::parseCommands_data()
     QTest::newRow("blanks only") << "   " << QStringList{} << QByteArray() << true;
     QTest::newRow("text") << "OPEN, 13" << QStringList{"OPEN", "13"} << QByteArray("OPEN\r") << true;
     QTest::newRow("blanks before a comma stay") << "AB ,1" << QStringList{"AB ", "1"} << QByteArray("AB \x01") << true;
+    QTest::newRow("text beyond ASCII") << QStringLiteral("Öffnen Tür \u0141, 13") << QStringList{QStringLiteral("Öffnen Tür \u0141"), "13"}
+                                       << QByteArray("\xc3\x96" "ffnen T\xc3\xbc" "r \xc5\x81\r") << true;
     QTest::newRow("out of range") << "1, 256" << QStringList{"1", "256"} << QByteArray() << false;
     QTest::newRow("negative") << "-1" << QStringList{"-1"} << QByteArray() << false;
 }

@@ -7,6 +7,8 @@
 #include "admin/clsAdminDBIAcc.h"
 #include "common/SampleDatabaseCopy.h"
 #include "common/TestEnvironment.h"
+#include "data/core/clsWDOAddress.h"
+#include "base/modCLShare.h"
 #include "platform/Clock.h"
 #include "platform/recordset/clsEventLock.h"
 #include "tracking/clsCardSourceList.h"
@@ -35,6 +37,8 @@
 #include <QTreeWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 // Logs in as the named user, as the login dialog would.
@@ -56,6 +60,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void mainMenuShowsTheOfferedTasks();
+    void taskWithoutScreenTellsTheUser_data();
     void taskWithoutScreenTellsTheUser();
     void setupPanelAndConfigureTask();
     void serverStatusHidesThePassword();
@@ -66,7 +71,9 @@ private slots:
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
     void findRecordThenCheckIn();
+    void leavingAnEditedRecordAsksFirst();
     void keyboardWedgeScanChecksInInTheBackground();
+    void wedgeScansOnTheCheckInScreenAreTakenInTurn();
     void serialScanChecksInAndDrivesTheTurnstile();
 
 private:
@@ -144,10 +151,39 @@ void tst_frmDataCenter::mainMenuShowsTheOfferedTasks()
     QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - Rallyon")));
 }
 
+void tst_frmDataCenter::taskWithoutScreenTellsTheUser_data()
+{
+    QTest::addColumn<QList<int>>("tasks");
+    QTest::addColumn<QStringList>("names");
+    // Tasks that share one screen each name themselves, whichever was opened first.
+    QTest::newRow("mark tardy then mark absent") << QList<int>{12, 13}
+                                                 << QStringList{QStringLiteral("Mark Tardy"), QStringLiteral("Mark Absent")};
+    QTest::newRow("mark absent then mark tardy") << QList<int>{13, 12}
+                                                 << QStringList{QStringLiteral("Mark Absent"), QStringLiteral("Mark Tardy")};
+    QTest::newRow("report center then evacuation report")
+        << QList<int>{5, 8} << QStringList{QStringLiteral("Report Center"), QStringLiteral("Evacuation Report")};
+    QTest::newRow("evacuation report then report center")
+        << QList<int>{8, 5} << QStringList{QStringLiteral("Evacuation Report"), QStringLiteral("Report Center")};
+}
+
 void tst_frmDataCenter::taskWithoutScreenTellsTheUser()
 {
+    QFETCH(QList<int>, tasks);
+    QFETCH(QStringList, names);
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskLogsAndReports().setEnableTaskLogs(true);
+    p.getTaskLogsAndReports().setEnableTaskEvacuationReport(true);
+    p.getTaskAttendance().setEnableTaskMarkTardy(true);
+    p.getTaskAttendance().setEnableOptionMarkAbsent(true);
+    for (int i = 0; i < tasks.size(); ++i) {
+        m_window->showTask(0);
+        m_window->showTask(tasks[i]);
+        QCOMPARE(m_window->getCurrentTask(), tasks[i]);
+        auto* screen = qobject_cast<wTaskNotAvailable*>(m_window->taskScreen(tasks[i]));
+        QVERIFY(screen && screen->isVisibleTo(m_window));
+        QCOMPARE(screen->getText(), names[i] + QStringLiteral(" is not available in this version of Rallyon."));
+    }
     // Report Center has no screen in this version yet.
-    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().setEnableTaskLogs(true);
     m_window->showTask(0);
     QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask5")), Qt::LeftButton);
     QCOMPARE(m_window->getCurrentTask(), 5);
@@ -393,6 +429,64 @@ void tst_frmDataCenter::findRecordThenCheckIn()
     QCOMPARE(m_window->getCurrentTask(), 0);
 }
 
+// Closing the window or going to the main menu with a record half edited asks first.
+void tst_frmDataCenter::leavingAnEditedRecordAsksFirst()
+{
+    const QString company = QStringLiteral("SELECT \"Company\" FROM \"Attendee\" WHERE \"AttendeeID\" = 'A10008'");
+    QSqlDatabase sample = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sample-edit"));
+    sample.setDatabaseName(clsWDOAddress::getSampleDatabasePath());
+    QVERIFY(sample.open());
+    const auto stored = [&] {
+        QSqlQuery q(sample);
+        return q.exec(company) && q.next() ? q.value(0).toString() : QString();
+    };
+    const QString before = stored();
+    QVERIFY(!before.isEmpty());
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask2")), Qt::LeftButton);
+    auto* screen = qobject_cast<wRecordLookup*>(m_window->taskScreen(2));
+    QTRY_VERIFY(screen->wRecordSearch1->txtIDFieldData->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("A10008"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(screen->getActiveFrame(), int(wRecordLookup::frRecordFound));
+    auto* record = screen->wRecordManage1;
+    record->cmdEdit->click();
+    QPointer<QLineEdit> box = record->findChild<QLineEdit*>(QStringLiteral("Company"));
+    QVERIFY(box && !box->isReadOnly());
+    box->setText(QStringLiteral("Renamed Ltd"));
+
+    QStringList asked;
+    int answer = modCLShare::vbCancel;
+    modCLShare::setMessageAnswerer([&](const QString& prompt, int, const QString&) {
+        asked << prompt;
+        return answer;
+    });
+    // Cancel keeps the window and the edit.
+    QVERIFY(!m_window->close());
+    QCOMPARE(asked, QStringList{QStringLiteral("Do you want to save the changes to this record?")});
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("Renamed Ltd"));
+    // While a record is edited the window's own buttons are off; leaving is asked the same way.
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdMainMenu"))->isEnabled());
+    // No drops the edit.
+    answer = modCLShare::vbNo;
+    QVERIFY(record->confirmLeaveEdit());
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(box.isNull() || box->isReadOnly());
+    QCOMPARE(stored(), before);
+    // Yes saves it.
+    record->cmdEdit->click();
+    box = record->findChild<QLineEdit*>(QStringLiteral("Company"));
+    box->setText(QStringLiteral("Renamed Ltd"));
+    answer = modCLShare::vbYes;
+    QVERIFY(record->confirmLeaveEdit());
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(stored(), QStringLiteral("Renamed Ltd"));
+    // Nothing edited: nothing asked.
+    QVERIFY(record->confirmLeaveEdit());
+    QCOMPARE(asked.size(), 3);
+    modCLShare::setMessageAnswerer({});
+}
+
 void tst_frmDataCenter::keyboardWedgeScanChecksInInTheBackground()
 {
     clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
@@ -415,6 +509,44 @@ void tst_frmDataCenter::keyboardWedgeScanChecksInInTheBackground()
     QCOMPARE(done.first().at(1).toBool(), true);
     QCOMPARE(m_fixture->column(rows), QStringList{QStringLiteral("A10007/4")});
     QCOMPARE(m_window->getCurrentTask(), 0);
+}
+
+// A keyboard-wedge scanner types each identifier and Enter into the window, however busy the
+// screen is with the one before.
+void tst_frmDataCenter::wedgeScansOnTheCheckInScreenAreTakenInTurn()
+{
+    const QStringList ids{QStringLiteral("A10020"), QStringLiteral("A10021"), QStringLiteral("A10022")};
+    const QString rows = QStringLiteral("SELECT \"CardHolderID\" || '/' || CAST(\"ActionID\" AS TEXT) || '/' || "
+                                        "CAST(\"ResultID\" AS TEXT) FROM \"logPerson\" WHERE \"CardHolderID\" "
+                                        "IN ('A10020', 'A10021', 'A10022') ORDER BY \"ID\"");
+    QVERIFY(m_fixture->column(rows).isEmpty());
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdTask3")), Qt::LeftButton);
+    auto* screen = qobject_cast<wCheckInAndOut*>(m_window->taskScreen(3));
+    QVERIFY(screen && screen->isVisibleTo(m_window));
+    QTRY_VERIFY(screen->wRecordSearch1->txtIDFieldData->hasFocus());
+    QWindow* target = m_window->windowHandle();
+    const auto scan = [target](const QString& id) {
+        for (const QChar c : id) {
+            QKeyEvent press(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QKeyEvent enterUp(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(target, &enter);
+        QApplication::sendEvent(target, &enterUp);
+    };
+    for (const QString& id : ids) {
+        scan(id);
+        QTest::qWait(300);
+    }
+    // Each is shown, checked in after the preview wait and its result, then the next is looked up.
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->column(rows),
+                              (QStringList{QStringLiteral("A10020/4/1"), QStringLiteral("A10021/4/1"),
+                                           QStringLiteral("A10022/4/1")}),
+                              30000);
+    QVERIFY(!screen->wRecordSearch1->lblLookupFailed->isVisible());
 }
 
 void tst_frmDataCenter::serialScanChecksInAndDrivesTheTurnstile()

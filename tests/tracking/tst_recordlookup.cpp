@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include "common/MessageCapture.h"
+
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -82,6 +84,7 @@ private slots:
     void manualUpdateForm();
     void printFoundRecord();
     void todaysList();
+    void refusedSaveSaysWhy();
 
 private:
     bool exec(const QString& sql, const QVariantList& values = {});
@@ -402,6 +405,10 @@ void tst_RecordLookup::todaysList()
     };
     // The first and the last moment of today, at this desk or at no desk.
     QCOMPARE(names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bo")}));
+    // The list says which day and which location it lists.
+    const QString day = QLocale().toString(today, QLocale::LongFormat);
+    QCOMPARE(host.screen.lblTodaysListFilter->text(),
+             QStringLiteral("Expected on %1, at Front Desk or at no location.").arg(day));
     QVERIFY(list->isColumnHidden(column(QStringLiteral("Location"))));
     QVERIFY(!list->isColumnHidden(column(QStringLiteral("Badge"))));
     const int notes = column(QStringLiteral("Notes"));
@@ -431,10 +438,36 @@ void tst_RecordLookup::todaysList()
     group->getKeyFields().setLocationField(QString());
     host.screen.cmdUpdateExpectedVisitors->click();
     QCOMPARE(names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Di")}));
+    QCOMPARE(host.screen.lblTodaysListFilter->text(), QStringLiteral("Expected on %1, at every location.").arg(day));
     // Without a start-date column nothing is listed rather than everybody.
     group->getKeyFields().setStartDateField(QString());
     host.screen.cmdUpdateExpectedVisitors->click();
     QCOMPARE(list->rowCount(), 0);
+}
+
+// The record editor keeps the edit on screen and tells the user why the database refused it.
+void tst_RecordLookup::refusedSaveSaysWhy()
+{
+    QVERIFY(exec(QStringLiteral("CREATE UNIQUE INDEX \"PeopleFirst\" ON \"People\" (\"First\")")));
+    LookupHost host(*m_f);
+    host.start(false);
+    host.type(QStringLiteral("S1"));
+    QCOMPARE(host.screen.getActiveFrame(), int(wRecordLookup::frRecordFound));
+    auto* record = host.screen.wRecordManage1;
+    record->cmdEdit->click();
+    auto* first = record->findChild<QLineEdit*>(QStringLiteral("First"));
+    QVERIFY(first && !first->isReadOnly());
+    first->setText(QStringLiteral("Bo"));
+    MessageCapture messages;
+    record->cmdSave->click();
+    QCOMPARE(messages.prompts.size(), 1);
+    QVERIFY2(messages.prompts.first().startsWith(QStringLiteral("The record could not be saved.")),
+             qPrintable(messages.prompts.first()));
+    // The database's reason is part of the message.
+    QVERIFY2(messages.prompts.first().contains(QStringLiteral("UNIQUE"), Qt::CaseInsensitive),
+             qPrintable(messages.prompts.first()));
+    QVERIFY(!first->isReadOnly());
+    QCOMPARE(first->text(), QStringLiteral("Bo"));
 }
 
 QTEST_MAIN(tst_RecordLookup)

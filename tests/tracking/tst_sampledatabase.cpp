@@ -4,6 +4,7 @@
 #include "tracking/clsAdminDBIRes.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
+#include "data/core/clsWDOAddress.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminResLocation.h"
@@ -13,6 +14,9 @@
 #include "util/clsTokenValuePairList.h"
 #include "util/modFilePathsCommon.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -27,9 +31,42 @@ public:
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Rallyon")); }
+    void sampleIsCopiedOnFirstUse();
     void attendeesOpen();
     void newCompanyCarriesTheGroup();
+    void todaysListHasPeopleAtTheSampleLocation();
 };
+
+// The shipped sample is read-only on an installed system: the group works on the user's copy.
+void tst_SampleDatabase::sampleIsCopiedOnFirstUse()
+{
+    const QString shipped = modFilePathsCommon::getSampleDatabaseFilePath();
+    const QString copy = QDir(modFilePathsCommon::getApplicationDataFolder()).filePath(QStringLiteral("Sample Database.db"));
+    QVERIFY(!QFile::exists(copy));
+    const auto digest = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    };
+    const QByteArray before = digest(shipped);
+    const auto group = clsAdminResCardSource::newSampleCardSource();
+    QCOMPARE(clsWDOAddress::getSampleDatabasePath(), copy);
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(QFile::permissions(copy) & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sample-copy"));
+        db.setDatabaseName(copy);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE \"Attendee\" SET \"Notes\" = 'Checked In' WHERE \"AttendeeID\" = 'A10001'")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sample-copy"));
+    const auto session = group->getWDOSession();
+    QVERIFY(session && session->fetchRecords(false));
+    QVERIFY(session->getRecordset()->setAbsolutePosition(1, false));
+    QCOMPARE(session->getRecordset()->getFieldValue(QStringLiteral("Notes")).toString(), QStringLiteral("Checked In"));
+    QCOMPARE(digest(shipped), before);
+}
 
 void tst_SampleDatabase::attendeesOpen()
 {
@@ -121,6 +158,33 @@ void tst_SampleDatabase::newCompanyCarriesTheGroup()
     QCOMPARE(atHall, q.value(0).toInt());
     QCOMPARE(tomorrow, 0);
     QCOMPARE(atQuoted, 0);
+}
+
+// A fresh installation shows people on Today's List at its one location on the day it is tried:
+// the sample's arrivals lie around the day the sample was made (one day either way is covered).
+void tst_SampleDatabase::todaysListHasPeopleAtTheSampleLocation()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QString reason;
+    QVERIFY(f.create(&reason, false));
+    const QString path = f.database().folder() + QStringLiteral("/fresh company.db");
+    QVERIFY2(modCompanyDatabaseScript::createCompanyFile(path, &reason), qPrintable(reason));
+    clsCompanyAddress address;
+    address.setAddress(cdtCompanyFile, path, QString());
+    modFileCompany::saveCompanyAddress(address);
+    QVERIFY(f.load());
+    const auto locations = modApp::getDBIRes()->getAllLocations();
+    QVERIFY(locations && locations->getNumberOfItems() == 1);
+    const auto lobby = locations->getItemAs<clsAdminResLocation>(1);
+    QCOMPARE(lobby->getName(), QStringLiteral("Main Lobby"));
+    const auto group = modApp::getDBIRes()->getAllCardSources(true)->getItemAs<clsAdminResCardSource>(1);
+    const auto session = group->getWDOSession();
+    QVERIFY(session && session->fetchRecords(false));
+    Clock::clearFixed();
+    const auto filter = group->getKeyFields().getFilterForTodaysExpectedVisitors(lobby->getID());
+    const auto found = filter ? session->getWDOSessionForFilter(filter.get(), true) : nullptr;
+    QVERIFY(found && found->getRecordset());
+    QVERIFY2(found->getRecordset()->getRecordCount() >= 5, qPrintable(QString::number(found->getRecordset()->getRecordCount())));
 }
 
 QTEST_GUILESS_MAIN(tst_SampleDatabase)

@@ -52,7 +52,7 @@ void clsWDOAddress::setSampleDatabasePathProvider(std::function<QString()> provi
 QString clsWDOAddress::getSampleDatabasePath()
 {
     const auto& p = samplePathProvider();
-    return p ? p() : modFilePathsCommon::getSampleDatabaseFilePath();
+    return p ? p() : modFilePathsCommon::getWorkingSampleDatabaseFilePath();
 }
 
 QString clsWDOAddress::getConnectionString() const

@@ -32,6 +32,7 @@
 #include "tracking/ui/wDataCenterSetup.h"
 #include "tracking/ui/wGlobalSearch.h"
 #include "tracking/ui/wRecordLookup.h"
+#include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "util/clsArrayList.h"
 #include "workstation/clsKeyboardHooks.h"
@@ -48,6 +49,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -120,7 +123,12 @@ frmDataCenter::frmDataCenter(QWidget* parent)
 
     buildWindow();
     buildMenus();
-    resize(1024, 720);
+    // The usual size, or the screen it opens on when that is smaller (high scale factors included);
+    // room is left for the window frame.
+    QSize size(1024, 720);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
+    resize(size);
     initializeUI(false, tcDefaultTask);
 }
 
@@ -177,7 +185,13 @@ void frmDataCenter::buildWindow()
     m_hosted.insert(tcGlobalSearch, hostFrameSet(wGlobalSearch1));
     connectScreen(wGlobalSearch1);
     m_workLayout->addWidget(wGlobalSearch1);
-    layout->addWidget(work, 1);
+    // A screen taller than the window scrolls, so the buttons below stay in reach on a small screen.
+    auto* workScroll = new QScrollArea(central);
+    workScroll->setObjectName(QStringLiteral("scrWork"));
+    workScroll->setFrameShape(QFrame::NoFrame);
+    workScroll->setWidgetResizable(true);
+    workScroll->setWidget(work);
+    layout->addWidget(workScroll, 1);
     layout->addWidget(buildLowerFrame());
     setCentralWidget(central);
     hideAllTaskScreens();
@@ -361,8 +375,14 @@ frmDataCenter::HostedScreen* frmDataCenter::ensureScreen(int task)
     } else if (auto factory = screenFactories().value(key)) {
         h = hostFrameSet(factory(parent));
     }
-    if (!h.widget)
-        h = hostFrameSet(new wTaskNotAvailable(task, parent));
+    if (!h.widget) {
+        auto* screen = new wTaskNotAvailable(task, parent);
+        h = hostFrameSet(screen);
+        h.reset = [screen](int t, int) {
+            screen->setTask(t);
+            screen->ResetUI();
+        };
+    }
     h.widget->hide();
     m_workLayout->addWidget(h.widget);
     m_screens.insert(key, h.widget);
@@ -605,6 +625,16 @@ void frmDataCenter::setBackButtonToTaskSetup()
                          && (r->getAllowConfigureLocalSettings()
                              || (r->getAllowCompanySetup() && m_currentTask != tcRecords));
     setBackButton(visible, true, t("Configure Task"));
+}
+
+// A record being edited is saved, dropped or kept before the window closes (its task buttons are
+// off while it is edited).
+bool frmDataCenter::mayLeaveRecordEdits()
+{
+    for (wRecordManage* record : findChildren<wRecordManage*>())
+        if (record->isVisible() && !record->confirmLeaveEdit())
+            return false;
+    return true;
 }
 
 void frmDataCenter::cmdNext_Click()
@@ -941,6 +971,10 @@ void frmDataCenter::closeEvent(QCloseEvent* event)
 {
     if (m_kioskMode) {
         // Kiosk mode is left only through the held press and a login.
+        event->ignore();
+        return;
+    }
+    if (!mayLeaveRecordEdits()) {
         event->ignore();
         return;
     }

@@ -152,6 +152,7 @@ private slots:
     void screen_eveStartRegistrationTask(const QString& card_holder_id_);
 
 private:
+    bool mayLeaveRecordEdits();
     void buildWindow();
     void buildMenus();
     QWidget* buildMainMenu();

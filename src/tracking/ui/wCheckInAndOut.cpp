@@ -22,6 +22,7 @@
 #include "text/ui/modL10Form.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
+#include "tracking/clsDataCenterDevices.h"
 #include "tracking/clsOptionsNDA.h"
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/modCheckInSteps.h"
@@ -37,6 +38,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFormLayout>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -593,6 +596,11 @@ void wCheckInAndOut::advanceStep(bool forward)
             emit eveSetNextButton(true, wRecordSearch1->isLookupDataValid(), modProductCaption::captionNextButton());
             wRecordSearch1->resetIDField();
             wRecordSearch1->toggleAutoSubmitTimer(true);
+            if (!m_pendingIDs.isEmpty()) {
+                // Looked up once this walk has returned, not inside it.
+                m_submittingTypedAhead = true;
+                QTimer::singleShot(0, this, &wCheckInAndOut::resumeTypedAhead);
+            }
             return;
         case stRecordFound: {
             if (m_batch)
@@ -690,6 +698,11 @@ void wCheckInAndOut::advanceStep(bool forward)
             continue;
         }
     }
+    // Scans that came in meanwhile are handled here before the desk moves on.
+    if (!m_pendingIDs.isEmpty()) {
+        ResetUI(m_actionCode == laCheckIn);
+        return;
+    }
     leaveTask(-1);
 }
 
@@ -716,16 +729,119 @@ void wCheckInAndOut::showEvent(QShowEvent* event)
         if (m_shown)
             wRecordSearch1->setFocusToIDTextBox();
     });
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
 void wCheckInAndOut::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
     m_shown = false;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    // Leaving the task (Main Menu, another task) drops what was still waiting.
+    m_pendingIDs.clear();
+    m_typeAhead.clear();
+    m_submittingTypedAhead = false;
     wRecordSearch1->toggleAutoSubmitTimer(false);
     tmrFinish->stop();
     tmrAuto->stop();
     stopSignaturePad();
+}
+
+// ---- keys typed ahead
+
+bool wCheckInAndOut::holdsTypedKeys() const
+{
+    if (m_queue.isBusy() || modVACheckInOut::isBusy() || m_submittingTypedAhead)
+        return true;
+    // The steps that show a record or a result have no box to type into; the agreement, signature
+    // and manual-update steps keep what the clerk types.
+    if (m_currentStep == stRecordFound || m_currentStep == stResult)
+        return true;
+    return m_currentStep == stSearch && !(m_typeAhead.isEmpty() && m_pendingIDs.isEmpty());
+}
+
+bool wCheckInAndOut::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key reaches the window first, then its focused control: it is decided once, at the window.
+    if (event->type() == QEvent::KeyPress && m_shown && isVisible() && watched->isWindowType()
+        && window()->windowHandle() == watched)
+        return holdTypedKey(static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool wCheckInAndOut::holdTypedKey(QKeyEvent* key)
+{
+    const QDateTime now = Clock::currentDateTime();
+    if (m_currentStep == stSearch && !m_typeAhead.isEmpty() && m_pendingIDs.isEmpty() && !m_submittingTypedAhead
+        && !m_queue.isBusy() && !modVACheckInOut::isBusy() && qAbs(m_lastHeldKey.msecsTo(now)) >= 2000) {
+        // A pause ends a scan: what was typed ahead goes into the box and typing carries on there.
+        wRecordSearch1->txtIDFieldData->setText(m_typeAhead);
+        wRecordSearch1->txtIDFieldData->setFocus();
+        m_typeAhead.clear();
+        return false;
+    }
+    if (!holdsTypedKeys())
+        return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
+    const bool end = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || text == QStringLiteral("\x03");
+    if (end) {
+        // Enter on its own still means Next (or OK) to the step shown.
+        if (m_typeAhead.isEmpty())
+            return false;
+        m_pendingIDs.append(m_typeAhead);
+        m_typeAhead.clear();
+        if (m_currentStep == stSearch && !m_submittingTypedAhead) {
+            m_submittingTypedAhead = true;
+            QTimer::singleShot(0, this, &wCheckInAndOut::resumeTypedAhead);
+        }
+        return true;
+    }
+    if (text == QStringLiteral("\x02")) {
+        m_typeAhead.clear();
+        m_lastHeldKey = now;
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace && !m_typeAhead.isEmpty()) {
+        m_typeAhead.chop(1);
+        m_lastHeldKey = now;
+        return true;
+    }
+    if (text.size() != 1 || !text.at(0).isPrint())
+        return false;
+    if (m_typeAhead.size() < clsDataCenterDevices::kMaxIdentifierLength)
+        m_typeAhead += text;
+    m_lastHeldKey = now;
+    return true;
+}
+
+void wCheckInAndOut::resumeTypedAhead()
+{
+    m_submittingTypedAhead = false;
+    if (!m_shown || m_currentStep != stSearch || m_pendingIDs.isEmpty())
+        return;
+    if (m_queue.isBusy() || modVACheckInOut::isBusy()) {
+        m_submittingTypedAhead = true;
+        QTimer::singleShot(50, this, &wCheckInAndOut::resumeTypedAhead);
+        return;
+    }
+    if (!wRecordSearch1->IsFirstFrameActive()) {
+        // The clerk moved on to the search options: the scans are not looked up behind their back.
+        m_pendingIDs.clear();
+        return;
+    }
+    wRecordSearch1->txtIDFieldData->setText(m_pendingIDs.takeFirst());
+    NextButtonClicked();
+    // An identifier that was not found leaves the search step shown: the next one follows.
+    if (m_currentStep == stSearch && !m_pendingIDs.isEmpty() && !m_submittingTypedAhead) {
+        m_submittingTypedAhead = true;
+        QTimer::singleShot(0, this, &wCheckInAndOut::resumeTypedAhead);
+    }
 }
 
 // ---- find

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -102,6 +103,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void tmrAuto_Timer();
@@ -161,6 +163,12 @@ private:
     // What the screen holds of the visit for the action carried out.
     modCheckInSteps::Visit getVisit(bool checkIn);
 
+    // Identifiers a scanner types while the screen cannot take them (a record shown, a result,
+    // an action running) wait here and are looked up in turn when the search step is back.
+    bool holdsTypedKeys() const;
+    bool holdTypedKey(QKeyEvent* key);
+    void resumeTypedAhead();
+
     // The action and its result.
     bool executeCheckInOrOut(const QDateTime& eventDate, bool playSound, bool raiseCompletion);
     bool executeAction(bool checkIn, const QDateTime& eventDate, bool playSound);
@@ -186,4 +194,8 @@ private:
     int m_sessionCardSourceId = 0;
     QString m_lastFailure;
     int m_recordPosition = 0;
+    QString m_typeAhead;
+    QStringList m_pendingIDs;
+    QDateTime m_lastHeldKey;
+    bool m_submittingTypedAhead = false;
 };

@@ -16,6 +16,7 @@
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/modAdminDBILog.h"
+#include "platform/Clock.h"
 #include "tracking/modRecordLookup.h"
 #include "tracking/modVACheckInOut.h"
 #include "tracking/clsOptionsPGTrack.h"
@@ -61,6 +62,10 @@ wRecordLookup::wRecordLookup(QWidget* parent) : QWidget(parent)
     auto* f1 = new QVBoxLayout(picFrame[frTodaysList]);
     lblTodaysList = new QLabel(caption("Today's List"), picFrame[frTodaysList]);
     lblTodaysListDesc = new QLabel(caption("The following is a list of people that are expected today."), picFrame[frTodaysList]);
+    lblTodaysListFilter = new QLabel(picFrame[frTodaysList]);
+    lblTodaysListFilter->setObjectName(QStringLiteral("lblTodaysListFilter"));
+    lblTodaysListFilter->setProperty("tag", QStringLiteral("DNT"));
+    lblTodaysListFilter->setWordWrap(true);
     fraTodaysListButtons = new QWidget(picFrame[frTodaysList]);
     const auto button = [this](const char* caption) {
         auto* b = new QPushButton(tr(caption), fraTodaysListButtons);
@@ -86,6 +91,7 @@ wRecordLookup::wRecordLookup(QWidget* parent) : QWidget(parent)
     lblTodaysListError->hide();
     f1->addWidget(lblTodaysList);
     f1->addWidget(lblTodaysListDesc);
+    f1->addWidget(lblTodaysListFilter);
     f1->addWidget(fraTodaysListButtons);
     f1->addWidget(wrsExpectedVisitors, 1);
     f1->addWidget(lblTodaysListError, 1, Qt::AlignCenter);
@@ -518,6 +524,9 @@ void wRecordLookup::initializeTodaysList()
     const auto location = getLocation();
     const bool loaded = session && loadTodaysListRecords(cs.get(), session.get(), location ? location->getID() : 0)
                      && session->isLinked();
+    lblTodaysListFilter->setText(cs ? todaysListFilterText(cs->getKeyFields(), location ? location->getID() : 0,
+                                                           Clock::currentDate())
+                                    : QString());
     if (loaded) {
         fillTodaysList();
         wrsExpectedVisitors->show();

@@ -60,6 +60,7 @@ public:
     QTimer* tmrFinish = nullptr;
     QLabel* lblTodaysList = nullptr;
     QLabel* lblTodaysListDesc = nullptr;
+    QLabel* lblTodaysListFilter = nullptr;
     QWidget* fraTodaysListButtons = nullptr;
     QPushButton* cmdUpdateExpectedVisitors = nullptr;
     QPushButton* cmdPrint = nullptr;

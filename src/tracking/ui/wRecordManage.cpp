@@ -1,4 +1,6 @@
 #include "tracking/ui/wRecordManage.h"
+#include "platform/recordset/AdoConnection.h"
+#include "base/modCLShare.h"
 
 #include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
@@ -348,15 +350,15 @@ void wRecordManage::cmdCancel_Click() { setRecordAction(raView); }
 
 void wRecordManage::cmdSave_Click() { saveRecord(); }
 
-void wRecordManage::saveRecord()
+bool wRecordManage::saveRecord()
 {
     if (m_queue.isBusy())
-        return;
+        return false;
     clsEventLock lock(m_queue);
     const auto session = getSession();
     clsWDORecordset* rs = getLinkedRecordset();
     if (!rs || !session)
-        return;
+        return false;
     const auto columns = session->getWDOXColumnList();
     clsTokenValuePairList values;
     for (const auto& [name, box] : m_fieldBoxes) {
@@ -370,12 +372,51 @@ void wRecordManage::saveRecord()
     }
     const bool saved = m_recordAction == raDuplicate ? rs->addRecord(&values, nullptr)
                                                      : values.isEmpty() || rs->editRecord(getCurrentRecordPosition(), &values, nullptr);
-    // The database's own message has been shown by the data layer; the screen stays in edit.
-    if (!saved)
-        return;
+    // The screen stays in edit, and says why: a refused save must not look like a saved one.
+    if (!saved) {
+        QString reason = rs->peekErrorMessage();
+        if (reason.isEmpty())
+            reason = session->peekErrorMessage();
+        modCLShare::showMessage(QStringLiteral("The record could not be saved.\r\n\r\n<ST>"),
+                                modCLShare::vbOKOnly | modCLShare::vbExclamation, QString(), true,
+                                {AdoConnection::maskPassword(reason)});
+        return false;
+    }
     lock.leave();
     setRecordAction(raView);
     setCurrentStatusCaption();
+    return true;
+}
+
+bool wRecordManage::hasUnsavedEdits()
+{
+    if (m_recordAction != raEdit && m_recordAction != raDuplicate)
+        return false;
+    if (m_recordAction == raDuplicate)
+        return true;
+    clsWDORecordset* rs = getLinkedRecordset();
+    if (!rs)
+        return false;
+    for (const auto& [name, box] : m_fieldBoxes)
+        if (box->text() != rs->getFetchedFieldValue(name).toString())
+            return true;
+    return false;
+}
+
+bool wRecordManage::confirmLeaveEdit()
+{
+    if (m_queue.isBusy() || !hasUnsavedEdits())
+        return true;
+    switch (modCLShare::showMessage(QStringLiteral("Do you want to save the changes to this record?"),
+                                    modCLShare::vbYesNoCancel | modCLShare::vbQuestion, QString(), true)) {
+    case modCLShare::vbYes:
+        return saveRecord();
+    case modCLShare::vbNo:
+        setRecordAction(raView);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool wRecordManage::printRecord()

@@ -40,6 +40,10 @@ public:
     void setCurrentStatusCaption();
     void executeDuplicate();
     QString getCurrentCardHolderID();
+    // Before the screen is left: unsaved edits are saved, dropped or kept as the user answers.
+    // False: stay (the user cancelled, or the save was refused).
+    bool confirmLeaveEdit();
+    bool hasUnsavedEdits();
 
     // Controls, public so that hosts and tests reach them by their names.
     QWidget* fraViewButtons = nullptr;
@@ -101,7 +105,7 @@ private:
     void showFramesForRecordAction(int recordAction);
     void fillRecordData();
     bool isFieldVisible(const QString& fieldName);
-    void saveRecord();
+    bool saveRecord();
     // Prints the card source's design for the record on screen and logs the print; true when printed.
     bool printRecord();
     void markRecordTardy(bool excused);

@@ -16,12 +16,19 @@ wTaskNotAvailable::wTaskNotAvailable(int task, QWidget* parent)
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setAlignment(Qt::AlignCenter);
     lblMessage->setWordWrap(true);
+    layout->addWidget(lblMessage);
+    setTask(task);
+}
+
+// Tasks that share a screen (Mark Tardy and Mark Absent, Report Center and Evacuation Report)
+// share this one too: it names the task it is shown for.
+void wTaskNotAvailable::setTask(int task)
+{
     QString name = modDataCenterTasks::getTaskCaption(task);
     if (name.isEmpty())
         name = modL10::translate(QStringLiteral("This task"));
     lblMessage->setText(modL10::translate(QStringLiteral("<ST> is not available in this version of <ST>."),
                                           {name, modProductLabel::getProductLabel()}));
-    layout->addWidget(lblMessage);
 }
 
 QString wTaskNotAvailable::getText() const

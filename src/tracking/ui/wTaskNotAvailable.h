@@ -14,6 +14,7 @@ class wTaskNotAvailable : public QWidget, public IFrameSet
 public:
     wTaskNotAvailable(int task, QWidget* parent = nullptr);
 
+    void setTask(int task);
     void ResetUI() override;
     bool IsFirstFrameActive() override { return true; }
     QString getText() const;
