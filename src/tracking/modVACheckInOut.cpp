@@ -589,7 +589,7 @@ bool findRecordByID(const clsAdminResCardSource* cardSource, clsWDOSession* sess
     criteria.addTokenValuePair(cardSource->getKeyFields().getIDField(), id);
     bool cancelled = false;
     bool multiple = false;
-    const bool found = session->findMatchingRecord(&criteria, true, false, false, cancelled, multiple);
+    const bool found = session->findMatchingRecord(&criteria, true, false, false, cancelled, multiple, true);
     if (matches)
         *matches = found ? 1 : (multiple ? 2 : 0);
     return found;
@@ -609,7 +609,7 @@ bool processScannedID(const clsAdminResCardSource* cardSource, clsWDOSession* se
         playActionSound(laCheckIn, lrFailed);
         return false;
     }
-    const QString id = idText.trimmed().left(kMaxScannedIDLength);
+    const QString id = idText.trimmed();
     int matches = 0;
     if (!findRecordByID(cardSource, session, id, &matches)) {
         // An unknown or shared identifier at an access point is worth a trace in the log.
@@ -620,7 +620,7 @@ bool processScannedID(const clsAdminResCardSource* cardSource, clsWDOSession* se
                         : modProductCaption::captionNoMatchMessage(false, false),
             nullptr, effectiveEventDate(eventDate), kLogSessionID);
         if (row && log) {
-            row->setCardHolderID(id);
+            row->setCardHolderID(id.left(kMaxScannedIDLength));
             log->addPersonLogEntry(row.get());
         }
         playActionSound(laCheckIn, lrFailed);
