@@ -563,17 +563,18 @@ bool queryCardHolderStatus(int cardSourceId, const QString& cardHolderId, int& s
         return false;
     if (cardHolderId.isEmpty() || cardSourceId < 1)
         return true;
+    // Only whether a current row exists matters: one row's key is read, not the row.
     if (modApp::isCheckOutTracking()) {
-        const auto rows = log->getRecordsetForCurrentCheckedOutForCardHolder(cardSourceId, cardHolderId);
-        if (!rows)
+        const int out = log->isCardHolderFlagged(cardSourceId, cardHolderId, 2);
+        if (out < 0)
             return false;
-        status = rows->containsRecords() ? 0 : 1;
+        status = out == 1 ? 0 : 1;
         return true;
     }
-    const auto rows = log->getRecordsetForCurrentCheckedInForCardHolder(cardSourceId, cardHolderId);
-    if (!rows)
+    const int in = log->isCardHolderFlagged(cardSourceId, cardHolderId, 1);
+    if (in < 0)
         return false;
-    status = rows->containsRecords() ? 1 : 0;
+    status = in;
     return true;
 }
 
