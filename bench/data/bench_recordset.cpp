@@ -130,7 +130,7 @@ void BM_RecordsetFind(benchmark::State& state)
         benchmark::DoNotOptimize(rs.absolutePosition());
     }
 }
-BENCHMARK(BM_RecordsetFind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsetFind)->Unit(benchmark::kMicrosecond);
 
 // The same work done directly: the rows held in memory as read once through Qt Sql, and a hash of
 // the searched column built on the first find and used by every later one, as the recordset's
@@ -161,7 +161,7 @@ void BM_QtSqlFind(benchmark::State& state)
         benchmark::DoNotOptimize(it == byName.constEnd() ? -1 : *it + 1);
     }
 }
-BENCHMARK(BM_QtSqlFind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtSqlFind)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
