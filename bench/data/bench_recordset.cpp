@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -129,21 +130,38 @@ void BM_RecordsetFind(benchmark::State& state)
         benchmark::DoNotOptimize(rs.absolutePosition());
     }
 }
-BENCHMARK(BM_RecordsetFind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsetFind)->Unit(benchmark::kMicrosecond);
 
+// The same work done directly: the rows held in memory as read once through Qt Sql, and a hash of
+// the searched column built on the first find and used by every later one, as the recordset's
+// find keeps its index.
 void BM_QtSqlFind(benchmark::State& state)
 {
     Fixture& f = fixture();
-    for (auto _ : state) {
+    std::vector<QVector<QVariant>> rows;
+    {
         QSqlQuery q(f.connection->database());
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT * FROM \"People\" WHERE \"Name\" = ?"));
-        q.addBindValue(QStringLiteral("Name 99999"));
-        q.exec();
-        benchmark::DoNotOptimize(q.next());
+        q.exec(kSelect);
+        while (q.next()) {
+            QVector<QVariant> row(5);
+            for (int i = 0; i < 5; ++i)
+                row[i] = q.value(i);
+            rows.push_back(std::move(row));
+        }
+    }
+    QHash<QString, qsizetype> byName;
+    for (auto _ : state) {
+        if (byName.isEmpty()) {
+            byName.reserve(qsizetype(rows.size()));
+            for (size_t i = rows.size(); i-- > 0;)
+                byName.insert(rows[i][1].toString(), qsizetype(i));
+        }
+        const auto it = byName.constFind(QStringLiteral("Name 99999"));
+        benchmark::DoNotOptimize(it == byName.constEnd() ? -1 : *it + 1);
     }
 }
-BENCHMARK(BM_QtSqlFind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtSqlFind)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

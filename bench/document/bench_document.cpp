@@ -1,6 +1,7 @@
 // Saving and opening a document of 200 objects (rectangles on two layers, a group among them)
-// through the document files, against the same text written to and read from the compressed
-// container alone: what the document tree costs beyond compressing and storing its text.
+// through the document files, against the same text written to the compressed container alone,
+// and read from it and split in one plain pass into its blocks and their values: what the
+// document tree costs beyond storing its text and parsing it.
 #include "data/core/clsWDOAddress.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "data/session/clsWDOSession.h"
@@ -11,6 +12,8 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -102,13 +105,60 @@ void BM_OpenDocument(benchmark::State& state)
         benchmark::DoNotOptimize(modFileOpen::readDocumentFromFile(f.documentFile));
 }
 
+// One block of the tagged text: its name, and its value when it holds no block of its own.
+struct Block
+{
+    QStringView name;
+    QString value;
+    int parent = -1;
+};
+
+// Splits the text into its blocks in one pass, a stack of the open ones; every value is copied
+// out, as a reader hands values on.
+std::vector<Block> splitBlocks(const QString& text)
+{
+    std::vector<Block> blocks;
+    std::vector<int> open;
+    std::vector<qsizetype> bodyStart;
+    std::vector<bool> hasChild;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype lt = text.indexOf(u'<', i);
+        if (lt < 0)
+            break;
+        const qsizetype gt = text.indexOf(u'>', lt + 1);
+        if (gt < 0)
+            break;
+        if (lt + 1 < n && text.at(lt + 1) == u'/') {
+            if (!open.empty()) {
+                if (!hasChild.back())
+                    blocks[size_t(open.back())].value = text.mid(bodyStart.back(), lt - bodyStart.back());
+                open.pop_back();
+                bodyStart.pop_back();
+                hasChild.pop_back();
+            }
+        } else {
+            if (!hasChild.empty())
+                hasChild.back() = true;
+            blocks.push_back({QStringView(text).mid(lt + 1, gt - lt - 1), QString(), open.empty() ? -1 : open.back()});
+            open.push_back(int(blocks.size() - 1));
+            bodyStart.push_back(gt + 1);
+            hasChild.push_back(false);
+        }
+        i = gt + 1;
+    }
+    return blocks;
+}
+
 void BM_OpenContainerBaseline(benchmark::State& state)
 {
     Fixture& f = fixture();
     for (auto _ : state) {
         clsCompressedString container;
         container.readFromFile(f.textFile);
-        benchmark::DoNotOptimize(container.getUncompressedString());
+        const QString text = container.getUncompressedString();
+        benchmark::DoNotOptimize(splitBlocks(text));
     }
 }
 

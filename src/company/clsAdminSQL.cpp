@@ -1,5 +1,6 @@
 #include "company/clsAdminSQL.h"
 
+#include "platform/recordset/AdoCatalog.h"
 #include "platform/recordset/AdoRecordset.h"
 
 #include <QDateTime>
@@ -133,11 +134,23 @@ std::shared_ptr<clsWDORecordset> clsAdminSQL::query(const AdminStatement& statem
         fail(kNotConnected);
         return nullptr;
     }
-    QSqlQuery q(connection->database());
-    if (!prepare(q, connection, statement.text, statement.values))
+    // A query with values runs again and again (the status of each person at the desk): it is
+    // prepared once on the connection and kept with its table descriptions.
+    std::shared_ptr<QSqlQuery> kept;
+    if (!statement.values.isEmpty())
+        kept = AdoCatalog(connection).preparedQuery(toEngineText(statement.text, connection->dialect()));
+    QSqlQuery local(connection->database());
+    QSqlQuery& q = kept ? *kept : local;
+    if (kept) {
+        for (int i = 0; i < statement.values.size(); ++i)
+            q.bindValue(i, toBoundValue(statement.values.at(i), connection->engine()));
+    } else if (!prepare(q, connection, statement.text, statement.values)) {
         return nullptr;
+    }
     if (!q.exec()) {
         fail(q.lastError().text());
+        if (kept)
+            q.finish();
         return nullptr;
     }
     auto rows = std::make_shared<AdoRecordset>();
@@ -158,6 +171,9 @@ std::shared_ptr<clsWDORecordset> clsAdminSQL::query(const AdminStatement& statem
         }
         rows->update();
     }
+    // A kept statement holds no read lock between runs.
+    if (kept)
+        q.finish();
     rows->setLockType(Ado::adLockReadOnly);
     auto recordset = std::make_shared<clsWDORecordset>();
     recordset->setAdoRecordset(rows);

@@ -18,7 +18,8 @@ bool processScannedID(const QString& id, bool& isCheckIn)
     auto session = group ? group->getWDOSession() : nullptr;
     if (!group || !location || !session)
         return false;
-    session->fetchRecords(false);
+    // The scan looks its identifier up; the group's rows are not loaded.
+    session->synchronizeForAdd();
     bool recordChanged = false;
     return modVACheckInOut::processScannedID(group.get(), session.get(), location.get(), id, QString(), isCheckIn,
                                              recordChanged, Clock::currentDateTime());

@@ -565,17 +565,18 @@ bool queryCardHolderStatus(int cardSourceId, const QString& cardHolderId, int& s
         return false;
     if (cardHolderId.isEmpty() || cardSourceId < 1)
         return true;
+    // Only whether a current row exists matters: one row's key is read, not the row.
     if (modApp::isCheckOutTracking()) {
-        const auto rows = log->getRecordsetForCurrentCheckedOutForCardHolder(cardSourceId, cardHolderId);
-        if (!rows)
+        const int out = log->isCardHolderFlagged(cardSourceId, cardHolderId, 2);
+        if (out < 0)
             return false;
-        status = rows->containsRecords() ? 0 : 1;
+        status = out == 1 ? 0 : 1;
         return true;
     }
-    const auto rows = log->getRecordsetForCurrentCheckedInForCardHolder(cardSourceId, cardHolderId);
-    if (!rows)
+    const int in = log->isCardHolderFlagged(cardSourceId, cardHolderId, 1);
+    if (in < 0)
         return false;
-    status = rows->containsRecords() ? 1 : 0;
+    status = in;
     return true;
 }
 
@@ -591,7 +592,7 @@ bool findRecordByID(const clsAdminResCardSource* cardSource, clsWDOSession* sess
     criteria.addTokenValuePair(cardSource->getKeyFields().getIDField(), id);
     bool cancelled = false;
     bool multiple = false;
-    const bool found = session->findMatchingRecord(&criteria, true, false, false, cancelled, multiple);
+    const bool found = session->findMatchingRecord(&criteria, true, false, false, cancelled, multiple, true);
     if (matches)
         *matches = found ? 1 : (multiple ? 2 : 0);
     return found;
@@ -611,7 +612,7 @@ bool processScannedID(const clsAdminResCardSource* cardSource, clsWDOSession* se
         playActionSound(laCheckIn, lrFailed);
         return false;
     }
-    const QString id = idText.trimmed().left(kMaxScannedIDLength);
+    const QString id = idText.trimmed();
     int matches = 0;
     if (!findRecordByID(cardSource, session, id, &matches)) {
         // An unknown or shared identifier at an access point is worth a trace in the log.
@@ -622,7 +623,7 @@ bool processScannedID(const clsAdminResCardSource* cardSource, clsWDOSession* se
                         : modProductCaption::captionNoMatchMessage(false, false),
             nullptr, effectiveEventDate(eventDate), kLogSessionID);
         if (row && log) {
-            row->setCardHolderID(id);
+            row->setCardHolderID(id.left(kMaxScannedIDLength));
             log->addPersonLogEntry(row.get());
         }
         playActionSound(laCheckIn, lrFailed);

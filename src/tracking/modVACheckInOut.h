@@ -73,8 +73,8 @@ bool queryCardHolderStatus(int cardSourceId, const QString& cardHolderId, int& s
 bool processScannedID(const clsAdminResCardSource* cardSource, clsWDOSession* session,
                       const clsAdminResLocation* location, const QString& idText, const QString& comment,
                       bool& isCheckIn, bool& recordChanged, const QDateTime& eventDate);
-// True when exactly one record has the identifier; the session then stands on it. matches gets
-// the number found (0, 1, or 2 for several).
+// True when exactly one record has the identifier, matched character for character; the session
+// then stands on it. matches gets the number found (0, 1, or 2 for several).
 bool findRecordByID(const clsAdminResCardSource* cardSource, clsWDOSession* session, const QString& idText,
                     int* matches = nullptr);
 // The identifier as a failed-scan row keeps it: trimmed, at most this many characters.

@@ -1,5 +1,6 @@
 #include "tracking/CheckInFixture.h"
 
+#include "common/TestDatabase.h"
 #include "tracking/clsAlert.h"
 #include "admin/clsEmailNotification.h"
 #include "common/FilterCriteria.h"
@@ -56,6 +57,9 @@ private slots:
     void actionCannotReenter();
     void scannedIdentifier();
     void severalRecordsAreConfirmedInEveryMode();
+    void identifierMatchesExactly_data();
+    void identifierMatchesExactly();
+    void scanMatchesIdentifierExactly();
 
 private:
     // One action on the record with the badge; the engine's result.
@@ -397,6 +401,90 @@ void tst_CheckInEngine::scannedIdentifier()
     const QStringList rows = m_f->logRows();
     QCOMPARE(rows.at(2), QStringLiteral("4/2/NOPE/0"));
     QCOMPARE(rows.at(3), QStringLiteral("4/2/%1/0").arg(QString(modVACheckInOut::kMaxScannedIDLength, QLatin1Char('X'))));
+}
+
+namespace {
+const QString kLongBadge = QStringLiteral("B").repeated(modVACheckInOut::kMaxScannedIDLength);
+} // namespace
+
+void tst_CheckInEngine::identifierMatchesExactly_data()
+{
+    QTest::addColumn<QString>("engine");
+    for (const QString& engine : TestDatabase::engines())
+        QTest::newRow(qPrintable(engine)) << engine;
+}
+
+// The identifier is looked up as it is, on every engine: no cut, no folding of case.
+void tst_CheckInEngine::identifierMatchesExactly()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    QString reason;
+    if (!db.create(&reason))
+        QSKIP(qPrintable(reason));
+    auto c = db.open();
+    QVERIFY(c);
+    QVERIFY(c->execute(QStringLiteral("CREATE TABLE \"Attendee\" (\"ID\" INTEGER PRIMARY KEY, \"Badge\" VARCHAR(100), "
+                                      "\"Last\" VARCHAR(50))")));
+    for (const QString& badge : {QStringLiteral("A10005"), kLongBadge})
+        QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Attendee\" (\"ID\", \"Badge\", \"Last\") VALUES (?, ?, 'x')"),
+                           {int(badge.size()), badge}));
+    c->close();
+    auto session = std::make_shared<clsWDOSession>();
+    clsWDOAddress address;
+    address.setDBType(dskConnectionString);
+    address.setConnectionSettings(db.connectionString());
+    session->setAddress(&address);
+    session->getCommand()->setLinkedTable(QStringLiteral("Attendee"));
+    QVERIFY(session->synchronizeForAdd());
+    clsAdminResCardSource group;
+    group.getKeyFields().setIDField(QStringLiteral("Badge"));
+
+    const struct { QString id; int found; } cases[] = {
+        {QStringLiteral("A10005"), 6},
+        {QStringLiteral(" A10005 "), 6},
+        {QStringLiteral("a10005"), 0},
+        {QStringLiteral("A1000"), 0},
+        {kLongBadge, int(kLongBadge.size())},
+        {kLongBadge + u'B', 0},
+        {kLongBadge.toLower(), 0},
+    };
+    for (const auto& k : cases) {
+        int matches = -1;
+        const bool found = modVACheckInOut::findRecordByID(&group, session.get(), k.id, &matches);
+        QVERIFY2(found == (k.found != 0), qPrintable(k.id));
+        QCOMPARE(matches, found ? 1 : 0);
+        if (found)
+            QCOMPARE(session->getRecordset()->getFieldValue(QStringLiteral("ID")).toInt(), k.found);
+    }
+}
+
+// A scan one character longer than a badge, or in other letters' case, checks nobody in; only the
+// failed-scan row is cut.
+void tst_CheckInEngine::scanMatchesIdentifierExactly()
+{
+    {
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_f->recordPath);
+        QVERIFY(c->open());
+        for (const QString& badge : {QStringLiteral("A10005"), kLongBadge})
+            QVERIFY(c->execute(QStringLiteral("INSERT INTO \"People\" (\"Badge\", \"First\") VALUES (?, 'x')"), {badge}));
+    }
+    bool isCheckIn = false;
+    bool changed = false;
+    auto scan = [&](const QString& id) {
+        m_session->synchronizeSession(false);
+        return modVACheckInOut::processScannedID(m_f->group.get(), m_session.get(), &m_f->location, id, QString(),
+                                                 isCheckIn, changed, QDateTime());
+    };
+    QVERIFY(!scan(kLongBadge + QStringLiteral("7")));
+    QVERIFY(!scan(QStringLiteral("a10005")));
+    QCOMPARE(m_f->logRows(), (QStringList{QStringLiteral("4/2/%1/0").arg(kLongBadge), QStringLiteral("4/2/a10005/0")}));
+    QVERIFY(m_f->recordValue(kLongBadge, QStringLiteral("Notes")).toString().isEmpty());
+    QVERIFY(m_f->recordValue(QStringLiteral("A10005"), QStringLiteral("Notes")).toString().isEmpty());
+    QVERIFY(scan(kLongBadge));
+    QVERIFY(isCheckIn);
+    QVERIFY(m_f->logRows().at(2).startsWith(QStringLiteral("4/1/%1/").arg(kLongBadge)));
 }
 
 QTEST_GUILESS_MAIN(tst_CheckInEngine)

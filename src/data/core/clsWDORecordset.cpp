@@ -1042,7 +1042,7 @@ struct clsWDORecordset::MatchPlan
 
 std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(const WDOSelectColumnChoice* columnChoice,
                                                                                 const WDOColumnValuePairs* pairs,
-                                                                                bool exactMatch)
+                                                                                bool exactMatch, bool identical)
 {
     if (!pairs || !m_activeCommand || m_activeCommand->getCommandType() != cmdSelectStatement)
         return nullptr;
@@ -1058,7 +1058,7 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(
     for (const auto& pair : *pairs) {
         const auto column = columns ? columns->getColumn(pair.first) : nullptr;
         if (!column) continue;
-        auto c = modWDO::newFilterCriteriaForColumnValue(column.get(), pair.second, exactMatch);
+        auto c = modWDO::newFilterCriteriaForColumnValue(column.get(), pair.second, exactMatch, identical);
         if (c) criteria << c;
     }
     // No usable pair (unknown columns, empty values) must match nothing, not every row.

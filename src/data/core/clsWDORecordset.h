@@ -131,7 +131,8 @@ public:
     QString getDelimitedFieldValue(const QString& delimiter_, int ado_type_, const QString& field_name_) const;
     bool readQuantities(QList<int>& quantities_, const QString& quantity_column_);
     std::unique_ptr<clsWDORecordset> fetchRowsForMatchingColValues(const WDOSelectColumnChoice* column_choice_,
-                                                                  const WDOColumnValuePairs* pairs_, bool exact_match_);
+                                                                  const WDOColumnValuePairs* pairs_, bool exact_match_,
+                                                                  bool identical_ = false);
     std::unique_ptr<QStringList> getValuesOfSpecifiedFetchedFieldForSelectedRows(const QString& field_name_);
     bool doesFilterApplyToCurrentRow(const clsWDOFilter* filter_) { return doesFilterApplyToCurrentRow(filter_, nullptr); }
     // The same; when the test cannot be carried out (no current record, a column the source does

@@ -133,6 +133,8 @@ QString clsWDOColumnValue::boundLiteral(const clsWDOLiterals* literals, int m, c
         return binds->bind(u'%' + modWDOQueryUtil::escapeLikePattern(v).toLower());
     if (isMatches(m))
         return binds->bind(v.toLower());
+    if (m == cmIdentical)
+        return binds->bind(v);
     if (isDateMethod(m)) {
         QVariant dt;
         if (!modWDOQueryUtil::parseDateTime(modDBConstants::getReplacedDBConstantsText(v), dt)) {
@@ -194,7 +196,7 @@ QString clsWDOColumnValue::getSQLString(const clsWDOLiterals* literals, int m, c
             text = QStringLiteral("'%") + escapeLiteral(m_value, true) + QStringLiteral("%'");
         } else if (isLikeEnd(m)) {
             text = QStringLiteral("'%") + escapeLiteral(m_value, true) + u'\'';
-        } else if (isMatches(m)) {
+        } else if (isMatches(m) || m == cmIdentical) {
             text = u'\'' + escapeLiteral(m_value, false) + u'\'';
         } else if (isDateMethod(m)) {
             text = (literals ? literals->getDateTimeIdentifierPrefix() : QStringLiteral("#")) + escapeLiteral(m_value, false)

@@ -88,7 +88,7 @@ QString clsWDOFilterCriteria::getCompareMethodString(int code, bool forFilterPro
     switch (code) {
     case cmLessThan: case cmBefore: return QStringLiteral("<");
     case cmLessOrEqual: case cmNotAfter: return QStringLiteral("<=");
-    case cmEqual: case cmMatches: case cmOn: case cmBoolEqual: return QStringLiteral("=");
+    case cmEqual: case cmMatches: case cmOn: case cmBoolEqual: case cmIdentical: return QStringLiteral("=");
     case cmNotEqual: case cmNotMatches: case cmNotOn: case cmBoolNotEqual: return QStringLiteral("<>");
     case cmGreaterThan: case cmAfter: return QStringLiteral(">");
     case cmGreaterOrEqual: case cmNotBefore: return QStringLiteral(">=");
@@ -220,6 +220,8 @@ bool clsWDOFilterCriteria::isCompareMethodValidForColumnType(int m, int t)
         return true;
     if (m == cmBoolEqual || m == cmBoolNotEqual)
         return isBooleanType(t);
+    if (m == cmIdentical)
+        return isTextType(t);
     return false;
 }
 

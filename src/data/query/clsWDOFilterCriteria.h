@@ -23,6 +23,9 @@ enum CompareMethod : int {
     cmIs = 26, cmIsNot = 27,
     // Yes/no columns.
     cmBoolEqual = 28, cmBoolNotEqual = 29,
+    // Text equal character for character, as an identifier is looked up: an index on the column
+    // serves it. Set by code only, never offered in a box.
+    cmIdentical = 30,
 };
 
 // What joins a criterion to the next one: the last one ends the list.

@@ -42,7 +42,8 @@ bool doesColumnTypeMatchKind(int t, int size, int category)
 }
 
 std::shared_ptr<clsWDOFilterCriteria> newFilterCriteriaForColumnValue(const clsWDOXColumn* column,
-                                                                      const QVariant& value, bool exactMatch)
+                                                                      const QVariant& value, bool exactMatch,
+                                                                      bool identical)
 {
     if (!column || isEmptyValue(value))
         return nullptr;
@@ -53,7 +54,7 @@ std::shared_ptr<clsWDOFilterCriteria> newFilterCriteriaForColumnValue(const clsW
     else if (isBooleanType(t))
         method = cmBoolEqual;
     else if (isTextType(t))
-        method = exactMatch ? cmMatches : cmStartsWith;
+        method = identical ? cmIdentical : exactMatch ? cmMatches : cmStartsWith;
     else if (isDateType(t))
         method = cmOn;
     else

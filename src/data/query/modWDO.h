@@ -43,8 +43,10 @@ int getValidCommandTimeout(int value);
 int getValidTimeout(int value);
 // Whether a column of the type and size belongs to the column category.
 bool doesColumnTypeMatchKind(int columnType, int columnSize, int columnCategory);
+// With identical, a text column compares character for character (an identifier).
 std::shared_ptr<clsWDOFilterCriteria> newFilterCriteriaForColumnValue(const clsWDOXColumn* column,
-                                                                      const QVariant& value, bool exactMatch);
+                                                                      const QVariant& value, bool exactMatch,
+                                                                      bool identical = false);
 
 // The image format and compression a picture is stored with in a binary column: the column's
 // own format unless it leaves them to the recordset options (ifSessionDefault).

@@ -417,12 +417,13 @@ bool clsWDOSession::isReadOnly() const
 
 bool clsWDOSession::findMatchingRecord(const ColumnValueList* col_values_list_, bool find_exact_match_,
                                        bool show_multiple_matches_, bool allow_multiple_selection_,
-                                       bool& match_selection_cancelled_, bool& found_multiple_matches_)
+                                       bool& match_selection_cancelled_, bool& found_multiple_matches_,
+                                       bool identical_)
 {
     if (!col_values_list_)
         return false;
     std::shared_ptr<clsWDORecordset> matches(
-        m_recordset->fetchRowsForMatchingColValues(nullptr, col_values_list_, find_exact_match_).release());
+        m_recordset->fetchRowsForMatchingColValues(nullptr, col_values_list_, find_exact_match_, identical_).release());
     if (!matches || !matches->containsRecords())
         return false;
     if (matches->getRecordCount() >= 2) {

@@ -88,9 +88,11 @@ public:
     int getLastAutoNumberAddedToTable(const QString& table_name_);
     std::shared_ptr<clsWDOSession> getWDOSessionForFilter(const clsWDOFilter* wdo_filter_, bool fetch_recordset_);
     bool isReadOnly() const;
+    // With identical_, text values match character for character, as identifiers do.
     bool findMatchingRecord(const ColumnValueList* col_values_list_, bool find_exact_match_,
                             bool show_multiple_matches_, bool allow_multiple_selection_,
-                            bool& match_selection_cancelled_, bool& found_multiple_matches_);
+                            bool& match_selection_cancelled_, bool& found_multiple_matches_,
+                            bool identical_ = false);
     std::shared_ptr<clsWDOXColumnList> getWDOXColumnList() const;
 
     WDOEvent<const QString&> eveError;

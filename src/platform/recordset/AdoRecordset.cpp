@@ -1227,7 +1227,10 @@ bool AdoRecordset::appendField(const AdoFieldInfo& info)
     AdoFieldInfo f = info;
     f.attributes |= adFldUpdatable;
     m_state->fields << f;
-    m_state->indexFields();
+    // The earlier fields keep their entries; the first field of a name keeps it.
+    const QString key = f.name.toLower();
+    if (!m_state->fieldIndex.contains(key))
+        m_state->fieldIndex.insert(key, int(m_state->fields.size()) - 1);
     return true;
 }
 

@@ -279,8 +279,10 @@ std::shared_ptr<clsWDOSession> wCheckInAndOut::getDataSession()
     if (!m_session || m_sessionCardSourceId != cs->getID()) {
         m_session = cs->getWDOSession();
         m_sessionCardSourceId = cs->getID();
+        // Opened on no rows: a search fetches what it asks for, so the screen opens as fast for
+        // a million people as for ten.
         if (m_session)
-            m_session->fetchRecords(false);
+            m_session->synchronizeForAdd();
     }
     return m_session;
 }
@@ -349,9 +351,13 @@ void wCheckInAndOut::ResetUI(bool is_check_in_mode_)
     m_batch = false;
     m_actionCode = is_check_in_mode_ ? laCheckIn : laCheckOut;
     clsEventLock lock(m_queue);
-    // A new visit finds records among all of them again, not among the last visit's matches.
-    if (auto session = getDataSession())
-        session->fetchRecords(false);
+    // A new visit finds records among all of them again, not among the last visit's matches:
+    // the session is opened again on no rows.
+    if (auto session = getDataSession()) {
+        if (session->getRecordset())
+            session->getRecordset()->closeRecordset();
+        session->synchronizeForAdd();
+    }
     auto cs = getCardSource();
     auto session = getDataSession();
     const auto& o = cs ? cs->getTrackOptions().getCheckInOutAdvancedOptions() : clsOptionsPGCheckInOut();
@@ -884,7 +890,8 @@ bool wCheckInAndOut::findRecordByLookupData(bool& cancelled, const QString& id, 
     const bool allowMultiple = o.getAllowLookupFromList() || (task && task->getEnableOptionBatchCheckInOut());
     // Values reach the database as bound values; a prefix search takes them literally.
     const bool found = session->findMatchingRecord(pairs.get(), o.getUseStrictMatching() || byID,
-                                                   o.getDisplayMultipleMatches(), allowMultiple, cancelled, multiple);
+                                                   o.getDisplayMultipleMatches(), allowMultiple, cancelled, multiple,
+                                                   byID);
     if (!found)
         return false;
     clsWDORecordset* rs = session->getRecordset().get();

@@ -215,8 +215,9 @@ std::shared_ptr<clsWDOSession> wRecordLookup::getDataSession()
         m_session = cs->getWDOSession();
         m_sessionCardSource = cs.get();
         m_sessionCardSourceId = cs->getID();
+        // Opened on no rows: a search fetches what it asks for.
         if (m_session)
-            m_session->fetchRecords(false);
+            m_session->synchronizeForAdd();
     }
     return m_session;
 }
@@ -453,7 +454,7 @@ bool wRecordLookup::findRecord(bool& cancelled, bool& multiple)
             return false;
         const auto& o = cs->getTrackOptions().getRecordLookupAdvancedOptions();
         return wRecordManage1->findMatchingRecord(pairs.get(), true, exact || o.getUseStrictMatching(),
-                                                  o.getDisplayMultipleMatches(), &cancelled, &multiple);
+                                                  o.getDisplayMultipleMatches(), &cancelled, &multiple, exact);
     }
     case wRecordSearch::smList: {
         const clsSelectionList& selected = wRecordSearch1->getSelectedRecords();

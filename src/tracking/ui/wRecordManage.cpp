@@ -174,7 +174,7 @@ void wRecordManage::setRecordAction(int recordAction)
 
 bool wRecordManage::findMatchingRecord(clsTokenValuePairList* columnValues, bool moveToFirstMatchingRecord,
                                        bool findExactMatch, bool showMultipleMatches, bool* matchSelectionCancelled,
-                                       bool* foundMultipleMatches)
+                                       bool* foundMultipleMatches, bool identical)
 {
     Q_UNUSED(moveToFirstMatchingRecord);
     const auto session = getSession();
@@ -182,7 +182,7 @@ bool wRecordManage::findMatchingRecord(clsTokenValuePairList* columnValues, bool
         return false;
     bool cancelled = false, multiple = false;
     const bool found = session->findMatchingRecord(columnValues, findExactMatch, showMultipleMatches, false,
-                                                   cancelled, multiple);
+                                                   cancelled, multiple, identical);
     if (matchSelectionCancelled)
         *matchSelectionCancelled = cancelled;
     if (foundMultipleMatches)

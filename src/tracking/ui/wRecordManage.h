@@ -34,7 +34,7 @@ public:
     int getRecordAction() const { return m_recordAction; }
     bool findMatchingRecord(clsTokenValuePairList* columnValues, bool moveToFirstMatchingRecord,
                             bool findExactMatch, bool showMultipleMatches, bool* matchSelectionCancelled = nullptr,
-                            bool* foundMultipleMatches = nullptr);
+                            bool* foundMultipleMatches = nullptr, bool identical = false);
     bool setCurrentRecordPosition(int position);
     void refreshRecordData(int recordAction);
     void setCurrentStatusCaption();

@@ -498,6 +498,9 @@ void wRecordSearch::fillRecordList()
     m_selected->clear();
     auto session = getSession();
     auto cardSource = GetCardSource();
+    // The list is the one search that asks for every row.
+    if (session && cardSource)
+        session->fetchRecords(false);
     auto recordset = session ? session->getRecordset() : nullptr;
     if (!recordset || !cardSource)
         return;

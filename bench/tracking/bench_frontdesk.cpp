@@ -1,0 +1,307 @@
+// The front desk as the event grows: Find Record by a text identifier ("A10005") through the
+// lookup code (the identifier match, the person's status in an event log of 1,000,000 rows, the
+// form's values read from the record) in record databases of 10,000, 100,000 and 1,000,000
+// attendees, against the same work done directly: a prepared SELECT on the indexed identifier,
+// the prepared status query and the row's values read. Then one check-in through the engine
+// against its reads and writes done directly, at each size.
+#include "common/BenchCompany.h"
+#include "common/BenchDirectLog.h"
+#include "data/core/clsWDOAddress.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/schema/clsWDOXColumnList.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
+#include "platform/TaggedTextSerializer.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsAdminResLocation.h"
+#include "tracking/modVACheckInOut.h"
+#include "util/clsSelectionList.h"
+
+#include <map>
+
+namespace {
+
+using namespace benchCompany;
+
+// The record database of one size, with the group that reads it and a session opened the way
+// the lookup screen opens it: on no rows.
+struct Attendees
+{
+    QString connectionString;
+    std::shared_ptr<clsAdminResCardSource> group;
+    std::shared_ptr<clsWDOSession> session;
+    bool ok = false;
+};
+
+QString fileOf(int rows) { return QStringLiteral("attendees%1.db").arg(rows); }
+
+std::map<int, Attendees>& allAttendees()
+{
+    static std::map<int, Attendees> all;
+    return all;
+}
+
+Attendees& attendees(int rows)
+{
+    Attendees& a = allAttendees()[rows];
+    if (a.ok || !a.connectionString.isEmpty())
+        return a;
+    a.connectionString = newSQLiteFile(fileOf(rows));
+    {
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(a.connectionString);
+        // The identifier column is indexed, as any site's badge column is.
+        const QString fill = QStringLiteral(
+            "WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < %1) "
+            "INSERT INTO \"People\" (\"Badge\", \"First\", \"Last\", \"Company\", \"Notes\") "
+            "SELECT 'A' || (10000 + n), 'First' || n, 'Last' || ((n * 7919) % %1), 'Company' || (n % 500), '' FROM g")
+                                 .arg(rows);
+        if (!c->open()
+            || !c->execute(QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Badge\" VARCHAR(20), "
+                                          "\"First\" VARCHAR(50), \"Last\" VARCHAR(50), \"Company\" VARCHAR(50), "
+                                          "\"Notes\" VARCHAR(100))"))
+            || !c->execute(fill) || !c->execute(QStringLiteral("CREATE UNIQUE INDEX \"IX_Badge\" ON \"People\" (\"Badge\")")))
+            return a;
+    }
+    clsWDOAddress recordAddress;
+    recordAddress.setDBType(dskAccess);
+    recordAddress.setConnectionSettings(folder().filePath(fileOf(rows)));
+    clsWDOSession design;
+    design.setAddress(&recordAddress);
+    design.getCommand()->setCommandType(cmdSelectStatement);
+    design.getCommand()->setLinkedTable(QStringLiteral("People"));
+    a.group = std::make_shared<clsAdminResCardSource>();
+    a.group->setID(1);
+    a.group->setName(QStringLiteral("Attendees"));
+    a.group->getKeyFields().setIDField(QStringLiteral("Badge"));
+    a.group->getKeyFields().setArrivalDetailsField(QStringLiteral("Notes"));
+    a.group->getKeyFields().setReportField(1, QStringLiteral("Last"));
+    a.group->getTrackOptions().setEnableTodaysList(true);
+    a.group->setDesignText(TaggedTextSerializer::instance().writeBlock(QStringLiteral("Document"), design.writeObject()));
+    a.session = a.group->getWDOSession();
+    a.ok = a.session && a.session->synchronizeForAdd();
+    return a;
+}
+
+// Identifiers spread over the table, so no lookup is served by the one before it.
+QString nextBadge(qint64& i, int rows)
+{
+    i = (i + 7919) % rows;
+    return QStringLiteral("A%1").arg(10000 + i + 1);
+}
+
+void BM_FindRecordThroughLookup(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Company& co = company(engineSQLite, History::withStays);
+    Attendees& a = attendees(rows);
+    if (!co.app || !a.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    modApp::setApp(co.app);
+    const auto columns = a.session->getWDOXColumnList();
+    const QStringList names = columns ? columns->getColumnNames() : QStringList();
+    qint64 i = 0;
+    for (auto _ : state) {
+        const QString badge = nextBadge(i, rows);
+        if (!modVACheckInOut::findRecordByID(a.group.get(), a.session.get(), badge)) {
+            state.SkipWithError("the record was not found");
+            break;
+        }
+        int status = 0;
+        modVACheckInOut::queryCardHolderStatus(1, badge, status);
+        // The form's values.
+        QVariantList form;
+        clsWDORecordset* rs = a.session->getRecordset().get();
+        for (const QString& name : names)
+            form.append(rs->getFieldValue(name));
+        benchmark::DoNotOptimize(form);
+        benchmark::DoNotOptimize(status);
+    }
+    state.counters["attendees"] = rows;
+}
+
+void BM_FindRecordDirect(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Company& co = company(engineSQLite, History::withStays);
+    Attendees& a = attendees(rows);
+    if (!co.app || !a.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    const auto companyDb = openConnection(co.connectionString);
+    const auto records = openConnection(a.connectionString);
+    QSqlQuery find(records->database());
+    find.setForwardOnly(true);
+    find.prepare(QStringLiteral("SELECT * FROM \"People\" WHERE \"Badge\" = ?"));
+    QSqlQuery status(companyDb->database());
+    status.setForwardOnly(true);
+    status.prepare(QStringLiteral("SELECT \"ID\" FROM \"logPerson\" WHERE \"CardSourceID\" = ? AND \"CardHolderID\" = ? "
+                                  "AND \"FlagID\" = 1"));
+    qint64 i = 0;
+    for (auto _ : state) {
+        const QString badge = nextBadge(i, rows);
+        find.bindValue(0, badge);
+        if (!find.exec() || !find.next()) {
+            state.SkipWithError("the record was not found");
+            break;
+        }
+        QVariantList form;
+        for (int c = 0; c < 6; ++c)
+            form.append(find.value(c));
+        find.finish();
+        status.bindValue(0, 1);
+        status.bindValue(1, badge);
+        status.exec();
+        const bool in = status.next();
+        status.finish();
+        benchmark::DoNotOptimize(form);
+        benchmark::DoNotOptimize(in);
+    }
+    state.counters["attendees"] = rows;
+}
+
+void BM_CheckInThroughEngine(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Company& co = company(engineSQLite, History::withStays);
+    Attendees& a = attendees(rows);
+    if (!co.app || !a.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    modApp::setApp(co.app);
+    clsAdminResLocation location;
+    location.setID(1);
+    qint64 i = 3;
+    for (auto _ : state) {
+        if (!modVACheckInOut::findRecordByID(a.group.get(), a.session.get(), nextBadge(i, rows))) {
+            state.SkipWithError("the record was not found");
+            break;
+        }
+        clsSelectionList selection;
+        const int position = a.session->getRecordset()->getAbsolutePosition();
+        selection.addRange(position, position);
+        QString message;
+        bool any = false;
+        bool changed = false;
+        if (!modVACheckInOut::processGroupCheckIn(a.group.get(), a.session.get(), &location, &selection, QString(),
+                                                  nullptr, false, message, any, changed, QDateTime(), false)) {
+            state.SkipWithError(qPrintable(QStringLiteral("the check-in failed: ") + message));
+            break;
+        }
+    }
+    state.counters["attendees"] = rows;
+}
+
+void BM_CheckInDirect(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Company& co = company(engineSQLite, History::withStays);
+    Attendees& a = attendees(rows);
+    if (!co.app || !a.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    const auto companyDb = openConnection(co.connectionString);
+    const auto records = openConnection(a.connectionString);
+    QSqlDatabase rdb = records->database();
+    DirectLog log(companyDb->database(), false);
+    QSqlQuery find(rdb);
+    find.setForwardOnly(true);
+    find.prepare(QStringLiteral("SELECT * FROM \"People\" WHERE \"Badge\" = ?"));
+    QSqlQuery status(companyDb->database());
+    status.setForwardOnly(true);
+    status.prepare(QStringLiteral("SELECT \"ID\" FROM \"logPerson\" WHERE \"CardSourceID\" = ? AND \"CardHolderID\" = ? "
+                                  "AND \"FlagID\" = 1"));
+    QSqlQuery update(rdb);
+    update.prepare(QStringLiteral("UPDATE \"People\" SET \"Notes\" = ? WHERE \"ID\" = ?"));
+    qint64 i = 5;
+    for (auto _ : state) {
+        const QString badge = nextBadge(i, rows);
+        find.bindValue(0, badge);
+        if (!find.exec() || !find.next()) {
+            state.SkipWithError("the record was not found");
+            break;
+        }
+        const int id = find.value(0).toInt();
+        find.finish();
+        status.bindValue(0, 1);
+        status.bindValue(1, badge);
+        status.exec();
+        status.next();
+        status.finish();
+        rdb.transaction();
+        update.bindValue(0, QStringLiteral("Checked In ") + QTime::currentTime().toString(QStringLiteral("h:mm:ss AP")));
+        update.bindValue(1, id);
+        if (!update.exec() || !log.checkIn({4, badge, QDateTime::currentDateTime()}) || !rdb.commit()) {
+            rdb.rollback();
+            state.SkipWithError("the write failed");
+            break;
+        }
+    }
+    state.counters["attendees"] = rows;
+}
+
+// What the Find Record and check-in screens do when they open: the group's session, opened on no
+// rows; and, to compare, the same session fetching every row, as they opened before.
+void BM_OpenScreenSession(benchmark::State& state)
+{
+    Attendees& a = attendees(int(state.range(0)));
+    if (!a.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    for (auto _ : state) {
+        auto session = a.group->getWDOSession();
+        if (!session || !session->synchronizeForAdd()) {
+            state.SkipWithError("the session did not open");
+            break;
+        }
+    }
+    state.counters["attendees"] = double(state.range(0));
+}
+
+void BM_OpenScreenSessionAllRows(benchmark::State& state)
+{
+    Attendees& a = attendees(int(state.range(0)));
+    if (!a.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    for (auto _ : state) {
+        auto session = a.group->getWDOSession();
+        if (!session || !session->fetchRecords(false)) {
+            state.SkipWithError("the session did not open");
+            break;
+        }
+    }
+    state.counters["attendees"] = double(state.range(0));
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5)
+        ->ComputeStatistics("min", minimum);
+}
+BENCHMARK(BM_FindRecordDirect)->Apply(sizes);
+BENCHMARK(BM_FindRecordThroughLookup)->Apply(sizes);
+BENCHMARK(BM_CheckInDirect)->Apply(sizes);
+BENCHMARK(BM_CheckInThroughEngine)->Apply(sizes);
+BENCHMARK(BM_OpenScreenSession)->Apply(sizes);
+BENCHMARK(BM_OpenScreenSessionAllRows)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->Repetitions(3)->ComputeStatistics("min", minimum);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    runBenchmarks(argc, argv);
+    // The program's objects end before the Qt application object does.
+    allAttendees().clear();
+    closeCompanies();
+    return 0;
+}
