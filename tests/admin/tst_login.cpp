@@ -9,10 +9,14 @@
 #include "common/TestEnvironment.h"
 #include "admin/clsAdminDBIAcc.h"
 #include "company/clsQuendelServerConfiguration.h"
+#include "platform/AppLogger.h"
+#include "platform/Clock.h"
 #include "platform/DirectoryClient.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSysInfo>
+#include <QTimeZone>
 #include <QtTest>
 
 namespace {
@@ -32,6 +36,7 @@ private slots:
     void loginMethods_data();
     void loginMethods();
     void automaticLoginOnlyForTheLinkedAccount();
+    void failedLoginsAreLoggedAndLockOut();
     void accountsThatMustStay();
     void verifyExternalAccount_data();
     void verifyExternalAccount();
@@ -60,6 +65,7 @@ bool tst_Login::setUp(CompanyFixture& f)
     DirectorySettings directory;
     directory.setHost(QStringLiteral("127.0.0.1"));
     directory.setPort(m_directory.port());
+    directory.setTransport(DirectorySettings::dtClear); // the test's slapd speaks no TLS
     directory.setBaseDN(QLatin1String(LocalDirectory::kBaseDN));
     auto dbi = modApp::getDBIAcc();
     clsAdminAccFunctionalGroup desk;
@@ -177,6 +183,31 @@ void tst_Login::automaticLoginOnlyForTheLinkedAccount()
         dialog.show();
         QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("picLogin"))->isVisible());
     }
+    {
+        // The matching local name alone proves nothing: the directory (no Kerberos ticket here)
+        // does not vouch for the user, so the countdown ends in the login panel.
+        modAdminDBIAcc::setDirectoryProof(nullptr);
+        frmLogin dialog;
+        dialog.InitializeDialog(true, false);
+        dialog.show();
+        for (int tick = 1; tick <= 5; ++tick)
+            QMetaObject::invokeMethod(&dialog, "tmrAutoLoginDelay_Timer");
+        QVERIFY(!dialog.GetExitStatus());
+        QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("picLogin"))->isVisible());
+        const auto current = modApp::getCurrentUser();
+        QVERIFY(!current || current->getUsername() != QStringLiteral("Jane"));
+        // A proof for another directory user does not open this account either.
+        modAdminDBIAcc::setDirectoryProof([](const DirectorySettings&, QString* name) {
+            *name = QStringLiteral("somebody-else");
+            return true;
+        });
+        QVERIFY(!modAdminDBIAcc::loginWithExternalAccount());
+    }
+    // The directory proves the user: the linked account logs in by itself.
+    modAdminDBIAcc::setDirectoryProof([me](const DirectorySettings& settings, QString* name) {
+        *name = settings.isConfigured() ? me : QString();
+        return settings.isConfigured();
+    });
     frmLogin dialog;
     dialog.InitializeDialog(true, false);
     dialog.show();
@@ -189,6 +220,63 @@ void tst_Login::automaticLoginOnlyForTheLinkedAccount()
     QVERIFY(dialog.GetExitStatus());
     QCOMPARE(modApp::getCurrentUser()->getUsername(), QStringLiteral("Jane"));
     QCOMPARE(modApp::getClientDBIApp()->readLastUserID(), lastUser);
+    modAdminDBIAcc::setDirectoryProof(nullptr);
+}
+
+void tst_Login::failedLoginsAreLoggedAndLockOut()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QVERIFY(setUp(f));
+    QTemporaryDir logDir;
+    AppLogger::setLogFilePath(logDir.filePath(QStringLiteral("test.log")));
+    const auto readLog = [] {
+        QFile file(AppLogger::logFilePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::UTC);
+    Clock::setFixed(start);
+    frmLogin dialog;
+    dialog.InitializeDialog(false, false);
+    dialog.show();
+
+    // Each failure leaves a line with the typed name and this workstation, never the password.
+    const QStringList wrong {QStringLiteral("guess-1"), QStringLiteral("guess-2"), QStringLiteral("guess-3")};
+    for (const QString& password : wrong)
+        QVERIFY(!typeAndConfirm(dialog, QStringLiteral("Clerk"), password));
+    QVERIFY(!typeAndConfirm(dialog, QStringLiteral("Ghost"), QStringLiteral("guess-4")));
+    const QString log = readLog();
+    QCOMPARE(log.count(QStringLiteral("Failed login for user name \"Clerk\"")), 3);
+    QCOMPARE(log.count(QStringLiteral("Failed login for user name \"Ghost\"")), 1);
+    QVERIFY(log.contains(QSysInfo::machineHostName()));
+    for (const QString& password : wrong + QStringList {QStringLiteral("guess-4")})
+        QVERIFY2(!log.contains(password), qPrintable(log));
+
+    // The third failure locks the name out: even the right password is not tried, and it says so.
+    QCOMPARE(modAdminDBIAcc::lockOutSecondsLeft(QStringLiteral("clerk")), modAdminDBIAcc::kFirstLockOutSeconds);
+    QCOMPARE(modAdminDBIAcc::lockOutSecondsLeft(QStringLiteral("Ann")), 0);
+    f.prompts.clear();
+    QVERIFY(!typeAndConfirm(dialog, QStringLiteral("Clerk"), QStringLiteral("Desk-1")));
+    QCOMPARE(f.prompts.size(), 1);
+    QVERIFY2(f.prompts.first().contains(QStringLiteral("30 seconds")), qPrintable(f.prompts.first()));
+    QVERIFY(!readLog().contains(QStringLiteral("Desk-1")));
+
+    // Once the time has passed the right password opens it; another failure after that doubles the wait.
+    Clock::setFixed(start.addSecs(modAdminDBIAcc::kFirstLockOutSeconds));
+    QVERIFY(!typeAndConfirm(dialog, QStringLiteral("Clerk"), QStringLiteral("guess-5")));
+    QCOMPARE(modAdminDBIAcc::lockOutSecondsLeft(QStringLiteral("Clerk")), 2 * modAdminDBIAcc::kFirstLockOutSeconds);
+    Clock::setFixed(start.addSecs(3 * modAdminDBIAcc::kFirstLockOutSeconds));
+    QVERIFY(typeAndConfirm(dialog, QStringLiteral("Clerk"), QStringLiteral("Desk-1")));
+    // A success clears the count.
+    QCOMPARE(modAdminDBIAcc::lockOutSecondsLeft(QStringLiteral("Clerk")), 0);
+    frmLogin again;
+    again.InitializeDialog(false, false);
+    again.show();
+    QVERIFY(!typeAndConfirm(again, QStringLiteral("Clerk"), QStringLiteral("guess-6")));
+    QCOMPARE(modAdminDBIAcc::lockOutSecondsLeft(QStringLiteral("Clerk")), 0);
+    QVERIFY(typeAndConfirm(again, QStringLiteral("Clerk"), QStringLiteral("Desk-1")));
+
+    Clock::clearFixed();
+    AppLogger::setLogFilePath(QString());
 }
 
 void tst_Login::accountsThatMustStay()
@@ -267,6 +355,7 @@ void tst_Login::verifyExternalAccount()
         DirectorySettings s;
         s.setHost(QStringLiteral("127.0.0.1"));
         s.setPort(m_directory.port());
+        s.setTransport(DirectorySettings::dtClear); // the test's slapd speaks no TLS
         if (complete)
             s.setBaseDN(QLatin1String(LocalDirectory::kBaseDN));
         return s;

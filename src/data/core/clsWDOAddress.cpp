@@ -224,17 +224,18 @@ void clsWDOAddress::readObject(const QString& buffer_)
     const QString key = s.hasTag(buffer_, QStringLiteral("DBType")) ? QStringLiteral("DBType") : QStringLiteral("DataSourceType");
     m_dbType = s.readInt(buffer_, key, m_dbType);
     m_connectionSettings = s.readString(buffer_, QStringLiteral("ConnectionSettings"));
+    // A value of the former shared-key form is not kept: the next save enciphers it afresh.
     const CipherHelper cipher;
     if (s.hasTag(buffer_, QStringLiteral("UserIdEnc"))) {
         const QString stored = s.readString(buffer_, QStringLiteral("UserIdEnc"));
         m_userID = cipher.decipher(stored);
-        m_storedUserID = {m_userID, stored};
+        m_storedUserID = {m_userID, CipherHelper::holdsFormerForm(stored) ? QString() : stored};
     } else
         m_userID = readOlderEnciphered(s.readString(buffer_, QStringLiteral("UserId")));
     if (s.hasTag(buffer_, QStringLiteral("UserPasswordEnc"))) {
         const QString stored = s.readString(buffer_, QStringLiteral("UserPasswordEnc"));
         m_userPassword = cipher.decipher(stored);
-        m_storedUserPassword = {m_userPassword, stored};
+        m_storedUserPassword = {m_userPassword, CipherHelper::holdsFormerForm(stored) ? QString() : stored};
     } else
         m_userPassword = readOlderEnciphered(s.readString(buffer_, QStringLiteral("UserPassword")));
 }
