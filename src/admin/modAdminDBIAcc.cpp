@@ -163,6 +163,9 @@ BoxEntries getAccUserEntries()
 
 bool isAdministratorPasswordValid(const QString& password)
 {
+    // An empty entry breaks nothing, even where the account was left without a password.
+    if (password.isEmpty())
+        return false;
     const auto dbi = modApp::getDBIAcc();
     const auto administrator = dbi ? dbi->getUserFromName(QStringLiteral("Administrator"), false) : nullptr;
     return administrator && administrator->verifyPassword(password);

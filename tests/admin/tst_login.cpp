@@ -10,6 +10,7 @@
 #include "admin/clsAdminDBIAcc.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "platform/AppLogger.h"
+#include "util/clsArrayList.h"
 #include "platform/Clock.h"
 #include "platform/DirectoryClient.h"
 
@@ -38,6 +39,9 @@ private slots:
     void automaticLoginOnlyForTheLinkedAccount();
     void failedLoginsAreLoggedAndLockOut();
     void accountsThatMustStay();
+    void accountChangesNeedTheSetupRight_data();
+    void accountChangesNeedTheSetupRight();
+    void emptyEntryBreaksNoLock();
     void verifyExternalAccount_data();
     void verifyExternalAccount();
 
@@ -308,6 +312,83 @@ void tst_Login::accountsThatMustStay()
     QVERIFY(empty.AddToServer());
     empty.setVerificationMethod(vmPassword);
     QVERIFY(!empty.UpdateOnServer());
+}
+
+void tst_Login::accountChangesNeedTheSetupRight_data()
+{
+    QTest::addColumn<QString>("caller"); // empty: nobody logged in
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("done");
+    const QStringList changes {QStringLiteral("add"), QStringLiteral("delete other"), QStringLiteral("rename other"),
+                               QStringLiteral("own password"), QStringLiteral("own name"), QStringLiteral("own groups")};
+    // The administrator may do all of it (its own account included); the print-only clerk only
+    // its own password; nobody logged in nothing.
+    const QList<bool> administrator {true, true, true, true, true, true};
+    const QList<bool> clerk {false, false, false, true, false, false};
+    for (int i = 0; i < changes.size(); ++i) {
+        QTest::addRow("Administrator, %s", qPrintable(changes[i])) << "Administrator" << changes[i] << administrator[i];
+        QTest::addRow("print-only, %s", qPrintable(changes[i])) << "Clerk" << changes[i] << clerk[i];
+        QTest::addRow("nobody, %s", qPrintable(changes[i])) << QString() << changes[i] << false;
+    }
+}
+
+void tst_Login::accountChangesNeedTheSetupRight()
+{
+    QFETCH(QString, caller);
+    QFETCH(QString, change);
+    QFETCH(bool, done);
+    CompanyFixture f(TestDatabase::kSQLite);
+    QVERIFY(setUp(f));
+    auto dbi = modApp::getDBIAcc();
+    auto nobody = std::make_shared<clsAdminAccUser>();
+    nobody->setLoggedOut();
+    modApp::setCurrentUser(caller.isEmpty() ? nobody : dbi->getUserFromName(caller, true));
+    const QString own = caller.isEmpty() ? QStringLiteral("Clerk") : caller;
+    const QString other = own == QStringLiteral("Clerk") ? QStringLiteral("Ann") : QStringLiteral("Clerk");
+    auto target = dbi->getUserFromName(change.startsWith(QStringLiteral("own")) ? own : other, true);
+    const int targetId = target->getUserID();
+    if (change == QStringLiteral("add")) {
+        clsAdminAccUser added;
+        added.setUsername(QStringLiteral("Added"));
+        added.setIsBuiltIn(false);
+        added.setPassword(QStringLiteral("Added-pass-1"));
+        QCOMPARE(added.AddToServer(), done);
+        QCOMPARE(bool(dbi->getUserFromName(QStringLiteral("Added"), false)), done);
+    } else if (change == QStringLiteral("delete other")) {
+        QCOMPARE(target->DeleteFromServer(), done);
+        QCOMPARE(dbi->doesUserExist(targetId), !done);
+    } else if (change == QStringLiteral("rename other") || change == QStringLiteral("own name")) {
+        target->setUsername(QStringLiteral("Renamed"));
+        QCOMPARE(target->UpdateOnServer(), done);
+        QCOMPARE(dbi->getUserFromID(targetId, false)->getUsername() == QStringLiteral("Renamed"), done);
+    } else if (change == QStringLiteral("own password")) {
+        target->setPassword(QStringLiteral("Changed-pass-1"));
+        QCOMPARE(target->UpdateOnServer(), done);
+        QCOMPARE(dbi->getUserFromID(targetId, false)->verifyPassword(QStringLiteral("Changed-pass-1")), done);
+    } else if (change == QStringLiteral("own groups")) {
+        clsArrayList groups;
+        groups.add(dbi->getFunctionalGroupFromName(QStringLiteral("Administrators")));
+        target->setFunctionalGroupList(&groups);
+        QCOMPARE(target->UpdateOnServer(), done);
+        const auto stored = dbi->getFunctionalGroupsForUserID(targetId);
+        const bool administrators = stored->getNumberOfItems() == 1
+                                 && stored->getItemAs<clsAdminAccFunctionalGroup>(1)->getIsBuiltIn();
+        QCOMPARE(administrators, done);
+    }
+}
+
+void tst_Login::emptyEntryBreaksNoLock()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QVERIFY(setUp(f));
+    QVERIFY(modAdminDBIAcc::isAdministratorPasswordValid(f.launchers->administratorPassword));
+    QVERIFY(!modAdminDBIAcc::isAdministratorPasswordValid(QString()));
+    // Not even where the account was left with an empty password.
+    auto dbi = modApp::getDBIAcc();
+    auto administrator = dbi->getUserFromName(QStringLiteral("Administrator"), false);
+    administrator->setPassword(QString());
+    QVERIFY(dbi->modifyUser(administrator.get()));
+    QVERIFY(!modAdminDBIAcc::isAdministratorPasswordValid(QString()));
 }
 
 void tst_Login::verifyExternalAccount_data()

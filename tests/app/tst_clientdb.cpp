@@ -30,6 +30,7 @@ private slots:
     void settingsDefaults();
     void companyAddressFallbacksAndCipher();
     void formerKeyPasswordIsRewrittenOnce();
+    void typedPasswordLeavesTheStoredAddress();
     void workstationMigratesToBinary();
     void upgradesOldLayout();
     void newerFileUsedUnchanged();
@@ -208,6 +209,21 @@ void tst_ClientDB::formerKeyPasswordIsRewrittenOnce()
     QVERIFY(stored.contains(QStringLiteral("ENC2:")));
     QCOMPARE(settings->readCompanyAddress()->getPassword(), QStringLiteral("old pw"));
     QCOMPARE(settings->readCompanyAddress()->getLocation(), QStringLiteral("server"));
+}
+
+void tst_ClientDB::typedPasswordLeavesTheStoredAddress()
+{
+    auto db = openFile(QStringLiteral("typed.dat"));
+    auto settings = modApp::getClientDBIApp();
+    clsCompanyAddress address;
+    address.setAddress(cdtConnectionString, QStringLiteral("postgresql://ann:Pw-9x@db.example/company?sslmode=verify-full"),
+                       QString());
+    settings->writeCompanyAddress(&address);
+    const QString stored = db->getValue(QStringLiteral("CompanyAddress"));
+    QVERIFY2(!stored.contains(QStringLiteral("Pw-9x")), qPrintable(stored));
+    const auto back = settings->readCompanyAddress();
+    QCOMPARE(back->getLocation(), QStringLiteral("postgresql://ann@db.example/company?sslmode=verify-full"));
+    QCOMPARE(back->getPassword(), QStringLiteral("Pw-9x"));
 }
 
 void tst_ClientDB::workstationMigratesToBinary()

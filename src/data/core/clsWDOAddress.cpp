@@ -7,6 +7,7 @@
 #include "data/kinds/modWDODBTypes.h"
 #include "platform/CipherHelper.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/recordset/ConnectionSecrets.h"
 #include "platform/recordset/clsEventLock.h"
 #include "util/modFilePathsCommon.h"
 
@@ -250,9 +251,19 @@ QString clsWDOAddress::encipheredFor(const QString& plain, StoredValue& stored)
 QString clsWDOAddress::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
+    // A password typed into a connection string is stored enciphered in the password item, never
+    // in the clear with the string; the address's own password, when it has one, already wins.
+    QString connection = m_connectionSettings;
+    QString password = m_userPassword;
+    if (m_dbType == dskConnectionString) {
+        QString typed;
+        connection = ConnectionSecrets::withoutPassword(m_connectionSettings, &typed);
+        if (password.isEmpty())
+            password = typed;
+    }
     return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("DBType"), m_dbType)
-                                          + s.writeString(QStringLiteral("ConnectionSettings"), m_connectionSettings)
+                                          + s.writeString(QStringLiteral("ConnectionSettings"), connection)
                                           + s.writeString(QStringLiteral("UserIdEnc"), encipheredFor(m_userID, m_storedUserID))
                                           + s.writeString(QStringLiteral("UserPasswordEnc"),
-                                                          encipheredFor(m_userPassword, m_storedUserPassword)));
+                                                          encipheredFor(password, m_storedUserPassword)));
 }
