@@ -191,6 +191,15 @@ QHash<QString, FailedLogins>& failedLogins()
 
 QString failureKey(const QString& username) { return username.trimmed().toCaseFolded(); }
 
+// A typed name goes into the log on one line of its own making.
+QString shownName(QString username)
+{
+    for (QChar& c : username)
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    return username;
+}
+
 void recordFailedLogin(const QString& username, const QString& why)
 {
     FailedLogins& f = failedLogins()[failureKey(username)];
@@ -201,7 +210,7 @@ void recordFailedLogin(const QString& username, const QString& why)
         f.lockedUntil = Clock::currentDateTimeUtc().addSecs(seconds);
     }
     modCLShare::writeLogLine(QStringLiteral("Failed login for user name \"%1\" on workstation \"%2\": %3 (%4 in a row)")
-                                 .arg(username, SystemInformation().getComputerName(), why)
+                                 .arg(shownName(username), SystemInformation().getComputerName(), why)
                                  .arg(f.count),
                              llInfo);
 }
@@ -251,7 +260,7 @@ bool logIn(const QString& username, const QString& password)
     if (const int left = lockOutSecondsLeft(username); left > 0) {
         modCLShare::writeLogLine(QStringLiteral("Login refused for user name \"%1\" on workstation \"%2\": locked out "
                                                 "for %3 more seconds after failed logins")
-                                     .arg(username, SystemInformation().getComputerName())
+                                     .arg(shownName(username), SystemInformation().getComputerName())
                                      .arg(left),
                                  llInfo);
         return false;

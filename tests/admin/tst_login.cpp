@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QTimeZone>
 #include <QtTest>
 
 namespace {
@@ -237,8 +236,10 @@ void tst_Login::failedLoginsAreLoggedAndLockOut()
         QFile file(AppLogger::logFilePath());
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     };
-    const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::UTC);
+    const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
     Clock::setFixed(start);
+    // Failures of earlier tests in this program count no more.
+    QVERIFY(modAdminDBIAcc::logIn(QStringLiteral("Clerk"), QStringLiteral("Desk-1")));
     frmLogin dialog;
     dialog.InitializeDialog(false, false);
     dialog.show();
@@ -352,6 +353,7 @@ void tst_Login::accountChangesNeedTheSetupRight()
         added.setUsername(QStringLiteral("Added"));
         added.setIsBuiltIn(false);
         added.setPassword(QStringLiteral("Added-pass-1"));
+        added.setFunctionalGroupList(nullptr);
         QCOMPARE(added.AddToServer(), done);
         QCOMPARE(bool(dbi->getUserFromName(QStringLiteral("Added"), false)), done);
     } else if (change == QStringLiteral("delete other")) {
