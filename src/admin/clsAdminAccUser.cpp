@@ -9,6 +9,8 @@
 #include "platform/PasswordHash.h"
 #include "platform/TaggedTextSerializer.h"
 
+#include <algorithm>
+
 RALLYON_REGISTER_CLASS(clsAdminAccUser);
 
 namespace {
@@ -295,10 +297,40 @@ bool clsAdminAccUser::isDeletable() const
     return false;
 }
 
+namespace {
+QList<int> groupIds(const clsArrayList& groups)
+{
+    QList<int> ids;
+    for (int i = 1; i <= groups.getNumberOfItems(); ++i)
+        if (const auto group = groups.getItemAs<clsAdminAccFunctionalGroup>(i))
+            ids << group->getID();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+} // namespace
+
+bool clsAdminAccUser::mayCurrentUserChange(bool needsSetupRight) const
+{
+    const auto current = modApp::getCurrentUser();
+    if (!current || current->getUserID() <= 0)
+        return false;
+    if (current->getRoles().getAllowCompanySetup())
+        return true;
+    if (needsSetupRight || current->getUserID() != m_id)
+        return false;
+    auto dbi = modApp::getDBIAcc();
+    const auto stored = dbi ? dbi->getUserFromID(m_id, true) : nullptr;
+    return stored && stored->m_username == m_username && stored->m_isBuiltIn == m_isBuiltIn
+        && stored->m_verificationMethod == m_verificationMethod
+        && stored->m_externalAccountName == m_externalAccountName && stored->m_overrideLdap == m_overrideLdap
+        && stored->m_ldapSettings.toText() == m_ldapSettings.toText()
+        && groupIds(stored->m_groups) == groupIds(m_groups);
+}
+
 bool clsAdminAccUser::AddToServer()
 {
     auto dbi = modApp::getDBIAcc();
-    if (!dbi || !isStorable() || !dbi->addUser(this))
+    if (!dbi || !isStorable() || !mayCurrentUserChange(true) || !dbi->addUser(this))
         return false;
     return dbi->addMembershipsForUser(m_id, &m_groups);
 }
@@ -306,7 +338,7 @@ bool clsAdminAccUser::AddToServer()
 bool clsAdminAccUser::UpdateOnServer()
 {
     auto dbi = modApp::getDBIAcc();
-    if (!dbi || !isStorable() || !dbi->modifyUser(this))
+    if (!dbi || !isStorable() || !mayCurrentUserChange(false) || !dbi->modifyUser(this))
         return false;
     return dbi->modifyMembershipsForUser(m_id, &m_groups);
 }
@@ -314,7 +346,7 @@ bool clsAdminAccUser::UpdateOnServer()
 bool clsAdminAccUser::DeleteFromServer()
 {
     auto dbi = modApp::getDBIAcc();
-    if (!dbi || !isDeletable())
+    if (!dbi || !isDeletable() || !mayCurrentUserChange(true))
         return false;
     const bool deleted = dbi->deleteUser(m_id);
     dbi->deleteMembershipsForUserID(m_id);

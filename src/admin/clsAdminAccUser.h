@@ -76,6 +76,10 @@ public:
     bool isStorable() const;
     // Nobody deletes their own account, nor the last one that may set the company up.
     bool isDeletable() const;
+    // Accounts are added, changed and deleted by a logged-in user who may set the company up. A
+    // user without that right may only save their own account with what opens it unchanged (name,
+    // built-in flag, how it is verified, directory link, groups): a password or preferences.
+    bool mayCurrentUserChange(bool needsSetupRight) const;
 
     void assignObject(const clsAdminAccUser& other);
     QString getClassName() const override { return QStringLiteral("clsAdminAccUser"); }

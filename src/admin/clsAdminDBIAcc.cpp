@@ -8,6 +8,7 @@
 #include "company/clsAdminDB.h"
 #include "company/modAdminQueriesAcc.h"
 #include "company/modMSGCompanyPending.h"
+#include "company/modPasswordRule.h"
 #include "util/clsArrayList.h"
 #include "util/clsItemDescList.h"
 
@@ -25,6 +26,11 @@ bool clsAdminDBIAcc::askAdministratorPassword(clsAdminAccUser& administrator)
     const auto password = modDialogs::askNewAdministratorPassword();
     if (!password || password->isEmpty()) {
         modMSGCompanyPending::showMsgAdministratorPasswordRequired();
+        return false;
+    }
+    // Whatever window asked for it, a password that guards nothing is not taken.
+    if (!modPasswordRule::isSoundAdministratorPassword(*password)) {
+        modMSGCompanyPending::showMsgAdministratorPasswordTooShort();
         return false;
     }
     administrator.setPassword(*password);

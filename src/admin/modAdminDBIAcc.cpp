@@ -7,9 +7,15 @@
 #include "base/modApp.h"
 #include "admin/clsAdminDBIAcc.h"
 #include "company/clsQuendelServerConfiguration.h"
+#include "base/modCLShare.h"
+#include "platform/AppLogger.h"
+#include "platform/Clock.h"
 #include "platform/DirectoryClient.h"
+#include "platform/SystemInformation.h"
 #include "text/modMessages.h"
 #include "util/clsArrayList.h"
+
+#include <QHash>
 
 namespace modAdminDBIAcc {
 
@@ -157,29 +163,120 @@ BoxEntries getAccUserEntries()
 
 bool isAdministratorPasswordValid(const QString& password)
 {
+    // An empty entry breaks nothing, even where the account was left without a password.
+    if (password.isEmpty())
+        return false;
     const auto dbi = modApp::getDBIAcc();
     const auto administrator = dbi ? dbi->getUserFromName(QStringLiteral("Administrator"), false) : nullptr;
     return administrator && administrator->verifyPassword(password);
 }
 
+namespace {
+DirectoryProof& proofRef()
+{
+    static DirectoryProof proof;
+    return proof;
+}
+
+struct FailedLogins {
+    int count = 0;
+    QDateTime lockedUntil;
+};
+
+QHash<QString, FailedLogins>& failedLogins()
+{
+    static QHash<QString, FailedLogins> failures;
+    return failures;
+}
+
+QString failureKey(const QString& username) { return username.trimmed().toCaseFolded(); }
+
+// A typed name goes into the log on one line of its own making.
+QString shownName(QString username)
+{
+    for (QChar& c : username)
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    return username;
+}
+
+void recordFailedLogin(const QString& username, const QString& why)
+{
+    FailedLogins& f = failedLogins()[failureKey(username)];
+    ++f.count;
+    if (f.count >= kFailuresBeforeLockOut) {
+        const int doublings = qMin(f.count - kFailuresBeforeLockOut, 10);
+        const int seconds = qMin(kFirstLockOutSeconds << doublings, kLongestLockOutSeconds);
+        f.lockedUntil = Clock::currentDateTimeUtc().addSecs(seconds);
+    }
+    modCLShare::writeLogLine(QStringLiteral("Failed login for user name \"%1\" on workstation \"%2\": %3 (%4 in a row)")
+                                 .arg(shownName(username), SystemInformation().getComputerName(), why)
+                                 .arg(f.count),
+                             llInfo);
+}
+} // namespace
+
+void setDirectoryProof(DirectoryProof proof) { proofRef() = std::move(proof); }
+
 bool loginWithExternalAccount()
 {
-    // Only an account linked to the user running this process, as the system names it.
-    const QString external = DirectoryClient::getLoggedOnAccountName();
-    const auto user = getUserForExternalAccount(external, true);
+    // The local user name only finds the candidate account; the directory that account uses must
+    // prove that its directory user runs this process.
+    const auto user = getUserForExternalAccount(DirectoryClient::getLoggedOnAccountName(), true);
     if (!user)
+        return false;
+    const DirectorySettings settings = directorySettingsFor(*user);
+    if (!settings.isConfigured())
+        return false;
+    QString proven;
+    bool proved = false;
+    if (proofRef()) {
+        proved = proofRef()(settings, &proven);
+    } else {
+        DirectoryClient client(settings);
+        proved = client.proveCurrentUser(&proven) == DirectoryClient::Ok;
+        if (!proved)
+            modCLShare::writeLogLine(QStringLiteral("Automatic login not made: the directory did not prove the user (")
+                                         + client.lastError() + u')',
+                                     llInfo);
+    }
+    if (!proved || proven.compare(user->getExternalAccountName(), Qt::CaseInsensitive) != 0)
         return false;
     modApp::setCurrentUser(user);
     return true;
 }
 
+int lockOutSecondsLeft(const QString& username)
+{
+    const auto found = failedLogins().constFind(failureKey(username));
+    if (found == failedLogins().constEnd() || !found->lockedUntil.isValid())
+        return 0;
+    const qint64 left = Clock::currentDateTimeUtc().secsTo(found->lockedUntil);
+    return left > 0 ? int(left) : 0;
+}
+
 bool logIn(const QString& username, const QString& password)
 {
-    if (!isValidUsername(username) || !isValidPassword(username, password))
+    if (const int left = lockOutSecondsLeft(username); left > 0) {
+        modCLShare::writeLogLine(QStringLiteral("Login refused for user name \"%1\" on workstation \"%2\": locked out "
+                                                "for %3 more seconds after failed logins")
+                                     .arg(shownName(username), SystemInformation().getComputerName())
+                                     .arg(left),
+                                 llInfo);
         return false;
+    }
+    if (!isValidUsername(username)) {
+        recordFailedLogin(username, QStringLiteral("no such user"));
+        return false;
+    }
+    if (!isValidPassword(username, password)) {
+        recordFailedLogin(username, QStringLiteral("wrong password"));
+        return false;
+    }
     const auto user = getUserAccount(username);
     if (!user)
         return false;
+    failedLogins().remove(failureKey(username));
     modApp::setCurrentUser(user);
     if (auto settings = modApp::getClientDBIApp())
         settings->writeLastUserID(user->getUserID());

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class clsAdminAccUser;
@@ -40,10 +41,23 @@ bool canSetupDBSource();
 BoxEntries getAccUserEntries();
 // Whether the text is the password of the built-in "Administrator" account (breaking a lock asks for it).
 bool isAdministratorPasswordValid(const QString& password);
-// Logs in the account linked to the user running this process, as the system names it.
+// Logs in the account linked to the user running this process when the directory that account
+// uses proves that user (a Kerberos ticket); a matching local user name alone logs nobody in.
 bool loginWithExternalAccount();
+// How the directory proves who runs this process; tests put their own in place. Empty: the
+// directory's GSSAPI bind.
+using DirectoryProof = std::function<bool(const DirectorySettings& settings, QString* accountName)>;
+void setDirectoryProof(DirectoryProof proof);
 // Logs the user in when the name and password are valid: the account with its groups becomes the
-// current user and the last user of this workstation.
+// current user and the last user of this workstation. A failure is logged with the name and the
+// workstation (never the password). After kFailuresBeforeLockOut failures in a row a name is
+// locked out on this workstation for a while that doubles with each further failure; meanwhile
+// no password is tried for it.
 bool logIn(const QString& username, const QString& password);
+constexpr int kFailuresBeforeLockOut = 3;
+constexpr int kFirstLockOutSeconds = 30;
+constexpr int kLongestLockOutSeconds = 15 * 60;
+// Seconds the name stays locked out; 0 when it may log in.
+int lockOutSecondsLeft(const QString& username);
 
 } // namespace modAdminDBIAcc

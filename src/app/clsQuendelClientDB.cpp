@@ -2,6 +2,7 @@
 
 #include "base/clsQuendelClientDBIApp.h"
 #include "base/modCLShare.h"
+#include "platform/AppLogger.h"
 #include "app/modQuendelClientDB.h"
 #include "text/modMessages.h"
 #include "util/modFilePathsCommon.h"
@@ -83,7 +84,7 @@ bool clsQuendelClientDB::loadDB(const QString& filePath)
     m_connectionName = QStringLiteral("rallyon-client-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
     m_ownsConnection = true;
     const bool fresh = !QFileInfo::exists(filePath);
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    AppLogger::makePrivateFolder(QFileInfo(filePath).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.setDatabaseName(filePath);
     if (!db.open())

@@ -3,6 +3,7 @@
 #include "app/clsQuendelClientDB.h"
 #include "base/modApp.h"
 #include "company/clsCompanyAddress.h"
+#include "platform/CipherHelper.h"
 #include "company/modFileCompany.h"
 #include "document/modCompressedString.h"
 #include "platform/EditionFeatures.h"
@@ -102,9 +103,12 @@ std::shared_ptr<clsCompanyAddress> clsQuendelClientDBIApp::readCompanyAddress() 
     // The address enciphers its own password; an earlier version's clear password reads as it is.
     auto address = std::make_shared<clsCompanyAddress>();
     const QString text = readKeyText(kCompanyAddress);
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         address->readObject(text);
-    else
+        // A password of the former shared-key form is written back once under this installation's key.
+        if (CipherHelper::holdsFormerForm(text))
+            const_cast<clsQuendelClientDBIApp*>(this)->writeKeyText(kCompanyAddress, address->writeObject());
+    } else
         address->setLocation(QString());
     if (address->getLocation().isEmpty())
         address->setAddress(cdtCompanyFile, readAdminDBPath(), QString());

@@ -5,6 +5,7 @@
 #include "platform/CipherHelper.h"
 #include "platform/ProgramSettings.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/recordset/ConnectionSecrets.h"
 #include "util/modFilePathsCommon.h"
 
 RALLYON_REGISTER_CLASS(clsCompanyAddress);
@@ -76,11 +77,20 @@ QString clsCompanyAddress::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
     const QString crlf = QStringLiteral("\r\n");
+    // A password typed into a connection string is kept enciphered in the password item only.
+    QString location = m_location;
+    QString password = m_password;
+    if (m_databaseType == cdtConnectionString) {
+        QString typed;
+        location = ConnectionSecrets::withoutPassword(m_location, &typed);
+        if (password.isEmpty())
+            password = typed;
+    }
     return s.writeBlock(getSaveTag(), s.writeValue(kDatabaseType, m_databaseType) + crlf
-                                          + s.writeString(kLocation, m_location) + crlf
+                                          + s.writeString(kLocation, location) + crlf
                                           + s.writeString(kDatabase, m_database) + crlf
                                           + s.writeString(kLogin, m_login) + crlf
-                                          + s.writeString(kPassword, CipherHelper().encipher(m_password)) + crlf);
+                                          + s.writeString(kPassword, CipherHelper().encipher(password)) + crlf);
 }
 
 bool clsCompanyAddress::readObject(const QString& text)

@@ -77,12 +77,14 @@ std::shared_ptr<clsWDOAddress> getConnectAddress(const clsCompanyAddress& addres
 {
     const TypedLogin& typed = typedLogin();
     if (typed.type != address.getDatabaseType() || typed.location != address.getLocation()
-        || !address.getLogin().isEmpty() || !address.getPassword().isEmpty())
+        || !address.getLogin().isEmpty())
         return address.getWDOAddress();
+    // A password kept with the address (typed into its connection string once) serves when none
+    // was typed with the login.
     clsCompanyAddress withLogin;
     withLogin.assignObject(&address);
     withLogin.setLogin(typed.login);
-    withLogin.setPassword(typed.password);
+    withLogin.setPassword(typed.password.isEmpty() ? address.getPassword() : typed.password);
     return withLogin.getWDOAddress();
 }
 

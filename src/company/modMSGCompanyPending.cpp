@@ -1,6 +1,7 @@
 #include "company/modMSGCompanyPending.h"
 
 #include "base/modCLShare.h"
+#include "company/modPasswordRule.h"
 #include "base/modProductLabel.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
@@ -122,6 +123,14 @@ void showMsgAdministratorPasswordsDiffer()
          QStringLiteral("Administrator Password"));
 }
 
+void showMsgAdministratorPasswordTooShort()
+{
+    show(QStringLiteral("The Administrator password must have at least <ST> characters, not counting blanks at either "
+                        "end. Please type a longer password."),
+         vbOKOnly + vbExclamation, QStringLiteral("Administrator Password"),
+         {QString::number(modPasswordRule::kMinimumLength)});
+}
+
 void showMsgAdministratorPasswordEmpty()
 {
     show(QStringLiteral("The Administrator account needs a password. Please type a password."), vbOKOnly + vbExclamation,
@@ -181,6 +190,13 @@ void showMsgLoginFailed()
     show(QStringLiteral("The system could not log you on. Make sure that your user name is correct, then type your "
                         "password again."),
          vbOKOnly, QStringLiteral("Invalid Password"));
+}
+
+void showMsgLoginLockedOut(int seconds)
+{
+    show(QStringLiteral("The system could not log you on. After several failed attempts this user name cannot log on "
+                        "for <ST> seconds. Try again later."),
+         vbOKOnly, QStringLiteral("Invalid Password"), {QString::number(seconds)});
 }
 
 void showMsgInvalidFilePath(const QString& path)

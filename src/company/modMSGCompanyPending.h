@@ -33,6 +33,10 @@ void showMsgInvalidAdministratorPassword();
 void showMsgResourceLockBroken();
 void showMsgResourceNotAvailable();
 void showMsgLoginFailed();
+// The new Administrator password is shorter than the rule allows.
+void showMsgAdministratorPasswordTooShort();
+// Too many failed logins for the name: no password is tried for it for the seconds given.
+void showMsgLoginLockedOut(int seconds);
 
 // Files.
 void showMsgInvalidFilePath(const QString& path);

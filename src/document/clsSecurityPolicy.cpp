@@ -58,6 +58,8 @@ bool clsSecurityPolicy::readObject(const QString& text)
         m_serverKeyEnc = s.readString(own, QStringLiteral("ServerKeyEnc"));
         m_serverKey = CipherHelper().decipher(m_serverKeyEnc);
         m_serverKeyEncFor = m_serverKey;
+        if (CipherHelper::holdsFormerForm(m_serverKeyEnc))
+            m_serverKeyEnc.clear(); // written afresh under the installation's key
     } else
         m_serverKey = s.readString(own, QStringLiteral("ServerKey"));
     m_overlayServerMark = s.readBoolean(own, QStringLiteral("OverlayServerMark"), false);

@@ -41,14 +41,31 @@ QString AppLogger::logFilePath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Rallyon.log");
 }
 
+bool AppLogger::makePrivateFolder(const QString& path)
+{
+    const QDir dir(path);
+    if (dir.exists())
+        return true;
+    // Parents are made as usual; the folder itself is made owner-only before anything goes in.
+    const QString parent = QFileInfo(dir.absolutePath()).absolutePath();
+    if (!QDir().mkpath(parent))
+        return false;
+    return QDir().mkdir(dir.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+        || dir.exists();
+}
+
 void AppLogger::writeLine(const QString& text, int level)
 {
     QMutexLocker lock(&logMutex());
     const QString path = logFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    makePrivateFolder(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::Append | QIODevice::Text))
+    // The log names users, workstations and failed logins: it is its owner's alone.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file.open(QIODevice::Append | QIODevice::Text, ownerOnly))
         return;
+    if ((file.permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
+        file.setPermissions(ownerOnly); // a log left by an earlier version
     QString line = Clock::currentDateTime().toString(Qt::ISODateWithMs) + u' ' + levelName(level) + u' ' + text;
     if (!line.endsWith(u'\n'))
         line += u'\n';

@@ -17,4 +17,6 @@ public:
     // The log file; tests point it elsewhere. Empty: "<app data>/Rallyon.log".
     static void setLogFilePath(const QString& path);
     static QString logFilePath();
+    // Makes a folder that only its owner may enter (0700); a folder that exists is left as it is.
+    static bool makePrivateFolder(const QString& path);
 };

@@ -24,7 +24,7 @@ struct Connection {
 
 bool open(const DirectorySettings& settings, Connection& c, QString& error)
 {
-    const QByteArray uri = QStringLiteral("ldap://%1:%2").arg(settings.getHost()).arg(settings.getPort()).toUtf8();
+    const QByteArray uri = DirectoryClient::serverUri(settings).toUtf8();
     int rc = ldap_initialize(&c.ld, uri.constData());
     if (rc != LDAP_SUCCESS) {
         error = QString::fromUtf8(ldap_err2string(rc));
@@ -36,6 +36,14 @@ bool open(const DirectorySettings& settings, Connection& c, QString& error)
     timeval timeout {kTimeoutSeconds, 0};
     ldap_set_option(c.ld, LDAP_OPT_NETWORK_TIMEOUT, &timeout);
     ldap_set_option(c.ld, LDAP_OPT_TIMEOUT, &timeout);
+    if (DirectoryClient::usesStartTls(settings)) {
+        // No bind, anonymous or not, goes out before the connection is protected.
+        rc = ldap_start_tls_s(c.ld, nullptr, nullptr);
+        if (rc != LDAP_SUCCESS) {
+            error = QStringLiteral("StartTLS failed: ") + QString::fromUtf8(ldap_err2string(rc));
+            return false;
+        }
+    }
     return true;
 }
 
@@ -61,6 +69,21 @@ QString DirectoryClient::escapeFilterValue(const QString& value)
             out += ch;
     }
     return QString::fromUtf8(out);
+}
+
+QString DirectoryClient::serverUri(const DirectorySettings& settings)
+{
+    const QString scheme
+        = settings.getTransport() == DirectorySettings::dtLdaps ? QStringLiteral("ldaps") : QStringLiteral("ldap");
+    QString host = settings.getHost();
+    if (host.contains(u':') && !host.startsWith(u'['))
+        host = u'[' + host + u']';
+    return QStringLiteral("%1://%2:%3").arg(scheme, host).arg(settings.getPort());
+}
+
+bool DirectoryClient::usesStartTls(const DirectorySettings& settings)
+{
+    return settings.getTransport() == DirectorySettings::dtStartTls;
 }
 
 QString DirectoryClient::getLoggedOnAccountName()
@@ -141,6 +164,57 @@ DirectoryClient::Result DirectoryClient::authenticate(const QString& accountName
     m_lastError = QString::fromUtf8(ldap_err2string(rc));
     return rc == LDAP_INVALID_CREDENTIALS || rc == LDAP_INAPPROPRIATE_AUTH || rc == LDAP_UNWILLING_TO_PERFORM ? Refused
                                                                                                                 : Unreachable;
+}
+
+namespace {
+// GSSAPI takes everything from the ticket; nothing is asked.
+int noInteraction(LDAP*, unsigned, void*, void*) { return LDAP_SUCCESS; }
+} // namespace
+
+QString DirectoryClient::accountNameFromAuthzId(const QString& authzId, const QString& nameAttribute)
+{
+    if (authzId.startsWith(QStringLiteral("u:")))
+        return authzId.mid(2).section(u'@', 0, 0);
+    if (!authzId.startsWith(QStringLiteral("dn:")))
+        return {};
+    // The first part of the name, when it is the login attribute: "uid=jane,ou=people,…".
+    const QString first = authzId.mid(3).section(u',', 0, 0);
+    const int eq = first.indexOf(u'=');
+    if (eq <= 0 || first.left(eq).trimmed().compare(nameAttribute, Qt::CaseInsensitive) != 0)
+        return {};
+    const QString value = first.mid(eq + 1).trimmed();
+    return value.contains(u'\\') ? QString() : value; // escaped names are not guessed at
+}
+
+DirectoryClient::Result DirectoryClient::proveCurrentUser(QString* accountName)
+{
+    m_lastError.clear();
+    if (accountName)
+        accountName->clear();
+    if (!m_settings.isConfigured())
+        return NotConfigured;
+    Connection c;
+    if (!open(m_settings, c, m_lastError))
+        return Unreachable;
+    int rc = ldap_sasl_interactive_bind_s(c.ld, nullptr, "GSSAPI", nullptr, nullptr, LDAP_SASL_QUIET, noInteraction,
+                                          nullptr);
+    if (rc != LDAP_SUCCESS) {
+        m_lastError = QString::fromUtf8(ldap_err2string(rc));
+        return rc == LDAP_SERVER_DOWN || rc == LDAP_TIMEOUT || rc == LDAP_CONNECT_ERROR ? Unreachable : Refused;
+    }
+    berval* authzId = nullptr;
+    rc = ldap_whoami_s(c.ld, &authzId, nullptr, nullptr);
+    const QString who = rc == LDAP_SUCCESS && authzId ? QString::fromUtf8(authzId->bv_val, int(authzId->bv_len)) : QString();
+    if (authzId)
+        ber_bvfree(authzId);
+    const QString name = accountNameFromAuthzId(who, m_settings.getNameAttribute());
+    if (name.isEmpty()) {
+        m_lastError = QStringLiteral("the directory named no account: ") + who;
+        return Refused;
+    }
+    if (accountName)
+        *accountName = name;
+    return Ok;
 }
 
 QList<QPair<QString, QString>> DirectoryClient::personAttributes()

@@ -11,6 +11,12 @@ void DirectorySettings::setNameAttribute(const QString& attribute)
     m_nameAttribute = plain.match(attribute).hasMatch() ? attribute : QStringLiteral("uid");
 }
 
+void DirectorySettings::setTransport(int transport)
+{
+    // Anything not known is the protected default, never the clear one.
+    m_transport = transport == dtLdaps || transport == dtClear ? Transport(transport) : dtStartTls;
+}
+
 bool DirectorySettings::isSameServer(const DirectorySettings& other) const
 {
     return m_host.compare(other.m_host, Qt::CaseInsensitive) == 0
@@ -21,7 +27,8 @@ QString DirectorySettings::toText() const
 {
     const auto& s = TaggedTextSerializer::instance();
     return s.writeString(QStringLiteral("Host"), m_host) + s.writeValue(QStringLiteral("Port"), m_port)
-         + s.writeString(QStringLiteral("BaseDN"), m_baseDN) + s.writeString(QStringLiteral("NameAttribute"), m_nameAttribute);
+         + s.writeString(QStringLiteral("BaseDN"), m_baseDN) + s.writeString(QStringLiteral("NameAttribute"), m_nameAttribute)
+         + s.writeValue(QStringLiteral("Transport"), int(m_transport));
 }
 
 void DirectorySettings::fromText(const QString& text)
@@ -33,5 +40,6 @@ void DirectorySettings::fromText(const QString& text)
     if (m_port <= 0 || m_port > 65535)
         m_port = defaults.m_port;
     setBaseDN(s.readString(text, QStringLiteral("BaseDN"), defaults.m_baseDN));
+    setTransport(s.readInt(text, QStringLiteral("Transport"), defaults.m_transport));
     setNameAttribute(s.readString(text, QStringLiteral("NameAttribute"), defaults.m_nameAttribute));
 }

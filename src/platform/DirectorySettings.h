@@ -8,12 +8,18 @@
 class DirectorySettings
 {
 public:
+    // How the connection is protected. The typed password travels in the clear only with
+    // dtClear, which a site names explicitly.
+    enum Transport { dtStartTls = 0, dtLdaps = 1, dtClear = 2 };
+
     QString getHost() const { return m_host; }
     void setHost(const QString& host) { m_host = host.trimmed(); }
     int getPort() const { return m_port; }
     void setPort(int port) { m_port = port; }
     QString getBaseDN() const { return m_baseDN; }
     void setBaseDN(const QString& baseDN) { m_baseDN = baseDN.trimmed(); }
+    Transport getTransport() const { return m_transport; }
+    void setTransport(int transport);
     QString getNameAttribute() const { return m_nameAttribute; }
     void setNameAttribute(const QString& attribute);
 
@@ -31,6 +37,7 @@ public:
 private:
     QString m_host;
     int m_port = 389;
+    Transport m_transport = dtStartTls;
     QString m_baseDN;
     QString m_nameAttribute = QStringLiteral("uid");
 };

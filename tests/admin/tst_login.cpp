@@ -9,10 +9,14 @@
 #include "common/TestEnvironment.h"
 #include "admin/clsAdminDBIAcc.h"
 #include "company/clsQuendelServerConfiguration.h"
+#include "platform/AppLogger.h"
+#include "util/clsArrayList.h"
+#include "platform/Clock.h"
 #include "platform/DirectoryClient.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QtTest>
 
 namespace {
@@ -32,7 +36,11 @@ private slots:
     void loginMethods_data();
     void loginMethods();
     void automaticLoginOnlyForTheLinkedAccount();
+    void failedLoginsAreLoggedAndLockOut();
     void accountsThatMustStay();
+    void accountChangesNeedTheSetupRight_data();
+    void accountChangesNeedTheSetupRight();
+    void emptyEntryBreaksNoLock();
     void verifyExternalAccount_data();
     void verifyExternalAccount();
 
@@ -60,6 +68,7 @@ bool tst_Login::setUp(CompanyFixture& f)
     DirectorySettings directory;
     directory.setHost(QStringLiteral("127.0.0.1"));
     directory.setPort(m_directory.port());
+    directory.setTransport(DirectorySettings::dtClear); // the test's slapd speaks no TLS
     directory.setBaseDN(QLatin1String(LocalDirectory::kBaseDN));
     auto dbi = modApp::getDBIAcc();
     clsAdminAccFunctionalGroup desk;
@@ -177,6 +186,31 @@ void tst_Login::automaticLoginOnlyForTheLinkedAccount()
         dialog.show();
         QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("picLogin"))->isVisible());
     }
+    {
+        // The matching local name alone proves nothing: the directory (no Kerberos ticket here)
+        // does not vouch for the user, so the countdown ends in the login panel.
+        modAdminDBIAcc::setDirectoryProof(nullptr);
+        frmLogin dialog;
+        dialog.InitializeDialog(true, false);
+        dialog.show();
+        for (int tick = 1; tick <= 5; ++tick)
+            QMetaObject::invokeMethod(&dialog, "tmrAutoLoginDelay_Timer");
+        QVERIFY(!dialog.GetExitStatus());
+        QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("picLogin"))->isVisible());
+        const auto current = modApp::getCurrentUser();
+        QVERIFY(!current || current->getUsername() != QStringLiteral("Jane"));
+        // A proof for another directory user does not open this account either.
+        modAdminDBIAcc::setDirectoryProof([](const DirectorySettings&, QString* name) {
+            *name = QStringLiteral("somebody-else");
+            return true;
+        });
+        QVERIFY(!modAdminDBIAcc::loginWithExternalAccount());
+    }
+    // The directory proves the user: the linked account logs in by itself.
+    modAdminDBIAcc::setDirectoryProof([me](const DirectorySettings& settings, QString* name) {
+        *name = settings.isConfigured() ? me : QString();
+        return settings.isConfigured();
+    });
     frmLogin dialog;
     dialog.InitializeDialog(true, false);
     dialog.show();
@@ -189,6 +223,65 @@ void tst_Login::automaticLoginOnlyForTheLinkedAccount()
     QVERIFY(dialog.GetExitStatus());
     QCOMPARE(modApp::getCurrentUser()->getUsername(), QStringLiteral("Jane"));
     QCOMPARE(modApp::getClientDBIApp()->readLastUserID(), lastUser);
+    modAdminDBIAcc::setDirectoryProof(nullptr);
+}
+
+void tst_Login::failedLoginsAreLoggedAndLockOut()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QVERIFY(setUp(f));
+    QTemporaryDir logDir;
+    AppLogger::setLogFilePath(logDir.filePath(QStringLiteral("test.log")));
+    const auto readLog = [] {
+        QFile file(AppLogger::logFilePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    Clock::setFixed(start);
+    // Failures of earlier tests in this program count no more.
+    QVERIFY(modAdminDBIAcc::logIn(QStringLiteral("Clerk"), QStringLiteral("Desk-1")));
+    frmLogin dialog;
+    dialog.InitializeDialog(false, false);
+    dialog.show();
+
+    // Each failure leaves a line with the typed name and this workstation, never the password.
+    const QStringList wrong {QStringLiteral("guess-1"), QStringLiteral("guess-2"), QStringLiteral("guess-3")};
+    for (const QString& password : wrong)
+        QVERIFY(!typeAndConfirm(dialog, QStringLiteral("Clerk"), password));
+    QVERIFY(!typeAndConfirm(dialog, QStringLiteral("Ghost"), QStringLiteral("guess-4")));
+    const QString log = readLog();
+    QCOMPARE(log.count(QStringLiteral("Failed login for user name \"Clerk\"")), 3);
+    QCOMPARE(log.count(QStringLiteral("Failed login for user name \"Ghost\"")), 1);
+    QVERIFY(log.contains(QSysInfo::machineHostName()));
+    for (const QString& password : wrong + QStringList {QStringLiteral("guess-4")})
+        QVERIFY2(!log.contains(password), qPrintable(log));
+
+    // The third failure locks the name out: even the right password is not tried, and it says so.
+    QCOMPARE(modAdminDBIAcc::lockOutSecondsLeft(QStringLiteral("clerk")), modAdminDBIAcc::kFirstLockOutSeconds);
+    QCOMPARE(modAdminDBIAcc::lockOutSecondsLeft(QStringLiteral("Ann")), 0);
+    f.prompts.clear();
+    QVERIFY(!typeAndConfirm(dialog, QStringLiteral("Clerk"), QStringLiteral("Desk-1")));
+    QCOMPARE(f.prompts.size(), 1);
+    QVERIFY2(f.prompts.first().contains(QStringLiteral("30 seconds")), qPrintable(f.prompts.first()));
+    QVERIFY(!readLog().contains(QStringLiteral("Desk-1")));
+
+    // Once the time has passed the right password opens it; another failure after that doubles the wait.
+    Clock::setFixed(start.addSecs(modAdminDBIAcc::kFirstLockOutSeconds));
+    QVERIFY(!typeAndConfirm(dialog, QStringLiteral("Clerk"), QStringLiteral("guess-5")));
+    QCOMPARE(modAdminDBIAcc::lockOutSecondsLeft(QStringLiteral("Clerk")), 2 * modAdminDBIAcc::kFirstLockOutSeconds);
+    Clock::setFixed(start.addSecs(3 * modAdminDBIAcc::kFirstLockOutSeconds));
+    QVERIFY(typeAndConfirm(dialog, QStringLiteral("Clerk"), QStringLiteral("Desk-1")));
+    // A success clears the count.
+    QCOMPARE(modAdminDBIAcc::lockOutSecondsLeft(QStringLiteral("Clerk")), 0);
+    frmLogin again;
+    again.InitializeDialog(false, false);
+    again.show();
+    QVERIFY(!typeAndConfirm(again, QStringLiteral("Clerk"), QStringLiteral("guess-6")));
+    QCOMPARE(modAdminDBIAcc::lockOutSecondsLeft(QStringLiteral("Clerk")), 0);
+    QVERIFY(typeAndConfirm(again, QStringLiteral("Clerk"), QStringLiteral("Desk-1")));
+
+    Clock::clearFixed();
+    AppLogger::setLogFilePath(QString());
 }
 
 void tst_Login::accountsThatMustStay()
@@ -220,6 +313,84 @@ void tst_Login::accountsThatMustStay()
     QVERIFY(empty.AddToServer());
     empty.setVerificationMethod(vmPassword);
     QVERIFY(!empty.UpdateOnServer());
+}
+
+void tst_Login::accountChangesNeedTheSetupRight_data()
+{
+    QTest::addColumn<QString>("caller"); // empty: nobody logged in
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("done");
+    const QStringList changes {QStringLiteral("add"), QStringLiteral("delete other"), QStringLiteral("rename other"),
+                               QStringLiteral("own password"), QStringLiteral("own name"), QStringLiteral("own groups")};
+    // The administrator may do all of it (its own account included); the print-only clerk only
+    // its own password; nobody logged in nothing.
+    const QList<bool> administrator {true, true, true, true, true, true};
+    const QList<bool> clerk {false, false, false, true, false, false};
+    for (int i = 0; i < changes.size(); ++i) {
+        QTest::addRow("Administrator, %s", qPrintable(changes[i])) << "Administrator" << changes[i] << administrator[i];
+        QTest::addRow("print-only, %s", qPrintable(changes[i])) << "Clerk" << changes[i] << clerk[i];
+        QTest::addRow("nobody, %s", qPrintable(changes[i])) << QString() << changes[i] << false;
+    }
+}
+
+void tst_Login::accountChangesNeedTheSetupRight()
+{
+    QFETCH(QString, caller);
+    QFETCH(QString, change);
+    QFETCH(bool, done);
+    CompanyFixture f(TestDatabase::kSQLite);
+    QVERIFY(setUp(f));
+    auto dbi = modApp::getDBIAcc();
+    auto nobody = std::make_shared<clsAdminAccUser>();
+    nobody->setLoggedOut();
+    modApp::setCurrentUser(caller.isEmpty() ? nobody : dbi->getUserFromName(caller, true));
+    const QString own = caller.isEmpty() ? QStringLiteral("Clerk") : caller;
+    const QString other = own == QStringLiteral("Clerk") ? QStringLiteral("Ann") : QStringLiteral("Clerk");
+    auto target = dbi->getUserFromName(change.startsWith(QStringLiteral("own")) ? own : other, true);
+    const int targetId = target->getUserID();
+    if (change == QStringLiteral("add")) {
+        clsAdminAccUser added;
+        added.setUsername(QStringLiteral("Added"));
+        added.setIsBuiltIn(false);
+        added.setPassword(QStringLiteral("Added-pass-1"));
+        added.setFunctionalGroupList(nullptr);
+        QCOMPARE(added.AddToServer(), done);
+        QCOMPARE(bool(dbi->getUserFromName(QStringLiteral("Added"), false)), done);
+    } else if (change == QStringLiteral("delete other")) {
+        QCOMPARE(target->DeleteFromServer(), done);
+        QCOMPARE(dbi->doesUserExist(targetId), !done);
+    } else if (change == QStringLiteral("rename other") || change == QStringLiteral("own name")) {
+        target->setUsername(QStringLiteral("Renamed"));
+        QCOMPARE(target->UpdateOnServer(), done);
+        QCOMPARE(dbi->getUserFromID(targetId, false)->getUsername() == QStringLiteral("Renamed"), done);
+    } else if (change == QStringLiteral("own password")) {
+        target->setPassword(QStringLiteral("Changed-pass-1"));
+        QCOMPARE(target->UpdateOnServer(), done);
+        QCOMPARE(dbi->getUserFromID(targetId, false)->verifyPassword(QStringLiteral("Changed-pass-1")), done);
+    } else if (change == QStringLiteral("own groups")) {
+        clsArrayList groups;
+        groups.add(dbi->getFunctionalGroupFromName(QStringLiteral("Administrators")));
+        target->setFunctionalGroupList(&groups);
+        QCOMPARE(target->UpdateOnServer(), done);
+        const auto stored = dbi->getFunctionalGroupsForUserID(targetId);
+        const bool administrators = stored->getNumberOfItems() == 1
+                                 && stored->getItemAs<clsAdminAccFunctionalGroup>(1)->getIsBuiltIn();
+        QCOMPARE(administrators, done);
+    }
+}
+
+void tst_Login::emptyEntryBreaksNoLock()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QVERIFY(setUp(f));
+    QVERIFY(modAdminDBIAcc::isAdministratorPasswordValid(f.launchers->administratorPassword));
+    QVERIFY(!modAdminDBIAcc::isAdministratorPasswordValid(QString()));
+    // Not even where the account was left with an empty password.
+    auto dbi = modApp::getDBIAcc();
+    auto administrator = dbi->getUserFromName(QStringLiteral("Administrator"), false);
+    administrator->setPassword(QString());
+    QVERIFY(dbi->modifyUser(administrator.get()));
+    QVERIFY(!modAdminDBIAcc::isAdministratorPasswordValid(QString()));
 }
 
 void tst_Login::verifyExternalAccount_data()
@@ -267,6 +438,7 @@ void tst_Login::verifyExternalAccount()
         DirectorySettings s;
         s.setHost(QStringLiteral("127.0.0.1"));
         s.setPort(m_directory.port());
+        s.setTransport(DirectorySettings::dtClear); // the test's slapd speaks no TLS
         if (complete)
             s.setBaseDN(QLatin1String(LocalDirectory::kBaseDN));
         return s;

@@ -10,6 +10,7 @@
 #include "platform/CipherHelper.h"
 #include "workstation/clsWorkstation.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -28,6 +29,8 @@ private slots:
     void settingsDefaults_data();
     void settingsDefaults();
     void companyAddressFallbacksAndCipher();
+    void formerKeyPasswordIsRewrittenOnce();
+    void typedPasswordLeavesTheStoredAddress();
     void workstationMigratesToBinary();
     void upgradesOldLayout();
     void newerFileUsedUnchanged();
@@ -180,10 +183,47 @@ void tst_ClientDB::companyAddressFallbacksAndCipher()
     settings->writeCompanyAddress(settings->readCompanyAddress().get());
     const QString stored = db->getValue(QStringLiteral("CompanyAddress"));
     QVERIFY(!stored.contains(QStringLiteral("s3cret")));
-    QVERIFY(stored.contains(QStringLiteral("ENC1:")));
+    QVERIFY(stored.contains(QStringLiteral("ENC2:")));
     auto back = settings->readCompanyAddress();
     QCOMPARE(back->getPassword(), QStringLiteral("s3cret'pw"));
     QCOMPARE(back->getLocation(), QStringLiteral("server"));
+}
+
+void tst_ClientDB::formerKeyPasswordIsRewrittenOnce()
+{
+    // Enciphered by an earlier version with the key that every copy shipped with.
+    const QString former = QStringLiteral("ENC1:bm5ubm5ubm5ubm5ubm5ubli1jK94JEkkhiJ4jiTJtzNNkEzUPfw=");
+    auto db = openFile(QStringLiteral("former.dat"));
+    auto settings = modApp::getClientDBIApp();
+    clsCompanyAddress address;
+    address.setAddress(1, QStringLiteral("server"), QStringLiteral("Quendel"));
+    address.setPassword(QStringLiteral("placeholder"));
+    QString text = address.writeObject();
+    static const QRegularExpression current(QStringLiteral("ENC2:[A-Za-z0-9+/=]+"));
+    QVERIFY(text.contains(current));
+    text.replace(current, former);
+    db->setValue(QStringLiteral("CompanyAddress"), text);
+    QCOMPARE(settings->readCompanyAddress()->getPassword(), QStringLiteral("old pw"));
+    const QString stored = db->getValue(QStringLiteral("CompanyAddress"));
+    QVERIFY(!stored.contains(former));
+    QVERIFY(stored.contains(QStringLiteral("ENC2:")));
+    QCOMPARE(settings->readCompanyAddress()->getPassword(), QStringLiteral("old pw"));
+    QCOMPARE(settings->readCompanyAddress()->getLocation(), QStringLiteral("server"));
+}
+
+void tst_ClientDB::typedPasswordLeavesTheStoredAddress()
+{
+    auto db = openFile(QStringLiteral("typed.dat"));
+    auto settings = modApp::getClientDBIApp();
+    clsCompanyAddress address;
+    address.setAddress(cdtConnectionString, QStringLiteral("postgresql://ann:Pw-9x@db.example/company?sslmode=verify-full"),
+                       QString());
+    settings->writeCompanyAddress(&address);
+    const QString stored = db->getValue(QStringLiteral("CompanyAddress"));
+    QVERIFY2(!stored.contains(QStringLiteral("Pw-9x")), qPrintable(stored));
+    const auto back = settings->readCompanyAddress();
+    QCOMPARE(back->getLocation(), QStringLiteral("postgresql://ann@db.example/company?sslmode=verify-full"));
+    QCOMPARE(back->getPassword(), QStringLiteral("Pw-9x"));
 }
 
 void tst_ClientDB::workstationMigratesToBinary()

@@ -97,6 +97,8 @@ void tst_Accounts::groupsAndMemberships()
     QVERIFY(dbi->addFunctionalGroup(blank.get()));
     QVERIFY(!dbi->isFunctionalGroupPresent(QStringLiteral("  ")));
 
+    // Accounts are changed by somebody who may set the company up.
+    modApp::setCurrentUser(dbi->getUserFromName(QStringLiteral("Administrator"), true));
     clsAdminAccUser clerk;
     clerk.setUsername(QStringLiteral("clerk"));
     clerk.setPassword(QStringLiteral("x"));

@@ -257,7 +257,8 @@ void tst_AdminDB::missingServerLoginIsAskedFor()
     modFileCompany::saveCompanyAddress(address);
     QVERIFY(!f.load());
     QCOMPARE(f.launchers->serverLoginsAsked.size(), 1);
-    QVERIFY(f.launchers->serverLoginsAsked.first().contains(QStringLiteral("Password=****")));
+    // The password typed into the string was moved into the enciphered item when it was saved.
+    QVERIFY(!f.launchers->serverLoginsAsked.first().contains(QStringLiteral("Password=")));
     QVERIFY(!f.launchers->serverLoginsAsked.first().contains(QStringLiteral("secret-in-string")));
     f.launchers->serverLogin = std::make_pair(qEnvironmentVariable("RALLYON_TEST_PGUSER", QStringLiteral("postgres")), QString());
     QVERIFY(f.load());

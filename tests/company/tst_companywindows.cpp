@@ -24,6 +24,8 @@ private slots:
     void init();
     void cleanup() { m_fixture.reset(); }
     void administratorPasswordIsTypedTwice();
+    void administratorPasswordHasAMinimum_data();
+    void administratorPasswordHasAMinimum();
     void resourceLockedBreaksWithThePassword();
     void loginChecksNameAndPassword();
 
@@ -64,6 +66,42 @@ void tst_CompanyWindows::administratorPasswordIsTypedTwice()
     QVERIFY(window.GetExitStatus());
     QCOMPARE(window.getPassword(), QStringLiteral("Secret-1"));
     QVERIFY(!window.isVisible());
+}
+
+void tst_CompanyWindows::administratorPasswordHasAMinimum_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a blank") << " " << false;
+    QTest::newRow("one letter") << "a" << false;
+    QTest::newRow("a tab") << "\t" << false;
+    QTest::newRow("blanks only") << "            " << false;
+    QTest::newRow("seven characters") << "Secret7" << false;
+    QTest::newRow("seven padded with blanks") << "  Secret7  " << false;
+    QTest::newRow("eight characters") << "Secret-8" << true;
+    QTest::newRow("eight with a blank inside") << "Secret 8" << true;
+}
+
+void tst_CompanyWindows::administratorPasswordHasAMinimum()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, taken);
+    frmAdministratorPassword window;
+    window.InitializeDialog();
+    window.show();
+    // The dialog says what it asks for.
+    QVERIFY(child<QLabel>(window, "lblInstructions")->text().contains(QStringLiteral("at least 8 characters")));
+    type(window, "txtPassword", password);
+    type(window, "txtConfirmPassword", password);
+    m_fixture->prompts.clear();
+    click(window, "cmdOK");
+    QCOMPARE(window.GetExitStatus(), taken);
+    if (!taken) {
+        QCOMPARE(m_fixture->prompts.size(), 1);
+        QVERIFY2(m_fixture->prompts.last().contains(QStringLiteral("at least 8 characters")),
+                 qPrintable(m_fixture->prompts.last()));
+        QVERIFY(window.isVisible());
+    }
 }
 
 void tst_CompanyWindows::resourceLockedBreaksWithThePassword()

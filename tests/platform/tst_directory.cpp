@@ -15,6 +15,12 @@ private slots:
     void filterValuesAreEscaped();
     void settingsRoundTrip();
     void findAndAuthenticate();
+    void transportIsProtectedUnlessSaidOtherwise_data();
+    void transportIsProtectedUnlessSaidOtherwise();
+    void noClearBindByDefault();
+    void provedNameFromTheDirectory_data();
+    void provedNameFromTheDirectory();
+    void noTicketProvesNobody();
     void loggedOnNameIsTheProcessUser();
 };
 
@@ -66,6 +72,7 @@ void tst_Directory::findAndAuthenticate()
     settings.setHost(QStringLiteral("127.0.0.1"));
     settings.setPort(directory.port());
     settings.setBaseDN(QLatin1String(LocalDirectory::kBaseDN));
+    settings.setTransport(DirectorySettings::dtClear); // the test's slapd speaks no TLS
     DirectoryClient client(settings);
 
     QCOMPARE(client.findAccount(QStringLiteral("jdoe")), DirectoryClient::Ok);
@@ -86,6 +93,103 @@ void tst_Directory::findAndAuthenticate()
     elsewhere.setPort(closed.serverPort());
     closed.close();
     QCOMPARE(DirectoryClient(elsewhere).findAccount(QStringLiteral("jdoe")), DirectoryClient::Unreachable);
+}
+
+void tst_Directory::transportIsProtectedUnlessSaidOtherwise_data()
+{
+    QTest::addColumn<QString>("stored"); // the Transport item as a settings text holds it; empty: none
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<bool>("startTls");
+    QTest::addColumn<int>("transport");
+    QTest::newRow("no item: StartTLS") << QString() << "ldap://dir.example.test:1389" << true << 0;
+    QTest::newRow("StartTLS") << "0" << "ldap://dir.example.test:1389" << true << 0;
+    QTest::newRow("ldaps") << "1" << "ldaps://dir.example.test:1389" << false << 1;
+    QTest::newRow("clear, said explicitly") << "2" << "ldap://dir.example.test:1389" << false << 2;
+    QTest::newRow("unknown: StartTLS") << "7" << "ldap://dir.example.test:1389" << true << 0;
+    QTest::newRow("garbage: StartTLS") << "x" << "ldap://dir.example.test:1389" << true << 0;
+}
+
+void tst_Directory::transportIsProtectedUnlessSaidOtherwise()
+{
+    QFETCH(QString, stored);
+    DirectorySettings written;
+    written.setHost(QStringLiteral("dir.example.test"));
+    written.setPort(1389);
+    written.setBaseDN(QStringLiteral("dc=example,dc=test"));
+    QString text = written.toText();
+    // Replace the written item with the case's own (or drop it).
+    const int at = text.indexOf(QStringLiteral("<Transport>"));
+    QVERIFY(at >= 0);
+    const int end = text.indexOf(QStringLiteral("</Transport>"), at) + int(qstrlen("</Transport>"));
+    text.remove(at, end - at);
+    if (!stored.isNull())
+        text += QStringLiteral("<Transport>%1</Transport>").arg(stored);
+    DirectorySettings settings;
+    settings.fromText(text);
+    QTEST(int(settings.getTransport()), "transport");
+    QTEST(DirectoryClient::serverUri(settings), "uri");
+    QTEST(DirectoryClient::usesStartTls(settings), "startTls");
+}
+
+void tst_Directory::noClearBindByDefault()
+{
+    // The test's slapd offers no TLS: by default nothing, not even the account search, is sent to it.
+    LocalDirectory directory;
+    QString reason;
+    QVERIFY2(directory.start({QStringLiteral("jdoe")}, &reason), qPrintable(reason));
+    DirectorySettings settings;
+    settings.setHost(QStringLiteral("127.0.0.1"));
+    settings.setPort(directory.port());
+    settings.setBaseDN(QLatin1String(LocalDirectory::kBaseDN));
+    DirectoryClient client(settings);
+    QCOMPARE(client.authenticate(QStringLiteral("jdoe"), QStringLiteral("jdoe-pass")), DirectoryClient::Unreachable);
+    QVERIFY2(client.lastError().contains(QStringLiteral("StartTLS")), qPrintable(client.lastError()));
+    settings.setTransport(DirectorySettings::dtLdaps);
+    QCOMPARE(DirectoryClient(settings).authenticate(QStringLiteral("jdoe"), QStringLiteral("jdoe-pass")),
+             DirectoryClient::Unreachable);
+    settings.setTransport(DirectorySettings::dtClear);
+    QCOMPARE(DirectoryClient(settings).authenticate(QStringLiteral("jdoe"), QStringLiteral("jdoe-pass")),
+             DirectoryClient::Ok);
+}
+
+void tst_Directory::provedNameFromTheDirectory_data()
+{
+    QTest::addColumn<QString>("authzId");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("user form") << "u:jdoe" << "jdoe";
+    QTest::newRow("user form with realm") << "u:jdoe@RALLYON.TEST" << "jdoe";
+    QTest::newRow("entry named by the login attribute") << "dn:uid=jdoe,ou=people,dc=rallyon,dc=test" << "jdoe";
+    QTest::newRow("attribute in other case") << "dn:UID=jdoe,dc=rallyon,dc=test" << "jdoe";
+    QTest::newRow("entry named otherwise") << "dn:cn=John Doe,dc=rallyon,dc=test" << QString();
+    QTest::newRow("escaped name") << "dn:uid=j\\2cdoe,dc=rallyon,dc=test" << QString();
+    QTest::newRow("anonymous") << "" << QString();
+    QTest::newRow("unknown form") << "jdoe" << QString();
+}
+
+void tst_Directory::provedNameFromTheDirectory()
+{
+    QFETCH(QString, authzId);
+    QTEST(DirectoryClient::accountNameFromAuthzId(authzId, QStringLiteral("uid")), "name");
+}
+
+void tst_Directory::noTicketProvesNobody()
+{
+    // The process user has an entry of the same name, but without a Kerberos ticket the
+    // directory vouches for nobody.
+    const QString me = DirectoryClient::getLoggedOnAccountName();
+    LocalDirectory directory;
+    QString reason;
+    QVERIFY2(directory.start({me}, &reason), qPrintable(reason));
+    DirectorySettings settings;
+    settings.setHost(QStringLiteral("127.0.0.1"));
+    settings.setPort(directory.port());
+    settings.setBaseDN(QLatin1String(LocalDirectory::kBaseDN));
+    settings.setTransport(DirectorySettings::dtClear); // the test's slapd speaks no TLS
+    DirectoryClient client(settings);
+    QCOMPARE(client.findAccount(me), DirectoryClient::Ok);
+    QString proven = QStringLiteral("stale");
+    QVERIFY(client.proveCurrentUser(&proven) != DirectoryClient::Ok);
+    QCOMPARE(proven, QString());
 }
 
 void tst_Directory::loggedOnNameIsTheProcessUser()

@@ -337,6 +337,7 @@ void tst_HostLookup::directoryLookup()
     DirectorySettings dir;
     dir.setHost(QStringLiteral("127.0.0.1"));
     dir.setPort(directory.port());
+    dir.setTransport(DirectorySettings::dtClear); // the test's slapd speaks no TLS
     dir.setBaseDN(base);
     s.setHostLDAPSettings(&dir);
     QVERIFY(s.isHostDSLinked());

@@ -155,18 +155,16 @@ void frmLogin::txtUserName_Change() { cmdOK->setEnabled(!txtUserName->text().isE
 
 void frmLogin::cmdOK_Click()
 {
-    if (!modAdminDBIAcc::isValidUsername(txtUserName->text())) {
-        modMSGCompanyPending::showMsgLoginFailed();
-        txtUserName->setFocus();
-        focusPassword();
-        return;
-    }
+    // An unknown name fails the same way as a wrong password, and counts the same.
     if (modAdminDBIAcc::logIn(txtUserName->text(), txtPassword->text())) {
         m_exitStatus = true;
         accept();
         return;
     }
-    modMSGCompanyPending::showMsgLoginFailed();
+    if (const int left = modAdminDBIAcc::lockOutSecondsLeft(txtUserName->text()); left > 0)
+        modMSGCompanyPending::showMsgLoginLockedOut(left);
+    else
+        modMSGCompanyPending::showMsgLoginFailed();
     focusPassword();
 }
 

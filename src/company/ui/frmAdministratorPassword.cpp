@@ -1,6 +1,7 @@
 #include "company/ui/frmAdministratorPassword.h"
 
 #include "company/modMSGCompanyPending.h"
+#include "company/modPasswordRule.h"
 #include "text/ui/modL10Form.h"
 
 #include <QDialogButtonBox>
@@ -18,8 +19,11 @@ frmAdministratorPassword::frmAdministratorPassword(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     lblInstructions = new QLabel(QStringLiteral("The built-in Administrator account of this company database has no "
                                                 "password. Choose its password: it opens the Administrator account and "
-                                                "breaks other users' locks."),
+                                                "breaks other users' locks. It must have at least %1 "
+                                                "characters, not counting blanks at either end.")
+                                     .arg(modPasswordRule::kMinimumLength),
                                  this);
+    lblInstructions->setObjectName(QStringLiteral("lblInstructions"));
     lblInstructions->setWordWrap(true);
     layout->addWidget(lblInstructions);
     auto* form = new QFormLayout();
@@ -63,6 +67,12 @@ void frmAdministratorPassword::cmdOK_Click()
     if (txtPassword->text().isEmpty()) {
         modMSGCompanyPending::showMsgAdministratorPasswordEmpty();
         txtPassword->setFocus();
+        return;
+    }
+    if (!modPasswordRule::isSoundAdministratorPassword(txtPassword->text())) {
+        modMSGCompanyPending::showMsgAdministratorPasswordTooShort();
+        txtPassword->setFocus();
+        txtPassword->selectAll();
         return;
     }
     if (txtPassword->text() != txtConfirmPassword->text()) {

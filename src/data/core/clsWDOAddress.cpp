@@ -7,6 +7,7 @@
 #include "data/kinds/modWDODBTypes.h"
 #include "platform/CipherHelper.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/recordset/ConnectionSecrets.h"
 #include "platform/recordset/clsEventLock.h"
 #include "util/modFilePathsCommon.h"
 
@@ -224,17 +225,18 @@ void clsWDOAddress::readObject(const QString& buffer_)
     const QString key = s.hasTag(buffer_, QStringLiteral("DBType")) ? QStringLiteral("DBType") : QStringLiteral("DataSourceType");
     m_dbType = s.readInt(buffer_, key, m_dbType);
     m_connectionSettings = s.readString(buffer_, QStringLiteral("ConnectionSettings"));
+    // A value of the former shared-key form is not kept: the next save enciphers it afresh.
     const CipherHelper cipher;
     if (s.hasTag(buffer_, QStringLiteral("UserIdEnc"))) {
         const QString stored = s.readString(buffer_, QStringLiteral("UserIdEnc"));
         m_userID = cipher.decipher(stored);
-        m_storedUserID = {m_userID, stored};
+        m_storedUserID = {m_userID, CipherHelper::holdsFormerForm(stored) ? QString() : stored};
     } else
         m_userID = readOlderEnciphered(s.readString(buffer_, QStringLiteral("UserId")));
     if (s.hasTag(buffer_, QStringLiteral("UserPasswordEnc"))) {
         const QString stored = s.readString(buffer_, QStringLiteral("UserPasswordEnc"));
         m_userPassword = cipher.decipher(stored);
-        m_storedUserPassword = {m_userPassword, stored};
+        m_storedUserPassword = {m_userPassword, CipherHelper::holdsFormerForm(stored) ? QString() : stored};
     } else
         m_userPassword = readOlderEnciphered(s.readString(buffer_, QStringLiteral("UserPassword")));
 }
@@ -249,9 +251,19 @@ QString clsWDOAddress::encipheredFor(const QString& plain, StoredValue& stored)
 QString clsWDOAddress::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
+    // A password typed into a connection string is stored enciphered in the password item, never
+    // in the clear with the string; the address's own password, when it has one, already wins.
+    QString connection = m_connectionSettings;
+    QString password = m_userPassword;
+    if (m_dbType == dskConnectionString) {
+        QString typed;
+        connection = ConnectionSecrets::withoutPassword(m_connectionSettings, &typed);
+        if (password.isEmpty())
+            password = typed;
+    }
     return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("DBType"), m_dbType)
-                                          + s.writeString(QStringLiteral("ConnectionSettings"), m_connectionSettings)
+                                          + s.writeString(QStringLiteral("ConnectionSettings"), connection)
                                           + s.writeString(QStringLiteral("UserIdEnc"), encipheredFor(m_userID, m_storedUserID))
                                           + s.writeString(QStringLiteral("UserPasswordEnc"),
-                                                          encipheredFor(m_userPassword, m_storedUserPassword)));
+                                                          encipheredFor(password, m_storedUserPassword)));
 }

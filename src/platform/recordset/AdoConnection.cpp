@@ -1,11 +1,14 @@
 #include "platform/recordset/AdoConnection.h"
 
 #include "platform/recordset/AdoNative.h"
+#include "platform/recordset/ConnectionSecrets.h"
 
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -126,6 +129,16 @@ void forEachPair(const QString& cs, Pair pair)
 
 } // namespace
 
+namespace {
+// "scheme://user:password@": the user part with its colon, the password, the "@".
+const QRegularExpression& urlPassword()
+{
+    static const QRegularExpression re(QStringLiteral("([a-z][a-z0-9+.-]*://[^:/@\\s;'\"]*:)([^@/\\s;'\"]*)(@)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+} // namespace
+
 QMap<QString, QString> AdoConnection::parseConnectionString(const QString& cs)
 {
     QMap<QString, QString> result;
@@ -154,7 +167,93 @@ QString AdoConnection::maskPassword(const QString& connectionString)
                        "(\\{[^}]*\\}?|\"[^\"]*\"?|'[^']*'?|[^;]*)"),
         QRegularExpression::CaseInsensitiveOption);
     masked.replace(embedded, QStringLiteral("\\1****"));
+    masked.replace(urlPassword(), QStringLiteral("\\1****\\3"));
     return masked;
+}
+
+QString ConnectionSecrets::withoutPassword(const QString& connectionString, QString* password)
+{
+    QString found;
+    QList<std::pair<qsizetype, qsizetype>> pairs; // whole "key=value" pairs with their ";"
+    forEachPair(connectionString, [&](const QString& key, qsizetype start, qsizetype end) {
+        const QString k = lowerKey(key);
+        if (k != QLatin1String("password") && k != QLatin1String("pwd"))
+            return;
+        if (found.isEmpty()) {
+            found = unquote(connectionString.mid(start, end - start));
+            if (found.size() >= 2 && found.startsWith(QLatin1Char('{')) && found.endsWith(QLatin1Char('}')))
+                found = found.mid(1, found.size() - 2).replace(QStringLiteral("}}"), QStringLiteral("}"));
+        }
+        qsizetype from = connectionString.lastIndexOf(QLatin1Char(';'), start - 1);
+        from = from < 0 ? 0 : from + 1;
+        const qsizetype to = end < connectionString.size() && connectionString.at(end) == QLatin1Char(';') ? end + 1 : end;
+        pairs.append({from, to});
+    });
+    QString clean = connectionString;
+    for (qsizetype i = pairs.size() - 1; i >= 0; --i)
+        clean.remove(pairs.at(i).first, pairs.at(i).second - pairs.at(i).first);
+    const QRegularExpressionMatch url = urlPassword().match(clean);
+    if (url.hasMatch()) {
+        if (found.isEmpty())
+            found = QUrl::fromPercentEncoding(url.captured(2).toUtf8());
+        clean.replace(url.capturedStart(), url.capturedLength(), url.captured(1).chopped(1) + url.captured(3));
+    }
+    if (password)
+        *password = found;
+    return clean;
+}
+
+QMap<QString, QString> ConnectionSecrets::parsePostgresUrl(const QString& url)
+{
+    QMap<QString, QString> keys;
+    const QUrl parsed(url.trimmed());
+    if (!parsed.isValid())
+        return keys;
+    const QUrlQuery query(parsed);
+    for (const auto& item : query.queryItems(QUrl::FullyDecoded))
+        keys.insert(lowerKey(item.first), item.second);
+    if (!parsed.host().isEmpty())
+        keys.insert(QStringLiteral("host"), parsed.host());
+    if (parsed.port() > 0)
+        keys.insert(QStringLiteral("port"), QString::number(parsed.port()));
+    if (!parsed.userName().isEmpty())
+        keys.insert(QStringLiteral("user id"), parsed.userName(QUrl::FullyDecoded));
+    if (!parsed.password().isEmpty())
+        keys.insert(QStringLiteral("password"), parsed.password(QUrl::FullyDecoded));
+    const QString database = parsed.path(QUrl::FullyDecoded).mid(1);
+    if (!database.isEmpty())
+        keys.insert(QStringLiteral("database"), database);
+    return keys;
+}
+
+QString ConnectionSecrets::postgresConnectOptions(const QMap<QString, QString>& keys, int timeoutSeconds, QString* error)
+{
+    // libpq's own names; a value is quoted as libpq reads it, so blanks and quotes in paths hold.
+    static const QStringList tlsKeys {QStringLiteral("sslmode"), QStringLiteral("sslrootcert"), QStringLiteral("sslcert"),
+                                      QStringLiteral("sslkey"), QStringLiteral("sslcrl"), QStringLiteral("sslcrldir"),
+                                      QStringLiteral("sslsni"), QStringLiteral("ssl_min_protocol_version"),
+                                      QStringLiteral("ssl_max_protocol_version")};
+    static const QStringList modes {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                    QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    if (error)
+        error->clear();
+    const auto quoted = [](QString value) {
+        value.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+        return QLatin1Char('\'') + value + QLatin1Char('\'');
+    };
+    QStringList options {QStringLiteral("connect_timeout=%1").arg(qMax(1, timeoutSeconds))};
+    for (const QString& key : tlsKeys) {
+        if (!keys.contains(key))
+            continue;
+        const QString value = keys.value(key).trimmed();
+        if (key == QLatin1String("sslmode") && !modes.contains(value.toLower())) {
+            if (error)
+                *error = QStringLiteral("The connection string names an unknown sslmode \"%1\".").arg(value);
+            return {};
+        }
+        options << key + QLatin1Char('=') + quoted(key == QLatin1String("sslmode") ? value.toLower() : value);
+    }
+    return options.join(QLatin1Char(';'));
 }
 
 QString AdoConnection::readDataLinkFile(const QString& path, QString* error)
@@ -248,8 +347,11 @@ bool AdoConnection::resolveAndOpen(const QString& cs, int depth)
     if (provider.contains(QLatin1String("postgres")) || provider.startsWith(QLatin1String("pgnp"))
         || provider.startsWith(QLatin1String("sqlncli")) || provider.startsWith(QLatin1String("sqloledb"))
         || provider.startsWith(QLatin1String("msoledbsql")) || driver.contains(QLatin1String("postgres"))
-        || cs.trimmed().startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive))
-        return openPostgreSQL(keys);
+        || cs.trimmed().startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || cs.trimmed().startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
+        return openPostgreSQL(cs.trimmed().startsWith(QLatin1String("postgres"), Qt::CaseInsensitive)
+                                  ? ConnectionSecrets::parsePostgresUrl(cs)
+                                  : keys);
     if (provider.startsWith(QLatin1String("sqlite")) || provider.startsWith(QLatin1String("microsoft.jet"))
         || provider.startsWith(QLatin1String("microsoft.ace"))) {
         const QString path = keys.value(QStringLiteral("data source"));
@@ -353,6 +455,9 @@ bool AdoConnection::openPostgreSQL(const QMap<QString, QString>& keysIn)
     if (m_properties.contains(QStringLiteral("password")))
         password = m_properties.value(QStringLiteral("password")).toString();
 
+    const QString options = ConnectionSecrets::postgresConnectOptions(keys, m_connectionTimeout, &m_error);
+    if (!m_error.isEmpty())
+        return false;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
     if (!host.isEmpty())
         db.setHostName(host);
@@ -361,7 +466,7 @@ bool AdoConnection::openPostgreSQL(const QMap<QString, QString>& keysIn)
     db.setDatabaseName(database);
     db.setUserName(user);
     db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(1, m_connectionTimeout)));
+    db.setConnectOptions(options);
     if (!db.open()) {
         m_error = db.lastError().text();
         return false;

@@ -164,6 +164,42 @@ private slots:
         QCOMPARE(c.getDBType(), int(dskDbase));
     }
 
+    void typedPasswordMovesToTheEncipheredItem_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("ownPassword");
+        QTest::addColumn<QString>("keptString");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("Password=") << int(dskConnectionString) << "Provider=PostgreSQL;Host=db;Password=Pw-9x;User ID=ann"
+                                   << "" << "Provider=PostgreSQL;Host=db;User ID=ann" << "Pw-9x";
+        QTest::newRow("PWD=") << int(dskConnectionString) << "Driver={PostgreSQL};Server=db;PWD=Pw-9x" << ""
+                              << "Driver={PostgreSQL};Server=db;" << "Pw-9x";
+        QTest::newRow("user:pw@") << int(dskConnectionString) << "postgresql://ann:Pw-9x@db/company" << ""
+                                  << "postgresql://ann@db/company" << "Pw-9x";
+        QTest::newRow("the address's own password wins") << int(dskConnectionString) << "Host=db;Password=Pw-9x"
+                                                         << "Own-1" << "Host=db;" << "Own-1";
+        QTest::newRow("a file path is left alone") << int(dskAccess) << "/d/Password=x.mdb" << "" << "/d/Password=x.mdb"
+                                                   << "";
+    }
+
+    void typedPasswordMovesToTheEncipheredItem()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, ownPassword);
+        clsWDOAddress a;
+        a.setDBType(kind);
+        a.setConnectionSettings(typed);
+        a.setUserPassword(ownPassword);
+        const QString block = a.writeObject();
+        QVERIFY2(!block.contains(QStringLiteral("Pw-9x")), qPrintable(block));
+        clsWDOAddress b;
+        b.readObject(TaggedTextSerializer::instance().readBlock(block, QStringLiteral("Address")));
+        QTEST(b.getConnectionSettings(), "keptString");
+        QTEST(b.getUserPassword(), "password");
+    }
+
     void kindsAndLiterals()
     {
         modFilePathsCommon::setCompanyDatabaseTypeProvider([]() { return cdtInternalServer; });

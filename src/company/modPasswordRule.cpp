@@ -1,0 +1,7 @@
+#include "company/modPasswordRule.h"
+
+namespace modPasswordRule {
+
+bool isSoundAdministratorPassword(const QString& password) { return password.trimmed().size() >= kMinimumLength; }
+
+} // namespace modPasswordRule
