@@ -1,0 +1,659 @@
+#include "controls/DateUtilities.h"
+#include "controls/modFilterSets.h"
+#include "controls/ui/frmDateSelector.h"
+#include "controls/ui/wDateTime.h"
+#include "controls/ui/wDrawWidth.h"
+#include "controls/ui/wFilteredText.h"
+#include "controls/ui/wMeasuringUnit.h"
+#include "controls/ui/wSize.h"
+#include "controls/ui/wSpinText.h"
+#include "controls/ui/wTextbox.h"
+#include "platform/MeasuringUnits.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// The input controls driven as a user drives them: keys typed, text pasted, the focus moved on.
+// A host's own settings never come back as change events; each change by the user comes once.
+class tst_inputcontrols : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void numberBoxLimitsAndSteps();
+    void numberBoxTyping();
+    void spinBox_data();
+    void spinBox();
+    void spinBoxSetUpAndTyping();
+    void filteredText_data();
+    void filteredText();
+    void filteredTextSettings();
+    void dateBox_data();
+    void dateBox();
+    void dateBoxSelector();
+    void timeBox();
+    void dateTimeBox();
+    void dateSelector();
+    void unitAndSizeBoxes();
+    void dimensionsBox();
+    void lineWidthBox_data();
+    void lineWidthBox();
+    void lineWidthBoxHandsBackGivenWidth();
+
+private:
+    // A window with the control and a second box that takes the focus when the control is left.
+    template <class Control>
+    Control* place()
+    {
+        auto* control = new Control(m_window);
+        m_window->layout()->addWidget(control);
+        m_window->show();
+        QApplication::setActiveWindow(m_window);
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(m_window);
+        return control;
+    }
+    void leave() { m_other->setFocus(); QCoreApplication::processEvents(); }
+    static void typeInto(QWidget* box, const QString& text)
+    {
+        box->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(box, text);
+    }
+    static void clearAndType(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+    QWidget* m_window = nullptr;
+    QLineEdit* m_other = nullptr;
+};
+
+void tst_inputcontrols::init()
+{
+    m_window = new QWidget;
+    new QVBoxLayout(m_window);
+    m_other = new QLineEdit(m_window);
+    m_window->layout()->addWidget(m_other);
+}
+
+void tst_inputcontrols::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+void tst_inputcontrols::numberBoxLimitsAndSteps()
+{
+    auto* box = place<wTextbox>();
+    auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtNumber"));
+    QSignalSpy change(box, &wTextbox::Change);
+
+    box->setValues(0.5, 10.5, 1, MeasuringUnits::muThousandths, true);
+    QCOMPARE(box->getMinValue(), 0.0);
+    QCOMPARE(box->getMaxValue(), 10.0);
+    box->setValues(100, 10, 1, MeasuringUnits::muThousandths, true);
+    QCOMPARE(box->getMinValue(), 10.0);
+    QCOMPARE(box->getMaxValue(), 100.0);
+    QCOMPARE(box->getValue(), 10.0);
+    box->setStepValue(0);
+    QCOMPARE(box->getStepValue(), 1.0);
+    box->setStepValue(-5);
+    QCOMPARE(box->getStepValue(), 1.0);
+
+    box->setValue(500);
+    QCOMPARE(box->getValue(), 100.0);
+    QCOMPARE(text->text(), QStringLiteral("100.0"));
+    box->setDisplayUnit(MeasuringUnits::muInches);
+    QCOMPARE(text->text(), QStringLiteral("0.1"));
+    QCOMPARE(box->getValue(), 100.0);
+    QCOMPARE(change.count(), 0);
+
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Up);
+    QCOMPARE(box->getValue(), 100.0);
+    QCOMPARE(change.count(), 1);
+    QTest::keyClick(text, Qt::Key_Down);
+    QCOMPARE(box->getValue(), 99.0);
+    QCOMPARE(change.count(), 2);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(text->text(), QStringLiteral("0.099"));
+    QCOMPARE(change.count(), 2);
+}
+
+void tst_inputcontrols::numberBoxTyping()
+{
+    auto* box = place<wTextbox>();
+    auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtNumber"));
+    box->setValues(0, 2000, 10, MeasuringUnits::muInches, true);
+    box->setValue(500);
+    QSignalSpy change(box, &wTextbox::Change);
+
+    // Above the maximum: nothing while typing, the maximum on leaving.
+    clearAndType(text, QStringLiteral("3"));
+    QCOMPARE(change.count(), 0);
+    QCOMPARE(box->getValue(), 500.0);
+    leave();
+    QCOMPARE(box->getValue(), 2000.0);
+    QCOMPARE(text->text(), QStringLiteral("2.0"));
+    QCOMPARE(change.count(), 1);
+
+    // Four decimals are held exactly and shown rounded; leaving raises nothing more.
+    change.clear();
+    clearAndType(text, QStringLiteral("1.2345"));
+    const int typed = change.count();
+    QVERIFY(typed > 0);
+    QCOMPARE(box->getValue(), 1234.5);
+    leave();
+    QCOMPARE(text->text(), QStringLiteral("1.235"));
+    QCOMPARE(box->getValue(), 1234.5);
+    QCOMPARE(change.count(), typed);
+
+    // Letters are refused; the empty box holds 0 when 0 is allowed.
+    change.clear();
+    clearAndType(text, QStringLiteral("x"));
+    QCOMPARE(text->text(), QString());
+    QCOMPARE(box->getValue(), 0.0);
+    QCOMPARE(change.count(), 1);
+
+    // 0 below the minimum: nothing until the box is left.
+    box->setValues(100, 2000, 10, MeasuringUnits::muInches, true);
+    box->setValue(500);
+    change.clear();
+    clearAndType(text, QString());
+    QCOMPARE(change.count(), 0);
+    leave();
+    QCOMPARE(box->getValue(), 100.0);
+    QCOMPARE(change.count(), 1);
+}
+
+void tst_inputcontrols::spinBox_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("spinOver");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("result");
+    QTest::newRow("angle up at 360") << 0 << 360 << 5 << true << 360 << true << 5;
+    QTest::newRow("angle down at 0") << 0 << 360 << 5 << true << 0 << false << 355;
+    QTest::newRow("angle up at 355") << 0 << 360 << 5 << true << 355 << true << 360;
+    QTest::newRow("angle down at 5") << 0 << 360 << 5 << true << 5 << false << 0;
+    QTest::newRow("1 to 500 up at 500") << 1 << 500 << 1 << true << 500 << true << 2;
+    QTest::newRow("1 to 500 down at 1") << 1 << 500 << 1 << true << 1 << false << 499;
+    QTest::newRow("no spin-over stays") << 0 << 100 << 1 << false << 100 << true << 100;
+}
+
+void tst_inputcontrols::spinBox()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, step);
+    QFETCH(bool, spinOver);
+    QFETCH(int, start);
+    QFETCH(bool, up);
+    QFETCH(int, result);
+    auto* box = place<wSpinText>();
+    auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtSpin"));
+    QSignalSpy changed(box, &wSpinText::valueChanged);
+    box->initializeValues(minimum, maximum, step, spinOver);
+    box->setCurrentValue(start);
+    QCOMPARE(changed.count(), 0);
+    text->setFocus();
+    QTest::keyClick(text, up ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(box->getCurrentValue(), result);
+    // A spin that leaves the text as it was is no change.
+    QCOMPARE(changed.count(), result == start ? 0 : 1);
+}
+
+void tst_inputcontrols::spinBoxSetUpAndTyping()
+{
+    auto* box = place<wSpinText>();
+    auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtSpin"));
+    QSignalSpy changed(box, &wSpinText::valueChanged);
+    box->initializeValues(10, 1, 100, false);
+    QCOMPARE(box->getMinValue(), 1);
+    QCOMPARE(box->getMaxValue(), 10);
+    QCOMPARE(box->getStepValue(), 9);
+    QCOMPARE(text->text(), QStringLiteral("1"));
+    box->initializeValues(5, 5, 3, false);
+    QCOMPARE(box->getStepValue(), 1);
+
+    box->initializeValues(0, 100, 1, false);
+    box->setCurrentValue(150);
+    QCOMPARE(text->text(), QStringLiteral("100"));
+    QCOMPARE(box->getCurrentValue(), 100);
+    text->clear();
+    QCOMPARE(box->getCurrentValue(), 100);
+    QCOMPARE(text->text(), QStringLiteral("100"));
+    QCOMPARE(changed.count(), 0);
+
+    // "1" and "15" are in range, "150" is not; leaving writes 100.
+    clearAndType(text, QStringLiteral("150"));
+    QCOMPARE(changed.count(), 3); // the emptied box reads 0, then 1 and 15
+    leave();
+    QCOMPARE(text->text(), QStringLiteral("100"));
+    QCOMPARE(changed.count(), 4);
+
+    // Skip zero: Up from -1 gives 1, a typed 0 reads as the stored value.
+    box->initializeValues(-50, 50, 1, false, true);
+    box->setCurrentValue(-1);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Up);
+    QCOMPARE(text->text(), QStringLiteral("1"));
+    box->setCurrentValue(7);
+    clearAndType(text, QStringLiteral("0"));
+    QCOMPARE(box->getCurrentValue(), 7);
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(text->text(), QStringLiteral("7"));
+}
+
+void tst_inputcontrols::filteredText_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("custom");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("events");
+    using namespace modFilterSets;
+    // Typed: one event per key that changes the text; a refused key raises nothing.
+    QTest::newRow("digits typed") << int(ftDigits) << "" << false << 0 << "1a2" << "12" << 2;
+    QTest::newRow("digits pasted") << int(ftDigits) << "" << true << 0 << "12ab34" << "1234" << 1;
+    QTest::newRow("upper typed") << int(ftUpperCase) << "" << false << 0 << "ab" << "AB" << 2;
+    QTest::newRow("upper pasted") << int(ftUpperCase) << "" << true << 0 << "ab1c" << "ABC" << 1;
+    QTest::newRow("lower typed") << int(ftLowerCase) << "" << false << 0 << "Ab" << "ab" << 2;
+    QTest::newRow("letters keep case") << int(ftLetters) << "" << false << 0 << "aB1" << "aB" << 2;
+    QTest::newRow("code 39 pasted") << int(ftCode39) << "" << true << 0 << "abc-1*" << "ABC-1" << 1;
+    QTest::newRow("no restriction") << int(ftNoRestriction) << "" << false << 0 << "a!\u00e4" << "a!\u00e4" << 3;
+    QTest::newRow("currency pasted") << int(ftCurrency) << "" << true << 0 << "$ 12.5x" << "$12.5" << 1;
+    QTest::newRow("custom typed") << int(ftCustom) << "xyz" << false << 0 << "XaZ" << "xz" << 2;
+    QTest::newRow("custom pasted") << int(ftCustom) << "xyz" << true << 0 << "XaZ" << "xz" << 1;
+    QTest::newRow("length limit typed") << int(ftDigits) << "" << false << 3 << "12345" << "123" << 3;
+    QTest::newRow("length limit pasted") << int(ftDigits) << "" << true << 3 << "12345" << "123" << 1;
+}
+
+void tst_inputcontrols::filteredText()
+{
+    QFETCH(int, type);
+    QFETCH(QString, custom);
+    QFETCH(bool, pasted);
+    QFETCH(int, maxLength);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(int, events);
+    auto* box = place<wFilteredText>();
+    auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtFilter"));
+    box->setWkvFilterType(type);
+    if (!custom.isEmpty())
+        box->setWkvFilterString(custom);
+    box->setWkvMaxLength(maxLength);
+    QSignalSpy changed(box, &wFilteredText::textChanged);
+    text->setFocus();
+    if (pasted) {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(text, input);
+    }
+    QCOMPARE(box->getText(), shown);
+    QCOMPARE(changed.count(), events);
+    leave();
+    QCOMPARE(changed.count(), events);
+}
+
+void tst_inputcontrols::filteredTextSettings()
+{
+    auto* box = place<wFilteredText>();
+    auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtFilter"));
+    QSignalSpy changed(box, &wFilteredText::textChanged);
+    box->setWkvFilterType(modFilterSets::ftDigits);
+    box->setText(QStringLiteral("abc"));
+    QCOMPARE(box->getText(), QString());
+
+    // A refused key leaves the caret one to the right of where it was.
+    box->setText(QStringLiteral("1234"));
+    text->setFocus();
+    text->setCursorPosition(2);
+    QTest::keyClick(text, Qt::Key_A);
+    QCOMPARE(box->getText(), QStringLiteral("1234"));
+    QCOMPARE(text->cursorPosition(), 3);
+
+    box->setWkvFilterType(modFilterSets::ftNoRestriction);
+    box->setText(QStringLiteral("A1B2"));
+    box->setWkvFilterType(modFilterSets::ftDigits);
+    QCOMPARE(box->getText(), QStringLiteral("12"));
+    QCOMPARE(changed.count(), 0);
+
+    box->setWkvFilterString(QStringLiteral("  "));
+    QCOMPARE(box->wkvFilterString(), QStringLiteral("0123456789"));
+    box->setWkvFilterType(modFilterSets::ftNoRestriction);
+    box->setWkvFilterType(modFilterSets::ftCustom);
+    QVERIFY(box->wkvFilterString().isEmpty());
+    box->setWkvFilterString(QString());
+    QCOMPARE(box->wkvFilterString(), QStringLiteral("0123456789"));
+    box->setWkvFilterType(modFilterSets::ftLettersDigits);
+    box->setWkvFilterString(QStringLiteral("xyz"));
+    QCOMPARE(box->wkvFilterString(), modFilterSets::getTypeSet(modFilterSets::ftLettersDigits));
+
+    box->setWkvMaxLength(-5);
+    QCOMPARE(box->wkvMaxLength(), 0);
+    box->setWkvIsMasked(true);
+    box->setText(QStringLiteral("secret1"));
+    QVERIFY(text->displayText() != text->text());
+    QCOMPARE(box->getText(), QStringLiteral("secret1"));
+    QCOMPARE(changed.count(), 0);
+}
+
+void tst_inputcontrols::dateBox_data()
+{
+    // Each row starts from a box holding 5 March 2024 and types into the emptied box.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("invalid");
+    QTest::addColumn<int>("events");
+    const QVariant march5 = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+    const QVariant june1 = QDateTime(QDate(2025, 6, 1), QTime(0, 0));
+    QTest::newRow("another date") << DateUtilities::formatDate(june1) << june1 << false << 1;
+    QTest::newRow("same date again") << DateUtilities::formatDate(march5) << march5 << false << 0;
+    QTest::newRow("no date keeps the value") << "soon" << march5 << true << 0;
+    QTest::newRow("emptied reports empty") << "" << QVariant() << false << 1;
+}
+
+void tst_inputcontrols::dateBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, invalid);
+    QFETCH(int, events);
+    auto* box = place<wDate>();
+    auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtDate"));
+    QSignalSpy changed(box, &wDate::eveChanged);
+    box->setDate(QDateTime(QDate(2024, 3, 5), QTime(13, 0)));
+    QCOMPARE(changed.count(), 0);
+    clearAndType(text, typed);
+    leave();
+    QCOMPARE(box->getDate(), stored);
+    QCOMPARE(box->hasInvalidText(), invalid);
+    QCOMPARE(text->text(), invalid ? typed : DateUtilities::formatDate(stored));
+    QCOMPARE(changed.count(), events);
+    if (events)
+        QCOMPARE(changed.last().at(0), stored);
+}
+
+void tst_inputcontrols::dateBoxSelector()
+{
+    auto* box = place<wDate>();
+    auto* button = box->findChild<QWidget*>(QStringLiteral("cmdSelectDate"));
+    QSignalSpy changed(box, &wDate::eveChanged);
+    const QVariant day = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+    box->setDate(day);
+    box->takeSelectorAnswer(QVariant()); // cancelled
+    QCOMPARE(changed.count(), 0);
+    box->takeSelectorAnswer(day); // the same date chosen again
+    QCOMPARE(changed.count(), 1);
+    box->takeSelectorAnswer(QDateTime(QDate(2024, 4, 1), QTime(0, 0)));
+    QCOMPARE(box->getDate(), QVariant(QDateTime(QDate(2024, 4, 1), QTime(0, 0))));
+    QCOMPARE(changed.count(), 2);
+    box->setLocked(true);
+    QVERIFY(!button->isEnabled());
+    box->setLocked(false);
+    QVERIFY(button->isEnabled());
+    box->setEnabled(false);
+    QVERIFY(!button->isEnabled());
+}
+
+void tst_inputcontrols::timeBox()
+{
+    auto* box = place<wTime>();
+    auto* combo = box->findChild<QComboBox*>(QStringLiteral("cboTime"));
+    QSignalSpy changed(box, &wTime::eveChanged);
+    QCOMPARE(combo->count(), 24);
+    QCOMPARE(combo->itemText(13), QStringLiteral("01:00 PM"));
+    box->setTime(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+    QCOMPARE(combo->currentText(), QStringLiteral("09:30 AM"));
+    QCOMPARE(changed.count(), 0);
+
+    // Leaving without an edit stores and raises nothing.
+    combo->setFocus();
+    leave();
+    QCOMPARE(changed.count(), 0);
+
+    // A pick raises once; leaving afterwards raises nothing more.
+    combo->setFocus();
+    combo->setCurrentIndex(13);
+    emit combo->textActivated(combo->currentText());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(0), QVariant(QDateTime(DateUtilities::baseDate(), QTime(13, 0))));
+    leave();
+    QCOMPARE(box->getTime(), QVariant(QDateTime(DateUtilities::baseDate(), QTime(13, 0))));
+    QCOMPARE(changed.count(), 1);
+
+    // Typed text that is no time keeps the stored time and shows as invalid.
+    clearAndType(combo->lineEdit(), QStringLiteral("late"));
+    leave();
+    QCOMPARE(box->getTime(), QVariant(QDateTime(DateUtilities::baseDate(), QTime(13, 0))));
+    QVERIFY(box->hasInvalidText());
+    QCOMPARE(changed.count(), 1);
+
+    clearAndType(combo->lineEdit(), QStringLiteral("7:05 pm"));
+    leave();
+    QCOMPARE(box->getTime(), QVariant(QDateTime(DateUtilities::baseDate(), QTime(19, 5))));
+    QCOMPARE(combo->currentText(), QStringLiteral("07:05 PM"));
+    QVERIFY(!box->hasInvalidText());
+}
+
+void tst_inputcontrols::dateTimeBox()
+{
+    auto* box = place<wDateTime>();
+    QSignalSpy changed(box, &wDateTime::eveChanged);
+    const QDateTime value(QDate(2024, 3, 5), QTime(13, 0));
+    box->setValue(value);
+    QCOMPARE(box->getValue(), QVariant(value));
+    QCOMPARE(changed.count(), 0);
+
+    box->setDateTimeOption(DateUtilities::dtoDateOnly);
+    QVERIFY(box->dateBox()->isVisibleTo(box) && !box->timeBox()->isVisibleTo(box));
+    QCOMPARE(box->getValue(), QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
+    box->setDateTimeOption(DateUtilities::dtoTimeOnly);
+    QVERIFY(!box->dateBox()->isVisibleTo(box) && box->timeBox()->isVisibleTo(box));
+    QCOMPARE(box->getValue(), QVariant(QDateTime(DateUtilities::baseDate(), QTime(13, 0))));
+
+    // A new date keeps the time; an emptied date of a date-only box reports empty.
+    box->setDateTimeOption(DateUtilities::dtoDateAndTime);
+    auto* dateText = box->dateBox()->findChild<QLineEdit*>(QStringLiteral("txtDate"));
+    clearAndType(dateText, DateUtilities::formatDate(QDate(2025, 6, 1)));
+    leave();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(0), QVariant(QDateTime(QDate(2025, 6, 1), QTime(13, 0))));
+    box->setDateTimeOption(DateUtilities::dtoDateOnly);
+    clearAndType(dateText, QString());
+    leave();
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(!changed.last().at(0).isValid());
+
+    box->setValue(QVariant());
+    QVERIFY(!box->getValue().isValid());
+    box->setEnabled(false);
+    QVERIFY(!box->isEnabled() && !box->dateBox()->isEnabled() && !box->timeBox()->isEnabled());
+    QCOMPARE(changed.count(), 2);
+}
+
+void tst_inputcontrols::dateSelector()
+{
+    frmDateSelector dialog;
+    dialog.initializeDateSelector(QVariant());
+    QCOMPARE(dialog.calendar()->selectedDate(), QDate::currentDate());
+    dialog.initializeDateSelector(QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+    QCOMPARE(dialog.calendar()->selectedDate(), QDate(2024, 3, 15));
+    dialog.calendar()->setCurrentPage(2024, 4);
+    QCOMPARE(dialog.calendar()->selectedDate(), QDate(2024, 4, 15));
+    dialog.calendar()->setCurrentPage(2025, 4);
+    QCOMPARE(dialog.calendar()->selectedDate(), QDate(2025, 4, 15));
+    QCOMPARE(dialog.getDate(), QDateTime(QDate(2025, 4, 15), QTime(0, 0)));
+
+    QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    dialog.exec();
+    QVERIFY(!dialog.GetExitStatus());
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
+    dialog.exec();
+    QVERIFY(dialog.GetExitStatus());
+}
+
+void tst_inputcontrols::unitAndSizeBoxes()
+{
+    auto* units = place<wMeasuringUnit>();
+    QSignalSpy unitChanged(units, &wMeasuringUnit::MeasuringUnitChanged);
+    QCOMPARE(units->getMeasuringUnit(), 1);
+    units->setMeasuringUnit(4);
+    QCOMPARE(unitChanged.count(), 1);
+    QCOMPARE(unitChanged.last().at(0).toInt(), 4);
+    units->setMeasuringUnit(9);
+    QCOMPARE(units->getMeasuringUnit(), 4);
+    units->setMeasuringUnit(-1);
+    QCOMPARE(units->getMeasuringUnit(), -1);
+    QCOMPARE(unitChanged.count(), 1);
+
+    auto* size = place<wSize>();
+    auto* text = size->findChild<QLineEdit*>(QStringLiteral("txtNumber"));
+    QSignalSpy sizeChanged(size, &wSize::sizeChanged);
+    size->setValues(MeasuringUnits::muInches, 250);
+    QCOMPARE(text->text(), QStringLiteral("0.25"));
+    QCOMPARE(sizeChanged.count(), 0);
+    auto* combo = size->findChild<QComboBox*>(QStringLiteral("cboUnits"));
+    combo->setCurrentIndex(MeasuringUnits::muCentimeters);
+    QCOMPARE(sizeChanged.count(), 1);
+    QCOMPARE(sizeChanged.last().at(0).toInt(), 2);
+    QCOMPARE(sizeChanged.last().at(1).toDouble(), 250.0);
+    QCOMPARE(text->text(), QStringLiteral("0.635"));
+}
+
+void tst_inputcontrols::dimensionsBox()
+{
+    auto* box = place<wDimensions>();
+    QSignalSpy bounds(box, &wDimensions::boundsChanged);
+    QSignalSpy unit(box, &wDimensions::eveMeasuringUnitChanged);
+    box->setValues(MeasuringUnits::muMillimeters, clsBoundingBox(1000, 500, 3375, 2125));
+    auto text = [box](const char* name) {
+        return box->findChild<wTextbox*>(QLatin1String(name))->findChild<QLineEdit*>(QStringLiteral("txtNumber"));
+    };
+    QCOMPARE(text("wTextBoxX")->text(), QStringLiteral("25.4"));
+    QCOMPARE(text("wTextBoxY")->text(), QStringLiteral("12.7"));
+    QCOMPARE(text("wTextBoxW")->text(), QStringLiteral("85.725"));
+    QCOMPARE(text("wTextBoxH")->text(), QStringLiteral("53.975"));
+    QCOMPARE(bounds.count(), 0);
+    QCOMPARE(box->getBounds().getWidth(), 3375);
+
+    // The ratio lock keeps the ratio of the bounds before the edit, also while hidden.
+    box->setValues(MeasuringUnits::muInches, clsBoundingBox(0, 0, 2000, 1000));
+    box->setLockWHChecked(true);
+    box->setShowLockWH(false);
+    unit.clear();
+    clearAndType(text("wTextBoxW"), QStringLiteral("3"));
+    QCOMPARE(text("wTextBoxH")->text(), QStringLiteral("1.5"));
+    QCOMPARE(box->getBounds().getWidth(), 3000);
+    QCOMPARE(box->getBounds().getHeight(), 1500);
+    QVERIFY(bounds.count() >= 1);
+
+    // A width of 0 leaves the height; an unlocked box never touches it.
+    box->setValues(MeasuringUnits::muInches, clsBoundingBox(0, 0, 0, 1000));
+    clearAndType(text("wTextBoxW"), QStringLiteral("2"));
+    QCOMPARE(box->getBounds().getHeight(), 1000);
+    box->setLockWHChecked(false);
+    clearAndType(text("wTextBoxW"), QStringLiteral("1"));
+    QCOMPARE(box->getBounds().getHeight(), 1000);
+
+    // Switching the unit converts the shown numbers only.
+    bounds.clear();
+    unit.clear();
+    box->findChild<QComboBox*>(QStringLiteral("cboUnits"))->setCurrentIndex(MeasuringUnits::muMillimeters);
+    QCOMPARE(unit.count(), 1);
+    QCOMPARE(bounds.count(), 0);
+    QCOMPARE(text("wTextBoxW")->text(), QStringLiteral("25.4"));
+    QCOMPARE(box->getBounds().getWidth(), 1000);
+}
+
+void tst_inputcontrols::lineWidthBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<double>("width");
+    QTest::newRow("72") << "72" << "72 pt" << 1 << 1000.0;
+    QTest::newRow("72.01 refused") << "72.01" << "72.01" << 0 << 14.0;
+    QTest::newRow("0 is hairline") << "0" << "Hairline" << 1 << 0.0;
+    QTest::newRow("1.234") << "1.234" << "1.23 pt" << 1 << 1.23 * 1000.0 / 72.0;
+    QTest::newRow("2") << "2" << "2 pt" << 1 << 2 * 1000.0 / 72.0;
+}
+
+void tst_inputcontrols::lineWidthBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, events);
+    QFETCH(double, width);
+    auto* box = place<wDrawWidth>();
+    auto* combo = box->findChild<QComboBox*>(QStringLiteral("cboDrawWidth"));
+    box->setDrawWidth(14);
+    QSignalSpy changed(box, &wDrawWidth::drawWidthChanged);
+    clearAndType(combo->lineEdit(), typed);
+    QTimer::singleShot(0, [] {
+        // The refusal's message box, when there is one.
+        if (QWidget* w = QApplication::activeModalWidget())
+            QTest::keyClick(w, Qt::Key_Enter);
+    });
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCOMPARE(combo->currentText(), shown);
+    QCOMPARE(changed.count(), events);
+    if (events)
+        QVERIFY(qAbs(changed.last().at(0).toDouble() - width) < 1e-9);
+    else
+        QCOMPARE(box->getDrawWidth(), 14.0);
+}
+
+void tst_inputcontrols::lineWidthBoxHandsBackGivenWidth()
+{
+    auto* box = place<wDrawWidth>();
+    auto* combo = box->findChild<QComboBox*>(QStringLiteral("cboDrawWidth"));
+    QSignalSpy changed(box, &wDrawWidth::drawWidthChanged);
+    for (double width : {0.0, 1.234, 72.0, 72.01, 14.0}) {
+        box->setDrawWidth(width);
+        QCOMPARE(box->getDrawWidth(), width);
+    }
+    QCOMPARE(combo->currentText(), QStringLiteral("1.01 pt"));
+    box->setDrawWidth(1001); // 72.07 points keeps the previous width
+    QCOMPARE(combo->currentText(), QStringLiteral("1.01 pt"));
+    QCOMPARE(box->getDrawWidth(), 14.0);
+    box->setDrawWidth(1000);
+    QCOMPARE(combo->currentText(), QStringLiteral("72 pt"));
+    box->setDrawWidth(-3);
+    QCOMPARE(combo->currentText(), QStringLiteral("Hairline"));
+    QCOMPARE(changed.count(), 0);
+
+    // The same pick twice raises twice; leaving without an edit raises nothing.
+    combo->setFocus();
+    combo->setCurrentIndex(4);
+    emit combo->textActivated(combo->currentText());
+    emit combo->textActivated(combo->currentText());
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(qAbs(box->getDrawWidth() - 1000.0 / 72.0) < 1e-9);
+    leave();
+    QCOMPARE(changed.count(), 2);
+}
+
+QTEST_MAIN(tst_inputcontrols)
+#include "tst_inputcontrols.moc"
