@@ -1,3 +1,4 @@
+#include "controls/ColorUtilities.h"
 #include "controls/DateUtilities.h"
 #include "controls/modFilterSets.h"
 #include "controls/modLengthText.h"
@@ -22,6 +23,10 @@ private slots:
     void unitConversions();
     void widthTexts_data();
     void widthTexts();
+    void colorConversions_data();
+    void colorConversions();
+    void hsvToColor_data();
+    void hsvToColor();
 };
 
 void tst_controlvalues::filterText_data()
@@ -176,6 +181,65 @@ void tst_controlvalues::widthTexts()
     const double points = modLengthText::readWidthPoints(typed);
     QCOMPARE(modLengthText::formatWidthPoints(points), shown);
     QCOMPARE(modLengthText::isWidthInRange(points), inRange);
+}
+
+void tst_controlvalues::colorConversions_data()
+{
+    // Hue, saturation and value from Python's colorsys.rgb_to_hsv (hue times 360).
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<quint32>("colour");
+    QTest::addColumn<double>("hue");
+    QTest::addColumn<double>("saturation");
+    QTest::addColumn<double>("value");
+    QTest::newRow("red") << "FF0000" << quint32(0xFF) << 0.0 << 1.0 << 1.0;
+    QTest::newRow("green") << "00FF00" << quint32(0xFF00) << 120.0 << 1.0 << 1.0;
+    QTest::newRow("blue") << "0000FF" << quint32(0xFF0000) << 240.0 << 1.0 << 1.0;
+    QTest::newRow("orange") << "FF8000" << quint32(0x80FF) << 30.117647059 << 1.0 << 1.0;
+    QTest::newRow("123456") << "123456" << quint32(0x563412) << 210.0 << 0.790697674 << 0.337254902;
+    QTest::newRow("grey") << "808080" << quint32(0x808080) << 0.0 << 0.0 << 0.501960784;
+    QTest::newRow("white") << "FFFFFF" << quint32(0xFFFFFF) << 0.0 << 0.0 << 1.0;
+    QTest::newRow("interface base") << "C0BCB4" << quint32(0xB4BCC0) << 40.0 << 0.0625 << 0.752941176;
+}
+
+void tst_controlvalues::colorConversions()
+{
+    QFETCH(QString, hex);
+    QFETCH(quint32, colour);
+    QFETCH(double, hue);
+    QFETCH(double, saturation);
+    QFETCH(double, value);
+    QCOMPARE(ColorUtilities::hexToColor(hex), colour);
+    QCOMPARE(ColorUtilities::hexToColor(hex.toLower()), colour);
+    QCOMPARE(ColorUtilities::colorToHex(colour), hex);
+    double h = 0, s = 0, v = 0;
+    ColorUtilities::colorToHsv(colour, h, s, v);
+    QVERIFY(qAbs(h - hue) < 1e-6);
+    QVERIFY(qAbs(s - saturation) < 1e-6);
+    QVERIFY(qAbs(v - value) < 1e-6);
+    QCOMPARE(ColorUtilities::hsvToColor(h, s, v), colour);
+}
+
+void tst_controlvalues::hsvToColor_data()
+{
+    // Channels from colorsys.hsv_to_rgb, times 255 and rounded.
+    QTest::addColumn<double>("hue");
+    QTest::addColumn<double>("saturation");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<quint32>("colour");
+    QTest::newRow("start of the plane") << 240.0 << 0.8 << 0.8 << quint32(0xCC2929);
+    QTest::newRow("red") << 0.0 << 1.0 << 1.0 << quint32(0xFF);
+    QTest::newRow("dark green") << 120.0 << 0.5 << 0.25 << quint32(0x204020);
+    QTest::newRow("purple") << 300.0 << 1.0 << 0.5 << quint32(0x800080);
+    QTest::newRow("pale orange") << 30.0 << 0.2 << 0.9 << quint32(0xB8CFE6);
+}
+
+void tst_controlvalues::hsvToColor()
+{
+    QFETCH(double, hue);
+    QFETCH(double, saturation);
+    QFETCH(double, value);
+    QFETCH(quint32, colour);
+    QCOMPARE(ColorUtilities::hsvToColor(hue, saturation, value), colour);
 }
 
 QTEST_GUILESS_MAIN(tst_controlvalues)

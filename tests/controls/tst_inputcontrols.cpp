@@ -1,6 +1,7 @@
 #include "controls/DateUtilities.h"
 #include "controls/modFilterSets.h"
 #include "controls/ui/frmDateSelector.h"
+#include "controls/ui/wColorControls.h"
 #include "controls/ui/wDateTime.h"
 #include "controls/ui/wDrawWidth.h"
 #include "controls/ui/wFilteredText.h"
@@ -14,6 +15,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -48,6 +50,11 @@ private slots:
     void lineWidthBox_data();
     void lineWidthBox();
     void lineWidthBoxHandsBackGivenWidth();
+    void hexBox_data();
+    void hexBox();
+    void hexBoxSetting();
+    void colorLabel();
+    void colorPlane();
 
 private:
     // A window with the control and a second box that takes the focus when the control is left.
@@ -653,6 +660,118 @@ void tst_inputcontrols::lineWidthBoxHandsBackGivenWidth()
     QVERIFY(qAbs(box->getDrawWidth() - 1000.0 / 72.0) < 1e-9);
     leave();
     QCOMPARE(changed.count(), 2);
+}
+
+void tst_inputcontrols::hexBox_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("typedText");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<quint32>("colour");
+    QTest::addColumn<QString>("leftText");
+    QTest::newRow("red") << false << "#FF0000" << "#FF0000" << 6 << quint32(0xFF) << "#FF0000";
+    QTest::newRow("seven digits") << false << "1234567" << "1234567" << 7 << quint32(0x563412) << "#123456";
+    QTest::newRow("signs inside") << false << "ab#cd#ef" << "ab#cd#ef" << 8 << quint32(0xEFCDAB) << "#ABCDEF";
+    QTest::newRow("refused keys") << false << "g.x1" << "1" << 1 << quint32(0x010000) << "#000001";
+    QTest::newRow("blue pasted") << true << "#0000ff" << "#0000ff" << 1 << quint32(0xFF0000) << "#0000FF";
+    QTest::newRow("word pasted") << true << "hello" << "e" << 1 << quint32(0x0E0000) << "#00000E";
+    QTest::newRow("nothing hexadecimal pasted") << true << "xyz" << "" << 0 << quint32(0) << "#000000";
+}
+
+void tst_inputcontrols::hexBox()
+{
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, typedText);
+    QFETCH(int, events);
+    QFETCH(quint32, colour);
+    QFETCH(QString, leftText);
+    auto* box = place<wHexBox>();
+    auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtHexRGB"));
+    box->setColor(0x00FF00);
+    QSignalSpy changed(box, &wHexBox::colorChanged);
+    text->setFocus();
+    text->clear();
+    changed.clear();
+    if (pasted) {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(text, input);
+    }
+    QCOMPARE(text->text(), typedText);
+    QCOMPARE(changed.count(), events);
+    if (events)
+        QCOMPARE(changed.last().at(0).value<quint32>(), colour);
+    leave();
+    QCOMPARE(text->text(), leftText);
+}
+
+void tst_inputcontrols::hexBoxSetting()
+{
+    auto* box = place<wHexBox>();
+    auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtHexRGB"));
+    QSignalSpy changed(box, &wHexBox::colorChanged);
+    box->setHexColor(QStringLiteral("#FF8000"));
+    QCOMPARE(text->text(), QStringLiteral("#FF8000"));
+    box->setHexColor(QStringLiteral("FF8000"));
+    box->setHexColor(QStringLiteral("ff8"));
+    QCOMPARE(text->text(), QStringLiteral("#000FF8"));
+    box->setColor(0xFF0000);
+    QCOMPARE(box->getHexColor(), QStringLiteral("0000FF"));
+    QCOMPARE(changed.count(), 0);
+}
+
+void tst_inputcontrols::colorLabel()
+{
+    auto* label = place<wColorLabel>();
+    QSignalSpy changed(label, &wColorLabel::colorChanged);
+    label->setBackColor(0x123456);
+    QCOMPARE(changed.count(), 0);
+    // Without windows the colour dialog answers as cancelled: nothing changes.
+    QTest::mouseClick(label->findChild<QLabel*>(QStringLiteral("lblColor")), Qt::LeftButton);
+    QCOMPARE(changed.count(), 0);
+    label->takeDialogAnswer(0x123456, false);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(0).value<quint32>(), quint32(0x123456));
+}
+
+void tst_inputcontrols::colorPlane()
+{
+    auto* plane = place<wColorPlane>();
+    QSignalSpy changed(plane, &wColorPlane::colorChanged);
+    QCOMPARE(plane->circleCentre(), QPointF(133, 40));
+    QCOMPARE(plane->getColorBarLevel(), 0.8);
+    plane->setColor(10, 0.5, 1.5);
+    QCOMPARE(plane->getColorBarLevel(), 1.0);
+    QCOMPARE(changed.count(), 0);
+    plane->setColor(240, 0.8, 0.8);
+
+    // A press on the right edge gives hue 360; dragging beyond keeps the point on the edge.
+    const QRect area = plane->planeRect();
+    QTest::mousePress(plane, Qt::LeftButton, {}, QPoint(area.left() + area.width(), area.top()));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(0).toDouble(), 360.0);
+    QCOMPARE(changed.last().at(1).toDouble(), 1.0);
+    QMouseEvent beyond(QEvent::MouseMove, QPointF(area.right() + 50, area.bottom() + 50),
+                       plane->mapToGlobal(QPointF(area.right() + 50, area.bottom() + 50)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plane, &beyond);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.last().at(1).toDouble(), 0.0);
+    QCOMPARE(plane->circleCentre(), QPointF(200, 200));
+    QTest::mouseRelease(plane, Qt::LeftButton, {}, QPoint(area.right(), area.bottom()));
+
+    // The bar: 10 pixels below its top is value 0.95; the hue comes from the circle's rounded centre.
+    plane->setColor(240, 0.8, 0.8);
+    changed.clear();
+    const QRect bar = plane->barRect();
+    QTest::mousePress(plane, Qt::LeftButton, {}, QPoint(bar.center().x(), bar.top() + 10));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(2).toDouble(), 0.95);
+    QVERIFY(qAbs(changed.last().at(0).toDouble() - 239.4) < 1e-9);
+    QTest::mouseRelease(plane, Qt::LeftButton, {}, QPoint(bar.center().x(), bar.top() + 10));
 }
 
 QTEST_MAIN(tst_inputcontrols)
