@@ -5,6 +5,7 @@
 #include "controls/ui/wDateTime.h"
 #include "controls/ui/wDrawWidth.h"
 #include "controls/ui/wFilteredText.h"
+#include "controls/ui/wItemDescList.h"
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wSize.h"
 #include "controls/ui/wSpinText.h"
@@ -55,6 +56,8 @@ private slots:
     void hexBoxSetting();
     void colorLabel();
     void colorPlane();
+    void itemListWalk();
+    void itemListEqualNames();
 
 private:
     // A window with the control and a second box that takes the focus when the control is left.
@@ -772,6 +775,96 @@ void tst_inputcontrols::colorPlane()
     QCOMPARE(changed.last().at(2).toDouble(), 0.95);
     QVERIFY(qAbs(changed.last().at(0).toDouble() - 239.4) < 1e-9);
     QTest::mouseRelease(plane, Qt::LeftButton, {}, QPoint(bar.center().x(), bar.top() + 10));
+}
+
+void tst_inputcontrols::itemListWalk()
+{
+    auto* list = place<wItemDescList>();
+    auto* add = list->findChild<QPushButton*>(QStringLiteral("cmdAdd"));
+    auto* edit = list->findChild<QPushButton*>(QStringLiteral("cmdEdit"));
+    auto* noItems = list->findChild<QWidget*>(QStringLiteral("fraNoItems"));
+    QSignalSpy selected(list, &wItemDescList::selectItem);
+    QSignalSpy changed(list, &wItemDescList::ListChanged);
+    QSignalSpy emptied(list, &wItemDescList::emptyList);
+    bool accept = true;
+    int nextId = 1;
+    QString forcedName;
+    connect(list, &wItemDescList::addItem, this, [&](clsItemDesc& desc, bool& accepted) {
+        desc.setID(nextId++);
+        if (!forcedName.isNull())
+            desc.setName(forcedName);
+        accepted = accept;
+    });
+    connect(list, &wItemDescList::editItem, this, [&](clsItemDesc& desc, bool& accepted) {
+        desc.setName(desc.getName() + QStringLiteral(" edited"));
+        accepted = accept;
+    });
+    connect(list, &wItemDescList::deleteItem, this, [&](clsItemDesc&, bool& accepted) { accepted = accept; });
+    list->setBaseName(QStringLiteral("Item"));
+    QVERIFY(noItems->isVisibleTo(list));
+    QVERIFY(!edit->isEnabled());
+
+    add->click();
+    add->click();
+    QCOMPARE(list->getItemDescList().getItemNames(), QStringList({"Item1", "Item2"}));
+    QCOMPARE(list->getSelectedIndex(), 2);
+    QCOMPARE(selected.count(), 2);
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(!noItems->isVisibleTo(list));
+
+    // Refused, and accepted without a name: nothing added, nothing raised.
+    accept = false;
+    add->click();
+    accept = true;
+    forcedName = QString(QLatin1String(""));
+    add->click();
+    forcedName = QString();
+    QCOMPARE(list->getItemDescList().getNumberOfItemDescs(), 2);
+    QCOMPARE(changed.count(), 2);
+
+    list->setSelectedFromName(QStringLiteral("item1"));
+    edit->click();
+    QCOMPARE(list->getSelectedItem()->getName(), QStringLiteral("Item1 edited"));
+    QCOMPARE(changed.last().at(0).toInt(), int(wItemDescList::laEdited));
+
+    // Deleting the last row selects the new last row; deleting the only row empties the list.
+    list->setSelectedFromID(2);
+    list->deleteSelectedItem();
+    QCOMPARE(list->getSelectedIndex(), 1);
+    QCOMPARE(list->getSelectedItem()->getID(), 1);
+    list->deleteSelectedItem();
+    QCOMPARE(emptied.count(), 1);
+    QCOMPARE(changed.last().at(0).toInt(), int(wItemDescList::laDeleted));
+    QVERIFY(noItems->isVisibleTo(list));
+    QVERIFY(!list->containsItems());
+
+    // The size limit acts through the New button.
+    list->setLimitListSize(true);
+    list->setMaxListSize(1);
+    add->click();
+    QVERIFY(!add->isEnabled());
+    QCOMPARE(list->getItemDescList().getNumberOfItemDescs(), 1);
+}
+
+void tst_inputcontrols::itemListEqualNames()
+{
+    auto* list = place<wItemDescList>();
+    clsItemDescList items;
+    items.addItem(QStringLiteral("Same"), nullptr, 7);
+    items.addItem(QStringLiteral("Same"), nullptr, 8);
+    list->setItemDescList(&items);
+    QCOMPARE(list->getItemDescList().getNumberOfItemDescs(), 2);
+    int editedId = 0;
+    connect(list, &wItemDescList::editItem, this, [&](clsItemDesc& desc, bool& accepted) {
+        editedId = desc.getID();
+        accepted = true;
+    });
+    list->setSelectedFromID(8);
+    QCOMPARE(list->getSelectedIndex(), 2);
+    QCOMPARE(list->getSelectedItem()->getID(), 8);
+    list->editSelectedItem();
+    QCOMPARE(editedId, 8);
+    QCOMPARE(list->getSelectedItem()->getID(), 8);
 }
 
 QTEST_MAIN(tst_inputcontrols)
