@@ -7,9 +7,14 @@
 #include "controls/ui/wFilteredText.h"
 #include "controls/ui/wItemDescList.h"
 #include "controls/ui/wMeasuringUnit.h"
+#include "controls/ui/wPatternPickers.h"
+#include "controls/ui/wPropertyPanels.h"
 #include "controls/ui/wSize.h"
 #include "controls/ui/wSpinText.h"
 #include "controls/ui/wTextbox.h"
+#include "objects/clsDrawProperties.h"
+#include "objects/clsFillProperties.h"
+#include "objects/clsGradientProperties.h"
 #include "platform/MeasuringUnits.h"
 
 #include <QApplication>
@@ -19,7 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -58,6 +65,8 @@ private slots:
     void colorPlane();
     void itemListWalk();
     void itemListEqualNames();
+    void pickers();
+    void lineAndFillPanels();
 
 private:
     // A window with the control and a second box that takes the focus when the control is left.
@@ -865,6 +874,86 @@ void tst_inputcontrols::itemListEqualNames()
     list->editSelectedItem();
     QCOMPARE(editedId, 8);
     QCOMPARE(list->getSelectedItem()->getID(), 8);
+}
+
+void tst_inputcontrols::pickers()
+{
+    auto* lines = place<wDrawPattern>();
+    QSignalSpy lineChanged(lines, &wDrawPattern::drawPatternChanged);
+    lines->setDrawPattern(5);
+    QCOMPARE(lines->findChild<QComboBox*>()->currentIndex(), 0);
+    QCOMPARE(lines->getDrawPattern(), 5);
+    lines->setDrawPattern(6);
+    QCOMPARE(lines->getDrawPattern(), 0);
+    lines->setDrawPattern(7);
+    QCOMPARE(lines->getDrawPattern(), 0);
+    QCOMPARE(lineChanged.count(), 0);
+
+    auto* fills = place<wFillPattern>();
+    fills->setfillPattern(3);
+    fills->setfillPattern(8);
+    QCOMPARE(fills->getfillPattern(), 3);
+    auto* gradients = place<wGradientPattern>();
+    gradients->setGradientType(6);
+    QCOMPARE(gradients->findChild<QComboBox*>()->currentText(), QStringLiteral("Diagonal Downward "));
+    gradients->setGradientType(11);
+    QCOMPARE(gradients->getGradientType(), 6);
+
+    auto* angles = place<wAngleBox>();
+    QSignalSpy angleChanged(angles, &wAngleBox::angleChanged);
+    angles->setAngle(90);
+    QCOMPARE(angles->getAngle(), 90);
+    QCOMPARE(angleChanged.count(), 0);
+    emit angles->findChild<QComboBox*>()->activated(1);
+    QCOMPARE(angleChanged.count(), 1);
+    QCOMPARE(angleChanged.last().at(0).toDouble(), 90.0);
+}
+
+void tst_inputcontrols::lineAndFillPanels()
+{
+    auto* line = place<wDrawProperties>();
+    auto* fill = place<wFillProperties>();
+    clsDrawProperties pen;
+    pen.setDrawPattern(3);
+    pen.setDrawWidth(14);
+    pen.setDrawColor(0x123456);
+    clsFillProperties brush;
+    brush.setFillStyle(1);
+    brush.setfillPattern(6);
+    brush.setFillColor(0x00FF00);
+    brush.getGradientProperties()->setGradientType(4);
+    brush.getGradientProperties()->setStartColor(0xFF0000);
+    brush.getGradientProperties()->setEndColor(0x0000FF);
+    line->WriteValuesToUi(pen);
+    fill->WriteValuesToUi(brush);
+    QVERIFY(fill->findChild<QWidget*>(QStringLiteral("fraGradient"))->isVisibleTo(fill));
+
+    // Unchanged, the values come back as they went in.
+    clsDrawProperties penBack;
+    clsFillProperties brushBack;
+    line->ReadValuesFromUi(penBack);
+    fill->ReadValuesFromUi(brushBack);
+    QCOMPARE(penBack.getDrawPattern(), 3);
+    QCOMPARE(penBack.getDrawWidth(), 14.0);
+    QCOMPARE(penBack.getDrawColor(), quint32(0x123456));
+    QCOMPARE(brushBack.getFillStyle(), 1);
+    QCOMPARE(brushBack.getfillPattern(), 6);
+    QCOMPARE(brushBack.getFillColor(), quint32(0x00FF00));
+    QCOMPARE(brushBack.getGradientProperties()->getGradientType(), 4);
+    QCOMPARE(brushBack.getGradientProperties()->getStartColor(), quint32(0xFF0000));
+    QCOMPARE(brushBack.getGradientProperties()->getEndColor(), quint32(0x0000FF));
+
+    // Edited, they reach the object.
+    fill->findChild<QToolButton*>(QStringLiteral("imgSwap"))->click();
+    fill->optFillStyle[0]->setChecked(true);
+    line->wDrawColor->takeDialogAnswer(0x0000FF, false);
+    line->ReadValuesFromUi(penBack);
+    fill->ReadValuesFromUi(brushBack);
+    QCOMPARE(penBack.getDrawColor(), quint32(0x0000FF));
+    QCOMPARE(brushBack.getFillStyle(), 0);
+    QCOMPARE(brushBack.getGradientProperties()->getStartColor(), quint32(0x0000FF));
+    QCOMPARE(brushBack.getGradientProperties()->getEndColor(), quint32(0xFF0000));
+    QVERIFY(fill->findChild<QWidget*>(QStringLiteral("fraPattern"))->isVisibleTo(fill));
 }
 
 QTEST_MAIN(tst_inputcontrols)
