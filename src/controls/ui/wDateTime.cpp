@@ -153,6 +153,7 @@ wTime::wTime(QWidget* parent) : QWidget(parent), m_cboTime(new QComboBox(this))
     m_cboTime->setProperty("Tag", QStringLiteral("DNT"));
     m_cboTime->setEditable(true);
     m_cboTime->setInsertPolicy(QComboBox::NoInsert);
+    m_cboTime->setCompleter(nullptr);
     for (int hour = 0; hour < 24; ++hour)
         m_cboTime->addItem(DateUtilities::formatTime(QTime(hour, 0)));
     m_cboTime->setCurrentIndex(-1);

@@ -18,6 +18,8 @@ wDrawWidth::wDrawWidth(QWidget* parent) : QWidget(parent), m_cboDrawWidth(new QC
     m_cboDrawWidth->setObjectName(QStringLiteral("cboDrawWidth"));
     m_cboDrawWidth->setEditable(true);
     m_cboDrawWidth->setInsertPolicy(QComboBox::NoInsert);
+    // A typed width stays as typed; completing "0" to "0.25 pt" would change it.
+    m_cboDrawWidth->setCompleter(nullptr);
     m_cboDrawWidth->setToolTip(tr("Line Width"));
     m_cboDrawWidth->addItem(modProductCaption::captionHairline());
     for (double points : {0.25, 0.5, 0.75, 1.0, 2.0, 4.0, 8.0, 16.0})

@@ -119,7 +119,8 @@ bool wFilteredText::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_txtFilter && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        if (text.size() == 1 && text.at(0).isPrint() && !m_txtFilter->isReadOnly()) {
+        const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!shortcut && text.size() == 1 && text.at(0).isPrint() && !m_txtFilter->isReadOnly()) {
             const QChar converted = modFilterSets::convertCharacter(text.at(0), m_allowedSet);
             if (converted != text.at(0)) {
                 m_txtFilter->insert(QString(converted));
