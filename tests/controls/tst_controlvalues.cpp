@@ -1,5 +1,6 @@
 #include "controls/ColorUtilities.h"
 #include "controls/DateUtilities.h"
+#include "controls/modFontLists.h"
 #include "controls/modFilterSets.h"
 #include "controls/modLengthText.h"
 #include "platform/MeasuringUnits.h"
@@ -27,6 +28,8 @@ private slots:
     void colorConversions();
     void hsvToColor_data();
     void hsvToColor();
+    void fontSizes_data();
+    void fontSizes();
 };
 
 void tst_controlvalues::filterText_data()
@@ -240,6 +243,27 @@ void tst_controlvalues::hsvToColor()
     QFETCH(double, value);
     QFETCH(quint32, colour);
     QCOMPARE(ColorUtilities::hsvToColor(hue, saturation, value), colour);
+}
+
+void tst_controlvalues::fontSizes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("size");
+    QTest::newRow("14") << "14" << 14;
+    QTest::newRow("10.5 to even") << "10.5" << 10;
+    QTest::newRow("11.5 to even") << "11.5" << 12;
+    QTest::newRow("letters") << "abc" << 1;
+    QTest::newRow("zero") << "0" << 1;
+    QTest::newRow("sign dropped") << "-12" << 12;
+    QTest::newRow("above 720") << "1000" << 720;
+    QTest::newRow("unit behind") << "12pt" << 12;
+}
+
+void tst_controlvalues::fontSizes()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, size);
+    QCOMPARE(modFontLists::normaliseFontSize(typed), size);
 }
 
 QTEST_GUILESS_MAIN(tst_controlvalues)

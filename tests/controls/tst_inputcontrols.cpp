@@ -1,10 +1,12 @@
 #include "controls/DateUtilities.h"
 #include "controls/modFilterSets.h"
+#include "controls/modFontLists.h"
 #include "controls/ui/frmDateSelector.h"
 #include "controls/ui/wColorControls.h"
 #include "controls/ui/wDateTime.h"
 #include "controls/ui/wDrawWidth.h"
 #include "controls/ui/wFilteredText.h"
+#include "controls/ui/wFontBoxes.h"
 #include "controls/ui/wItemDescList.h"
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wPatternPickers.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -67,6 +70,8 @@ private slots:
     void itemListEqualNames();
     void pickers();
     void lineAndFillPanels();
+    void fontNameBoxListsInstalledFamilies();
+    void fontBoxes();
 
 private:
     // A window with the control and a second box that takes the focus when the control is left.
@@ -960,6 +965,61 @@ void tst_inputcontrols::lineAndFillPanels()
     QCOMPARE(brushBack.getGradientProperties()->getStartColor(), quint32(0x0000FF));
     QCOMPARE(brushBack.getGradientProperties()->getEndColor(), quint32(0xFF0000));
     QVERIFY(fill->findChild<QWidget*>(QStringLiteral("fraPattern"))->isVisibleTo(fill));
+}
+
+void tst_inputcontrols::fontNameBoxListsInstalledFamilies()
+{
+    QProcess fcList;
+    fcList.start(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("family")});
+    if (!fcList.waitForFinished(20000) || fcList.exitCode() != 0)
+        QSKIP("fc-list is not available");
+    QSet<QString> installed;
+    for (const QString& line : QString::fromUtf8(fcList.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        installed.insert(line.section(QLatin1Char(','), 0, 0).trimmed().toLower());
+    auto* box = place<wFontName>();
+    auto* combo = box->findChild<QComboBox*>(QStringLiteral("cboFontName"));
+    QSet<QString> listed;
+    for (int i = 0; i < combo->count(); ++i)
+        listed.insert(combo->itemText(i).toLower());
+    QVERIFY(!installed.isEmpty());
+    for (const QString& family : installed)
+        QVERIFY2(listed.contains(family), qPrintable(family));
+}
+
+void tst_inputcontrols::fontBoxes()
+{
+    auto* name = place<wFontName>();
+    auto* nameCombo = name->findChild<QComboBox*>(QStringLiteral("cboFontName"));
+    QSignalSpy nameChanged(name, &wFontName::FontNameChanged);
+    if (nameCombo->count() == 0)
+        QSKIP("no fonts installed");
+    const QString first = nameCombo->itemText(0);
+    name->setFontName(QStringLiteral("No Such Font"));
+    QCOMPARE(name->getFontName(), QStringLiteral("No Such Font"));
+    clearAndType(nameCombo->lineEdit(), first.left(2).toLower());
+    QTest::keyClick(nameCombo->lineEdit(), Qt::Key_Return);
+    QCOMPARE(nameChanged.count(), 1);
+    QVERIFY(name->getFontName().startsWith(first.left(2), Qt::CaseInsensitive));
+    clearAndType(nameCombo->lineEdit(), QStringLiteral("zzzq"));
+    leave();
+    QCOMPARE(nameCombo->currentText(), name->getFontName());
+    QCOMPARE(nameChanged.count(), 1);
+
+    auto* size = place<wFontSize>();
+    auto* sizeCombo = size->findChild<QComboBox*>(QStringLiteral("cboFontSize"));
+    QSignalSpy sizeChanged(size, &wFontSize::FontSizeChanged);
+    size->setFontSize(1000);
+    QCOMPARE(sizeCombo->currentText(), QStringLiteral("720"));
+    size->setFontSize(0);
+    QCOMPARE(sizeCombo->currentText(), QStringLiteral("1"));
+    QCOMPARE(sizeChanged.count(), 0);
+    clearAndType(sizeCombo->lineEdit(), QStringLiteral("14"));
+    // Typing 1 over the shown 1 is no change; then 14.
+    QCOMPARE(sizeChanged.count(), 1);
+    QCOMPARE(sizeChanged.last().at(0).toInt(), 14);
+    leave();
+    QCOMPARE(sizeChanged.count(), 1);
+    QCOMPARE(size->getFontSize(), 14);
 }
 
 QTEST_MAIN(tst_inputcontrols)
