@@ -11,12 +11,16 @@
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wPatternPickers.h"
 #include "controls/ui/wPropertyPanels.h"
+#include "controls/ui/wRTF.h"
 #include "controls/ui/wSize.h"
 #include "controls/ui/wSpinText.h"
 #include "controls/ui/wTextbox.h"
 #include "objects/clsDrawProperties.h"
 #include "objects/clsFillProperties.h"
 #include "objects/clsGradientProperties.h"
+#include "objects/clsText.h"
+#include "objects/clsTextBoxProperties.h"
+#include "objects/clsTextField.h"
 #include "platform/MeasuringUnits.h"
 
 #include <QApplication>
@@ -29,7 +33,11 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QAction>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -72,6 +80,7 @@ private slots:
     void lineAndFillPanels();
     void fontNameBoxListsInstalledFamilies();
     void fontBoxes();
+    void richTextPanel();
 
 private:
     // A window with the control and a second box that takes the focus when the control is left.
@@ -1020,6 +1029,59 @@ void tst_inputcontrols::fontBoxes()
     leave();
     QCOMPARE(sizeChanged.count(), 1);
     QCOMPARE(size->getFontSize(), 14);
+}
+
+void tst_inputcontrols::richTextPanel()
+{
+    // Bold, italic, a colour, centred, and a field tag: through the panel and back unchanged.
+    RichTextBox source;
+    source.setText(QStringLiteral("Hello [[Name]]!"));
+    QTextCursor cursor(source.document());
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setFontItalic(true);
+    bold.setForeground(QColor(0x12, 0x34, 0x56));
+    cursor.mergeCharFormat(bold);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+    const QString rtf = source.getTextRTF();
+
+    clsTextField field;
+    field.getTextProperties()->setTextRTF(rtf);
+    field.getTextProperties()->setUseBackColor(true);
+    field.getTextProperties()->setBackColor(0x00FFFF);
+    field.getTextProperties()->getTextBoxProperties()->setVAlign(2);
+    auto* panel = place<wRTF>();
+    QSignalSpy changed(panel, &wRTF::textChange);
+    panel->initializeValues(field);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(panel->action(QStringLiteral("ALIGN BOTTOM"))->isChecked());
+    clsTextField back;
+    panel->readValues(back);
+    QCOMPARE(back.getTextProperties()->getTextRTF(), rtf);
+    QVERIFY(back.getTextProperties()->getUseBackColor());
+    QCOMPARE(back.getTextProperties()->getBackColor(), quint32(0x00FFFF));
+    QCOMPARE(back.getTextProperties()->getTextBoxProperties()->getVAlign(), 2);
+
+    // The tool bar acts on the selection and the result reaches the text field.
+    panel->editor()->selectAll();
+    panel->action(QStringLiteral("UNDERLINE"))->trigger();
+    panel->action(QStringLiteral("ALIGN RIGHT"))->trigger();
+    panel->action(QStringLiteral("ALIGN TOP"))->trigger();
+    panel->readValues(back);
+    RichTextBox result;
+    result.setTextRTF(back.getTextProperties()->getTextRTF());
+    QCOMPARE(result.getText(), QStringLiteral("Hello [[Name]]!"));
+    QTextCursor check(result.document());
+    check.setPosition(8);
+    QVERIFY(check.charFormat().fontUnderline());
+    QCOMPARE(check.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(back.getTextProperties()->getTextBoxProperties()->getVAlign(), 0);
+    check.setPosition(3);
+    QVERIFY(check.charFormat().fontWeight() >= QFont::Bold && check.charFormat().fontItalic());
 }
 
 QTEST_MAIN(tst_inputcontrols)
