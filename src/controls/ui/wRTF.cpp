@@ -113,6 +113,9 @@ void wRTF::initializeValues(const clsTextField& field)
     if (!text)
         return;
     m_box.setTextRTF(text->getTextRTF());
+    // Reading rich text may give the box a new document.
+    if (m_editor->document() != m_box.document())
+        m_editor->setDocument(m_box.document());
     m_chkBackColor->setChecked(text->getUseBackColor());
     m_wBackColorLabel->setBackColor(text->getBackColor());
     if (const auto box = text->getTextBoxProperties())
