@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     when->setValue(QDateTime(QDate(2026, 12, 17), QTime(9, 30)));
     form->addRow(QStringLiteral("Arrival:"), when);
     auto* name = new wFilteredText(&window);
+    name->setWkvFilterType(7);
     name->setText(QStringLiteral("ACME-42"));
     form->addRow(QStringLiteral("Badge:"), name);
     auto* size = new wDimensions(&window);
