@@ -242,6 +242,27 @@ public:
         Q_UNUSED(displayAttributes);
         return std::nullopt;
     }
+    // The date selector opened at a date (today when it is empty): the chosen date, or the empty
+    // value when the user cancelled.
+    virtual QVariant showDateSelector(const QVariant& date)
+    {
+        Q_UNUSED(date);
+        return {};
+    }
+    // The colour dialog from a colour (0x00BBGGRR): true on OK, with the chosen colour and, where
+    // transparency is allowed, the chosen transparent flag.
+    virtual bool showColorDialog(quint32 colour, bool allowTransparent, bool transparent, quint32& chosenColour,
+                                 bool& chosenTransparent)
+    {
+        Q_UNUSED(colour);
+        Q_UNUSED(allowTransparent);
+        Q_UNUSED(transparent);
+        Q_UNUSED(chosenColour);
+        Q_UNUSED(chosenTransparent);
+        return false;
+    }
+    // The special-character dialog: the chosen character's tag, or the empty text when cancelled.
+    virtual QString showInsertSpecialCharDialog() { return QString(); }
     // The find-criteria dialog of a finder: true after OK, with the edited criteria given to it.
     virtual bool showFindCriteriaDialog(clsWDOFind& finder)
     {

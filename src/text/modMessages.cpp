@@ -260,6 +260,7 @@ const MessageTable::Entry kMessages[] = {
     {"askDeleteWorkstationProfile", "Are you sure that you want to permanently delete <ST>?", "Delete Workstation Profile", vbYesNo, vbYes},
     {"askUpdateWorkstationProfile", "Are you sure you want to update <ST>?", "Update Workstation Profile", vbYesNo, vbYes},
     {"showMsgNoWorkstationProfiles", "There are no workstation profiles saved in the company database.", "No Workstation Profiles", vbOKOnly, 0},
+    {"showMsgInvalidWidth", "The width value is outside the allowed range.", "Invalid Width", vbOKOnly, 0},
     {"showMsgInvalidDateRange", "The selected date range is invalid.\r\nThe From date needs to be earlier than the To date.", "", vbOKOnly, 0},
     {"showMsgSelectGroupOrLocationForChart", "At least one cardholder group or location must be selected to generate a chart.", "", vbOKOnly, 0},
     {"showMsgStartTimeAfterEndTime", "The value set for the start time is after the value set for the end time.\r\nPlease make the necessary adjustment.", "Start Time After End Time", vbOKOnly, 0},
@@ -925,6 +926,7 @@ bool askDeleteWorkstationProfile(const QString& profileName) { return ask("askDe
 bool askUpdateWorkstationProfile(const QString& profileName) { return ask("askUpdateWorkstationProfile", {profileName}); }
 void showMsgNoWorkstationProfiles() { show("showMsgNoWorkstationProfiles"); }
 void showMsgInvalidDateRange() { show("showMsgInvalidDateRange"); }
+void showMsgInvalidWidth() { showHereWithTitle("showMsgInvalidWidth"); }
 void showMsgSelectGroupOrLocationForChart() { show("showMsgSelectGroupOrLocationForChart"); }
 void showMsgStartTimeAfterEndTime() { show("showMsgStartTimeAfterEndTime"); }
 void showMsgDepreciationMethodMappingIncorrect() { showHereWithTitle("showMsgDepreciationMethodMappingIncorrect"); }

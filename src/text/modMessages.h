@@ -254,6 +254,7 @@ bool askDeleteWorkstationProfile(const QString& profileName);
 bool askUpdateWorkstationProfile(const QString& profileName);
 void showMsgNoWorkstationProfiles();
 void showMsgInvalidDateRange();
+void showMsgInvalidWidth();
 void showMsgSelectGroupOrLocationForChart();
 void showMsgStartTimeAfterEndTime();
 void showMsgDepreciationMethodMappingIncorrect();

@@ -46,6 +46,7 @@ const EditionNouns kEditionNouns[] = {
 const CaptionTable::Entry kCaptions[] = {
     // Shared captions.
     {"captionEntityGroup", N, "{Entity} Group", T},
+    {"captionHairline", N, "Hairline", T},
     {"captionEntityGroups", N, "{Entity} Groups", T},
     {"captionQuendelServer", N, "Quendel Server", X},
     {"captionLocationsPage", N, "Locations", T},
@@ -1139,6 +1140,7 @@ QString fillEditionNouns(const QString& text)
 // Shared captions.
 
 QString captionEntityGroup() { return tr("captionEntityGroup"); }
+QString captionHairline() { return tr("captionHairline"); }
 QString captionEntityGroups() { return tr("captionEntityGroups"); }
 QString captionQuendelServer() { return tr("captionQuendelServer"); }
 QString captionLocationsPage() { return tr("captionLocationsPage"); }

@@ -33,6 +33,8 @@ inline QString lowerCaseUnlessGerman(const QString& text) { return applyNounCase
 
 // Edition nouns and shared captions.
 QString captionEntityGroup();
+// The thinnest line width, shown in place of a width of 0.
+QString captionHairline();
 QString captionEntityGroups();
 QString captionQuendelServer();
 QString captionLocationsPage();

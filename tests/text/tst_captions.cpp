@@ -36,6 +36,7 @@ const std::map<QString, Invoker>& procedures()
 {
     static const std::map<QString, Invoker> map = {
         {"captionEntityGroup", [](int) { return QVariant(modProductCaption::captionEntityGroup()); }},
+        {"captionHairline", [](int) { return QVariant(modProductCaption::captionHairline()); }},
         {"captionEntityGroups", [](int) { return QVariant(modProductCaption::captionEntityGroups()); }},
         {"captionQuendelServer", [](int) { return QVariant(modProductCaption::captionQuendelServer()); }},
         {"captionLocationsPage", [](int) { return QVariant(modProductCaption::captionLocationsPage()); }},

@@ -279,6 +279,7 @@ const std::map<QString, std::function<QVariant()>>& allProcedures()
         {"askUpdateWorkstationProfile", [] { return QVariant(modMessages::askUpdateWorkstationProfile(QStringLiteral("a1"))); }},
         {"showMsgNoWorkstationProfiles", [] { modMessages::showMsgNoWorkstationProfiles(); return QVariant(); }},
         {"showMsgInvalidDateRange", [] { modMessages::showMsgInvalidDateRange(); return QVariant(); }},
+        {"showMsgInvalidWidth", [] { modMessages::showMsgInvalidWidth(); return QVariant(); }},
         {"showMsgSelectGroupOrLocationForChart", [] { modMessages::showMsgSelectGroupOrLocationForChart(); return QVariant(); }},
         {"showMsgStartTimeAfterEndTime", [] { modMessages::showMsgStartTimeAfterEndTime(); return QVariant(); }},
         {"showMsgDepreciationMethodMappingIncorrect", [] { modMessages::showMsgDepreciationMethodMappingIncorrect(); return QVariant(); }},

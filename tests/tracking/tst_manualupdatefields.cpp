@@ -19,7 +19,6 @@
 #include "tracking/ui/wManualUpdateFields.h"
 
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,7 +128,7 @@ private slots:
         control.refreshDefaultValues();
         control.rearrangeUI(200, true);
         QVERIFY(control.width() >= wManualUpdateFields::rowWidth());
-        auto* company = control.findChild<QLineEdit*>(QStringLiteral("wftManualUpdateField1"));
+        auto* company = control.findChild<QWidget*>(QStringLiteral("wftManualUpdateField1"))->findChild<QLineEdit*>();
         QCOMPARE(company->text(), QStringLiteral("Acme"));
         QVERIFY(!control.findChild<QWidget*>(QStringLiteral("picFrame7"))->isVisibleTo(&control));
         auto* badge = control.findChild<QComboBox*>(QStringLiteral("cboManualUpdateFieldCombo4"));
@@ -143,7 +142,7 @@ private slots:
         QCOMPARE(values.at(2), QStringLiteral("2026-12-17 00:00:00"));
 
         // A number field keeps only the characters of numbers.
-        auto* visits = control.findChild<QLineEdit*>(QStringLiteral("wftManualUpdateField2"));
+        auto* visits = control.findChild<QWidget*>(QStringLiteral("wftManualUpdateField2"))->findChild<QLineEdit*>();
         QTest::keyClicks(visits, QStringLiteral("1a2"));
         QCOMPARE(visits->text(), QStringLiteral("12"));
 

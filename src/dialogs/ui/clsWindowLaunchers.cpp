@@ -7,6 +7,8 @@
 #include "tracking/ui/frmDirectoryMatches.h"
 
 #include "base/modCLShare.h"
+#include "base/modColor.h"
+#include "controls/ui/frmDateSelector.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
 #include "app/ui/frmSplashScreen.h"
@@ -41,6 +43,11 @@
 #include "tracking/ui/frmManualUpdates.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QLayout>
+#include <QCursor>
+#include <QScreen>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -305,6 +312,47 @@ std::optional<int> clsWindowLaunchers::showDirectoryEntryChoice(const QList<Name
     window.InitializeDialog(entries, displayAttributes);
     window.exec();
     return window.GetExitStatus() ? std::optional<int>(window.getChosenIndex()) : std::nullopt;
+}
+
+QVariant clsWindowLaunchers::showDateSelector(const QVariant& date)
+{
+    frmDateSelector window(QApplication::activeWindow());
+    window.initializeDateSelector(date);
+    // At the mouse pointer, moved left and up as far as the screen's work area needs.
+    window.adjustSize();
+    QPoint at = QCursor::pos();
+    if (const QScreen* screen = QApplication::screenAt(at)) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::min(at.x(), area.right() - window.frameGeometry().width()));
+        at.setY(std::min(at.y(), area.bottom() - window.frameGeometry().height()));
+    }
+    window.move(at);
+    window.exec();
+    return window.GetExitStatus() ? QVariant(window.getDate()) : QVariant();
+}
+
+// The colour dialog of the designer comes later; until then the standard colour chooser stands in,
+// with a transparent box where transparency is allowed.
+bool clsWindowLaunchers::showColorDialog(quint32 colour, bool allowTransparent, bool transparent,
+                                         quint32& chosenColour, bool& chosenTransparent)
+{
+    const quint32 start = colour > 0xFFFFFFu ? 0xFFFFFFu : colour;
+    QColorDialog window(QColor(int(start & 0xFF), int((start >> 8) & 0xFF), int((start >> 16) & 0xFF)),
+                        QApplication::activeWindow());
+    window.setOption(QColorDialog::DontUseNativeDialog);
+    QCheckBox* transparentBox = nullptr;
+    if (allowTransparent) {
+        transparentBox = new QCheckBox(QObject::tr("Transparent"), &window);
+        transparentBox->setChecked(transparent);
+        if (auto* layout = window.layout())
+            layout->addWidget(transparentBox);
+    }
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    const QColor c = window.selectedColor();
+    chosenColour = modColor::avoidReservedColor(quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16));
+    chosenTransparent = transparentBox && transparentBox->isChecked();
+    return true;
 }
 
 bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)

@@ -38,6 +38,9 @@ public:
     std::optional<bool> showRecordSelectionDialog(clsWDOSession& session, int cardSourceID, bool allowMultiple,
                                                   int purpose) override;
     bool showFindCriteriaDialog(clsWDOFind& finder) override;
+    QVariant showDateSelector(const QVariant& date) override;
+    bool showColorDialog(quint32 colour, bool allowTransparent, bool transparent, quint32& chosenColour,
+                         bool& chosenTransparent) override;
     void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
                                  int updatePurpose) override;
     bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,

@@ -1,17 +1,19 @@
 #include "tracking/ui/wManualUpdateFields.h"
 
+#include "controls/DateUtilities.h"
+#include "controls/modFilterSets.h"
+#include "controls/ui/wDateTime.h"
+#include "controls/ui/wFilteredText.h"
 #include "platform/recordset/AdoCriteria.h"
 #include "text/modMessages.h"
 #include "util/ui/modBoxFiller.h"
 
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QRegularExpressionValidator>
 
 using namespace modManualUpdateFields;
 
@@ -21,9 +23,6 @@ constexpr int px(int twips) { return twips * 96 / 1440; }
 constexpr int kRowWidth = 5520;
 constexpr int kLabelWidth = 2625;
 constexpr int kRowGap = 90;
-
-// The date input shows blank at its minimum: no date given.
-const QDateTime kNoDate(QDate(1753, 1, 1), QTime(0, 0));
 
 int indexOfText(const QComboBox* box, const QString& text)
 {
@@ -55,14 +54,10 @@ wManualUpdateFields::wManualUpdateFields(QWidget* parent) : QWidget(parent)
         row.lblManualUpdateFieldName->setFixedWidth(px(kLabelWidth));
         row.lblManualUpdateFieldName->setProperty("tag", QStringLiteral("DNT"));
         line->addWidget(row.lblManualUpdateFieldName);
-        row.wftManualUpdateField = new QLineEdit(row.picFrame);
+        row.wftManualUpdateField = new wFilteredText(row.picFrame);
         row.wftManualUpdateField->setObjectName(QStringLiteral("wftManualUpdateField") + n);
-        row.wdtManualUpdateField = new QDateTimeEdit(row.picFrame);
+        row.wdtManualUpdateField = new wDateTime(row.picFrame);
         row.wdtManualUpdateField->setObjectName(QStringLiteral("wdtManualUpdateField") + n);
-        row.wdtManualUpdateField->setMinimumDateTime(kNoDate);
-        row.wdtManualUpdateField->setSpecialValueText(QStringLiteral(" "));
-        row.wdtManualUpdateField->setCalendarPopup(true);
-        row.wdtManualUpdateField->setDisplayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat));
         row.cboManualUpdateFieldCombo = new QComboBox(row.picFrame);
         row.cboManualUpdateFieldCombo->setObjectName(QStringLiteral("cboManualUpdateFieldCombo") + n);
         row.cboManualUpdateFieldCombo->setEditable(true);
@@ -86,8 +81,6 @@ void wManualUpdateFields::initializeControl(int updatePurpose)
     m_purpose = updatePurpose;
     m_firstInput = nullptr;
     m_slots = getSlots(m_cardSource ? m_cardSource() : nullptr, updatePurpose);
-    // A number field keeps only digits and the signs that numbers and amounts are written with.
-    static const QRegularExpression numberCharacters(QStringLiteral("[0-9.,\\-()$]*"));
     for (int i = 0; i < kSlots; ++i) {
         Row& row = m_rows[i];
         const Slot& slot = m_slots.at(i);
@@ -97,10 +90,11 @@ void wManualUpdateFields::initializeControl(int updatePurpose)
         row.lblManualUpdateFieldName->setText(slot.caption);
         markLabel(i, false);
         QWidget* shown = row.wftManualUpdateField;
-        row.wftManualUpdateField->setValidator(nullptr);
+        // A number field keeps only digits and the signs that numbers and amounts are written with.
+        row.wftManualUpdateField->setWkvFilterType(slot.inputKind == ikNumber ? modFilterSets::ftCurrency
+                                                                              : modFilterSets::ftNoRestriction);
         switch (slot.inputKind) {
         case ikNumber:
-            row.wftManualUpdateField->setValidator(new QRegularExpressionValidator(numberCharacters, row.wftManualUpdateField));
             break;
         case ikDateTime:
             shown = row.wdtManualUpdateField;
@@ -138,7 +132,7 @@ void wManualUpdateFields::refreshDefaultValues()
         switch (slot.inputKind) {
         case ikDateTime: {
             const QDateTime value = AdoCriteria::parseDateLiteral(slot.defaultValue);
-            row.wdtManualUpdateField->setDateTime(value.isValid() ? value : kNoDate);
+            row.wdtManualUpdateField->setValue(value.isValid() ? QVariant(value) : QVariant());
             break;
         }
         case ikOpenList: {
@@ -192,9 +186,9 @@ QString wManualUpdateFields::readValue(int index) const
     const Row& row = m_rows[index];
     switch (m_slots.at(index).inputKind) {
     case ikDateTime: {
-        const QDateTime value = row.wdtManualUpdateField->dateTime();
+        const QVariant value = row.wdtManualUpdateField->getValue();
         // The form every date column reads back, whatever the regional settings.
-        return value == kNoDate ? QString() : value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return value.isValid() ? value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
     }
     case ikOpenList:
         return row.cboManualUpdateFieldCombo->currentText();
@@ -203,7 +197,7 @@ QString wManualUpdateFields::readValue(int index) const
     case ikBoolean:
         return booleanValue(row.cboManualUpdateFieldList->currentText());
     default:
-        return row.wftManualUpdateField->text();
+        return row.wftManualUpdateField->getText();
     }
 }
 

@@ -9,11 +9,11 @@
 #include <functional>
 
 class QComboBox;
-class QDateTimeEdit;
 class QGridLayout;
 class QLabel;
-class QLineEdit;
 class clsAdminResCardSource;
+class wDateTime;
+class wFilteredText;
 
 // One input per manual-update field of a card source and purpose: the fields' captions, their
 // defaults, a check of the required ones and the values, one text per slot 1 to 8.
@@ -48,8 +48,8 @@ private:
     struct Row {
         QWidget* picFrame = nullptr;
         QLabel* lblManualUpdateFieldName = nullptr;
-        QLineEdit* wftManualUpdateField = nullptr;
-        QDateTimeEdit* wdtManualUpdateField = nullptr;
+        wFilteredText* wftManualUpdateField = nullptr;
+        wDateTime* wdtManualUpdateField = nullptr;
         QComboBox* cboManualUpdateFieldCombo = nullptr;
         QComboBox* cboManualUpdateFieldList = nullptr;
     };
