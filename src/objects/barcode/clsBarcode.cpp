@@ -43,6 +43,8 @@
 #include "util/modFilePathsCommon.h"
 #include "util/modStoredText.h"
 
+#include <QScopeGuard>
+
 RALLYON_REGISTER_DESIGN_OBJECT(clsBarcode);
 
 namespace {
@@ -201,7 +203,7 @@ bool clsBarcode::requiresPrompting() const { return m_composite->requiresPrompti
 
 std::optional<QString> clsBarcode::encode(int mode, const QString& data, bool withTables) const
 {
-    return BarcodeEncoder().encode(mode, m_symbology, data, writeObject(),
+    return BarcodeEncoder().encode(mode, m_symbology, data, getEncoderSettings(),
                                    withTables ? modFilePathsCommon::getBarcodeTablesFilePath() : QString());
 }
 
@@ -439,6 +441,8 @@ bool clsBarcode::renderBarcodeObject(DrawSurface* device, const QString& data)
 void clsBarcode::draw(clsDrawContext& context, bool adjustBitmap)
 {
     const bool printing = context.getDrawMode() == clsDrawContext::dmPrint;
+    m_drawSettings = writeObject();
+    const auto forget = qScopeGuard([this] { m_drawSettings.clear(); });
     QString data = dataToDraw(context);
     if (data.isEmpty()) {
         if (printing)

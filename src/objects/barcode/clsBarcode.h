@@ -143,6 +143,9 @@ public:
     bool readObject(const QString& text) override;
     QString writeObject() const override;
     QString getSaveTag() const override { return QStringLiteral("Barcode"); }
+    // The settings text every encoder call receives: the barcode's own text, taken once per drawing
+    // (nothing a drawing changes reaches the encoder).
+    QString getEncoderSettings() const { return m_drawSettings.isEmpty() ? writeObject() : m_drawSettings; }
     QString getClassName() const override { return QStringLiteral("clsBarcode"); }
 
     // The "-"-separated UCC/EAN-128 data of older releases in the parenthesised form.
@@ -167,4 +170,5 @@ private:
     std::shared_ptr<clsCompositeField> m_composite;
     BarcodeRendererPtr m_renderer;
     std::shared_ptr<clsBarcodeProperties> m_properties;
+    QString m_drawSettings;
 };

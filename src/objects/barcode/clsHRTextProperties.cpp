@@ -7,6 +7,7 @@
 #include "util/modStoredText.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <limits>
 
@@ -71,8 +72,16 @@ qint32 clsHRTextProperties::textLineHeight(const QString& name, int pointSize)
 {
     if (pointSize <= 0)
         return 0;
+    // Measuring loads the font; a drawing asks the same few fonts again and again.
+    static QHash<QString, qint32> measured;
+    const QString key = name + QLatin1Char('|') + QString::number(pointSize);
+    const auto known = measured.constFind(key);
+    if (known != measured.constEnd())
+        return *known;
     const QFontMetricsF metrics(makeFont(name, pointSize));
-    return qint32(NumberUtilities::roundHalfEven(metrics.height()));
+    const qint32 height = qint32(NumberUtilities::roundHalfEven(metrics.height()));
+    measured.insert(key, height);
+    return height;
 }
 
 QFont clsHRTextProperties::getFontObject() const { return makeFont(m_fontName, m_fontSize); }

@@ -98,7 +98,7 @@ bool renderStandard(DrawSurface* device, qint32 x, qint32 y, const QString& data
     if (!hrText)
         return true;
     const qint32 th = hrText->computeTextHeight();
-    const QString settings = barcode.writeObject();
+    const QString settings = barcode.getEncoderSettings();
     const auto refined = encode(Enc::emRefinedData, code, data, settings);
     if (!refined || refined->isEmpty())
         return false;
@@ -141,7 +141,7 @@ bool renderPostal(DrawSurface* device, qint32 x, qint32 y, const QString& data, 
     if (!hrText)
         return false;
     const bool postnet = code == Enc::bcPostnet;
-    const QString settings = barcode.writeObject();
+    const QString settings = barcode.getEncoderSettings();
     const auto refined = encode(Enc::emRefinedData, code, data, settings);
     if (!refined || refined->isEmpty())
         return false;
@@ -266,7 +266,7 @@ bool renderEanDigits(DrawSurface* device, qint32 x, qint32 y, qint32 c, qint32 n
 bool renderEan13Text(DrawSurface* device, qint32 x, qint32 y, qint32 c, qint32 n, const clsBarcode& barcode,
                      const QString& refined)
 {
-    return renderEanDigits(device, x, y, c, n, barcode, refined, Enc::bcEan13, barcode.writeObject());
+    return renderEanDigits(device, x, y, c, n, barcode, refined, Enc::bcEan13, barcode.getEncoderSettings());
 }
 
 bool renderEanFamily(DrawSurface* device, qint32 x, qint32 y, const QString& data, const clsBarcode& barcode, int code)
@@ -276,7 +276,7 @@ bool renderEanFamily(DrawSurface* device, qint32 x, qint32 y, const QString& dat
     if (!hrText)
         return true;
     const qint32 th = hrText->computeTextHeight();
-    const QString settings = barcode.writeObject();
+    const QString settings = barcode.getEncoderSettings();
     const auto refined = encode(Enc::emRefinedData, code, data, settings);
     if (!refined || refined->isEmpty())
         return false;
@@ -328,7 +328,7 @@ bool renderAddOn(DrawSurface* device, qint32 x, qint32 y, const QString& data, c
     if (!hrText)
         return true;
     const qint32 n = modBarcodeAttributes::getTotalBarsInBarcode(code);
-    const QString settings = barcode.writeObject();
+    const QString settings = barcode.getEncoderSettings();
     const auto refined = encode(Enc::emRefinedData, code, data, settings);
     if (!refined || refined->isEmpty() || n <= 0)
         return false;
