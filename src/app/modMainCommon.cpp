@@ -20,6 +20,7 @@
 #include "text/modMessages.h"
 #include "util/modBasicFileOperations.h"
 #include "util/modFilePathsCommon.h"
+#include "objects/barcode/modBarcodeAttributes.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
@@ -152,7 +153,8 @@ bool initializeApplication()
         app->setProperty("helpFile", modFilePathsCommon::getHelpFilePath());
     modL10::loadLocalization();
     modScratchPicBoxes::load();
-    // Barcode tables and font names come with their subsystems.
+    modBarcodeAttributes::initializeBarcodeAttributesTable();
+    // Font names come with their subsystem.
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class clsBarcode;
 class clsDrawContext;
 class clsRectangle;
 class infTextLayout;
@@ -28,4 +29,12 @@ public:
     // A text object's text as a graphic placed at left, top.
     virtual bool writeText(clsDrawContext& context, infTextLayout* layout, const QString& textRTF, qint32 left,
                            qint32 top, qint32 width, qint32 height) = 0;
+    // A linear barcode as the printer's own barcode command, from its symbology, data, settings
+    // and the box fitted for this drawing. A writer without barcode commands sends nothing.
+    virtual bool writeBarcode(clsDrawContext& context, clsBarcode& barcode)
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(barcode);
+        return false;
+    }
 };

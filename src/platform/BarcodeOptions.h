@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// The user's preferred settings of new barcodes. Only the settings that the defaults read are
-// kept so far; the barcode subsystem gives the rest.
+// The user's preferred settings of new barcodes, which the barcode dialog writes on Apply and OK.
 class BarcodeOptions
 {
 public:
@@ -22,6 +21,11 @@ public:
     // The preferred bar ratio: the value the options stand for when used as one value.
     double getBarRatio() const { return m_barRatio; }
     void setBarRatio(double ratio) { m_barRatio = ratio; }
+    // 0 Auto, 1 A, 2 B, 3 C.
+    int getCodeSet() const { return m_codeSet; }
+    void setCodeSet(int codeSet) { m_codeSet = codeSet; }
+    double getBarReduction() const { return m_barReduction; }
+    void setBarReduction(double reduction) { m_barReduction = reduction; }
 
 private:
     int m_symbology = 5; // Code 39
@@ -31,4 +35,6 @@ private:
     double m_barWidth = 10.0;
     int m_barWidthOption = 0;
     double m_barRatio = 3.0;
+    int m_codeSet = 0;
+    double m_barReduction = 0.0;
 };

@@ -150,6 +150,7 @@ const MessageTable::Entry kMessages[] = {
     {"showMsgCameraConnectionFailure", "Unable to connect to the camera / scanner. Please verify that the device is connected and powered on.", "Camera / Scanner Connection Failure", vbOKOnly, 0},
     {"showMsgSelectDocumentType", "At least one document type needs to be selected to configure the scanner. Please check the types of documents you would like to be able to scan.", "", vbOKOnly, 0},
     {"showMsgBackgroundScanConnectionError", "Unable to connect to the scanner on serial port COM<ST>. Check that the device is plugged in and verify the Workstation Options.", "Background Scan Connection Error", vbOKOnly, 0},
+    {"showMsgEnterBarcodeData", "Please enter data for the barcode.", "", vbOKOnly, 0},
     {"showMsgDeleteRecordsFromBarcodeScanner", "Would you like to delete all records from the barcode scanner?", "Delete Records From Barcode Scanner", vbYesNo, vbYes},
     {"showMsgNoOpticonScannerFound", "No Opticon scanner has been detected. Please check that the scanner is connected to the computer and configured properly in Workstation Options.", "No Opticon Scanner Found", vbOKOnly, 0},
     {"showMsgPortwardenNotInstalled", "The Portwarden add-on is not installed. For assistance, please refer to the Help menu for contact information. ", "Portwarden Not Installed", vbOKOnly, 0},
@@ -872,6 +873,11 @@ bool showMsgCameraConnectionFailure()
 
 void showMsgSelectDocumentType() { show("showMsgSelectDocumentType"); }
 void showMsgBackgroundScanConnectionError(int portNumber) { show("showMsgBackgroundScanConnectionError", {portNumber}); }
+// The barcode's symbology names the box.
+void showMsgEnterBarcodeData(const QString& title)
+{
+    modCLShare::showMessage(text("showMsgEnterBarcodeData"), vbOKOnly, title, false);
+}
 bool showMsgDeleteRecordsFromBarcodeScanner() { return ask("showMsgDeleteRecordsFromBarcodeScanner"); }
 void showMsgNoOpticonScannerFound() { show("showMsgNoOpticonScannerFound"); }
 void showMsgPortwardenNotInstalled() { show("showMsgPortwardenNotInstalled"); }

@@ -230,6 +230,7 @@ QString getMsgTextDoesNotFit();
 bool showMsgCameraConnectionFailure();
 void showMsgSelectDocumentType();
 void showMsgBackgroundScanConnectionError(int portNumber);
+void showMsgEnterBarcodeData(const QString& title);
 bool showMsgDeleteRecordsFromBarcodeScanner();
 void showMsgNoOpticonScannerFound();
 void showMsgPortwardenNotInstalled();

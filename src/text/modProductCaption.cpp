@@ -1044,6 +1044,73 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionLoadIDListDescription", 1, "Use this option to load a list of IDs from a file.", T},
     {"captionLoadIDListDescription", 2, "Use this option to load a list of IDs from a device's memory.", T},
     {"captionLoadIDListDescription", 3, "Use this option to load a list of IDs from a file or from a device's memory.", T},
+    // Barcode dialog: symbology notes and the check digit of data with fields.
+    {"captionSymbologyNote", 0, "Note: The UPC-A (Universal Product Code) is a 12 digit, numeric symbology used in retail applications and is by far the most common and well-known barcode symbology. You will find UPC-A barcode on virtually every consumer good at your local supermarket, as well as on books, magazines, and newspapers.", T},
+    {"captionSymbologyNote", 1, "Note: The POSTNET (Postal Numeric Encoding Technique) symbology was developed in the United States for the automatic sorting of mails. Postnet is the familiar, funny-looking barcodes often printed on envelopes and business return mail.", T},
+    {"captionSymbologyNote", 2, "Note: The European Article Numbering system, EAN, is a superset of UPC. EAN-13 is a numeric, continuous and fixed-length code. The EAN-13 symbol contains the same number of digits as UPC-A. It also includes a thirteenth digit as a check character.", T},
+    {"captionSymbologyNote", 3, "Note: Also known as Bookland EAN , An International Standard Book Number (ISBN) is a unique identification of a title or edition of a book or other monographic publication published or produced by a specific publisher or producer. ISBN is a numeric code. The ISBN is used in all branches of the book sector.", T},
+    {"captionSymbologyNote", 4, "Note: ISSN (International Standard Serial Number) is a numbering system for serial publications.ISSN is an 8 digit number encoded using EAN-13 symbology with '977' as the prefix.", T},
+    {"captionSymbologyNote", 5, "Note: Code 39 (also called Code USD-3 or Code 3/9) was the first alpha-numeric symbol to be developed; today it is the most widely used barcode. Code 39 is a bi-directional, self-checking, discrete, variable-length code. Code 39 can encode numerals 0 through 9, alphabets A through Z and -.*$%/+{SPACE}.", T},
+    {"captionSymbologyNote", 6, "Note: Also known as UPC Extension 5. Used in combination with ISBN code for book pricing.", T},
+    {"captionSymbologyNote", 7, "Note: Also known as UPC Extension 2. UPC/EAN Extension 2 is used to encode information (such as issue number) for newspapers, books, and other periodicals.", T},
+    {"captionSymbologyNote", 8, "Note: Code 128 is a very high-density alpha-numeric symbology. Code 128 is a variable-length code and encodes the full 128 ASCII character set. It has two forms of error checking, making it a very stable barcode. It is more compact and flexible than Full ASCII Code 39 and Interleaved 2-of-5.", T},
+    {"captionSymbologyNote", 9, "Note: Standard 2 of 5 is a low-density, variable-length numeric symbology. Primarily used in the photo finishing, airline ticketing, and warehouse sorting industries. For better readability, use only integer bar ratios, that is 2.0:1 or 3.0:1", T},
+    {"captionSymbologyNote", 10, "Note: Interleaved 2 of 5 (Also known as ITF) is a high-density, variable-length, bi-directional, self-checking, continuous, numeric symbology. ITF is one of the most popular symbologies used by the shipping and warehouse industries for identification. It is also used in the medical and automotive fields.", T},
+    {"captionSymbologyNote", 11, "Note: Also known as Ames Code, USD-4, NW-7/2. It is mainly used for encoding dollar figures and mathematical expressions. Codabar is primarily used by libraries, blood banks, photo labs, and FedEx airbills.", T},
+    {"captionSymbologyNote", 12, "Note: EAN-128 / UCC-128 is the same as Code 128, except, EAN 128 defines a set of application identifiers (AI's), and associated rules for defining a code. It is mostly used in the shipping industry for marking containers.", T},
+    {"captionSymbologyNote", 13, "Note: UPC-E is a compacted form of UPC-A where the extra zeros are elimanated. The resulting barcode can be used on small packages as the barcode size is roughly half that of UPC-A. UPC-E barcode is used on small retail products.", T},
+    {"captionSymbologyNote", 14, "Note: Also known as Code 3 of 9 Extended. The extended 3 of 9 code is a general purpose code which can code any ASCII character unlike Code 39, that encodes only 43 characters. Code 39 Full ASCII is used in manufacturing, military, and health applications.", T},
+    {"captionSymbologyNote", 15, "Note: Code 93 (also called USS-93) is a slight variation of Code 39, designed to improve Code 39 to obtain denser code. Code 93 encdes 47 ASCII characters and is a continuous symbology. Code 93 can represent alpha-numeric data and is self-checking variable-length code and mainly used in manufacturing, military, and health applications.", T},
+    {"captionSymbologyNote", 16, "Note: MSI (Modified Plessy Code) is a variable-length symbology, however various applications use fixed length codes. MSI symbology does not have any self-checking capabilities. MSI barcodes are mostly used for marking retail shelves for inventory control.", T},
+    {"captionSymbologyNote", 17, "Note: EAN-8 (also known as JAN-8) is a shorter version of EAN-13. EAN-8 encodes 8 digits, which includes a 2 to 3 digit number system and a 4 to 5 digit product code. EAN-8 is encoded using EAN-13 character set. EAN-8 is used for marking retail goods. EAN-8 is used when the product is too small to accomodate EAN-13, for example, lipsticks.", T},
+    {"captionSymbologyNote", 18, "Note: Code 93 Full ASCII (also called USS-93) is the same as Code 93, except that it can encode the entire ASCII character set. Extended Code 93 can be used in all the applications where Code 93 is used. It can be used in manufacturing, military, and health applications.", T},
+    {"captionSymbologyNote", 19, "Note: This barcode is also known as Australia Post 4-State Customer Code.It is used by Australia post for faster sorting of mails.It encodes DPID(Delivery Point Identifier) and some Customer Information.It can encode upper and lower case alphanumeric characters plus # and SPACE.", T},
+    {"captionSymbologyNote", 20, "Note: This barcode is also known as RM4SCC(Royal Mail 4-State Customer Code).This Barcode mainly used by UK post office for their mail management.Characters that can be encoded using Royal Mail barcode are numerals(0-9) and uppercase alphabets(A-Z).", T},
+    {"captionCannotBeCalculated", N, "Cannot be calculated at this time", T},
+    // Add-fields dialog: field categories and data types.
+    {"captionFieldCategoryText", N, "A text string, such as a name, address, or phone number.", T},
+    {"captionFieldCategoryNumber", N, "A numerical or currency value such as 1, 2.0, -3, or $30.00.", T},
+    {"captionFieldCategoryAutoNumber", N, "An auto incremented numerical value.", T},
+    {"captionFieldCategoryBoolean", N, "A true or false value.", T},
+    {"captionFieldCategoryDateTime", N, "A date or time value.", T},
+    {"captionFieldCategoryImageData", N, "Image data such as a picture or photo.", T},
+    {"captionFieldCategoryImagePath", N, "A file path to an image file such as c:\\my_photo.gif.", T},
+    {"captionFieldCategoryBinaryData", N, "A binary encoded file, typically an executable or non-text file.", T},
+    {"captionFieldCategoryBarcode", N, "A barcode value such as 04310009931 or ID-4231.", T},
+    {"captionFieldCategoryNotSupported", N, "<ST> is not supported.", T},
+    {"captionAdoTypeChar", N, "A fixed length character string as specified by the size value. Text will be padded to specified size.", T},
+    {"captionAdoTypeVarChar", N, "A variable length character string up to the specified size value. Text will not be padded.", T},
+    {"captionAdoTypeLongVarChar", N, "A variable length character string up to a data source dependent length. Text will not be padded.", T},
+    {"captionAdoTypeWChar", N, "A Unicode, fixed length, character string as specified by the size value. Text will be padded to specified size.", T},
+    {"captionAdoTypeVarWChar", N, "A Unicode, variable length, character string up to the specified size value. Text will not be padded.", T},
+    {"captionAdoTypeLongVarWChar", N, "A Unicode, variable length, character string up to a data source-dependent length. Text will not be padded.", T},
+    {"captionAdoTypeBSTR", N, "A Unicode, null-terminated, character string.", T},
+    {"captionAdoTypeGUID", N, "A fixed-length globally unique identifier.", T},
+    {"captionAdoTypeIDispatch", N, "A pointer to an IDispatch interface for an OLE object.", T},
+    {"captionAdoTypeBoolean", N, "A boolean value, either true or false.", T},
+    {"captionAdoTypeCurrency", N, "A signed, 8-byte integer scaled by 10,000 representing a currency value [-9.22e+15, +9.22e+14].", T},
+    {"captionAdoTypeDecimal", N, "A signed, numerical value such as 13.5609 whose precision is driver dependent.", T},
+    {"captionAdoTypeDouble", N, "A signed, numeric value with a binary precision of at least 53, such as 13.56093456432.", T},
+    {"captionAdoTypeInteger", N, "A signed, 4-byte integer [-2.15e+9, +2.15e+9].", T},
+    {"captionAdoTypeNumeric", N, "A signed, numerical value such as 13.5609 whose precision is driver dependent.", T},
+    {"captionAdoTypeVarNumeric", N, "A variable length, numerical value such as 13.5609 whose precision is driver dependent.", T},
+    {"captionAdoTypeSingle", N, "A single-precision, floating point value, such as 312.34 whose precision is driver dependent.", T},
+    {"captionAdoTypeSmallInt", N, "A 2-byte signed integer [-32768, +32767].", T},
+    {"captionAdoTypeTinyInt", N, "A 1-byte signed integer [-128, +127].", T},
+    {"captionAdoTypeUnsignedBigInt", N, "A 8-byte unsigned integer [0, +1.85e+19].", T},
+    {"captionAdoTypeUnsignedInt", N, "A 4-byte unsigned integer [0, +4.29e+9].", T},
+    {"captionAdoTypeUnsignedSmallInt", N, "A 2-byte unsigned integer [0, +65535].", T},
+    {"captionAdoTypeUnsignedTinyInt", N, "A 1-byte unsigned integer [0, +255].", T},
+    {"captionAdoTypeDate", N, "A date value such as <ST>.", T},
+    {"captionAdoTypeDBDate", N, "A date value [yyyymmdd].", T},
+    {"captionAdoTypeDBTime", N, "A time value [hhmmss].", T},
+    {"captionAdoTypeDBTimeStamp", N, "A date-time stamp [yyyymmddhhmmss + fraction in billionths].", T},
+    {"captionAdoTypeFileTime", N, "A 64-bit unsigned integer representing the number of 100-nanosecond intervals since January 1, 1601.", T},
+    {"captionAdoTypeBigInt", N, "An 8-byte signed integer [-9.22e+18, +9.22e+18].", T},
+    {"captionAdoTypeBinary", N, "Fixed length binary data as specified by size.", T},
+    {"captionAdoTypeVarBinary", N, "Variable length binary data up to a maximum length as specified by size.", T},
+    {"captionAdoTypeLongVarBinary", N, "Variable length binary data up to a data source-dependent maximum length.", T},
+    {"captionAdoTypeNotSupported", N, "<ST> is not supported.", T},
 };
 
 const CaptionTable& table() { return catalogue(); }
@@ -1908,5 +1975,53 @@ QVariant captionAutoPrintNDAAfterTask(int taskCode) { return tr("captionAutoPrin
 QString captionBatchRecordIDsDescription(bool scannerAllowed) { return trCode("captionBatchRecordIDsDescription", scannerAllowed ? 1 : 0); }
 QString captionImportRecordsFrom(bool fromFile, bool fromDevice) { return trCode("captionImportRecordsFrom", (fromFile ? 1 : 0) + (fromDevice ? 2 : 0)); }
 QString captionLoadIDListDescription(bool fromFile, bool fromDevice) { return trCode("captionLoadIDListDescription", (fromFile ? 1 : 0) + (fromDevice ? 2 : 0)); }
+
+// Barcode dialog and add-fields dialog.
+
+QString captionSymbologyNote(int symbologyCode) { return trCode("captionSymbologyNote", symbologyCode); }
+QString captionCannotBeCalculated() { return tr("captionCannotBeCalculated"); }
+QString captionFieldCategoryText() { return tr("captionFieldCategoryText"); }
+QString captionFieldCategoryNumber() { return tr("captionFieldCategoryNumber"); }
+QString captionFieldCategoryAutoNumber() { return tr("captionFieldCategoryAutoNumber"); }
+QString captionFieldCategoryBoolean() { return tr("captionFieldCategoryBoolean"); }
+QString captionFieldCategoryDateTime() { return tr("captionFieldCategoryDateTime"); }
+QString captionFieldCategoryImageData() { return tr("captionFieldCategoryImageData"); }
+QString captionFieldCategoryImagePath() { return tr("captionFieldCategoryImagePath"); }
+QString captionFieldCategoryBinaryData() { return tr("captionFieldCategoryBinaryData"); }
+QString captionFieldCategoryBarcode() { return tr("captionFieldCategoryBarcode"); }
+QString captionFieldCategoryNotSupported(const QString& category) { return tr("captionFieldCategoryNotSupported", {category}); }
+QString captionAdoTypeChar() { return tr("captionAdoTypeChar"); }
+QString captionAdoTypeVarChar() { return tr("captionAdoTypeVarChar"); }
+QString captionAdoTypeLongVarChar() { return tr("captionAdoTypeLongVarChar"); }
+QString captionAdoTypeWChar() { return tr("captionAdoTypeWChar"); }
+QString captionAdoTypeVarWChar() { return tr("captionAdoTypeVarWChar"); }
+QString captionAdoTypeLongVarWChar() { return tr("captionAdoTypeLongVarWChar"); }
+QString captionAdoTypeBSTR() { return tr("captionAdoTypeBSTR"); }
+QString captionAdoTypeGUID() { return tr("captionAdoTypeGUID"); }
+QString captionAdoTypeIDispatch() { return tr("captionAdoTypeIDispatch"); }
+QString captionAdoTypeBoolean() { return tr("captionAdoTypeBoolean"); }
+QString captionAdoTypeCurrency() { return tr("captionAdoTypeCurrency"); }
+QString captionAdoTypeDecimal() { return tr("captionAdoTypeDecimal"); }
+QString captionAdoTypeDouble() { return tr("captionAdoTypeDouble"); }
+QString captionAdoTypeInteger() { return tr("captionAdoTypeInteger"); }
+QString captionAdoTypeNumeric() { return tr("captionAdoTypeNumeric"); }
+QString captionAdoTypeVarNumeric() { return tr("captionAdoTypeVarNumeric"); }
+QString captionAdoTypeSingle() { return tr("captionAdoTypeSingle"); }
+QString captionAdoTypeSmallInt() { return tr("captionAdoTypeSmallInt"); }
+QString captionAdoTypeTinyInt() { return tr("captionAdoTypeTinyInt"); }
+QString captionAdoTypeUnsignedBigInt() { return tr("captionAdoTypeUnsignedBigInt"); }
+QString captionAdoTypeUnsignedInt() { return tr("captionAdoTypeUnsignedInt"); }
+QString captionAdoTypeUnsignedSmallInt() { return tr("captionAdoTypeUnsignedSmallInt"); }
+QString captionAdoTypeUnsignedTinyInt() { return tr("captionAdoTypeUnsignedTinyInt"); }
+QString captionAdoTypeDate(const QString& exampleDate) { return tr("captionAdoTypeDate", {exampleDate}); }
+QString captionAdoTypeDBDate() { return tr("captionAdoTypeDBDate"); }
+QString captionAdoTypeDBTime() { return tr("captionAdoTypeDBTime"); }
+QString captionAdoTypeDBTimeStamp() { return tr("captionAdoTypeDBTimeStamp"); }
+QString captionAdoTypeFileTime() { return tr("captionAdoTypeFileTime"); }
+QString captionAdoTypeBigInt() { return tr("captionAdoTypeBigInt"); }
+QString captionAdoTypeBinary() { return tr("captionAdoTypeBinary"); }
+QString captionAdoTypeVarBinary() { return tr("captionAdoTypeVarBinary"); }
+QString captionAdoTypeLongVarBinary() { return tr("captionAdoTypeLongVarBinary"); }
+QString captionAdoTypeNotSupported(const QString& typeName) { return tr("captionAdoTypeNotSupported", {typeName}); }
 
 } // namespace modProductCaption

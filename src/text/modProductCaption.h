@@ -600,4 +600,53 @@ QString captionBatchRecordIDsDescription(bool scannerAllowed);
 QString captionImportRecordsFrom(bool fromFile, bool fromDevice);
 QString captionLoadIDListDescription(bool fromFile, bool fromDevice);
 
+// Barcode dialog: the note of a symbology code (empty text outside 0 to 20) and the check
+// digit's caption while the data holds fields.
+QString captionSymbologyNote(int symbologyCode);
+QString captionCannotBeCalculated();
+// Add-fields dialog: descriptions of field categories and data types; the date's takes an example date.
+QString captionFieldCategoryText();
+QString captionFieldCategoryNumber();
+QString captionFieldCategoryAutoNumber();
+QString captionFieldCategoryBoolean();
+QString captionFieldCategoryDateTime();
+QString captionFieldCategoryImageData();
+QString captionFieldCategoryImagePath();
+QString captionFieldCategoryBinaryData();
+QString captionFieldCategoryBarcode();
+QString captionFieldCategoryNotSupported(const QString& category);
+QString captionAdoTypeChar();
+QString captionAdoTypeVarChar();
+QString captionAdoTypeLongVarChar();
+QString captionAdoTypeWChar();
+QString captionAdoTypeVarWChar();
+QString captionAdoTypeLongVarWChar();
+QString captionAdoTypeBSTR();
+QString captionAdoTypeGUID();
+QString captionAdoTypeIDispatch();
+QString captionAdoTypeBoolean();
+QString captionAdoTypeCurrency();
+QString captionAdoTypeDecimal();
+QString captionAdoTypeDouble();
+QString captionAdoTypeInteger();
+QString captionAdoTypeNumeric();
+QString captionAdoTypeVarNumeric();
+QString captionAdoTypeSingle();
+QString captionAdoTypeSmallInt();
+QString captionAdoTypeTinyInt();
+QString captionAdoTypeUnsignedBigInt();
+QString captionAdoTypeUnsignedInt();
+QString captionAdoTypeUnsignedSmallInt();
+QString captionAdoTypeUnsignedTinyInt();
+QString captionAdoTypeDate(const QString& exampleDate);
+QString captionAdoTypeDBDate();
+QString captionAdoTypeDBTime();
+QString captionAdoTypeDBTimeStamp();
+QString captionAdoTypeFileTime();
+QString captionAdoTypeBigInt();
+QString captionAdoTypeBinary();
+QString captionAdoTypeVarBinary();
+QString captionAdoTypeLongVarBinary();
+QString captionAdoTypeNotSupported(const QString& typeName);
+
 } // namespace modProductCaption

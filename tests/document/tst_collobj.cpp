@@ -39,7 +39,7 @@ QStringList namesOf(const clsCollObj& c)
 ObjectPtr bare()
 {
     auto object = std::make_shared<clsObject>();
-    object->setObjectData(otBarcode, nullptr);
+    object->setObjectData(otBarcode2d, nullptr);
     return object;
 }
 

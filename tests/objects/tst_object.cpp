@@ -125,7 +125,7 @@ void tst_Object::typeCodes()
 void tst_Object::neutralAnswersWithoutAConcreteObject()
 {
     clsObject object;
-    object.setObjectData(otBarcode, nullptr); // its class is not in this build
+    object.setObjectData(otBarcode2d, nullptr); // its class is not in this build
     QVERIFY(!object.getObjectData());
     QCOMPARE(object.getObjectIdentifier(), QStringLiteral("object"));
     QVERIFY(!object.getBoundingBox());
@@ -336,8 +336,8 @@ void tst_Object::objectsOfType()
 void tst_Object::concreteClassesNotBuiltAreKept()
 {
     const auto& s = TaggedTextSerializer::instance();
-    const QString barcode = s.writeBlock("Barcode", s.writeString("BarcodeText", "Hello <<Name>>"));
-    const QString text = s.writeBlock("Object", s.writeValue("ObjectType", 7) + s.writeString("ObjectName", "Barcode 1")
+    const QString barcode = s.writeBlock("Barcode2d", s.writeString("BarcodeText", "Hello <<Name>>"));
+    const QString text = s.writeBlock("Object", s.writeValue("ObjectType", 16) + s.writeString("ObjectName", "Barcode 1")
                                                     + s.writeValue("CombineMode", 5) + barcode
                                                     + clsPrintability().writeObject() + "\r\n");
     MessageCapture messages;
@@ -347,12 +347,12 @@ void tst_Object::concreteClassesNotBuiltAreKept()
         object.readObject(text);
         clsObject again;
         again.readObject(text);
-        QCOMPARE(report.getUnknownClassNames(), QStringList{"clsBarcode"});
+        QCOMPARE(report.getUnknownClassNames(), QStringList{"clsBarcode2d"});
         QVERIFY(!report.isDamaged()); // kept as it was read
         QVERIFY(messages.prompts.isEmpty());
     }
     QCOMPARE(messages.prompts.size(), 1);
-    QCOMPARE(object.getObjectType(), 7);
+    QCOMPARE(object.getObjectType(), 16);
     QCOMPARE(object.getObjectName(), QStringLiteral("Barcode 1"));
     QCOMPARE(object.writeObject(), text);
 }

@@ -259,6 +259,7 @@ const std::map<QString, std::function<QVariant()>>& allProcedures()
         {"showMsgCameraConnectionFailure", [] { return QVariant(modMessages::showMsgCameraConnectionFailure()); }},
         {"showMsgSelectDocumentType", [] { modMessages::showMsgSelectDocumentType(); return QVariant(); }},
         {"showMsgBackgroundScanConnectionError", [] { modMessages::showMsgBackgroundScanConnectionError(2); return QVariant(); }},
+        {"showMsgEnterBarcodeData", [] { modMessages::showMsgEnterBarcodeData(QStringLiteral("Code 39")); return QVariant(); }},
         {"showMsgDeleteRecordsFromBarcodeScanner", [] { return QVariant(modMessages::showMsgDeleteRecordsFromBarcodeScanner()); }},
         {"showMsgNoOpticonScannerFound", [] { modMessages::showMsgNoOpticonScannerFound(); return QVariant(); }},
         {"showMsgPortwardenNotInstalled", [] { modMessages::showMsgPortwardenNotInstalled(); return QVariant(); }},

@@ -8,10 +8,9 @@
 #include "data/query/modWDO.h"
 #include "platform/Clock.h"
 #include "platform/recordset/AdoTypes.h"
-#include "text/modL10.h"
+#include "text/modProductCaption.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <array>
 
@@ -22,49 +21,50 @@ namespace {
 struct AdoTypeEntry {
     int number;
     const char* name;
-    const char* description; // null: "<ST> is not supported."
+    // The caption of its description; none: not supported (Date is answered apart).
+    QString (*describe)();
 };
 
 const std::array<AdoTypeEntry, 40> kAdoTypes = {{
     {0, "Empty", nullptr},
-    {2, "SmallInt", "A 2-byte signed integer [-32768, +32767]."},
-    {3, "Integer", "A signed, 4-byte integer [-2.15e+9, +2.15e+9]."},
-    {4, "Single", "A single-precision, floating point value, such as 312.34 whose precision is driver dependent."},
-    {5, "Double", "A signed, numeric value with a binary precision of at least 53, such as 13.56093456432."},
-    {6, "Currency", "A signed, 8-byte integer scaled by 10,000 representing a currency value [-9.22e+15, +9.22e+14]."},
-    {7, "Date", "A date value such as <ST>."},
-    {8, "BSTR", "A Unicode, null-terminated, character string."},
-    {9, "IDispatch", "A pointer to an IDispatch interface for an OLE object."},
+    {2, "SmallInt", &modProductCaption::captionAdoTypeSmallInt},
+    {3, "Integer", &modProductCaption::captionAdoTypeInteger},
+    {4, "Single", &modProductCaption::captionAdoTypeSingle},
+    {5, "Double", &modProductCaption::captionAdoTypeDouble},
+    {6, "Currency", &modProductCaption::captionAdoTypeCurrency},
+    {7, "Date", nullptr},
+    {8, "BSTR", &modProductCaption::captionAdoTypeBSTR},
+    {9, "IDispatch", &modProductCaption::captionAdoTypeIDispatch},
     {10, "Error", nullptr},
-    {11, "Boolean", "A boolean value, either true or false."},
+    {11, "Boolean", &modProductCaption::captionAdoTypeBoolean},
     {12, "Variant", nullptr},
     {13, "IUnknown", nullptr},
-    {14, "Decimal", "A signed, numerical value such as 13.5609 whose precision is driver dependent."},
-    {16, "TinyInt", "A 1-byte signed integer [-128, +127]."},
-    {17, "UnsignedTinyInt", "A 1-byte unsigned integer [0, +255]."},
-    {18, "UnsignedSmallInt", "A 2-byte unsigned integer [0, +65535]."},
-    {19, "UnsignedInt", "A 4-byte unsigned integer [0, +4.29e+9]."},
-    {20, "BigInt", "An 8-byte signed integer [-9.22e+18, +9.22e+18]."},
-    {21, "UnsignedBigInt", "A 8-byte unsigned integer [0, +1.85e+19]."},
-    {64, "FileTime", "A 64-bit unsigned integer representing the number of 100-nanosecond intervals since January 1, 1601."},
-    {72, "GUID", "A fixed-length globally unique identifier."},
-    {128, "Binary", "Fixed length binary data as specified by size."},
-    {129, "Char", "A fixed length character string as specified by the size value. Text will be padded to specified size."},
-    {130, "WChar", "A Unicode, fixed length, character string as specified by the size value. Text will be padded to specified size."},
-    {131, "Numeric", "A signed, numerical value such as 13.5609 whose precision is driver dependent."},
+    {14, "Decimal", &modProductCaption::captionAdoTypeDecimal},
+    {16, "TinyInt", &modProductCaption::captionAdoTypeTinyInt},
+    {17, "UnsignedTinyInt", &modProductCaption::captionAdoTypeUnsignedTinyInt},
+    {18, "UnsignedSmallInt", &modProductCaption::captionAdoTypeUnsignedSmallInt},
+    {19, "UnsignedInt", &modProductCaption::captionAdoTypeUnsignedInt},
+    {20, "BigInt", &modProductCaption::captionAdoTypeBigInt},
+    {21, "UnsignedBigInt", &modProductCaption::captionAdoTypeUnsignedBigInt},
+    {64, "FileTime", &modProductCaption::captionAdoTypeFileTime},
+    {72, "GUID", &modProductCaption::captionAdoTypeGUID},
+    {128, "Binary", &modProductCaption::captionAdoTypeBinary},
+    {129, "Char", &modProductCaption::captionAdoTypeChar},
+    {130, "WChar", &modProductCaption::captionAdoTypeWChar},
+    {131, "Numeric", &modProductCaption::captionAdoTypeNumeric},
     {132, "UserDefined", nullptr},
-    {133, "DBDate", "A date value [yyyymmdd]."},
-    {134, "DBTime", "A time value [hhmmss]."},
-    {135, "DBTimeStamp", "A date-time stamp [yyyymmddhhmmss + fraction in billionths]."},
+    {133, "DBDate", &modProductCaption::captionAdoTypeDBDate},
+    {134, "DBTime", &modProductCaption::captionAdoTypeDBTime},
+    {135, "DBTimeStamp", &modProductCaption::captionAdoTypeDBTimeStamp},
     {136, "Chapter", nullptr},
     {138, "PropVariant", nullptr},
-    {139, "VarNumeric", "A variable length, numerical value such as 13.5609 whose precision is driver dependent."},
-    {200, "VarChar", "A variable length character string up to the specified size value. Text will not be padded."},
-    {201, "LongVarChar", "A variable length character string up to a data source dependent length. Text will not be padded."},
-    {202, "VarWChar", "A Unicode, variable length, character string up to the specified size value. Text will not be padded."},
-    {203, "LongVarWChar", "A Unicode, variable length, character string up to a data source-dependent length. Text will not be padded."},
-    {204, "VarBinary", "Variable length binary data up to a maximum length as specified by size."},
-    {205, "LongVarBinary", "Variable length binary data up to a data source-dependent maximum length."},
+    {139, "VarNumeric", &modProductCaption::captionAdoTypeVarNumeric},
+    {200, "VarChar", &modProductCaption::captionAdoTypeVarChar},
+    {201, "LongVarChar", &modProductCaption::captionAdoTypeLongVarChar},
+    {202, "VarWChar", &modProductCaption::captionAdoTypeVarWChar},
+    {203, "LongVarWChar", &modProductCaption::captionAdoTypeLongVarWChar},
+    {204, "VarBinary", &modProductCaption::captionAdoTypeVarBinary},
+    {205, "LongVarBinary", &modProductCaption::captionAdoTypeLongVarBinary},
     {-2, nullptr, nullptr}, // end marker, never matched by a name
 }};
 
@@ -200,32 +200,25 @@ bool isImagePathCategory(const QString& category) { return category == QLatin1St
 
 QString getCategoryDescription(const QString& category)
 {
-    static const char* const descriptions[] = {
-        "A text string, such as a name, address, or phone number.",
-        "A numerical or currency value such as 1, 2.0, -3, or $30.00.",
-        "An auto incremented numerical value.",
-        "A true or false value.",
-        "A date or time value.",
-        "Image data such as a picture or photo.",
-        "A file path to an image file such as c:\\my_photo.gif.",
-        "A binary encoded file, typically an executable or non-text file.",
-        "A barcode value such as 04310009931 or ID-4231.",
+    using namespace modProductCaption;
+    static QString (*const describe[])() = {
+        &captionFieldCategoryText,      &captionFieldCategoryNumber,    &captionFieldCategoryAutoNumber,
+        &captionFieldCategoryBoolean,   &captionFieldCategoryDateTime,  &captionFieldCategoryImageData,
+        &captionFieldCategoryImagePath, &captionFieldCategoryBinaryData, &captionFieldCategoryBarcode,
     };
     const int index = int(getAllCategories().indexOf(category));
-    if (index < 0)
-        return modL10::translate(QStringLiteral("<ST> is not supported."), {category});
-    return modL10::translate(QString::fromLatin1(descriptions[index]));
+    return index < 0 ? captionFieldCategoryNotSupported(category) : describe[index]();
 }
 
 QString getDataTypeDescription(const QString& typeName)
 {
     const AdoTypeEntry* entry = findByName(typeName);
-    if (!entry || !entry->description)
-        return modL10::translate(QStringLiteral("<ST> is not supported."), {typeName});
-    if (entry->number == Ado::adDate)
-        return modL10::translate(QString::fromLatin1(entry->description),
-                                 {QLocale().toString(Clock::currentDate(), QLocale::ShortFormat)});
-    return modL10::translate(QString::fromLatin1(entry->description));
+    // The example date is today's as month, day and year.
+    if (entry && entry->number == Ado::adDate)
+        return modProductCaption::captionAdoTypeDate(Clock::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+    if (!entry || !entry->describe)
+        return modProductCaption::captionAdoTypeNotSupported(typeName);
+    return entry->describe();
 }
 
 int getAdoTypeFromName(const QString& typeName)

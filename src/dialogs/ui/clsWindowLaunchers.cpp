@@ -41,6 +41,8 @@
 #include "tracking/ui/frmDataCenter.h"
 #include "tracking/ui/frmManualUpdateFieldsEntry.h"
 #include "tracking/ui/frmManualUpdates.h"
+#include "designer/ui/frmBarcode.h"
+#include "objects/infDesignObject.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -550,4 +552,18 @@ bool clsWindowLaunchers::showPreviewDialog(const std::shared_ptr<clsDocument>& d
     window.setDocument(document);
     window.exec();
     return true;
+}
+
+bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document,
+                                                  bool disableApply)
+{
+    if (editorKind != infDesignObject::peBarcode)
+        return false;
+    frmBarcode dialog(QApplication::activeWindow());
+    dialog.setDocument(document);
+    // The dialog holds the object it edits; the caller keeps it alive for the dialog's time.
+    dialog.setOriginalObject(std::shared_ptr<clsObject>(std::shared_ptr<void>(), &object));
+    dialog.disableApply(disableApply);
+    dialog.exec();
+    return dialog.isAccepted();
 }

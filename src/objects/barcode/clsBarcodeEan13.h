@@ -1,0 +1,32 @@
+#pragma once
+
+#include "objects/barcode/infBarcodeRenderer.h"
+#include "objects/barcode/clsBarcodeSupplement2.h"
+#include "objects/barcode/clsBarcodeSupplement5.h"
+#include "objects/barcode/modBarcodeRendering.h"
+#include "platform/BarcodeEncoder.h"
+
+// EAN-13: thirteen digits with guard bars, the first in its outer cell in the extended style, and an add-on.
+class clsBarcodeEan13 : public infBarcodeRenderer
+{
+public:
+    void assignObject(const infBarcodeRenderer* other) override { Q_UNUSED(other); }
+    // The add-ons held only answer their width; their bars are part of this symbol's pattern.
+    const clsBarcodeSupplement2& getExt2Barcode() const { return m_ext2; }
+    const clsBarcodeSupplement5& getExt5Barcode() const { return m_ext5; }
+    // The digits and add-on digits over bars drawn with module c over n modules (also for ISBN and ISSN).
+    bool renderTextForCodeString(DrawSurface* device, qint32 x, qint32 y, qint32 c, qint32 n, clsBarcode& barcode,
+                                 const QString& refined)
+    {
+        return modBarcodeRendering::renderEan13Text(device, x, y, c, n, barcode, refined);
+    }
+
+    bool renderBarcode(DrawSurface* device, qint32 x, qint32 y, const QString& data, clsBarcode& barcode) override
+    {
+        return modBarcodeRendering::renderEanFamily(device, x, y, data, barcode, BarcodeEncoder::bcEan13);
+    }
+
+private:
+    clsBarcodeSupplement2 m_ext2;
+    clsBarcodeSupplement5 m_ext5;
+};
