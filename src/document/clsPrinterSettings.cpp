@@ -279,6 +279,19 @@ bool clsPrinterSettings::autoSelectPaper(double pageWidth, double pageHeight, in
 {
     if (pageWidth <= 0 || pageHeight <= 0)
         return false;
+    // A queue of the printing system: its own papers decide, by their numbers. Papers that cannot
+    // be read choose nothing (the current paper is no match).
+    if (!m_printerName.isEmpty() && !modPrintTargets::isPdfName(m_printerName)
+        && CupsPrinters::exists(m_printerName)) {
+        QList<CupsPrinters::Paper> papers;
+        const int number = CupsPrinters::getPapers(m_printerName, papers)
+                               ? CupsPrinters::findPaperNumberForSize(papers, pageWidth, pageHeight, orientation)
+                               : 0;
+        if (number <= 0)
+            return false;
+        m_paperNumber = number;
+        return true;
+    }
     // Papers are listed portrait; a landscape page lies across one.
     const bool landscape = orientation == clsTemplateInfo::poLandscape;
     const QSizeF inches(landscape ? pageHeight / 1000.0 : pageWidth / 1000.0,

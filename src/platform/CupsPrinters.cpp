@@ -246,6 +246,21 @@ QString getDefault(const QString& name, const QString& attribute)
     return QString::fromUtf8(buffer);
 }
 
+int findPaperNumberForSize(const QList<Paper>& papers, double pageWidth, double pageHeight, int orientation)
+{
+    const double w = orientation == 1 ? pageWidth : pageHeight;
+    const double h = orientation == 1 ? pageHeight : pageWidth;
+    for (const Paper& p : papers) {
+        if (std::abs(p.width - w) < 100 && std::abs(p.height - h) < 100)
+            return p.number;
+    }
+    for (const Paper& p : papers) {
+        if (std::abs(p.height - h) < 100 && p.width > w)
+            return p.number;
+    }
+    return 0;
+}
+
 int paperNumberForSize(double width, double height)
 {
     // A standard size within a hundredth of an inch either way round.

@@ -62,6 +62,11 @@ int getMaxCopies(const QString& name);
 QStringList getSupported(const QString& name, const QString& attribute);
 QString getDefault(const QString& name, const QString& attribute);
 
+// The paper for a page (orientation 1 portrait, other landscape, which swaps width and height):
+// the first whose width and height both lie within 100 of the page's, else the first whose
+// height does and whose width is greater; 0 when none fits.
+int findPaperNumberForSize(const QList<Paper>& papers, double pageWidth, double pageHeight, int orientation);
+
 // The standard numbers, for keywords and sizes of any queue.
 int paperNumberForSize(double width, double height);
 int binNumberForKeyword(const QString& keyword);

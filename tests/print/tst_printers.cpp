@@ -53,6 +53,9 @@ private slots:
     void printerBlockReading_data();
     void printerBlockReading();
     void missingQueueAdoptsCurrentPrinter();
+    void paperForPageSize_data();
+    void paperForPageSize();
+    void autoSelectOnQueue();
 
 private:
     QTemporaryDir m_home;
@@ -412,6 +415,50 @@ void tst_printers::missingQueueAdoptsCurrentPrinter()
     QCOMPARE(kept.getPrinterName(), QStringLiteral("Office"));
     QCOMPARE(kept.getPrinterType(), int(ptWindowsCompatible));
     run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("Office")});
+}
+
+void tst_printers::paperForPageSize_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("paper");
+    // Letter 1, A4 9, a card 256 (3375 x 2125).
+    QTest::newRow("letter exact") << 8500.0 << 11000.0 << 1 << 1;
+    QTest::newRow("within 99") << 8599.0 << 10901.0 << 1 << 1;
+    QTest::newRow("100 off is no match") << 8400.0 << 11100.0 << 1 << 0;
+    QTest::newRow("landscape swaps") << 11693.0 << 8268.0 << 2 << 9;
+    QTest::newRow("card landscape") << 2125.0 << 3375.0 << 2 << 256;
+    QTest::newRow("narrower page, same height") << 8000.0 << 11000.0 << 1 << 1;
+    QTest::newRow("wider than every paper") << 9000.0 << 11000.0 << 1 << 0;
+    QTest::newRow("no height fits") << 3000.0 << 5000.0 << 1 << 0;
+}
+
+void tst_printers::paperForPageSize()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(int, orientation);
+    QFETCH(int, paper);
+    QList<CupsPrinters::Paper> papers{{QStringLiteral("na_letter_8.5x11in"), 1, 8500, 11000},
+                                      {QStringLiteral("iso_a4_210x297mm"), 9, 8268, 11693},
+                                      {QStringLiteral("custom_card"), 256, 3375, 2125}};
+    QCOMPARE(CupsPrinters::findPaperNumberForSize(papers, width, height, orientation), paper);
+    QCOMPARE(CupsPrinters::findPaperNumberForSize({}, width, height, orientation), 0);
+}
+
+void tst_printers::autoSelectOnQueue()
+{
+    if (!m_server)
+        QSKIP("no CUPS test server");
+    clsPrinterSettings settings;
+    settings.setPrinterName(QStringLiteral("CardPrinter"));
+    settings.setPaperNumber(1);
+    QVERIFY(settings.autoSelectPaper(8268, 11693, 1));
+    QCOMPARE(settings.getPaperNumber(), 9);
+    // No paper of the queue fits: the current paper is kept and is no match.
+    QVERIFY(!settings.autoSelectPaper(20000, 30000, 1));
+    QCOMPARE(settings.getPaperNumber(), 9);
 }
 
 QTEST_MAIN(tst_printers)
