@@ -126,7 +126,7 @@ bool clsPrinterSettings::readObject(const QString& text)
     m_cropMarks = s.readInt(own, kCropMarks, cmNone);
     m_xCalibration = s.readValue(own, kXCalibration, s.readValue(own, kXCalibrationOld, 0.0)).toDouble();
     m_yCalibration = s.readValue(own, kYCalibration, s.readValue(own, kYCalibrationOld, 0.0)).toDouble();
-    m_showDialogBeforePrint = s.readBoolean(own, kShowDialog, true);
+    m_showDialogBeforePrint = s.readBoolean(own, kShowDialog, false);
     m_target.reset();
     return true;
 }

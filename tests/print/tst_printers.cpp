@@ -360,21 +360,21 @@ void tst_printers::printerBlockReading_data()
     QTest::addColumn<bool>("showDialog");
     QTest::addColumn<double>("x");
     // The record starts as ZPL2 with paper 5, so that kept values show.
-    QTest::newRow("absent keys") << "" << "" << int(ptZPL2) << 5 << true << 0.0;
-    QTest::newRow("type 8 keeps the type") << "<PrinterType>8</PrinterType>" << "" << int(ptZPL2) << 5 << true << 0.0;
-    QTest::newRow("type -1 is stored") << "<PrinterType>-1</PrinterType>" << "" << -1 << 5 << true << 0.0;
-    QTest::newRow("paper 0 keeps the paper") << "<PaperNumber>0</PaperNumber>" << "" << int(ptZPL2) << 5 << true << 0.0;
-    QTest::newRow("paper -3 keeps the paper") << "<PaperNumber>-3</PaperNumber>" << "" << int(ptZPL2) << 5 << true
+    QTest::newRow("absent keys") << "" << "" << int(ptZPL2) << 5 << false << 0.0;
+    QTest::newRow("type 8 keeps the type") << "<PrinterType>8</PrinterType>" << "" << int(ptZPL2) << 5 << false << 0.0;
+    QTest::newRow("type -1 is stored") << "<PrinterType>-1</PrinterType>" << "" << -1 << 5 << false << 0.0;
+    QTest::newRow("paper 0 keeps the paper") << "<PaperNumber>0</PaperNumber>" << "" << int(ptZPL2) << 5 << false << 0.0;
+    QTest::newRow("paper -3 keeps the paper") << "<PaperNumber>-3</PaperNumber>" << "" << int(ptZPL2) << 5 << false
                                               << 0.0;
     QTest::newRow("this computer's UNC name")
         << QStringLiteral("<PrinterName>\\\\%1\\Office</PrinterName>").arg(host.toUpper()) << "Office"
-        << int(ptZPL2) << 5 << true << 0.0;
+        << int(ptZPL2) << 5 << false << 0.0;
     QTest::newRow("another computer's UNC name")
         << "<PrinterName>\\\\elsewhere\\Office</PrinterName>" << "\\\\elsewhere\\Office" << int(ptZPL2) << 5
-        << true << 0.0;
-    QTest::newRow("no dialog, calibration") << "<ShowDialogBeforePrint>False</ShowDialogBeforePrint>"
-                                               "<XCaliberation>-7.5</XCaliberation>"
-                                            << "" << int(ptZPL2) << 5 << false << -7.5;
+        << false << 0.0;
+    QTest::newRow("dialog, calibration") << "<ShowDialogBeforePrint>True</ShowDialogBeforePrint>"
+                                            "<XCaliberation>-7.5</XCaliberation>"
+                                         << "" << int(ptZPL2) << 5 << true << -7.5;
 }
 
 void tst_printers::printerBlockReading()
