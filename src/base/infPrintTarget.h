@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -44,6 +45,9 @@ public:
     virtual bool setDuplex(int duplex) = 0;
     virtual int getDuplex() const = 0;
 
+    // Options of the next job only ("media-source" = "manual" …), already checked against what the
+    // printer offers; a PDF target has none.
+    virtual void setJobOptions(const QMap<QString, QString>&) {}
     // A job named documentName; false when the printer or file cannot be opened.
     virtual bool startJob(const QString& documentName) = 0;
     virtual bool isJobOpen() const = 0;

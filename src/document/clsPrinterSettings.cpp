@@ -1,13 +1,18 @@
 #include "document/clsPrinterSettings.h"
 
 #include "base/infPrintTarget.h"
+#include "base/modCLShare.h"
 #include "base/modClasses.h"
 #include "document/clsTemplateInfo.h"
+#include "platform/CupsPrinters.h"
 #include "platform/TaggedTextSerializer.h"
 
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QSizeF>
+#include <QSysInfo>
+
+#include <utility>
 
 RALLYON_REGISTER_CLASS(clsPrinterSettings);
 
@@ -19,17 +24,39 @@ const QString kSpoolEachPage = QStringLiteral("SpoolEachPage");
 const QString kPrintDPI = QStringLiteral("PrintDPI");
 const QString kPrintSide = QStringLiteral("PrintSide");
 const QString kCropMarks = QStringLiteral("CropMarks");
-const QString kXCalibration = QStringLiteral("XCalibration");
-const QString kYCalibration = QStringLiteral("YCalibration");
+// The stored format spells the calibration keys so.
+const QString kXCalibration = QStringLiteral("XCaliberation");
+const QString kYCalibration = QStringLiteral("YCaliberation");
+// Written by earlier builds of this program; read when the stored keys are absent.
+const QString kXCalibrationOld = QStringLiteral("XCalibration");
+const QString kYCalibrationOld = QStringLiteral("YCalibration");
+const QString kBinNumber = QStringLiteral("BinNumber");
+const QString kPaperTypeNumber = QStringLiteral("PaperTypeNumber");
+const QString kEncoderPause = QStringLiteral("EncoderMovementPause");
+const QString kDevMode = QStringLiteral("DevMode");
+// A stored type of 8 (no printer) leaves the record's type as it is.
+constexpr int kTypeKept = modPrinterKinds::ptNoPrinter;
 const QString kShowDialog = QStringLiteral("ShowDialogBeforePrint");
 const QString kPaperNumber = QStringLiteral("PaperNumber");
 const QString kCrLf = QStringLiteral("\r\n");
 
 const QStringList& ownKeys()
 {
-    static const QStringList keys{kPrinterName, kPrinterType, kPrintMode, kSpoolEachPage, kPrintDPI, kPrintSide,
-                                  kCropMarks, kXCalibration, kYCalibration, kShowDialog, kPaperNumber};
+    static const QStringList keys{kPrinterName,  kBinNumber,     kPaperTypeNumber, kPaperNumber,  kCropMarks,
+                                  kPrintSide,    kXCalibration,  kYCalibration,    kEncoderPause, kPrintMode,
+                                  kSpoolEachPage, kPrinterType,  kShowDialog,      kPrintDPI,     kDevMode,
+                                  kXCalibrationOld, kYCalibrationOld};
     return keys;
+}
+// A UNC name of this computer's own queue is read as the queue's name; other names stay.
+QString localPrinterName(const QString& name)
+{
+    if (!name.startsWith(QLatin1String("\\\\")))
+        return name;
+    const QString server = name.mid(2).section(QLatin1Char('\\'), 0, 0);
+    if (server.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
+        return name;
+    return name.section(QLatin1Char('\\'), -1);
 }
 } // namespace
 
@@ -38,7 +65,8 @@ QString clsPrinterSettings::writeObject() const
     // Settings at their defaults write the text as read, so untouched documents keep their bytes.
     if (m_printerName.isEmpty() && m_printerType == kDefaultPrinterType && m_printMode == pmAutomatic
         && !m_spoolEachPage && m_printDPI == 0 && m_printSide == psFront && m_cropMarks == cmNone && m_xCalibration == 0
-        && m_yCalibration == 0 && !m_showDialogBeforePrint && m_paperNumber == 0)
+        && m_yCalibration == 0 && !m_showDialogBeforePrint && m_paperNumber == 0 && m_binNumber == 0
+        && m_paperTypeNumber == 0 && m_encoderPause == 0 && m_devMode.isEmpty())
         return clsKeptSection::writeObject();
     const auto& s = TaggedTextSerializer::instance();
     // Items read but not known here go back as they were, after the own items.
@@ -50,14 +78,24 @@ QString clsPrinterSettings::writeObject() const
         kept.remove(item);
     }
     kept = kept.trimmed();
-    QStringList items{s.writeString(kPrinterName, m_printerName), s.writeValue(kPrinterType, m_printerType),
-                      s.writeValue(kPrintMode, m_printMode), s.writeBoolean(kSpoolEachPage, m_spoolEachPage),
-                      s.writeValue(kPrintDPI, m_printDPI), s.writeValue(kPrintSide, m_printSide),
-                      s.writeValue(kCropMarks, m_cropMarks), s.writeValue(kXCalibration, m_xCalibration),
-                      s.writeValue(kYCalibration, m_yCalibration), s.writeBoolean(kShowDialog, m_showDialogBeforePrint),
-                      s.writeValue(kPaperNumber, m_paperNumber)};
+    QStringList items{s.writeString(kPrinterName, m_printerName),
+                      s.writeValue(kBinNumber, m_binNumber),
+                      s.writeValue(kPaperTypeNumber, m_paperTypeNumber),
+                      s.writeValue(kPaperNumber, m_paperNumber),
+                      s.writeValue(kCropMarks, m_cropMarks),
+                      s.writeValue(kPrintSide, m_printSide),
+                      s.writeValue(kXCalibration, m_xCalibration),
+                      s.writeValue(kYCalibration, m_yCalibration),
+                      s.writeValue(kEncoderPause, m_encoderPause),
+                      s.writeValue(kPrintMode, m_printMode),
+                      s.writeBoolean(kSpoolEachPage, m_spoolEachPage),
+                      s.writeValue(kPrinterType, m_printerType),
+                      s.writeBoolean(kShowDialog, m_showDialogBeforePrint),
+                      s.writeValue(kPrintDPI, m_printDPI)};
+    // The label-printer settings and the RFID settings, kept as read.
     if (!kept.isEmpty())
         items << kept;
+    items << s.writeBlock(kDevMode, m_devMode);
     return s.writeBlock(getSaveTag(), items.join(kCrLf));
 }
 
@@ -68,17 +106,27 @@ bool clsPrinterSettings::readObject(const QString& text)
     QString own = s.readBlock(text, getSaveTag());
     if (own.isEmpty())
         own = text;
-    m_printerName = s.readString(own, kPrinterName);
-    m_printerType = s.readInt(own, kPrinterType, kDefaultPrinterType);
+    m_printerName = localPrinterName(s.readString(own, kPrinterName));
+    const int type = s.readInt(own, kPrinterType, kTypeKept);
+    if (type != kTypeKept)
+        m_printerType = type;
+    // Numbers of 0 or less are no choice: the record keeps its own.
+    for (const auto& [key, field] : {std::pair{kBinNumber, &m_binNumber}, std::pair{kPaperTypeNumber, &m_paperTypeNumber},
+                                     std::pair{kPaperNumber, &m_paperNumber}}) {
+        const int number = s.readInt(own, key, 0);
+        if (number > 0)
+            *field = number;
+    }
+    m_encoderPause = s.readInt(own, kEncoderPause, 0);
+    m_devMode = s.readBlock(own, kDevMode);
     m_printMode = s.readInt(own, kPrintMode, pmAutomatic);
     m_spoolEachPage = s.readBoolean(own, kSpoolEachPage, false);
     m_printDPI = s.readInt(own, kPrintDPI, 0);
     m_printSide = s.readInt(own, kPrintSide, psFront);
     m_cropMarks = s.readInt(own, kCropMarks, cmNone);
-    m_xCalibration = s.readValue(own, kXCalibration, 0.0).toDouble();
-    m_yCalibration = s.readValue(own, kYCalibration, 0.0).toDouble();
+    m_xCalibration = s.readValue(own, kXCalibration, s.readValue(own, kXCalibrationOld, 0.0)).toDouble();
+    m_yCalibration = s.readValue(own, kYCalibration, s.readValue(own, kYCalibrationOld, 0.0)).toDouble();
     m_showDialogBeforePrint = s.readBoolean(own, kShowDialog, false);
-    m_paperNumber = s.readInt(own, kPaperNumber, 0);
     m_target.reset();
     return true;
 }
@@ -100,6 +148,10 @@ bool clsPrinterSettings::assignObject(const infPersistentObject& other)
     m_yCalibration = o->m_yCalibration;
     m_showDialogBeforePrint = o->m_showDialogBeforePrint;
     m_paperNumber = o->m_paperNumber;
+    m_binNumber = o->m_binNumber;
+    m_paperTypeNumber = o->m_paperTypeNumber;
+    m_encoderPause = o->m_encoderPause;
+    m_devMode = o->m_devMode;
     m_target = o->m_target;
     return true;
 }
@@ -138,8 +190,57 @@ std::shared_ptr<infPrintTarget> clsPrinterSettings::getPrinterObject() const
     return m_target;
 }
 
+QMap<QString, QString> clsPrinterSettings::getJobOptions() const
+{
+    QMap<QString, QString> wanted;
+    if (m_printerName.isEmpty() || modPrintTargets::isPdfName(m_printerName))
+        return wanted;
+    for (const QString& line : m_devMode.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            wanted.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    }
+    QList<CupsPrinters::Choice> choices;
+    if (m_binNumber > 0 && CupsPrinters::getTrays(m_printerName, choices)) {
+        for (const auto& c : choices)
+            if (c.number == m_binNumber)
+                wanted.insert(QStringLiteral("media-source"), c.keyword);
+    }
+    if (m_paperTypeNumber > 0 && CupsPrinters::getMediaTypes(m_printerName, choices)) {
+        for (const auto& c : choices)
+            if (c.number == m_paperTypeNumber)
+                wanted.insert(QStringLiteral("media-type"), c.keyword);
+    }
+    if (wanted.isEmpty())
+        return wanted;
+    QStringList dropped;
+    const QMap<QString, QString> kept = CupsPrinters::filterOptions(m_printerName, wanted, &dropped);
+    if (!dropped.isEmpty())
+        modCLShare::writeLogLine(QStringLiteral("Printer %1 does not offer these settings; they are left out: %2")
+                                     .arg(m_printerName, dropped.join(QStringLiteral(", "))),
+                                 1);
+    return kept;
+}
+
+bool clsPrinterSettings::adoptCurrentPrinter()
+{
+    // Only a queue the printing system does not know is replaced, and only by a usable default:
+    // a printer handed to the record, a PDF file and a run without printers keep the name.
+    if (m_target || m_printerName.isEmpty() || modPrintTargets::isPdfName(m_printerName)
+        || CupsPrinters::exists(m_printerName))
+        return false;
+    const QString current = CupsPrinters::getDefaultPrinterName();
+    if (current.isEmpty() || !CupsPrinters::isUsable(current))
+        return false;
+    m_printerName = current;
+    m_printerType = modPrinterKinds::detectPrinterType(CupsPrinters::getMakeAndModel(current));
+    m_devMode.clear();
+    return true;
+}
+
 bool clsPrinterSettings::synchronizeWithPrinter(bool applySettings)
 {
+    adoptCurrentPrinter();
     const auto target = getPrinterObject();
     if (!target)
         return false;
@@ -178,6 +279,19 @@ bool clsPrinterSettings::autoSelectPaper(double pageWidth, double pageHeight, in
 {
     if (pageWidth <= 0 || pageHeight <= 0)
         return false;
+    // A queue of the printing system: its own papers decide, by their numbers. Papers that cannot
+    // be read choose nothing (the current paper is no match).
+    if (!m_printerName.isEmpty() && !modPrintTargets::isPdfName(m_printerName)
+        && CupsPrinters::exists(m_printerName)) {
+        QList<CupsPrinters::Paper> papers;
+        const int number = CupsPrinters::getPapers(m_printerName, papers)
+                               ? CupsPrinters::findPaperNumberForSize(papers, pageWidth, pageHeight, orientation)
+                               : 0;
+        if (number <= 0)
+            return false;
+        m_paperNumber = number;
+        return true;
+    }
     // Papers are listed portrait; a landscape page lies across one.
     const bool landscape = orientation == clsTemplateInfo::poLandscape;
     const QSizeF inches(landscape ? pageHeight / 1000.0 : pageWidth / 1000.0,

@@ -3,6 +3,7 @@
 #include "document/clsKeptSection.h"
 #include "text/modPrinterKinds.h"
 
+#include <QMap>
 #include <QMarginsF>
 
 #include <memory>
@@ -60,6 +61,20 @@ public:
     void setShowDialogBeforePrint(bool value) { m_showDialogBeforePrint = value; }
     int getPaperNumber() const { return m_paperNumber; }
     void setPaperNumber(int number) { m_paperNumber = number; }
+    // Paper source and media-type numbers; 0 or less is no choice and is not stored.
+    int getBinNumber() const { return m_binNumber; }
+    void setBinNumber(int number) { if (number > 0) m_binNumber = number; }
+    int getPaperTypeNumber() const { return m_paperTypeNumber; }
+    void setPaperTypeNumber(int number) { if (number > 0) m_paperTypeNumber = number; }
+    int GetEncoderMovementPause() const { return m_encoderPause; }
+    void SetEncoderMovementPause(int seconds) { m_encoderPause = seconds; }
+    // The driver settings as text.
+    QString getDevmode() const { return m_devMode; }
+    void setDevmode(const QString& text) { m_devMode = text; }
+    // The options of this program's own jobs on the record's queue: the driver settings ("key=value"
+    // lines), the tray and the media type by their numbers. Only what the queue offers is kept;
+    // the rest is logged and left out. The queue's own defaults are never changed.
+    QMap<QString, QString> getJobOptions() const;
     // The paper's unprintable offsets on the printer; zero without a printer.
     PaperMetrics getPaperMetrics(int paperNumber) const;
 
@@ -81,7 +96,15 @@ public:
     QString getSelectedPaper() const { return m_selectedPaper; }
 
 private:
+    // When the stored queue is gone, binds the record to the current (default) printer with its
+    // detected type; true when it did.
+    bool adoptCurrentPrinter();
+
     QString m_selectedPaper;
+    int m_binNumber = 0;
+    int m_paperTypeNumber = 0;
+    int m_encoderPause = 0;
+    QString m_devMode;
     QString m_printerName;
     int m_printerType = kDefaultPrinterType;
     int m_printMode = pmAutomatic;

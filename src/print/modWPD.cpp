@@ -6,14 +6,68 @@
 #include "document/clsPrinterSettings.h"
 #include "platform/DrawAttributes.h"
 #include "platform/DrawSurface.h"
+#include "platform/CupsPrinters.h"
 #include "render/clsDrawContext.h"
-#include "document/clsPrinterSettings.h"
-#include "base/infPrintTarget.h"
+#include "text/modPrinterKinds.h"
 
 #include <QPageSize>
 #include <QSizeF>
 
 namespace modWPD {
+
+namespace {
+QString& defaultPrinterCache()
+{
+    static QString name;
+    return name;
+}
+} // namespace
+
+QStringList wpdGetPrinterNames()
+{
+    QStringList names;
+    if (!CupsPrinters::getPrinterNames(names))
+        modCLShare::reportError(QStringLiteral("wpdGetPrinterNames"), 5,
+                                QStringLiteral("The printing system cannot be asked for its printers."));
+    return names;
+}
+
+QString wpdGetDefaultPrinterName()
+{
+    QString& cache = defaultPrinterCache();
+    if (!cache.isEmpty() && wpdIsNamedPrinterConnected(cache))
+        return cache;
+    const QString system = CupsPrinters::getDefaultPrinterName();
+    if (!system.isEmpty() && CupsPrinters::isUsable(system))
+        return cache = system;
+    for (const QString& name : wpdGetPrinterNames()) {
+        if (name != system && CupsPrinters::isUsable(name))
+            return cache = name;
+    }
+    return {};
+}
+
+bool wpdIsNamedPrinterConnected(const QString& name) { return CupsPrinters::isUsable(name); }
+
+bool arePrintersInstalled() { return !wpdGetPrinterNames().isEmpty(); }
+
+QString wpdGetPrinterDriverName(const QString& name) { return CupsPrinters::getMakeAndModel(name); }
+
+int wpdDetectPrinterType(const infPrintTarget* target)
+{
+    if (!target)
+        return modPrinterKinds::ptNoPrinter;
+    const QString queue = target->getQueueName();
+    return modPrinterKinds::detectPrinterType(queue.isEmpty() ? target->getDriverName()
+                                                              : wpdGetPrinterDriverName(queue));
+}
+
+int wpdDetectPrinterType(const QString& printerName)
+{
+    if (printerName.isEmpty())
+        return modPrinterKinds::ptNoPrinter;
+    return modPrinterKinds::detectPrinterType(wpdGetPrinterDriverName(printerName));
+}
 
 std::shared_ptr<infPrintTarget> getPrintTarget(const clsDrawContext& context)
 {
@@ -40,6 +94,7 @@ bool startPrintJob(clsDrawContext& context)
         target->setPageLayout(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
                               QPageLayout::Portrait);
     }
+    target->setJobOptions(document->getPrinterSettings()->getJobOptions());
     const QString name = document->getCaption().isEmpty() ? QStringLiteral("Rallyon") : document->getCaption();
     return target->startJob(name);
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -10,6 +11,18 @@ class infPrintTarget;
 
 // The job primitives of the print engine on the document's print target.
 namespace modWPD {
+// The installed printers (CUPS queues) in the server's order; empty when none or unreadable.
+QStringList wpdGetPrinterNames();
+// The default printer while it stays usable, else the first usable one; empty when none is.
+QString wpdGetDefaultPrinterName();
+// A queue has exactly this name and can print.
+bool wpdIsNamedPrinterConnected(const QString& name);
+bool arePrintersInstalled();
+// The queue's make-and-model, which plays the driver name's part; empty when unknown.
+QString wpdGetPrinterDriverName(const QString& name);
+// The family of the printer by its driver name; ptNoPrinter without a printer.
+int wpdDetectPrinterType(const infPrintTarget* target);
+int wpdDetectPrinterType(const QString& printerName);
 // The print target of the context's document; none when the printer is unknown.
 std::shared_ptr<infPrintTarget> getPrintTarget(const clsDrawContext& context);
 // Opens the job with the document's page; false without context, document or printer.

@@ -18,6 +18,9 @@ enum PrinterType : int {
     ptGenericCard = 5,
     ptEPL2 = 6,
     ptZPL2 = 7,
+    // Detection without a printer.
+    ptNoPrinter = 8,
+    ptWindowsCompatible = 9,
     ptJavelinCard = 10,
     ptNiscaCard = 11,
     ptEDISecureCard = 12,
@@ -25,6 +28,8 @@ enum PrinterType : int {
     ptIDPCard = 14,
     ptToppan = 15,
     ptEDISecureOldCard = 16,
+    // A driver name that no family test recognises.
+    ptUnrecognised = -1,
 };
 
 // What a kind of printer can do, as bits.
@@ -52,6 +57,24 @@ unsigned getCapabilities(int printerType);
 bool hasCapability(int printerType, Capability capability);
 // The translated name of the printer type.
 QString getCaption(int printerType);
+
+// The printer family of a driver name (a queue's make-and-model), the first family test that holds
+// in the order below; ptUnrecognised when none does (an empty name included).
+int detectPrinterType(const QString& driverName);
+bool isHidRurizDriver(const QString& driverName);
+bool isUltraMagicardDriver(const QString& driverName);
+bool isDatacardDriver(const QString& driverName);
+bool isMaticaDriver(const QString& driverName);
+bool isEvolisDriver(const QString& driverName);
+bool isZPL2ThermalDriver(const QString& driverName);
+bool isEPL2ThermalDriver(const QString& driverName);
+bool isZebraEltronCardDriver(const QString& driverName);
+bool isNiscaDriver(const QString& driverName);
+bool isJavelinDriver(const QString& driverName);
+bool isEdiSecureDriver(const QString& driverName);
+bool isDnpDriver(const QString& driverName);
+bool isIdpDriver(const QString& driverName);
+bool isToppanDriver(const QString& driverName);
 
 inline bool isThermalPrinterType(int printerType) { return hasCapability(printerType, pcThermal); }
 inline bool supportsChipEncoding(int printerType) { return hasCapability(printerType, pcChipEncoding); }

@@ -1,10 +1,16 @@
 #include "print/ui/clsCupsPrintTarget.h"
 
+#include "platform/CupsPrinters.h"
 #include "platform/DrawSurface.h"
+
+#include <QPrintEngine>
 
 namespace {
 // The copies a printer that makes copies itself is asked for at most.
 constexpr int kMaxPrinterCopies = 999;
+
+// The print engine's property for the job's CUPS options (name, value, name, value …).
+constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 double pointsToThousandths(double points) { return points * 1000.0 / 72.0; }
 } // namespace
@@ -54,7 +60,28 @@ QMarginsF clsCupsPrintTarget::getUnprintableMargins() const
                      pointsToThousandths(m.bottom()));
 }
 
-int clsCupsPrintTarget::getMaxCopies() const { return m_printer.supportsMultipleCopies() ? kMaxPrinterCopies : 1; }
+int clsCupsPrintTarget::getMaxCopies() const
+{
+    if (!m_printer.supportsMultipleCopies())
+        return 1;
+    // The queue's own limit where it states one.
+    const int queueMax = CupsPrinters::getMaxCopies(m_info.printerName());
+    return queueMax > 1 ? std::min(queueMax, kMaxPrinterCopies) : kMaxPrinterCopies;
+}
+
+void clsCupsPrintTarget::setJobOptions(const QMap<QString, QString>& options)
+{
+    // The print engine's CUPS options travel with this job only; copies and duplex stay with
+    // their own setters.
+    QStringList pairs;
+    for (auto it = options.cbegin(); it != options.cend(); ++it) {
+        if (it.key() == QLatin1String("copies") || it.key() == QLatin1String("sides"))
+            continue;
+        pairs << it.key() << it.value();
+    }
+    if (QPrintEngine* engine = m_printer.printEngine())
+        engine->setProperty(kCupsOptions, pairs);
+}
 
 int clsCupsPrintTarget::setCopyCount(int copies)
 {

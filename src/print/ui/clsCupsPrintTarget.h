@@ -39,6 +39,7 @@ public:
     int getMaxCopies() const override;
     bool setDuplex(int duplex) override;
     int getDuplex() const override;
+    void setJobOptions(const QMap<QString, QString>& options) override;
     bool startJob(const QString& documentName) override;
     bool isJobOpen() const override { return m_jobOpen; }
     bool startPage() override;
