@@ -14,7 +14,7 @@
 #include "document/clsIDModules.h"
 #include "document/clsPrintOptions.h"
 #include "document/clsPrinterSettings.h"
-#include "objects/clsVFFillIn.h"
+#include "document/clsCollDesigns.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/Clock.h"
 #include "platform/DrawAttributes.h"
@@ -276,51 +276,40 @@ bool clsPrintTask::shouldPrintingBeStopped(const clsDrawContext* context, int si
             m_view.previewLabelLayout(side, print.getCellCounter().getCurrent());
     }
     freezePrompting = m_applyToAll;
-    if (m_needsPrompting) {
-        loadFillInFields();
-        // Without a window or once the answers apply to every print, the fields keep what they hold.
-        if (!m_fillIns.isEmpty() && !m_applyToAll && m_view.readPrompts) {
-            waitForUserResponse();
-        } else {
-            takeUserResponse();
-            freezePrompting = true;
-        }
-    }
+    if (m_needsPrompting && context)
+        promptForLabel(const_cast<clsDrawContext&>(*context), side, freezePrompting);
     if (!m_stopRequested && m_taskRunning && m_view.letEventsRun)
         m_view.letEventsRun();
     cancelCurrentJob = m_cancelRequested;
     return m_stopRequested;
 }
 
-void clsPrintTask::loadFillInFields()
+void clsPrintTask::promptForLabel(clsDrawContext& context, int side, bool& freezePrompting)
 {
-    if (m_promptsLoaded || !m_request.document)
+    // Without a window the fields keep what they hold.
+    if (!m_request.document || !m_view.loadFields || !m_view.readUserResponse)
         return;
-    m_promptsLoaded = true;
-    const auto fields = m_request.document->getObjectsOfType(modDesignObjectTypes::otFillInField);
-    QList<QPair<QString, QString>> prompts;
-    QStringList names;
-    for (int i = 1; i <= fields->getNumberOfItems(); ++i) {
-        const auto field = fields->getItemAs<clsVFFillIn>(i);
-        if (!field)
-            continue;
-        m_fillIns.append(field);
-        // Fields of one name share one answer.
-        if (!names.contains(field->getFieldName(), Qt::CaseInsensitive)) {
-            names << field->getFieldName();
-            prompts.append({field->getFieldName(), field->getResponse().toString()});
-        }
+    const auto design = m_request.document->getDesigns()->getCurrentDesign();
+    const auto layers = design ? design->getLayers(side) : nullptr;
+    const auto modules = m_request.document->getIDModules();
+    const bool includeModules = side == 0;
+    m_view.loadFields(layers.get(), modules.get(), includeModules);
+    if (!m_applyToAll && m_view.needsToBePrompted && m_view.needsToBePrompted(context)) {
+        waitForUserResponse(context, layers.get(), modules.get(), includeModules);
+        return;
     }
-    if (m_view.loadPrompts)
-        m_view.loadPrompts(prompts);
+    // Nothing due: the rows hold what the fields hold, and the fields keep it.
+    m_view.readUserResponse(layers.get(), modules.get(), includeModules);
+    freezePrompting = true;
 }
 
-void clsPrintTask::waitForUserResponse()
+void clsPrintTask::waitForUserResponse(clsDrawContext& context, const clsCollLayers* layers,
+                                       const clsIDModules* modules, bool includeModules)
 {
     m_userAnswered = false;
     QDateTime deadline = Clock::currentDateTime().addSecs(kPromptTimeoutSeconds);
     if (m_view.enablePrompts)
-        m_view.enablePrompts(true);
+        m_view.enablePrompts(true, &context);
     while (!m_stopRequested && !m_userAnswered && m_taskRunning) {
         if (Clock::currentDateTime() > deadline) {
             if (!modMessages::askMoreTime())
@@ -333,22 +322,10 @@ void clsPrintTask::waitForUserResponse()
             break;
     }
     if (m_view.enablePrompts)
-        m_view.enablePrompts(false);
+        m_view.enablePrompts(false, nullptr);
     // After Stop, Cancel or a timeout the fields keep the values they had.
     if (m_userAnswered && m_taskRunning && m_request.document)
-        takeUserResponse();
-}
-
-void clsPrintTask::takeUserResponse()
-{
-    if (!m_taskRunning || !m_request.document || !m_view.readPrompts)
-        return;
-    const QHash<QString, QString> answers = m_view.readPrompts();
-    for (const auto& field : m_fillIns) {
-        const auto it = answers.constFind(field->getFieldName());
-        if (it != answers.constEnd())
-            field->setResponse(it.value());
-    }
+        m_view.readUserResponse(layers, modules, includeModules);
 }
 
 namespace modPrintProgress {

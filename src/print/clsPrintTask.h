@@ -13,7 +13,8 @@
 class DrawSurface;
 class clsDocument;
 class clsPrintEngine;
-class clsVFFillIn;
+class clsCollLayers;
+class clsIDModules;
 class clsWDORecordset;
 
 // What a caller hands the print task: a print or a page preview of a document.
@@ -42,12 +43,14 @@ struct PrintTaskView {
     std::function<void()> letEventsRun;
     // The task has ended: the window hides.
     std::function<void()> hideWindow;
-    // The fill-in prompts: their names and the answers they hold, once per task; the form
-    // enabled while it waits for the user; the answers typed, by name; a short wait (10 ms) with
-    // the window's events running.
-    std::function<void(const QList<QPair<QString, QString>>& prompts)> loadPrompts;
-    std::function<void(bool enabled)> enablePrompts;
-    std::function<QHash<QString, QString>()> readPrompts;
+    // The fill-in prompt: its rows loaded from the fields of the side's layers (the ID modules'
+    // too on the front) before every label; whether a row is due on the label; the prompt
+    // enabled for the label while it waits for the user, then disabled; the answers written into
+    // the document's fields; a short wait (10 ms) with the window's events running.
+    std::function<void(const clsCollLayers* layers, const clsIDModules* modules, bool includeModules)> loadFields;
+    std::function<bool(clsDrawContext& context)> needsToBePrompted;
+    std::function<void(bool enabled, clsDrawContext* context)> enablePrompts;
+    std::function<void(const clsCollLayers* layers, const clsIDModules* modules, bool includeModules)> readUserResponse;
     std::function<void()> waitBriefly;
 };
 
@@ -108,9 +111,9 @@ private:
     void endTask();
     void clearTaskFields();
     void showStatus(const QString& pageStatus, const QString& labelStatus);
-    void loadFillInFields();
-    void waitForUserResponse();
-    void takeUserResponse();
+    void promptForLabel(clsDrawContext& context, int side, bool& freezePrompting);
+    void waitForUserResponse(clsDrawContext& context, const clsCollLayers* layers, const clsIDModules* modules,
+                             bool includeModules);
 
     PrintTaskView m_view;
     PrintTaskRequest m_request;
@@ -126,8 +129,6 @@ private:
     bool m_failed = false;
     bool m_engineRunning = false;
     std::unique_ptr<clsPrintEngine> m_engine;
-    QList<std::shared_ptr<clsVFFillIn>> m_fillIns;
-    bool m_promptsLoaded = false;
 };
 
 namespace modPrintProgress {
