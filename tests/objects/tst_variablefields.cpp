@@ -7,6 +7,8 @@
 #include "objects/clsVFFillIn.h"
 #include "objects/clsVFSerialNumber.h"
 #include "objects/clsVFTime.h"
+#include "objects/clsVfBarcode.h"
+#include "objects/modBarcodePictures.h"
 #include "objects/modDateTemplate.h"
 #include "objects/modInputFilter.h"
 #include "objects/modVariableField.h"
@@ -94,6 +96,7 @@ private slots:
     void newFieldNames();
     void filters_data();
     void filters();
+    void barcodePictures();
 };
 
 void tst_VariableFields::resolution_data()
@@ -428,6 +431,50 @@ void tst_VariableFields::filters()
     QFETCH(bool, fieldTags);
     QFETCH(QString, expected);
     QCOMPARE(modInputFilter::filterText(text, modInputFilter::getInputCharset(type), specialTags, fieldTags), expected);
+}
+
+void tst_VariableFields::barcodePictures()
+{
+    clsVfBarcode field;
+    clsVFFillIn answer;
+    answer.setFieldName(QStringLiteral("Code"));
+    answer.setFilledInValue(QStringLiteral("A123"));
+    field.getBarcodeData()->getVFList()->addVariableField(QStringLiteral("Code"), &answer);
+    field.getBarcodeData()->setCompositeText(QStringLiteral("<<Code>>"));
+    QVERIFY(field.requiresPrompting());
+    QVERIFY(field.setProperty(10, 1));
+    QVERIFY(!field.isPropertyEditable(10));
+    PrintAt at(1);
+    const QString first = field.getFieldValue(at.context);
+    const QString second = field.getFieldValue(at.context);
+    QVERIFY2(first.startsWith(QStringLiteral("%%")) && first.endsWith(QStringLiteral("%%")), qPrintable(first));
+    const QString path = first.mid(2, first.size() - 4);
+    QVERIFY(first != second);
+    QVERIFY(modBarcodePictures::isOwnPicture(path));
+    QVERIFY(QFileInfo(path).fileName().startsWith(QStringLiteral("vud")));
+    QCOMPARE(QFileInfo(modBarcodePictures::getFolder()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                                                        | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+    QFile bmp(path);
+    QVERIFY(bmp.open(QIODevice::ReadOnly));
+    const QByteArray header = bmp.read(30);
+    QCOMPARE(header.left(2), QByteArray("BM"));
+    QCOMPARE(int(quint8(header.at(28))), 24);
+    QCOMPARE(QImage(path).width() > 1, true);
+    // Empty data: a white picture of one pixel.
+    clsVf2dBarcode empty;
+    const QString blank = empty.getFieldValue(at.context);
+    QCOMPARE(QImage(blank.mid(2, blank.size() - 4)).size(), QSize(1, 1));
+    // Only the folder's own files are taken or removed.
+    QVERIFY(!modBarcodePictures::isOwnPicture(QStringLiteral("/etc/passwd")));
+    QVERIFY(!modBarcodePictures::removePicture(QStringLiteral("/etc/passwd")));
+    QVERIFY(modBarcodePictures::removePicture(path));
+    QVERIFY(!QFile::exists(path));
+    // Persistence keeps the symbol's data and its fields.
+    clsVfBarcode read;
+    QVERIFY(read.readObject(field.writeObject()));
+    QCOMPARE(read.writeObject(), field.writeObject());
+    QCOMPARE(read.getBarcodeData()->getCompositeText(), QStringLiteral("<<Code>>"));
 }
 
 QTEST_MAIN(tst_VariableFields)
