@@ -101,11 +101,6 @@ frmPrintProgress::frmPrintProgress(QWidget* parent)
         if (self)
             self->wUserForm1->readUserResponse(layers, modules, includeModules);
     };
-    view.waitBriefly = [] {
-        QEventLoop wait;
-        QTimer::singleShot(10, &wait, &QEventLoop::quit);
-        wait.exec();
-    };
     m_task->setView(std::move(view));
 }
 
@@ -218,8 +213,9 @@ void frmPrintProgress::Form_Activate()
     m_activated = true;
     arrangeForTask();
     m_task->run();
-    // A task that ended without its window hiding (an empty task) still ends the modal show.
-    if (isVisible())
+    // A task that ended without its window hiding (an empty task) still ends the modal show; one
+    // that waits (for the printer queue or an answer) goes on in the window's events.
+    if (isVisible() && !m_task->isTaskRunning())
         hide();
 }
 
