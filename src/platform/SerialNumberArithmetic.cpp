@@ -10,15 +10,6 @@ const QString kUpper = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
 bool isNegative(const QString& v) { return v.startsWith(u'-') && v != SerialNumberArithmetic::zeroMarker(); }
 
-QString stripZeros(const QString& alphabet, const QString& v)
-{
-    if (alphabet.isEmpty())
-        return v;
-    int i = 0;
-    while (i < v.size() - 1 && v.at(i) == alphabet.at(0))
-        ++i;
-    return v.mid(i);
-}
 } // namespace
 
 SerialNumberArithmetic& SerialNumberArithmetic::instance()
@@ -72,8 +63,9 @@ QString SerialNumberArithmetic::getLarger(const QString& alphabet, const QString
         return ra > rb ? a : b;
     if (ra == 0)
         return a;
-    const QString ma = ra < 0 ? stripZeros(alphabet, a.mid(1)) : stripZeros(alphabet, a);
-    const QString mb = rb < 0 ? stripZeros(alphabet, b.mid(1)) : stripZeros(alphabet, b);
+    // Callers hand values without leading zeros; a bijective value has no zero to strip.
+    const QString ma = ra < 0 ? a.mid(1) : a;
+    const QString mb = rb < 0 ? b.mid(1) : b;
     const int c = compareMagnitudes(alphabet, ma, mb);
     if (c == 0)
         return a;

@@ -30,7 +30,7 @@ void tst_DBMerge::initTestCase()
                              {QStringLiteral("<<FirstName>>"), QStringLiteral("../../etc/passwd"), QVariant(), QVariant()},
                              {QStringLiteral("x"), QStringLiteral("/etc/shadow"), QVariant(), QVariant()},
                              {QStringLiteral("x"), QStringLiteral("C:\\Windows\\win.ini"), QVariant(), QVariant()},
-                             {QStringLiteral("x"), QStringLiteral("a\nb\x01c"), QVariant(), QVariant()},
+                             {QStringLiteral("x"), QStringLiteral("a\nb\x01" "c"), QVariant(), QVariant()},
                              {QStringLiteral("x"), QStringLiteral(".."), QVariant(), QVariant()},
                              {QStringLiteral("x"), QString(), QVariant(), QVariant()}},
                             &reason),

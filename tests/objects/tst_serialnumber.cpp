@@ -159,7 +159,8 @@ void tst_SerialNumber::rangeOffsetAndWrap()
     QCOMPARE(getRangeOffset(0, d, "1", "10", "10"), QStringLiteral("0"));
     QCOMPARE(getRangeOffset(0, d, "1", "10", "25"), QStringLiteral("5"));
     // An offset of twenty-one decimal digits, reduced in a range of the default size.
-    QCOMPARE(getRangeOffset(0, d, "1", "1000000000000000", "123456789012345678901"), QStringLiteral("678901"));
+    QCOMPARE(getRangeOffset(0, d, "1", "1000000000000000", "123456789012345678901"),
+             QStringLiteral("789012345678901"));
     QCOMPARE(wrapIntoRange(0, d, "1", "10", "10", dirUp), QStringLiteral("10"));
     QCOMPARE(wrapIntoRange(0, d, "1", "10", "11", dirUp), QStringLiteral("1"));
     QCOMPARE(wrapIntoRange(0, d, "1", "10", "13", dirUp), QStringLiteral("3"));

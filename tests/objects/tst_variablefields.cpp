@@ -255,6 +255,7 @@ void tst_VariableFields::fieldList()
     clsVFList list;
     clsVFDate date;
     clsVFFillIn first;
+    first.setFieldName(QStringLiteral("Name"));
     clsVFFillIn second;
     QVERIFY(list.addVariableField(QStringLiteral("A"), &date));
     QVERIFY(list.addVariableField(QStringLiteral("B"), &first));

@@ -12,6 +12,7 @@
 #include "print/ui/frmPrintProgress.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
