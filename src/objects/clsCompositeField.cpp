@@ -32,7 +32,15 @@ QString clsCompositeField::getCompositeTextWithoutPlaceholders() const
     return modCompositeText::removeFieldTags(m_compositeText);
 }
 
-QStringList clsCompositeField::getFieldNames() const { return modCompositeText::getFieldNames(m_compositeText); }
+QStringList clsCompositeField::getFieldNames() const
+{
+    if (!m_scanned || m_scannedText != m_compositeText) {
+        m_scannedNames = modCompositeText::getFieldNames(m_compositeText);
+        m_scannedText = m_compositeText;
+        m_scanned = true;
+    }
+    return m_scannedNames;
+}
 
 void clsCompositeField::setVFList(const clsVFList* list)
 {
@@ -42,7 +50,8 @@ void clsCompositeField::setVFList(const clsVFList* list)
 QString clsCompositeField::getFieldValue(clsDrawContext& context)
 {
     const QStringList names = getFieldNames();
-    m_fields->synchronize(names);
+    if (m_fields->getNumberOfFields() > 0)
+        m_fields->synchronize(names);
     modCompositeText::FieldValues values = m_fields->generateFieldValuePairs(context);
     // A tag without a field shows nothing.
     for (const QString& name : names) {

@@ -55,4 +55,8 @@ private:
     QString m_compositeText;
     std::shared_ptr<clsVFList> m_fields;
     bool m_discardBlankLines = false;
+    // The names of the text last scanned: a text resolved for every record is scanned once.
+    mutable QString m_scannedText;
+    mutable QStringList m_scannedNames;
+    mutable bool m_scanned = false;
 };

@@ -65,8 +65,15 @@ QString format(const QDateTime& moment, const QString& t, const QLocale& locale)
     const QDate date = moment.date();
     const QTime time = moment.time();
     const bool twelveHour = holdsDesignator(t);
-    const QChar dateSeparator = separatorOf(locale.dateFormat(QLocale::ShortFormat), u'/');
-    const QChar timeSeparator = separatorOf(locale.timeFormat(QLocale::ShortFormat), u':');
+    // The separators of the locale are looked up once per locale, not per text.
+    static thread_local QString separatorsOf;
+    static thread_local QChar dateSeparator;
+    static thread_local QChar timeSeparator;
+    if (separatorsOf != locale.name()) {
+        separatorsOf = locale.name();
+        dateSeparator = separatorOf(locale.dateFormat(QLocale::ShortFormat), u'/');
+        timeSeparator = separatorOf(locale.timeFormat(QLocale::ShortFormat), u':');
+    }
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     const bool pm = time.hour() >= 12;
     QString out;
