@@ -53,6 +53,12 @@ bool modDrawDocument::isLinkedWithDB(const clsDrawContext& context)
     return context.getDocument() && reader && reader->isLinkedWithDB(*context.getDocument());
 }
 
+std::shared_ptr<clsWDOSession> modDrawDocument::getWDOSession(const clsDrawContext& context)
+{
+    const auto& reader = installedReader();
+    return context.getDocument() && reader ? reader->getWDOSession(*context.getDocument()) : nullptr;
+}
+
 int clsDrawContext::getSequencePos(int unit) const
 {
     const int label = m_printContext.getLabelCounter().getCurrent();

@@ -306,6 +306,8 @@ void tst_VariableFields::roundTripWithEveryKind()
     clsCompositeField composite;
     clsVFDatabase db;
     db.setFieldName(QStringLiteral("Last Name"));
+    db.setIsCustomFormatting(true);
+    db.getFormatting()->setDataEntryType(6);
     clsVFSerialNumber serial;
     serial.setStart(QStringLiteral("A<1>"));
     serial.setPaddingOption(0);
@@ -337,6 +339,13 @@ void tst_VariableFields::roundTripWithEveryKind()
     QVERIFY(readFillIn);
     QCOMPARE(readFillIn->getFilledInValue().toString(), fillIn.getFilledInValue().toString());
     QCOMPARE(readFillIn->getFillEvery(), 2);
+    const auto readDb = std::dynamic_pointer_cast<clsVFDatabase>(read.getVFList()->getVariableFieldAtPosition(1));
+    QVERIFY(readDb && readDb->getIsCustomFormatting());
+    QCOMPARE(readDb->getFormatting()->getDataEntryType(), 6);
+    // An empty flag leaves a new field's flag off.
+    clsVFDatabase emptyFlag;
+    QVERIFY(emptyFlag.readObject(QStringLiteral("<FieldName>A</FieldName><IsCustomFormatting></IsCustomFormatting>")));
+    QVERIFY(!emptyFlag.getIsCustomFormatting());
     QCOMPARE(std::dynamic_pointer_cast<clsVFDate>(read.getVFList()->getVariableFieldAtPosition(3))->getFormatString(),
              date.getFormatString());
     // A block without its list reads as a text without fields.
