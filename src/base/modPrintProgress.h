@@ -20,6 +20,11 @@ public:
                                          bool& freezePrompting) = 0;
     // The label status line (the wait for the printer queue writes here too).
     virtual void showLabelStatus(const QString& text) { Q_UNUSED(text); }
+    // True after shouldPrintingBeStopped when the window waits for the operator's answer: a run
+    // that can pause holds the label and returns to the window's events; the window resumes it
+    // once it was answered, stopped or cancelled. The engine says whether its run can pause.
+    virtual bool isWaitingForAnswer() const { return false; }
+    virtual void setPauseAllowed(bool allowed) { Q_UNUSED(allowed); }
 };
 
 // Where the progress window is installed: the program installs the window's maker with its

@@ -8,11 +8,12 @@
 #include "platform/TaggedTextSerializer.h"
 #include "util/clsArrayList.h"
 
+#include <algorithm>
+
 RALLYON_REGISTER_CLASS(clsCompositeField);
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kFillInFields = 24;
 }
 
 clsCompositeField::clsCompositeField() : m_fields(std::make_shared<clsVFList>()) {}
@@ -31,34 +32,41 @@ QString clsCompositeField::getCompositeTextWithoutPlaceholders() const
     return modCompositeText::removeFieldTags(m_compositeText);
 }
 
+QStringList clsCompositeField::getFieldNames() const
+{
+    if (!m_scanned || m_scannedText != m_compositeText) {
+        m_scannedNames = modCompositeText::getFieldNames(m_compositeText);
+        m_scannedText = m_compositeText;
+        m_scanned = true;
+    }
+    return m_scannedNames;
+}
+
+void clsCompositeField::setVFList(const clsVFList* list)
+{
+    m_fields->setVariableFieldDescList(list ? list->getVariableFieldDescList().get() : nullptr);
+}
+
 QString clsCompositeField::getFieldValue(clsDrawContext& context)
 {
-    const QStringList names = modCompositeText::getFieldNames(m_compositeText);
-    m_fields->synchronize(names);
-    modCompositeText::FieldValues values;
-    const auto list = m_fields->getVariableFieldDescList();
-    for (int i = 1; i <= list->getNumberOfItemDescs(); ++i) {
-        const auto desc = list->getItemDescAtPosition(i);
-        const auto field = desc ? std::dynamic_pointer_cast<infVariableField>(desc->getItem()) : nullptr;
-        if (field)
-            values.append({desc->getName(), field->getFieldValue(context)});
+    const QStringList names = getFieldNames();
+    if (m_fields->getNumberOfFields() > 0)
+        m_fields->synchronize(names);
+    modCompositeText::FieldValues values = m_fields->generateFieldValuePairs(context);
+    // A tag without a field shows nothing.
+    for (const QString& name : names) {
+        const bool known = std::any_of(values.cbegin(), values.cend(), [&name](const auto& pair) {
+            return pair.first.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!known)
+            values.append({name, QString()});
     }
     return modCompositeText::resolveCompositeText(m_compositeText, m_discardBlankLines, values);
 }
 
 std::shared_ptr<clsArrayList> clsCompositeField::getObjectsOfType(int objectType) const
 {
-    auto result = std::make_shared<clsArrayList>();
-    if (objectType != kFillInFields)
-        return result;
-    const auto list = m_fields->getVariableFieldDescList();
-    for (int i = 1; i <= list->getNumberOfItemDescs(); ++i) {
-        const auto desc = list->getItemDescAtPosition(i);
-        const auto field = desc ? std::dynamic_pointer_cast<clsVFFillIn>(desc->getItem()) : nullptr;
-        if (field && field->requiresPrompting())
-            result->add(field);
-    }
-    return result;
+    return m_fields->getObjectsOfType(objectType);
 }
 
 bool clsCompositeField::assignObject(const infPersistentObject& other)
@@ -66,8 +74,8 @@ bool clsCompositeField::assignObject(const infPersistentObject& other)
     const auto* o = dynamic_cast<const clsCompositeField*>(&other);
     if (!o)
         return false;
-    m_compositeText = o->m_compositeText;
-    m_fields->assignObject(*o->m_fields);
+    setCompositeText(o->m_compositeText);
+    setVFList(o->m_fields.get());
     m_discardBlankLines = o->m_discardBlankLines;
     return true;
 }
@@ -85,8 +93,11 @@ bool clsCompositeField::readObject(const QString& text)
     const auto& s = TaggedTextSerializer::instance();
     QString own = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
     const QString fields = s.takeBlock(own, m_fields->getSaveTag());
-    m_compositeText = s.readString(own, QStringLiteral("CompositeText"));
-    m_fields->readObject(fields);
+    setCompositeText(s.readString(own, QStringLiteral("CompositeText")));
+    if (fields.isEmpty())
+        m_fields->setVariableFieldDescList(nullptr);
+    else
+        m_fields->readObject(fields);
     m_discardBlankLines = s.readBoolean(own, QStringLiteral("DiscardBlankLines"), false);
     return true;
 }

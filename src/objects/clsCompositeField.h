@@ -19,7 +19,13 @@ public:
     // Keeps only the fields whose tags the new text still holds.
     void setCompositeText(const QString& text);
     QString getCompositeTextWithoutPlaceholders() const;
+    // The list itself, not a copy: editors add and remove entries through it.
     std::shared_ptr<clsVFList> getVFList() const { return m_fields; }
+    // The own list becomes a copy of the given one (none empties it).
+    void setVFList(const clsVFList* list);
+    bool containsVariableField() const { return m_fields->getNumberOfFields() > 0; }
+    // The names tagged in the text, in order, repeats kept.
+    QStringList getFieldNames() const;
     void setDiscardBlankLines(bool value) { m_discardBlankLines = value; }
     bool getDiscardBlankLines() const { return m_discardBlankLines; }
     // The fill-in fields that need a prompt, for code 24; an empty list for any other code.
@@ -35,6 +41,8 @@ public:
     bool containsAnyDBField() const override { return m_fields->containsAnyDBField(); }
     bool requiresPrompting() const override { return m_fields->requiresPrompting(); }
     bool needsUpdate(clsDrawContext& context) const override { return m_fields->needsUpdate(context); }
+    bool isPropertyEditable(int property) const override { return m_fields->isPropertyEditable(property); }
+    QVariant getProperty(int property) const override { Q_UNUSED(property); return 0; }
     bool setProperty(int property, const QVariant& value) override { return m_fields->setProperty(property, value); }
 
     bool assignObject(const infPersistentObject& other) override;
@@ -47,4 +55,8 @@ private:
     QString m_compositeText;
     std::shared_ptr<clsVFList> m_fields;
     bool m_discardBlankLines = false;
+    // The names of the text last scanned: a text resolved for every record is scanned once.
+    mutable QString m_scannedText;
+    mutable QStringList m_scannedNames;
+    mutable bool m_scanned = false;
 };

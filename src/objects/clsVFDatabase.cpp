@@ -8,6 +8,9 @@
 #include "platform/TaggedTextSerializer.h"
 #include "render/clsDataSet.h"
 #include "render/clsDrawContext.h"
+#include "render/modDrawDocument.h"
+#include "data/format/clsWDOColumnAttributes.h"
+#include "data/format/clsWDORecordView.h"
 
 #include <QDateTime>
 
@@ -39,7 +42,13 @@ QString clsVFDatabase::getFieldValue(clsDrawContext& context)
                                    QStringLiteral("The record has no field \"%1\".").arg(m_fieldName));
         return {};
     }
-    return valueText(records->getFieldValue(m_fieldName));
+    const QString value = valueText(records->getFieldValue(m_fieldName));
+    if (m_isCustomFormatting)
+        return m_formatting->getFormattedData(value);
+    const auto session = modDrawDocument::getWDOSession(context);
+    const auto view = session ? session->getRecordView() : nullptr;
+    const auto attributes = view ? view->getColumnAttributes(m_fieldName) : nullptr;
+    return attributes ? attributes->getFormattedData(value) : value;
 }
 
 bool clsVFDatabase::isLinkedWithDB(const clsWDOSession* session) const
@@ -59,17 +68,37 @@ bool clsVFDatabase::assignObject(const infPersistentObject& other)
     if (!o)
         return false;
     m_fieldName = o->m_fieldName;
+    m_isCustomFormatting = o->m_isCustomFormatting;
+    m_formatting->assignObject(o->m_formatting.get());
     return true;
 }
 
 QString clsVFDatabase::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeString(QStringLiteral("FieldName"), m_fieldName));
+    const QString nl = QStringLiteral("\r\n");
+    return s.writeBlock(getSaveTag(), s.writeString(QStringLiteral("FieldName"), m_fieldName) + nl
+                                          + s.writeBoolean(QStringLiteral("IsCustomFormatting"), m_isCustomFormatting) + nl
+                                          + s.writeBlock(QStringLiteral("CustomFormattingOptions"),
+                                                         m_formatting->writeObject() + nl)
+                                          + nl);
 }
 
 bool clsVFDatabase::readObject(const QString& text)
 {
-    m_fieldName = TaggedTextSerializer::instance().readString(text, QStringLiteral("FieldName"), m_fieldName);
+    const auto& s = TaggedTextSerializer::instance();
+    QString own = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
+    const QString options = s.takeBlock(own, QStringLiteral("CustomFormattingOptions"));
+    m_fieldName = s.readString(own, QStringLiteral("FieldName"));
+    // An empty or unreadable flag leaves the field as it was.
+    const QString flag = s.readString(own, QStringLiteral("IsCustomFormatting")).trimmed();
+    bool number = false;
+    const int n = flag.toInt(&number);
+    if (flag.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 || (number && n != 0))
+        m_isCustomFormatting = true;
+    else if (flag.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0 || number)
+        m_isCustomFormatting = false;
+    if (!options.isEmpty())
+        m_formatting->readObject(s.readBlock(options, QStringLiteral("CustomFormattingOptions")));
     return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/format/clsDBColumnFormatting.h"
 #include "objects/infVariableField.h"
+
+#include <memory>
 
 // A database field: the value of one column of the record being drawn, as text.
 class clsVFDatabase : public infVariableField
@@ -8,6 +11,13 @@ class clsVFDatabase : public infVariableField
 public:
     void setFieldName(const QString& name) { m_fieldName = name; }
     QString getFieldName() const { return m_fieldName; }
+    // The field's own formatting replaces the column's when this is set.
+    void setIsCustomFormatting(bool value) { m_isCustomFormatting = value; }
+    bool getIsCustomFormatting() const { return m_isCustomFormatting; }
+    // Copies the given formatting into the field's own.
+    void setFormatting(const clsDBColumnFormatting* formatting) { m_formatting->assignObject(formatting); }
+    // The field's own formatting itself.
+    std::shared_ptr<clsDBColumnFormatting> getFormatting() const { return m_formatting; }
 
     int getFieldType() const override { return ftDatabase; }
     // Empty in the design view and without a record; a column the record lacks gives the empty
@@ -28,4 +38,6 @@ public:
 
 private:
     QString m_fieldName;
+    bool m_isCustomFormatting = false;
+    std::shared_ptr<clsDBColumnFormatting> m_formatting = std::make_shared<clsDBColumnFormatting>();
 };

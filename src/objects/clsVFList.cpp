@@ -1,29 +1,89 @@
 #include "objects/clsVFList.h"
 
 #include "platform/TaggedTextSerializer.h"
+#include "util/clsArrayList.h"
 
 clsVFList::clsVFList() : m_list(std::make_shared<clsItemDescList>()) {}
 
+namespace {
+constexpr int kFillInFields = 24;
+}
+
 bool clsVFList::addVariableField(const QString& name, const infVariableField* field)
 {
-    if (name.isEmpty() || m_list->getItemDescByName(name))
+    if (!field || name.isEmpty() || m_list->getItemDescByName(name))
         return false;
     return m_list->addItem(name, field);
 }
 
-std::shared_ptr<infVariableField> clsVFList::getVariableField(const QString& name) const
+void clsVFList::removeVariableField(const QString& name)
+{
+    for (int i = m_list->getNumberOfItemDescs(); i >= 1; --i) {
+        const auto desc = m_list->getItemDescAtPosition(i);
+        if (desc && desc->getName().compare(name, Qt::CaseInsensitive) == 0)
+            m_list->removeItemDescAtPosition(i);
+    }
+}
+
+std::shared_ptr<infVariableField> clsVFList::getVariableFieldByName(const QString& name) const
 {
     const auto desc = m_list->getItemDescByName(name);
     return desc ? std::dynamic_pointer_cast<infVariableField>(desc->getItem()) : nullptr;
 }
 
-void clsVFList::synchronize(const QStringList& names)
+std::shared_ptr<infVariableField> clsVFList::getVariableFieldAtPosition(int position) const
 {
-    for (int i = m_list->getNumberOfItemDescs(); i >= 1; --i) {
+    if (position < 1 || position > m_list->getNumberOfItemDescs())
+        return nullptr;
+    const auto desc = m_list->getItemDescAtPosition(position);
+    return desc ? std::dynamic_pointer_cast<infVariableField>(desc->getItem()) : nullptr;
+}
+
+void clsVFList::setVariableFieldDescList(const clsItemDescList* list)
+{
+    if (!list) {
+        m_list->clearList();
+        return;
+    }
+    m_list->assignObject(list);
+}
+
+bool clsVFList::synchronize(const QStringList& names)
+{
+    for (int i = 1; i <= m_list->getNumberOfItemDescs();) {
         const auto desc = m_list->getItemDescAtPosition(i);
         if (desc && !names.contains(desc->getName(), Qt::CaseInsensitive))
             m_list->removeItemDescAtPosition(i);
+        else
+            ++i;
     }
+    return true;
+}
+
+QList<QPair<QString, QString>> clsVFList::generateFieldValuePairs(clsDrawContext& context) const
+{
+    QList<QPair<QString, QString>> pairs;
+    for (int i = 1; i <= m_list->getNumberOfItemDescs(); ++i) {
+        const auto desc = m_list->getItemDescAtPosition(i);
+        const auto field = desc ? std::dynamic_pointer_cast<infVariableField>(desc->getItem()) : nullptr;
+        if (field)
+            pairs.append({desc->getName(), field->getFieldValue(context)});
+    }
+    return pairs;
+}
+
+std::shared_ptr<clsArrayList> clsVFList::getObjectsOfType(int objectType) const
+{
+    auto result = std::make_shared<clsArrayList>();
+    if (objectType != kFillInFields)
+        return result;
+    for (int i = 1; i <= m_list->getNumberOfItemDescs(); ++i) {
+        const auto desc = m_list->getItemDescAtPosition(i);
+        const auto field = desc ? std::dynamic_pointer_cast<infVariableField>(desc->getItem()) : nullptr;
+        if (field && field->getFieldType() == infVariableField::ftFillIn && field->requiresPrompting())
+            result->add(desc->getItem());
+    }
+    return result;
 }
 
 template <class Test>
@@ -56,6 +116,11 @@ bool clsVFList::containsDBField(const QString& fieldName) const
 bool clsVFList::needsUpdate(clsDrawContext& context) const
 {
     return any([&context](const infVariableField& f) { return f.needsUpdate(context); });
+}
+
+bool clsVFList::isPropertyEditable(int property) const
+{
+    return !any([property](const infVariableField& f) { return !f.isPropertyEditable(property); });
 }
 
 bool clsVFList::setProperty(int property, const QVariant& value)

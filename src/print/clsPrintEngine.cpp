@@ -28,6 +28,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include <cmath>
 
 namespace {
@@ -92,6 +94,9 @@ struct clsPrintEngine::Run
     int pass = 1;
     int page = 1;
     bool waited = false;
+    bool setUp = false;
+    // 0 the page starts; 1 its front and 2 its back were paused for an answer.
+    int pausedSide = 0;
     bool result = false;
     bool anyCardFailed = false;
     Done done;
@@ -157,7 +162,11 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
     Run& run = *runPtr;
     clsDrawContext& context = run.context;
     // Job set-up, once.
-    if (run.pass == 1 && run.page == 1 && !run.waited) {
+    if (!run.setUp) {
+        run.setUp = true;
+        m_mayPause = run.mayWait;
+        if (const auto progress = modPrintProgress::getPrintProgress())
+            progress->setPauseAllowed(m_mayPause);
         clsDocument* document = run.document;
         const auto settings = document->getPrinterSettings();
         modPrint::getPrintModeFlags(document, run.asBitmap, run.mirror);
@@ -213,7 +222,7 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
             if (run.page < run.firstPage || run.page > run.lastPage)
                 continue;
             // The previous card leaves the printer before the next encoded card is spooled.
-            if (run.jobPerPage && (run.chipJob || run.rfidJob) && !run.waited) {
+            if (run.jobPerPage && (run.chipJob || run.rfidJob) && !run.waited && run.pausedSide == 0) {
                 const QString queue = run.target->getQueueName();
                 if (!queue.isEmpty() && !clsPrinterQueueWait::isQueueEmpty(queue)) {
                     if (!run.mayWait) {
@@ -247,8 +256,14 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
                 }
             }
             run.waited = false;
-            if (!printOnePage(run))
+            if (!printOnePage(run)) {
+                if (m_pageOutcome == joPaused) {
+                    // The window has the operator's answer to give; the run goes on in resume().
+                    m_pausedRun = runPtr;
+                    return;
+                }
                 return finishRun(runPtr, false);
+            }
         }
     }
     if (!run.jobPerPage)
@@ -262,24 +277,28 @@ bool clsPrintEngine::printOnePage(Run& run)
 {
     clsDrawContext& context = run.context;
     auto& print = context.getPrintContext();
-    print.getPageCounter().setCurrent(run.page);
-    if (run.jobPerPage) {
-        if (run.toppan.isInUse()) {
-            if (!setToppanPanelFiles(run.side, run.toppan)) {
-                m_failureText = QStringLiteral("The card's panel files could not be made.");
+    const int resumedSide = run.pausedSide;
+    run.pausedSide = 0;
+    if (resumedSide == 0) {
+        print.getPageCounter().setCurrent(run.page);
+        if (run.jobPerPage) {
+            if (run.toppan.isInUse()) {
+                if (!setToppanPanelFiles(run.side, run.toppan)) {
+                    m_failureText = QStringLiteral("The card's panel files could not be made.");
+                    return false;
+                }
+            } else if (!modWPD::startPrintJob(context)) {
+                m_failureText = run.target->getLastError();
                 return false;
             }
-        } else if (!modWPD::startPrintJob(context)) {
-            m_failureText = run.target->getLastError();
+            print.setNumDuplicateCopies(1);
+            modWPD::setPrinterCopies(context);
+        }
+        modWPD::setDuplex(run.target.get(), run.side == clsPrinterSettings::psBoth);
+        if (!run.toppan.isInUse() && !modWPD::startPage(context)) {
+            modWPD::abortPrintJob(context);
             return false;
         }
-        print.setNumDuplicateCopies(1);
-        modWPD::setPrinterCopies(context);
-    }
-    modWPD::setDuplex(run.target.get(), run.side == clsPrinterSettings::psBoth);
-    if (!run.toppan.isInUse() && !modWPD::startPage(context)) {
-        modWPD::abortPrintJob(context);
-        return false;
     }
     PageArgs args;
     args.side = run.side == clsPrinterSettings::psBoth ? clsPrinterSettings::psFront : run.side;
@@ -294,9 +313,15 @@ bool clsPrintEngine::printOnePage(Run& run)
         args.colourFile = front ? run.toppan.getFrontColourFile() : run.toppan.getBackColourFile();
         args.uvFile = front ? run.toppan.getFrontUVFile() : run.toppan.getBackUVFile();
     }
-    run.result = processPage(context, args);
+    if (resumedSide != 2) {
+        run.result = processPage(context, args);
+        if (!run.result && m_pageOutcome == joPaused) {
+            run.pausedSide = 1;
+            return false;
+        }
+    }
     if (run.result && run.side == clsPrinterSettings::psBoth) {
-        if (!run.toppan.isInUse()) {
+        if (resumedSide != 2 && !run.toppan.isInUse()) {
             modWPD::endPage(context);
             if (!modWPD::startPage(context)) {
                 modWPD::abortPrintJob(context);
@@ -312,6 +337,10 @@ bool clsPrintEngine::printOnePage(Run& run)
         if (run.toppan.isInUse())
             back.toppan = &run.toppan;
         run.result = processPage(context, back);
+        if (!run.result && m_pageOutcome == joPaused) {
+            run.pausedSide = 2;
+            return false;
+        }
     }
     if (!run.result) {
         failRun(run, m_pageOutcome);
@@ -376,6 +405,14 @@ void clsPrintEngine::cancel()
 {
     if (m_wait && m_wait->isWaiting())
         m_wait->cancel();
+}
+
+void clsPrintEngine::resume()
+{
+    auto run = std::move(m_pausedRun);
+    m_pausedRun.reset();
+    if (run)
+        runPages(run);
 }
 
 bool clsPrintEngine::isWaitingForPrinter() const { return m_wait && m_wait->isWaiting(); }
@@ -467,6 +504,10 @@ bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<DrawSurface>& pict
 {
     if (!document || !picture)
         return false;
+    // A preview draws at once: it cannot hold a label for an answer.
+    m_mayPause = false;
+    if (const auto progress = modPrintProgress::getPrintProgress())
+        progress->setPauseAllowed(false);
     clsDrawContext context;
     PageArgs args;
     modPrint::getPrintModeFlags(document, args.asBitmap, args.mirror);
@@ -514,8 +555,10 @@ bool clsPrintEngine::processPage(clsDrawContext& context, const PageArgs& args)
     const auto layers = design ? design->getLayers(args.side) : nullptr;
     if (!layers)
         return false;
-    std::shared_ptr<DrawSurface> labelPicture;
-    if (args.asBitmap && !args.toppanInUse()) {
+    // A page that paused for the operator's answer goes on at the label it held.
+    const PausedPage resumed = std::exchange(m_pausedPage, PausedPage());
+    std::shared_ptr<DrawSurface> labelPicture = resumed.labelPicture;
+    if (!resumed.active && args.asBitmap && !args.toppanInUse()) {
         labelPicture = resizePicCard(*document, args.resolution);
         if (!labelPicture)
             return false;
@@ -529,10 +572,12 @@ bool clsPrintEngine::processPage(clsDrawContext& context, const PageArgs& args)
     modPrint::RecordPrintedUpdate printUpdates;
     if (const auto session = document->getWDOSession())
         printUpdates = modPrint::getPrintUpdates(*session);
-    int lastRecord = -1;
-    bool freezePrompting = false;
+    if (resumed.active)
+        printUpdates = resumed.printUpdates;
+    int lastRecord = resumed.active ? resumed.lastRecord : -1;
+    bool freezePrompting = resumed.active && resumed.freezePrompting;
     bool result = false;
-    for (int cell = firstCell; cell <= lastCell; ++cell) {
+    for (int cell = resumed.active ? resumed.cell : firstCell; cell <= lastCell; ++cell) {
         print.getLabelCounter().setCurrent(controller.getLabelNumber(page, cell));
         print.getCellCounter().setCurrent(cell);
         const int record = controller.getRecordNumber(page, cell);
@@ -550,6 +595,11 @@ bool clsPrintEngine::processPage(clsDrawContext& context, const PageArgs& args)
                 if (context.getDrawMode() == clsDrawContext::dmPrint && cancelJob && !args.preview)
                     modWPD::abortPrintJob(context);
                 m_pageOutcome = cancelJob ? joCancelled : joStopped;
+                return false;
+            }
+            if (m_mayPause && !args.preview && progress->isWaitingForAnswer()) {
+                m_pausedPage = {true, cell, lastRecord, freezePrompting, labelPicture, printUpdates};
+                m_pageOutcome = joPaused;
                 return false;
             }
         }

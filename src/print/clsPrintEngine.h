@@ -27,7 +27,7 @@ class clsPrintEngine
 public:
     using Done = std::function<void(bool printed)>;
     // How a run ended.
-    enum Outcome : int { joPrinted = 0, joFailed = 1, joStopped = 2, joCancelled = 3 };
+    enum Outcome : int { joPrinted = 0, joFailed = 1, joStopped = 2, joCancelled = 3, joPaused = 4 };
 
     clsPrintEngine();
     ~clsPrintEngine();
@@ -49,6 +49,9 @@ public:
 
     // Ends a wait for the printer queue; the run ends as cancelled.
     void cancel();
+    // Goes on with a run that paused for the operator's answer (nothing when none did).
+    void resume();
+    bool isPaused() const { return m_pausedRun != nullptr; }
     bool isWaitingForPrinter() const;
     // The time limit of each wait for an empty printer queue.
     void setQueueTimeLimit(int milliseconds) { m_queueLimitMs = milliseconds; }
@@ -127,6 +130,19 @@ private:
     int m_queueLimitMs = 120000;
     std::unique_ptr<clsPrinterQueueWait> m_wait;
     std::shared_ptr<Run> m_waitingRun;
+    std::shared_ptr<Run> m_pausedRun;
+    // Where a page that paused for an answer goes on: its label and what the page had set up.
+    struct PausedPage
+    {
+        bool active = false;
+        int cell = 0;
+        int lastRecord = -1;
+        bool freezePrompting = false;
+        std::shared_ptr<DrawSurface> labelPicture;
+        std::function<void(clsWDORecordset*, int)> printUpdates;
+    };
+    PausedPage m_pausedPage;
+    bool m_mayPause = false;
     std::unique_ptr<QTemporaryDir> m_panelDir;
     QStringList m_cardFiles;
     struct ClipCache

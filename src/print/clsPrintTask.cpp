@@ -14,7 +14,7 @@
 #include "document/clsIDModules.h"
 #include "document/clsPrintOptions.h"
 #include "document/clsPrinterSettings.h"
-#include "objects/clsVFFillIn.h"
+#include "document/clsCollDesigns.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/Clock.h"
 #include "platform/DrawAttributes.h"
@@ -150,6 +150,7 @@ void clsPrintTask::requestStop()
             return;
     }
     m_stopRequested = true;
+    finishWaiting(false);
 }
 
 void clsPrintTask::requestCancel()
@@ -159,6 +160,7 @@ void clsPrintTask::requestCancel()
     // A run that waits for the printer queue ends at once.
     if (m_engine && m_engineRunning && m_engine->isWaitingForPrinter())
         m_engine->cancel();
+    finishWaiting(false);
 }
 
 void clsPrintTask::answerPrompt(bool applyToAll)
@@ -166,6 +168,7 @@ void clsPrintTask::answerPrompt(bool applyToAll)
     m_userAnswered = true;
     if (applyToAll)
         m_applyToAll = true;
+    finishWaiting(true);
 }
 
 void clsPrintTask::unload()
@@ -276,15 +279,11 @@ bool clsPrintTask::shouldPrintingBeStopped(const clsDrawContext* context, int si
             m_view.previewLabelLayout(side, print.getCellCounter().getCurrent());
     }
     freezePrompting = m_applyToAll;
-    if (m_needsPrompting) {
-        loadFillInFields();
-        // Without a window or once the answers apply to every print, the fields keep what they hold.
-        if (!m_fillIns.isEmpty() && !m_applyToAll && m_view.readPrompts) {
-            waitForUserResponse();
-        } else {
-            takeUserResponse();
-            freezePrompting = true;
-        }
+    if (m_needsPrompting && context)
+        promptForLabel(const_cast<clsDrawContext&>(*context), side, freezePrompting);
+    if (m_waitingForAnswer) {
+        cancelCurrentJob = false;
+        return false;
     }
     if (!m_stopRequested && m_taskRunning && m_view.letEventsRun)
         m_view.letEventsRun();
@@ -292,63 +291,91 @@ bool clsPrintTask::shouldPrintingBeStopped(const clsDrawContext* context, int si
     return m_stopRequested;
 }
 
-void clsPrintTask::loadFillInFields()
+void clsPrintTask::promptForLabel(clsDrawContext& context, int side, bool& freezePrompting)
 {
-    if (m_promptsLoaded || !m_request.document)
+    // Without a window the fields keep what they hold.
+    if (!m_request.document || !m_view.loadFields || !m_view.readUserResponse)
         return;
-    m_promptsLoaded = true;
-    const auto fields = m_request.document->getObjectsOfType(modDesignObjectTypes::otFillInField);
-    QList<QPair<QString, QString>> prompts;
-    QStringList names;
-    for (int i = 1; i <= fields->getNumberOfItems(); ++i) {
-        const auto field = fields->getItemAs<clsVFFillIn>(i);
-        if (!field)
-            continue;
-        m_fillIns.append(field);
-        // Fields of one name share one answer.
-        if (!names.contains(field->getFieldName(), Qt::CaseInsensitive)) {
-            names << field->getFieldName();
-            prompts.append({field->getFieldName(), field->getResponse().toString()});
-        }
+    if (m_labelAnswered) {
+        // The engine goes on with the label just answered.
+        m_labelAnswered = false;
+        return;
     }
-    if (m_view.loadPrompts)
-        m_view.loadPrompts(prompts);
+    const auto design = m_request.document->getDesigns()->getCurrentDesign();
+    const auto layers = design ? design->getLayers(side) : nullptr;
+    const auto modules = m_request.document->getIDModules();
+    const bool includeModules = side == 0;
+    m_view.loadFields(layers.get(), modules.get(), includeModules);
+    // A preview cannot hold its label for an answer: it draws what the fields hold.
+    if (!m_applyToAll && m_pauseAllowed && m_view.needsToBePrompted && m_view.needsToBePrompted(context)) {
+        startWaiting(context, layers, modules, includeModules);
+        return;
+    }
+    // Nothing due: the rows hold what the fields hold, and the fields keep it.
+    m_view.readUserResponse(layers.get(), modules.get(), includeModules);
+    freezePrompting = true;
 }
 
-void clsPrintTask::waitForUserResponse()
+void clsPrintTask::startWaiting(clsDrawContext& context, std::shared_ptr<clsCollLayers> layers,
+                                std::shared_ptr<clsIDModules> modules, bool includeModules)
 {
+    m_waitingForAnswer = true;
     m_userAnswered = false;
-    QDateTime deadline = Clock::currentDateTime().addSecs(kPromptTimeoutSeconds);
+    m_waitLayers = std::move(layers);
+    m_waitModules = std::move(modules);
+    m_waitIncludeModules = includeModules;
+    m_answerDeadline = Clock::currentDateTime().addSecs(kPromptTimeoutSeconds);
     if (m_view.enablePrompts)
-        m_view.enablePrompts(true);
-    while (!m_stopRequested && !m_userAnswered && m_taskRunning) {
-        if (Clock::currentDateTime() > deadline) {
-            if (!modMessages::askMoreTime())
-                break;
-            deadline = Clock::currentDateTime().addSecs(kPromptTimeoutSeconds);
-        }
-        if (m_view.waitBriefly)
-            m_view.waitBriefly();
-        else
-            break;
+        m_view.enablePrompts(true, &context);
+    // The clock is looked at now and then while the window waits; nothing loops here.
+    if (!m_answerTimer) {
+        m_answerTimer = std::make_unique<QTimer>();
+        m_answerTimer->setInterval(10);
+        std::weak_ptr<clsPrintTask> self = weak_from_this();
+        QObject::connect(m_answerTimer.get(), &QTimer::timeout, [self] {
+            if (const auto task = self.lock())
+                task->checkAnswerTime();
+        });
     }
-    if (m_view.enablePrompts)
-        m_view.enablePrompts(false);
-    // After Stop, Cancel or a timeout the fields keep the values they had.
-    if (m_userAnswered && m_taskRunning && m_request.document)
-        takeUserResponse();
+    m_answerTimer->start();
 }
 
-void clsPrintTask::takeUserResponse()
+void clsPrintTask::checkAnswerTime()
 {
-    if (!m_taskRunning || !m_request.document || !m_view.readPrompts)
+    if (!m_waitingForAnswer || Clock::currentDateTime() <= m_answerDeadline)
         return;
-    const QHash<QString, QString> answers = m_view.readPrompts();
-    for (const auto& field : m_fillIns) {
-        const auto it = answers.constFind(field->getFieldName());
-        if (it != answers.constEnd())
-            field->setResponse(it.value());
+    m_answerTimer->stop();
+    if (!modMessages::askMoreTime()) {
+        finishWaiting(false);
+        return;
     }
+    if (!m_waitingForAnswer)
+        return;
+    m_answerDeadline = Clock::currentDateTime().addSecs(kPromptTimeoutSeconds);
+    m_answerTimer->start();
+}
+
+void clsPrintTask::finishWaiting(bool answered)
+{
+    if (!m_waitingForAnswer)
+        return;
+    m_waitingForAnswer = false;
+    if (m_answerTimer)
+        m_answerTimer->stop();
+    if (m_view.enablePrompts)
+        m_view.enablePrompts(false, nullptr);
+    // After Stop, Cancel or a timeout the fields keep the values they had.
+    if (answered && m_taskRunning && m_request.document && m_view.readUserResponse)
+        m_view.readUserResponse(m_waitLayers.get(), m_waitModules.get(), m_waitIncludeModules);
+    m_waitLayers.reset();
+    m_waitModules.reset();
+    m_labelAnswered = true;
+    // The engine goes on once the button's own handling is over.
+    std::weak_ptr<clsPrintTask> self = weak_from_this();
+    QTimer::singleShot(0, [self] {
+        if (const auto task = self.lock(); task && task->m_engine)
+            task->m_engine->resume();
+    });
 }
 
 namespace modPrintProgress {

@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QDateTime>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -13,7 +15,8 @@
 class DrawSurface;
 class clsDocument;
 class clsPrintEngine;
-class clsVFFillIn;
+class clsCollLayers;
+class clsIDModules;
 class clsWDORecordset;
 
 // What a caller hands the print task: a print or a page preview of a document.
@@ -42,13 +45,14 @@ struct PrintTaskView {
     std::function<void()> letEventsRun;
     // The task has ended: the window hides.
     std::function<void()> hideWindow;
-    // The fill-in prompts: their names and the answers they hold, once per task; the form
-    // enabled while it waits for the user; the answers typed, by name; a short wait (10 ms) with
-    // the window's events running.
-    std::function<void(const QList<QPair<QString, QString>>& prompts)> loadPrompts;
-    std::function<void(bool enabled)> enablePrompts;
-    std::function<QHash<QString, QString>()> readPrompts;
-    std::function<void()> waitBriefly;
+    // The fill-in prompt: its rows loaded from the fields of the side's layers (the ID modules'
+    // too on the front) before every label; whether a row is due on the label; the prompt
+    // enabled for the label while it waits for the user, then disabled; the answers written into
+    // the document's fields.
+    std::function<void(const clsCollLayers* layers, const clsIDModules* modules, bool includeModules)> loadFields;
+    std::function<bool(clsDrawContext& context)> needsToBePrompted;
+    std::function<void(bool enabled, clsDrawContext* context)> enablePrompts;
+    std::function<void(const clsCollLayers* layers, const clsIDModules* modules, bool includeModules)> readUserResponse;
 };
 
 // One print or preview task, from the check of its data session to the end of the engine's run.
@@ -96,6 +100,8 @@ public:
                                  const clsArrayList* idModules, bool& cancelCurrentJob,
                                  bool& freezePrompting) override;
     void showLabelStatus(const QString& text) override;
+    bool isWaitingForAnswer() const override { return m_waitingForAnswer; }
+    void setPauseAllowed(bool allowed) override { m_pauseAllowed = allowed; }
 
     // The checks a print runs before the engine starts; false when the user declined to go on.
     bool checkEncoderSupport();
@@ -108,9 +114,12 @@ private:
     void endTask();
     void clearTaskFields();
     void showStatus(const QString& pageStatus, const QString& labelStatus);
-    void loadFillInFields();
-    void waitForUserResponse();
-    void takeUserResponse();
+    void promptForLabel(clsDrawContext& context, int side, bool& freezePrompting);
+    void startWaiting(clsDrawContext& context, std::shared_ptr<clsCollLayers> layers,
+                      std::shared_ptr<clsIDModules> modules, bool includeModules);
+    void checkAnswerTime();
+    // Ends the wait for the operator, storing the answers when there are any, and lets the engine go on.
+    void finishWaiting(bool answered);
 
     PrintTaskView m_view;
     PrintTaskRequest m_request;
@@ -126,8 +135,15 @@ private:
     bool m_failed = false;
     bool m_engineRunning = false;
     std::unique_ptr<clsPrintEngine> m_engine;
-    QList<std::shared_ptr<clsVFFillIn>> m_fillIns;
-    bool m_promptsLoaded = false;
+    bool m_pauseAllowed = false;
+    bool m_waitingForAnswer = false;
+    // The label whose prompt was just answered is asked about again when the engine goes on.
+    bool m_labelAnswered = false;
+    QDateTime m_answerDeadline;
+    std::unique_ptr<QTimer> m_answerTimer;
+    std::shared_ptr<clsCollLayers> m_waitLayers;
+    std::shared_ptr<clsIDModules> m_waitModules;
+    bool m_waitIncludeModules = false;
 };
 
 namespace modPrintProgress {

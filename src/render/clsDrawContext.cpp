@@ -5,6 +5,7 @@
 #include "data/query/clsWDOQuantity.h"
 #include "data/session/clsWDOSession.h"
 #include "render/clsDataSet.h"
+#include "render/modDrawDocument.h"
 #include "util/clsSelectionList.h"
 
 namespace {
@@ -44,6 +45,18 @@ void clsDrawContext::batchInitialize(const clsDocument* document, int drawMode, 
     m_dataSet = std::make_shared<clsDataSet>();
     m_dataSet->setRecords(records);
     m_printerType = reader ? reader->getPrinterType(*document) : 0;
+}
+
+bool modDrawDocument::isLinkedWithDB(const clsDrawContext& context)
+{
+    const auto& reader = installedReader();
+    return context.getDocument() && reader && reader->isLinkedWithDB(*context.getDocument());
+}
+
+std::shared_ptr<clsWDOSession> modDrawDocument::getWDOSession(const clsDrawContext& context)
+{
+    const auto& reader = installedReader();
+    return context.getDocument() && reader ? reader->getWDOSession(*context.getDocument()) : nullptr;
 }
 
 int clsDrawContext::getSequencePos(int unit) const

@@ -1,4 +1,5 @@
 #include "text/modMessages.h"
+#include "text/modMSGFields.h"
 
 #include "base/infMessageText.h"
 #include "base/modApp.h"
@@ -66,6 +67,9 @@ const MessageTable::Entry kMessages[] = {
     {"showMsgMissingRfidData", "Please enter data for RFID.", "Missing RFID Data", vbOKOnly + vbInformation, 0},
     {"askMoreTime", "You have not responded in last 5 minutes.\r\nDo you need more time?", "Timeout!", vbYesNo, vbYes},
     {"askStopPrinting", "Only the labels entered to this point will be printed.\r\nTo avoid printing the current page as well, click Cancel.\r\n\r\nAre you sure you want to stop printing?", "Stop Printing", vbYesNo, vbYes},
+    // Variable fields.
+    {"showMsgEnterFieldName", "Please enter a unique caption for this field.", "Enter Field Name", vbOKOnly, 0},
+    {"showMsgFieldNameExists", "A field with caption '<ST>' already exists.", "Field Name Exist", vbOKOnly, 0},
 
     // Company database, server and accounts. The server's name stands in these texts as it is.
     {"askUpgradeConfigurationFiles", "<ST> needs to upgrade it's internal database file.\r\nPress \"OK\" to proceed\r\nPress \"Cancel\" to abort", "Upgrade Configuration Files", vbOKCancel, vbOK},
@@ -464,6 +468,8 @@ void showMsgMissingTrackData(int trackNumber) { show("showMsgMissingTrackData", 
 void showMsgMissingRfidData() { show("showMsgMissingRfidData"); }
 bool askMoreTime() { return ask("askMoreTime"); }
 bool askStopPrinting() { return ask("askStopPrinting"); }
+void showMsgEnterFieldName() { show("showMsgEnterFieldName"); }
+void showMsgFieldNameExists(const QString& name) { show("showMsgFieldNameExists", {name}); }
 
 // Data sources, drop-down lists and the opening of the company database.
 

@@ -11,6 +11,7 @@
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
+#include "text/modProductCaptionDesigner.h"
 #include "util/modFilePathsCommon.h"
 
 #include <QStandardPaths>
@@ -1159,6 +1160,41 @@ private slots:
         useLanguage(langEnglish);
         QVERIFY(hasCheckedInStatus(written));
         QCOMPARE(captionArrivalDetails(written), written);
+    }
+
+    void designerFieldAndUpdateCaptions()
+    {
+        QCOMPARE(captionShowLiveData(), QStringLiteral("Show Live Data"));
+        QCOMPARE(captionShowLayersWindow(), QStringLiteral("Show Layers Window"));
+        QCOMPARE(captionDoubleSidedDocument(), QStringLiteral("Double Sided Document"));
+        QCOMPARE(captionCopyForLayerName(), QStringLiteral("Copy"));
+        QCOMPARE(captionHairline(), QStringLiteral("Hairline"));
+        QCOMPARE(captionUpdateButton(), QStringLiteral("Update"));
+        QCOMPARE(captionStartValueGreaterThanMaximum(), QStringLiteral("Start value is greater than the maximum value"));
+        QCOMPARE(captionStartValueLessThanMinimum(), QStringLiteral("Start value is less than the minimum value"));
+        QCOMPARE(captionUpdateFormula(), QStringLiteral("Update Formula"));
+        QCOMPARE(captionValueType(), QStringLiteral("Value Type"));
+        QCOMPARE(captionAutoUpdatesTitle(0), QStringLiteral("Update Record After Check In"));
+        QCOMPARE(captionAutoUpdatesTitle(1), QStringLiteral("Update Record After Check Out"));
+        QCOMPARE(captionAutoUpdatesTitle(2), QStringLiteral("Update Record After Print"));
+        QCOMPARE(captionAutoUpdatesTitle(4), QStringLiteral("Update Record After Marking Tardy"));
+        QCOMPARE(captionAutoUpdatesTitle(3), modL10::translate(QString()));
+        QCOMPARE(captionAutoUpdatesDescription(3), QString());
+        QCOMPARE(captionAutoUpdatesDescription(2),
+                 QStringLiteral("Record fields can be automatically updated upon completion of print. Use the grid to "
+                                "specify a list of fields to update along with the update formula and value. For each "
+                                "update, select the records to which the update will apply and the days, hours and "
+                                "locations."));
+        QVERIFY(captionAutoUpdatesDescription(4).endsWith(QStringLiteral("to which each auto-update applies.")));
+        modApp::getEditionFeatures()->initialize(pcVestiva);
+        QCOMPARE(captionAutoUpdatesTitle(5), QStringLiteral("Update Record After Registration"));
+        QVERIFY(captionAutoUpdatesDescription(5).startsWith(
+            QStringLiteral("Record fields can be automatically updated once the Registration task has completed.")));
+        QVERIFY(captionAutoUpdatesDescription(5).endsWith(QStringLiteral("to which each auto update applies.")));
+        modApp::getEditionFeatures()->initialize(pcCardyne);
+        QCOMPARE(captionAutoUpdatesTitle(5), QStringLiteral("Update Record After Enrollment"));
+        useLanguage(langGerman);
+        QCOMPARE(captionCopyForLayerName(), QStringLiteral("Copy"));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
+#include "text/modMSGFields.h"
 #include "text/modProductCaption.h"
 #include "tracking/clsAdminResLocation.h"
 #include "util/modFilePathsCommon.h"
@@ -130,6 +131,8 @@ const std::map<QString, std::function<QVariant()>>& allProcedures()
         {"showMsgMissingRfidData", [] { modMessages::showMsgMissingRfidData(); return QVariant(); }},
         {"askMoreTime", [] { return QVariant(modMessages::askMoreTime()); }},
         {"askStopPrinting", [] { return QVariant(modMessages::askStopPrinting()); }},
+        {"showMsgEnterFieldName", [] { modMessages::showMsgEnterFieldName(); return QVariant(); }},
+        {"showMsgFieldNameExists", [] { modMessages::showMsgFieldNameExists(QStringLiteral("Name")); return QVariant(); }},
         {"showMsgUnableToLoadFile", [] { modMessages::showMsgUnableToLoadFile(QStringLiteral("a1")); return QVariant(); }},
         {"showMsgSchemaNotSupported", [] { modMessages::showMsgSchemaNotSupported(); return QVariant(); }},
         {"showMsgNumberDecimalSymbolMissing", [] { modMessages::showMsgNumberDecimalSymbolMissing(); return QVariant(); }},

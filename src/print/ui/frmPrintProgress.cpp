@@ -4,6 +4,7 @@
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
+#include "objects/ui/wUserForm.h"
 #include "document/clsPrintOptions.h"
 #include "document/clsPrinterSettings.h"
 #include "text/modL10.h"
@@ -76,30 +77,29 @@ frmPrintProgress::frmPrintProgress(QWidget* parent)
         if (self)
             self->hide();
     };
-    view.loadPrompts = [self](const QList<QPair<QString, QString>>& prompts) {
+    view.loadFields = [self](const clsCollLayers* layers, const clsIDModules* modules, bool includeModules) {
         if (self)
-            self->loadPrompts(prompts);
+            self->wUserForm1->loadFields(layers, modules, includeModules);
     };
-    view.enablePrompts = [self](bool enabled) {
+    view.needsToBePrompted = [self](clsDrawContext& context) {
+        return self && self->wUserForm1->needsToBePrompted(context);
+    };
+    view.enablePrompts = [self](bool enabled, clsDrawContext* context) {
         if (!self)
             return;
         self->cmdNext->setEnabled(enabled);
         self->chkApplyToAll->setEnabled(enabled);
-        self->wUserForm1->setEnabled(enabled);
-        if (enabled)
-            self->cmdNext->setFocus();
+        if (!enabled) {
+            self->wUserForm1->disableUserForm();
+            return;
+        }
+        self->wUserForm1->enableUserForm();
+        if (context)
+            self->wUserForm1->refreshUserForm(*context);
     };
-    view.readPrompts = [self] {
-        QHash<QString, QString> answers;
+    view.readUserResponse = [self](const clsCollLayers* layers, const clsIDModules* modules, bool includeModules) {
         if (self)
-            for (auto it = self->m_promptEdits.cbegin(); it != self->m_promptEdits.cend(); ++it)
-                answers.insert(it.key(), it.value()->text());
-        return answers;
-    };
-    view.waitBriefly = [] {
-        QEventLoop wait;
-        QTimer::singleShot(10, &wait, &QEventLoop::quit);
-        wait.exec();
+            self->wUserForm1->readUserResponse(layers, modules, includeModules);
     };
     m_task->setView(std::move(view));
 }
@@ -135,8 +135,9 @@ void frmPrintProgress::buildPromptLayout()
     fraPrompt->setObjectName(QStringLiteral("fraPrompt"));
     auto* grid = new QGridLayout(fraPrompt);
     // The place of the fill-in prompt form.
-    wUserForm1 = new QWidget(fraPrompt);
+    wUserForm1 = new wUserForm(fraPrompt);
     wUserForm1->setObjectName(QStringLiteral("wUserForm1"));
+    wUserForm1->disableUserForm();
     fraPreview = new QGroupBox(QStringLiteral("Preview"), fraPrompt);
     auto* preview = new QVBoxLayout(fraPreview);
     imgPreview = new QLabel(fraPreview);
@@ -212,8 +213,9 @@ void frmPrintProgress::Form_Activate()
     m_activated = true;
     arrangeForTask();
     m_task->run();
-    // A task that ended without its window hiding (an empty task) still ends the modal show.
-    if (isVisible())
+    // A task that ended without its window hiding (an empty task) still ends the modal show; one
+    // that waits (for the printer queue or an answer) goes on in the window's events.
+    if (isVisible() && !m_task->isTaskRunning())
         hide();
 }
 
@@ -266,18 +268,6 @@ void frmPrintProgress::previewLabelLayout(int side, int cell)
         imgPreview->setPixmap(QPixmap::fromImage(picture->getImage()));
 }
 
-void frmPrintProgress::loadPrompts(const QList<QPair<QString, QString>>& prompts)
-{
-    auto* form = new QFormLayout(wUserForm1);
-    for (const auto& [name, answer] : prompts) {
-        auto* edit = new QLineEdit(answer, wUserForm1);
-        edit->setObjectName(name);
-        form->addRow(name + u':', edit);
-        m_promptEdits.insert(name, edit);
-    }
-    wUserForm1->setEnabled(false);
-}
-
 void frmPrintProgress::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -308,7 +298,7 @@ void frmPrintProgress::cmdNext_Click()
     // One answer per label: the form waits again when the next label asks.
     cmdNext->setEnabled(false);
     chkApplyToAll->setEnabled(false);
-    wUserForm1->setEnabled(false);
+    wUserForm1->disableUserForm();
     m_task->answerPrompt(chkApplyToAll->isChecked());
 }
 

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class wUserForm;
 
 // "Print Progress": every print and page preview runs in this window. It shows the page and
 // label status and the sheet with the current label, and offers Stop and Cancel while the engine
@@ -43,7 +44,7 @@ public:
     QPushButton* cmdStop[2] = {nullptr, nullptr};
     QGroupBox* fraPreview = nullptr;
     QLabel* imgPreview = nullptr;
-    QWidget* wUserForm1 = nullptr;
+    wUserForm* wUserForm1 = nullptr;
     QWidget* fraButtons = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdHelp = nullptr;
@@ -67,9 +68,7 @@ private:
     void arrangeForTask();
     void showStatus(const QString& pageStatus, const QString& labelStatus);
     void previewLabelLayout(int side, int cell);
-    void loadPrompts(const QList<QPair<QString, QString>>& prompts);
 
     std::shared_ptr<clsPrintTask> m_task;
     bool m_activated = false;
-    QHash<QString, QLineEdit*> m_promptEdits;
 };
