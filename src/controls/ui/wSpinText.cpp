@@ -1,11 +1,10 @@
 #include "controls/ui/wSpinText.h"
+#include "controls/ui/wTextbox.h"
 
 #include "controls/modLengthText.h"
 #include "platform/NumberUtilities.h"
 #include "platform/recordset/clsEventLock.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -129,14 +128,8 @@ bool wSpinText::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if (mods & Qt::ControlModifier) {
-            if (mods == Qt::ControlModifier && key->key() == Qt::Key_C)
-                QApplication::clipboard()->setText(m_txtSpin->text());
-            else if (mods == Qt::ControlModifier && key->key() == Qt::Key_V)
-                m_txtSpin->setText(QApplication::clipboard()->text());
+        if (takeNumericBoxCtrlKey(m_txtSpin, key))
             return true;
-        }
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             spin(key->key() == Qt::Key_Up);
             return true;

@@ -137,14 +137,8 @@ bool wTextbox::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if (mods & Qt::ControlModifier) {
-            if (mods == Qt::ControlModifier && key->key() == Qt::Key_C)
-                QApplication::clipboard()->setText(m_txtNumber->text());
-            else if (mods == Qt::ControlModifier && key->key() == Qt::Key_V)
-                m_txtNumber->setText(QApplication::clipboard()->text());
+        if (takeNumericBoxCtrlKey(m_txtNumber, key))
             return true;
-        }
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             step(key->key() == Qt::Key_Up ? m_step : -m_step);
             return true;
@@ -163,4 +157,16 @@ bool wTextbox::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool takeNumericBoxCtrlKey(QLineEdit* box, const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (!(mods & Qt::ControlModifier))
+        return false;
+    if (mods == Qt::ControlModifier && key->key() == Qt::Key_C)
+        QApplication::clipboard()->setText(box->text());
+    else if (mods == Qt::ControlModifier && key->key() == Qt::Key_V)
+        box->setText(QApplication::clipboard()->text());
+    return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
@@ -60,3 +61,7 @@ private:
     bool m_showDisplayUnit = false;
     clsEventQueue m_eventQueue;
 };
+
+// The numeric boxes' clipboard keys: Ctrl+C copies the whole text, Ctrl+V replaces it, and other Ctrl
+// keys do nothing. Answers true for every Ctrl key, which the box then swallows.
+bool takeNumericBoxCtrlKey(QLineEdit* box, const QKeyEvent* key);
