@@ -44,7 +44,7 @@ enum class History {
 
 struct Launchers : infLaunchers
 {
-    std::optional<QString> askNewAdministratorPassword() override { return QStringLiteral("bench-1"); }
+    std::optional<QString> askNewAdministratorPassword() override { return QStringLiteral("bench-administrator-1"); }
 };
 
 struct Company

@@ -12,8 +12,10 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "platform/TaggedTextSerializer.h"
+#include "admin/modAdminDBIAcc.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
+#include "tracking/clsCardSourceList.h"
 #include "tracking/modVACheckInOut.h"
 #include "util/clsSelectionList.h"
 
@@ -281,6 +283,103 @@ void BM_OpenScreenSessionAllRows(benchmark::State& state)
     state.counters["attendees"] = double(state.range(0));
 }
 
+// Global search: a name fragment over the identifier and three information fields of one group,
+// through the card-source list, against one prepared query with LIKE over the same columns that
+// reads the same values.
+struct Searchable
+{
+    clsCardSourceList list;
+    clsAdminLogChoiceCardSource only;
+    bool ok = false;
+};
+
+Searchable* searchable(int rows)
+{
+    static std::map<int, std::unique_ptr<Searchable>> all;
+    auto& s = all[rows];
+    if (s)
+        return s->ok ? s.get() : nullptr;
+    s = std::make_unique<Searchable>();
+    Attendees& a = attendees(rows);
+    if (!a.ok)
+        return nullptr;
+    clsAdminResCardSource g;
+    g.setName(QStringLiteral("Search%1").arg(rows));
+    g.getKeyFields().setIDField(QStringLiteral("Badge"));
+    g.getKeyFields().setInfoField1(QStringLiteral("First"));
+    g.getKeyFields().setInfoField2(QStringLiteral("Last"));
+    g.getKeyFields().setInfoField3(QStringLiteral("Company"));
+    g.setDesignText(a.group->getDesignText());
+    // The groups a search offers are those the user may see: the Administrator sees them all.
+    modApp::setCurrentUser(modAdminDBIAcc::getUserAccount(QStringLiteral("Administrator")));
+    s->list.getWorkstationChoice().setCardSourceOption(clsAdminLogChoiceCardSource::csoAllGroups);
+    if (!g.AddToServer() || !s->list.loadCardSources())
+        return nullptr;
+    const auto added = s->list.GetCardSource(g.getName());
+    if (!added)
+        return nullptr;
+    s->only.setCardSourceOption(clsAdminLogChoiceCardSource::csoChosenList);
+    s->only.addCardSourceToSelection(added->getID());
+    s->ok = true;
+    return s.get();
+}
+
+// About eleven rows match at 100,000 attendees ("Last1234", "Last12340" to "Last12349").
+const QString kFragment = QStringLiteral("ast1234");
+
+void BM_GlobalSearch(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Company& co = company(engineSQLite, History::withStays);
+    modApp::setApp(co.app);
+    Searchable* s = co.app ? searchable(rows) : nullptr;
+    if (!s) {
+        state.SkipWithError("no database");
+        return;
+    }
+    int found = 0;
+    for (auto _ : state) {
+        bool cancelled = false;
+        const auto results = s->list.searchCardSources(kFragment, false, cancelled, s->only);
+        found = results ? results->count() : -1;
+        benchmark::DoNotOptimize(results);
+    }
+    state.counters["found"] = found;
+    state.counters["attendees"] = rows;
+}
+
+void BM_GlobalSearchDirect(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Attendees& a = attendees(rows);
+    if (!a.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    const auto records = openConnection(a.connectionString);
+    QSqlQuery find(records->database());
+    find.setForwardOnly(true);
+    find.prepare(QStringLiteral("SELECT \"Badge\", \"First\", \"Last\", \"Company\" FROM \"People\" WHERE \"Badge\" = ? "
+                                "OR \"First\" LIKE ? OR \"Last\" LIKE ? OR \"Company\" LIKE ?"));
+    const QString pattern = u'%' + kFragment + u'%';
+    int found = 0;
+    for (auto _ : state) {
+        find.bindValue(0, kFragment);
+        for (int c = 1; c <= 3; ++c)
+            find.bindValue(c, pattern);
+        find.exec();
+        QList<QStringList> results;
+        while (find.next())
+            results.append({find.value(0).toString(), find.value(1).toString(), find.value(2).toString(),
+                            find.value(3).toString()});
+        find.finish();
+        found = int(results.size());
+        benchmark::DoNotOptimize(results);
+    }
+    state.counters["found"] = found;
+    state.counters["attendees"] = rows;
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5)
@@ -291,6 +390,10 @@ BENCHMARK(BM_FindRecordThroughLookup)->Apply(sizes);
 BENCHMARK(BM_CheckInDirect)->Apply(sizes);
 BENCHMARK(BM_CheckInThroughEngine)->Apply(sizes);
 BENCHMARK(BM_OpenScreenSession)->Apply(sizes);
+BENCHMARK(BM_GlobalSearchDirect)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_GlobalSearch)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ComputeStatistics("min", minimum);
 BENCHMARK(BM_OpenScreenSessionAllRows)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)
     ->Repetitions(3)->ComputeStatistics("min", minimum);
 

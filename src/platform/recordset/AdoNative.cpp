@@ -19,6 +19,8 @@ T handleOf(const QVariant& handle, const char* typeName)
     return *static_cast<const T*>(handle.constData());
 }
 
+constexpr int kFoldOnStack = 512;
+
 void foldCase(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -26,7 +28,33 @@ void foldCase(sqlite3_context* context, int argc, sqlite3_value** argv)
         return;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QByteArray folded = QString::fromUtf8(text, sqlite3_value_bytes(argv[0])).toLower().toUtf8();
+    if (!text) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    const int size = sqlite3_value_bytes(argv[0]);
+    // Most values are short ASCII: they are folded here, without an allocation; only longer
+    // text and text with other characters go through QString.
+    bool ascii = true;
+    bool upper = false;
+    for (int i = 0; i < size && ascii; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        ascii = c < 0x80;
+        upper = upper || (c >= 'A' && c <= 'Z');
+    }
+    if (ascii && !upper) {
+        sqlite3_result_text(context, text, size, SQLITE_TRANSIENT);
+        return;
+    }
+    if (ascii && size <= kFoldOnStack) {
+        // Copied by SQLite into the result's own buffer, which it keeps from row to row.
+        char folded[kFoldOnStack];
+        for (int i = 0; i < size; ++i)
+            folded[i] = (text[i] >= 'A' && text[i] <= 'Z') ? char(text[i] + ('a' - 'A')) : text[i];
+        sqlite3_result_text(context, folded, size, SQLITE_TRANSIENT);
+        return;
+    }
+    const QByteArray folded = QString::fromUtf8(text, size).toLower().toUtf8();
     sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
