@@ -358,6 +358,20 @@ struct AdoRecordsetState
     int findIndexField = -1;
     bool findIndexUsable = false;
     QHash<QString, std::vector<int>> findIndex;
+    // The last Find's criteria as parsed, with its text-equality key folded: a Find repeated in a
+    // loop parses once. It depends on the fields alone and goes when they change.
+    QString findText;
+    AdoCriteria findCriteria;
+    int findEqualityField = -1;
+    QString findEqualityKey;
+
+    void forgetFindCriteria()
+    {
+        findText.clear();
+        findCriteria = AdoCriteria();
+        findEqualityField = -1;
+        findEqualityKey.clear();
+    }
 
     void dropFindIndex()
     {
@@ -368,7 +382,7 @@ struct AdoRecordsetState
 
     // The positions that may match an equality on the field, ascending; null when every row
     // has to be looked at.
-    const std::vector<int>* findCandidates(int field, const QString& literal)
+    const std::vector<int>* findCandidates(int field, const QString& foldedLiteral)
     {
         if (findIndexField != field) {
             dropFindIndex();
@@ -389,7 +403,7 @@ struct AdoRecordsetState
         if (!findIndexUsable)
             return nullptr;
         static const std::vector<int> none;
-        const auto it = findIndex.constFind(literal.toCaseFolded());
+        const auto it = findIndex.constFind(foldedLiteral);
         return it == findIndex.constEnd() ? &none : &*it;
     }
 
@@ -599,6 +613,7 @@ struct AdoRecordsetState
     // A column of the update table takes the catalogue's description; any other the driver's.
     void describeFields(const QSqlRecord& rec, const UpdateTable& table, const QStringList& bases)
     {
+        forgetFindCriteria();
         fields.clear();
         const bool writable = lockType != adLockReadOnly && !table.name.isEmpty();
         for (int i = 0; i < rec.count(); ++i) {
@@ -1226,6 +1241,7 @@ bool AdoRecordset::appendField(const AdoFieldInfo& info)
     }
     AdoFieldInfo f = info;
     f.attributes |= adFldUpdatable;
+    m_state->forgetFindCriteria();
     m_state->fields << f;
     // The earlier fields keep their entries; the first field of a name keeps it.
     const QString key = f.name.toLower();
@@ -1266,6 +1282,7 @@ bool AdoRecordset::close()
     s.pending.clear();
     s.changed.clear();
     if (!keepFields) {
+        s.forgetFindCriteria();
         s.fields.clear();
         s.fieldIndex.clear();
     }
@@ -1451,11 +1468,22 @@ bool AdoRecordset::find(const QString& criteria, int skipRecords, int searchDire
 {
     AdoRecordsetState& s = *m_state;
     if (!beginReposition(*this, s)) return false;
-    AdoCriteria c;
-    if (!c.parse(criteria, s.fields, [&s](const QString& n) { return s.lookup(n); }, true)) {
-        s.error = c.errorDescription();
-        return false;
+    if (s.findText.isNull() || s.findText != criteria) {
+        AdoCriteria parsed;
+        if (!parsed.parse(criteria, s.fields, [&s](const QString& n) { return s.lookup(n); }, true)) {
+            s.error = parsed.errorDescription();
+            return false;
+        }
+        s.forgetFindCriteria();
+        QString literal;
+        if (parsed.isTextEquality(&s.findEqualityField, &literal))
+            s.findEqualityKey = literal.toCaseFolded();
+        else
+            s.findEqualityField = -1;
+        s.findCriteria = parsed;
+        s.findText = criteria;
     }
+    const AdoCriteria& c = s.findCriteria;
     const int size = int(s.view.size());
     int from = s.pos;
     if (start.isValid()) {
@@ -1470,10 +1498,9 @@ bool AdoRecordset::find(const QString& criteria, int skipRecords, int searchDire
     s.currentDeleted = false;
     // Any skip: the first row looked at is worked out in 64 bits, then clamped to the rows.
     const qint64 first = std::clamp<qint64>(qint64(from) + qint64(skipRecords) * step, -1, size);
-    int field = -1;
-    QString literal;
-    const std::vector<int>* candidates =
-        first >= 0 && first < size && c.isTextEquality(&field, &literal) ? s.findCandidates(field, literal) : nullptr;
+    const std::vector<int>* candidates = first >= 0 && first < size && s.findEqualityField >= 0
+                                             ? s.findCandidates(s.findEqualityField, s.findEqualityKey)
+                                             : nullptr;
     if (candidates) {
         // Each candidate is still tested: the index only narrows the rows looked at.
         if (step > 0) {

@@ -159,6 +159,16 @@ private slots:
         QVERIFY(rs.setFilter(QString()));
         QVERIFY(rs.setSort(QStringLiteral("[Born] DESC")));
         QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
+
+        // A Find repeated on the recordset reopened over other columns reads the new ones.
+        QVERIFY(rs.find(QStringLiteral("[Name] = 'smith'")));
+        QVERIFY(rs.close());
+        QVERIFY(rs.open(QStringLiteral("SELECT \"Born\", \"ID\", \"Name\" FROM \"Find People\" ORDER BY \"ID\" DESC"), c));
+        QVERIFY(rs.find(QStringLiteral("[Name] = 'smith'")));
+        QCOMPARE(rs.absolutePosition(), 1);
+        QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("Smith"));
+        QVERIFY(rs.find(QStringLiteral("[Name] = 'schmitt'")));
+        QCOMPARE(rs.absolutePosition(), 2);
     }
 
     // SQL a user typed, run while the caller holds a transaction: the caller's work stays and
