@@ -1,6 +1,7 @@
 #include "platform/TaggedTextSerializer.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -81,14 +82,31 @@ bool TaggedTextSerializer::hasTag(const QString& text, const QString& name) cons
     return !name.isEmpty() && text.contains(openTag(name));
 }
 
-bool TaggedTextSerializer::findTagged(const QString& text, int start, const QString& openingTag,
-                                      const QString& closingTag, int& openPos, int& closePos) const
+namespace {
+
+// "<name>" or "</name>", built without a heap allocation for the short names items carry.
+class TagText
 {
-    openPos = 0;
-    closePos = 0;
-    if (openingTag.isEmpty() || closingTag.isEmpty())
-        return false;
-    const qsizetype from = qMax(0, start - 1);
+public:
+    TagText(QStringView name, bool closing)
+    {
+        m_chars.append(u'<');
+        if (closing)
+            m_chars.append(u'/');
+        m_chars.append(name.data(), name.size());
+        m_chars.append(u'>');
+    }
+    QStringView view() const { return QStringView(m_chars.data(), m_chars.size()); }
+
+private:
+    QVarLengthArray<QChar, 64> m_chars;
+};
+
+// The first balanced block of the tags at or after from (0-based): where its opening tag starts
+// and its closing tag starts.
+bool findBalanced(QStringView text, qsizetype from, QStringView openingTag, QStringView closingTag,
+                  qsizetype& openAt, qsizetype& closeAt)
+{
     const qsizetype open = text.indexOf(openingTag, from);
     if (open < 0)
         return false;
@@ -110,8 +128,8 @@ bool TaggedTextSerializer::findTagged(const QString& text, int start, const QStr
             continue;
         }
         if (--depth == 0) {
-            openPos = int(open) + 1;
-            closePos = int(nextClose) + 1;
+            openAt = open;
+            closeAt = nextClose;
             return true;
         }
         pos = nextClose + closingTag.size();
@@ -120,6 +138,40 @@ bool TaggedTextSerializer::findTagged(const QString& text, int start, const QStr
             nextOpen = text.indexOf(openingTag, pos);
     }
     return false;
+}
+
+// The raw text of the first item of name, as a view into text; false when absent.
+bool rawItemView(QStringView text, QStringView name, QStringView& raw)
+{
+    if (name.isEmpty())
+        return false;
+    const TagText open(name, false);
+    const TagText close(name, true);
+    qsizetype openAt = 0;
+    qsizetype closeAt = 0;
+    if (!findBalanced(text, 0, open.view(), close.view(), openAt, closeAt))
+        return false;
+    const qsizetype contentStart = openAt + open.view().size();
+    raw = text.mid(contentStart, closeAt - contentStart);
+    return true;
+}
+
+} // namespace
+
+bool TaggedTextSerializer::findTagged(const QString& text, int start, const QString& openingTag,
+                                      const QString& closingTag, int& openPos, int& closePos) const
+{
+    openPos = 0;
+    closePos = 0;
+    if (openingTag.isEmpty() || closingTag.isEmpty())
+        return false;
+    qsizetype openAt = 0;
+    qsizetype closeAt = 0;
+    if (!findBalanced(text, qMax(0, start - 1), openingTag, closingTag, openAt, closeAt))
+        return false;
+    openPos = int(openAt) + 1;
+    closePos = int(closeAt) + 1;
+    return true;
 }
 
 QString TaggedTextSerializer::textBetween(const QString& text, int start, const QString& openingTag,
@@ -164,13 +216,10 @@ QString TaggedTextSerializer::getTextBetween(const QString& text, int start, con
 
 bool TaggedTextSerializer::rawItem(const QString& text, const QString& name, QString& raw) const
 {
-    int openPos = 0;
-    int closePos = 0;
-    const QString open = openTag(name);
-    if (name.isEmpty() || !findTagged(text, 1, open, closeTag(name), openPos, closePos))
+    QStringView view;
+    if (!rawItemView(text, name, view))
         return false;
-    const int contentStart = openPos - 1 + int(open.size());
-    raw = text.mid(contentStart, closePos - 1 - contentStart);
+    raw = view.toString();
     return true;
 }
 
@@ -188,10 +237,10 @@ QString TaggedTextSerializer::writeValue(const QString& key, double value) const
 QVariant TaggedTextSerializer::readValue(const QString& text, const QString& key,
                                          const QVariant& defaultValue) const
 {
-    QString raw;
-    if (!rawItem(text, key, raw))
+    QStringView raw;
+    if (!rawItemView(text, key, raw))
         return defaultValue;
-    return QVariant(unescape(raw.trimmed()));
+    return QVariant(unescape(raw.trimmed().toString()));
 }
 
 int TaggedTextSerializer::readInt(const QString& text, const QString& key, int defaultValue) const
