@@ -13,6 +13,7 @@
 #include "company/modMSGCompanyPending.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "platform/AppLogger.h"
+#include "tracking/modPendingActions.h"
 
 namespace modCompanySwitch {
 
@@ -20,6 +21,20 @@ using namespace modFileCompany;
 
 namespace {
 const QString kAdministrator = QStringLiteral("Administrator");
+} // namespace
+
+namespace {
+// Actions a previous run left between its two databases are brought to an end before the desk is
+// used again, and the user is told which.
+void reportResolvedActions()
+{
+    const QStringList resolved = modPendingActions::resolvePendingActions();
+    if (resolved.isEmpty())
+        return;
+    modCLShare::showMessage(modCLShare::translate(QStringLiteral("The program ended during an action last time:"))
+                                + QStringLiteral("\n\n") + resolved.join(QLatin1Char('\n')),
+                            modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
+}
 } // namespace
 
 bool loginToCompany()
@@ -63,6 +78,7 @@ bool openCompanyDatabase(const clsCompanyAddress& address, QString& errorText)
     modCLShare::writeLogLine(QStringLiteral("Company database opened: ") + shownLocation(*getCompanyAddress()), llInfo);
     if (const auto app = modApp::getApp())
         app->loadServerAndClientData();
+    reportResolvedActions();
     return true;
 }
 
