@@ -1,6 +1,7 @@
 #include "CompanyFixture.h"
 
 #include "admin/clsAdminAccUser.h"
+#include "app/clsAppDatabases.h"
 #include "app/modCompanySwitch.h"
 #include "admin/modAdminDBIAcc.h"
 #include "base/clsQuendelClientDBIApp.h"
@@ -38,6 +39,7 @@ private slots:
     void unreachableAddressKeepsItsReason();
     void odbcSourceOpensAndWrites();
     void missingServerLoginIsAskedFor();
+    void serverConnectionFailureSaysWhyAndOffersAgain();
     void switchingFallsBackToThePreviousDatabase();
     void freshStartCreatesTheDefaultCompanyFile();
 };
@@ -267,6 +269,50 @@ void tst_AdminDB::missingServerLoginIsAskedFor()
     QVERIFY(modFileCompany::getCompanyAddress()->getLogin().isEmpty());
     QVERIFY(f.load());
     QCOMPARE(f.launchers->serverLoginsAsked.size(), 2);
+}
+
+// A server that refuses the connection: the message carries the server's reason with the password
+// masked and no stray separator; "configure the connection" keeps the program and connects again.
+void tst_AdminDB::serverConnectionFailureSaysWhyAndOffersAgain()
+{
+    CompanyFixture f(TestDatabase::kPostgreSQL);
+    QString reason;
+    if (!f.create(&reason))
+        QSKIP(qPrintable(reason));
+    clsCompanyAddress refused = f.address();
+    refused.setLocation(refused.getLocation().replace(QStringLiteral("User ID="), QStringLiteral("User ID=nobody_"))
+                        + QStringLiteral(";Password=secret-in-string"));
+    modFileCompany::saveCompanyAddress(refused);
+    QStringList configure;
+    QStringList notBuilt;
+    f.answer = [&](const QString& prompt, int buttons) {
+        if (prompt.contains(QLatin1String("to configure the"))) {
+            configure << prompt;
+            return int(modCLShare::vbYes);
+        }
+        if (prompt.contains(QLatin1String("cannot be configured in this version"))) {
+            notBuilt << prompt;
+            // The user puts the address right before connecting again; the first time, gives up.
+            if (notBuilt.size() == 1)
+                return int(modCLShare::vbCancel);
+            modFileCompany::saveCompanyAddress(f.address());
+            return int(modCLShare::vbOK);
+        }
+        return modCLShare::defaultAnswer(buttons);
+    };
+    QVERIFY(modApp::getEditionFeatures()->isDataCenterInUse());
+    QVERIFY(!modApp::getApp()->getAppDatabases()->connectToQuendelServer());
+    QCOMPARE(configure.size(), 1);
+    QCOMPARE(notBuilt.size(), 1);
+    const QString shown = configure.first();
+    QVERIFY2(shown.contains(QLatin1String("nobody_")) && shown.contains(QLatin1String("does not exist")), qPrintable(shown));
+    QVERIFY(!shown.contains(QLatin1String("secret-in-string")));
+    QVERIFY2(!shown.contains(QLatin1String("\\\r\n")) && !shown.contains(QLatin1String("\\\n")), qPrintable(shown));
+
+    QVERIFY(modApp::getApp()->getAppDatabases()->connectToQuendelServer());
+    QCOMPARE(configure.size(), 2);
+    QCOMPARE(notBuilt.size(), 2);
+    QVERIFY(modApp::getAdminDB()->isLinked());
 }
 
 void tst_AdminDB::switchingFallsBackToThePreviousDatabase()
