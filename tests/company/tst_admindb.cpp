@@ -2,6 +2,7 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "app/clsAppDatabases.h"
+#include "data/core/clsWDOAddress.h"
 #include "app/modCompanySwitch.h"
 #include "admin/modAdminDBIAcc.h"
 #include "base/clsQuendelClientDBIApp.h"
@@ -40,6 +41,7 @@ private slots:
     void odbcSourceOpensAndWrites();
     void missingServerLoginIsAskedFor();
     void serverConnectionFailureSaysWhyAndOffersAgain();
+    void internalServerAddressGivesAPort();
     void switchingFallsBackToThePreviousDatabase();
     void freshStartCreatesTheDefaultCompanyFile();
 };
@@ -313,6 +315,35 @@ void tst_AdminDB::serverConnectionFailureSaysWhyAndOffersAgain()
     QCOMPARE(configure.size(), 2);
     QCOMPARE(notBuilt.size(), 2);
     QVERIFY(modApp::getAdminDB()->isLinked());
+}
+
+// A type-1 address names its server's port after the location; the database is always Quendel.
+void tst_AdminDB::internalServerAddressGivesAPort()
+{
+    TestDatabase probe(TestDatabase::kPostgreSQL);
+    QString reason;
+    if (!probe.create(&reason))
+        QSKIP(qPrintable(reason));
+    auto admin = probe.open();
+    QVERIFY(admin);
+    admin->execute(QStringLiteral("CREATE DATABASE \"Quendel\""));   // kept when another test made it
+    const QString host = qEnvironmentVariable("RALLYON_TEST_PGHOST");
+    const QString port = qEnvironmentVariable("PGPORT", QStringLiteral("5432"));
+    const struct { QString location; bool opens; } cases[] = {
+        {host, true},
+        {host + u':' + port, true},
+        {host + u',' + port, true},
+        {host + QStringLiteral(":5999"), false},
+    };
+    for (const auto& k : cases) {
+        clsCompanyAddress address;
+        address.setAddress(cdtInternalServer, k.location, QStringLiteral("Quendel"));
+        address.setLogin(qEnvironmentVariable("RALLYON_TEST_PGUSER", QStringLiteral("postgres")));
+        address.setPassword(QStringLiteral("unused"));
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(address.getWDOAddress()->getConnectionString());
+        QVERIFY2(c->open() == k.opens, qPrintable(k.location + u' ' + c->errorDescription()));
+    }
 }
 
 void tst_AdminDB::switchingFallsBackToThePreviousDatabase()
