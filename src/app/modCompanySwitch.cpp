@@ -1,4 +1,5 @@
 #include "app/modCompanySwitch.h"
+#include "text/modMessages.h"
 
 #include "admin/clsAdminAccUser.h"
 #include "admin/modAdminDBIAcc.h"
@@ -87,7 +88,7 @@ bool loginToCompany()
         return false;
     }
     if (current && current->getUserID() > 0 && current->getUsername() != kAdministrator && current->hasPassword())
-        modMSGCompanyPending::showMsgAuthenticationRequired(shownLocation(*getCompanyAddress()));
+        modMessages::showMsgAuthenticationRequired(shownLocation(*getCompanyAddress()));
     return modDialogs::showLoginDialog(true, false);
 }
 
@@ -142,7 +143,7 @@ bool switchCompanyDatabase(const clsCompanyAddress& address, bool offerConfigure
         }
         if (opened) {
             if (address.getDatabaseType() == cdtCompanyFile && !isDefaultCompanyFile(address))
-                modMSGCompanyPending::showMsgInvalidServerConfiguration(address.getLocation());
+                modMessages::showMsgInvalidServerConfiguration(address.getLocation());
             return true;
         }
 

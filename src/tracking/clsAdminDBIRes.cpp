@@ -1,4 +1,5 @@
 #include "tracking/clsAdminDBIRes.h"
+#include "text/modMessages.h"
 
 #include "base/modProductBuild.h"
 #include "tracking/clsAdminResFilterRow.h"
@@ -237,7 +238,7 @@ bool clsAdminDBIRes::addCardSource(clsAdminResCardSource* group)
     if (!group || !isConnected())
         return false;
     if (isCardSourcePresent(group->getName())) {
-        modMSGCompanyPending::showMsgGroupNameExists(group->getName());
+        modMessages::showMsgGroupNameExists(group->getName());
         return false;
     }
     int newId = 0;
@@ -255,7 +256,7 @@ bool clsAdminDBIRes::modifyCardSource(clsAdminResCardSource* group)
     if (!stored)
         return false;
     if (stored->getName().compare(group->getName(), Qt::CaseInsensitive) != 0 && isCardSourcePresent(group->getName())) {
-        modMSGCompanyPending::showMsgGroupNameExists(group->getName());
+        modMessages::showMsgGroupNameExists(group->getName());
         return false;
     }
     return updateRow(QStringLiteral("resCardSource"), group->getID(), group->getColumnValuePairs());
@@ -320,7 +321,7 @@ bool clsAdminDBIRes::addLocation(clsAdminResLocation* location)
     if (!location || !isConnected())
         return false;
     if (isLocationPresent(location->getName())) {
-        modMSGCompanyPending::showMsgLocationAlreadyExists(location->getName());
+        modMessages::showMsgLocationAlreadyExists(location->getName());
         return false;
     }
     int newId = 0;
@@ -338,7 +339,7 @@ bool clsAdminDBIRes::modifyLocation(clsAdminResLocation* location)
     if (!stored)
         return false;
     if (stored->getName().compare(location->getName(), Qt::CaseInsensitive) != 0 && isLocationPresent(location->getName())) {
-        modMSGCompanyPending::showMsgLocationAlreadyExists(location->getName());
+        modMessages::showMsgLocationAlreadyExists(location->getName());
         return false;
     }
     return updateRow(QStringLiteral("resLocation"), location->getID(), location->getColumnValuePairs());
