@@ -21,15 +21,15 @@ RALLYON_REGISTER_ADMIN_DB_PART(clsAdminDBIRes, clsAdminDB::Part::Resources);
 
 bool clsAdminDBIRes::verifyContents()
 {
+    // The built-in log definitions are added where none are; a database that cannot take them is
+    // still opened (its logs show without them), as the start checks do not ask for them.
     const auto shared = getReportDefinitionsForCardSourceID(-1, false);
     const auto evacuation = getReportDefinitionsForCardSourceID(-2, false);
-    if (!shared || !evacuation)
-        return false;
-    if (shared->getNumberOfItems() > 0 || evacuation->getNumberOfItems() > 0)
+    if (!shared || !evacuation || shared->getNumberOfItems() > 0 || evacuation->getNumberOfItems() > 0)
         return true;
     for (const auto& definition : modAdminLogDefinition::createBuiltInDefinitions())
         if (!addReportDefinition(definition.get()))
-            return false;
+            break;
     return true;
 }
 

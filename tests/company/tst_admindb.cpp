@@ -41,6 +41,7 @@ private slots:
     void odbcSourceOpensAndWrites();
     void missingServerLoginIsAskedFor();
     void serverConnectionFailureSaysWhyAndOffersAgain();
+    void logDefinitionsThatCannotBeAddedDoNotRefuse();
     void internalServerAddressGivesAPort();
     void switchingFallsBackToThePreviousDatabase();
     void freshStartCreatesTheDefaultCompanyFile();
@@ -315,6 +316,21 @@ void tst_AdminDB::serverConnectionFailureSaysWhyAndOffersAgain()
     QCOMPARE(configure.size(), 2);
     QCOMPARE(notBuilt.size(), 2);
     QVERIFY(modApp::getAdminDB()->isLinked());
+}
+
+// The built-in log definitions are no condition of opening the company database.
+void tst_AdminDB::logDefinitionsThatCannotBeAddedDoNotRefuse()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QString reason;
+    QVERIFY(f.create(&reason));
+    QVERIFY(f.exec(QStringLiteral("CREATE TRIGGER \"NoDefinitions\" BEFORE INSERT ON \"resReportDefinition\" "
+                                  "BEGIN SELECT RAISE(ABORT, 'no room'); END")));
+    QVERIFY(f.load());
+    QCOMPARE(f.column(QStringLiteral("SELECT COUNT(*) FROM \"resReportDefinition\"")), QStringList{QStringLiteral("0")});
+    QVERIFY(f.exec(QStringLiteral("DROP TRIGGER \"NoDefinitions\"")));
+    QVERIFY(f.load());
+    QVERIFY(f.column(QStringLiteral("SELECT COUNT(*) FROM \"resReportDefinition\"")).value(0).toInt() > 0);
 }
 
 // A type-1 address names its server's port after the location; the database is always Quendel.
