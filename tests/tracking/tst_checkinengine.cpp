@@ -10,6 +10,7 @@
 #include "data/session/clsWDOAutoUpdates.h"
 #include "data/query/clsWDOColumnValue.h"
 #include "tracking/modAdminLogCodes.h"
+#include "tracking/modPendingActions.h"
 #include "tracking/modVACheckInOut.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
@@ -52,6 +53,7 @@ private slots:
     void gate();
     void manualValuesOnlyAfterTheGate();
     void failedLogRowUndoesTheAction();
+    void failedLogRowUndoesARecordBesideTheLog();
     void failingStatusQueryStopsTheAction();
     void restockCancelWritesNothing();
     void actionCannotReenter();
@@ -314,6 +316,48 @@ void tst_CheckInEngine::failedLogRowUndoesTheAction()
     QVERIFY(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Notes")).isNull());
     QVERIFY(m_f->logRows().isEmpty());
     QCOMPARE(m_f->sounds->played.last(), QStringLiteral("beep"));
+}
+
+// Records kept in the company file itself: their edit cannot wait in a transaction for the log row,
+// so a log row that fails takes the written changes back.
+void tst_CheckInEngine::failedLogRowUndoesARecordBesideTheLog()
+{
+    QVERIFY(m_f->company.exec(QStringLiteral("CREATE TABLE \"Guests\" (\"ID\" INTEGER PRIMARY KEY, \"Badge\" VARCHAR(20), "
+                                             "\"Notes\" VARCHAR(100))")));
+    QVERIFY(m_f->company.exec(QStringLiteral("INSERT INTO \"Guests\" (\"Badge\", \"Notes\") VALUES ('G1', NULL), ('G2', 'kept')")));
+    clsWDOAddress address;
+    address.setDBType(dskAccess);
+    address.setConnectionSettings(m_f->company.database().sqlitePath());
+    clsWDOSession design;
+    design.setAddress(&address);
+    design.getCommand()->setCommandType(cmdSelectStatement);
+    design.getCommand()->setLinkedTable(QStringLiteral("Guests"));
+    auto group = std::make_shared<clsAdminResCardSource>();
+    group->setName(QStringLiteral("Guests"));
+    group->getKeyFields().setIDField(QStringLiteral("Badge"));
+    group->getKeyFields().setArrivalDetailsField(QStringLiteral("Notes"));
+    group->setDesignText(TaggedTextSerializer::instance().writeBlock(QStringLiteral("Document"), design.writeObject()));
+    QVERIFY(group->AddToServer());
+    group->getTrackOptions().setEnableTodaysList(true);
+    QVERIFY(m_f->company.exec(QStringLiteral("CREATE TRIGGER \"NoRows\" BEFORE INSERT ON \"logPerson\" "
+                                             "BEGIN SELECT RAISE(ABORT, 'log is full'); END")));
+    const QString notes = QStringLiteral("SELECT COALESCE(\"Notes\", '(null)') FROM \"Guests\" ORDER BY \"ID\"");
+    for (const QString& badge : {QStringLiteral("G1"), QStringLiteral("G2")}) {
+        auto session = group->getWDOSession();
+        QVERIFY(session && session->fetchRecords(false));
+        QVERIFY(modVACheckInOut::findRecordByID(group.get(), session.get(), badge));
+        clsSelectionList selection;
+        const int position = session->getRecordset()->getAbsolutePosition();
+        selection.addRange(position, position);
+        QString message;
+        bool any = false;
+        bool changed = false;
+        QVERIFY(!modVACheckInOut::processGroupCheckIn(group.get(), session.get(), &m_f->location, &selection, QString(),
+                                                      nullptr, false, message, any, changed, QDateTime(), false));
+        QVERIFY(!changed);
+    }
+    QCOMPARE(m_f->company.column(notes), (QStringList{QStringLiteral("(null)"), QStringLiteral("kept")}));
+    QVERIFY(modPendingActions::readPendingActions().isEmpty());
 }
 
 void tst_CheckInEngine::failingStatusQueryStopsTheAction()
