@@ -399,8 +399,13 @@ bool isBusy() { return busyQueue().isBusy(); }
 
 QString arrivalDetailsText(bool checkIn, const QTime& time)
 {
+    // Hours, minutes and seconds in the time format of the system (the program's locale follows
+    // it), without the time zone the long format may name.
+    const QLocale locale;
+    QStringList parts = locale.timeFormat(QLocale::LongFormat).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    parts.removeIf([](const QString& part) { return !part.isEmpty() && part.count(QLatin1Char('t')) == part.size(); });
     return (checkIn ? modProductCaption::captionCheckedIn() : modProductCaption::captionCheckedOut()) + QLatin1Char(' ')
-           + QLocale::system().toString(time, QStringLiteral("h:mm:ss AP"));
+           + locale.toString(time, parts.join(QLatin1Char(' ')));
 }
 
 bool processGroupCheckIn(const clsAdminResCardSource* cardSource, clsWDOSession* session,

@@ -49,6 +49,7 @@ private slots:
     void cleanup();
     void checkInAndOutWriteRecordAndLog();
     void repeatedCheckInIsAction8();
+    void arrivalTextInTheSystemTimeFormat();
     void gate_data();
     void gate();
     void manualValuesOnlyAfterTheGate();
@@ -79,6 +80,8 @@ private:
 
 void tst_CheckInEngine::init()
 {
+    // The arrival details follow the system's time format: a 12-hour one here.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(9, 5, 0)));
     m_f = std::make_unique<CheckInFixture>();
     QString reason;
@@ -215,6 +218,15 @@ void tst_CheckInEngine::checkInAndOutWriteRecordAndLog()
     QVERIFY(modVACheckInOut::queryCardHolderStatus(m_f->group->getID(), QStringLiteral("S1"), status));
     QCOMPARE(status, 0);
     QVERIFY(clsEmailNotification::takeQueuedMail().isEmpty());   // no check-out mail was configured
+}
+
+void tst_CheckInEngine::arrivalTextInTheSystemTimeFormat()
+{
+    const QTime evening(17, 30, 5);
+    QCOMPARE(modVACheckInOut::arrivalDetailsText(false, evening), QStringLiteral("Checked Out 5:30:05 PM"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QCOMPARE(modVACheckInOut::arrivalDetailsText(true, QTime(9, 5)), QStringLiteral("Checked In 09:05:00"));
+    QCOMPARE(modVACheckInOut::arrivalDetailsText(false, evening), QStringLiteral("Checked Out 17:30:05"));
 }
 
 void tst_CheckInEngine::repeatedCheckInIsAction8()

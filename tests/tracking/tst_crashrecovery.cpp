@@ -39,6 +39,7 @@ int runDesk(const QString& step, int addressType, const QString& addressText, in
     if (!modApp::getAdminDB()->loadDB(false, failed) || !modCompanySwitch::loginToCompany())
         return 100;
     Clock::setFixed(kNow);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     auto group = modApp::getDBIRes()->getCardSourceFromID(groupId, true);
     if (!group)
         return 101;
