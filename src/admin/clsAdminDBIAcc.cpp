@@ -1,4 +1,5 @@
 #include "admin/clsAdminDBIAcc.h"
+#include "text/modMessages.h"
 
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "admin/clsAdminAccMembership.h"
@@ -45,7 +46,7 @@ bool clsAdminDBIAcc::verifyContents()
         group->setName(kAdministrators);
         group->setIsBuiltIn(true);
         if (!addFunctionalGroup(group.get())) {
-            modMSGCompanyPending::showMsgNoAdministratorsGroup();
+            modMessages::showMsgNoAdministratorsGroup();
             return false;
         }
     }
@@ -69,7 +70,7 @@ bool clsAdminDBIAcc::verifyContents()
     if (!askAdministratorPassword(*administrator))
         return false;
     if (!addUser(administrator.get())) {
-        modMSGCompanyPending::showMsgNoAdministratorAccount();
+        modMessages::showMsgNoAdministratorAccount();
         return false;
     }
     return addMembership(group->getID(), administrator->getUserID());
@@ -100,7 +101,7 @@ bool clsAdminDBIAcc::addUser(clsAdminAccUser* user)
     if (!user || !isConnected())
         return false;
     if (isUsernamePresent(user->getUsername())) {
-        modMSGCompanyPending::showMsgUserAlreadyExists(user->getUsername());
+        modMessages::showMsgUserAlreadyExists(user->getUsername());
         return false;
     }
     int newId = 0;
@@ -126,7 +127,7 @@ bool clsAdminDBIAcc::modifyUser(clsAdminAccUser* user)
         return false;
     if (stored->getUsername().compare(user->getUsername(), Qt::CaseInsensitive) != 0
         && isUsernamePresent(user->getUsername())) {
-        modMSGCompanyPending::showMsgUserAlreadyExists(user->getUsername());
+        modMessages::showMsgUserAlreadyExists(user->getUsername());
         return false;
     }
     return updateRow(QStringLiteral("accUser"), user->getUserID(), user->getColumnValuePairs());
@@ -239,7 +240,7 @@ bool clsAdminDBIAcc::addFunctionalGroup(clsAdminAccFunctionalGroup* group)
     if (!group || !isConnected())
         return false;
     if (isFunctionalGroupPresent(group->getName())) {
-        modMSGCompanyPending::showMsgGroupAlreadyExists(group->getName());
+        modMessages::showMsgGroupAlreadyExists(group->getName());
         return false;
     }
     int newId = 0;
@@ -265,7 +266,7 @@ bool clsAdminDBIAcc::modifyFunctionalGroup(clsAdminAccFunctionalGroup* group)
         return false;
     if (stored->getName().compare(group->getName(), Qt::CaseInsensitive) != 0
         && isFunctionalGroupPresent(group->getName())) {
-        modMSGCompanyPending::showMsgGroupAlreadyExists(group->getName());
+        modMessages::showMsgGroupAlreadyExists(group->getName());
         return false;
     }
     return updateRow(QStringLiteral("accFunctionalGroup"), group->getID(), group->getColumnValuePairs());

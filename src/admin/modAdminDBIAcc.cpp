@@ -212,7 +212,7 @@ void recordFailedLogin(const QString& username, const QString& why)
     modCLShare::writeLogLine(QStringLiteral("Failed login for user name \"%1\" on workstation \"%2\": %3 (%4 in a row)")
                                  .arg(shownName(username), SystemInformation().getComputerName(), why)
                                  .arg(f.count),
-                             llInfo);
+                             llWarning);
 }
 } // namespace
 
@@ -262,7 +262,7 @@ bool logIn(const QString& username, const QString& password)
                                                 "for %3 more seconds after failed logins")
                                      .arg(shownName(username), SystemInformation().getComputerName())
                                      .arg(left),
-                                 llInfo);
+                                 llWarning);
         return false;
     }
     if (!isValidUsername(username)) {

@@ -77,6 +77,20 @@ bool clsAppDatabases::connectToValidQuendelServer()
     if (address && modCompanySwitch::switchCompanyDatabase(*address, features && features->isDataCenterInUse(),
                                                            configureRequested, false))
         return true;
-    // Choosing another company database comes with the company data-source dialog.
+    // The connection dialog is not built yet: the user is told so, and may connect again once the
+    // address or the server is put right, instead of the program ending.
+    while (configureRequested) {
+        configureRequested = false;
+        if (modCLShare::showMessage(QStringLiteral("The company database connection cannot be configured in this version. "
+                                                   "Correct the company address or the server, then click OK to connect "
+                                                   "again, or Cancel to close this application."),
+                                    modCLShare::vbOKCancel | modCLShare::vbInformation | modCLShare::vbDefaultButton2,
+                                    QString(), true)
+            != modCLShare::vbOK)
+            return false;
+        const auto again = modFileCompany::getCompanyAddress();
+        if (again && modCompanySwitch::switchCompanyDatabase(*again, true, configureRequested, false))
+            return true;
+    }
     return false;
 }

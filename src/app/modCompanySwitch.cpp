@@ -1,4 +1,5 @@
 #include "app/modCompanySwitch.h"
+#include "text/modMessages.h"
 
 #include "admin/clsAdminAccUser.h"
 #include "admin/modAdminDBIAcc.h"
@@ -13,6 +14,12 @@
 #include "company/modMSGCompanyPending.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "platform/AppLogger.h"
+#include "tracking/clsAdminDBIRes.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsAdminResLocation.h"
+#include "tracking/modPendingActions.h"
+#include "util/clsArrayList.h"
+#include "admin/clsAdminAccRoles.h"
 
 namespace modCompanySwitch {
 
@@ -20,6 +27,45 @@ using namespace modFileCompany;
 
 namespace {
 const QString kAdministrator = QStringLiteral("Administrator");
+} // namespace
+
+namespace {
+// Actions a previous run left between its two databases are brought to an end before the desk is
+// used again, and the user is told which.
+void reportResolvedActions()
+{
+    const QStringList resolved = modPendingActions::resolvePendingActions();
+    if (resolved.isEmpty())
+        return;
+    modCLShare::showMessage(modCLShare::translate(QStringLiteral("The program ended during an action last time:"))
+                                + QStringLiteral("\n\n") + resolved.join(QLatin1Char('\n')),
+                            modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
+}
+// A server database built by its script holds no location and no group, where a new company file
+// starts with both: the first administrator to open it gets the same location, and the sample
+// group when asked for it.
+void startEmptyServerDatabase()
+{
+    const auto address = getCompanyAddress();
+    const auto res = modApp::getDBIRes();
+    const auto user = modApp::getCurrentUser();
+    if (!address || !address->IsServerBased() || !res || !user || !user->getRoles().getAllowCompanySetup())
+        return;
+    const auto locations = res->getAllLocations();
+    const auto groups = res->getAllCardSources(false);
+    if (!locations || !groups || locations->getNumberOfItems() > 0 || groups->getNumberOfItems() > 0)
+        return;
+    clsAdminResLocation location;
+    location.setName(QStringLiteral("Main Lobby"));
+    if (!res->addLocation(&location))
+        return;
+    modCLShare::writeLogLine(QStringLiteral("The location \"Main Lobby\" was added to the empty company database."), llInfo);
+    if (modCLShare::showMessage(QStringLiteral("This company database has no groups yet. Do you want to add the sample "
+                                               "group (the attendees of the sample database)?"),
+                                modCLShare::vbYesNo | modCLShare::vbQuestion, QString(), true)
+        == modCLShare::vbYes)
+        clsAdminResCardSource::newSampleCardSource()->AddToServer();
+}
 } // namespace
 
 bool loginToCompany()
@@ -42,7 +88,7 @@ bool loginToCompany()
         return false;
     }
     if (current && current->getUserID() > 0 && current->getUsername() != kAdministrator && current->hasPassword())
-        modMSGCompanyPending::showMsgAuthenticationRequired(shownLocation(*getCompanyAddress()));
+        modMessages::showMsgAuthenticationRequired(shownLocation(*getCompanyAddress()));
     return modDialogs::showLoginDialog(true, false);
 }
 
@@ -61,8 +107,10 @@ bool openCompanyDatabase(const clsCompanyAddress& address, QString& errorText)
     if (!loginToCompany())
         return false;
     modCLShare::writeLogLine(QStringLiteral("Company database opened: ") + shownLocation(*getCompanyAddress()), llInfo);
+    startEmptyServerDatabase();
     if (const auto app = modApp::getApp())
         app->loadServerAndClientData();
+    reportResolvedActions();
     return true;
 }
 
@@ -95,7 +143,7 @@ bool switchCompanyDatabase(const clsCompanyAddress& address, bool offerConfigure
         }
         if (opened) {
             if (address.getDatabaseType() == cdtCompanyFile && !isDefaultCompanyFile(address))
-                modMSGCompanyPending::showMsgInvalidServerConfiguration(address.getLocation());
+                modMessages::showMsgInvalidServerConfiguration(address.getLocation());
             return true;
         }
 

@@ -182,6 +182,13 @@ public:
         Q_UNUSED(login);
         return std::nullopt;
     }
+    // The printer of this workstation, chosen among the installed queues when none is the system's
+    // default; nothing when the user cancels (and without windows, where no queue is guessed).
+    virtual std::optional<QString> choosePrinter(const QStringList& printers)
+    {
+        Q_UNUSED(printers);
+        return std::nullopt;
+    }
     // The plain file dialogs: the chosen path, empty when the user cancels. The filter is
     // description and pattern pairs separated by "|" ("Text (*.txt)|*.txt").
     virtual QString browseForOpenFile(const QString& title, const QString& folder, const QString& filter)

@@ -79,7 +79,9 @@ int showMessage(const QString& prompt, int buttons, const QString& title, bool t
     launchers.unloadSplash();
     const QString shownTitle = modCLShare::translate(title.isEmpty() ? modProductLabel::getProductLabel() : title);
     const QString shownPrompt = translate ? modCLShare::translate(prompt, args) : prompt;
-    writeLogLine(shownPrompt, llInfo);
+    // A box's prompt is logged at the weight its icon gives it: an error box is an error.
+    const int icon = buttons & 0x70;
+    writeLogLine(shownPrompt, icon == vbCritical ? llError : icon == vbExclamation ? llWarning : llInfo);
     if (answererRef())
         return answererRef()(shownPrompt, buttons, shownTitle);
     return launchers.showMessageBox(shownPrompt, buttons, shownTitle);

@@ -1,4 +1,5 @@
 #include "company/QuendelServerTransaction.h"
+#include "text/modMessages.h"
 
 #include "base/modApp.h"
 #include "company/IQuendelServerObject.h"
@@ -34,7 +35,7 @@ bool QuendelServerTransaction::BeginTransaction(IQuendelServerObject* object, bo
     if (m_locking && m_object) {
         objectMissing = !m_object->GetLatestCopyFromServer();
         if (objectMissing) {
-            modMSGCompanyPending::showMsgResourceNotAvailable();
+            modMessages::showMsgResourceNotAvailable();
             EndTransaction();
             return false;
         }
@@ -75,7 +76,7 @@ bool QuendelServerTransaction::AddToServer()
         return false;
     if (OwnsLock())
         return m_object->AddToServer();
-    modMSGCompanyPending::showMsgResourceLockBroken();
+    modMessages::showMsgResourceLockBroken();
     return false;
 }
 
@@ -84,7 +85,7 @@ bool QuendelServerTransaction::UpdateOnServer(bool& objectMissing)
     if (!m_object)
         return false;
     if (!OwnsLock()) {
-        modMSGCompanyPending::showMsgResourceLockBroken();
+        modMessages::showMsgResourceLockBroken();
         return false;
     }
     objectMissing = !m_object->ExistsOnServer();
@@ -96,7 +97,7 @@ bool QuendelServerTransaction::DeleteFromServer(bool& objectMissing)
     if (!m_object)
         return false;
     if (!OwnsLock()) {
-        modMSGCompanyPending::showMsgResourceLockBroken();
+        modMessages::showMsgResourceLockBroken();
         return false;
     }
     objectMissing = !m_object->ExistsOnServer();

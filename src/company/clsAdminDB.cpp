@@ -1,4 +1,5 @@
 #include "company/clsAdminDB.h"
+#include "text/modMessages.h"
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
@@ -153,7 +154,7 @@ bool clsAdminDB::verifyRequiredTables()
             missing << table;
     if (missing.isEmpty())
         return true;
-    modMSGCompanyPending::showMsgRequiredTablesMissing(missing.join(QStringLiteral(", ")));
+    modMessages::showMsgRequiredTablesMissing(missing.join(QStringLiteral(", ")));
     return false;
 }
 
@@ -164,13 +165,13 @@ bool clsAdminDB::verifySchemaVersion()
         return true;
     const auto address = modFileCompany::getCompanyAddress();
     if (!updateNeeded) {
-        modMSGCompanyPending::showMsgSoftwareNotCompatible(address->getLocation());
+        modMessages::showMsgSoftwareNotCompatible(modFileCompany::shownLocation(*address));
         return false;
     }
     // An older schema is never opened: until its upgrade exists, it is refused unchanged.
     if (address->getDatabaseType() == cdtODBCFileDSN || address->getDatabaseType() == cdtODBCDSN)
-        modMSGCompanyPending::showMsgQuendelServerUpdateRequired(address->getLocation());
+        modMessages::showMsgQuendelServerUpdateRequired(modFileCompany::shownLocation(*address));
     else
-        modMSGCompanyPending::showMsgQuendelServerUpgradeUnavailable(address->getLocation());
+        modMSGCompanyPending::showMsgQuendelServerUpgradeUnavailable(modFileCompany::shownLocation(*address));
     return false;
 }

@@ -198,9 +198,13 @@ bool showCompanyConnectionFailure(const clsCompanyAddress& address, const QStrin
     if (type < cdtCompanyFile || type > cdtConnectionString)
         return false;
     enum { kindMissing = 0, kindReadOnly = 1, kindCannotConnect = 2 };
+    // The server's own reason is shown (a connection string in it masked); a database name follows
+    // the location only where the address has one.
     if (type == cdtInternalServer || type == cdtODBCDSN || type == cdtConnectionString)
         return modMSGCompanyPending::showMsgCannotConnectToQuendelServer(
-            shownLocation(address) + QStringLiteral("\\") + address.getDatabase(), kindCannotConnect, QString(), offerConfigure);
+            address.getDatabase().isEmpty() ? shownLocation(address)
+                                            : shownLocation(address) + QStringLiteral("\\") + address.getDatabase(),
+            kindCannotConnect, AdoConnection::maskPassword(detail), offerConfigure);
     const QFileInfo file(address.getLocation());
     int kind = kindCannotConnect;
     QString shownDetail = detail;

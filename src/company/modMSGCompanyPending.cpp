@@ -23,23 +23,7 @@ QString server() { return modProductCaption::captionQuendelServer(); }
 
 namespace modMSGCompanyPending {
 
-void showMsgRequiredTablesMissing(const QString& tableList)
-{
-    show(QStringLiteral("The selected company database cannot be loaded because it is missing the following tables:")
-             + kCrLf + kCrLf + QStringLiteral("<ST>") + kCrLf + kCrLf
-             + QStringLiteral("Please select a different company database or add these tables."),
-         vbOKOnly, QStringLiteral("Required Tables Missing"), {tableList});
-}
 
-void showMsgQuendelServerUpdateRequired(const QString& location)
-{
-    show(QStringLiteral("This version of <ST> is newer than the selected Quendel Server '<ST>'. The software cannot "
-                        "auto-update the Quendel Server while configured to connect using ODBC.")
-             + kCrLf + kCrLf
-             + QStringLiteral("Please update the server manually or connect to the server using a different method such "
-                              "as the Standard Connection or OLE DB."),
-         vbOKOnly, QStringLiteral("Quendel Server Update Required"), {modProductLabel::getProductLabel(), location});
-}
 
 void showMsgQuendelServerUpgradeUnavailable(const QString& location)
 {
@@ -51,27 +35,8 @@ void showMsgQuendelServerUpgradeUnavailable(const QString& location)
          vbOKOnly, QStringLiteral("Quendel Server Update Required"), {location, modProductLabel::getProductLabel()});
 }
 
-void showMsgSoftwareNotCompatible(const QString& location)
-{
-    show(QStringLiteral("The installed version of the software is not compatible with the Quendel Server '<ST>'.")
-             + kCrLf + kCrLf
-             + QStringLiteral("Please install the latest version of the software or connect to a different Quendel Server."),
-         vbOKOnly, QStringLiteral("Software Not Compatible With Quendel Server"), {location});
-}
 
-void showMsgNoAdministratorsGroup()
-{
-    show(QStringLiteral("There is no Administrators User Group present, and the system was unable to successfully "
-                        "generate one."),
-         vbOKOnly, QStringLiteral("No Administrators User Group"));
-}
 
-void showMsgNoAdministratorAccount()
-{
-    show(QStringLiteral("There is no Administrator Account present, and the system was unable to successfully "
-                        "generate one."),
-         vbOKOnly, QStringLiteral("No Administrator Account"));
-}
 
 bool showMsgCannotConnectToQuendelServer(const QString& target, int kind, const QString& detail, bool offerConfigure)
 {
@@ -97,25 +62,7 @@ bool showMsgCannotConnectToQuendelServer(const QString& target, int kind, const 
     return show(body, vbYesNo + vbQuestion, QStringLiteral("Connect to ") + s, {target}) == vbYes;
 }
 
-void showMsgInvalidServerConfiguration(const QString& location)
-{
-    const QString s = server();
-    show(s + QStringLiteral(" File: <ST>") + kCrLf + kCrLf + QStringLiteral("<ST> is currently configured to connect to a ")
-             + s + QStringLiteral(" file (wva). Due to performance and data reliablity issues, this connection type is no "
-                                  "longer supported.")
-             + kCrLf + kCrLf + QStringLiteral("Please run the ") + s + QStringLiteral(" Upgrade Tool to migrate your ") + s
-             + QStringLiteral(" file data to a ") + s + QStringLiteral(" (installed separately). ") + kCrLf + kCrLf
-             + QStringLiteral("For upgrade instructions, visit <ST>."),
-         vbOKOnly, QStringLiteral("Invalid ") + s + QStringLiteral(" Configuration"),
-         {location, modProductLabel::getProductLabel(), modProductLabel::getServerUpgradePageAddress()});
-}
 
-void showMsgAuthenticationRequired(const QString& location)
-{
-    show(QStringLiteral("The company database'<ST>' requires a valid login/password.") + kCrLf + kCrLf
-             + QStringLiteral("Please specify a valid login/password to access this company."),
-         vbOKOnly, QStringLiteral("Authentication Required"), {location});
-}
 
 void showMsgAdministratorPasswordsDiffer()
 {
@@ -144,46 +91,12 @@ void showMsgAdministratorPasswordRequired()
          vbOKOnly + vbExclamation, QStringLiteral("Administrator Password Required"));
 }
 
-void showMsgUserAlreadyExists(const QString& name)
-{
-    show(QStringLiteral("User '<ST>' already exists."), vbOKOnly, QStringLiteral("User Already Exists"), {name});
-}
 
-void showMsgGroupAlreadyExists(const QString& name)
-{
-    show(QStringLiteral("Group '<ST>' already exists."), vbOKOnly, QStringLiteral("Group Already Exists"), {name});
-}
 
-void showMsgGroupNameExists(const QString& name)
-{
-    show(QStringLiteral("A group named '<ST>' already exists."), vbOKOnly, QStringLiteral("Group Already Exists"), {name});
-}
 
-void showMsgLocationAlreadyExists(const QString& name)
-{
-    show(QStringLiteral("Location name '<ST>' already exists.") + kCrLf + QStringLiteral("Please enter a unique location name."),
-         vbOKOnly, QStringLiteral("Location Already Exists"), {name});
-}
 
-void showMsgInvalidAdministratorPassword()
-{
-    show(QStringLiteral("Invalid password. Please try again or contact your administrator."), vbOKOnly,
-         QStringLiteral("Invalid Administrator Password"));
-}
 
-void showMsgResourceLockBroken()
-{
-    show(QStringLiteral("Sorry, your changes cannot be saved. While you were editing the resource, someone else chose "
-                        "to override your changes. The latest version of the resource has been retrieved. Please try "
-                        "your changes again."),
-         vbOKOnly, QStringLiteral("Resource Lock Broken"));
-}
 
-void showMsgResourceNotAvailable()
-{
-    show(QStringLiteral("The resource you selected is no longer available. It may have been deleted by another user."),
-         vbOKOnly, QStringLiteral("Resource Not Available"));
-}
 
 void showMsgLoginFailed()
 {
@@ -199,10 +112,6 @@ void showMsgLoginLockedOut(int seconds)
          vbOKOnly, QStringLiteral("Invalid Password"), {QString::number(seconds)});
 }
 
-void showMsgInvalidFilePath(const QString& path)
-{
-    show(QStringLiteral("Invalid path for the file: <ST>"), vbOKOnly, QStringLiteral("Invalid File Path"), {path});
-}
 
 QString captionActionName(int actionCode, bool translate)
 {

@@ -7,17 +7,10 @@
 namespace modMSGCompanyPending {
 
 // Opening and checking the company database.
-void showMsgRequiredTablesMissing(const QString& tableList);
-void showMsgQuendelServerUpdateRequired(const QString& location);
 // The database has an older schema, and this program cannot bring it up to date yet.
 void showMsgQuendelServerUpgradeUnavailable(const QString& location);
-void showMsgSoftwareNotCompatible(const QString& location);
-void showMsgNoAdministratorsGroup();
-void showMsgNoAdministratorAccount();
 // kind: 0 missing, 1 read-only, 2 cannot connect. With offerConfigure: true for Yes.
 bool showMsgCannotConnectToQuendelServer(const QString& target, int kind, const QString& detail, bool offerConfigure);
-void showMsgInvalidServerConfiguration(const QString& location);
-void showMsgAuthenticationRequired(const QString& location);
 // The two entries of a new Administrator password differ, or the password is empty.
 void showMsgAdministratorPasswordsDiffer();
 void showMsgAdministratorPasswordEmpty();
@@ -25,21 +18,11 @@ void showMsgAdministratorPasswordEmpty();
 void showMsgAdministratorPasswordRequired();
 
 // Accounts, resources and locks.
-void showMsgUserAlreadyExists(const QString& name);
-void showMsgGroupAlreadyExists(const QString& name);
-void showMsgGroupNameExists(const QString& name);
-void showMsgLocationAlreadyExists(const QString& name);
-void showMsgInvalidAdministratorPassword();
-void showMsgResourceLockBroken();
-void showMsgResourceNotAvailable();
 void showMsgLoginFailed();
 // The new Administrator password is shorter than the rule allows.
 void showMsgAdministratorPasswordTooShort();
 // Too many failed logins for the name: no password is tried for it for the seconds given.
 void showMsgLoginLockedOut(int seconds);
-
-// Files.
-void showMsgInvalidFilePath(const QString& path);
 
 // Captions.
 QString captionActionName(int actionCode, bool translate);

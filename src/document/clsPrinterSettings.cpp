@@ -3,6 +3,7 @@
 #include "base/infPrintTarget.h"
 #include "base/modCLShare.h"
 #include "base/modClasses.h"
+#include "base/modDialogs.h"
 #include "document/clsTemplateInfo.h"
 #include "platform/CupsPrinters.h"
 #include "platform/TaggedTextSerializer.h"
@@ -234,6 +235,26 @@ bool clsPrinterSettings::adoptCurrentPrinter()
         return false;
     m_printerName = current;
     m_printerType = modPrinterKinds::detectPrinterType(CupsPrinters::getMakeAndModel(current));
+    m_devMode.clear();
+    return true;
+}
+
+bool clsPrinterSettings::choosePrinterWhenNoDefault()
+{
+    if (m_target || !m_printerName.isEmpty() || !CupsPrinters::getDefaultPrinterName().isEmpty())
+        return true;
+    QStringList printers;
+    if (!CupsPrinters::getPrinterNames(printers) || printers.isEmpty())
+        return true;   // truly no printer: the print says so
+    QString chosen = printers.first();
+    if (printers.size() > 1) {
+        const std::optional<QString> answer = modDialogs::getLaunchers().choosePrinter(printers);
+        if (!answer || !printers.contains(*answer))
+            return false;
+        chosen = *answer;
+    }
+    m_printerName = chosen;
+    m_printerType = modPrinterKinds::detectPrinterType(CupsPrinters::getMakeAndModel(chosen));
     m_devMode.clear();
     return true;
 }

@@ -95,6 +95,11 @@ public:
     // The paper last chosen, a standard paper name; empty before any choice.
     QString getSelectedPaper() const { return m_selectedPaper; }
 
+    // Settings that name no printer print on the system's default printer. Where queues are
+    // installed but none is the default, the only queue is taken and among several the user
+    // chooses; the choice is then named here. False when the user chose none.
+    bool choosePrinterWhenNoDefault();
+
 private:
     // When the stored queue is gone, binds the record to the current (default) printer with its
     // detected type; true when it did.

@@ -1,4 +1,5 @@
 #include "document/modFileOpen.h"
+#include "text/modMSGFile.h"
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
@@ -68,7 +69,7 @@ DocumentWindowPtr openFile(const QString& path)
         return openTemplateFile(path);
     if (extension.compare(QStringLiteral("wkv"), Qt::CaseInsensitive) == 0)
         return openDocumentFile(path);
-    modMSGDocumentPending::showMsgUnknownFileFormat(path);
+    modMSGFile::showMsgUnknownFileFormat(path);
     return nullptr;
 }
 
@@ -78,7 +79,7 @@ DocumentWindowPtr openDocumentFile(const QString& given)
     if (path.isEmpty())
         return nullptr;
     if (!QFileInfo(path).isFile()) {
-        modMSGDocumentPending::showMsgFileNotFound(path);
+        modMSGFile::showMsgFileNotFound(path);
         return nullptr;
     }
     if (const DocumentWindowPtr shown = modDocumentManagement::findDocumentWindow(path)) {
@@ -122,14 +123,14 @@ DocumentWindowPtr openTemplateFile(const QString& given)
     if (path.isEmpty())
         return nullptr;
     if (!QFileInfo(path).isFile()) {
-        modMSGDocumentPending::showMsgFileNotFound(path);
+        modMSGFile::showMsgFileNotFound(path);
         return nullptr;
     }
     startProgress(kTemplateOpenStages);
     step();
     clsTemplateInfo stock;
     if (!stock.readFromFile(path)) {
-        modMSGDocumentPending::showMsgCouldNotOpenFile(path);
+        modMSGFile::showMsgCouldNotOpenFile(path);
         modDocumentManagement::hideFileProgress();
         return nullptr;
     }
@@ -183,16 +184,16 @@ DocumentPtr readDocumentFromFile(const QString& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile()) {
-        modMSGDocumentPending::showMsgFileNotFound(path);
+        modMSGFile::showMsgFileNotFound(path);
         return nullptr;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        modMSGDocumentPending::showMsgErrorOpeningDocument(path);
+        modMSGFile::showMsgErrorOpeningDocument(path);
         return nullptr;
     }
     const QByteArray data = file.readAll();
     if (data.isEmpty()) {
-        modMSGDocumentPending::showMsgErrorOpeningDocument(path);
+        modMSGFile::showMsgErrorOpeningDocument(path);
         return nullptr;
     }
     auto document = std::make_shared<clsDocument>();
@@ -274,7 +275,7 @@ void openGettingStartedGuide()
 {
     const QString path = modFilePathsCommon::getGettingStartedGuideFilePath();
     if (!QFileInfo(path).isFile()) {
-        modMSGDocumentPending::showMsgFileNotFound(path);
+        modMSGFile::showMsgFileNotFound(path);
         return;
     }
     if (!modDialogs::getLaunchers().openWithDesktop(path))
@@ -283,7 +284,7 @@ void openGettingStartedGuide()
 
 void showOpenFailure(const QString& path)
 {
-    modMSGDocumentPending::showMsgErrorOpeningDocument(path);
+    modMSGFile::showMsgErrorOpeningDocument(path);
     modDocumentManagement::hideFileProgress();
 }
 

@@ -100,7 +100,7 @@ QString askForFileName(const DocumentWindowPtr& window, int mode, QString startF
         } else if (!QFileInfo(QFileInfo(name).absolutePath()).isDir()) {
             modMSGDocumentPending::showMsgInvalidDestination(fileName);
         } else if (modDocumentManagement::isFileOpenInOtherWindow(name, window.get())) {
-            modMSGDocumentPending::showMsgFileInUse();
+            modMSGFile::showMsgFileInUse();
             startFolder = QFileInfo(name).absolutePath();
         } else {
             return name;

@@ -17,25 +17,9 @@ const QString kDamagedDocument = QStringLiteral("Damaged Document");
 
 namespace modMSGDocumentPending {
 
-void showMsgFileNotFound(const QString& path)
-{
-    show(QStringLiteral("File :' <ST> ' not found."), vbCritical, QStringLiteral("File Not Found"), {path});
-}
 
-void showMsgUnknownFileFormat(const QString& path)
-{
-    show(QStringLiteral("Unkown file format '<ST>'"), vbOKOnly, QStringLiteral("Unknown File Format"), {path});
-}
 
-void showMsgCouldNotOpenFile(const QString& path)
-{
-    show(QStringLiteral("Could not open '<ST>'"), vbCritical, QStringLiteral("File Open..."), {path});
-}
 
-void showMsgErrorOpeningDocument(const QString& path)
-{
-    show(QStringLiteral("Error opening document [ <ST> ] "), vbCritical, QStringLiteral("Document Open"), {path});
-}
 
 void showMsgCouldNotOpenFiles(const QString& failureList)
 {
@@ -77,11 +61,6 @@ void showMsgInvalidDestination(const QString& fileName)
          vbExclamation, kErrorSavingFile, {fileName});
 }
 
-void showMsgFileInUse()
-{
-    show(QStringLiteral("Unable to save the file, another application may be using it."), vbExclamation,
-         modProductLabel::getProductLabel());
-}
 
 void showMsgAccessDenied(const QString& fileName)
 {

@@ -5,10 +5,6 @@
 // Messages of opening, saving and reading documents, until the message module takes them in.
 namespace modMSGDocumentPending {
 
-void showMsgFileNotFound(const QString& path);
-void showMsgUnknownFileFormat(const QString& path);
-void showMsgCouldNotOpenFile(const QString& path);
-void showMsgErrorOpeningDocument(const QString& path);
 // The failure list: each path preceded by a line break.
 void showMsgCouldNotOpenFiles(const QString& failureList);
 void showMsgServerKeyMismatch();
@@ -18,7 +14,6 @@ void showMsgGettingStartedGuideUnavailable();
 
 void showMsgFileReadOnly(const QString& fileName);
 void showMsgInvalidDestination(const QString& fileName);
-void showMsgFileInUse();
 void showMsgAccessDenied(const QString& fileName);
 
 void showMsgIncorrectPassword(const QString& path);

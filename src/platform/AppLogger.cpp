@@ -26,6 +26,7 @@ QString levelName(int level)
 {
     switch (level) {
     case llInfo: return QStringLiteral("INFO");
+    case llWarning: return QStringLiteral("WARNING");
     case llError: return QStringLiteral("ERROR");
     default: return QStringLiteral("L%1").arg(level);
     }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The levels of log lines that have a name of their own; any other level is written as "L<n>".
-enum LogLevel : int { llInfo = 0, llError = 2 };
+enum LogLevel : int { llInfo = 0, llWarning = 1, llError = 2 };
 
 // Writes one line per call to the application log, a text file in the application-data folder.
 class AppLogger

@@ -173,6 +173,11 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
         run.jobPerPage = settings->getSpoolEachPage();
         run.resolution = settings->getPrintDPI();
         run.printerType = settings->getPrinterType();
+        if (!settings->choosePrinterWhenNoDefault()) {
+            m_failureText = QStringLiteral("No printer was chosen.");
+            return finishRun(runPtr, false);
+        }
+        run.printerType = settings->getPrinterType();
         run.target = settings->getPrinterObject();
         if (!run.target) {
             m_failureText = settings->getPrinterName().isEmpty()

@@ -219,6 +219,20 @@ std::shared_ptr<clsAdminLogPerson> clsAdminDBILog::getLastCardHolderLog(int card
     return row->loadFromRS(rows.get(), true) ? row : nullptr;
 }
 
+int clsAdminDBILog::findPersonLogEntry(int cardSourceId, const QString& cardHolderId, int action,
+                                      const QDateTime& eventDate)
+{
+    if (!isLinked())
+        return -1;
+    const auto rows = runQuery(getAdmLogQueryPersonActionAtCommandString(cardSourceId, cardHolderId, action, eventDate), false);
+    if (!rows)
+        return -1;
+    if (rows->getRecordCount() <= 0)
+        return 0;
+    rows->moveToFirstRecord();
+    return rows->getFieldValue(QStringLiteral("ID")).toInt();
+}
+
 bool clsAdminDBILog::wasCardHolderCheckedOverDateRange(int cardSourceId, const QString& cardHolderId,
                                                        const QDateTime& start, const QDateTime& end)
 {

@@ -39,6 +39,9 @@ public:
     // Whether the person has a row carrying the flag: 1 yes, 0 no, -1 when it could not be read.
     int isCardHolderFlagged(int cardSourceId, const QString& cardHolderId, int flag);
     std::shared_ptr<clsAdminLogPerson> getLastCardHolderLog(int cardSourceId, const QString& cardHolderId);
+    // The successful row of a person's action logged at the moment (to the second): its ID, 0 when
+    // there is none, -1 when the log could not be read.
+    int findPersonLogEntry(int cardSourceId, const QString& cardHolderId, int action, const QDateTime& eventDate);
     bool deleteAllLogs();
     bool deleteLogEntriesBasedOnMaximumAge(int days);
     bool deleteLogEntriesBasedOnMaximumEntries(const QString& maximum);

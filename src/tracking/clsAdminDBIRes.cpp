@@ -1,4 +1,5 @@
 #include "tracking/clsAdminDBIRes.h"
+#include "text/modMessages.h"
 
 #include "base/modProductBuild.h"
 #include "tracking/clsAdminResFilterRow.h"
@@ -20,15 +21,15 @@ RALLYON_REGISTER_ADMIN_DB_PART(clsAdminDBIRes, clsAdminDB::Part::Resources);
 
 bool clsAdminDBIRes::verifyContents()
 {
+    // The built-in log definitions are added where none are; a database that cannot take them is
+    // still opened (its logs show without them), as the start checks do not ask for them.
     const auto shared = getReportDefinitionsForCardSourceID(-1, false);
     const auto evacuation = getReportDefinitionsForCardSourceID(-2, false);
-    if (!shared || !evacuation)
-        return false;
-    if (shared->getNumberOfItems() > 0 || evacuation->getNumberOfItems() > 0)
+    if (!shared || !evacuation || shared->getNumberOfItems() > 0 || evacuation->getNumberOfItems() > 0)
         return true;
     for (const auto& definition : modAdminLogDefinition::createBuiltInDefinitions())
         if (!addReportDefinition(definition.get()))
-            return false;
+            break;
     return true;
 }
 
@@ -237,7 +238,7 @@ bool clsAdminDBIRes::addCardSource(clsAdminResCardSource* group)
     if (!group || !isConnected())
         return false;
     if (isCardSourcePresent(group->getName())) {
-        modMSGCompanyPending::showMsgGroupNameExists(group->getName());
+        modMessages::showMsgGroupNameExists(group->getName());
         return false;
     }
     int newId = 0;
@@ -255,7 +256,7 @@ bool clsAdminDBIRes::modifyCardSource(clsAdminResCardSource* group)
     if (!stored)
         return false;
     if (stored->getName().compare(group->getName(), Qt::CaseInsensitive) != 0 && isCardSourcePresent(group->getName())) {
-        modMSGCompanyPending::showMsgGroupNameExists(group->getName());
+        modMessages::showMsgGroupNameExists(group->getName());
         return false;
     }
     return updateRow(QStringLiteral("resCardSource"), group->getID(), group->getColumnValuePairs());
@@ -320,7 +321,7 @@ bool clsAdminDBIRes::addLocation(clsAdminResLocation* location)
     if (!location || !isConnected())
         return false;
     if (isLocationPresent(location->getName())) {
-        modMSGCompanyPending::showMsgLocationAlreadyExists(location->getName());
+        modMessages::showMsgLocationAlreadyExists(location->getName());
         return false;
     }
     int newId = 0;
@@ -338,7 +339,7 @@ bool clsAdminDBIRes::modifyLocation(clsAdminResLocation* location)
     if (!stored)
         return false;
     if (stored->getName().compare(location->getName(), Qt::CaseInsensitive) != 0 && isLocationPresent(location->getName())) {
-        modMSGCompanyPending::showMsgLocationAlreadyExists(location->getName());
+        modMessages::showMsgLocationAlreadyExists(location->getName());
         return false;
     }
     return updateRow(QStringLiteral("resLocation"), location->getID(), location->getColumnValuePairs());

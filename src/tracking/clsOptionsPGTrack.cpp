@@ -1,5 +1,7 @@
 #include "tracking/clsOptionsPGTrack.h"
 
+#include "tracking/clsOptionsNDA.h"
+
 #include "document/modBufferIO.h"
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
@@ -97,6 +99,17 @@ QStringList toTexts(const QVariantList& values)
 }
 
 } // namespace
+
+// Older texts kept the registration agreement as the switch "DisplayNDA" and the text's first
+// "CompositeField" block; the agreement's other values keep their defaults.
+QString clsOptionsPGTrack::olderRegistrationAgreement(const QString& text)
+{
+    const auto& s = TaggedTextSerializer::instance();
+    clsOptionsNDA agreement;
+    agreement.readObject(s.writeBoolean(QStringLiteral("ShowNDA"), s.readBoolean(text, QStringLiteral("DisplayNDA"), false))
+                         + QStringLiteral("\r\n") + s.readTaggedBlock(text, QStringLiteral("CompositeField")));
+    return agreement.writeObject();
+}
 
 clsOptionsPGTrack::clsOptionsPGTrack() { setDefaults(); }
 
@@ -303,6 +316,8 @@ bool clsOptionsPGTrack::readObject(const QString& text)
                 content = s.readTaggedBlock(text, QStringLiteral("EmailNotification"));
             else if (s.hasTag(text, readKey))
                 content = s.readBlock(text, readKey);
+            else if (key == QLatin1String("RegistrationNDAOptions") && s.hasTag(text, QStringLiteral("DisplayNDA")))
+                content = olderRegistrationAgreement(text);
             if (!content.isEmpty())
                 m_kept[key] = content;
             break;

@@ -125,6 +125,7 @@ public:
     void setKeptText(const QString& key, const QString& text);
 
 private:
+    static QString olderRegistrationAgreement(const QString& text);
     static QStringList eightFields(const QStringList& given);
     void setRuleList(int index, const clsItemDescList* rules);
     // The rule list stored under a key; none for other keys.

@@ -240,6 +240,15 @@ AdminStatement getAdmLogQueryCheckedInOverDateRangeCommandString(int cardSourceI
             {cardSourceId, cardHolderId, start, end}};
 }
 
+AdminStatement getAdmLogQueryPersonActionAtCommandString(int cardSourceId, const QString& cardHolderId, int action,
+                                                        const QDateTime& eventDate)
+{
+    const QDateTime second = eventDate.addMSecs(-eventDate.time().msec());
+    return {QStringLiteral("SELECT [ID] FROM [logPerson] WHERE [CardSourceID]=? AND [CardHolderID]=? AND [ActionID]=? "
+                           "AND [ResultID]=? AND [DateOfEvent]>=? AND [DateOfEvent]<? ORDER BY [ID] DESC"),
+            {cardSourceId, cardHolderId, action, int(lrSuccess), second, second.addSecs(1)}};
+}
+
 AdminStatement getAdmLogQueryMarkedAbsentOverDateRangeCommandString(int cardSourceId, const QString& cardHolderId,
                                                                     const QDateTime& start, const QDateTime& end)
 {

@@ -46,6 +46,8 @@ AdminStatement getAdmLogQueryLastCardHolderLogCommandString(const AdoDialect& di
                                                              const QString& cardHolderId, bool trackingEdition);
 AdminStatement getAdmLogQueryCheckedInOverDateRangeCommandString(int cardSourceId, const QString& cardHolderId,
                                                                  const QDateTime& start, const QDateTime& end);
+AdminStatement getAdmLogQueryPersonActionAtCommandString(int cardSourceId, const QString& cardHolderId, int action,
+                                                        const QDateTime& eventDate);
 AdminStatement getAdmLogQueryMarkedAbsentOverDateRangeCommandString(int cardSourceId, const QString& cardHolderId,
                                                                     const QDateTime& start, const QDateTime& end);
 AdminStatement getAdmLogQueryDeleteAllLogsCommandString();

@@ -1,4 +1,5 @@
 #include "tracking/modFileCardSource.h"
+#include "text/modMSGFile.h"
 
 #include "base/modDialogs.h"
 #include "company/modMSGCompanyPending.h"
@@ -75,7 +76,7 @@ bool exportCardSource(const clsAdminResCardSource* cardSource)
     if (path.isEmpty())
         return false;
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-        modMSGCompanyPending::showMsgInvalidFilePath(path);
+        modMSGFile::showMsgInvalidFilePath(path);
         return false;
     }
     return writeCardSourceFile(*cardSource, path);

@@ -25,6 +25,7 @@
 #include "tracking/modAdminDBILog.h"
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/modAutoUpdate.h"
+#include "tracking/modPendingActions.h"
 #include "data/session/clsWDOAutoUpdates.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
@@ -149,7 +150,8 @@ std::optional<clsEmailNotification::QueuedMail> prepareNotification(const clsAdm
 // the record edit runs in a transaction of the record database that is committed only after
 // the row was added. False with a reason when either part failed; nothing of the action stays
 // then, except when the record database fails its own commit after the row was added (the row
-// is then marked failed).
+// is then marked failed). The intent is journalled first, so that a program ended between the two
+// databases is resolved at its next start.
 bool writeActionAndLog(const clsAdminResCardSource* cardSource, clsWDOSession* session,
                        const clsAdminResLocation* location, const clsTokenValuePairList& pairs, int action,
                        const QString& comment, const QDateTime& eventDate, bool& recordChanged, QString& message)
@@ -158,21 +160,38 @@ bool writeActionAndLog(const clsAdminResCardSource* cardSource, clsWDOSession* s
     const int position = recordset->getAbsolutePosition();
     AdoConnectionPtr connection = session->getConnection() ? session->getConnection()->getAdoConnection() : nullptr;
     auto log = modApp::getDBILog();
+    const bool changes = pairs.getNumberOfTokenValuePairs() > 0;
+    modPendingActions::PendingAction intent;
+    if (changes) {
+        intent.cardSourceId = cardSource->getID();
+        intent.cardHolderId = cardSource->getKeyFields().getIDFieldValue(recordset);
+        intent.action = action;
+        intent.locationId = location ? location->getID() : 0;
+        intent.eventDate = eventDate;
+        intent.newValues = pairs;
+        for (const auto& [column, value] : pairs)
+            intent.oldValues.addTokenValuePair(column, recordset->getFieldValue(column));
+        if (!modPendingActions::recordIntent(intent)) {
+            message = captionRecordNotUpdated();
+            return false;
+        }
+    }
     // Two connections to one SQLite file cannot hold a write transaction across each other.
     const bool sameFile = connection && log && log->getAdoConnection()
                           && connection->connectionString() == log->getAdoConnection()->connectionString();
-    const bool guarded = pairs.getNumberOfTokenValuePairs() > 0 && connection && !sameFile && connection->beginTrans();
-    bool edited = true;
-    if (pairs.getNumberOfTokenValuePairs() > 0) {
-        edited = recordset->editRecord(position, &pairs, nullptr);
+    const bool guarded = changes && connection && !sameFile && connection->beginTrans();
+    if (changes) {
+        const bool edited = recordset->editRecord(position, &pairs, nullptr);
         if (!edited) {
             if (guarded)
                 connection->rollbackTrans();
+            modPendingActions::clearIntent(intent.key);
             message = recordset->readErrorMessage();
             if (message.isEmpty())
                 message = captionRecordNotUpdated();
             return false;
         }
+        modPendingActions::reachStep(QStringLiteral("recordEdited"));
     }
     auto row = modAdminDBILog::createPersonLogEntry(cardSource, action, lrSuccess, location ? location->getID() : 0,
                                                     QString(comment).replace(QStringLiteral("\r\n"), QStringLiteral(" ")),
@@ -181,18 +200,27 @@ bool writeActionAndLog(const clsAdminResCardSource* cardSource, clsWDOSession* s
         if (guarded) {
             connection->rollbackTrans();
             recordset->resyncCurrentRow();
+        } else if (changes) {
+            // The record was written on its own: its changes are taken back.
+            const clsTokenValuePairList undo = modPendingActions::undoValues(intent, recordset);
+            if (!undo.isEmpty() && !recordset->editRecord(position, &undo, nullptr))
+                recordChanged = true;
         }
+        if (!recordChanged)
+            modPendingActions::clearIntent(intent.key);
         message = captionEventLogNotWritten();
-        if (!guarded && pairs.getNumberOfTokenValuePairs() > 0)
-            recordChanged = true;
         return false;
     }
+    modPendingActions::reachStep(QStringLiteral("logWritten"));
     if (guarded && !connection->commitTrans()) {
         log->updatePersonLogResult(row->getID(), lrFailed);
+        modPendingActions::clearIntent(intent.key);
         message = connection->errorDescription();
         return false;
     }
-    if (pairs.getNumberOfTokenValuePairs() > 0)
+    modPendingActions::reachStep(QStringLiteral("committed"));
+    modPendingActions::clearIntent(intent.key);
+    if (changes)
         recordChanged = true;
     return true;
 }
@@ -371,8 +399,13 @@ bool isBusy() { return busyQueue().isBusy(); }
 
 QString arrivalDetailsText(bool checkIn, const QTime& time)
 {
+    // Hours, minutes and seconds in the time format of the system (the program's locale follows
+    // it), without the time zone the long format may name.
+    const QLocale locale;
+    QStringList parts = locale.timeFormat(QLocale::LongFormat).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    parts.removeIf([](const QString& part) { return !part.isEmpty() && part.count(QLatin1Char('t')) == part.size(); });
     return (checkIn ? modProductCaption::captionCheckedIn() : modProductCaption::captionCheckedOut()) + QLatin1Char(' ')
-           + QLocale::system().toString(time, QStringLiteral("h:mm:ss AP"));
+           + locale.toString(time, parts.join(QLatin1Char(' ')));
 }
 
 bool processGroupCheckIn(const clsAdminResCardSource* cardSource, clsWDOSession* session,

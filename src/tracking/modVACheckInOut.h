@@ -45,7 +45,7 @@ bool checkOutRecord(const clsAdminResCardSource* cardSource, clsWDOSession* sess
                     const clsTokenValuePairList* manualValues, bool& recordChanged,
                     const clsTokenValuePairList* hostValues, const QDateTime& eventDate, QString& message);
 
-// The arrival-details text of an action at a time: "Checked In 9:05:00 AM".
+// The arrival-details text of an action at a time in the system's time format: "Checked In 9:05:00 AM".
 QString arrivalDetailsText(bool checkIn, const QTime& time);
 bool markAsArrived(const clsAdminResCardSource* cardSource, clsWDOSession* session, bool checkIn, const QTime& time);
 bool sendNotificationEmailForAction(const clsAdminResCardSource* cardSource, clsWDORecordset* recordset, int action,

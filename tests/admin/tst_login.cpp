@@ -193,10 +193,16 @@ void tst_Login::automaticLoginOnlyForTheLinkedAccount()
         frmLogin dialog;
         dialog.InitializeDialog(true, false);
         dialog.show();
+        const QRect before = dialog.geometry();
         for (int tick = 1; tick <= 5; ++tick)
             QMetaObject::invokeMethod(&dialog, "tmrAutoLoginDelay_Timer");
         QVERIFY(!dialog.GetExitStatus());
         QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("picLogin"))->isVisible());
+        // The login panel changes the window's size around its centre.
+        QVERIFY(dialog.size() != before.size());
+        QVERIFY2((dialog.geometry().center() - before.center()).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(before.center().x()).arg(before.center().y())
+                                .arg(dialog.geometry().center().x()).arg(dialog.geometry().center().y())));
         const auto current = modApp::getCurrentUser();
         QVERIFY(!current || current->getUsername() != QStringLiteral("Jane"));
         // A proof for another directory user does not open this account either.

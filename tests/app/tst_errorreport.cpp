@@ -81,8 +81,8 @@ void tst_ErrorReport::logsThreeLinesAndShowsByNumber()
     QCOMPARE(m_shown.first().prompt, shown);
     QCOMPARE(m_shown.first().buttons & 0x70, icon);
     QCOMPARE(m_shown.first().title, QStringLiteral("Rallyon"));
-    // The prompt is logged at level 0 before the box shows.
-    QVERIFY(log.contains(QStringLiteral("INFO ") + shown));
+    // The prompt is logged before the box shows, at its icon's level.
+    QVERIFY(log.contains((icon == 16 ? QStringLiteral("ERROR ") : QStringLiteral("WARNING ")) + shown));
 }
 
 void tst_ErrorReport::messageBoxTitleTranslationAndLog()

@@ -47,6 +47,15 @@ struct CompanyLaunchers : infLaunchers
         return serverLogin;
     }
 
+    // The printer chosen when no queue is the default (none: Cancel), and the lists offered.
+    std::optional<QString> printerChoice;
+    QList<QStringList> printersOffered;
+    std::optional<QString> choosePrinter(const QStringList& printers) override
+    {
+        printersOffered << printers;
+        return printerChoice;
+    }
+
     std::optional<QString> askNewAdministratorPassword() override
     {
         ++administratorPasswordAsked;

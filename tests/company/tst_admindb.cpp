@@ -1,6 +1,8 @@
 #include "CompanyFixture.h"
 
 #include "admin/clsAdminAccUser.h"
+#include "app/clsAppDatabases.h"
+#include "data/core/clsWDOAddress.h"
 #include "app/modCompanySwitch.h"
 #include "admin/modAdminDBIAcc.h"
 #include "base/clsQuendelClientDBIApp.h"
@@ -38,6 +40,9 @@ private slots:
     void unreachableAddressKeepsItsReason();
     void odbcSourceOpensAndWrites();
     void missingServerLoginIsAskedFor();
+    void serverConnectionFailureSaysWhyAndOffersAgain();
+    void logDefinitionsThatCannotBeAddedDoNotRefuse();
+    void internalServerAddressGivesAPort();
     void switchingFallsBackToThePreviousDatabase();
     void freshStartCreatesTheDefaultCompanyFile();
 };
@@ -267,6 +272,94 @@ void tst_AdminDB::missingServerLoginIsAskedFor()
     QVERIFY(modFileCompany::getCompanyAddress()->getLogin().isEmpty());
     QVERIFY(f.load());
     QCOMPARE(f.launchers->serverLoginsAsked.size(), 2);
+}
+
+// A server that refuses the connection: the message carries the server's reason with the password
+// masked and no stray separator; "configure the connection" keeps the program and connects again.
+void tst_AdminDB::serverConnectionFailureSaysWhyAndOffersAgain()
+{
+    CompanyFixture f(TestDatabase::kPostgreSQL);
+    QString reason;
+    if (!f.create(&reason))
+        QSKIP(qPrintable(reason));
+    clsCompanyAddress refused = f.address();
+    refused.setLocation(refused.getLocation().replace(QStringLiteral("User ID="), QStringLiteral("User ID=nobody_"))
+                        + QStringLiteral(";Password=secret-in-string"));
+    modFileCompany::saveCompanyAddress(refused);
+    QStringList configure;
+    QStringList notBuilt;
+    f.answer = [&](const QString& prompt, int buttons) {
+        if (prompt.contains(QLatin1String("to configure the"))) {
+            configure << prompt;
+            return int(modCLShare::vbYes);
+        }
+        if (prompt.contains(QLatin1String("cannot be configured in this version"))) {
+            notBuilt << prompt;
+            // The user puts the address right before connecting again; the first time, gives up.
+            if (notBuilt.size() == 1)
+                return int(modCLShare::vbCancel);
+            modFileCompany::saveCompanyAddress(f.address());
+            return int(modCLShare::vbOK);
+        }
+        return modCLShare::defaultAnswer(buttons);
+    };
+    QVERIFY(modApp::getEditionFeatures()->isDataCenterInUse());
+    QVERIFY(!modApp::getApp()->getAppDatabases()->connectToQuendelServer());
+    QCOMPARE(configure.size(), 1);
+    QCOMPARE(notBuilt.size(), 1);
+    const QString shown = configure.first();
+    QVERIFY2(shown.contains(QLatin1String("nobody_")) && shown.contains(QLatin1String("does not exist")), qPrintable(shown));
+    QVERIFY(!shown.contains(QLatin1String("secret-in-string")));
+    QVERIFY2(!shown.contains(QLatin1String("\\\r\n")) && !shown.contains(QLatin1String("\\\n")), qPrintable(shown));
+
+    QVERIFY(modApp::getApp()->getAppDatabases()->connectToQuendelServer());
+    QCOMPARE(configure.size(), 2);
+    QCOMPARE(notBuilt.size(), 2);
+    QVERIFY(modApp::getAdminDB()->isLinked());
+}
+
+// The built-in log definitions are no condition of opening the company database.
+void tst_AdminDB::logDefinitionsThatCannotBeAddedDoNotRefuse()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QString reason;
+    QVERIFY(f.create(&reason));
+    QVERIFY(f.exec(QStringLiteral("CREATE TRIGGER \"NoDefinitions\" BEFORE INSERT ON \"resReportDefinition\" "
+                                  "BEGIN SELECT RAISE(ABORT, 'no room'); END")));
+    QVERIFY(f.load());
+    QCOMPARE(f.column(QStringLiteral("SELECT COUNT(*) FROM \"resReportDefinition\"")), QStringList{QStringLiteral("0")});
+    QVERIFY(f.exec(QStringLiteral("DROP TRIGGER \"NoDefinitions\"")));
+    QVERIFY(f.load());
+    QVERIFY(f.column(QStringLiteral("SELECT COUNT(*) FROM \"resReportDefinition\"")).value(0).toInt() > 0);
+}
+
+// A type-1 address names its server's port after the location; the database is always Quendel.
+void tst_AdminDB::internalServerAddressGivesAPort()
+{
+    TestDatabase probe(TestDatabase::kPostgreSQL);
+    QString reason;
+    if (!probe.create(&reason))
+        QSKIP(qPrintable(reason));
+    auto admin = probe.open();
+    QVERIFY(admin);
+    admin->execute(QStringLiteral("CREATE DATABASE \"Quendel\""));   // kept when another test made it
+    const QString host = qEnvironmentVariable("RALLYON_TEST_PGHOST");
+    const QString port = qEnvironmentVariable("PGPORT", QStringLiteral("5432"));
+    const struct { QString location; bool opens; } cases[] = {
+        {host, true},
+        {host + u':' + port, true},
+        {host + u',' + port, true},
+        {host + QStringLiteral(":5999"), false},
+    };
+    for (const auto& k : cases) {
+        clsCompanyAddress address;
+        address.setAddress(cdtInternalServer, k.location, QStringLiteral("Quendel"));
+        address.setLogin(qEnvironmentVariable("RALLYON_TEST_PGUSER", QStringLiteral("postgres")));
+        address.setPassword(QStringLiteral("unused"));
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(address.getWDOAddress()->getConnectionString());
+        QVERIFY2(c->open() == k.opens, qPrintable(k.location + u' ' + c->errorDescription()));
+    }
 }
 
 void tst_AdminDB::switchingFallsBackToThePreviousDatabase()

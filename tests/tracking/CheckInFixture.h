@@ -30,7 +30,10 @@ struct RecordingSoundPlayer : infSoundPlayer
 class CheckInFixture
 {
 public:
-    CompanyFixture company{TestDatabase::kSQLite};
+    // The company database on the engine; the record database is a SQLite file either way.
+    explicit CheckInFixture(const QString& engine = TestDatabase::kSQLite) : company(engine) {}
+
+    CompanyFixture company;
     std::shared_ptr<clsAdminResCardSource> group = std::make_shared<clsAdminResCardSource>();
     clsAdminResLocation location;
     std::shared_ptr<RecordingSoundPlayer> sounds = std::make_shared<RecordingSoundPlayer>();

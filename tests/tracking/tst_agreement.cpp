@@ -1,7 +1,9 @@
 #include "objects/clsCompositeField.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfSignatureWriter.h"
+#include "platform/TaggedTextSerializer.h"
 #include "tracking/clsOptionsNDA.h"
+#include "tracking/clsOptionsPGTrack.h"
 #include "tracking/modAgreementFiles.h"
 
 #include <QFile>
@@ -16,6 +18,7 @@ class tst_Agreement : public QObject
     Q_OBJECT
 private slots:
     void optionsRoundTrip();
+    void olderRegistrationAgreementIsKept();
     void mergedValuesCannotInjectRtf();
     void pathsStayInTheirFolder_data();
     void pathsStayInTheirFolder();
@@ -46,6 +49,28 @@ void tst_Agreement::optionsRoundTrip()
     QVERIFY(b.getNDAText()->getCompositeText().isEmpty());
     b.assignObject(nullptr);
     QVERIFY(!b.getShowNDA());
+}
+
+// A group saved before the registration agreement had its own block kept it as "DisplayNDA" and the
+// text's first "CompositeField": read and saved again, the switch and the text stay.
+void tst_Agreement::olderRegistrationAgreementIsKept()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1 I, <<First>>, agree.}"));
+    const QString older = s.writeBlock(QStringLiteral("OptionsPGTrack"),
+                                       s.writeBoolean(QStringLiteral("EnableTodaysList"), true) + QStringLiteral("\r\n")
+                                           + s.writeBoolean(QStringLiteral("DisplayNDA"), true) + QStringLiteral("\r\n")
+                                           + text.writeObject());
+    clsOptionsPGTrack read;
+    read.readObject(older);
+    clsOptionsPGTrack again;
+    again.readObject(read.writeObject());
+    clsOptionsNDA agreement;
+    agreement.readObject(again.getKeptText(QStringLiteral("RegistrationNDAOptions")));
+    QVERIFY(agreement.getShowNDA());
+    QCOMPARE(agreement.getNDAText()->getCompositeText(), text.getCompositeText());
+    QCOMPARE(agreement.getTitle(), clsOptionsNDA::defaultTitle());
 }
 
 void tst_Agreement::mergedValuesCannotInjectRtf()

@@ -1,5 +1,6 @@
 #include "tracking/CheckInFixture.h"
 
+#include "common/CupsTestServer.h"
 #include "common/FilterCriteria.h"
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
@@ -11,6 +12,7 @@
 #include "tracking/clsActionRule.h"
 #include "tracking/ui/wCheckInAndOut.h"
 #include "tracking/ui/wRecordSearch.h"
+#include "print/ui/clsCupsPrintTarget.h"
 #include "util/clsItemDescList.h"
 
 #include <QLabel>
@@ -75,6 +77,7 @@ private slots:
     void badgeAfterCheckIn_data();
     void badgeAfterCheckIn();
     void sampleAttendeeBadge();
+    void badgeOnTheChosenPrinter();
 
 private:
     // Checks the person in on the check-in screen, found by the typed identifier.
@@ -235,6 +238,73 @@ void tst_BadgePrint::sampleAttendeeBadge()
     QCOMPARE(pdfPages(pdf), 1);
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains(first + QLatin1Char(' ') + last) && text.contains(company), qPrintable(text));
+}
+
+// With queues installed and none the default, the user chooses the badge printer once; the choice is
+// kept in the workstation's printer settings of the group. The only queue is taken without asking.
+// A CUPS server of the test's own: the shared one's default is changed by other tests.
+void tst_BadgePrint::badgeOnTheChosenPrinter()
+{
+    if (qEnvironmentVariableIsEmpty("RALLYON_TEST_CUPS_SERVER")) {
+        if (CupsTestServer::required())
+            QFAIL("The CUPS test server was meant to run and is not there.");
+        QSKIP("no CUPS test server");
+    }
+    const QString script = QDir::cleanPath(QStringLiteral(RALLYON_TEST_FIXTURES "/../../../scripts/cups-test-server"));
+    QTemporaryDir cups;
+    const QString socket = CupsTestServer::run(script, {QStringLiteral("start"), cups.path()}).trimmed();
+    QVERIFY2(socket.endsWith(QLatin1String("cups.sock")), qPrintable(socket));
+    const auto stop = qScopeGuard([&] { CupsTestServer::run(script, {QStringLiteral("stop"), cups.path()}); });
+    qputenv("RALLYON_TEST_CUPS_DIR", cups.path().toUtf8());
+    qputenv("CUPS_SERVER", socket.toUtf8());
+    cupsSetServer(socket.toUtf8().constData());
+    const QString ppd = QDir::cleanPath(QStringLiteral(RALLYON_TEST_FIXTURES "/../../print/fixtures/testprinter.ppd.in"));
+    for (const QString& queue : {QStringLiteral("Lobby"), QStringLiteral("Office")})
+        QVERIFY(CupsTestServer::addQueue(queue, QStringLiteral("Generic PostScript Printer"), ppd));
+    clsCupsPrintTarget::install();
+
+    MessageCapture messages;
+    m_f->group->getTrackOptions().getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    m_f->group->getTrackOptions().getCheckInOutAdvancedOptions().setAutomaticallyPrintBadge(true);
+    m_f->group->setIncludeBadgeDesign(true);
+    clsDocument design;
+    design.setWDOSession(m_f->group->getWDOSession().get());
+    LabelSheet::arrange(design, 3375, 2125, 1, 1, 3375, 2125);
+    LabelSheet::addToFront(design, firstNameText());
+    m_f->group->setDesignText(design.writeObject());
+    auto printed = [](const QString& queue) {
+        int job = 0;
+        return QTest::qWaitFor([&] {
+                   return (job = CupsTestServer::lastJob(queue)) > 0
+                          && CupsTestServer::jobAttributes(job).value(QStringLiteral("job-state")) == QLatin1String("completed");
+               }, 20000)
+            ? pdfText(CupsTestServer::capturedFile(queue)) : QString();
+    };
+
+    // Cancelled: nothing prints, the check-in stands and the badge is logged as failed.
+    QCOMPARE(checkIn(m_f->group, QStringLiteral("S1")), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_f->company.launchers->printersOffered, (QList<QStringList>{{QStringLiteral("Lobby"), QStringLiteral("Office")}}));
+    QCOMPARE(m_f->logRows().constLast(), QStringLiteral("3/2/S1/0"));
+
+    m_f->company.launchers->printerChoice = QStringLiteral("Office");
+    QCOMPARE(checkIn(m_f->group, QStringLiteral("S2")), QStringLiteral("Check In Successful"));
+    QCOMPARE(m_f->company.launchers->printersOffered.size(), 2);
+    QCOMPARE(printed(QStringLiteral("Office")), QStringLiteral("Bo"));
+    QCOMPARE(CupsTestServer::lastJob(QStringLiteral("Lobby")), 0);
+    QCOMPARE(modApp::getWorkstationOptions()->getPrinterSettingsForCardSourceID(m_f->group->getID()).getPrinterName(),
+             QStringLiteral("Office"));
+    // The next badge goes to the kept choice without a question.
+    QVERIFY(checkIn(m_f->group, QStringLiteral("S1")).startsWith(QLatin1String("Check")));
+    QCOMPARE(m_f->company.launchers->printersOffered.size(), 2);
+    QCOMPARE(m_f->logRows().constLast(), QStringLiteral("3/1/S1/0"));
+
+    // A workstation that has chosen nothing yet and the only queue: taken without asking.
+    setBadgePrinter(m_f->group->getID(), QString());
+    CupsTestServer::run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("Office")});
+    QVERIFY(checkIn(m_f->group, QStringLiteral("S2")).startsWith(QLatin1String("Check")));
+    QCOMPARE(m_f->company.launchers->printersOffered.size(), 2);
+    QCOMPARE(printed(QStringLiteral("Lobby")), QStringLiteral("Bo"));
+    modPrintTargets::setPrinterTargetMaker(nullptr);
 }
 
 QTEST_MAIN(tst_BadgePrint)

@@ -10,6 +10,7 @@
 #include "data/session/clsWDOAutoUpdates.h"
 #include "data/query/clsWDOColumnValue.h"
 #include "tracking/modAdminLogCodes.h"
+#include "tracking/modPendingActions.h"
 #include "tracking/modVACheckInOut.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
@@ -48,10 +49,12 @@ private slots:
     void cleanup();
     void checkInAndOutWriteRecordAndLog();
     void repeatedCheckInIsAction8();
+    void arrivalTextInTheSystemTimeFormat();
     void gate_data();
     void gate();
     void manualValuesOnlyAfterTheGate();
     void failedLogRowUndoesTheAction();
+    void failedLogRowUndoesARecordBesideTheLog();
     void failingStatusQueryStopsTheAction();
     void restockCancelWritesNothing();
     void actionCannotReenter();
@@ -77,6 +80,8 @@ private:
 
 void tst_CheckInEngine::init()
 {
+    // The arrival details follow the system's time format: a 12-hour one here.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(9, 5, 0)));
     m_f = std::make_unique<CheckInFixture>();
     QString reason;
@@ -215,6 +220,15 @@ void tst_CheckInEngine::checkInAndOutWriteRecordAndLog()
     QVERIFY(clsEmailNotification::takeQueuedMail().isEmpty());   // no check-out mail was configured
 }
 
+void tst_CheckInEngine::arrivalTextInTheSystemTimeFormat()
+{
+    const QTime evening(17, 30, 5);
+    QCOMPARE(modVACheckInOut::arrivalDetailsText(false, evening), QStringLiteral("Checked Out 5:30:05 PM"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QCOMPARE(modVACheckInOut::arrivalDetailsText(true, QTime(9, 5)), QStringLiteral("Checked In 09:05:00"));
+    QCOMPARE(modVACheckInOut::arrivalDetailsText(false, evening), QStringLiteral("Checked Out 17:30:05"));
+}
+
 void tst_CheckInEngine::repeatedCheckInIsAction8()
 {
     QVERIFY(act(true, QStringLiteral("S2")));
@@ -314,6 +328,48 @@ void tst_CheckInEngine::failedLogRowUndoesTheAction()
     QVERIFY(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Notes")).isNull());
     QVERIFY(m_f->logRows().isEmpty());
     QCOMPARE(m_f->sounds->played.last(), QStringLiteral("beep"));
+}
+
+// Records kept in the company file itself: their edit cannot wait in a transaction for the log row,
+// so a log row that fails takes the written changes back.
+void tst_CheckInEngine::failedLogRowUndoesARecordBesideTheLog()
+{
+    QVERIFY(m_f->company.exec(QStringLiteral("CREATE TABLE \"Guests\" (\"ID\" INTEGER PRIMARY KEY, \"Badge\" VARCHAR(20), "
+                                             "\"Notes\" VARCHAR(100))")));
+    QVERIFY(m_f->company.exec(QStringLiteral("INSERT INTO \"Guests\" (\"Badge\", \"Notes\") VALUES ('G1', NULL), ('G2', 'kept')")));
+    clsWDOAddress address;
+    address.setDBType(dskAccess);
+    address.setConnectionSettings(m_f->company.database().sqlitePath());
+    clsWDOSession design;
+    design.setAddress(&address);
+    design.getCommand()->setCommandType(cmdSelectStatement);
+    design.getCommand()->setLinkedTable(QStringLiteral("Guests"));
+    auto group = std::make_shared<clsAdminResCardSource>();
+    group->setName(QStringLiteral("Guests"));
+    group->getKeyFields().setIDField(QStringLiteral("Badge"));
+    group->getKeyFields().setArrivalDetailsField(QStringLiteral("Notes"));
+    group->setDesignText(TaggedTextSerializer::instance().writeBlock(QStringLiteral("Document"), design.writeObject()));
+    QVERIFY(group->AddToServer());
+    group->getTrackOptions().setEnableTodaysList(true);
+    QVERIFY(m_f->company.exec(QStringLiteral("CREATE TRIGGER \"NoRows\" BEFORE INSERT ON \"logPerson\" "
+                                             "BEGIN SELECT RAISE(ABORT, 'log is full'); END")));
+    const QString notes = QStringLiteral("SELECT COALESCE(\"Notes\", '(null)') FROM \"Guests\" ORDER BY \"ID\"");
+    for (const QString& badge : {QStringLiteral("G1"), QStringLiteral("G2")}) {
+        auto session = group->getWDOSession();
+        QVERIFY(session && session->fetchRecords(false));
+        QVERIFY(modVACheckInOut::findRecordByID(group.get(), session.get(), badge));
+        clsSelectionList selection;
+        const int position = session->getRecordset()->getAbsolutePosition();
+        selection.addRange(position, position);
+        QString message;
+        bool any = false;
+        bool changed = false;
+        QVERIFY(!modVACheckInOut::processGroupCheckIn(group.get(), session.get(), &m_f->location, &selection, QString(),
+                                                      nullptr, false, message, any, changed, QDateTime(), false));
+        QVERIFY(!changed);
+    }
+    QCOMPARE(m_f->company.column(notes), (QStringList{QStringLiteral("(null)"), QStringLiteral("kept")}));
+    QVERIFY(modPendingActions::readPendingActions().isEmpty());
 }
 
 void tst_CheckInEngine::failingStatusQueryStopsTheAction()

@@ -100,6 +100,8 @@ private:
 
 void tst_CheckInScreen::init()
 {
+    // The arrival details follow the system's time format: a 12-hour one here.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(9, 5, 0)));
     m_f = std::make_unique<CheckInFixture>();
     QString reason;

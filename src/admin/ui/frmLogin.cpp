@@ -119,9 +119,14 @@ void frmLogin::showEvent(QShowEvent* event)
 
 void frmLogin::layoutDialog(bool showMessage)
 {
+    // A window on screen changes its size around its centre, so it stays where the user looks.
+    const bool shown = isVisible();
+    const QPoint centre = geometry().center();
     fraAutoLoginMessage->setVisible(showMessage);
     picLogin->setVisible(!showMessage);
     adjustSize();
+    if (shown)
+        move(pos() + centre - geometry().center());
     focusPassword();
 }
 

@@ -1,4 +1,5 @@
 #include "company/ui/frmAdminDataLock.h"
+#include "text/modMessages.h"
 
 #include "admin/modAdminDBIAcc.h"
 #include "company/modMSGCompanyPending.h"
@@ -73,7 +74,7 @@ void frmAdminDataLock::cmdUnlock_Click()
         accept();
         return;
     }
-    modMSGCompanyPending::showMsgInvalidAdministratorPassword();
+    modMessages::showMsgInvalidAdministratorPassword();
 }
 
 void frmAdminDataLock::cmdOK_Click()

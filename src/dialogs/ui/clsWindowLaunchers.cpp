@@ -262,6 +262,18 @@ std::optional<std::pair<QString, QString>> clsWindowLaunchers::askServerLogin(co
     return std::make_pair(dialog.getLogin(), dialog.getPassword());
 }
 
+std::optional<QString> clsWindowLaunchers::choosePrinter(const QStringList& printers)
+{
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(
+        QApplication::activeWindow(), modL10::translate(QStringLiteral("Select Printer")),
+        modL10::translate(QStringLiteral("No default printer is set. Choose the printer this workstation prints on:")),
+        printers, 0, false, &ok);
+    if (!ok || chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
 QString clsWindowLaunchers::browseForOpenFile(const QString& title, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder,

@@ -52,6 +52,7 @@ public:
                                  const QString& ownerWorkstationName) override;
     std::optional<QString> askNewAdministratorPassword() override;
     std::optional<std::pair<QString, QString>> askServerLogin(const QString& target, const QString& login) override;
+    std::optional<QString> choosePrinter(const QStringList& printers) override;
     QStringList browseForDocuments(const QString& title, const QString& initialFolder, const QString& filter,
                                    bool multiSelect) override;
     bool showSaveDialog(SaveDialogRequest& request) override;

@@ -429,13 +429,14 @@ bool AdoConnection::openPostgreSQL(const QMap<QString, QString>& keysIn)
     QMap<QString, QString> keys = keysIn;
     QString host = keys.value(QStringLiteral("host"), keys.value(QStringLiteral("server"), keys.value(QStringLiteral("data source"))));
     int port = keys.value(QStringLiteral("port")).toInt();
-    // "location\instance": the instance name has no meaning here; "host,port" and "host:port" name the port.
+    // "location\instance": the instance name has no meaning here; "host,port" and "host:port" name the
+    // port, on a socket folder too ("/run/postgresql:5433").
     const int bs = host.lastIndexOf(QLatin1Char('\\'));
     if (bs >= 0 && !host.mid(bs).contains(QLatin1Char('/')))
         host = host.left(bs);
     for (const QChar sep : {QLatin1Char(','), QLatin1Char(':')}) {
         const int at = host.lastIndexOf(sep);
-        if (at > 0 && !host.startsWith(QLatin1Char('/'))) {
+        if (at > 0 && !host.mid(at).contains(QLatin1Char('/'))) {
             bool ok = false;
             const int p = host.mid(at + 1).toInt(&ok);
             if (ok) {
