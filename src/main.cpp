@@ -2,6 +2,7 @@
 #include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "print/ui/clsCupsPrintTarget.h"
+#include "reports/ui/modReportsUi.h"
 
 #include <QApplication>
 
@@ -10,5 +11,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
     clsCupsPrintTarget::install();
+    modReportsUi::install();
     return modMainCommon::runProgram(app);
 }
