@@ -117,6 +117,13 @@ void tst_ReportCenter::chartsCountTheLog()
     QVERIFY(view->isChartShown());
     const modChartView::ChartData none = modChartView::readChartData(nullptr);
     QVERIFY(none.isEmpty());
+    // RALLYON_SHOT=<file.png> under a real display (xvfb-run) keeps a picture of the page with its chart.
+    if (qEnvironmentVariableIsSet("RALLYON_SHOT")) {
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QTest::qWait(300);
+        QVERIFY(m_page->grab().save(qEnvironmentVariable("RALLYON_SHOT")));
+    }
     // Failed check-outs: the group's row is there, every bar is zero.
     view->chartList()->setCurrentIndex(6);
     view->cmdDisplay_Click();

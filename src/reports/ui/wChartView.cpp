@@ -189,6 +189,7 @@ void wChartView::cmdDisplay_Click()
     qint64 maximum = 0;
     auto* categories = new QBarCategoryAxis;
     categories->append(data.categories);
+    categories->setLabelsAngle(-60);
     if (type == ctLine) {
         chart->addAxis(categories, Qt::AlignBottom);
         for (const auto& s : data.series) {
