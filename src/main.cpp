@@ -1,4 +1,5 @@
 #include "app/modMainCommon.h"
+#include "admin/ui/frmWDOSelectMatchingRecords.h"
 #include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "print/ui/clsCupsPrintTarget.h"
@@ -12,5 +13,6 @@ int main(int argc, char* argv[])
     modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
     clsCupsPrintTarget::install();
     modReportsUi::install();
+    frmWDOSelectMatchingRecords::install();
     return modMainCommon::runProgram(app);
 }
