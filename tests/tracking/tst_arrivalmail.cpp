@@ -13,6 +13,7 @@
 #include "platform/AppLogger.h"
 #include "platform/Clock.h"
 #include "platform/MailQueue.h"
+#include "tracking/modAdminLogCodes.h"
 #include "tracking/modVACheckInOut.h"
 #include "util/clsSelectionList.h"
 #include "workstation/clsWorkstation.h"
@@ -36,6 +37,7 @@ private slots:
     void hostReceivesTheArrival();
     void recordTextsStayText();
     void serverDownDoesNotHoldTheCheckIn();
+    void registrationSendsTheInvitation();
 
 private:
     MailQueue* queue() { return modApp::getApp()->getClientData()->getMailQueue().get(); }
@@ -198,6 +200,25 @@ void tst_ArrivalMail::serverDownDoesNotHoldTheCheckIn()
     AppLogger::setLogFilePath(QString());
     QVERIFY2(text.contains(QStringLiteral("E-mail to host@example.org, desk@example.org could not be sent")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("s3cret")));
+}
+
+void tst_ArrivalMail::registrationSendsTheInvitation()
+{
+    auto& o = m_f->group->getTrackOptions();
+    o.setFlag(QStringLiteral("EmailOnRegistration"), true);
+    o.setKeptText(QStringLiteral("RegistrationEmail"), o.getKeptText(QStringLiteral("CheckInEmail")));
+    configure(SmtpSink::freePort(), SmtpSettings::smtpNone, QString());
+    queue()->setHeld(true);
+    QVERIFY(modVACheckInOut::findRecordByID(m_f->group.get(), m_session.get(), QStringLiteral("S1")));
+    QVERIFY(modVACheckInOut::sendNotificationEmailForAction(m_f->group.get(), m_session->getRecordset().get(), laAdd, true));
+    const auto held = queue()->takeHeld();
+    queue()->setHeld(false);
+    QCOMPARE(held.size(), 1);
+    QVERIFY(held.first().getCalendarReminder());
+    QCOMPARE(held.first().getCalendarLocation(), QStringLiteral("O'Hara"));
+    // E-mail switched off system-wide: nothing is queued, silently.
+    modApp::getServerConfiguration()->getSmtpSettings().setEmailEnabled(false);
+    QVERIFY(!modVACheckInOut::sendNotificationEmailForAction(m_f->group.get(), m_session->getRecordset().get(), laAdd, true));
 }
 
 QTEST_MAIN(tst_ArrivalMail)
