@@ -4,6 +4,8 @@
 #include "document/clsPrinterSettings.h"
 #include "platform/Clock.h"
 #include "reports/modChartView.h"
+#include "reports/modReportPrinting.h"
+#include "reports/ui/frmReportPrint.h"
 #include "reports/ui/wChartView.h"
 #include "reports/ui/wReportCenter.h"
 #include "tracking/modVACheckInOut.h"
@@ -33,6 +35,7 @@ private slots:
     void savedImagesOpenElsewhere();
     void queryPrintsAsAColumnReport();
     void backReturnsToTheMenu();
+    void printReportDialogKeepsOrSavesChoices();
     void roundsTheAxisUpToTen_data();
     void roundsTheAxisUpToTen();
 
@@ -190,6 +193,53 @@ void tst_ReportCenter::backReturnsToTheMenu()
     QSignalSpy left(m_page.get(), &wReportCenter::eveHideMe);
     m_page->BackButtonClicked();
     QCOMPARE(left.size(), 1);
+}
+
+void tst_ReportCenter::printReportDialogKeepsOrSavesChoices()
+{
+    auto& devices = modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions();
+    clsPrinterSettings printer;
+    printer.setPrinterName(m_dir.filePath(QStringLiteral("dialog.pdf")));
+    devices.setReportPrinterSettings(&printer);
+    const AdoRecordsetPtr rs = reportRows({"Code"}, {"1"});
+    const auto columns = modReportPrinting::columnAttributesOf(rs);
+    modReportPrinting::PrintReportRequest request;
+    request.recordset = rs;
+    request.columnAttributes = columns.get();
+    request.locationId = 1;
+    request.cardSourceId = 1;
+    request.addActionToLog = true;
+    const int copiesBefore = modReportPrinting::currentOptions().getCopies();
+    {
+        // Cancel keeps the user's options.
+        frmReportPrint dialog;
+        dialog.InitializeDialog(request);
+        dialog.findChild<QComboBox*>(QStringLiteral("cboLineOptions"))->setCurrentIndex(0);
+        dialog.cmdCancel_Click();
+        QVERIFY(!dialog.GetExitStatus());
+        QCOMPARE(modReportPrinting::currentOptions().getLineOption(), int(PrinterOptions::loBoth));
+    }
+    {
+        // Printer selection only: saved, nothing printed, no row.
+        request.printerSelectionOnly = true;
+        frmReportPrint dialog;
+        dialog.InitializeDialog(request);
+        dialog.findChild<QComboBox*>(QStringLiteral("cboLineOptions"))->setCurrentIndex(0);
+        dialog.cmdPrint_Click();
+        QVERIFY(dialog.GetExitStatus());
+        QCOMPARE(modReportPrinting::currentOptions().getLineOption(), int(PrinterOptions::loNone));
+        QVERIFY(!QFile::exists(printer.getPrinterName()));
+        QVERIFY(m_f->logRows().filter(QStringLiteral("11/")).isEmpty());
+    }
+    {
+        request.printerSelectionOnly = false;
+        frmReportPrint dialog;
+        dialog.InitializeDialog(request);
+        dialog.cmdPrint_Click();
+        QVERIFY(QFile::exists(printer.getPrinterName()));
+        QCOMPARE(m_f->logRows().filter(QStringLiteral("11/")), QStringList{QStringLiteral("11/1//0")});
+        QCOMPARE(dialog.getCopies(), copiesBefore);
+    }
 }
 
 void tst_ReportCenter::roundsTheAxisUpToTen_data()
