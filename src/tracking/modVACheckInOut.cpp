@@ -128,7 +128,8 @@ clsTokenValuePairList manualPairs(const clsAdminResCardSource* cardSource, const
 // The mail of an action, filled from the record as it stands now and queued only once the action
 // is written, so that no mail announces an action that did not happen.
 std::optional<clsEmailNotification::QueuedMail> prepareNotification(const clsAdminResCardSource* cardSource,
-                                                                     clsWDORecordset* recordset, int action)
+                                                                     clsWDORecordset* recordset, int action,
+                                                                     bool calendarInvite = false)
 {
     const clsOptionsPGTrack& options = cardSource->getTrackOptions();
     QString flag;
@@ -137,12 +138,15 @@ std::optional<clsEmailNotification::QueuedMail> prepareNotification(const clsAdm
     case laCheckIn: case laCheckedInRepeated: flag = QStringLiteral("EmailOnCheckIn"); key = QStringLiteral("CheckInEmail"); break;
     case laCheckOut: flag = QStringLiteral("EmailOnCheckOut"); key = QStringLiteral("CheckOutEmail"); break;
     case laAbsent: flag = QStringLiteral("EmailOnAbsent"); key = QStringLiteral("AbsentEmail"); break;
+    case laAdd: flag = QStringLiteral("EmailOnRegistration"); key = QStringLiteral("RegistrationEmail"); break;
     default: return std::nullopt;
     }
     if (!options.getFlag(flag))
         return std::nullopt;
     clsEmailNotification mail;
     mail.readObject(options.getKeptText(key));
+    if (calendarInvite)
+        mail.SetSendCalendarReminder(true);
     return mail.prepareEmail(recordset);
 }
 
@@ -457,10 +461,9 @@ bool markAsArrived(const clsAdminResCardSource* cardSource, clsWDOSession* sessi
 bool sendNotificationEmailForAction(const clsAdminResCardSource* cardSource, clsWDORecordset* recordset, int action,
                                     bool calendarInvite)
 {
-    Q_UNUSED(calendarInvite);
     if (!cardSource)
         return false;
-    const auto mail = prepareNotification(cardSource, recordset, action);
+    const auto mail = prepareNotification(cardSource, recordset, action, calendarInvite);
     if (!mail)
         return false;
     clsEmailNotification::queueMail(*mail);
