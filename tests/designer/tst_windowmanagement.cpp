@@ -1,6 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "common/TestEnvironment.h"
+#include "designer/modDocumentRefresh.h"
 #include "document/clsPrinterSettings.h"
 #include "document/modDocumentManagement.h"
 
@@ -24,6 +25,7 @@ private slots:
     void numberedCaptions();
     void pathsAsThisPlatformNamesFiles();
     void singleSidedDropsBackUndoEntries();
+    void previewPutsTheDesignBackOnItsSide();
 };
 
 void tst_DocumentWindows::numberedCaptions()
@@ -79,6 +81,28 @@ void tst_DocumentWindows::singleSidedDropsBackUndoEntries()
     QCOMPARE(window->getDocument()->getPrinterSettings()->getPrintSide(), 0);
     QCOMPARE(design->getDesignSide(), int(clsDesign::dsFront));
     QVERIFY(history->needToSave());
+}
+
+void tst_DocumentWindows::previewPutsTheDesignBackOnItsSide()
+{
+    const DocumentWindowPtr window = twoLayerWindow();
+    clsDocument& document = *window->getDocument();
+    const auto design = window->getCurrentDesign();
+    design->setDoubleSided(true);
+    design->getBackLayers()->setBackgroundColor(0x0000FF);
+    design->getBackLayers()->setApplyBackgroundColor(true);
+    int width = 0;
+    int height = 0;
+    const QImage back = modDocumentRefresh::generateDocumentPreview(document, 1, nullptr, 200, 200, 0x808080, false,
+                                                                    width, height, 0);
+    QCOMPARE(design->getDesignSide(), int(clsDesign::dsFront));
+    QCOMPARE(back.size(), QSize(width, height));
+    QCOMPARE(width, 200);
+    QCOMPARE(QColor(back.pixel(width / 2, height / 2)), QColor(Qt::red));
+    // A failing preview also leaves the side as it was.
+    design->setDesignSide(clsDesign::dsBack);
+    QVERIFY(modDocumentRefresh::generateDocumentPreview(document, 0, nullptr, 0, 0, 0, false, width, height, 0).isNull());
+    QCOMPARE(design->getDesignSide(), int(clsDesign::dsBack));
 }
 
 QTEST_GUILESS_MAIN(tst_DocumentWindows)
