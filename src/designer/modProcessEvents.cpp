@@ -5,6 +5,7 @@
 #include "designer/modDocumentRefresh.h"
 #include "designer/modEditOperations.h"
 #include "designer/modKeyCodes.h"
+#include "designer/modProcessShortcutKeys.h"
 #include "designer/modRefreshUIControls.h"
 #include "designer/modSelection.h"
 #include "designer/modToolboxImageControl.h"
@@ -715,13 +716,10 @@ void processKeyDown(const DocumentWindowPtr& window, int key, int shiftMask)
 {
     if (!window)
         return;
-    if (key == modKeyCodes::kcEscape && shiftMask == 0) {
-        // Plain Esc ends a keyboard operation cleanly before the selection goes.
-        if (window->keyPressed)
-            cancelKeyboardMove(window, shiftMask);
-        modSelection::unselectAll(window, true);
-        return;
-    }
+    // Plain Esc ends a keyboard operation cleanly before the shortcut clears the selection.
+    if (key == modKeyCodes::kcEscape && shiftMask == 0 && window->keyPressed)
+        cancelKeyboardMove(window, shiftMask);
+    modProcessShortcutKeys::processShortcutKey(window, key, shiftMask);
     if (window->getSelectionCount() == 0)
         return;
     if (window->keyPressed) {

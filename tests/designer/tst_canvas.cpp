@@ -96,6 +96,7 @@ private slots:
     void arrowKeysMoveAndShiftArrowResizes();
     void escEndsAKeyboardMoveCleanly();
     void deleteCopyPasteUndo();
+    void shortcutKeys();
     void partialRedrawKeepsPixelsOutsideTheArea();
     void rulerTicks_data();
     void rulerTicks();
@@ -337,6 +338,48 @@ void tst_Canvas::deleteCopyPasteUndo()
     QVERIFY(history->undoLastOperation());
     QVERIFY(c.object("R1"));
     QCOMPARE(objects->getNumberOfObjects(), 2);
+}
+
+void tst_Canvas::shortcutKeys()
+{
+    Canvas c;
+    const auto objects = c.window->getCurrentObjects();
+    // N with nothing highlighted or selected highlights the back-most, P then wraps to the front.
+    c.key(Qt::Key_N);
+    QVERIFY(objects->getObjectItem(2)->isHightlighted());
+    c.key(Qt::Key_P);
+    QVERIFY(objects->getObjectItem(1)->isHightlighted());
+    QVERIFY(!objects->getObjectItem(2)->isHightlighted());
+    c.key(Qt::Key_Space);
+    QCOMPARE(c.selected(), QStringList{"R1"});
+    c.key(Qt::Key_N);
+    c.key(Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(c.selected(), (QStringList{"R1", "E1"}));
+    QCOMPARE(objects->getActiveObject()->getObjectName(), QStringLiteral("E1"));
+
+    // Ctrl+L does nothing; Shift+L lines the left edges up with the active object; L with the page.
+    c.key(Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(c.undoSteps(), 0);
+    c.key(Qt::Key_L, Qt::ShiftModifier);
+    QCOMPARE(c.object("R1")->getUpdateArea()->getXMin(), c.object("E1")->getUpdateArea()->getXMin());
+    c.key(Qt::Key_B);
+    QCOMPARE(qMax(c.object("R1")->getUpdateArea()->getYMax(), c.object("E1")->getUpdateArea()->getYMax()),
+             c.window->getDocument()->getBoundingBox()->getYMax());
+    QCOMPARE(c.undoSteps(), 2);
+    c.key(Qt::Key_W, Qt::ShiftModifier);
+    QCOMPARE(c.boxOf("R1").getWidth(), c.boxOf("E1").getWidth());
+    QCOMPARE(c.undoSteps(), 3);
+
+    c.key(Qt::Key_Z);
+    QCOMPARE(modToolboxImageControl::getToolSelected(), int(ToolCode::tcZoom));
+    QVERIFY(c.selected().isEmpty());
+    c.key(Qt::Key_S);
+    QCOMPARE(modToolboxImageControl::getToolSelected(), int(ToolCode::tcPointer));
+    c.key(Qt::Key_N);
+    c.key(Qt::Key_Space);
+    QCOMPARE(c.selected().size(), 1);
+    c.key(Qt::Key_Escape);
+    QVERIFY(c.selected().isEmpty());
 }
 
 void tst_Canvas::partialRedrawKeepsPixelsOutsideTheArea()

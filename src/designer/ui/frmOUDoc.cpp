@@ -333,16 +333,20 @@ void frmOUDoc::canvasMouseMove(QMouseEvent* event)
                                                tool);
         return;
     }
-    QString hovered;
-    if (tool == modToolboxImageControl::tcPointer && m_canvas->rect().contains(event->position().toPoint()))
-        if (const auto objects = m_window->getCurrentObjects())
-            for (int i = 1; i <= objects->getNumberOfObjects(); ++i)
-                if (objects->getObjectItem(i)->isPointOnObject(qint32(std::lround(at.x())), qint32(std::lround(at.y())))) {
-                    hovered = objects->getObjectItem(i)->getObjectName();
-                    break;
-                }
-    if (hovered != m_window->highlightName) {
-        m_window->highlightName = hovered;
+    ObjectPtr hovered;
+    const auto objects = m_window->getCurrentObjects();
+    if (objects && tool == modToolboxImageControl::tcPointer && m_canvas->rect().contains(event->position().toPoint()))
+        for (int i = 1; i <= objects->getNumberOfObjects(); ++i)
+            if (objects->getObjectItem(i)->isPointOnObject(qint32(std::lround(at.x())), qint32(std::lround(at.y())))) {
+                hovered = objects->getObjectItem(i);
+                break;
+            }
+    const QString name = hovered ? hovered->getObjectName() : QString();
+    if (objects && name != m_window->highlightName) {
+        objects->unHighlightObject();
+        if (hovered)
+            hovered->setHightlighted(true);
+        m_window->highlightName = name;
         m_canvas->update();
     }
     m_rulerH->update();
