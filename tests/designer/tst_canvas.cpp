@@ -97,6 +97,7 @@ private slots:
     void escEndsAKeyboardMoveCleanly();
     void deleteCopyPasteUndo();
     void shortcutKeys();
+    void windowWithRulersGridAndHandles();
     void partialRedrawKeepsPixelsOutsideTheArea();
     void rulerTicks_data();
     void rulerTicks();
@@ -380,6 +381,35 @@ void tst_Canvas::shortcutKeys()
     QCOMPARE(c.selected().size(), 1);
     c.key(Qt::Key_Escape);
     QVERIFY(c.selected().isEmpty());
+}
+
+void tst_Canvas::windowWithRulersGridAndHandles()
+{
+    Canvas c;
+    clsGridSettings& grid = c.window->getGridSettings();
+    grid.setGridVisibility(true);
+    grid.setGridStyle(2);
+    grid.setGridSize(250);
+    grid.setGridColor(0xFF0000); // blue
+    c.form->refreshDocument();
+    c.form->resize(c.form->minimumSize());
+    c.drag(c.px(20, 20), c.px(1000, 700));
+    QCOMPARE(c.selected(), (QStringList{"R1", "E1"}));
+    const QImage shot = c.form->grab().toImage();
+    if (const QByteArray path = qgetenv("RALLYON_CANVAS_SHOT"); !path.isEmpty())
+        QVERIFY(shot.save(QString::fromLocal8Bit(path)));
+    const QPoint canvas = c.picDoc()->pos();
+    // A grid line at 249 units, well away from the objects.
+    const QPoint gridPixel = canvas + c.px(249, 1500);
+    QCOMPARE(QColor(shot.pixel(gridPixel)), QColor(Qt::blue));
+    // A handle square at R1's bottom-right corner, drawn over the picture.
+    const clsBoundingBox r1 = c.boxOf("R1");
+    const QImage plain = c.form->backingImage();
+    const QPoint corner = c.px(r1.getXMax(), r1.getYMax());
+    QVERIFY(shot.pixel(canvas + corner + QPoint(2, 2)) != plain.pixel(corner + QPoint(2, 2)));
+    // Both rulers are shown beside the canvas.
+    QVERIFY(c.form->findChild<QWidget*>("picRuler")->isVisible());
+    QVERIFY(c.form->findChild<QWidget*>("picRulerV")->isVisible());
 }
 
 void tst_Canvas::partialRedrawKeepsPixelsOutsideTheArea()
