@@ -372,11 +372,14 @@ void processMouseUp(const DocumentWindowPtr& window, int button, int shiftMask, 
         drawShape(window, ix, iy, meUp, clsDocumentWindow::skEllipse, shiftMask);
         break;
     case ToolCode::tcZoom:
+        drawShape(window, ix, iy, meUp, clsDocumentWindow::skRectangle, 0);
+        modDocumentRefresh::applyZoomTool(window, button);
+        break;
     case ToolCode::tcImage:
     case ToolCode::tcText:
     case ToolCode::tcBarcode:
     case ToolCode::tcBarcode2D:
-        // Their adders and the zoom come with the designer window; the outline closes.
+        // Their adders come with the designer window; the outline closes.
         window->rubberShapeVisible = false;
         modDocumentRefresh::repaintOverlay(window);
         break;
@@ -433,10 +436,12 @@ void drawShape(const DocumentWindowPtr& window, qint32 x, qint32 y, int event, i
         if (!window->rubberShapeVisible)
             break;
         window->rubberShapeVisible = false;
+        // Only the rectangle and ellipse tools add here; the zoom tool's outline just closes.
         if (window->rubberShape.getWidth() > 0 && window->rubberShape.getHeight() > 0) {
-            if (kind == clsDocumentWindow::skEllipse)
+            const int tool = modToolboxImageControl::getToolSelected();
+            if (tool == ToolCode::tcEllipse && kind == clsDocumentWindow::skEllipse)
                 modAddObjects::addEllipseObject(window);
-            else
+            else if (tool == ToolCode::tcRectangle)
                 modAddObjects::addRectangleObject(window);
         }
         break;

@@ -374,6 +374,18 @@ void tst_Canvas::shortcutKeys()
     c.key(Qt::Key_Z);
     QCOMPARE(modToolboxImageControl::getToolSelected(), int(ToolCode::tcZoom));
     QVERIFY(c.selected().isEmpty());
+    // The zoom tool: a click steps in, a right click out, a dragged area fills the window.
+    const int objectCount = objects->getNumberOfObjects();
+    QTest::mouseClick(c.picDoc(), Qt::LeftButton, Qt::NoModifier, c.px(500, 500));
+    QCOMPARE(c.window->getDocument()->getZoomValue(), 500.0);
+    QTest::mouseClick(c.picDoc(), Qt::RightButton, Qt::NoModifier, c.px(500, 500));
+    QCOMPARE(c.window->getDocument()->getZoomValue(), 400.0);
+    // (QTest reads a press at pixel 0,0 as one at the widget's centre.)
+    c.drag(c.px(10, 10), c.px(1698, 1073));
+    QVERIFY(c.window->getDocument()->getZoomValue() > 790);
+    QCOMPARE(objects->getNumberOfObjects(), objectCount);
+    c.window->getDocument()->setZoomValue(400);
+    c.form->refreshDocument();
     c.key(Qt::Key_S);
     QCOMPARE(modToolboxImageControl::getToolSelected(), int(ToolCode::tcPointer));
     c.key(Qt::Key_N);
