@@ -1,25 +1,69 @@
 #pragma once
 
 #include "document/clsDocumentWindow.h"
+#include "document/infDocumentCanvas.h"
 
+#include <QImage>
 #include <QWidget>
 
-// A document window of the designer: it shows the current side of its document's current design
-// as it prints, fitted into the window. Editing on the canvas comes with the designer.
-class frmOUDoc : public QWidget
+#include <memory>
+
+class DrawSurface;
+class frmOUDocHandles;
+
+// A document window of the designer: the canvas picDoc shows the current side of the document's
+// current design at the document's zoom, drawn through the render layer into a backing picture that
+// is redrawn whole or only where an update area says; the rulers picRuler and picRulerV run along
+// it. The canvas hands its mouse and key events to the designer's canvas procedures and paints
+// their overlays (ghost outline, rubber figures, marquee, handles, highlight) over the picture.
+class frmOUDoc : public QWidget, public infDocumentCanvas
 {
     Q_OBJECT
 public:
     explicit frmOUDoc(DocumentWindowPtr window, QWidget* parent = nullptr);
+    ~frmOUDoc() override;
 
     DocumentWindowPtr getDocumentWindow() const { return m_window; }
-    // The caption follows the document's file name.
+    // The caption follows the document's file name; the canvas is laid out and drawn again.
     void refreshDocument();
 
+    // Canvas units: document units to canvas pixels and back.
+    QPoint toPixels(double x, double y) const;
+    QPointF toDocument(const QPointF& pixels) const;
+    double pixelsPerUnit() const;
+    QWidget* canvas() const { return m_canvas; }
+    // The backing picture of the canvas as last drawn (overlays not included).
+    QImage backingImage() const;
+
+    // infDocumentCanvas
+    std::shared_ptr<infHandleArray> getHandleArray() override;
+    void redrawDocument(const clsUpdateArea* area) override;
+    void repaintOverlay() override;
+    void arrangeCanvas() override { refreshDocument(); }
+
+    // Laid out for the view area and the rulers' visibility.
+    void arrangeUI();
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class frmOUDocHandles;
+    void paintCanvas(QPaintEvent* event);
+    void paintRuler(QWidget* ruler, bool horizontal);
+    void canvasMousePress(QMouseEvent* event);
+    void canvasMouseMove(QMouseEvent* event);
+    void canvasMouseRelease(QMouseEvent* event);
+    void canvasKey(QKeyEvent* event, bool down);
+    void drawGrid(QPainter& painter);
+    int handleAt(const QPointF& pixels) const;
+
     DocumentWindowPtr m_window;
+    QWidget* m_canvas = nullptr;
+    QWidget* m_rulerH = nullptr;
+    QWidget* m_rulerV = nullptr;
+    std::shared_ptr<DrawSurface> m_surface;
+    std::shared_ptr<frmOUDocHandles> m_handles;
+    int m_heldButton = 0;
 };
