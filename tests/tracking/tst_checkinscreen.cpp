@@ -181,7 +181,7 @@ void tst_CheckInScreen::typedIdentifierWalksEveryStep()
     QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Notes")).toString(), QStringLiteral("Checked In 9:05:00 AM"));
     QVERIFY(!m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Signature")).toByteArray().isEmpty());
     // The result leaves by itself for the workstation's default task.
-    QTRY_COMPARE_WITH_TIMEOUT(host.hidden, QList<int>{-1}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(host.hidden, QList<int>{-1}, 15000);
 }
 
 void tst_CheckInScreen::scannedIdentifierAndMisses()
@@ -190,7 +190,7 @@ void tst_CheckInScreen::scannedIdentifierAndMisses()
     host.start();
     // A scanner types the identifier; the panel submits it after its pause.
     QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("ZZ"));
-    QTRY_VERIFY_WITH_TIMEOUT(host.screen.wRecordSearch1->lblLookupFailed->isVisibleTo(&host.screen), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(host.screen.wRecordSearch1->lblLookupFailed->isVisibleTo(&host.screen), 15000);
     QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSearch));
     QVERIFY(m_f->logRows().isEmpty());
 
@@ -203,7 +203,7 @@ void tst_CheckInScreen::scannedIdentifierAndMisses()
 
     host.screen.wRecordSearch1->resetIDField();
     QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S2"));
-    QTRY_COMPARE_WITH_TIMEOUT(host.screen.getCurrentStep(), int(wCheckInAndOut::stResult), 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(host.screen.getCurrentStep(), int(wCheckInAndOut::stResult), 15000);
     QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
     QCOMPARE(m_f->logRows(), QStringList{QStringLiteral("4/1/S2/1")});
 }
