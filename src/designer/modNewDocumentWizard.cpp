@@ -186,6 +186,8 @@ bool pointSessionToSampleTable(clsWDOSession& session, const QString& table)
 {
     clsWDOAddress address;
     address.setDBType(dskSampleDatabase);
+    // As a stored session on the sample database reads back: with this installation's file.
+    address.setConnectionSettings(clsWDOAddress::getSampleDatabasePath());
     session.setAddress(&address);
     session.getCommand()->setCommandType(cmdSelectStatement);
     session.getCommand()->setLinkedTable(table);

@@ -501,6 +501,7 @@ void frmMain::writeValuesToUI()
         txtTopPos->setValue(box->getY());
         txtWidth->setValue(box->getWidth());
         txtHeight->setValue(box->getHeight());
+        m_shownSize = QSize(box->getWidth(), box->getHeight());
     }
     m_writingValues = false;
 }
@@ -511,13 +512,12 @@ void frmMain::fraPosition_Change()
         return;
     const DocumentWindowPtr window = getActiveDocumentWindow();
     const ObjectPtr object = activeObject(window);
-    if (!object)
+    const BoundingBoxPtr box = object ? object->getBoundingBox() : nullptr;
+    if (!box)
         return;
-    const BoundingBoxPtr box = object->getBoundingBox();
-    if (box && box->getX() == txtLeftPos->value() && box->getY() == txtTopPos->value()
-        && box->getWidth() == txtWidth->value() && box->getHeight() == txtHeight->value())
-        return;
-    if (box && box->getWidth() == txtWidth->value() && box->getHeight() == txtHeight->value())
+    // A changed position moves the object as it is; only a changed size reshapes it, since some
+    // objects (barcodes, texts) size themselves after they were shown.
+    if (txtWidth->value() == m_shownSize.width() && txtHeight->value() == m_shownSize.height())
         object->move(txtLeftPos->value() - box->getX(), txtTopPos->value() - box->getY());
     else
         object->reshape(txtLeftPos->value(), txtTopPos->value(), txtWidth->value(), txtHeight->value());

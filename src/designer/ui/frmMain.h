@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QSize>
 
 class QCheckBox;
 class QComboBox;
@@ -97,4 +98,6 @@ private:
     QHash<QString, QAction*> m_commands;
     // Set while code writes values into controls, so their handlers do not take them for input.
     bool m_writingValues = false;
+    // The size the position boxes show, to tell a move from a resize.
+    QSize m_shownSize;
 };
