@@ -1,7 +1,8 @@
 #include "designer/modAddObjects.h"
 
 #include "base/modCLShare.h"
-#include "designer/modDesignerEditing.h"
+#include "designer/modEditOperations.h"
+#include "designer/modToolboxImageControl.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
@@ -58,7 +59,7 @@ std::shared_ptr<clsObject> wrap(int type, const infDesignObject& data)
 }
 
 template <class Shape>
-bool addShape(const char* procedure, int type, const DocumentWindowPtr& window, const RubberFigure* rubber)
+bool addShape(const char* procedure, int type, const DocumentWindowPtr& window)
 {
     const auto provider = drawingDefaultsProvider();
     const std::optional<DrawingDefaults> defaults = provider ? provider() : std::nullopt;
@@ -71,7 +72,7 @@ bool addShape(const char* procedure, int type, const DocumentWindowPtr& window, 
     shape.getDrawProperties()->setDrawWidth(defaults->drawWidth);
     shape.getDrawProperties()->setDrawColor(defaults->penColor);
     Q_UNUSED(procedure);
-    return addObjectToDocument(wrap(type, shape), window, true, rubber);
+    return addObjectToDocument(wrap(type, shape), window, true);
 }
 }
 
@@ -80,7 +81,7 @@ void setDrawingDefaultsProvider(std::function<std::optional<DrawingDefaults>()> 
     drawingDefaultsProvider() = std::move(provider);
 }
 
-bool addLineObject(const DocumentWindowPtr& window, const RubberFigure* rubber)
+bool addLineObject(const DocumentWindowPtr& window)
 {
     const auto provider = drawingDefaultsProvider();
     const std::optional<DrawingDefaults> defaults = provider ? provider() : std::nullopt;
@@ -93,28 +94,28 @@ bool addLineObject(const DocumentWindowPtr& window, const RubberFigure* rubber)
     line.getDrawProperties()->setDrawPattern(defaults->drawPattern);
     line.getDrawProperties()->setDrawWidth(defaults->drawWidth);
     line.getDrawProperties()->setDrawColor(defaults->penColor);
-    return addObjectToDocument(wrap(otLine, line), window, true, rubber);
+    return addObjectToDocument(wrap(otLine, line), window, true);
 }
 
-bool addRectangleObject(const DocumentWindowPtr& window, const RubberFigure* rubber)
+bool addRectangleObject(const DocumentWindowPtr& window)
 {
-    return addShape<clsRectangle>("addRectangleObject", otRectangle, window, rubber);
+    return addShape<clsRectangle>("addRectangleObject", otRectangle, window);
 }
 
-bool addEllipseObject(const DocumentWindowPtr& window, const RubberFigure* rubber)
+bool addEllipseObject(const DocumentWindowPtr& window)
 {
-    return addShape<clsEllipse>("addEllipseObject", otEllipse, window, rubber);
+    return addShape<clsEllipse>("addEllipseObject", otEllipse, window);
 }
 
-bool addBarcodeObject(const DocumentWindowPtr& window, const RubberFigure* rubber)
+bool addBarcodeObject(const DocumentWindowPtr& window)
 {
     clsBarcode barcode;
-    const bool added = addObjectToDocument(wrap(otBarcode, barcode), window, true, rubber);
-    modDesignerEditing::selectPointerTool(window);
+    const bool added = addObjectToDocument(wrap(otBarcode, barcode), window, true);
+    modToolboxImageControl::selectTool(window, modToolboxImageControl::tcPointer);
     return added;
 }
 
-bool addBarcode2dObject(const DocumentWindowPtr& window, const RubberFigure* rubber)
+bool addBarcode2dObject(const DocumentWindowPtr& window)
 {
     // Two-dimensional symbols come through the class factory: without their class nothing is added.
     const ObjectPtr created = clsObject::createDesignObject(otBarcode2d);
@@ -122,38 +123,38 @@ bool addBarcode2dObject(const DocumentWindowPtr& window, const RubberFigure* rub
     if (created && created->getObjectData()) {
         created->setObjectName(QString());
         created->setSelected(true);
-        added = addObjectToDocument(created, window, true, rubber);
+        added = addObjectToDocument(created, window, true);
     } else {
         report("addBarcode2dObject", QStringLiteral("Two-dimensional barcodes are not available."));
     }
-    modDesignerEditing::selectPointerTool(window);
+    modToolboxImageControl::selectTool(window, modToolboxImageControl::tcPointer);
     return added;
 }
 
-bool addTextFieldObject(const DocumentWindowPtr& window, const RubberFigure* rubber)
+bool addTextFieldObject(const DocumentWindowPtr& window)
 {
     clsTextField text;
-    const bool added = addObjectToDocument(wrap(otTextField, text), window, true, rubber);
-    modDesignerEditing::selectPointerTool(window);
+    const bool added = addObjectToDocument(wrap(otTextField, text), window, true);
+    modToolboxImageControl::selectTool(window, modToolboxImageControl::tcPointer);
     return added;
 }
 
-bool addImageObject(const DocumentWindowPtr& window, const RubberFigure* rubber)
+bool addImageObject(const DocumentWindowPtr& window)
 {
-    const bool added = addImageObjectFromDefaultSource(window, rubber);
-    modDesignerEditing::selectPointerTool(window);
+    const bool added = addImageObjectFromDefaultSource(window);
+    modToolboxImageControl::selectTool(window, modToolboxImageControl::tcPointer);
     return added;
 }
 
-bool addImageObjectFromDefaultSource(const DocumentWindowPtr& window, const RubberFigure* rubber)
+bool addImageObjectFromDefaultSource(const DocumentWindowPtr& window)
 {
-    return addImageObjectFromFolder(window, rubber);
+    return addImageObjectFromFolder(window);
 }
 
-bool addImageObjectFromFolder(const DocumentWindowPtr& window, const RubberFigure* rubber)
+bool addImageObjectFromFolder(const DocumentWindowPtr& window)
 {
     clsImage image;
-    return addObjectToDocument(wrap(otImage, image), window, true, rubber);
+    return addObjectToDocument(wrap(otImage, image), window, true);
 }
 
 bool addImageObjectFromFile(const QString& path, const DocumentWindowPtr& window, bool showDialog)
@@ -167,28 +168,26 @@ bool addImageObjectFromFile(const QString& path, const DocumentWindowPtr& window
     return addObjectToDocument(wrap(otImage, image), window, showDialog);
 }
 
-bool addObjectToDocument(const std::shared_ptr<clsObject>& object, const DocumentWindowPtr& window, bool showDialog,
-                         const RubberFigure* rubber)
+bool addObjectToDocument(const std::shared_ptr<clsObject>& object, const DocumentWindowPtr& window, bool showDialog)
 {
     if (!object || !window) {
         report("addObjectToDocument", QStringLiteral("Object variable not set"));
         return false;
     }
     const std::shared_ptr<clsDocument> document = window->getDocument();
-    updateObjectBounds(*object, *document, rubber);
+    updateObjectBounds(*object, *window);
     const int type = object->getObjectType();
     bool accepted = true;
     if (type != otLine && type != otRectangle && type != otEllipse && showDialog)
         accepted = object->showPropertyEditor(document.get(), true);
     if (!accepted) {
-        modDesignerEditing::selectPointerTool(window);
+        modToolboxImageControl::selectTool(window, modToolboxImageControl::tcPointer);
         return false;
     }
-    clsCollObj pasted;
-    ObjectPtr added = object;
-    pasted.addObject(added);
-    pasted.setActiveObject(added);
-    return modDesignerEditing::pasteObjects(window, pasted);
+    const auto layer = window->getCurrentLayer();
+    const int before = layer ? layer->getObjects()->getNumberOfObjects() : 0;
+    modEditOperations::pasteToDocument(window, {object});
+    return layer && layer->getObjects()->getNumberOfObjects() > before;
 }
 
 void centredHalfOfPage(const clsDocument& document, qint32& left, qint32& top, qint32& width, qint32& height)
@@ -203,28 +202,29 @@ void centredHalfOfPage(const clsDocument& document, qint32& left, qint32& top, q
     height = box.getHeight();
 }
 
-void updateObjectBounds(clsObject& object, const clsDocument& document, const RubberFigure* rubber)
+void updateObjectBounds(clsObject& object, const clsDocumentWindow& window)
 {
     const int type = object.getObjectType();
     qint32 left = 0, top = 0, width = 0, height = 0;
-    if (rubber) {
-        if (type == otLine && rubber->isLine) {
-            if (const auto line = std::dynamic_pointer_cast<clsLine>(object.getObjectData())) {
-                line->setX1(NumberUtilities::roundToInt32(rubber->x1));
-                line->setX2(NumberUtilities::roundToInt32(rubber->x2));
-                line->setY1(NumberUtilities::roundToInt32(rubber->y1));
-                line->setY2(NumberUtilities::roundToInt32(rubber->y2));
-            }
-            return;
+    if (window.rubberLineVisible && type == otLine) {
+        if (const auto line = std::dynamic_pointer_cast<clsLine>(object.getObjectData())) {
+            line->setX1(window.rubberLineStart.x());
+            line->setX2(window.rubberLineEnd.x());
+            line->setY1(window.rubberLineStart.y());
+            line->setY2(window.rubberLineEnd.y());
         }
+        return;
+    }
+    if (window.rubberShapeVisible) {
         // A click without a drag still gives a shape that can be seen and grabbed.
-        const double least = (type == otRectangle || type == otEllipse) ? 100 : 500;
-        left = NumberUtilities::roundToInt32(rubber->left);
-        top = NumberUtilities::roundToInt32(rubber->top);
-        width = NumberUtilities::roundToInt32(qMax(rubber->width, least));
-        height = NumberUtilities::roundToInt32(qMax(rubber->height, least));
+        const qint32 least = (type == otRectangle || type == otEllipse) ? 100 : 500;
+        const clsBoundingBox& shape = window.rubberShape;
+        left = shape.getX();
+        top = shape.getY();
+        width = qMax(shape.getWidth(), least);
+        height = qMax(shape.getHeight(), least);
     } else {
-        centredHalfOfPage(document, left, top, width, height);
+        centredHalfOfPage(*window.getDocument(), left, top, width, height);
     }
     if (sizeFollowsContent(object))
         object.move(left, top);

@@ -17,14 +17,6 @@ class clsObject;
 // lines, rectangles and ellipses) and pastes it into the window's current layer, selected.
 namespace modAddObjects {
 
-// The rubber line or shape of the canvas at the end of a drag, in document units; without one a
-// new object takes the centred half of the page.
-struct RubberFigure {
-    bool isLine = false;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;          // the line
-    double left = 0, top = 0, width = 0, height = 0; // the shape
-};
-
 // The current user's drawing defaults of new lines and shapes.
 struct DrawingDefaults {
     int drawPattern = 0;
@@ -36,20 +28,20 @@ struct DrawingDefaults {
 // Installed at start-up from the user's preferences; none when there is no current user.
 void setDrawingDefaultsProvider(std::function<std::optional<DrawingDefaults>()> provider);
 
-bool addLineObject(const DocumentWindowPtr& window, const RubberFigure* rubber = nullptr);
-bool addRectangleObject(const DocumentWindowPtr& window, const RubberFigure* rubber = nullptr);
-bool addEllipseObject(const DocumentWindowPtr& window, const RubberFigure* rubber = nullptr);
-bool addBarcodeObject(const DocumentWindowPtr& window, const RubberFigure* rubber = nullptr);
-bool addBarcode2dObject(const DocumentWindowPtr& window, const RubberFigure* rubber = nullptr);
-bool addTextFieldObject(const DocumentWindowPtr& window, const RubberFigure* rubber = nullptr);
-bool addImageObject(const DocumentWindowPtr& window, const RubberFigure* rubber = nullptr);
-bool addImageObjectFromDefaultSource(const DocumentWindowPtr& window, const RubberFigure* rubber = nullptr);
-bool addImageObjectFromFolder(const DocumentWindowPtr& window, const RubberFigure* rubber = nullptr);
+bool addLineObject(const DocumentWindowPtr& window);
+bool addRectangleObject(const DocumentWindowPtr& window);
+bool addEllipseObject(const DocumentWindowPtr& window);
+bool addBarcodeObject(const DocumentWindowPtr& window);
+bool addBarcode2dObject(const DocumentWindowPtr& window);
+bool addTextFieldObject(const DocumentWindowPtr& window);
+bool addImageObject(const DocumentWindowPtr& window);
+bool addImageObjectFromDefaultSource(const DocumentWindowPtr& window);
+bool addImageObjectFromFolder(const DocumentWindowPtr& window);
 // A picture file (one dropped on the canvas): false, without a message, when it holds no image.
 bool addImageObjectFromFile(const QString& path, const DocumentWindowPtr& window, bool showDialog);
-bool addObjectToDocument(const std::shared_ptr<clsObject>& object, const DocumentWindowPtr& window, bool showDialog,
-                         const RubberFigure* rubber = nullptr);
-void updateObjectBounds(clsObject& object, const clsDocument& document, const RubberFigure* rubber);
+bool addObjectToDocument(const std::shared_ptr<clsObject>& object, const DocumentWindowPtr& window, bool showDialog);
+// From the window's rubber line or shape while one shows, else the centred half of the page.
+void updateObjectBounds(clsObject& object, const clsDocumentWindow& window);
 
 // The centred half of the page box: the box a new object takes without a rubber figure.
 void centredHalfOfPage(const clsDocument& document, qint32& left, qint32& top, qint32& width, qint32& height);

@@ -4,7 +4,6 @@
 #include "base/modDialogs.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
-#include "designer/modDesignerEditing.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"

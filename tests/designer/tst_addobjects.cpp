@@ -3,7 +3,7 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "designer/modAddObjects.h"
-#include "designer/modDesignerEditing.h"
+#include "designer/modToolboxImageControl.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
@@ -23,7 +23,6 @@
 #include <QtTest>
 
 using namespace modDesignObjectTypes;
-using modAddObjects::RubberFigure;
 
 namespace {
 // Answers every property dialog as the test says, counting how often one opened.
@@ -109,45 +108,40 @@ void tst_AddObjects::boundsOfANewObject_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("rubber");
-    QTest::addColumn<QList<double>>("box");
+    QTest::addColumn<QList<int>>("box");
     QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("menu rectangle: centred half, 531.5 to even") << int(otRectangle) << false << QList<double>{}
+    QTest::newRow("menu rectangle: centred half, 531.5 to even") << int(otRectangle) << false << QList<int>{}
                                                                  << QList<int>{844, 532, 1687, 1062};
-    QTest::newRow("narrow drag widened to 100") << int(otRectangle) << true << QList<double>{10, 20, 60, 300}
+    QTest::newRow("narrow drag widened to 100") << int(otRectangle) << true << QList<int>{10, 20, 60, 300}
                                                 << QList<int>{10, 20, 100, 300};
-    QTest::newRow("barcode click gets 500 by 500") << int(otBarcode) << true << QList<double>{700, 400, 0, 0}
+    QTest::newRow("barcode click gets 500 by 500") << int(otBarcode) << true << QList<int>{700, 400, 0, 0}
                                                    << QList<int>{700, 400, 500, 500};
-    QTest::newRow("dragged values rounded half to even") << int(otEllipse) << true << QList<double>{10.5, 11.5, 200.5, 300}
-                                                         << QList<int>{10, 12, 200, 300};
+    QTest::newRow("text takes at least 500 by 500") << int(otTextField) << true << QList<int>{10, 20, 800, 60}
+                                                    << QList<int>{10, 20, 800, 500};
 }
 
 void tst_AddObjects::boundsOfANewObject()
 {
     QFETCH(int, type);
     QFETCH(bool, rubber);
-    QFETCH(QList<double>, box);
+    QFETCH(QList<int>, box);
     QFETCH(QList<int>, expected);
     const auto object = clsObject::createDesignObject(type);
-    RubberFigure figure;
-    if (rubber) {
-        figure.left = box[0];
-        figure.top = box[1];
-        figure.width = box[2];
-        figure.height = box[3];
-    }
-    modAddObjects::updateObjectBounds(*object, *m_window->getDocument(), rubber ? &figure : nullptr);
+    m_window->rubberShapeVisible = rubber;
+    if (rubber)
+        m_window->rubberShape.setBounds(box[0], box[1], box[2], box[3]);
+    modAddObjects::updateObjectBounds(*object, *m_window);
     QCOMPARE(bounds(*object), expected);
 }
 
 void tst_AddObjects::shapesTakeTheDrawingDefaults()
 {
-    RubberFigure line;
-    line.isLine = true;
-    line.x1 = 100;
-    line.y1 = 100;
-    line.x2 = 100;
-    line.y2 = 100;
-    QVERIFY(modAddObjects::addLineObject(m_window, &line));
+    // A click with the line tool: both ends on the click point.
+    m_window->rubberLineVisible = true;
+    m_window->rubberLineStart = QPoint(1000, 800);
+    m_window->rubberLineEnd = QPoint(1000, 800);
+    QVERIFY(modAddObjects::addLineObject(m_window));
+    m_window->rubberLineVisible = false;
     QVERIFY(modAddObjects::addRectangleObject(m_window));
     const auto objects = layerObjects(m_window);
     QCOMPARE(objects->getNumberOfObjects(), 2);
@@ -161,10 +155,10 @@ void tst_AddObjects::shapesTakeTheDrawingDefaults()
     QCOMPARE(rectangle->getProperty(prLineColor).toUInt(), 0x0000FFu);
     const auto drawn = std::dynamic_pointer_cast<clsLine>(objects->getObjectItem(2)->getObjectData());
     QVERIFY(drawn);
-    QCOMPARE(QList<int>({drawn->getX1(), drawn->getY1(), drawn->getX2(), drawn->getY2()}), QList<int>({100, 100, 100, 100}));
+    QCOMPARE(QList<int>({drawn->getX1(), drawn->getY1(), drawn->getX2(), drawn->getY2()}), QList<int>({1000, 800, 1000, 800}));
     QCOMPARE(m_dialogs->shown, 0);
     QVERIFY(!m_window->getDocument()->getDocumentHistory()->isSaved());
-    QCOMPARE(modDesignerEditing::getCurrentTool(), int(modDesignerEditing::tcPointer));
+    QCOMPARE(modToolboxImageControl::getToolSelected(), int(modToolboxImageControl::tcPointer));
 }
 
 void tst_AddObjects::withoutDrawingDefaultsNothingIsAdded()
@@ -181,14 +175,14 @@ void tst_AddObjects::withoutDrawingDefaultsNothingIsAdded()
 
 void tst_AddObjects::dialogDecidesWhetherAnObjectIsAdded()
 {
-    modDesignerEditing::selectTool(modDesignerEditing::tcBarcode);
+    modToolboxImageControl::selectTool(m_window, modToolboxImageControl::tcBarcode);
     m_dialogs->accept = false;
     QVERIFY(!modAddObjects::addBarcodeObject(m_window));
     QCOMPARE(m_dialogs->shown, 1);
     QVERIFY(m_dialogs->lastDisableApply);
     QCOMPARE(layerObjects(m_window)->getNumberOfObjects(), 0);
     QVERIFY(m_window->getDocument()->getDocumentHistory()->isSaved());
-    QCOMPARE(modDesignerEditing::getCurrentTool(), int(modDesignerEditing::tcPointer));
+    QCOMPARE(modToolboxImageControl::getToolSelected(), int(modToolboxImageControl::tcPointer));
 
     m_dialogs->accept = true;
     QVERIFY(modAddObjects::addTextFieldObject(m_window));

@@ -9,7 +9,7 @@
 #include "base/modProductLabel.h"
 #include "designer/modAddObjects.h"
 #include "designer/modDesignerCommands.h"
-#include "designer/modDesignerEditing.h"
+#include "designer/modToolboxImageControl.h"
 #include "designer/modZoom.h"
 #include "designer/ui/frmOUDoc.h"
 #include "designer/ui/frmWelcome.h"
@@ -118,7 +118,6 @@ frmMain::frmMain(QWidget* parent)
         bar->setValue(int(progress.value));
         bar->setVisible(progress.visible);
     });
-    modDesignerEditing::selectTool(modDesignerEditing::tcPointer);
     refreshRecentFilesList();
     refreshCommands();
     QTimer::singleShot(0, this, &frmMain::openStartupDocuments);
@@ -678,14 +677,14 @@ void frmMain::tlbToolboxObjects_ButtonClick(const QString& key)
     if (!getActiveDocumentWindow())
         return;
     static const QHash<QString, int> codes = {
-        {QStringLiteral("POINTER"), modDesignerEditing::tcPointer},   {QStringLiteral("ZOOM"), modDesignerEditing::tcZoom},
-        {QStringLiteral("LINE"), modDesignerEditing::tcLine},         {QStringLiteral("RECTANGLE"), modDesignerEditing::tcRectangle},
-        {QStringLiteral("ELLIPSE"), modDesignerEditing::tcEllipse},   {QStringLiteral("TEXT"), modDesignerEditing::tcText},
-        {QStringLiteral("IMAGE"), modDesignerEditing::tcImage},       {QStringLiteral("BARCODE"), modDesignerEditing::tcBarcode},
-        {QStringLiteral("BARCODE 2D"), modDesignerEditing::tcBarcode2d},
+        {QStringLiteral("POINTER"), modToolboxImageControl::tcPointer},   {QStringLiteral("ZOOM"), modToolboxImageControl::tcZoom},
+        {QStringLiteral("LINE"), modToolboxImageControl::tcLine},         {QStringLiteral("RECTANGLE"), modToolboxImageControl::tcRectangle},
+        {QStringLiteral("ELLIPSE"), modToolboxImageControl::tcEllipse},   {QStringLiteral("TEXT"), modToolboxImageControl::tcText},
+        {QStringLiteral("IMAGE"), modToolboxImageControl::tcImage},       {QStringLiteral("BARCODE"), modToolboxImageControl::tcBarcode},
+        {QStringLiteral("BARCODE 2D"), modToolboxImageControl::tcBarcode2D},
     };
     if (codes.contains(key))
-        modDesignerEditing::selectTool(codes.value(key));
+        modToolboxImageControl::selectTool(getActiveDocumentWindow(), codes.value(key));
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
