@@ -268,9 +268,9 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     auto* height = m_frame->findChild<QSpinBox*>(QStringLiteral("txtHeight"));
     // A barcode of fixed bar widths keeps its own width: resized in height first, then moved.
     height->setValue(450);
-    left->setValue(150);
+    left->setValue(400);
     top->setValue(1550);
-    QCOMPARE(barcode->getBoundingBox()->getX(), 150);
+    QCOMPARE(barcode->getBoundingBox()->getX(), 400);
     QCOMPARE(barcode->getBoundingBox()->getY(), 1550);
     QCOMPARE(barcode->getBoundingBox()->getHeight(), 450);
     // The rectangle chosen and resized to a thin band at the top.

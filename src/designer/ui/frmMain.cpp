@@ -9,6 +9,7 @@
 #include "base/modProductLabel.h"
 #include "designer/modAddObjects.h"
 #include "designer/modDesignerCommands.h"
+#include "designer/modRefreshUIControls.h"
 #include "designer/modToolboxImageControl.h"
 #include "designer/modZoom.h"
 #include "designer/ui/frmOUDoc.h"
@@ -118,12 +119,21 @@ frmMain::frmMain(QWidget* parent)
         bar->setValue(int(progress.value));
         bar->setVisible(progress.visible);
     });
+    // Every edit of the canvas ends with this refresh of the commands and the position boxes.
+    modRefreshUIControls::setRefreshHandler([frame = QPointer<frmMain>(this)](const DocumentWindowPtr&) {
+        if (frame)
+            frame->refreshCommands();
+    });
     refreshRecentFilesList();
     refreshCommands();
     QTimer::singleShot(0, this, &frmMain::openStartupDocuments);
 }
 
-frmMain::~frmMain() { modAddObjects::setDrawingDefaultsProvider({}); }
+frmMain::~frmMain()
+{
+    modAddObjects::setDrawingDefaultsProvider({});
+    modRefreshUIControls::setRefreshHandler({});
+}
 
 QAction* frmMain::addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)(),
                              const QKeySequence& shortcut)
@@ -385,9 +395,9 @@ void frmMain::addDocumentWindow(const DocumentWindowPtr& window)
     sub->show();
     m_documents->setActiveSubWindow(sub);
     modDocumentManagement::setActiveDocumentWindow(window);
-    connect(view, &frmOUDoc::selectionChanged, this, &frmMain::writeValuesToUI);
-    QTimer::singleShot(0, view, [this, view] {
+    QTimer::singleShot(0, view, [this, view, sub] {
         view->displayFitToScreen();
+        sub->adjustSize();
         if (getActiveDocumentView() == view)
             writeZoomValue(view->getDocumentWindow()->getDocument()->getZoomValue());
     });
@@ -570,11 +580,14 @@ void frmMain::cboZooming_Validate()
     double zoom = readZoomValue();
     if (zoom == fit || zoom == 0) {
         view->displayFitToScreen();
-        writeZoomValue(fit);
-        return;
+        zoom = fit;
+    } else {
+        zoom = view->clipZoomValue(zoom);
+        view->redisplayCanvas(zoom, false);
     }
-    zoom = view->clipZoomValue(zoom);
-    view->redisplayCanvas(zoom, false);
+    // The document window takes the size of its canvas; the frame scrolls a larger one.
+    if (QMdiSubWindow* sub = m_documents->activeSubWindow())
+        sub->adjustSize();
     writeZoomValue(zoom);
 }
 

@@ -42,6 +42,8 @@ public:
     // The selection's position and size shown in the property bar.
     void writeValuesToUI();
 
+    // Menus, tool bars, tool box and position boxes set for the active window.
+    void refreshCommands();
     // The action of a tool-bar or tool-box key, or of a menu entry's name; none.
     QAction* findCommand(const QString& name) const;
 
@@ -73,7 +75,6 @@ private:
                         const QKeySequence& shortcut = {});
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler,
                         const QKeySequence& shortcut = {});
-    void refreshCommands();
     void refreshToolbarToggles();
     void openStartupDocuments();
 
