@@ -2,30 +2,51 @@
 
 #include "platform/NumberUtilities.h"
 
+namespace {
+bool isEmptyTile(const clsBoundingBox& tile) { return tile.getWidth() <= 0 || tile.getHeight() <= 0; }
+}
+
+void clsUpdateArea::addTile(const clsBoundingBox& tile)
+{
+    clsBoundingBox grown(tile);
+    int i = 0;
+    while (i < m_tiles.size()) {
+        if (grown.intersectsWith(&m_tiles.at(i))) {
+            grown.unionWith(&m_tiles.at(i));
+            m_tiles.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    m_tiles.append(grown);
+}
+
 void clsUpdateArea::clipArea(const clsBoundingBox& bounds)
 {
-    QList<clsBoundingBox> kept;
-    for (const clsBoundingBox& tile : std::as_const(m_tiles)) {
+    for (clsBoundingBox& tile : m_tiles) {
         NumberUtilities::runStep([&] {
-            const qint32 xMin = qMax(tile.getXMin(), bounds.getXMin());
-            const qint32 yMin = qMax(tile.getYMin(), bounds.getYMin());
-            const qint32 xMax = qMin(tile.getXMax(), bounds.getXMax());
-            const qint32 yMax = qMin(tile.getYMax(), bounds.getYMax());
-            if (xMin > xMax || yMin > yMax)
-                return;
-            kept.append(clsBoundingBox(xMin, yMin, NumberUtilities::add(NumberUtilities::sub(xMax, xMin), 1),
-                                       NumberUtilities::add(NumberUtilities::sub(yMax, yMin), 1)));
+            tile.setCornerPoints(qMax(tile.getXMin(), bounds.getXMin()), qMax(tile.getYMin(), bounds.getYMin()),
+                                 qMin(tile.getXMax(), bounds.getXMax()), qMin(tile.getYMax(), bounds.getYMax()));
         });
     }
-    m_tiles = kept;
 }
 
 QRegion clsUpdateArea::getClipWin32RegionInPixels(const DrawSurface* device) const
 {
     QRegion region;
     for (const clsBoundingBox& tile : m_tiles)
-        region = region.united(tile.getWin32RegionInPixels(device));
+        if (!isEmptyTile(tile))
+            region = region.united(tile.getWin32RegionInPixels(device));
     return region;
+}
+
+QPainterPath clsUpdateArea::getClipWin32Region() const
+{
+    QPainterPath path;
+    for (const clsBoundingBox& tile : m_tiles)
+        if (!isEmptyTile(tile))
+            path = path.united(tile.getWin32Region());
+    return path;
 }
 
 std::shared_ptr<clsUpdateArea> clsUpdateArea::unionUpdateAreaBoxes(const clsBoundingBox* first,

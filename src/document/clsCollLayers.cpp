@@ -379,6 +379,9 @@ bool clsCollLayers::blendTiles(DrawSurface* destination, DrawSurface* scratch, i
     const int alpha = NumberUtilities::toInt32(opacity * 2.55).value_or(opacity > 0 ? 255 : 0);
     for (int i = 1; i <= updateArea.getNumberOfTiles(); ++i) {
         const clsBoundingBox* tile = updateArea.getTile(i);
+        // A tile clipped away keeps its place in the area with no size.
+        if (tile->getWidth() <= 0 || tile->getHeight() <= 0)
+            continue;
         const BoundingBoxPtr onDestination = tile->getBoxInPixels(destination);
         const BoundingBoxPtr onScratch = tile->getBoxInPixels(scratch);
         const QRect target(onDestination->getX(), onDestination->getY(), onDestination->getWidth(),
