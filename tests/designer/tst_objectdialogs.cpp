@@ -17,6 +17,7 @@
 #include "controls/ui/wTextbox.h"
 #include "designer/modEditOperations.h"
 #include "designer/modPropertyEditor.h"
+#include "DesignerFixture.h"
 #include "designer/ui/frmEllipse.h"
 #include "designer/ui/frmImage.h"
 #include "designer/ui/frmLine.h"
@@ -72,17 +73,6 @@ public:
         if (script)
             script(*dialog);
         return dialog->isAccepted();
-    }
-};
-
-// A document window's history as far as these dialogs need it: the steps, and undo of the last.
-struct Steps
-{
-    QList<QPair<std::shared_ptr<clsObject>, std::shared_ptr<clsObject>>> recorded;
-    void undo()
-    {
-        const auto step = recorded.takeLast();
-        step.second->assignObject(step.first.get());
     }
 };
 
@@ -142,11 +132,26 @@ private slots:
     void arcSpanEditor();
 
 private:
+    // Places the object on the window's current layer and opens its dialog there.
+    bool edit(std::shared_ptr<clsObject> object);
+    int recorded() const { return m_window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(); }
+    bool changed() const { return m_window->getDocument()->getDocumentHistory()->needToSave(); }
+    void undo() { QVERIFY(m_window->getDocument()->getDocumentHistory()->undoLastOperation()); }
+
     std::shared_ptr<clsApp> m_app;
     std::shared_ptr<ScriptedEditors> m_editors;
-    Steps m_steps;
-    clsDocument m_document;
+    DocumentWindowPtr m_window;
 };
+
+bool tst_ObjectDialogs::edit(std::shared_ptr<clsObject> object)
+{
+    if (DesignerFixture::objectNamed(m_window, QStringLiteral("edited")) != object) {
+        object->setObjectName(QStringLiteral("edited"));
+        m_window->getCurrentObjects()->addObject(object);
+        m_window->getDocument()->getDocumentHistory()->markSaved();
+    }
+    return modPropertyEditor::editObjectProperties(m_window, object);
+}
 
 void tst_ObjectDialogs::init()
 {
@@ -155,23 +160,17 @@ void tst_ObjectDialogs::init()
     modApp::getWorkstationOptions()->setDisplayUnits(MeasuringUnits::muThousandths);
     m_editors = std::make_shared<ScriptedEditors>();
     modDialogs::setLaunchers(m_editors);
-    m_steps = Steps();
-    modPropertyEditor::setModifyObjectRecorder(
-        [this](clsDocument*, const std::shared_ptr<clsObject>& before, const std::shared_ptr<clsObject>& object) {
-            m_steps.recorded.append({before, object});
-        });
+    m_window = DesignerFixture::twoLayerWindow();
     // An active document window: Apply writes into the object at once.
     modEditOperations::setAppliedChangeHandler([](infPropertyEditorDialog&, const std::function<void()>& change) {
         change();
         return true;
     });
-    m_document.getDocumentHistory()->markSaved();
 }
 
 void tst_ObjectDialogs::cleanup()
 {
     modEditOperations::setAppliedChangeHandler({});
-    modPropertyEditor::setModifyObjectRecorder({});
     modDialogs::setLaunchers(nullptr);
     modApp::setApp(nullptr);
 }
@@ -216,17 +215,18 @@ void tst_ObjectDialogs::protocol()
         }
         QVERIFY(!dialog.isVisible());
     };
-    QCOMPARE(modPropertyEditor::editObjectProperties(&m_document, object), accepted);
-    QCOMPARE(m_steps.recorded.size(), steps);
+    QCOMPARE(edit(object), accepted);
+    QCOMPARE(recorded(), steps);
     QCOMPARE(object->getPrintability()->getPrintCriteria(), criteria);
-    QCOMPARE(m_document.getDocumentHistory()->isSaved(), steps == 0);
+    QCOMPARE(changed(), steps != 0);
     if (steps == 0)
         return;
-    // The one step goes from the object before the dialog to the object after it, and undoes whole.
-    QCOMPARE(m_steps.recorded.first().first->getPrintability()->getPrintCriteria(), 0);
-    QCOMPARE(m_steps.recorded.first().first->getPrintability()->getPrintPanel(), 1);
-    m_steps.undo();
-    QVERIFY(object->isSameAs(rectangle(100, 200, 1000, 500).get()));
+    // The one step goes back to the object as it was before the dialog.
+    undo();
+    const auto restored = DesignerFixture::objectNamed(m_window, QStringLiteral("edited"));
+    auto expected = rectangle(100, 200, 1000, 500);
+    expected->setObjectName(QStringLiteral("edited"));
+    QVERIFY(restored->isSameAs(expected.get()));
 }
 
 void tst_ObjectDialogs::applyWithoutADocumentWindowChangesNothing()
@@ -238,9 +238,9 @@ void tst_ObjectDialogs::applyWithoutADocumentWindowChangesNothing()
         click(dialog.cmdApply);
         click(dialog.cmdCancel);
     };
-    QVERIFY(!modPropertyEditor::editObjectProperties(&m_document, object));
+    QVERIFY(!edit(object));
     QCOMPARE(object->getPrintability()->getPrintCriteria(), 0);
-    QVERIFY(m_steps.recorded.isEmpty());
+    QVERIFY(recorded() == 0);
 }
 
 void tst_ObjectDialogs::textFieldWithFieldTags()
@@ -264,7 +264,7 @@ void tst_ObjectDialogs::textFieldWithFieldTags()
         click(dialog.wPrintability1->optDoNotPrint);
         click(dialog.cmdOk);
     };
-    QVERIFY(modPropertyEditor::editObjectProperties(&m_document, object));
+    QVERIFY(edit(object));
     const auto field = dataOf<clsTextField>(object);
     QVERIFY(field->getTextProperties()->getTextStr().contains(QStringLiteral("<<FirstName>> <<LastName>>")));
     QCOMPARE(field->getFieldNames(), (QStringList{QStringLiteral("FirstName"), QStringLiteral("LastName")}));
@@ -280,9 +280,11 @@ void tst_ObjectDialogs::textFieldWithFieldTags()
     QCOMPARE(field->getTextProperties()->getTextStyle(), int(clsText::tsCircular));
     QCOMPARE(field->getTextProperties()->getCircularTextProperties()->getAngle(), 45.0);
     QCOMPARE(object->getPrintability()->getPrintCriteria(), 1);
-    QCOMPARE(m_steps.recorded.size(), 1);
-    m_steps.undo();
-    QVERIFY(object->isSameAs(clsObject::createDesignObject(modDesignObjectTypes::otTextField).get()));
+    QCOMPARE(recorded(), 1);
+    undo();
+    auto blank = clsObject::createDesignObject(modDesignObjectTypes::otTextField);
+    blank->setObjectName(QStringLiteral("edited"));
+    QVERIFY(object->isSameAs(blank.get()));
 
     // Opening again shows the field's values; a tag taken out drops its field.
     auto again = std::make_shared<clsObject>();
@@ -296,7 +298,7 @@ void tst_ObjectDialogs::textFieldWithFieldTags()
         QTest::keyClicks(dialog.wRTF1->editor(), QStringLiteral("Dear <<LastName>>"));
         click(dialog.cmdOk);
     };
-    QVERIFY(modPropertyEditor::editObjectProperties(&m_document, again));
+    QVERIFY(edit(again));
     QCOMPARE(dataOf<clsTextField>(again)->getCompositeField()->getVFList()->getNumberOfFields(), 1);
 }
 
@@ -313,10 +315,10 @@ void tst_ObjectDialogs::blankTextIsRefused()
         QVERIFY(dialog.isVisible());
         click(dialog.cmdCancel);
     };
-    QVERIFY(!modPropertyEditor::editObjectProperties(&m_document, object));
+    QVERIFY(!edit(object));
     QCOMPARE(messages.count(QStringLiteral("Please enter the text.")), 1);
     QCOMPARE(object->getPrintability()->getPrintCriteria(), 0);
-    QVERIFY(m_steps.recorded.isEmpty());
+    QVERIFY(recorded() == 0);
 }
 
 void tst_ObjectDialogs::straightTextKeepsItsSize()
@@ -376,7 +378,7 @@ void tst_ObjectDialogs::imageFromEachSource()
         click(dialog.wImageProperties1->chkAspect);
         click(dialog.cmdOk);
     };
-    QVERIFY(modPropertyEditor::editObjectProperties(&m_document, object));
+    QVERIFY(edit(object));
     QCOMPARE(object->getObjectType(), objectType);
     const auto image = dataOf<clsImage>(object);
     QCOMPARE(image->getImageType(), imageType);
@@ -387,8 +389,8 @@ void tst_ObjectDialogs::imageFromEachSource()
         QVERIFY(image->containsDBField(QStringLiteral("Photo")));
     if (source == 2)
         QVERIFY(image->requiresPrompting());
-    QCOMPARE(m_steps.recorded.size(), 1);
-    m_steps.undo();
+    QCOMPARE(recorded(), 1);
+    undo();
     QCOMPARE(object->getObjectType(), int(modDesignObjectTypes::otImage));
     QVERIFY(!dataOf<clsImage>(object)->getOriginalImage());
 }
@@ -403,9 +405,9 @@ void tst_ObjectDialogs::incompleteImageSourceWritesNothing()
         QVERIFY(dialog.isVisible());
         click(dialog.cmdCancel);
     };
-    QVERIFY(!modPropertyEditor::editObjectProperties(&m_document, object));
+    QVERIFY(!edit(object));
     QCOMPARE(messages.count(QStringLiteral("An image is not present.")), 2);
-    QVERIFY(m_steps.recorded.isEmpty());
+    QVERIFY(recorded() == 0);
 }
 
 void tst_ObjectDialogs::roundedRectangleInAnotherUnit()
@@ -430,13 +432,13 @@ void tst_ObjectDialogs::roundedRectangleInAnotherUnit()
         QVERIFY(qAbs(roundness->getWidth() - 3.2 / 0.0254) < 0.01);
         click(dialog.cmdOk);
     };
-    QVERIFY(modPropertyEditor::editObjectProperties(&m_document, object));
+    QVERIFY(edit(object));
     const auto shape = dataOf<clsRectangle>(object);
     QCOMPARE(shape->getRDW(), 126);
     QCOMPARE(shape->getRDH(), 50);
     QCOMPARE(shape->getWidth(), 2000);
     QCOMPARE(modApp::getWorkstationOptions()->getDisplayUnits(), int(MeasuringUnits::muInches));
-    m_steps.undo();
+    undo();
     QCOMPARE(dataOf<clsRectangle>(object)->getRDW(), 0);
 }
 
@@ -481,7 +483,7 @@ void tst_ObjectDialogs::ellipseArcAndPie()
         dialog.wSpinTextInnerRadius->setCurrentValue(radius);
         click(dialog.cmdOk);
     };
-    QVERIFY(modPropertyEditor::editObjectProperties(&m_document, object));
+    QVERIFY(edit(object));
     const auto ellipse = dataOf<clsEllipse>(object);
     QCOMPARE(ellipse->getArcStartAngle(), storedStart);
     QCOMPARE(ellipse->getArcEndAngle(), storedEnd);
@@ -515,14 +517,14 @@ void tst_ObjectDialogs::lineEndsAreClampedAndRounded()
         QCOMPARE(dialog.wX1Box->findChild<QLineEdit*>()->text(), QStringLiteral("50.0"));
         click(dialog.cmdOk);
     };
-    QVERIFY(modPropertyEditor::editObjectProperties(&m_document, object));
+    QVERIFY(edit(object));
     const auto result = dataOf<clsLine>(object);
     QCOMPARE(result->getX1(), 50000);
     QCOMPARE(result->getY1(), 1234);
     QCOMPARE(result->getX2(), 1236);
     QCOMPARE(result->getY2(), -50000);
     QCOMPARE(modApp::getWorkstationOptions()->getDisplayUnits(), int(MeasuringUnits::muInches));
-    m_steps.undo();
+    undo();
     QCOMPARE(dataOf<clsLine>(object)->getX1(), 60000);
 }
 
