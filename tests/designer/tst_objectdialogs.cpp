@@ -161,16 +161,10 @@ void tst_ObjectDialogs::init()
     m_editors = std::make_shared<ScriptedEditors>();
     modDialogs::setLaunchers(m_editors);
     m_window = DesignerFixture::twoLayerWindow();
-    // An active document window: Apply writes into the object at once.
-    modEditOperations::setAppliedChangeHandler([](infPropertyEditorDialog&, const std::function<void()>& change) {
-        change();
-        return true;
-    });
 }
 
 void tst_ObjectDialogs::cleanup()
 {
-    modEditOperations::setAppliedChangeHandler({});
     modDialogs::setLaunchers(nullptr);
     modApp::setApp(nullptr);
 }
@@ -231,16 +225,14 @@ void tst_ObjectDialogs::protocol()
 
 void tst_ObjectDialogs::applyWithoutADocumentWindowChangesNothing()
 {
-    modEditOperations::setAppliedChangeHandler({});
     const auto object = rectangle(0, 0, 500, 500);
-    m_editors->script = [](frmObjectProperties& dialog) {
-        click(static_cast<frmRectangle&>(dialog).tabs.wPrintability1->optDoNotPrint);
-        click(dialog.cmdApply);
-        click(dialog.cmdCancel);
-    };
-    QVERIFY(!edit(object));
+    frmRectangle dialog;
+    dialog.setOriginalObject(object);
+    click(dialog.tabs.wPrintability1->optDoNotPrint);
+    click(dialog.cmdApply);
     QCOMPARE(object->getPrintability()->getPrintCriteria(), 0);
-    QVERIFY(recorded() == 0);
+    click(dialog.cmdOk);
+    QCOMPARE(object->getPrintability()->getPrintCriteria(), 1);
 }
 
 void tst_ObjectDialogs::textFieldWithFieldTags()
