@@ -42,6 +42,7 @@
 #include "tracking/ui/frmManualUpdateFieldsEntry.h"
 #include "tracking/ui/frmManualUpdates.h"
 #include "designer/ui/frmBarcode.h"
+#include "designer/ui/frmObjectProperties.h"
 #include "objects/infDesignObject.h"
 
 #include <QApplication>
@@ -557,6 +558,15 @@ bool clsWindowLaunchers::showPreviewDialog(const std::shared_ptr<clsDocument>& d
 bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document,
                                                   bool disableApply)
 {
+    // The caller keeps the object alive for the dialog's time.
+    const std::shared_ptr<clsObject> target(std::shared_ptr<void>(), &object);
+    if (auto properties = createObjectPropertiesDialog(editorKind, QApplication::activeWindow())) {
+        properties->setDocument(document);
+        properties->setOriginalObject(target);
+        properties->disableApply(disableApply);
+        properties->exec();
+        return properties->isAccepted();
+    }
     if (editorKind != infDesignObject::peBarcode)
         return false;
     frmBarcode dialog(QApplication::activeWindow());
