@@ -38,6 +38,7 @@
 #include "objects/clsVFList.h"
 #include "objects/modDesignObjectTypes.h"
 #include "print/clsPrintEngine.h"
+#include "util/modFilePathsCommon.h"
 #include "render/modPictureBox.h"
 #include "util/clsSelectionList.h"
 
@@ -142,6 +143,7 @@ private slots:
     void cleanupTestCase();
     void badgeFromTheWizardToPrintedRecords();
     void newDatabaseFromTheWizard();
+    void sampleBadgeOpens();
 
 private:
     void shot(QWidget* widget, const QString& name);
@@ -392,6 +394,24 @@ void tst_DesignerWalk::newDatabaseFromTheWizard()
     QVERIFY(QFileInfo::exists(abandoned));
     click(&cancelled, "cmdCancel");
     QVERIFY(!QFileInfo::exists(abandoned));
+}
+
+void tst_DesignerWalk::sampleBadgeOpens()
+{
+    MessageCapture messages;
+    const QString sample = QDir(modFilePathsCommon::getSampleDesignsFolder()).filePath(QStringLiteral("Sample Badge.wkv"));
+    QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
+    const DocumentWindowPtr window = modFileOpen::openFile(sample);
+    QVERIFY(window);
+    QCOMPARE(m_frame->getActiveDocumentWindow(), window);
+    const auto document = window->getDocument();
+    for (const QString& field : {QStringLiteral("FirstName"), QStringLiteral("LastName"), QStringLiteral("AttendeeID")})
+        QVERIFY2(document->containsDBField(field), qPrintable(field));
+    m_frame->findChild<QCheckBox*>(QStringLiteral("chkLiveData"))->click();
+    QVERIFY(modDesignerCommands::getPreviewRecords(window));
+    shot(m_frame, QStringLiteral("08-sample-badge"));
+    m_frame->findChild<QCheckBox*>(QStringLiteral("chkLiveData"))->click();
+    QVERIFY2(messages.prompts.isEmpty(), qPrintable(messages.prompts.join(u'\n')));
 }
 
 QTEST_MAIN(tst_DesignerWalk)

@@ -9,9 +9,14 @@
 #include "base/modProductLabel.h"
 #include "designer/modAddObjects.h"
 #include "designer/modDesignerCommands.h"
+#include "designer/modEditOperations.h"
 #include "designer/modRefreshUIControls.h"
+#include "designer/modSelection.h"
+#include "designer/modSetUIVisibility.h"
+#include "platform/EditionFeatures.h"
 #include "designer/modToolboxImageControl.h"
 #include "designer/modZoom.h"
+#include "designer/ui/frmDocumentProperties.h"
 #include "designer/ui/frmOUDoc.h"
 #include "designer/ui/frmWelcome.h"
 #include "document/clsCollDesigns.h"
@@ -125,6 +130,7 @@ frmMain::frmMain(QWidget* parent)
             frame->refreshCommands();
     });
     refreshRecentFilesList();
+    setUIVisibility();
     refreshCommands();
     QTimer::singleShot(0, this, &frmMain::openStartupDocuments);
 }
@@ -177,7 +183,30 @@ void frmMain::createMenus()
     addCommand(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print..."), &frmMain::mnuPrint_Click,
                QKeySequence::Print);
     mnuFile->addSeparator();
+    addCommand(mnuFile, QStringLiteral("mnuDocumentProperties"), QStringLiteral("Docum&ent Properties"),
+               &frmMain::mnuDocumentProperties_Click);
+    mnuFile->addSeparator();
     addCommand(mnuFile, QStringLiteral("FileExit"), QStringLiteral("E&xit"), [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    addCommand(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"),
+               [window] { modDesignerCommands::undoOrRedo(window(), true); }, QKeySequence::Undo);
+    addCommand(edit, QStringLiteral("EditRedo"), QStringLiteral("&Redo"),
+               [window] { modDesignerCommands::undoOrRedo(window(), false); }, QKeySequence::Redo);
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("EditCut"), QStringLiteral("Cu&t"),
+               [window] { modEditOperations::copyToClipboard(window(), true); }, QKeySequence::Cut);
+    addCommand(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copy"),
+               [window] { modEditOperations::copyToClipboard(window(), false); }, QKeySequence::Copy);
+    addCommand(edit, QStringLiteral("EditPaste"), QStringLiteral("&Paste"),
+               [window] { modEditOperations::pasteFromClipboard(window()); }, QKeySequence::Paste);
+    addCommand(edit, QStringLiteral("EditDelete"), QStringLiteral("&Delete"),
+               [window] { modEditOperations::deleteSelection(window()); });
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"),
+               [window] { modSelection::selectAll(window()); }, QKeySequence::SelectAll);
+    addCommand(edit, QStringLiteral("EditUnselectAll"), QStringLiteral("U&nselect All"),
+               [window] { modSelection::unselectAll(window(), true); });
 
     QMenu* add = menuBar()->addMenu(QStringLiteral("&Add"));
     using namespace modAddObjects;
@@ -248,7 +277,15 @@ void frmMain::createToolBars()
         {QStringLiteral("OPEN SEPARATOR"), QString()},
         {QStringLiteral("OPEN"), QStringLiteral("Open")},
         {QStringLiteral("SAVE"), QStringLiteral("Save")},
+        {QStringLiteral("UNDO SEPARATOR"), QString()},
+        {QStringLiteral("UNDO"), QStringLiteral("Undo")},
+        {QStringLiteral("REDO"), QStringLiteral("Redo")},
         {QString(), QString()},
+        {QStringLiteral("CUT"), QStringLiteral("Cut")},
+        {QStringLiteral("COPY"), QStringLiteral("Copy")},
+        {QStringLiteral("PASTE"), QStringLiteral("Paste")},
+        {QStringLiteral("DELETE"), QStringLiteral("Delete")},
+        {QStringLiteral("PROPERTIES SEPARATOR"), QString()},
         {QStringLiteral("DATABASE SETUP"), QStringLiteral("Manage Records")},
         {QString(), QString()},
         {QStringLiteral("PAGE SETUP"), cardNoun() + QStringLiteral(" Size")},
@@ -257,10 +294,16 @@ void frmMain::createToolBars()
         {QStringLiteral("FRONT SIDE"), QStringLiteral("Front Side")},
         {QStringLiteral("BACK SIDE"), QStringLiteral("Back Side")},
         {QString(), QString()},
+        {QStringLiteral("DOCUMENT PROPERTIES"), QStringLiteral("Document Properties")},
+        {QString(), QString()},
     };
     for (const auto& [key, tip] : buttons) {
         if (tip.isEmpty()) {
-            tlbMenuOptions->addSeparator();
+            QAction* separator = tlbMenuOptions->addSeparator();
+            if (!key.isEmpty()) {
+                separator->setObjectName(key);
+                m_commands.insert(key, separator);
+            }
             continue;
         }
         QAction* action = tlbMenuOptions->addAction(tip);
@@ -276,8 +319,9 @@ void frmMain::createToolBars()
     chkLiveData->setToolTip(QStringLiteral("Preview record data on the design"));
     chkShowUVObjects = new QCheckBox(QStringLiteral("Show UV"), this);
     chkShowUVObjects->setObjectName(QStringLiteral("chkShowUVObjects"));
+    // A widget on a tool bar is shown and hidden through its action.
     for (QCheckBox* box : {chkDoubleSided, chkLiveData, chkShowUVObjects})
-        tlbMenuOptions->addWidget(box);
+        m_commands.insert(box->objectName(), tlbMenuOptions->addWidget(box));
     connect(chkLiveData, &QCheckBox::toggled, this, [this](bool checked) {
         if (m_writingValues)
             return;
@@ -377,6 +421,21 @@ void frmMain::createToolBox()
 
 QAction* frmMain::findCommand(const QString& name) const { return m_commands.value(name); }
 
+void frmMain::setUIVisibility()
+{
+    const auto features = modApp::getEditionFeatures();
+    if (!features)
+        return;
+    for (const auto& entry : modSetUIVisibility::getUIVisibility(*features)) {
+        if (QAction* action = findCommand(entry.name))
+            action->setVisible(entry.visible);
+        else if (auto* widget = findChild<QWidget*>(entry.name))
+            widget->setVisible(entry.visible);
+        else if (auto* action = findChild<QAction*>(entry.name))
+            action->setVisible(entry.visible);
+    }
+}
+
 void frmMain::openStartupDocuments()
 {
     QStringList& paths = modCommandLine::startupDocuments();
@@ -452,12 +511,23 @@ void frmMain::refreshCommands()
     const bool open = window != nullptr;
     for (const QString& name :
          {QStringLiteral("FileClose"), QStringLiteral("FileSave"), QStringLiteral("FileSaveAs"), QStringLiteral("mnuPrint"),
+          QStringLiteral("mnuDocumentProperties"), QStringLiteral("DOCUMENT PROPERTIES"), QStringLiteral("EditCut"),
+          QStringLiteral("EditCopy"), QStringLiteral("EditPaste"), QStringLiteral("EditDelete"),
+          QStringLiteral("EditSelectAll"), QStringLiteral("EditUnselectAll"), QStringLiteral("CUT"), QStringLiteral("COPY"),
+          QStringLiteral("PASTE"), QStringLiteral("DELETE"),
           QStringLiteral("SAVE"), QStringLiteral("PRINT"), QStringLiteral("mnuRefreshDocument"),
           QStringLiteral("ObjectsLine"), QStringLiteral("ObjectsRect"), QStringLiteral("ObjectsEllipse"),
           QStringLiteral("ObjectsText"), QStringLiteral("ObjectsImage"), QStringLiteral("ObjectsBarcode"),
           QStringLiteral("mnuZoomIn"), QStringLiteral("mnuZoomOut"), QStringLiteral("mnuFitToWindow")})
         if (QAction* action = findCommand(name))
             action->setEnabled(open);
+    const auto history = open ? window->getDocument()->getDocumentHistory() : nullptr;
+    for (const QString& name : {QStringLiteral("EditUndo"), QStringLiteral("UNDO")})
+        if (QAction* action = findCommand(name))
+            action->setEnabled(history && history->getBackwardHistoryCount() > 0);
+    for (const QString& name : {QStringLiteral("EditRedo"), QStringLiteral("REDO")})
+        if (QAction* action = findCommand(name))
+            action->setEnabled(history && history->getForwardHistoryCount() > 0);
     // Two-dimensional barcodes have no class in this build yet.
     if (QAction* action = findCommand(QStringLiteral("ObjectsBarcode2d")))
         action->setEnabled(open && clsObject::createDesignObject(16)->getObjectData() != nullptr);
@@ -650,6 +720,20 @@ void frmMain::mnuFileSaveAs_Click()
     refreshRecentFilesList();
 }
 
+void frmMain::mnuDocumentProperties_Click()
+{
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    if (!window)
+        return;
+    frmDocumentProperties dialog(this);
+    dialog.setDocument(window->getDocument().get());
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return;
+    dialog.getDocument(window->getDocument().get());
+    modDocumentManagement::refreshDocumentWindow(window);
+}
+
 void frmMain::mnuPrint_Click() { modDesignerCommands::printDocument(getActiveDocumentWindow()); }
 
 void frmMain::mnuHelpGettingStarted_Click() { modFileOpen::openGettingStartedGuide(); }
@@ -676,12 +760,22 @@ void frmMain::tlbMenuOptions_ButtonClick(const QString& key)
         mnuFileOpen_Click();
     else if (key == u"SAVE")
         mnuFileSave_Click();
+    else if (key == u"UNDO" || key == u"REDO")
+        modDesignerCommands::undoOrRedo(window, key == u"UNDO");
+    else if (key == u"CUT" || key == u"COPY")
+        modEditOperations::copyToClipboard(window, key == u"CUT");
+    else if (key == u"PASTE")
+        modEditOperations::pasteFromClipboard(window);
+    else if (key == u"DELETE")
+        modEditOperations::deleteSelection(window);
     else if (key == u"PRINT")
         mnuPrint_Click();
     else if (key == u"FRONT SIDE")
         modDesignerCommands::setDesignSide(window, 0);
     else if (key == u"BACK SIDE")
         modDesignerCommands::setDesignSide(window, 1);
+    else if (key == u"DOCUMENT PROPERTIES")
+        mnuDocumentProperties_Click();
     refreshCommands();
 }
 

@@ -58,6 +58,7 @@ private slots:
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuPrint_Click();
+    void mnuDocumentProperties_Click();
     void mnuHelpGettingStarted_Click();
     void mnuPreviewData_Click();
     void mnuRefreshDocument_Click();
@@ -76,6 +77,8 @@ private:
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler,
                         const QKeySequence& shortcut = {});
     void refreshToolbarToggles();
+    // Shows the commands the running product has.
+    void setUIVisibility();
     void openStartupDocuments();
 
     QMdiArea* m_documents = nullptr;
