@@ -345,6 +345,7 @@ void frmMain::createToolBars()
         refreshCommands();
     });
 
+    addToolBarBreak();
     tlbProperties = addToolBar(QStringLiteral("Arrangement"));
     tlbProperties->setObjectName(QStringLiteral("ARRANGEMENT TOOLBAR"));
     m_toolbarsMenu->addAction(tlbMenuOptions->toggleViewAction());

@@ -479,14 +479,17 @@ double frmOUDoc::getPageHeight() const { return m_window->getDocument()->getPage
 
 int frmOUDoc::getFitToScreenZoom() const
 {
-    // The room the frame gives its document windows (the window itself when it stands alone), in
-    // thousandths of an inch, rulers taken off: the window grows with its canvas.
-    const QWidget* room = this;
-    if (parentWidget())
-        room = parentWidget()->parentWidget() ? parentWidget()->parentWidget() : parentWidget();
+    // The room of the window on the screen, within what the frame can show of it, in thousandths
+    // of an inch, rulers taken off.
+    QSize room = size();
+    if (const QWidget* frame = parentWidget()) {
+        room = frame->size();
+        if (const QWidget* area = frame->parentWidget())
+            room = room.boundedTo(area->size());
+    }
     const int ruler = m_window->getRulersVisible() ? kRulerSize : 0;
-    const double designWidth = qMax(1, room->width() - ruler) * 1000.0 / kScreenDpi;
-    const double designHeight = qMax(1, room->height() - ruler) * 1000.0 / kScreenDpi;
+    const double designWidth = qMax(1, room.width() - ruler) * 1000.0 / kScreenDpi;
+    const double designHeight = qMax(1, room.height() - ruler) * 1000.0 / kScreenDpi;
     return modZoom::getFitToScreenZoom(designWidth, designHeight, getPageWidth(), getPageHeight());
 }
 
