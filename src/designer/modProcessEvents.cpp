@@ -164,7 +164,8 @@ void moveWithKeyboard(const DocumentWindowPtr& window, int key, int mask)
     if (mask != 0) {
         const int handle = getKeyboardResizeHandle(window, key);
         if (handle != window->dragHandle || window->getDragState() != clsDocumentWindow::dsResizing) {
-            commitMoveOrResize(window, mask);
+            // Applied as the ghost was drawn, without the modifier keys.
+            commitMoveOrResize(window, 0);
             beginKeyboardResize(window, handle);
             if (!window->keyPressed)
                 return;
@@ -783,9 +784,12 @@ void cancelKeyboardMove(const DocumentWindowPtr& window, int shiftMask)
 
 void endKeyboardMove(const DocumentWindowPtr& window, int shiftMask)
 {
+    Q_UNUSED(shiftMask);
     if (!window)
         return;
-    commitMoveOrResize(window, shiftMask);
+    // The keyboard ghost is drawn without the modifier keys; the change applied is the one shown,
+    // so Shift (which chose resizing) does not make it proportional.
+    commitMoveOrResize(window, 0);
     window->keyPressed = false;
     window->setDragState(clsDocumentWindow::dsNone);
     showSelectors(window, true);
