@@ -2,14 +2,18 @@
 #include "common/BarcodeDecoding.h"
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
+#include "controls/ui/wImageSelection.h"
+#include "controls/ui/wRTF.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/core/clsWDOAddress.h"
 #include "designer/modDesignerCommands.h"
 #include "designer/modNewDocumentWizard.h"
+#include "designer/ui/frmImage.h"
 #include "designer/ui/frmMain.h"
 #include "designer/ui/frmOUDoc.h"
+#include "designer/ui/frmTextField.h"
 #include "designer/ui/frmWelcome.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "document/clsCollDesigns.h"
@@ -50,6 +54,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 using namespace modDesignObjectTypes;
@@ -74,19 +80,26 @@ public:
     QString picture;
     int printedPages = 0;
 
-    bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument*, bool) override
+    bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply) override
     {
-        if (editorKind == infDesignObject::peTextField) {
-            const auto text = std::dynamic_pointer_cast<clsTextField>(object.getObjectData());
-            text->getCompositeField()->setCompositeText(QStringLiteral("VISITOR"));
-            text->getTextProperties()->setTextRTF(QStringLiteral("VISITOR"));
-            return true;
-        }
-        if (editorKind == infDesignObject::peImage) {
-            const auto image = std::dynamic_pointer_cast<clsImage>(object.getObjectData());
-            image->setOriginalImage(modPictureBox::loadPictureFromFile(picture));
-            image->setOriginalPath(picture);
-            return true;
+        // Text and pictures go through their real dialogs, filled in as a user would.
+        if (editorKind == infDesignObject::peTextField || editorKind == infDesignObject::peImage) {
+            QTimer::singleShot(0, [this] {
+                auto* dialog = qobject_cast<frmObjectProperties*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                if (auto* text = qobject_cast<frmTextField*>(dialog))
+                    QTest::keyClicks(text->wRTF1->editor(), QStringLiteral("VISITOR"));
+                if (auto* image = qobject_cast<frmImage*>(dialog))
+                    image->wImageSelection1->loadPictureFile(picture);
+                const QString folder = qEnvironmentVariable("RALLYON_SCREENSHOTS");
+                if (!folder.isEmpty()) {
+                    QDir().mkpath(folder);
+                    dialog->grab().save(QDir(folder).filePath(dialog->objectName() + QStringLiteral(".png")));
+                }
+                QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+            });
+            return clsWindowLaunchers::showObjectPropertyEditor(editorKind, object, document, disableApply);
         }
         if (editorKind == infDesignObject::peBarcode) {
             const auto barcode = std::dynamic_pointer_cast<clsBarcode>(object.getObjectData());

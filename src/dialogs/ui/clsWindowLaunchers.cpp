@@ -42,6 +42,7 @@
 #include "tracking/ui/frmManualUpdateFieldsEntry.h"
 #include "tracking/ui/frmManualUpdates.h"
 #include "designer/ui/frmBarcode.h"
+#include "designer/ui/frmColors.h"
 #include "designer/ui/frmObjectProperties.h"
 #include "objects/infDesignObject.h"
 
@@ -334,27 +335,17 @@ QVariant clsWindowLaunchers::showDateSelector(const QVariant& date)
     return window.GetExitStatus() ? QVariant(window.getDate()) : QVariant();
 }
 
-// The colour dialog of the designer comes later; until then the standard colour chooser stands in,
-// with a transparent box where transparency is allowed.
 bool clsWindowLaunchers::showColorDialog(quint32 colour, bool allowTransparent, bool transparent,
                                          quint32& chosenColour, bool& chosenTransparent)
 {
-    const quint32 start = colour > 0xFFFFFFu ? 0xFFFFFFu : colour;
-    QColorDialog window(QColor(int(start & 0xFF), int((start >> 8) & 0xFF), int((start >> 16) & 0xFF)),
-                        QApplication::activeWindow());
-    window.setOption(QColorDialog::DontUseNativeDialog);
-    QCheckBox* transparentBox = nullptr;
-    if (allowTransparent) {
-        transparentBox = new QCheckBox(QObject::tr("Transparent"), &window);
-        transparentBox->setChecked(transparent);
-        if (auto* layout = window.layout())
-            layout->addWidget(transparentBox);
-    }
-    if (window.exec() != QDialog::Accepted)
+    frmColors window(QApplication::activeWindow());
+    // Values with the top bit set name system colours and start from white.
+    window.InitializeDialog(colour & 0x80000000u ? -1 : qint64(colour), allowTransparent, transparent);
+    window.exec();
+    if (!window.GetExitStatus())
         return false;
-    const QColor c = window.selectedColor();
-    chosenColour = modColor::avoidReservedColor(quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16));
-    chosenTransparent = transparentBox && transparentBox->isChecked();
+    chosenColour = modColor::avoidReservedColor(window.getColorInRGBLong());
+    chosenTransparent = allowTransparent && window.getIsTransparent();
     return true;
 }
 
