@@ -11,6 +11,7 @@
 #include "designer/modDesignerCommands.h"
 #include "designer/modNewDocumentWizard.h"
 #include "designer/ui/frmImage.h"
+#include "designer/ui/frmLayers.h"
 #include "designer/ui/frmMain.h"
 #include "designer/ui/frmOUDoc.h"
 #include "designer/ui/frmTextField.h"
@@ -53,6 +54,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -301,6 +304,16 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     QCOMPARE(rectangle->getBoundingBox()->getWidth(), 3375);
     QCOMPARE(rectangle->getBoundingBox()->getHeight(), 300);
     shot(m_frame, QStringLiteral("04-design"));
+    // The layers window lists the ten objects of the layer, the rectangle selected.
+    m_frame->findChild<QCheckBox*>(QStringLiteral("chkLayersWindow"))->click();
+    auto* layers = m_frame->findChild<frmLayers*>();
+    QVERIFY(layers && layers->isVisible());
+    auto* grid = layers->findChild<QTableWidget*>(QStringLiteral("grdObjects"));
+    QCOMPARE(grid->rowCount(), 10);
+    layers->findChild<QTabWidget*>()->setCurrentIndex(1);
+    shot(layers, QStringLiteral("09-layers-objects"));
+    m_frame->findChild<QCheckBox*>(QStringLiteral("chkLayersWindow"))->click();
+    QVERIFY(!layers->isVisible());
 
     // The data preview shows the first record.
     const QImage design = view->grab().toImage();

@@ -17,6 +17,7 @@
 #include "designer/modToolboxImageControl.h"
 #include "designer/modZoom.h"
 #include "designer/ui/frmDocumentProperties.h"
+#include "designer/ui/frmLayers.h"
 #include "designer/ui/frmOUDoc.h"
 #include "designer/ui/frmWelcome.h"
 #include "document/clsCollDesigns.h"
@@ -249,6 +250,10 @@ void frmMain::createMenus()
             writeZoomValue(doc->getDocumentWindow()->getDocument()->getZoomValue());
         }
     }, QKeySequence(Qt::Key_F11));
+    QAction* layers = addCommand(view, QStringLiteral("mnuLayersWindow"), QStringLiteral("La&yers Window..."),
+                                 [this] { showLayersWindow(!(m_layers && m_layers->isVisible())); },
+                                 QKeySequence(Qt::CTRL | Qt::Key_L));
+    layers->setCheckable(true);
     m_toolbarsMenu = view->addMenu(QStringLiteral("Toolbars"));
     m_toolbarsMenu->menuAction()->setObjectName(QStringLiteral("ViewToolBars"));
 
@@ -319,8 +324,14 @@ void frmMain::createToolBars()
     chkLiveData->setToolTip(QStringLiteral("Preview record data on the design"));
     chkShowUVObjects = new QCheckBox(QStringLiteral("Show UV"), this);
     chkShowUVObjects->setObjectName(QStringLiteral("chkShowUVObjects"));
+    chkLayersWindow = new QCheckBox(QStringLiteral("Show Layers"), this);
+    chkLayersWindow->setObjectName(QStringLiteral("chkLayersWindow"));
+    connect(chkLayersWindow, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!m_writingValues)
+            showLayersWindow(checked);
+    });
     // A widget on a tool bar is shown and hidden through its action.
-    for (QCheckBox* box : {chkDoubleSided, chkLiveData, chkShowUVObjects})
+    for (QCheckBox* box : {chkDoubleSided, chkLiveData, chkLayersWindow, chkShowUVObjects})
         m_commands.insert(box->objectName(), tlbMenuOptions->addWidget(box));
     connect(chkLiveData, &QCheckBox::toggled, this, [this](bool checked) {
         if (m_writingValues)
@@ -546,11 +557,30 @@ void frmMain::refreshCommands()
         action->setEnabled(open);
     refreshToolbarToggles();
     writeValuesToUI();
+    if (m_layers && m_layers->isVisible())
+        m_layers->refresh(window);
+}
+
+void frmMain::showLayersWindow(bool show)
+{
+    if (show && !m_layers) {
+        m_layers = new frmLayers(this);
+        m_layers->move(mapToGlobal(QPoint(width() - 320, 120)));
+    }
+    if (m_layers) {
+        m_layers->setVisible(show);
+        if (show)
+            m_layers->refresh(getActiveDocumentWindow());
+    }
+    refreshToolbarToggles();
 }
 
 void frmMain::refreshToolbarToggles()
 {
     m_writingValues = true;
+    chkLayersWindow->setChecked(m_layers && m_layers->isVisible());
+    if (QAction* layers = findCommand(QStringLiteral("mnuLayersWindow")))
+        layers->setChecked(m_layers && m_layers->isVisible());
     const DocumentWindowPtr window = getActiveDocumentWindow();
     const auto design = window ? window->getDocument()->getDesigns()->getCurrentDesign() : nullptr;
     chkDoubleSided->setEnabled(design != nullptr);

@@ -3,6 +3,7 @@
 #include "document/clsDocumentWindow.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QMainWindow>
 #include <QSize>
 
@@ -13,6 +14,7 @@ class QMenu;
 class QProgressBar;
 class QSpinBox;
 class QToolBar;
+class frmLayers;
 class frmOUDoc;
 
 // The designer's frame window: its document windows, the menus, the standard and arrangement
@@ -42,6 +44,8 @@ public:
     // The selection's position and size shown in the property bar.
     void writeValuesToUI();
 
+    // The layers window shown or hidden.
+    void showLayersWindow(bool show);
     // Menus, tool bars, tool box and position boxes set for the active window.
     void refreshCommands();
     // The action of a tool-bar or tool-box key, or of a menu entry's name; none.
@@ -95,6 +99,7 @@ private:
     QCheckBox* chkLiveData = nullptr;
     QCheckBox* chkLayersWindow = nullptr;
     QCheckBox* chkShowUVObjects = nullptr;
+    QPointer<frmLayers> m_layers;
     QSpinBox* txtLeftPos = nullptr;
     QSpinBox* txtTopPos = nullptr;
     QSpinBox* txtWidth = nullptr;
