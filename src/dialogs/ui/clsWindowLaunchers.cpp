@@ -20,6 +20,10 @@
 #include "dataui/ui/frmWDOFindCriteria.h"
 #include "dataui/ui/frmWDOSelectRecords.h"
 #include "designer/ui/frmMain.h"
+#include "designer/ui/frmSaveDPI.h"
+#include "workstation/clsWorkstation.h"
+#include "util/modDefaults.h"
+#include "base/modApp.h"
 #include "designer/ui/frmOUDoc.h"
 #include "dialogs/ui/frmSelectLanguage.h"
 #include "text/clsCommonDialog.h"
@@ -445,11 +449,16 @@ bool clsWindowLaunchers::showVerifyPasswordDialog(const QString& path, const QSt
 
 int clsWindowLaunchers::showSaveDPIDialog(const clsDocument* document)
 {
-    Q_UNUSED(document);
-    bool ok = false;
-    const int dpi = QInputDialog::getInt(QApplication::activeWindow(), QStringLiteral("Save Image as..."),
-                                         QStringLiteral("Resolution (dots per inch):"), 300, 72, 2400, 1, &ok);
-    return ok ? dpi : 0;
+    // The workstation remembers the last resolution chosen.
+    const auto workstation = modApp::getWorkstationOptions();
+    frmSaveDPI dialog(QApplication::activeWindow());
+    dialog.setDocument(document, workstation ? workstation->getSaveAsDPI() : modDefaults::getDefaultSaveAsDPI());
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return 0;
+    if (workstation)
+        workstation->setSaveAsDPI(dialog.getSaveDPI());
+    return dialog.getSaveDPI();
 }
 
 void clsWindowLaunchers::showDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window)
