@@ -34,6 +34,31 @@ void repaintOverlay(const DocumentWindowPtr& window)
         window->getCanvas()->repaintOverlay();
 }
 
+bool applyZoomTool(const DocumentWindowPtr& window, int button)
+{
+    if (!window || (button != 1 && button != 2))
+        return false;
+    constexpr double kStep = 1.25;
+    constexpr double kLowest = 10;
+    constexpr double kHighest = 1600;
+    const auto document = window->getDocument();
+    const double zoom = document->getZoomValue();
+    double next = button == 2 ? zoom / kStep : zoom * kStep;
+    const clsBoundingBox& dragged = window->rubberShape;
+    const clsBoundingBox view = window->getViewArea();
+    const double draggedArea = double(dragged.getWidth()) * dragged.getHeight();
+    const double viewArea = double(view.getWidth()) * view.getHeight();
+    if (button == 1 && draggedArea > 0 && viewArea > 0 && draggedArea / viewArea > 0.001)
+        next = zoom * qMin(double(view.getWidth()) / dragged.getWidth(), double(view.getHeight()) / dragged.getHeight());
+    next = qBound(kLowest, next, kHighest);
+    if (qFuzzyCompare(next, zoom))
+        return false;
+    document->setZoomValue(next);
+    if (infDocumentCanvas* canvas = window->getCanvas())
+        canvas->arrangeCanvas();
+    return true;
+}
+
 QImage generateDocumentPreview(clsDocument& document, int side, const std::shared_ptr<clsWDORecordset>& records,
                                int maxWidth, int maxHeight, quint32 backColour, bool noExpansion, int& width,
                                int& height, int drawMode)

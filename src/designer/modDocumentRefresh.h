@@ -21,6 +21,11 @@ void redrawUpdateArea(const DocumentWindowPtr& window, bool refreshControls);
 // The overlays (ghost, rubber figures, marquee, handles) shown again over the picture.
 void repaintOverlay(const DocumentWindowPtr& window);
 
+// The zoom tool's release: the left button zooms so that the dragged rectangle fills the window,
+// or one step (1.25) in when nothing was dragged; the right button one step out. The zoom stays
+// within 10 to 1600 percent. True when the zoom changed.
+bool applyZoomTool(const DocumentWindowPtr& window, int button);
+
 // One side of the document's current design drawn into a picture fitted into the maximum size
 // (kept in proportion; not enlarged with noExpansion), the label face white on the back colour.
 // The design is back on its former side afterwards, whatever happened; a null picture on failure.

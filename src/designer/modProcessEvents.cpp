@@ -5,6 +5,7 @@
 #include "designer/modDocumentRefresh.h"
 #include "designer/modEditOperations.h"
 #include "designer/modKeyCodes.h"
+#include "designer/modProcessShortcutKeys.h"
 #include "designer/modRefreshUIControls.h"
 #include "designer/modSelection.h"
 #include "designer/modToolboxImageControl.h"
@@ -370,6 +371,10 @@ void processMouseUp(const DocumentWindowPtr& window, int button, int shiftMask, 
     case ToolCode::tcEllipse:
         drawShape(window, ix, iy, meUp, clsDocumentWindow::skEllipse, shiftMask);
         break;
+    case ToolCode::tcZoom:
+        drawShape(window, ix, iy, meUp, clsDocumentWindow::skRectangle, 0);
+        modDocumentRefresh::applyZoomTool(window, button);
+        break;
     case ToolCode::tcImage:
     case ToolCode::tcText:
     case ToolCode::tcBarcode:
@@ -385,11 +390,6 @@ void processMouseUp(const DocumentWindowPtr& window, int button, int shiftMask, 
             else
                 modAddObjects::addBarcode2dObject(window);
         }
-        window->rubberShapeVisible = false;
-        modDocumentRefresh::repaintOverlay(window);
-        break;
-    case ToolCode::tcZoom:
-        // The zoom comes with the designer window; the outline closes.
         window->rubberShapeVisible = false;
         modDocumentRefresh::repaintOverlay(window);
         break;
@@ -446,10 +446,12 @@ void drawShape(const DocumentWindowPtr& window, qint32 x, qint32 y, int event, i
     case meUp:
         if (!window->rubberShapeVisible)
             break;
+        // Only the rectangle and ellipse tools add here, reading the outline while it still shows.
         if (window->rubberShape.getWidth() > 0 && window->rubberShape.getHeight() > 0) {
-            if (kind == clsDocumentWindow::skEllipse)
+            const int tool = modToolboxImageControl::getToolSelected();
+            if (tool == ToolCode::tcEllipse && kind == clsDocumentWindow::skEllipse)
                 modAddObjects::addEllipseObject(window);
-            else
+            else if (tool == ToolCode::tcRectangle)
                 modAddObjects::addRectangleObject(window);
         }
         window->rubberShapeVisible = false;
@@ -730,13 +732,10 @@ void processKeyDown(const DocumentWindowPtr& window, int key, int shiftMask)
 {
     if (!window)
         return;
-    if (key == modKeyCodes::kcEscape && shiftMask == 0) {
-        // Plain Esc ends a keyboard operation cleanly before the selection goes.
-        if (window->keyPressed)
-            cancelKeyboardMove(window, shiftMask);
-        modSelection::unselectAll(window, true);
-        return;
-    }
+    // Plain Esc ends a keyboard operation cleanly before the shortcut clears the selection.
+    if (key == modKeyCodes::kcEscape && shiftMask == 0 && window->keyPressed)
+        cancelKeyboardMove(window, shiftMask);
+    modProcessShortcutKeys::processShortcutKey(window, key, shiftMask);
     if (window->getSelectionCount() == 0)
         return;
     if (window->keyPressed) {

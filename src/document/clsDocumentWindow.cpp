@@ -94,6 +94,8 @@ clsBoundingBox clsDocumentWindow::getMaxViewArea() const
     return area;
 }
 
+clsGridSettings& clsDocumentWindow::getGridSettings() { return m_document->getDocumentSettings()->getGridSettings(); }
+
 void clsDocumentWindow::setDragState(int state)
 {
     m_dragState = state;

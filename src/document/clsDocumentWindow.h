@@ -90,8 +90,8 @@ public:
     // The name of the object under the pointer shown with a highlight frame; empty for none.
     QString highlightName;
 
-    clsGridSettings& getGridSettings() { return m_grid; }
-    const clsGridSettings& getGridSettings() const { return m_grid; }
+    // The document's design grid.
+    clsGridSettings& getGridSettings();
     bool getRulersVisible() const { return m_rulersVisible; }
     void setRulersVisible(bool visible) { m_rulersVisible = visible; }
 
@@ -103,7 +103,6 @@ private:
     clsBoundingBox m_viewArea;
     bool m_viewAreaSet = false;
     int m_dragState = dsNone;
-    clsGridSettings m_grid;
     bool m_rulersVisible = true;
 };
 

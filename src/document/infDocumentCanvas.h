@@ -18,4 +18,6 @@ public:
     virtual void redrawDocument(const clsUpdateArea* area) = 0;
     // The overlays shown again over the picture as it is.
     virtual void repaintOverlay() = 0;
+    // Laid out again for a new zoom or view, and drawn whole.
+    virtual void arrangeCanvas() {}
 };

@@ -96,6 +96,8 @@ private slots:
     void arrowKeysMoveAndShiftArrowResizes();
     void escEndsAKeyboardMoveCleanly();
     void deleteCopyPasteUndo();
+    void shortcutKeys();
+    void windowWithRulersGridAndHandles();
     void partialRedrawKeepsPixelsOutsideTheArea();
     void rulerTicks_data();
     void rulerTicks();
@@ -337,6 +339,89 @@ void tst_Canvas::deleteCopyPasteUndo()
     QVERIFY(history->undoLastOperation());
     QVERIFY(c.object("R1"));
     QCOMPARE(objects->getNumberOfObjects(), 2);
+}
+
+void tst_Canvas::shortcutKeys()
+{
+    Canvas c;
+    const auto objects = c.window->getCurrentObjects();
+    // N with nothing highlighted or selected highlights the back-most, P then wraps to the front.
+    c.key(Qt::Key_N);
+    QVERIFY(objects->getObjectItem(2)->isHightlighted());
+    c.key(Qt::Key_P);
+    QVERIFY(objects->getObjectItem(1)->isHightlighted());
+    QVERIFY(!objects->getObjectItem(2)->isHightlighted());
+    c.key(Qt::Key_Space);
+    QCOMPARE(c.selected(), QStringList{"R1"});
+    c.key(Qt::Key_N);
+    c.key(Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(c.selected(), (QStringList{"R1", "E1"}));
+    QCOMPARE(objects->getActiveObject()->getObjectName(), QStringLiteral("E1"));
+
+    // Ctrl+L does nothing; Shift+L lines the left edges up with the active object; L with the page.
+    c.key(Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(c.undoSteps(), 0);
+    c.key(Qt::Key_L, Qt::ShiftModifier);
+    QCOMPARE(c.object("R1")->getUpdateArea()->getXMin(), c.object("E1")->getUpdateArea()->getXMin());
+    c.key(Qt::Key_B);
+    QCOMPARE(qMax(c.object("R1")->getUpdateArea()->getYMax(), c.object("E1")->getUpdateArea()->getYMax()),
+             c.window->getDocument()->getBoundingBox()->getYMax());
+    QCOMPARE(c.undoSteps(), 2);
+    c.key(Qt::Key_W, Qt::ShiftModifier);
+    QCOMPARE(c.boxOf("R1").getWidth(), c.boxOf("E1").getWidth());
+    QCOMPARE(c.undoSteps(), 3);
+
+    c.key(Qt::Key_Z);
+    QCOMPARE(modToolboxImageControl::getToolSelected(), int(ToolCode::tcZoom));
+    QVERIFY(c.selected().isEmpty());
+    // The zoom tool: a click steps in, a right click out, a dragged area fills the window.
+    const int objectCount = objects->getNumberOfObjects();
+    QTest::mouseClick(c.picDoc(), Qt::LeftButton, Qt::NoModifier, c.px(500, 500));
+    QCOMPARE(c.window->getDocument()->getZoomValue(), 500.0);
+    QTest::mouseClick(c.picDoc(), Qt::RightButton, Qt::NoModifier, c.px(500, 500));
+    QCOMPARE(c.window->getDocument()->getZoomValue(), 400.0);
+    // (QTest reads a press at pixel 0,0 as one at the widget's centre.)
+    c.drag(c.px(10, 10), c.px(1698, 1073));
+    QVERIFY(c.window->getDocument()->getZoomValue() > 790);
+    QCOMPARE(objects->getNumberOfObjects(), objectCount);
+    c.window->getDocument()->setZoomValue(400);
+    c.form->refreshDocument();
+    c.key(Qt::Key_S);
+    QCOMPARE(modToolboxImageControl::getToolSelected(), int(ToolCode::tcPointer));
+    c.key(Qt::Key_N);
+    c.key(Qt::Key_Space);
+    QCOMPARE(c.selected().size(), 1);
+    c.key(Qt::Key_Escape);
+    QVERIFY(c.selected().isEmpty());
+}
+
+void tst_Canvas::windowWithRulersGridAndHandles()
+{
+    Canvas c;
+    clsGridSettings& grid = c.window->getGridSettings();
+    grid.setGridVisibility(true);
+    grid.setGridStyle(2);
+    grid.setGridSize(250);
+    grid.setGridColor(0xFF0000); // blue
+    c.form->refreshDocument();
+    c.form->resize(c.form->minimumSize());
+    c.drag(c.px(20, 20), c.px(1000, 700));
+    QCOMPARE(c.selected(), (QStringList{"R1", "E1"}));
+    const QImage shot = c.form->grab().toImage();
+    if (const QByteArray path = qgetenv("RALLYON_CANVAS_SHOT"); !path.isEmpty())
+        QVERIFY(shot.save(QString::fromLocal8Bit(path)));
+    const QPoint canvas = c.picDoc()->pos();
+    // A grid line at 249 units, well away from the objects.
+    const QPoint gridPixel = canvas + c.px(249, 1500);
+    QCOMPARE(QColor(shot.pixel(gridPixel)), QColor(Qt::blue));
+    // A handle square at R1's bottom-right corner, drawn over the picture.
+    const clsBoundingBox r1 = c.boxOf("R1");
+    const QImage plain = c.form->backingImage();
+    const QPoint corner = c.px(r1.getXMax(), r1.getYMax());
+    QVERIFY(shot.pixel(canvas + corner + QPoint(2, 2)) != plain.pixel(corner + QPoint(2, 2)));
+    // Both rulers are shown beside the canvas.
+    QVERIFY(c.form->findChild<QWidget*>("picRuler")->isVisible());
+    QVERIFY(c.form->findChild<QWidget*>("picRulerV")->isVisible());
 }
 
 void tst_Canvas::partialRedrawKeepsPixelsOutsideTheArea()

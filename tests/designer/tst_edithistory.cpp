@@ -1,6 +1,9 @@
 #include "DesignerFixture.h"
 
 #include "base/clsUpdateArea.h"
+#include "designer/modEditOperations.h"
+#include "document/infDocumentCanvas.h"
+#include "objects/infHandleArray.h"
 #include "document/clsEditOperation.h"
 #include "document/clsPageSettings.h"
 #include "util/infDefaultsSource.h"
@@ -29,6 +32,23 @@ QList<Box> tilesOf(const clsUpdateArea& area)
         tiles.append({tile.getXMin(), tile.getYMin(), tile.getXMax(), tile.getYMax()});
     return tiles;
 }
+
+// A canvas whose handle images cannot be made.
+class NoHandles : public infHandleArray, public infDocumentCanvas
+{
+public:
+    int loadElement() override { return -1; }
+    void unloadElement(int) override {}
+    void setPicture(int, const QImage&) override {}
+    void setCursor(int, int) override {}
+    void setVisible(int, bool) override {}
+    double getWidth(int) const override { return 50; }
+    double getHeight(int) const override { return 50; }
+    void moveTo(int, double, double) override {}
+    std::shared_ptr<infHandleArray> getHandleArray() override { return std::shared_ptr<infHandleArray>(this, [](auto*) {}); }
+    void redrawDocument(const clsUpdateArea*) override {}
+    void repaintOverlay() override {}
+};
 
 class LevelSource : public infDefaultsSource
 {
@@ -82,6 +102,7 @@ private slots:
     void backSideCleanUpKeepsChains();
     void needToSaveFollowsPushUndoAndSave();
     void updatedAreaOfModifiedObject();
+    void pasteWhoseHandlesFailLeavesTheLayer();
 
 private:
     std::shared_ptr<LevelSource> m_levels;
@@ -381,6 +402,20 @@ void tst_EditHistory::updatedAreaOfModifiedObject()
     op->defineOperationAddLayer(nullptr, 1, 0, nullptr, 1);
     const auto whole = op->getUpdatedArea(3375, 2125);
     QCOMPARE(tilesOf(*whole), (QList<Box>{{0, 0, 3374, 2124}}));
+}
+
+void tst_EditHistory::pasteWhoseHandlesFailLeavesTheLayer()
+{
+    const DocumentWindowPtr window = twoLayerWindow();
+    NoHandles canvas;
+    window->setCanvas(&canvas);
+    const auto before = snapshot(*window->getDocument());
+    ObjectPtr pasted = box(modDesignObjectTypes::otRectangle, QStringLiteral("P1"), 10, 10, 100, 100);
+    pasted->setSelected(true);
+    modEditOperations::pasteToDocument(window, {pasted});
+    window->setCanvas(nullptr);
+    QVERIFY(window->getDocument()->isSameAs(before.get()));
+    QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_EditHistory)

@@ -245,25 +245,31 @@ void frmOUDoc::redrawDocument(const clsUpdateArea* area)
 void frmOUDoc::drawGrid(QPainter& painter)
 {
     const clsGridSettings& grid = m_window->getGridSettings();
-    if (!grid.getGridVisibility() || grid.getGridSize() <= 0)
-        return;
-    const double step = grid.getGridSize() * pixelsPerUnit();
-    // Lines closer than a few pixels would only grey the card.
-    if (step < 4)
+    const qint32 size = grid.getGridSize();
+    const int style = grid.getGridStyle();
+    // Positions closer than 5 pixels would only grey the card.
+    if (!grid.getGridVisibility() || size <= 0 || size * pixelsPerUnit() < 5 || (style != 1 && style != 2))
         return;
     painter.save();
-    painter.setPen(QPen(DrawSurface::toQColor(grid.getGridColor()), 0,
-                        grid.getGridStyle() == 0 ? Qt::DotLine : Qt::SolidLine));
+    const QColor colour = DrawSurface::toQColor(grid.getGridColor());
+    painter.setPen(QPen(colour, 0));
+    // Grid positions are the last unit of each step from the document origin: G-1, 2G-1, ...
     const clsBoundingBox view = m_window->getViewArea();
-    const double first = std::ceil(view.getX() / double(grid.getGridSize())) * grid.getGridSize();
-    for (double x = first; x <= view.getXMax(); x += grid.getGridSize()) {
-        const int px = toPixels(x, 0).x();
-        painter.drawLine(px, 0, px, m_surface->pixelHeight());
-    }
-    const double firstY = std::ceil(view.getY() / double(grid.getGridSize())) * grid.getGridSize();
-    for (double y = firstY; y <= view.getYMax(); y += grid.getGridSize()) {
-        const int py = toPixels(0, y).y();
-        painter.drawLine(0, py, m_surface->pixelWidth(), py);
+    const qint64 right = view.getX() + view.getWidth();
+    const qint64 bottom = view.getY() + view.getHeight();
+    const auto within = [](qint64 v, qint64 low, qint64 high) { return v >= low && v <= high; };
+    if (style == 1) {
+        for (qint64 y = size - 1; y <= bottom - 2; y += size)
+            for (qint64 x = size - 1; x <= right - 1 - size; x += size)
+                if (within(y, view.getYMin(), view.getYMax()) && within(x, view.getXMin(), view.getXMax()))
+                    painter.drawPoint(toPixels(x, y));
+    } else {
+        for (qint64 x = size - 1; x <= right - 2; x += size)
+            if (within(x, view.getXMin(), view.getXMax()))
+                painter.drawLine(toPixels(x, view.getYMin()), toPixels(x, view.getYMax()));
+        for (qint64 y = size - 1; y <= bottom - 2; y += size)
+            if (within(y, view.getYMin(), view.getYMax()))
+                painter.drawLine(toPixels(view.getXMin(), y), toPixels(view.getXMax(), y));
     }
     painter.restore();
 }
@@ -342,16 +348,20 @@ void frmOUDoc::canvasMouseMove(QMouseEvent* event)
                                                tool);
         return;
     }
-    QString hovered;
-    if (tool == modToolboxImageControl::tcPointer && m_canvas->rect().contains(event->position().toPoint()))
-        if (const auto objects = m_window->getCurrentObjects())
-            for (int i = 1; i <= objects->getNumberOfObjects(); ++i)
-                if (objects->getObjectItem(i)->isPointOnObject(qint32(std::lround(at.x())), qint32(std::lround(at.y())))) {
-                    hovered = objects->getObjectItem(i)->getObjectName();
-                    break;
-                }
-    if (hovered != m_window->highlightName) {
-        m_window->highlightName = hovered;
+    ObjectPtr hovered;
+    const auto objects = m_window->getCurrentObjects();
+    if (objects && tool == modToolboxImageControl::tcPointer && m_canvas->rect().contains(event->position().toPoint()))
+        for (int i = 1; i <= objects->getNumberOfObjects(); ++i)
+            if (objects->getObjectItem(i)->isPointOnObject(qint32(std::lround(at.x())), qint32(std::lround(at.y())))) {
+                hovered = objects->getObjectItem(i);
+                break;
+            }
+    const QString name = hovered ? hovered->getObjectName() : QString();
+    if (objects && name != m_window->highlightName) {
+        objects->unHighlightObject();
+        if (hovered)
+            hovered->setHightlighted(true);
+        m_window->highlightName = name;
         m_canvas->update();
     }
     m_rulerH->update();

@@ -39,6 +39,7 @@ public:
     std::shared_ptr<infHandleArray> getHandleArray() override;
     void redrawDocument(const clsUpdateArea* area) override;
     void repaintOverlay() override;
+    void arrangeCanvas() override { refreshDocument(); }
 
     // Laid out for the view area and the rulers' visibility.
     void arrangeUI();

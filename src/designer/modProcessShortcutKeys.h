@@ -1,0 +1,31 @@
+#pragma once
+
+#include "document/clsDocumentWindow.h"
+
+#include <functional>
+
+class clsCollObj;
+class clsObject;
+
+// Single keys on a document window's canvas: alignment, same size, the pointer and zoom tools, a
+// keyboard walk of the highlight through the current layer's objects, Space to select the
+// highlighted object and Esc to clear the selection. Every key-down passes here first.
+namespace modProcessShortcutKeys {
+
+void processShortcutKey(const DocumentWindowPtr& window, int key, int shiftMask);
+void alignSelectionByKey(int key, const DocumentWindowPtr& window);
+void alignSelectionByShiftKey(int key, const DocumentWindowPtr& window);
+void highlightNextObject(const DocumentWindowPtr& window, int key);
+std::shared_ptr<clsObject> getNextObjectToHighlight(const clsCollObj* objects, int key);
+// N walks towards the front and wraps to the back; P the other way.
+int getNextObjectIndex(int key, int index, int count);
+void selectHighlightedObject(const DocumentWindowPtr& window, int shiftMask);
+void selectPointerTool(const DocumentWindowPtr& window);
+void selectZoomTool(const DocumentWindowPtr& window);
+
+// The document window's own key commands (group G, ungroup U, stretch H and W, square O, the
+// property dialog on Enter) come with the designer window, which installs them here.
+using WindowKeyCommand = std::function<void(const DocumentWindowPtr& window, int key, int shiftMask)>;
+void setWindowKeyCommand(WindowKeyCommand command);
+
+} // namespace modProcessShortcutKeys
