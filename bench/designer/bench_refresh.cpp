@@ -21,6 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 using namespace modCommandStates;
 
@@ -161,8 +164,10 @@ void BM_RefreshDirect(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_RefreshByName)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RefreshDirect)->Unit(benchmark::kMicrosecond);
+double smallest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+BENCHMARK(BM_RefreshByName)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", smallest);
+BENCHMARK(BM_RefreshDirect)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", smallest);
 }
 
 int main(int argc, char** argv)

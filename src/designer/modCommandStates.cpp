@@ -303,9 +303,17 @@ Situation situationOf(const DocumentWindowPtr& window, int openDocumentCount, in
 
 CommandStates computeStates(const Situation& situation)
 {
+    // The names are made once; every refresh shares them.
+    static const QList<QString> names = [] {
+        QList<QString> list;
+        for (const Command& command : kCommands)
+            list.append(QString::fromLatin1(command.name));
+        return list;
+    }();
     CommandStates states;
     states.reserve(int(std::size(kCommands)));
-    for (const Command& command : kCommands) {
+    for (int i = 0; i < int(std::size(kCommands)); ++i) {
+        const Command& command = kCommands[i];
         CommandState state;
         bool touched = false;
         if (!situation.hasWindow) {
@@ -315,7 +323,7 @@ CommandStates computeStates(const Situation& situation)
             touched = apply(command.window, situation, state) || touched;
         }
         if (touched)
-            states.insert(QString::fromLatin1(command.name), state);
+            states.insert(names[i], state);
     }
     return states;
 }

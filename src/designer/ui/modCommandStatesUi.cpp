@@ -14,22 +14,23 @@ void applyCommandStates(QObject* frame, const modCommandStates::CommandStates& s
     const bool updates = window && window->updatesEnabled();
     if (updates)
         window->setUpdatesEnabled(false);
-    for (QAction* action : frame->findChildren<QAction*>()) {
-        const auto found = states.constFind(action->objectName());
+    for (QObject* child : frame->findChildren<QObject*>()) {
+        const QString name = child->objectName();
+        if (name.isEmpty())
+            continue;
+        const auto found = states.constFind(name);
         if (found == states.constEnd())
             continue;
-        action->setEnabled(found->enabled);
-        if (action->isCheckable())
-            action->setChecked(found->checked);
-    }
-    for (QAbstractButton* button : frame->findChildren<QAbstractButton*>()) {
-        const auto found = states.constFind(button->objectName());
-        if (found == states.constEnd())
-            continue;
-        button->setEnabled(found->enabled);
-        if (button->isCheckable()) {
-            const QSignalBlocker quiet(button);
-            button->setChecked(found->checked);
+        if (auto* action = qobject_cast<QAction*>(child)) {
+            action->setEnabled(found->enabled);
+            if (action->isCheckable())
+                action->setChecked(found->checked);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+            button->setEnabled(found->enabled);
+            if (button->isCheckable()) {
+                const QSignalBlocker quiet(button);
+                button->setChecked(found->checked);
+            }
         }
     }
     if (updates)
