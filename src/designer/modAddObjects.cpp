@@ -62,7 +62,7 @@ template <class Shape>
 bool addShape(const char* procedure, int type, const DocumentWindowPtr& window)
 {
     const auto provider = drawingDefaultsProvider();
-    const std::optional<DrawingDefaults> defaults = provider ? provider() : std::nullopt;
+    const std::optional<DrawingDefaults> defaults = provider ? provider() : std::optional<DrawingDefaults>(DrawingDefaults{});
     if (!defaults)
         return false;
     Shape shape;
@@ -84,7 +84,7 @@ void setDrawingDefaultsProvider(std::function<std::optional<DrawingDefaults>()> 
 bool addLineObject(const DocumentWindowPtr& window)
 {
     const auto provider = drawingDefaultsProvider();
-    const std::optional<DrawingDefaults> defaults = provider ? provider() : std::nullopt;
+    const std::optional<DrawingDefaults> defaults = provider ? provider() : std::optional<DrawingDefaults>(DrawingDefaults{});
     if (!defaults) {
         // Unlike the shapes, a line without drawing defaults is a failure the user hears of.
         report("addLineObject", QStringLiteral("There are no drawing defaults for the current user."));

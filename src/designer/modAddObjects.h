@@ -25,7 +25,8 @@ struct DrawingDefaults {
     int fillPattern = 0;
     quint32 fillColor = 0xFFFFFF;
 };
-// Installed at start-up from the user's preferences; none when there is no current user.
+// Installed by the designer from the user's preferences, answering none when there is no current
+// user; without one installed the built-in defaults serve.
 void setDrawingDefaultsProvider(std::function<std::optional<DrawingDefaults>()> provider);
 
 bool addLineObject(const DocumentWindowPtr& window);

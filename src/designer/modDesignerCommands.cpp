@@ -11,6 +11,9 @@
 #include "document/clsDocument.h"
 #include "document/clsLayer.h"
 #include "document/modDocumentManagement.h"
+#include "designer/modDocumentRefresh.h"
+#include "designer/modProcessEvents.h"
+#include "document/clsEditHistory.h"
 
 namespace modDesignerCommands {
 
@@ -55,6 +58,23 @@ bool printDocument(const DocumentWindowPtr& window)
     if (printed || previewed)
         modDocumentManagement::refreshDocumentWindow(window);
     return printed || previewed;
+}
+
+bool undoOrRedo(const DocumentWindowPtr& window, bool undo)
+{
+    if (!window)
+        return false;
+    const auto history = window->getDocument()->getDocumentHistory();
+    if (!history || (undo ? history->getBackwardHistoryCount() : history->getForwardHistoryCount()) <= 0)
+        return false;
+    modProcessEvents::unloadSelectorsFromForm(window);
+    const bool done = undo ? history->undoLastOperation() : history->redoLastUndo();
+    if (const auto layer = window->getCurrentLayer())
+        layer->getObjects()->resetActiveObject();
+    modDocumentRefresh::redrawUpdateArea(window, true);
+    modProcessEvents::loadSelectorsOnForm(window);
+    modProcessEvents::showSelectors(window, true);
+    return done;
 }
 
 bool setDesignSide(const DocumentWindowPtr& window, int side)

@@ -13,6 +13,9 @@ namespace modDesignerCommands {
 // Fetches the records of a database-linked document that holds none, then shows the Print
 // dialog; true when the document was printed or previewed.
 bool printDocument(const DocumentWindowPtr& window);
+// Undoes the last operation (or redoes the last undone one) with the selection handles taken off
+// and put back; false when there was nothing to do or it was refused.
+bool undoOrRedo(const DocumentWindowPtr& window, bool undo);
 // Shows the front (0) or back (1) side of a double-sided design; the selection is cleared first.
 bool setDesignSide(const DocumentWindowPtr& window, int side);
 

@@ -2,7 +2,13 @@
 
 #include "document/clsDocumentWindow.h"
 
+#include <QImage>
+
+#include <memory>
+
+class clsDocument;
 class clsUpdateArea;
+class clsWDORecordset;
 
 // Redrawing a document window's canvas after a change: the whole document, or only the tiles of
 // an update area, and the overlays over it.
@@ -14,5 +20,12 @@ void updateDocumentAreas(const DocumentWindowPtr& window, const clsUpdateArea* a
 void redrawUpdateArea(const DocumentWindowPtr& window, bool refreshControls);
 // The overlays (ghost, rubber figures, marquee, handles) shown again over the picture.
 void repaintOverlay(const DocumentWindowPtr& window);
+
+// One side of the document's current design drawn into a picture fitted into the maximum size
+// (kept in proportion; not enlarged with noExpansion), the label face white on the back colour.
+// The design is back on its former side afterwards, whatever happened; a null picture on failure.
+QImage generateDocumentPreview(clsDocument& document, int side, const std::shared_ptr<clsWDORecordset>& records,
+                               int maxWidth, int maxHeight, quint32 backColour, bool noExpansion, int& width,
+                               int& height, int drawMode);
 
 } // namespace modDocumentRefresh

@@ -51,6 +51,15 @@ std::shared_ptr<clsObject> copyOfObject(const clsObject& object)
     return copy;
 }
 
+// The run's clipboard; without a running application (a bare designer) one of its own.
+std::shared_ptr<clsClipboard> clipboardOfRun()
+{
+    if (auto clipboard = modApp::getClipboard())
+        return clipboard;
+    static const auto own = std::make_shared<clsClipboard>();
+    return own;
+}
+
 void push(const DocumentWindowPtr& window, const EditOperationPtr& operation)
 {
     window->getDocument()->getDocumentHistory()->pushOperation(operation);
@@ -123,7 +132,7 @@ void copyToClipboard(const DocumentWindowPtr& window, bool cut)
         return;
     const auto objects = window->getCurrentObjects();
     const auto selection = window->getSelection();
-    const auto clipboard = modApp::getClipboard();
+    const auto clipboard = clipboardOfRun();
     if (!objects || !selection || selection->getNumberOfObjects() == 0 || !clipboard)
         return;
     QList<ObjectPtr> copied;
@@ -172,7 +181,7 @@ void pasteToDocument(const DocumentWindowPtr& window, const QList<std::shared_pt
 
 void pasteFromClipboard(const DocumentWindowPtr& window)
 {
-    if (const auto clipboard = modApp::getClipboard())
+    if (const auto clipboard = clipboardOfRun())
         pasteToDocument(window, clipboard->getCopiedObjects());
 }
 

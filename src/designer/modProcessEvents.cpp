@@ -164,7 +164,8 @@ void moveWithKeyboard(const DocumentWindowPtr& window, int key, int mask)
     if (mask != 0) {
         const int handle = getKeyboardResizeHandle(window, key);
         if (handle != window->dragHandle || window->getDragState() != clsDocumentWindow::dsResizing) {
-            commitMoveOrResize(window, mask);
+            // Applied as the ghost was drawn, without the modifier keys.
+            commitMoveOrResize(window, 0);
             beginKeyboardResize(window, handle);
             if (!window->keyPressed)
                 return;
@@ -369,12 +370,26 @@ void processMouseUp(const DocumentWindowPtr& window, int button, int shiftMask, 
     case ToolCode::tcEllipse:
         drawShape(window, ix, iy, meUp, clsDocumentWindow::skEllipse, shiftMask);
         break;
-    case ToolCode::tcZoom:
     case ToolCode::tcImage:
     case ToolCode::tcText:
     case ToolCode::tcBarcode:
     case ToolCode::tcBarcode2D:
-        // Their adders and the zoom come with the designer window; the outline closes.
+        // The adder reads the outline while it still shows, then it closes.
+        if (window->rubberShapeVisible) {
+            if (tool == ToolCode::tcImage)
+                modAddObjects::addImageObject(window);
+            else if (tool == ToolCode::tcText)
+                modAddObjects::addTextFieldObject(window);
+            else if (tool == ToolCode::tcBarcode)
+                modAddObjects::addBarcodeObject(window);
+            else
+                modAddObjects::addBarcode2dObject(window);
+        }
+        window->rubberShapeVisible = false;
+        modDocumentRefresh::repaintOverlay(window);
+        break;
+    case ToolCode::tcZoom:
+        // The zoom comes with the designer window; the outline closes.
         window->rubberShapeVisible = false;
         modDocumentRefresh::repaintOverlay(window);
         break;
@@ -399,8 +414,9 @@ void drawLine(const DocumentWindowPtr& window, qint32 x, qint32 y, int event, in
         break;
     case meUp:
         if (window->rubberLineVisible) {
-            window->rubberLineVisible = false;
+            // The adder reads the rubber line while it still shows.
             modAddObjects::addLineObject(window);
+            window->rubberLineVisible = false;
         }
         break;
     default:
@@ -430,13 +446,13 @@ void drawShape(const DocumentWindowPtr& window, qint32 x, qint32 y, int event, i
     case meUp:
         if (!window->rubberShapeVisible)
             break;
-        window->rubberShapeVisible = false;
         if (window->rubberShape.getWidth() > 0 && window->rubberShape.getHeight() > 0) {
             if (kind == clsDocumentWindow::skEllipse)
                 modAddObjects::addEllipseObject(window);
             else
                 modAddObjects::addRectangleObject(window);
         }
+        window->rubberShapeVisible = false;
         break;
     default:
         break;
@@ -783,9 +799,12 @@ void cancelKeyboardMove(const DocumentWindowPtr& window, int shiftMask)
 
 void endKeyboardMove(const DocumentWindowPtr& window, int shiftMask)
 {
+    Q_UNUSED(shiftMask);
     if (!window)
         return;
-    commitMoveOrResize(window, shiftMask);
+    // The keyboard ghost is drawn without the modifier keys; the change applied is the one shown,
+    // so Shift (which chose resizing) does not make it proportional.
+    commitMoveOrResize(window, 0);
     window->keyPressed = false;
     window->setDragState(clsDocumentWindow::dsNone);
     showSelectors(window, true);

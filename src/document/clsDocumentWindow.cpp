@@ -85,9 +85,13 @@ clsBoundingBox clsDocumentWindow::getViewArea() const
 
 clsBoundingBox clsDocumentWindow::getMaxViewArea() const
 {
-    const qint32 width = qint32(std::nearbyint(getDocWidth()));
-    const qint32 height = qint32(std::nearbyint(getDocHeight()));
-    return clsBoundingBox(-width / 2, -height / 2, width * 2, height * 2);
+    // The page centre plus and minus 25000 each way.
+    constexpr qint32 kReach = 25000;
+    const qint32 centreX = qint32(std::nearbyint(getDocWidth() / 2));
+    const qint32 centreY = qint32(std::nearbyint(getDocHeight() / 2));
+    clsBoundingBox area;
+    area.setCornerPoints(centreX - kReach, centreY - kReach, centreX + kReach, centreY + kReach);
+    return area;
 }
 
 void clsDocumentWindow::setDragState(int state)

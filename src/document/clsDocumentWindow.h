@@ -58,7 +58,7 @@ public:
     // The part of the document the canvas shows, in document units; the whole page until set.
     clsBoundingBox getViewArea() const;
     void setViewArea(const clsBoundingBox& area) { m_viewArea = area; m_viewAreaSet = true; }
-    // The page with a margin of half its size on every side: where objects may still lie.
+    // Where objects may still lie: the page centre plus and minus 25000 each way.
     clsBoundingBox getMaxViewArea() const;
 
     // ---- drag of the pointer tool; setting none also resets the cursor points

@@ -2,6 +2,13 @@
 
 #include "base/modDialogs.h"
 #include "document/clsDocument.h"
+#include "document/clsEditHistory.h"
+#include "document/clsPrinterSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
 
 namespace modDocumentManagement {
 
@@ -18,12 +25,56 @@ Windows& windows()
     static Windows w;
     return w;
 }
+
+// One file has one name here: its canonical path when it exists, else its clean absolute path.
+// Names differing only in case are different files on this platform.
+QString fileKey(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool isSameFile(const QString& a, const QString& b)
+{
+    const QString key = fileKey(a);
+    return !key.isEmpty() && key == fileKey(b);
+}
+}
+
+int getNextDocumentNumber(const QString& title)
+{
+    if (windows().open.isEmpty())
+        return 1;
+    int highest = 0;
+    for (const DocumentWindowPtr& window : std::as_const(windows().open)) {
+        const QString caption = window->getCaption();
+        const int dash = caption.lastIndexOf(QLatin1Char('-'));
+        if (dash < 0)
+            continue;
+        const QString head = caption.left(dash);
+        if (head.compare(title + QLatin1Char(' '), Qt::CaseInsensitive) != 0)
+            continue;
+        // The number the text after the dash begins with; none counts as 0.
+        const QString tail = caption.mid(dash + 1).trimmed();
+        int length = 0;
+        while (length < tail.size() && (tail.at(length).isDigit() || (tail.at(length) == QLatin1Char('.'))))
+            ++length;
+        const int number = int(std::nearbyint(tail.left(length).toDouble()));
+        highest = qMax(highest, number);
+    }
+    return highest + 1;
 }
 
 DocumentWindowPtr createDocumentWindow(const QString& documentGroup)
 {
     auto window = std::make_shared<clsDocumentWindow>();
     window->getDocument()->getPageSettings()->setDocumentGroup(documentGroup);
+    if (!documentGroup.isEmpty())
+        window->getDocument()->setCaption(documentGroup + QStringLiteral(" - ")
+                                          + QString::number(getNextDocumentNumber(documentGroup)));
     windows().open.append(window);
     windows().active = window;
     modDialogs::getLaunchers().showDocumentWindow(window);
@@ -35,7 +86,7 @@ DocumentWindowPtr findDocumentWindow(const QString& path)
     if (path.isEmpty())
         return nullptr;
     for (const DocumentWindowPtr& window : std::as_const(windows().open))
-        if (window->getDocument()->getFilePath().compare(path, Qt::CaseInsensitive) == 0)
+        if (isSameFile(window->getDocument()->getFilePath(), path))
             return window;
     return nullptr;
 }
@@ -43,9 +94,34 @@ DocumentWindowPtr findDocumentWindow(const QString& path)
 bool isFileOpenInOtherWindow(const QString& path, const clsDocumentWindow* window)
 {
     for (const DocumentWindowPtr& other : std::as_const(windows().open))
-        if (other.get() != window && other->getDocument()->getFilePath().compare(path, Qt::CaseInsensitive) == 0)
+        if (other.get() != window && isSameFile(other->getDocument()->getFilePath(), path))
             return true;
     return false;
+}
+
+void applyDoubleSided(const DocumentWindowPtr& window, bool doubleSided)
+{
+    const auto design = window ? window->getCurrentDesign() : nullptr;
+    if (!design)
+        return;
+    design->setDoubleSided(doubleSided);
+    window->getDocument()->getPrinterSettings()->setPrintSide(doubleSided ? 2 : 0);
+    if (!doubleSided)
+        design->setDesignSide(clsDesign::dsFront);
+}
+
+void setDoubleSided(const DocumentWindowPtr& window, bool doubleSided)
+{
+    const auto design = window ? window->getCurrentDesign() : nullptr;
+    if (!design)
+        return;
+    const bool was = design->getDoubleSided();
+    applyDoubleSided(window, doubleSided);
+    const auto history = window->getDocument()->getDocumentHistory();
+    if (was && !doubleSided)
+        history->clearHistoryOfBackLayers();
+    refreshDocumentWindow(window);
+    history->markNeedToSave();
 }
 
 void setEnviornmentForNewDocument(const DocumentWindowPtr& window)

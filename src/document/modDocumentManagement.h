@@ -9,12 +9,22 @@
 // The designer's open document windows and its file progress bar.
 namespace modDocumentManagement {
 
-// A new window for a document of the group, shown through the launchers; none when none opened.
+// A new window for a document of the group, shown through the launchers, its document captioned
+// with the group and the next window number ("ID Cards - 3"); none when none opened.
 DocumentWindowPtr createDocumentWindow(const QString& documentGroup);
-// The window whose document has the path (compared without regard to case); none.
+// One more than the highest number of the open windows captioned "<title> - <number>" (title
+// compared ignoring case; only the last "-" splits off the number).
+int getNextDocumentNumber(const QString& title);
+// The window whose document is the file at the path (as this platform names files: case counts,
+// a file is known by its canonical path); none.
 DocumentWindowPtr findDocumentWindow(const QString& path);
-// True when a window other than the one given holds a document with that path.
+// True when a window other than the one given (told apart by itself) holds that file.
 bool isFileOpenInOtherWindow(const QString& path, const clsDocumentWindow* window);
+// The current design made double-sided (printing both sides) or single-sided (printing and
+// editing the front); setDoubleSided also drops the back side's undo entries when the back goes,
+// redraws and marks the document changed.
+void applyDoubleSided(const DocumentWindowPtr& window, bool doubleSided);
+void setDoubleSided(const DocumentWindowPtr& window, bool doubleSided);
 // A window just made for a new document: paper chosen for its page, marked new, shown again.
 void setEnviornmentForNewDocument(const DocumentWindowPtr& window);
 void activateDocumentWindow(const DocumentWindowPtr& window);

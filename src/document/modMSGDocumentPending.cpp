@@ -77,6 +77,13 @@ void showMsgInvalidDestination(const QString& fileName)
          vbExclamation, kErrorSavingFile, {fileName});
 }
 
+void showMsgFileNotWritten(const QString& fileName)
+{
+    show(QStringLiteral("<ST>\r\nThe file could not be written. Please check the free space and your rights on the "
+                        "destination."),
+         vbExclamation, kErrorSavingFile, {fileName});
+}
+
 void showMsgFileInUse()
 {
     show(QStringLiteral("Unable to save the file, another application may be using it."), vbExclamation,

@@ -3,6 +3,7 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "designer/modAddObjects.h"
+#include "designer/modProcessEvents.h"
 #include "designer/modToolboxImageControl.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsCollLayers.h"
@@ -73,6 +74,7 @@ private slots:
     void withoutDrawingDefaultsNothingIsAdded();
     void dialogDecidesWhetherAnObjectIsAdded();
     void droppedPictureNeedsNoDialog();
+    void toolClickPlacesTheObject();
     void textFieldsForAListOfFields();
     void listBuildersReplaceTheirOwnKind();
     void fieldLayoutOnACard_data();
@@ -217,6 +219,21 @@ void tst_AddObjects::droppedPictureNeedsNoDialog()
     QCOMPARE(bounds(*objects->getObjectItem(1)).mid(0, 3), QList<int>({844, 532, 1687}));
     const auto kept = std::dynamic_pointer_cast<clsImage>(objects->getObjectItem(1)->getObjectData());
     QCOMPARE(kept->getOriginalPath(), picture);
+}
+
+void tst_AddObjects::toolClickPlacesTheObject()
+{
+    // A click with the barcode tool: the dialog opens, a 500 by 500 barcode lands at the click.
+    modToolboxImageControl::selectTool(m_window, modToolboxImageControl::tcBarcode);
+    modProcessEvents::processMouseDown(m_window, 1, 0, 1200, 700, modToolboxImageControl::tcBarcode);
+    modProcessEvents::processMouseUp(m_window, 1, 0, 1200, 700, modToolboxImageControl::tcBarcode);
+    QCOMPARE(m_dialogs->shown, 1);
+    const auto objects = layerObjects(m_window);
+    QCOMPARE(objects->getNumberOfObjects(), 1);
+    QCOMPARE(bounds(*objects->getObjectItem(1)).mid(0, 2), QList<int>({1200, 700}));
+    QVERIFY(!m_window->rubberShapeVisible);
+    QCOMPARE(modToolboxImageControl::getToolSelected(), int(modToolboxImageControl::tcPointer));
+    QCOMPARE(m_window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 1);
 }
 
 void tst_AddObjects::textFieldsForAListOfFields()

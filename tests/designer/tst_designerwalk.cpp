@@ -11,6 +11,7 @@
 #include "designer/modDesignerCommands.h"
 #include "designer/modNewDocumentWizard.h"
 #include "designer/ui/frmImage.h"
+#include "designer/ui/frmLayers.h"
 #include "designer/ui/frmMain.h"
 #include "designer/ui/frmOUDoc.h"
 #include "designer/ui/frmTextField.h"
@@ -42,6 +43,7 @@
 #include "objects/clsVFList.h"
 #include "objects/modDesignObjectTypes.h"
 #include "print/clsPrintEngine.h"
+#include "util/modFilePathsCommon.h"
 #include "render/modPictureBox.h"
 #include "util/clsSelectionList.h"
 
@@ -52,6 +54,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -155,6 +159,7 @@ private slots:
     void cleanupTestCase();
     void badgeFromTheWizardToPrintedRecords();
     void newDatabaseFromTheWizard();
+    void sampleBadgeOpens();
 
 private:
     void shot(QWidget* widget, const QString& name);
@@ -281,9 +286,9 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     auto* height = m_frame->findChild<QSpinBox*>(QStringLiteral("txtHeight"));
     // A barcode of fixed bar widths keeps its own width: resized in height first, then moved.
     height->setValue(450);
-    left->setValue(150);
+    left->setValue(400);
     top->setValue(1550);
-    QCOMPARE(barcode->getBoundingBox()->getX(), 150);
+    QCOMPARE(barcode->getBoundingBox()->getX(), 400);
     QCOMPARE(barcode->getBoundingBox()->getY(), 1550);
     QCOMPARE(barcode->getBoundingBox()->getHeight(), 450);
     // The rectangle chosen and resized to a thin band at the top.
@@ -299,6 +304,16 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     QCOMPARE(rectangle->getBoundingBox()->getWidth(), 3375);
     QCOMPARE(rectangle->getBoundingBox()->getHeight(), 300);
     shot(m_frame, QStringLiteral("04-design"));
+    // The layers window lists the ten objects of the layer, the rectangle selected.
+    m_frame->findChild<QCheckBox*>(QStringLiteral("chkLayersWindow"))->click();
+    auto* layers = m_frame->findChild<frmLayers*>();
+    QVERIFY(layers && layers->isVisible());
+    auto* grid = layers->findChild<QTableWidget*>(QStringLiteral("grdObjects"));
+    QCOMPARE(grid->rowCount(), 10);
+    layers->findChild<QTabWidget*>()->setCurrentIndex(1);
+    shot(layers, QStringLiteral("09-layers-objects"));
+    m_frame->findChild<QCheckBox*>(QStringLiteral("chkLayersWindow"))->click();
+    QVERIFY(!layers->isVisible());
 
     // The data preview shows the first record.
     const QImage design = view->grab().toImage();
@@ -405,6 +420,24 @@ void tst_DesignerWalk::newDatabaseFromTheWizard()
     QVERIFY(QFileInfo::exists(abandoned));
     click(&cancelled, "cmdCancel");
     QVERIFY(!QFileInfo::exists(abandoned));
+}
+
+void tst_DesignerWalk::sampleBadgeOpens()
+{
+    MessageCapture messages;
+    const QString sample = QDir(modFilePathsCommon::getSampleDesignsFolder()).filePath(QStringLiteral("Sample Badge.wkv"));
+    QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
+    const DocumentWindowPtr window = modFileOpen::openFile(sample);
+    QVERIFY(window);
+    QCOMPARE(m_frame->getActiveDocumentWindow(), window);
+    const auto document = window->getDocument();
+    for (const QString& field : {QStringLiteral("FirstName"), QStringLiteral("LastName"), QStringLiteral("AttendeeID")})
+        QVERIFY2(document->containsDBField(field), qPrintable(field));
+    m_frame->findChild<QCheckBox*>(QStringLiteral("chkLiveData"))->click();
+    QVERIFY(modDesignerCommands::getPreviewRecords(window));
+    shot(m_frame, QStringLiteral("08-sample-badge"));
+    m_frame->findChild<QCheckBox*>(QStringLiteral("chkLiveData"))->click();
+    QVERIFY2(messages.prompts.isEmpty(), qPrintable(messages.prompts.join(u'\n')));
 }
 
 QTEST_MAIN(tst_DesignerWalk)

@@ -9,8 +9,15 @@
 #include "base/modProductLabel.h"
 #include "designer/modAddObjects.h"
 #include "designer/modDesignerCommands.h"
+#include "designer/modEditOperations.h"
+#include "designer/modRefreshUIControls.h"
+#include "designer/modSelection.h"
+#include "designer/modSetUIVisibility.h"
+#include "platform/EditionFeatures.h"
 #include "designer/modToolboxImageControl.h"
 #include "designer/modZoom.h"
+#include "designer/ui/frmDocumentProperties.h"
+#include "designer/ui/frmLayers.h"
 #include "designer/ui/frmOUDoc.h"
 #include "designer/ui/frmWelcome.h"
 #include "document/clsCollDesigns.h"
@@ -118,12 +125,22 @@ frmMain::frmMain(QWidget* parent)
         bar->setValue(int(progress.value));
         bar->setVisible(progress.visible);
     });
+    // Every edit of the canvas ends with this refresh of the commands and the position boxes.
+    modRefreshUIControls::setRefreshHandler([frame = QPointer<frmMain>(this)](const DocumentWindowPtr&) {
+        if (frame)
+            frame->refreshCommands();
+    });
     refreshRecentFilesList();
+    setUIVisibility();
     refreshCommands();
     QTimer::singleShot(0, this, &frmMain::openStartupDocuments);
 }
 
-frmMain::~frmMain() { modAddObjects::setDrawingDefaultsProvider({}); }
+frmMain::~frmMain()
+{
+    modAddObjects::setDrawingDefaultsProvider({});
+    modRefreshUIControls::setRefreshHandler({});
+}
 
 QAction* frmMain::addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)(),
                              const QKeySequence& shortcut)
@@ -167,7 +184,30 @@ void frmMain::createMenus()
     addCommand(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print..."), &frmMain::mnuPrint_Click,
                QKeySequence::Print);
     mnuFile->addSeparator();
+    addCommand(mnuFile, QStringLiteral("mnuDocumentProperties"), QStringLiteral("Docum&ent Properties"),
+               &frmMain::mnuDocumentProperties_Click);
+    mnuFile->addSeparator();
     addCommand(mnuFile, QStringLiteral("FileExit"), QStringLiteral("E&xit"), [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    addCommand(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"),
+               [window] { modDesignerCommands::undoOrRedo(window(), true); }, QKeySequence::Undo);
+    addCommand(edit, QStringLiteral("EditRedo"), QStringLiteral("&Redo"),
+               [window] { modDesignerCommands::undoOrRedo(window(), false); }, QKeySequence::Redo);
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("EditCut"), QStringLiteral("Cu&t"),
+               [window] { modEditOperations::copyToClipboard(window(), true); }, QKeySequence::Cut);
+    addCommand(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copy"),
+               [window] { modEditOperations::copyToClipboard(window(), false); }, QKeySequence::Copy);
+    addCommand(edit, QStringLiteral("EditPaste"), QStringLiteral("&Paste"),
+               [window] { modEditOperations::pasteFromClipboard(window()); }, QKeySequence::Paste);
+    addCommand(edit, QStringLiteral("EditDelete"), QStringLiteral("&Delete"),
+               [window] { modEditOperations::deleteSelection(window()); });
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"),
+               [window] { modSelection::selectAll(window()); }, QKeySequence::SelectAll);
+    addCommand(edit, QStringLiteral("EditUnselectAll"), QStringLiteral("U&nselect All"),
+               [window] { modSelection::unselectAll(window(), true); });
 
     QMenu* add = menuBar()->addMenu(QStringLiteral("&Add"));
     using namespace modAddObjects;
@@ -210,6 +250,10 @@ void frmMain::createMenus()
             writeZoomValue(doc->getDocumentWindow()->getDocument()->getZoomValue());
         }
     }, QKeySequence(Qt::Key_F11));
+    QAction* layers = addCommand(view, QStringLiteral("mnuLayersWindow"), QStringLiteral("La&yers Window..."),
+                                 [this] { showLayersWindow(!(m_layers && m_layers->isVisible())); },
+                                 QKeySequence(Qt::CTRL | Qt::Key_L));
+    layers->setCheckable(true);
     m_toolbarsMenu = view->addMenu(QStringLiteral("Toolbars"));
     m_toolbarsMenu->menuAction()->setObjectName(QStringLiteral("ViewToolBars"));
 
@@ -238,7 +282,15 @@ void frmMain::createToolBars()
         {QStringLiteral("OPEN SEPARATOR"), QString()},
         {QStringLiteral("OPEN"), QStringLiteral("Open")},
         {QStringLiteral("SAVE"), QStringLiteral("Save")},
+        {QStringLiteral("UNDO SEPARATOR"), QString()},
+        {QStringLiteral("UNDO"), QStringLiteral("Undo")},
+        {QStringLiteral("REDO"), QStringLiteral("Redo")},
         {QString(), QString()},
+        {QStringLiteral("CUT"), QStringLiteral("Cut")},
+        {QStringLiteral("COPY"), QStringLiteral("Copy")},
+        {QStringLiteral("PASTE"), QStringLiteral("Paste")},
+        {QStringLiteral("DELETE"), QStringLiteral("Delete")},
+        {QStringLiteral("PROPERTIES SEPARATOR"), QString()},
         {QStringLiteral("DATABASE SETUP"), QStringLiteral("Manage Records")},
         {QString(), QString()},
         {QStringLiteral("PAGE SETUP"), cardNoun() + QStringLiteral(" Size")},
@@ -247,10 +299,16 @@ void frmMain::createToolBars()
         {QStringLiteral("FRONT SIDE"), QStringLiteral("Front Side")},
         {QStringLiteral("BACK SIDE"), QStringLiteral("Back Side")},
         {QString(), QString()},
+        {QStringLiteral("DOCUMENT PROPERTIES"), QStringLiteral("Document Properties")},
+        {QString(), QString()},
     };
     for (const auto& [key, tip] : buttons) {
         if (tip.isEmpty()) {
-            tlbMenuOptions->addSeparator();
+            QAction* separator = tlbMenuOptions->addSeparator();
+            if (!key.isEmpty()) {
+                separator->setObjectName(key);
+                m_commands.insert(key, separator);
+            }
             continue;
         }
         QAction* action = tlbMenuOptions->addAction(tip);
@@ -266,8 +324,15 @@ void frmMain::createToolBars()
     chkLiveData->setToolTip(QStringLiteral("Preview record data on the design"));
     chkShowUVObjects = new QCheckBox(QStringLiteral("Show UV"), this);
     chkShowUVObjects->setObjectName(QStringLiteral("chkShowUVObjects"));
-    for (QCheckBox* box : {chkDoubleSided, chkLiveData, chkShowUVObjects})
-        tlbMenuOptions->addWidget(box);
+    chkLayersWindow = new QCheckBox(QStringLiteral("Show Layers"), this);
+    chkLayersWindow->setObjectName(QStringLiteral("chkLayersWindow"));
+    connect(chkLayersWindow, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!m_writingValues)
+            showLayersWindow(checked);
+    });
+    // A widget on a tool bar is shown and hidden through its action.
+    for (QCheckBox* box : {chkDoubleSided, chkLiveData, chkLayersWindow, chkShowUVObjects})
+        m_commands.insert(box->objectName(), tlbMenuOptions->addWidget(box));
     connect(chkLiveData, &QCheckBox::toggled, this, [this](bool checked) {
         if (m_writingValues)
             return;
@@ -291,6 +356,7 @@ void frmMain::createToolBars()
         refreshCommands();
     });
 
+    addToolBarBreak();
     tlbProperties = addToolBar(QStringLiteral("Arrangement"));
     tlbProperties->setObjectName(QStringLiteral("ARRANGEMENT TOOLBAR"));
     m_toolbarsMenu->addAction(tlbMenuOptions->toggleViewAction());
@@ -367,6 +433,21 @@ void frmMain::createToolBox()
 
 QAction* frmMain::findCommand(const QString& name) const { return m_commands.value(name); }
 
+void frmMain::setUIVisibility()
+{
+    const auto features = modApp::getEditionFeatures();
+    if (!features)
+        return;
+    for (const auto& entry : modSetUIVisibility::getUIVisibility(*features)) {
+        if (QAction* action = findCommand(entry.name))
+            action->setVisible(entry.visible);
+        else if (auto* widget = findChild<QWidget*>(entry.name))
+            widget->setVisible(entry.visible);
+        else if (auto* action = findChild<QAction*>(entry.name))
+            action->setVisible(entry.visible);
+    }
+}
+
 void frmMain::openStartupDocuments()
 {
     QStringList& paths = modCommandLine::startupDocuments();
@@ -385,9 +466,9 @@ void frmMain::addDocumentWindow(const DocumentWindowPtr& window)
     sub->show();
     m_documents->setActiveSubWindow(sub);
     modDocumentManagement::setActiveDocumentWindow(window);
-    connect(view, &frmOUDoc::selectionChanged, this, &frmMain::writeValuesToUI);
-    QTimer::singleShot(0, view, [this, view] {
+    QTimer::singleShot(0, view, [this, view, sub] {
         view->displayFitToScreen();
+        sub->adjustSize();
         if (getActiveDocumentView() == view)
             writeZoomValue(view->getDocumentWindow()->getDocument()->getZoomValue());
     });
@@ -442,12 +523,23 @@ void frmMain::refreshCommands()
     const bool open = window != nullptr;
     for (const QString& name :
          {QStringLiteral("FileClose"), QStringLiteral("FileSave"), QStringLiteral("FileSaveAs"), QStringLiteral("mnuPrint"),
+          QStringLiteral("mnuDocumentProperties"), QStringLiteral("DOCUMENT PROPERTIES"), QStringLiteral("EditCut"),
+          QStringLiteral("EditCopy"), QStringLiteral("EditPaste"), QStringLiteral("EditDelete"),
+          QStringLiteral("EditSelectAll"), QStringLiteral("EditUnselectAll"), QStringLiteral("CUT"), QStringLiteral("COPY"),
+          QStringLiteral("PASTE"), QStringLiteral("DELETE"),
           QStringLiteral("SAVE"), QStringLiteral("PRINT"), QStringLiteral("mnuRefreshDocument"),
           QStringLiteral("ObjectsLine"), QStringLiteral("ObjectsRect"), QStringLiteral("ObjectsEllipse"),
           QStringLiteral("ObjectsText"), QStringLiteral("ObjectsImage"), QStringLiteral("ObjectsBarcode"),
           QStringLiteral("mnuZoomIn"), QStringLiteral("mnuZoomOut"), QStringLiteral("mnuFitToWindow")})
         if (QAction* action = findCommand(name))
             action->setEnabled(open);
+    const auto history = open ? window->getDocument()->getDocumentHistory() : nullptr;
+    for (const QString& name : {QStringLiteral("EditUndo"), QStringLiteral("UNDO")})
+        if (QAction* action = findCommand(name))
+            action->setEnabled(history && history->getBackwardHistoryCount() > 0);
+    for (const QString& name : {QStringLiteral("EditRedo"), QStringLiteral("REDO")})
+        if (QAction* action = findCommand(name))
+            action->setEnabled(history && history->getForwardHistoryCount() > 0);
     // Two-dimensional barcodes have no class in this build yet.
     if (QAction* action = findCommand(QStringLiteral("ObjectsBarcode2d")))
         action->setEnabled(open && clsObject::createDesignObject(16)->getObjectData() != nullptr);
@@ -465,11 +557,30 @@ void frmMain::refreshCommands()
         action->setEnabled(open);
     refreshToolbarToggles();
     writeValuesToUI();
+    if (m_layers && m_layers->isVisible())
+        m_layers->refresh(window);
+}
+
+void frmMain::showLayersWindow(bool show)
+{
+    if (show && !m_layers) {
+        m_layers = new frmLayers(this);
+        m_layers->move(mapToGlobal(QPoint(width() - 320, 120)));
+    }
+    if (m_layers) {
+        m_layers->setVisible(show);
+        if (show)
+            m_layers->refresh(getActiveDocumentWindow());
+    }
+    refreshToolbarToggles();
 }
 
 void frmMain::refreshToolbarToggles()
 {
     m_writingValues = true;
+    chkLayersWindow->setChecked(m_layers && m_layers->isVisible());
+    if (QAction* layers = findCommand(QStringLiteral("mnuLayersWindow")))
+        layers->setChecked(m_layers && m_layers->isVisible());
     const DocumentWindowPtr window = getActiveDocumentWindow();
     const auto design = window ? window->getDocument()->getDesigns()->getCurrentDesign() : nullptr;
     chkDoubleSided->setEnabled(design != nullptr);
@@ -570,11 +681,14 @@ void frmMain::cboZooming_Validate()
     double zoom = readZoomValue();
     if (zoom == fit || zoom == 0) {
         view->displayFitToScreen();
-        writeZoomValue(fit);
-        return;
+        zoom = fit;
+    } else {
+        zoom = view->clipZoomValue(zoom);
+        view->redisplayCanvas(zoom, false);
     }
-    zoom = view->clipZoomValue(zoom);
-    view->redisplayCanvas(zoom, false);
+    // The document window takes the size of its canvas; the frame scrolls a larger one.
+    if (QMdiSubWindow* sub = m_documents->activeSubWindow())
+        sub->adjustSize();
     writeZoomValue(zoom);
 }
 
@@ -637,6 +751,20 @@ void frmMain::mnuFileSaveAs_Click()
     refreshRecentFilesList();
 }
 
+void frmMain::mnuDocumentProperties_Click()
+{
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    if (!window)
+        return;
+    frmDocumentProperties dialog(this);
+    dialog.setDocument(window->getDocument().get());
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return;
+    dialog.getDocument(window->getDocument().get());
+    modDocumentManagement::refreshDocumentWindow(window);
+}
+
 void frmMain::mnuPrint_Click() { modDesignerCommands::printDocument(getActiveDocumentWindow()); }
 
 void frmMain::mnuHelpGettingStarted_Click() { modFileOpen::openGettingStartedGuide(); }
@@ -663,12 +791,22 @@ void frmMain::tlbMenuOptions_ButtonClick(const QString& key)
         mnuFileOpen_Click();
     else if (key == u"SAVE")
         mnuFileSave_Click();
+    else if (key == u"UNDO" || key == u"REDO")
+        modDesignerCommands::undoOrRedo(window, key == u"UNDO");
+    else if (key == u"CUT" || key == u"COPY")
+        modEditOperations::copyToClipboard(window, key == u"CUT");
+    else if (key == u"PASTE")
+        modEditOperations::pasteFromClipboard(window);
+    else if (key == u"DELETE")
+        modEditOperations::deleteSelection(window);
     else if (key == u"PRINT")
         mnuPrint_Click();
     else if (key == u"FRONT SIDE")
         modDesignerCommands::setDesignSide(window, 0);
     else if (key == u"BACK SIDE")
         modDesignerCommands::setDesignSide(window, 1);
+    else if (key == u"DOCUMENT PROPERTIES")
+        mnuDocumentProperties_Click();
     refreshCommands();
 }
 

@@ -3,6 +3,7 @@
 #include "document/clsDocumentWindow.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QMainWindow>
 #include <QSize>
 
@@ -13,6 +14,7 @@ class QMenu;
 class QProgressBar;
 class QSpinBox;
 class QToolBar;
+class frmLayers;
 class frmOUDoc;
 
 // The designer's frame window: its document windows, the menus, the standard and arrangement
@@ -42,6 +44,10 @@ public:
     // The selection's position and size shown in the property bar.
     void writeValuesToUI();
 
+    // The layers window shown or hidden.
+    void showLayersWindow(bool show);
+    // Menus, tool bars, tool box and position boxes set for the active window.
+    void refreshCommands();
     // The action of a tool-bar or tool-box key, or of a menu entry's name; none.
     QAction* findCommand(const QString& name) const;
 
@@ -56,6 +62,7 @@ private slots:
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuPrint_Click();
+    void mnuDocumentProperties_Click();
     void mnuHelpGettingStarted_Click();
     void mnuPreviewData_Click();
     void mnuRefreshDocument_Click();
@@ -73,8 +80,9 @@ private:
                         const QKeySequence& shortcut = {});
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler,
                         const QKeySequence& shortcut = {});
-    void refreshCommands();
     void refreshToolbarToggles();
+    // Shows the commands the running product has.
+    void setUIVisibility();
     void openStartupDocuments();
 
     QMdiArea* m_documents = nullptr;
@@ -91,6 +99,7 @@ private:
     QCheckBox* chkLiveData = nullptr;
     QCheckBox* chkLayersWindow = nullptr;
     QCheckBox* chkShowUVObjects = nullptr;
+    QPointer<frmLayers> m_layers;
     QSpinBox* txtLeftPos = nullptr;
     QSpinBox* txtTopPos = nullptr;
     QSpinBox* txtWidth = nullptr;

@@ -1,34 +1,477 @@
 #include "designer/ui/frmOUDoc.h"
 
-#include "base/clsUpdateArea.h"
 #include "designer/modAddObjects.h"
 #include "designer/modDesignerCommands.h"
 #include "designer/modZoom.h"
+
+#include "base/clsUpdateArea.h"
+#include "designer/modKeyCodes.h"
+#include "designer/modProcessEvents.h"
+#include "designer/modRulers.h"
+#include "designer/modSelection.h"
+#include "designer/modToolboxImageControl.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentManagement.h"
+#include "objects/clsLine.h"
+#include "objects/infHandleArray.h"
+#include "objects/modDesignObjectTypes.h"
 #include "platform/DrawSurface.h"
 #include "render/clsDrawContext.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMap>
+#include <QMouseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
 
-frmOUDoc::frmOUDoc(DocumentWindowPtr window, QWidget* parent) : QWidget(parent), m_window(std::move(window))
+#include <cmath>
+
+namespace {
+constexpr int kRulerSize = 22;
+constexpr double kScreenDpi = 96.0;
+constexpr int kHandlePixels = 7;
+const QColor kDeskColour(0xC0, 0xC0, 0xC0);
+
+// Qt's keys as the canvas procedures number them.
+int keyCodeOf(int qtKey)
+{
+    static const QMap<int, int> table{
+        {Qt::Key_Backspace, modKeyCodes::kcBack}, {Qt::Key_Tab, modKeyCodes::kcTab},
+        {Qt::Key_Return, modKeyCodes::kcReturn}, {Qt::Key_Enter, modKeyCodes::kcReturn},
+        {Qt::Key_Shift, modKeyCodes::kcShift}, {Qt::Key_Control, modKeyCodes::kcControl},
+        {Qt::Key_Alt, modKeyCodes::kcMenu}, {Qt::Key_Escape, modKeyCodes::kcEscape},
+        {Qt::Key_Space, modKeyCodes::kcSpace}, {Qt::Key_PageUp, modKeyCodes::kcPageUp},
+        {Qt::Key_PageDown, modKeyCodes::kcPageDown}, {Qt::Key_End, modKeyCodes::kcEnd},
+        {Qt::Key_Home, modKeyCodes::kcHome}, {Qt::Key_Left, modKeyCodes::kcLeft}, {Qt::Key_Up, modKeyCodes::kcUp},
+        {Qt::Key_Right, modKeyCodes::kcRight}, {Qt::Key_Down, modKeyCodes::kcDown},
+        {Qt::Key_Insert, modKeyCodes::kcInsert}, {Qt::Key_Delete, modKeyCodes::kcDelete},
+        {Qt::Key_Menu, modKeyCodes::kcApps}, {Qt::Key_Plus, modKeyCodes::kcAdd},
+        {Qt::Key_Minus, modKeyCodes::kcSubtract},
+    };
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return modKeyCodes::kcA + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return modKeyCodes::kc0 + (qtKey - Qt::Key_0);
+    return table.value(qtKey, 0);
+}
+
+int shiftMaskOf(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? modProcessEvents::smShift : 0)
+         | (modifiers & Qt::ControlModifier ? modProcessEvents::smCtrl : 0)
+         | (modifiers & Qt::AltModifier ? modProcessEvents::smAlt : 0);
+}
+
+int buttonOf(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        return modProcessEvents::mbLeft;
+    if (button == Qt::RightButton)
+        return modProcessEvents::mbRight;
+    return 0;
+}
+
+bool canEditCurrentLayer(const clsDocumentWindow& window, int tool)
+{
+    const auto layer = window.getCurrentLayer();
+    return layer && (layer->isVisible() || tool == modToolboxImageControl::tcZoom);
+}
+}
+
+// The selection handles as images on the canvas, in document units, painted over the picture.
+class frmOUDocHandles : public infHandleArray
+{
+public:
+    explicit frmOUDocHandles(frmOUDoc* form) : m_form(form) {}
+
+    struct Handle {
+        QImage picture;
+        int cursor = 0;
+        bool visible = false;
+        double left = 0;
+        double top = 0;
+    };
+
+    int loadElement() override
+    {
+        const int index = m_handles.isEmpty() ? 1 : m_handles.lastKey() + 1;
+        m_handles.insert(index, Handle{});
+        return index;
+    }
+    void unloadElement(int index) override { m_handles.remove(index); }
+    void unloadAll() { m_handles.clear(); }
+    void setPicture(int index, const QImage& picture) override { m_handles[index].picture = picture; }
+    void setCursor(int index, int cursorCode) override { m_handles[index].cursor = cursorCode; }
+    void setVisible(int index, bool visible) override
+    {
+        if (m_handles.contains(index))
+            m_handles[index].visible = visible;
+    }
+    double getWidth(int) const override { return kHandlePixels / m_form->pixelsPerUnit(); }
+    double getHeight(int) const override { return kHandlePixels / m_form->pixelsPerUnit(); }
+    void moveTo(int index, double left, double top) override
+    {
+        if (!m_handles.contains(index))
+            return;
+        m_handles[index].left = left;
+        m_handles[index].top = top;
+    }
+    const QMap<int, Handle>& handles() const { return m_handles; }
+
+private:
+    frmOUDoc* m_form;
+    QMap<int, Handle> m_handles;
+};
+
+frmOUDoc::frmOUDoc(DocumentWindowPtr window, QWidget* parent)
+    : QWidget(parent), m_window(std::move(window)), m_handles(std::make_shared<frmOUDocHandles>(this))
 {
     setObjectName(QStringLiteral("frmOUDoc"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAcceptDrops(true);
     setMinimumSize(240, 160);
+    auto palette = this->palette();
+    palette.setColor(QPalette::Window, kDeskColour.darker(115));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    m_canvas = new QWidget(this);
+    m_canvas->setObjectName(QStringLiteral("picDoc"));
+    m_canvas->setFocusPolicy(Qt::StrongFocus);
+    m_canvas->setMouseTracking(true);
+    m_canvas->installEventFilter(this);
+    m_rulerH = new QWidget(this);
+    m_rulerH->setObjectName(QStringLiteral("picRuler"));
+    m_rulerH->installEventFilter(this);
+    m_rulerV = new QWidget(this);
+    m_rulerV->setObjectName(QStringLiteral("picRulerV"));
+    m_rulerV->installEventFilter(this);
+    m_window->setCanvas(this);
+    setAcceptDrops(true);
     refreshDocument();
+}
+
+frmOUDoc::~frmOUDoc()
+{
+    if (m_window->getCanvas() == this)
+        m_window->setCanvas(nullptr);
 }
 
 void frmOUDoc::refreshDocument()
 {
     setWindowTitle(m_window->getCaption() + (m_window->getDocument()->isDamaged() ? QStringLiteral(" *") : QString()));
-    update();
-    emit selectionChanged();
+    arrangeUI();
+    redrawDocument(nullptr);
+}
+
+double frmOUDoc::pixelsPerUnit() const { return m_window->getDocument()->getZoomValue() / 100.0 * kScreenDpi / 1000.0; }
+
+QPoint frmOUDoc::toPixels(double x, double y) const
+{
+    const clsBoundingBox view = m_window->getViewArea();
+    return {int(std::lround((x - view.getX()) * pixelsPerUnit())), int(std::lround((y - view.getY()) * pixelsPerUnit()))};
+}
+
+QPointF frmOUDoc::toDocument(const QPointF& pixels) const
+{
+    const clsBoundingBox view = m_window->getViewArea();
+    return {view.getX() + pixels.x() / pixelsPerUnit(), view.getY() + pixels.y() / pixelsPerUnit()};
+}
+
+void frmOUDoc::arrangeUI()
+{
+    const clsBoundingBox view = m_window->getViewArea();
+    const int width = qMax(1, int(std::lround(view.getWidth() * pixelsPerUnit())));
+    const int height = qMax(1, int(std::lround(view.getHeight() * pixelsPerUnit())));
+    const int ruler = m_window->getRulersVisible() ? kRulerSize : 0;
+    m_rulerH->setVisible(ruler > 0);
+    m_rulerV->setVisible(ruler > 0);
+    m_rulerH->setGeometry(ruler, 0, width, ruler);
+    m_rulerV->setGeometry(0, ruler, ruler, height);
+    m_canvas->setGeometry(ruler, ruler, width, height);
+    setMinimumSize(width + ruler, height + ruler);
+    if (!m_surface || m_surface->pixelWidth() != width || m_surface->pixelHeight() != height) {
+        m_surface = std::make_shared<DrawSurface>(width, height, kScreenDpi, kScreenDpi);
+        m_surface->backColor = 0xC0C0C0;
+        m_surface->clear();
+    }
+    m_surface->setScale(view.getX(), view.getY(), view.getWidth(), view.getHeight());
+}
+
+QImage frmOUDoc::backingImage() const { return m_surface ? m_surface->image() : QImage(); }
+
+std::shared_ptr<infHandleArray> frmOUDoc::getHandleArray() { return m_handles; }
+
+void frmOUDoc::redrawDocument(const clsUpdateArea* area)
+{
+    if (!m_surface)
+        return;
+    const clsDocument& document = *m_window->getDocument();
+    const clsBoundingBox view = m_window->getViewArea();
+    auto clipped = std::make_shared<clsUpdateArea>();
+    if (area)
+        clipped->assignObject(*area);
+    else
+        clipped->addTile(view);
+    clipped->clipArea(view);
+    const QRegion region = clipped->getClipWin32RegionInPixels(m_surface.get());
+    if (region.isEmpty())
+        return;
+    QPainter* dc = m_surface->painter();
+    if (!dc)
+        return;
+    dc->setClipRegion(region, Qt::ReplaceClip);
+    dc->fillRect(QRect(0, 0, m_surface->pixelWidth(), m_surface->pixelHeight()), kDeskColour);
+    const QRegion page = region.intersected(document.getPageSettings()->getClipWin32RegionInPixels(m_surface.get()));
+    dc->setClipRegion(page, Qt::ReplaceClip);
+    dc->fillRect(page.boundingRect(), Qt::white);
+    clsDrawContext context;
+    // The record-data preview merges the current record as printing does.
+    std::shared_ptr<clsWDORecordset> records = modDesignerCommands::getPreviewRecords(m_window);
+    context.batchInitialize(&document, records ? clsDrawContext::dmPrint : clsDrawContext::dmDesign,
+                            clsDrawDevice::dtPictureBox, m_surface, m_window->getDesignSide(), true, records, true);
+    if (QPainter* painter = m_surface->painter())
+        painter->setClipRegion(page, Qt::ReplaceClip);
+    m_window->getDocument()->translucentDraw(context, clipped);
+    if (QPainter* painter = m_surface->painter()) {
+        painter->setClipRegion(page, Qt::ReplaceClip);
+        drawGrid(*painter);
+    }
+    m_surface->endPainting();
+    m_canvas->update(region);
+}
+
+void frmOUDoc::drawGrid(QPainter& painter)
+{
+    const clsGridSettings& grid = m_window->getGridSettings();
+    if (!grid.getGridVisibility() || grid.getGridSize() <= 0)
+        return;
+    const double step = grid.getGridSize() * pixelsPerUnit();
+    // Lines closer than a few pixels would only grey the card.
+    if (step < 4)
+        return;
+    painter.save();
+    painter.setPen(QPen(DrawSurface::toQColor(grid.getGridColor()), 0,
+                        grid.getGridStyle() == 0 ? Qt::DotLine : Qt::SolidLine));
+    const clsBoundingBox view = m_window->getViewArea();
+    const double first = std::ceil(view.getX() / double(grid.getGridSize())) * grid.getGridSize();
+    for (double x = first; x <= view.getXMax(); x += grid.getGridSize()) {
+        const int px = toPixels(x, 0).x();
+        painter.drawLine(px, 0, px, m_surface->pixelHeight());
+    }
+    const double firstY = std::ceil(view.getY() / double(grid.getGridSize())) * grid.getGridSize();
+    for (double y = firstY; y <= view.getYMax(); y += grid.getGridSize()) {
+        const int py = toPixels(0, y).y();
+        painter.drawLine(0, py, m_surface->pixelWidth(), py);
+    }
+    painter.restore();
+}
+
+void frmOUDoc::repaintOverlay()
+{
+    m_canvas->update();
+    m_rulerH->update();
+    m_rulerV->update();
+}
+
+bool frmOUDoc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_rulerH || watched == m_rulerV) {
+        if (event->type() == QEvent::Paint) {
+            paintRuler(static_cast<QWidget*>(watched), watched == m_rulerH);
+            return true;
+        }
+        return false;
+    }
+    if (watched != m_canvas)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Paint: paintCanvas(static_cast<QPaintEvent*>(event)); return true;
+    case QEvent::MouseButtonPress: canvasMousePress(static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::MouseMove: canvasMouseMove(static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::MouseButtonRelease: canvasMouseRelease(static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::KeyPress: canvasKey(static_cast<QKeyEvent*>(event), true); return true;
+    case QEvent::KeyRelease: canvasKey(static_cast<QKeyEvent*>(event), false); return true;
+    default: return false;
+    }
+}
+
+int frmOUDoc::handleAt(const QPointF& pixels) const
+{
+    for (auto it = m_handles->handles().cbegin(); it != m_handles->handles().cend(); ++it) {
+        if (!it->visible)
+            continue;
+        const QPoint topLeft = toPixels(it->left, it->top);
+        if (QRect(topLeft, QSize(kHandlePixels + 1, kHandlePixels + 1)).adjusted(-1, -1, 1, 1).contains(pixels.toPoint()))
+            return it.key();
+    }
+    return 0;
+}
+
+void frmOUDoc::canvasMousePress(QMouseEvent* event)
+{
+    m_canvas->setFocus();
+    const int button = buttonOf(event->button());
+    const int tool = modToolboxImageControl::getToolSelected();
+    if (!(button == modProcessEvents::mbLeft || (button == modProcessEvents::mbRight && tool == modToolboxImageControl::tcZoom)))
+        return;
+    if (!canEditCurrentLayer(*m_window, tool))
+        return;
+    m_heldButton = button;
+    if (tool == modToolboxImageControl::tcPointer && button == modProcessEvents::mbLeft) {
+        if (const int handle = handleAt(event->position())) {
+            modProcessEvents::beginHandleDrag(m_window, handle);
+            return;
+        }
+    } else if (tool != modToolboxImageControl::tcPointer) {
+        modSelection::unselectAll(m_window, false);
+    }
+    const QPointF at = toDocument(event->position());
+    modProcessEvents::processMouseDown(m_window, button, shiftMaskOf(event->modifiers()), at.x(), at.y(), tool);
+}
+
+void frmOUDoc::canvasMouseMove(QMouseEvent* event)
+{
+    const QPointF at = toDocument(event->position());
+    const int tool = modToolboxImageControl::getToolSelected();
+    if (event->buttons() != Qt::NoButton && m_heldButton) {
+        const auto layer = m_window->getCurrentLayer();
+        if (layer && layer->isVisible())
+            modProcessEvents::processMouseMove(m_window, m_heldButton, shiftMaskOf(event->modifiers()), at.x(), at.y(),
+                                               tool);
+        return;
+    }
+    QString hovered;
+    if (tool == modToolboxImageControl::tcPointer && m_canvas->rect().contains(event->position().toPoint()))
+        if (const auto objects = m_window->getCurrentObjects())
+            for (int i = 1; i <= objects->getNumberOfObjects(); ++i)
+                if (objects->getObjectItem(i)->isPointOnObject(qint32(std::lround(at.x())), qint32(std::lround(at.y())))) {
+                    hovered = objects->getObjectItem(i)->getObjectName();
+                    break;
+                }
+    if (hovered != m_window->highlightName) {
+        m_window->highlightName = hovered;
+        m_canvas->update();
+    }
+    m_rulerH->update();
+    m_rulerV->update();
+}
+
+void frmOUDoc::canvasMouseRelease(QMouseEvent* event)
+{
+    const int button = buttonOf(event->button());
+    if (!button || button != m_heldButton)
+        return;
+    m_heldButton = 0;
+    const int tool = modToolboxImageControl::getToolSelected();
+    if (!canEditCurrentLayer(*m_window, tool))
+        return;
+    const QPointF at = toDocument(event->position());
+    modProcessEvents::processMouseUp(m_window, button, shiftMaskOf(event->modifiers()), at.x(), at.y(), tool);
+}
+
+void frmOUDoc::canvasKey(QKeyEvent* event, bool down)
+{
+    // An auto-repeated key sends a release before each press; only the last release ends the key.
+    if (!down && event->isAutoRepeat())
+        return;
+    const int key = keyCodeOf(event->key());
+    if (key == 0)
+        return;
+    modProcessEvents::processCanvasKey(m_window, down, key, shiftMaskOf(event->modifiers()));
+}
+
+void frmOUDoc::paintCanvas(QPaintEvent* event)
+{
+    QPainter painter(m_canvas);
+    painter.setClipRegion(event->region());
+    if (m_surface)
+        painter.drawImage(QPoint(0, 0), m_surface->image());
+    const auto objects = m_window->getCurrentObjects();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    const auto outline = [&](const clsObject& object, const qint32 offsets[4]) {
+        if (object.getObjectType() == modDesignObjectTypes::otLine) {
+            if (auto* line = dynamic_cast<const clsLine*>(object.getObjectData().get()))
+                painter.drawLine(toPixels(line->getX1() + offsets[0], line->getY1() + offsets[1]),
+                                 toPixels(line->getX2() + offsets[2], line->getY2() + offsets[3]));
+            return;
+        }
+        const BoundingBoxPtr box = object.getBoundingBox();
+        if (box)
+            painter.drawRect(QRect(toPixels(box->getXMin() + offsets[0], box->getYMin() + offsets[1]),
+                                   toPixels(box->getXMax() + offsets[2], box->getYMax() + offsets[3])));
+    };
+    if (objects && !m_window->highlightName.isEmpty() && !m_window->ghostVisible) {
+        painter.setPen(QPen(QColor(0, 120, 215), 0, Qt::DotLine));
+        const qint32 none[4] = {0, 0, 0, 0};
+        for (int i = 1; i <= objects->getNumberOfObjects(); ++i)
+            if (objects->getObjectItem(i)->getObjectName() == m_window->highlightName)
+                outline(*objects->getObjectItem(i), none);
+    }
+    if (objects && m_window->ghostVisible) {
+        painter.setPen(QPen(Qt::blue, 0, Qt::DashLine));
+        for (int i = 1; i <= objects->getNumberOfObjects(); ++i)
+            if (objects->getObjectItem(i)->isSelected())
+                outline(*objects->getObjectItem(i), m_window->ghostOffsets);
+    }
+    painter.setPen(QPen(Qt::black, 0));
+    if (m_window->rubberLineVisible)
+        painter.drawLine(toPixels(m_window->rubberLineStart.x(), m_window->rubberLineStart.y()),
+                         toPixels(m_window->rubberLineEnd.x(), m_window->rubberLineEnd.y()));
+    const clsBoundingBox& shape = m_window->rubberShape;
+    const QRect shapeRect(toPixels(shape.getX(), shape.getY()),
+                          toPixels(shape.getX() + shape.getWidth(), shape.getY() + shape.getHeight()));
+    if (m_window->rubberShapeVisible) {
+        if (m_window->rubberShapeKind == clsDocumentWindow::skEllipse)
+            painter.drawEllipse(shapeRect);
+        else
+            painter.drawRect(shapeRect);
+    }
+    if (m_window->marqueeVisible) {
+        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter.drawRect(shapeRect);
+    }
+    for (const auto& handle : m_handles->handles()) {
+        if (!handle.visible)
+            continue;
+        const QPoint at = toPixels(handle.left, handle.top);
+        if (!handle.picture.isNull())
+            painter.drawImage(QRect(at, QSize(kHandlePixels, kHandlePixels)), handle.picture);
+        else
+            painter.fillRect(QRect(at, QSize(kHandlePixels, kHandlePixels)), Qt::black);
+    }
+}
+
+void frmOUDoc::paintRuler(QWidget* ruler, bool horizontal)
+{
+    QPainter painter(ruler);
+    painter.fillRect(ruler->rect(), QColor(0xF0, 0xF0, 0xF0));
+    painter.setPen(Qt::black);
+    const clsBoundingBox view = m_window->getViewArea();
+    const double from = horizontal ? view.getXMin() : view.getYMin();
+    const double to = horizontal ? view.getXMax() : view.getYMax();
+    const auto ticks = modRulers::getRulerTicks(modRulers::getMeasuringUnit(), m_window->getDocument()->getZoomValue(),
+                                                from, to);
+    const int depth = horizontal ? ruler->height() : ruler->width();
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    for (const modRulers::Tick& tick : ticks) {
+        const QPoint at = horizontal ? toPixels(tick.position, 0) : toPixels(0, tick.position);
+        const int length = tick.level == 0 ? depth : tick.level == 1 ? depth / 2 : depth / 4;
+        if (horizontal) {
+            painter.drawLine(at.x(), depth - length, at.x(), depth);
+            if (!tick.label.isEmpty())
+                painter.drawText(at.x() + 2, 9, tick.label);
+        } else {
+            painter.drawLine(depth - length, at.y(), depth, at.y());
+            if (!tick.label.isEmpty())
+                painter.drawText(1, at.y() + 10, tick.label);
+        }
+    }
+    painter.drawLine(horizontal ? QLine(0, depth - 1, ruler->width(), depth - 1) : QLine(depth - 1, 0, depth - 1, ruler->height()));
 }
 
 double frmOUDoc::getPageWidth() const { return m_window->getDocument()->getPageSettings()->getDocumentWidth(); }
@@ -36,14 +479,20 @@ double frmOUDoc::getPageHeight() const { return m_window->getDocument()->getPage
 
 int frmOUDoc::getFitToScreenZoom() const
 {
-    // The design area in thousandths of an inch of the screen.
-    const double designWidth = width() * 1000.0 / qMax(1, logicalDpiX());
-    const double designHeight = height() * 1000.0 / qMax(1, logicalDpiY());
+    // The room of the window on the screen, within what the frame can show of it, in thousandths
+    // of an inch, rulers taken off.
+    QSize room = size();
+    if (const QWidget* frame = parentWidget()) {
+        room = frame->size();
+        if (const QWidget* area = frame->parentWidget())
+            room = room.boundedTo(area->size());
+    }
+    const int ruler = m_window->getRulersVisible() ? kRulerSize : 0;
+    const double designWidth = qMax(1, room.width() - ruler) * 1000.0 / kScreenDpi;
+    const double designHeight = qMax(1, room.height() - ruler) * 1000.0 / kScreenDpi;
     return modZoom::getFitToScreenZoom(designWidth, designHeight, getPageWidth(), getPageHeight());
 }
 
-double frmOUDoc::getMinZoomValue() const { return modZoom::getMinZoomValue(getPageWidth(), getPageHeight()); }
-double frmOUDoc::getMaxZoomValue() const { return modZoom::getMaxZoomValue(getPageWidth(), getPageHeight()); }
 double frmOUDoc::clipZoomValue(double zoom) const { return modZoom::clipZoomValue(zoom, getPageWidth(), getPageHeight()); }
 
 void frmOUDoc::redisplayCanvas(double zoom, bool force)
@@ -52,7 +501,7 @@ void frmOUDoc::redisplayCanvas(double zoom, bool force)
     if (zoom == document.getZoomValue() && !force)
         return;
     document.setZoomValue(zoom);
-    update();
+    refreshDocument();
 }
 
 void frmOUDoc::forceRefresh() { redisplayCanvas(m_window->getDocument()->getZoomValue(), true); }
@@ -61,38 +510,6 @@ bool frmOUDoc::displayFitToScreen()
 {
     redisplayCanvas(getFitToScreenZoom(), true);
     return true;
-}
-
-void frmOUDoc::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    const clsDocument& document = *m_window->getDocument();
-    const double width = getPageWidth();
-    const double height = getPageHeight();
-    if (width <= 0 || height <= 0)
-        return;
-    // At zoom Z a document unit measures Z / 100 thousandths of an inch of the screen.
-    const double zoom = document.getZoomValue() > 0 ? document.getZoomValue() : 100.0;
-    const int pixelsWide = qBound(1, int(width * zoom / 100.0 * logicalDpiX() / 1000.0), 16000);
-    const int pixelsHigh = qBound(1, int(height * zoom / 100.0 * logicalDpiY() / 1000.0), 16000);
-    auto surface = std::make_shared<DrawSurface>(pixelsWide, pixelsHigh);
-    surface->backColor = 0xC0C0C0;
-    surface->clear();
-    surface->setScale(0, 0, width, height);
-    if (QPainter* dc = surface->painter())
-        dc->setClipRegion(document.getPageSettings()->getClipWin32RegionInPixels(surface.get()), Qt::ReplaceClip);
-    clsDrawContext context;
-    std::shared_ptr<clsWDORecordset> records = modDesignerCommands::getPreviewRecords(m_window);
-    const auto design = document.getDesigns()->getCurrentDesign();
-    // The preview merges the record as printing does, onto the screen.
-    context.batchInitialize(&document, records ? clsDrawContext::dmPrint : clsDrawContext::dmDesign,
-                            clsDrawDevice::dtPictureBox, surface, design ? design->getDesignSide() : 0, true, records,
-                            true);
-    std::shared_ptr<clsUpdateArea> area;
-    m_window->getDocument()->translucentDraw(context, area);
-    surface->endPainting();
-    painter.drawImage(QPoint((this->width() - pixelsWide) / 2, (this->height() - pixelsHigh) / 2), surface->image());
 }
 
 void frmOUDoc::dragEnterEvent(QDragEnterEvent* event)

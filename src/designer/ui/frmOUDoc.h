@@ -1,44 +1,81 @@
 #pragma once
 
 #include "document/clsDocumentWindow.h"
+#include "document/infDocumentCanvas.h"
 
+#include <QImage>
 #include <QWidget>
 
-// A document window of the designer: it shows the current side of its document's current design
-// as it prints, at the document's zoom, centred in the window; with the record-data preview on,
-// merged with the current record. Picture files dropped on it become images. Editing on the
-// canvas comes with the designer's canvas.
-class frmOUDoc : public QWidget
+#include <memory>
+
+class DrawSurface;
+class frmOUDocHandles;
+
+// A document window of the designer: the canvas picDoc shows the current side of the document's
+// current design at the document's zoom, drawn through the render layer into a backing picture that
+// is redrawn whole or only where an update area says; the rulers picRuler and picRulerV run along
+// it. The canvas hands its mouse and key events to the designer's canvas procedures and paints
+// their overlays (ghost outline, rubber figures, marquee, handles, highlight) over the picture.
+class frmOUDoc : public QWidget, public infDocumentCanvas
 {
     Q_OBJECT
 public:
     explicit frmOUDoc(DocumentWindowPtr window, QWidget* parent = nullptr);
+    ~frmOUDoc() override;
 
     DocumentWindowPtr getDocumentWindow() const { return m_window; }
-    // The caption follows the document's file name; the design is drawn again.
+    // The caption follows the document's file name; the canvas is laid out and drawn again.
     void refreshDocument();
 
+    // Canvas units: document units to canvas pixels and back.
+    QPoint toPixels(double x, double y) const;
+    QPointF toDocument(const QPointF& pixels) const;
+    double pixelsPerUnit() const;
+    QWidget* canvas() const { return m_canvas; }
+    // The backing picture of the canvas as last drawn (overlays not included).
+    QImage backingImage() const;
+
+    // infDocumentCanvas
+    std::shared_ptr<infHandleArray> getHandleArray() override;
+    void redrawDocument(const clsUpdateArea* area) override;
+    void repaintOverlay() override;
+
+    // Laid out for the view area and the rulers' visibility.
+    void arrangeUI();
+
+    // The zoom: the page's size, the zoom at which the whole page fits the window (a whole number,
+    // at least 1), the limits, and a redraw at a zoom (nothing when unchanged and not forced).
     double getPageWidth() const;
     double getPageHeight() const;
-    // The zoom at which the whole page fits the window (a whole number, at least 1).
     int getFitToScreenZoom() const;
-    double getMinZoomValue() const;
-    double getMaxZoomValue() const;
     double clipZoomValue(double zoom) const;
-    // Sets the document's zoom and redraws; nothing when the zoom is unchanged and not forced.
     void redisplayCanvas(double zoom, bool force);
     void forceRefresh();
     bool displayFitToScreen();
 
-signals:
-    void selectionChanged();
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Picture files dropped on the window become images.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class frmOUDocHandles;
+    void paintCanvas(QPaintEvent* event);
+    void paintRuler(QWidget* ruler, bool horizontal);
+    void canvasMousePress(QMouseEvent* event);
+    void canvasMouseMove(QMouseEvent* event);
+    void canvasMouseRelease(QMouseEvent* event);
+    void canvasKey(QKeyEvent* event, bool down);
+    void drawGrid(QPainter& painter);
+    int handleAt(const QPointF& pixels) const;
+
     DocumentWindowPtr m_window;
+    QWidget* m_canvas = nullptr;
+    QWidget* m_rulerH = nullptr;
+    QWidget* m_rulerV = nullptr;
+    std::shared_ptr<DrawSurface> m_surface;
+    std::shared_ptr<frmOUDocHandles> m_handles;
+    int m_heldButton = 0;
 };
