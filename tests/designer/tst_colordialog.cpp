@@ -143,6 +143,12 @@ void tst_ColorDialog::typedValuesAndTheOldSwatch()
     double h = 0, s = 0, v = 0;
     dialog.wColorBoxes1->getColor(h, s, v);
     QCOMPARE(h, 60.0);
+    const QString folder = qEnvironmentVariable("RALLYON_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        dialog.grab().save(QDir(folder).filePath(QStringLiteral("frmColors.png")));
+    }
     dialog.lblOldColor->click();
     QCOMPARE(dialog.getColorInRGBLong(), 0x00FF00u);
     QCOMPARE(red->text(), QStringLiteral("0"));

@@ -70,6 +70,12 @@ public:
         dialog->setOriginalObject(std::shared_ptr<clsObject>(std::shared_ptr<void>(), &object));
         dialog->disableApply(disableApply);
         dialog->show();
+        // Kept where RALLYON_SCREENSHOTS points (run under xvfb-run to see them).
+        const QString folder = qEnvironmentVariable("RALLYON_SCREENSHOTS");
+        if (!folder.isEmpty() && QDir().mkpath(folder)) {
+            QCoreApplication::processEvents();
+            dialog->grab().save(QDir(folder).filePath(dialog->objectName() + QStringLiteral(".png")));
+        }
         if (script)
             script(*dialog);
         return dialog->isAccepted();

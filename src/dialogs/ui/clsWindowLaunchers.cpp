@@ -47,6 +47,7 @@
 #include "tracking/ui/frmManualUpdates.h"
 #include "designer/ui/frmBarcode.h"
 #include "designer/ui/frmColors.h"
+#include "designer/ui/frmInsertSpecialChar.h"
 #include "designer/ui/frmObjectProperties.h"
 #include "objects/infDesignObject.h"
 
@@ -351,6 +352,15 @@ bool clsWindowLaunchers::showColorDialog(quint32 colour, bool allowTransparent, 
     chosenColour = modColor::avoidReservedColor(window.getColorInRGBLong());
     chosenTransparent = allowTransparent && window.getIsTransparent();
     return true;
+}
+
+QString clsWindowLaunchers::showInsertSpecialCharDialog()
+{
+    frmInsertSpecialChar window(QApplication::activeWindow());
+    window.exec();
+    if (!window.GetExitStatus() || window.getSelectedChar().isEmpty())
+        return QString();
+    return QStringLiteral("[[") + window.getSelectedChar() + QStringLiteral("]]");
 }
 
 bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)
