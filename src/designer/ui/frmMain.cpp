@@ -9,6 +9,7 @@
 #include "base/modProductLabel.h"
 #include "designer/modAddObjects.h"
 #include "designer/modDesignerCommands.h"
+#include "designer/modArrangeObjects.h"
 #include "designer/modEditOperations.h"
 #include "designer/modRefreshUIControls.h"
 #include "designer/modSelection.h"
@@ -208,6 +209,11 @@ void frmMain::createMenus()
                [window] { modSelection::selectAll(window()); }, QKeySequence::SelectAll);
     addCommand(edit, QStringLiteral("EditUnselectAll"), QStringLiteral("U&nselect All"),
                [window] { modSelection::unselectAll(window(), true); });
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("EditGroup"), QStringLiteral("&Group"),
+               [window] { modArrangeObjects::groupSelectedObjects(window()); });
+    addCommand(edit, QStringLiteral("EditUngroup"), QStringLiteral("U&ngroup"),
+               [window] { modArrangeObjects::ungroupSelectedObject(window()); });
 
     QMenu* add = menuBar()->addMenu(QStringLiteral("&Add"));
     using namespace modAddObjects;
@@ -525,7 +531,8 @@ void frmMain::refreshCommands()
          {QStringLiteral("FileClose"), QStringLiteral("FileSave"), QStringLiteral("FileSaveAs"), QStringLiteral("mnuPrint"),
           QStringLiteral("mnuDocumentProperties"), QStringLiteral("DOCUMENT PROPERTIES"), QStringLiteral("EditCut"),
           QStringLiteral("EditCopy"), QStringLiteral("EditPaste"), QStringLiteral("EditDelete"),
-          QStringLiteral("EditSelectAll"), QStringLiteral("EditUnselectAll"), QStringLiteral("CUT"), QStringLiteral("COPY"),
+          QStringLiteral("EditSelectAll"), QStringLiteral("EditUnselectAll"), QStringLiteral("EditGroup"),
+          QStringLiteral("EditUngroup"), QStringLiteral("CUT"), QStringLiteral("COPY"),
           QStringLiteral("PASTE"), QStringLiteral("DELETE"),
           QStringLiteral("SAVE"), QStringLiteral("PRINT"), QStringLiteral("mnuRefreshDocument"),
           QStringLiteral("ObjectsLine"), QStringLiteral("ObjectsRect"), QStringLiteral("ObjectsEllipse"),
