@@ -10,6 +10,7 @@
 #include "designer/modSelection.h"
 #include "designer/modToolboxImageControl.h"
 #include "document/clsCollObj.h"
+#include "document/clsDocument.h"
 #include "document/clsLayer.h"
 #include "document/infDocumentCanvas.h"
 #include "objects/clsLine.h"
@@ -327,6 +328,10 @@ void processMouseMove(const DocumentWindowPtr& window, int button, int shiftMask
     const qint32 ix = whole(x), iy = whole(y);
     switch (tool) {
     case ToolCode::tcPointer:
+        // Locked objects do not follow a drag; the release then finds nothing moved.
+        if (window->getDragState() != clsDocumentWindow::dsNone
+            && window->getDocument()->getDocumentSettings()->getLockObjects())
+            break;
         processPointerEvent(window, meMove, shiftMask, ix, iy);
         break;
     case ToolCode::tcLine:

@@ -250,6 +250,11 @@ void tst_Canvas::mouseMoveAndHandleResize()
     QCOMPARE(c.undoSteps(), 3);
     QCOMPARE(c.window->getDocument()->getDocumentHistory()->getPreviousOperationType(),
              int(clsEditOperation::otModifyLayer));
+    // With the objects locked a drag moves nothing and records nothing.
+    c.window->getDocument()->getDocumentSettings()->setLockObjects(true);
+    c.drag(c.px(850, 600), c.px(1200, 900));
+    QCOMPARE(c.undoSteps(), 3);
+    c.window->getDocument()->getDocumentSettings()->setLockObjects(false);
     QVERIFY(c.window->getDocument()->getDocumentHistory()->undoLastOperation());
     QVERIFY(c.window->getDocument()->getDocumentHistory()->undoLastOperation());
     QVERIFY(c.window->getDocument()->getDocumentHistory()->undoLastOperation());

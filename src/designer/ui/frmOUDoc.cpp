@@ -16,6 +16,7 @@
 #include "objects/infHandleArray.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/DrawSurface.h"
+#include "util/modMeasurements.h"
 #include "render/clsDrawContext.h"
 
 #include <QCloseEvent>
@@ -480,6 +481,10 @@ void frmOUDoc::paintRuler(QWidget* ruler, bool horizontal)
             if (!tick.label.isEmpty())
                 painter.drawText(1, at.y() + 10, tick.label);
         }
+    }
+    if (horizontal) {
+        const QString unit = modMeasurements::getMeasuringUnitName(modRulers::getMeasuringUnit());
+        painter.drawText(QRect(0, 0, ruler->width() - 2, 10), Qt::AlignRight | Qt::AlignTop, unit);
     }
     painter.drawLine(horizontal ? QLine(0, depth - 1, ruler->width(), depth - 1) : QLine(depth - 1, 0, depth - 1, ruler->height()));
 }
