@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -95,6 +96,7 @@ frmColors::frmColors(QWidget* parent) : QDialog(parent)
         paintSwatch(lblBasicColors[i], basicColour(i));
         basicGrid->addWidget(lblBasicColors[i], i / 8, i % 8);
         connect(lblBasicColors[i], &QToolButton::clicked, this, [this, i] {
+            m_basicCell = i;
             markCell(shpRectangle, lblBasicColors[i]);
             setNewColor(basicColour(i));
         });
@@ -129,7 +131,9 @@ frmColors::frmColors(QWidget* parent) : QDialog(parent)
     swatches->addWidget(new QLabel(QStringLiteral("Color Picker:"), this), 0, 0);
     cmdColorPicker = new QToolButton(this);
     cmdColorPicker->setObjectName(QStringLiteral("cmdColorPicker"));
-    cmdColorPicker->setText(QStringLiteral("\u2316"));
+    cmdColorPicker->setIcon(QIcon::fromTheme(QStringLiteral("color-picker")));
+    if (cmdColorPicker->icon().isNull())
+        cmdColorPicker->setText(QStringLiteral("Pick"));
     cmdColorPicker->setProperty("Tag", QStringLiteral("DNT"));
     cmdColorPicker->setToolTip(QStringLiteral("Pick a colour from the screen"));
     cmdColorPicker->setEnabled(canPickFromScreen());
@@ -238,6 +242,15 @@ frmColors::frmColors(QWidget* parent) : QDialog(parent)
 }
 
 frmColors::~frmColors() { endPicking(); }
+
+void frmColors::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The cells have their places only once the dialog is laid out.
+    markCell(shpRectangle, lblBasicColors[m_basicCell]);
+    markCell(shpRect, lblCustomColors[m_favouriteSlot > 15 ? 0 : m_favouriteSlot]);
+    refreshEnabledStates();
+}
 
 bool frmColors::canPickFromScreen()
 {

@@ -55,6 +55,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setNewColor(quint32 colour);
@@ -69,6 +70,7 @@ private:
     quint32 m_newColour = 0x66CC66;
     bool m_allowTransparent = false;
     int m_favouriteSlot = 0;
+    int m_basicCell = 47;
     bool m_picking = false;
     clsEventQueue m_busy;
 };

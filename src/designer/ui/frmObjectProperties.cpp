@@ -24,6 +24,8 @@ frmObjectProperties::frmObjectProperties(int objectType, const QString& caption,
     auto* layout = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // Every tab in one row, as the dialog is laid out.
+    SSTab1->setUsesScrollButtons(false);
     layout->addWidget(SSTab1);
     auto* buttons = new QHBoxLayout;
     cmdOk = new QPushButton(QStringLiteral("Ok"), this);
