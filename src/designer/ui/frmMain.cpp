@@ -10,6 +10,7 @@
 #include "designer/modAddObjects.h"
 #include "designer/modDesignerCommands.h"
 #include "designer/modArrangeObjects.h"
+#include "designer/modCommandStates.h"
 #include "designer/modEditOperations.h"
 #include "designer/modRefreshUIControls.h"
 #include "designer/modSelection.h"
@@ -17,8 +18,8 @@
 #include "platform/EditionFeatures.h"
 #include "designer/modToolboxImageControl.h"
 #include "designer/modZoom.h"
-#include "designer/ui/frmDocumentProperties.h"
 #include "designer/ui/frmLayers.h"
+#include "designer/ui/modCommandStatesUi.h"
 #include "designer/ui/frmOUDoc.h"
 #include "designer/ui/frmWelcome.h"
 #include "document/clsCollDesigns.h"
@@ -32,6 +33,7 @@
 #include "document/modFileOpen.h"
 #include "document/modFileSave.h"
 #include "document/modRecentFiles.h"
+#include "objects/clsClipboard.h"
 #include "objects/clsObject.h"
 #include "util/modFilePathsCommon.h"
 
@@ -207,13 +209,18 @@ void frmMain::createMenus()
     edit->addSeparator();
     addCommand(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"),
                [window] { modSelection::selectAll(window()); }, QKeySequence::SelectAll);
-    addCommand(edit, QStringLiteral("EditUnselectAll"), QStringLiteral("U&nselect All"),
+    addCommand(edit, QStringLiteral("EditUnSelectAll"), QStringLiteral("U&nselect All"),
                [window] { modSelection::unselectAll(window(), true); });
     edit->addSeparator();
-    addCommand(edit, QStringLiteral("EditGroup"), QStringLiteral("&Group"),
+    addCommand(edit, QStringLiteral("mnuGroup"), QStringLiteral("&Group"),
                [window] { modArrangeObjects::groupSelectedObjects(window()); });
-    addCommand(edit, QStringLiteral("EditUngroup"), QStringLiteral("U&ngroup"),
+    addCommand(edit, QStringLiteral("mnuUngroup"), QStringLiteral("U&ngroup"),
                [window] { modArrangeObjects::ungroupSelectedObject(window()); });
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("EditProperties"), QStringLiteral("Prop&erties..."), [this] {
+        if (frmOUDoc* view = getActiveDocumentView())
+            view->editObjectProperties();
+    });
 
     QMenu* add = menuBar()->addMenu(QStringLiteral("&Add"));
     using namespace modAddObjects;
@@ -477,6 +484,7 @@ void frmMain::addDocumentWindow(const DocumentWindowPtr& window)
         sub->adjustSize();
         if (getActiveDocumentView() == view)
             writeZoomValue(view->getDocumentWindow()->getDocument()->getZoomValue());
+        refreshCommands();
     });
     refreshCommands();
 }
@@ -527,35 +535,15 @@ void frmMain::refreshCommands()
 {
     const DocumentWindowPtr window = getActiveDocumentWindow();
     const bool open = window != nullptr;
-    for (const QString& name :
-         {QStringLiteral("FileClose"), QStringLiteral("FileSave"), QStringLiteral("FileSaveAs"), QStringLiteral("mnuPrint"),
-          QStringLiteral("mnuDocumentProperties"), QStringLiteral("DOCUMENT PROPERTIES"), QStringLiteral("EditCut"),
-          QStringLiteral("EditCopy"), QStringLiteral("EditPaste"), QStringLiteral("EditDelete"),
-          QStringLiteral("EditSelectAll"), QStringLiteral("EditUnselectAll"), QStringLiteral("EditGroup"),
-          QStringLiteral("EditUngroup"), QStringLiteral("CUT"), QStringLiteral("COPY"),
-          QStringLiteral("PASTE"), QStringLiteral("DELETE"),
-          QStringLiteral("SAVE"), QStringLiteral("PRINT"), QStringLiteral("mnuRefreshDocument"),
-          QStringLiteral("ObjectsLine"), QStringLiteral("ObjectsRect"), QStringLiteral("ObjectsEllipse"),
-          QStringLiteral("ObjectsText"), QStringLiteral("ObjectsImage"), QStringLiteral("ObjectsBarcode"),
-          QStringLiteral("mnuZoomIn"), QStringLiteral("mnuZoomOut"), QStringLiteral("mnuFitToWindow")})
-        if (QAction* action = findCommand(name))
-            action->setEnabled(open);
-    const auto history = open ? window->getDocument()->getDocumentHistory() : nullptr;
-    for (const QString& name : {QStringLiteral("EditUndo"), QStringLiteral("UNDO")})
-        if (QAction* action = findCommand(name))
-            action->setEnabled(history && history->getBackwardHistoryCount() > 0);
-    for (const QString& name : {QStringLiteral("EditRedo"), QStringLiteral("REDO")})
-        if (QAction* action = findCommand(name))
-            action->setEnabled(history && history->getForwardHistoryCount() > 0);
+    const auto clipboard = modApp::getClipboard();
+    auto situation = modCommandStates::situationOf(window, int(m_documents->subWindowList().size()),
+                                                   clipboard ? int(clipboard->getCopiedObjects().size()) : 0);
+    situation.previewData = modDesignerCommands::getPreviewData();
+    situation.showLayersWindow = m_layers && m_layers->isVisible();
+    modCommandStatesUi::applyCommandStates(this, modCommandStates::computeStates(situation));
     // Two-dimensional barcodes have no class in this build yet.
     if (QAction* action = findCommand(QStringLiteral("ObjectsBarcode2d")))
         action->setEnabled(open && clsObject::createDesignObject(16)->getObjectData() != nullptr);
-    const auto design = open ? window->getDocument()->getDesigns()->getCurrentDesign() : nullptr;
-    const bool twoSides = design && design->getDoubleSided();
-    for (const QString& name : {QStringLiteral("FRONT SIDE"), QStringLiteral("BACK SIDE"), QStringLiteral("mnuFrontSide"),
-                                QStringLiteral("mnuBackSide")})
-        if (QAction* action = findCommand(name))
-            action->setEnabled(twoSides);
     const bool linked = open && window->getDocument()->isLinkedWithDB();
     for (const QString& name : {QStringLiteral("mnuNextRecord"), QStringLiteral("mnuPreviousRecord")})
         if (QAction* action = findCommand(name))
@@ -697,6 +685,8 @@ void frmMain::cboZooming_Validate()
     if (QMdiSubWindow* sub = m_documents->activeSubWindow())
         sub->adjustSize();
     writeZoomValue(zoom);
+    // Zoom In and Zoom Out follow the new zoom's distance from the limits.
+    refreshCommands();
 }
 
 bool frmMain::increaseZoomLevel()
@@ -760,16 +750,8 @@ void frmMain::mnuFileSaveAs_Click()
 
 void frmMain::mnuDocumentProperties_Click()
 {
-    const DocumentWindowPtr window = getActiveDocumentWindow();
-    if (!window)
-        return;
-    frmDocumentProperties dialog(this);
-    dialog.setDocument(window->getDocument().get());
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return;
-    dialog.getDocument(window->getDocument().get());
-    modDocumentManagement::refreshDocumentWindow(window);
+    if (frmOUDoc* view = getActiveDocumentView())
+        view->showDocumentProperties();
 }
 
 void frmMain::mnuPrint_Click() { modDesignerCommands::printDocument(getActiveDocumentWindow()); }

@@ -7,9 +7,13 @@
 #include "base/clsUpdateArea.h"
 #include "designer/modKeyCodes.h"
 #include "designer/modProcessEvents.h"
+#include "designer/modPropertyEditor.h"
+#include "designer/modRefreshUIControls.h"
 #include "designer/modRulers.h"
 #include "designer/modSelection.h"
 #include "designer/modToolboxImageControl.h"
+#include "designer/ui/frmDocumentProperties.h"
+#include "document/clsCollObj.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentManagement.h"
 #include "objects/clsLine.h"
@@ -298,6 +302,12 @@ bool frmOUDoc::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: canvasMousePress(static_cast<QMouseEvent*>(event)); return true;
     case QEvent::MouseMove: canvasMouseMove(static_cast<QMouseEvent*>(event)); return true;
     case QEvent::MouseButtonRelease: canvasMouseRelease(static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::MouseButtonDblClick:
+        // The first click already selected; the second opens the dialog instead of pressing again.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+            && modToolboxImageControl::getToolSelected() == modToolboxImageControl::tcPointer)
+            editObjectProperties();
+        return true;
     case QEvent::KeyPress: canvasKey(static_cast<QKeyEvent*>(event), true); return true;
     case QEvent::KeyRelease: canvasKey(static_cast<QKeyEvent*>(event), false); return true;
     default: return false;
@@ -380,6 +390,33 @@ void frmOUDoc::canvasMouseRelease(QMouseEvent* event)
         return;
     const QPointF at = toDocument(event->position());
     modProcessEvents::processMouseUp(m_window, button, shiftMaskOf(event->modifiers()), at.x(), at.y(), tool);
+}
+
+void frmOUDoc::editObjectProperties()
+{
+    const auto selection = m_window->getSelection();
+    const int selected = selection ? selection->getNumberOfObjects() : 0;
+    if (selected == 0) {
+        showDocumentProperties();
+        return;
+    }
+    if (selected > 1)
+        return;
+    modPropertyEditor::editObjectProperties(m_window, selection->getObjectItem(1));
+    modProcessEvents::showSelectors(m_window, true);
+    modRefreshUIControls::refreshUIControls(m_window);
+}
+
+bool frmOUDoc::showDocumentProperties()
+{
+    frmDocumentProperties dialog(window());
+    dialog.setDocument(m_window->getDocument().get());
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    dialog.getDocument(m_window->getDocument().get());
+    modDocumentManagement::refreshDocumentWindow(m_window);
+    return true;
 }
 
 void frmOUDoc::canvasKey(QKeyEvent* event, bool down)

@@ -54,6 +54,12 @@ public:
     void forceRefresh();
     bool displayFitToScreen();
 
+    // The property dialog of the single selected object, recorded as one undoable step; with
+    // nothing selected the document's properties; with several selected nothing.
+    void editObjectProperties();
+    // The "Document Properties" dialog for the window's document; true when it was accepted.
+    bool showDocumentProperties();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Picture files dropped on the window become images.
