@@ -141,6 +141,8 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain()
 {
+    // The document windows close with the frame; their activation must not refresh a frame being torn down.
+    disconnect(m_documents, nullptr, this, nullptr);
     modAddObjects::setDrawingDefaultsProvider({});
     modRefreshUIControls::setRefreshHandler({});
 }
