@@ -21,6 +21,13 @@ public:
     void setFontName(const QString& name) { m_fontName = name; }
     int getFontSize() const { return m_fontSize; }
     void setFontSize(int size) { m_fontSize = size; }
+    // The sixteen favourite colours of the colour dialog, slots 0 to 15; a new user's are a grey ramp.
+    quint32 getCustomColor(int slot) const { return slot >= 0 && slot < 16 ? m_customColors[slot] : 0xFFFFFF; }
+    void setCustomColor(int slot, quint32 colour)
+    {
+        if (slot >= 0 && slot < 16)
+            m_customColors[slot] = colour;
+    }
 
 private:
     double m_drawWidth = 1.0;
@@ -30,4 +37,6 @@ private:
     quint32 m_fillColor = 0xFFFFFF;
     QString m_fontName = QStringLiteral("Arial");
     int m_fontSize = 10;
+    quint32 m_customColors[16] = {0xF1F1F1, 0xE3E3E3, 0xD5D5D5, 0xC7C7C7, 0xB9B9B9, 0xABABAB, 0x9D9D9D, 0x8F8F8F,
+                                  0x818181, 0x737373, 0x656565, 0x575757, 0x494949, 0x3B3B3B, 0x2D2D2D, 0x1F1F1F};
 };

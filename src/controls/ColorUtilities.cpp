@@ -55,6 +55,29 @@ void colorToHsv(quint32 colour, double& hue, double& saturation, double& value)
                                saturation, value);
 }
 
+void colorToRgb(quint32 colour, double& red, double& green, double& blue)
+{
+    const quint32 c = plainColor(colour);
+    red = (c & 0xFF) / 255.0;
+    green = ((c >> 8) & 0xFF) / 255.0;
+    blue = ((c >> 16) & 0xFF) / 255.0;
+}
+
+void cmykToRgb(double cyan, double magenta, double yellow, double black, double& red, double& green, double& blue)
+{
+    red = 1 - std::min(1.0, cyan + black);
+    green = 1 - std::min(1.0, magenta + black);
+    blue = 1 - std::min(1.0, yellow + black);
+}
+
+quint32 rgbToColor(double red, double green, double blue)
+{
+    const auto even = [](double fraction) {
+        return quint32(std::nearbyint(std::clamp(fraction, 0.0, 1.0) * 255.0));
+    };
+    return even(red) | (even(green) << 8) | (even(blue) << 16);
+}
+
 quint32 plainColor(quint32 colour)
 {
     if (!(colour & 0x80000000u))

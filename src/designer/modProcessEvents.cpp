@@ -384,7 +384,17 @@ void processMouseUp(const DocumentWindowPtr& window, int button, int shiftMask, 
     case ToolCode::tcText:
     case ToolCode::tcBarcode:
     case ToolCode::tcBarcode2D:
-        // Their adders come with the designer window; the outline closes.
+        // The adder reads the outline while it still shows, then it closes.
+        if (window->rubberShapeVisible) {
+            if (tool == ToolCode::tcImage)
+                modAddObjects::addImageObject(window);
+            else if (tool == ToolCode::tcText)
+                modAddObjects::addTextFieldObject(window);
+            else if (tool == ToolCode::tcBarcode)
+                modAddObjects::addBarcodeObject(window);
+            else
+                modAddObjects::addBarcode2dObject(window);
+        }
         window->rubberShapeVisible = false;
         modDocumentRefresh::repaintOverlay(window);
         break;
@@ -409,8 +419,9 @@ void drawLine(const DocumentWindowPtr& window, qint32 x, qint32 y, int event, in
         break;
     case meUp:
         if (window->rubberLineVisible) {
-            window->rubberLineVisible = false;
+            // The adder reads the rubber line while it still shows.
             modAddObjects::addLineObject(window);
+            window->rubberLineVisible = false;
         }
         break;
     default:
@@ -440,8 +451,7 @@ void drawShape(const DocumentWindowPtr& window, qint32 x, qint32 y, int event, i
     case meUp:
         if (!window->rubberShapeVisible)
             break;
-        window->rubberShapeVisible = false;
-        // Only the rectangle and ellipse tools add here; the zoom tool's outline just closes.
+        // Only the rectangle and ellipse tools add here, reading the outline while it still shows.
         if (window->rubberShape.getWidth() > 0 && window->rubberShape.getHeight() > 0) {
             const int tool = modToolboxImageControl::getToolSelected();
             if (tool == ToolCode::tcEllipse && kind == clsDocumentWindow::skEllipse)
@@ -449,6 +459,7 @@ void drawShape(const DocumentWindowPtr& window, qint32 x, qint32 y, int event, i
             else if (tool == ToolCode::tcRectangle)
                 modAddObjects::addRectangleObject(window);
         }
+        window->rubberShapeVisible = false;
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "document/modFileSave.h"
 
 #include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "base/modProductLabel.h"
 #include "data/core/clsWDORecordset.h"
@@ -25,6 +26,9 @@
 #include "util/modBasicFileOperations.h"
 
 #include <QDir>
+#include <QImage>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <cmath>
 
@@ -223,8 +227,99 @@ bool renderDesignToPicture(const DocumentWindowPtr& window, const QString& targe
     std::shared_ptr<clsUpdateArea> updateArea;
     copy.translucentDraw(context, updateArea);
     picture->endPainting();
-    // Saved at 24 bits per pixel in the format the extension names.
-    return picture->image().convertToFormat(QImage::Format_RGB888).save(target);
+    // Saved at 24 bits per pixel in the format the extension names, replacing a file only when whole.
+    return savePictureToFile(picture->image(), target);
+}
+
+QString browseForDesignSaveAs()
+{
+    const QString filter = modProductLabel::getProductLabel() + QStringLiteral(" Design (*.wkv)|*.wkv");
+    const QString chosen = modCommonDialog::browseForSaveFile(QStringLiteral("Export Design..."), QString(), filter,
+                                                              QStringLiteral("My Design"), QStringLiteral("*.wkv"));
+    if (!chosen.isEmpty())
+        modFileOpen::setWorkingDirectory(QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+bool copyExportedDesign(const QString& temporaryPath, QString& chosenName)
+{
+    for (;;) {
+        chosenName = browseForDesignSaveAs();
+        if (chosenName.isEmpty())
+            return false;
+        const QString fileName = QFileInfo(chosenName).fileName();
+        if (isReadOnly(chosenName)) {
+            modMSGDocumentPending::showMsgFileReadOnly(fileName);
+            continue;
+        }
+        if (!QFileInfo(QFileInfo(chosenName).absolutePath()).isDir()) {
+            modMSGDocumentPending::showMsgInvalidDestination(fileName);
+            continue;
+        }
+        break;
+    }
+    // The copy is written beside the target and takes its place only when complete.
+    QFile source(temporaryPath);
+    QSaveFile target(chosenName);
+    bool written = source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
+    while (written && !source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 16);
+        written = !chunk.isEmpty() && target.write(chunk) == chunk.size();
+    }
+    written = written && source.error() == QFileDevice::NoError && target.commit();
+    if (!written) {
+        target.cancelWriting();
+        modMSGDocumentPending::showMsgFileNotWritten(QFileInfo(chosenName).fileName());
+        return false;
+    }
+    QFile::setPermissions(chosenName, QFile::permissions(chosenName) | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool exportDesignFile(const clsDocument* document)
+{
+    if (!document)
+        return false;
+    QTemporaryDir folder;
+    const QString temporary = folder.filePath(QStringLiteral("export.wkv"));
+    if (!folder.isValid() || !modFileOpen::writeDocumentToFile(temporary, *document)) {
+        modCLShare::reportError(QStringLiteral("frmAdminResCardSource.exportDesignFile"), modCLShare::kErrRuntime,
+                                QStringLiteral("The design could not be written to a temporary file."));
+        return false;
+    }
+    QString chosen;
+    return copyExportedDesign(temporary, chosen);
+}
+
+bool savePictureToFile(const QImage& picture, const QString& path)
+{
+    if (picture.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray format = QFileInfo(path).suffix().toLatin1();
+    if (!picture.convertToFormat(QImage::Format_RGB888).save(&file, format.isEmpty() ? "PNG" : format.constData()))
+        return false;
+    return file.commit();
+}
+
+QString saveImageAs(const QString& sourcePicturePath, int compression)
+{
+    Q_UNUSED(compression);
+    SaveDialogRequest dialog;
+    initializeSaveDialog(dialog, ftImage);
+    dialog.fileName = QStringLiteral("new");
+    if (!modDialogs::getLaunchers().showSaveDialog(dialog) || dialog.fileName.isEmpty())
+        return {};
+    modFileOpen::setWorkingDirectory(QFileInfo(dialog.fileName).absolutePath());
+    const QString name = fixFileExtension(ftImage, dialog.filterIndex, dialog.fileName);
+    const QImage picture(sourcePicturePath);
+    if (!savePictureToFile(picture, name)) {
+        modMSGDocumentPending::showMsgFileNotWritten(QFileInfo(name).fileName());
+        return {};
+    }
+    return name;
 }
 
 bool saveDocumentCopy(const clsDocument* document, const QString& target)

@@ -6,6 +6,7 @@
 class clsDocument;
 class clsWDOColumnAttributesList;
 class clsWDORecordset;
+class QImage;
 
 // Saving the document of a designer window: Save and Save As, a document file written whole
 // before it replaces the old one, the server key stamped on or removed, the current design saved
@@ -29,6 +30,15 @@ bool applyServerKey(clsDocument& document);
 bool renderDesignToPicture(const DocumentWindowPtr& window, const QString& target);
 // The document written over an existing file; false when there is none.
 bool saveDocumentCopy(const clsDocument* document, const QString& target);
+// "Export Design...": a copy of the document where the user chooses; an existing file is replaced
+// only by a complete copy. False when cancelled or not written (the user is told).
+bool exportDesignFile(const clsDocument* document);
+bool copyExportedDesign(const QString& temporaryPath, QString& chosenName);
+QString browseForDesignSaveAs();
+// "Save Image as...": the picture file saved where the user chooses in the type chosen; the chosen
+// path, or empty when cancelled or not written (the user is told).
+QString saveImageAs(const QString& sourcePicturePath, int compression);
+bool savePictureToFile(const QImage& picture, const QString& path);
 void initializeSaveDialog(SaveDialogRequest& dialog, int fileType);
 void prepareSaveDialog(SaveDialogRequest& dialog, int fileType);
 // The extension of the type and filter appended unless the name has it already; nothing replaced.

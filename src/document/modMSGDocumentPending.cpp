@@ -61,6 +61,13 @@ void showMsgInvalidDestination(const QString& fileName)
          vbExclamation, kErrorSavingFile, {fileName});
 }
 
+void showMsgFileNotWritten(const QString& fileName)
+{
+    show(QStringLiteral("<ST>\r\nThe file could not be written. Please check the free space and your rights on the "
+                        "destination."),
+         vbExclamation, kErrorSavingFile, {fileName});
+}
+
 
 void showMsgAccessDenied(const QString& fileName)
 {

@@ -14,6 +14,8 @@ void showMsgGettingStartedGuideUnavailable();
 
 void showMsgFileReadOnly(const QString& fileName);
 void showMsgInvalidDestination(const QString& fileName);
+// A file that could not be written whole; what was there before stays.
+void showMsgFileNotWritten(const QString& fileName);
 void showMsgAccessDenied(const QString& fileName);
 
 void showMsgIncorrectPassword(const QString& path);

@@ -1,5 +1,7 @@
 #include "objects/clsVFList.h"
 
+#include "objects/clsVFDatabase.h"
+
 #include "platform/TaggedTextSerializer.h"
 #include "util/clsArrayList.h"
 
@@ -58,6 +60,17 @@ bool clsVFList::synchronize(const QStringList& names)
             ++i;
     }
     return true;
+}
+
+void clsVFList::addMissingFields(const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (name.isEmpty() || m_list->getItemDescByName(name))
+            continue;
+        clsVFDatabase field;
+        field.setFieldName(name);
+        m_list->addItem(name, &field);
+    }
 }
 
 QList<QPair<QString, QString>> clsVFList::generateFieldValuePairs(clsDrawContext& context) const

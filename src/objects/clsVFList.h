@@ -32,6 +32,9 @@ public:
     int getNumberOfVariableFields() const { return getNumberOfFields(); }
     // Drops every field whose name is not among the names; nothing is added.
     bool synchronize(const QStringList& names);
+    // A database field of the same name for every name without a field yet: a tag typed into a text
+    // names a column of the record until the user defines it otherwise.
+    void addMissingFields(const QStringList& names);
     // The name and value of every field, in list order.
     QList<QPair<QString, QString>> generateFieldValuePairs(clsDrawContext& context) const;
     // The fill-in fields that prompt (code 24), the list's own objects; empty for any other code.

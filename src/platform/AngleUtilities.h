@@ -16,4 +16,13 @@ inline int getQuarterTurns(double angle)
     return q < 0 ? q + 4 : q;
 }
 
+// Whole degrees reduced into 0 to 359; exactly 360 stays 360, so that a full turn keeps its span.
+inline int normalizeAngle(qint64 degrees)
+{
+    if (degrees == 360)
+        return 360;
+    const qint64 reduced = degrees % 360;
+    return int(reduced < 0 ? reduced + 360 : reduced);
+}
+
 } // namespace AngleUtilities

@@ -155,6 +155,7 @@ const MessageTable::Entry kMessages[] = {
     {"showMsgSelectDocumentType", "At least one document type needs to be selected to configure the scanner. Please check the types of documents you would like to be able to scan.", "", vbOKOnly, 0},
     {"showMsgBackgroundScanConnectionError", "Unable to connect to the scanner on serial port COM<ST>. Check that the device is plugged in and verify the Workstation Options.", "Background Scan Connection Error", vbOKOnly, 0},
     {"showMsgEnterBarcodeData", "Please enter data for the barcode.", "", vbOKOnly, 0},
+    {"showMsgEnterText", "Please enter the text.", "", vbOKOnly + vbInformation, 0},
     {"showMsgDeleteRecordsFromBarcodeScanner", "Would you like to delete all records from the barcode scanner?", "Delete Records From Barcode Scanner", vbYesNo, vbYes},
     {"showMsgNoOpticonScannerFound", "No Opticon scanner has been detected. Please check that the scanner is connected to the computer and configured properly in Workstation Options.", "No Opticon Scanner Found", vbOKOnly, 0},
     {"showMsgPortwardenNotInstalled", "The Portwarden add-on is not installed. For assistance, please refer to the Help menu for contact information. ", "Portwarden Not Installed", vbOKOnly, 0},
@@ -880,6 +881,8 @@ bool showMsgCameraConnectionFailure()
 void showMsgSelectDocumentType() { show("showMsgSelectDocumentType"); }
 void showMsgBackgroundScanConnectionError(int portNumber) { show("showMsgBackgroundScanConnectionError", {portNumber}); }
 // The barcode's symbology names the box.
+void showMsgEnterText() { show("showMsgEnterText"); }
+
 void showMsgEnterBarcodeData(const QString& title)
 {
     modCLShare::showMessage(text("showMsgEnterBarcodeData"), vbOKOnly, title, false);

@@ -231,6 +231,7 @@ bool showMsgCameraConnectionFailure();
 void showMsgSelectDocumentType();
 void showMsgBackgroundScanConnectionError(int portNumber);
 void showMsgEnterBarcodeData(const QString& title);
+void showMsgEnterText();
 bool showMsgDeleteRecordsFromBarcodeScanner();
 void showMsgNoOpticonScannerFound();
 void showMsgPortwardenNotInstalled();

@@ -153,6 +153,7 @@ const std::map<QString, std::function<QVariant()>>& allProcedures()
         {"askConfigureServerConnection", [] { return QVariant(modMessages::askConfigureServerConnection(QStringLiteral("a1"), 2, QStringLiteral("a3"), false)); }},
         {"showMsgServerInUse", [] { return QVariant(modMessages::showMsgServerInUse(QStringLiteral("a1"))); }},
         {"showMsgAuthenticationRequired", [] { modMessages::showMsgAuthenticationRequired(QStringLiteral("a1")); return QVariant(); }},
+        {"showMsgEnterText", [] { modMessages::showMsgEnterText(); return QVariant(); }},
         {"showMsgMissingPassword", [] { modMessages::showMsgMissingPassword(); return QVariant(); }},
         {"showMsgRetypePassword", [] { modMessages::showMsgRetypePassword(); return QVariant(); }},
         {"showMsgPasswordMismatch", [] { modMessages::showMsgPasswordMismatch(); return QVariant(); }},

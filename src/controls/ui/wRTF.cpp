@@ -1,5 +1,9 @@
 #include "controls/ui/wRTF.h"
 
+#include "admin/clsOptionsDesign.h"
+#include "admin/clsQuendelServerUserPrefs.h"
+#include "base/modApp.h"
+
 #include "controls/ui/wColorControls.h"
 #include "controls/ui/wFontBoxes.h"
 #include "objects/clsText.h"
@@ -133,6 +137,18 @@ void wRTF::readValues(clsTextField& field)
     text->setBackColor(m_wBackColorLabel->BackColor());
     if (const auto box = text->getTextBoxProperties())
         box->setVAlign(m_verticalAlignment);
+}
+
+void wRTF::savePreferences()
+{
+    clsQuendelServerUserPrefs* preferences = modApp::getUserPreferences();
+    const auto defaults = preferences ? preferences->getOptionsDrawing() : nullptr;
+    if (!defaults)
+        return;
+    if (!m_wFontName1->getFontName().isEmpty())
+        defaults->setFontName(m_wFontName1->getFontName());
+    if (m_wFontSize1->getFontSize() > 0)
+        defaults->setFontSize(m_wFontSize1->getFontSize());
 }
 
 bool wRTF::isBlank() const { return m_editor->toPlainText().trimmed().isEmpty(); }

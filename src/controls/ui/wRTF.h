@@ -28,6 +28,8 @@ public:
     void initializeValues(const clsTextField& field);
     void readValues(clsTextField& field);
     bool isBlank() const;
+    // The chosen font name and size become the user's drawing defaults.
+    void savePreferences();
     RichTextBox& getRtbBox() { return m_box; }
     QTextEdit* editor() const { return m_editor; }
     QAction* action(const QString& key) const;

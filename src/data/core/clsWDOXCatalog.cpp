@@ -25,6 +25,7 @@ AdoColumnInfo toColumnInfo(const WDOXColumnDefinition& definition)
     column.precision = definition.precision > 0 ? definition.precision : 0;
     column.numericScale = definition.numericScale > 0 ? definition.numericScale : 0;
     column.autoIncrement = definition.autoIncrement;
+    column.seed = definition.autoIncrement && definition.seed ? *definition.seed : 0;
     return column;
 }
 

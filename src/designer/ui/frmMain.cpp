@@ -1,22 +1,82 @@
 #include "designer/ui/frmMain.h"
 
+#include "admin/clsOptionsDesign.h"
+#include "admin/clsQuendelServerUserPrefs.h"
 #include "app/modCommandLine.h"
 #include "app/modMainCommon.h"
+#include "base/modApp.h"
+#include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
-#include "document/modDocumentManagement.h"
+#include "designer/modAddObjects.h"
+#include "designer/modDesignerCommands.h"
+#include "designer/modArrangeObjects.h"
+#include "designer/modCommandStates.h"
+#include "designer/modEditOperations.h"
+#include "designer/modRefreshUIControls.h"
+#include "designer/modSelection.h"
+#include "designer/modSetUIVisibility.h"
+#include "platform/EditionFeatures.h"
+#include "designer/modToolboxImageControl.h"
+#include "designer/modZoom.h"
+#include "designer/ui/frmLayers.h"
+#include "designer/ui/modCommandStatesUi.h"
 #include "designer/ui/frmOUDoc.h"
+#include "designer/ui/frmWelcome.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsCollLayers.h"
+#include "document/clsCollObj.h"
+#include "document/clsDesign.h"
+#include "document/clsDocument.h"
+#include "document/clsEditHistory.h"
+#include "document/clsLayer.h"
+#include "document/modDocumentManagement.h"
 #include "document/modFileOpen.h"
 #include "document/modFileSave.h"
 #include "document/modRecentFiles.h"
+#include "objects/clsClipboard.h"
+#include "objects/clsObject.h"
 #include "util/modFilePathsCommon.h"
 
+#include <QActionGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+
+namespace {
+// The objects of the window's current layer that are selected; the active one first.
+ObjectPtr activeObject(const DocumentWindowPtr& window)
+{
+    if (!window)
+        return nullptr;
+    const auto design = window->getDocument()->getDesigns()->getCurrentDesign();
+    const auto layer = design ? design->getCurrentLayers()->getCurrentLayer() : nullptr;
+    if (!layer)
+        return nullptr;
+    const auto objects = layer->getObjects();
+    const ObjectPtr active = objects->getActiveObject();
+    if (active && active->isSelected())
+        return active;
+    const auto selection = objects->getSelection();
+    return selection->getNumberOfObjects() == 1 ? selection->getObjectItem(1) : nullptr;
+}
+
+// The edition's card noun with a capital first letter: "Card", "Badge" or "Label".
+QString cardNoun()
+{
+    const QString kind = modProductBuild::getDocumentKindName();
+    return kind == QStringLiteral("Labels") ? QStringLiteral("Label") : QStringLiteral("Card");
+}
+}
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
@@ -24,30 +84,38 @@ frmMain::frmMain(QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(modProductLabel::getDesignerProductLabel());
-    resize(1024, 720);
+    resize(1100, 760);
+    // Keeps the frame usable: never narrower or lower than its bars need.
+    setMinimumSize(200, 333);
+
+    // New lines and shapes take the current user's drawing defaults.
+    modAddObjects::setDrawingDefaultsProvider([]() -> std::optional<modAddObjects::DrawingDefaults> {
+        const auto* prefs = modApp::getUserPreferences();
+        const auto drawing = prefs ? prefs->getOptionsDrawing() : nullptr;
+        if (!drawing)
+            return modAddObjects::DrawingDefaults{};
+        modAddObjects::DrawingDefaults d;
+        d.drawPattern = drawing->getDrawPattern();
+        d.drawWidth = drawing->getDrawWidth();
+        d.penColor = drawing->getPenColor();
+        d.fillPattern = drawing->getfillPattern();
+        d.fillColor = drawing->getFillColor();
+        return d;
+    });
 
     m_documents = new QMdiArea(this);
+    m_documents->setObjectName(QStringLiteral("mdiDocuments"));
     setCentralWidget(m_documents);
     connect(m_documents, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         const auto* view = sub ? qobject_cast<frmOUDoc*>(sub->widget()) : nullptr;
         modDocumentManagement::setActiveDocumentWindow(view ? view->getDocumentWindow() : nullptr);
-        mnuFileSave->setEnabled(view);
-        mnuFileSaveAs->setEnabled(view);
+        refreshCommands();
     });
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, &frmMain::mnuFileOpen_Click);
-    mnuFile->addAction(QStringLiteral("Open &Sample..."), this, &frmMain::mnuFileOpenSample_Click);
-    mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, &frmMain::mnuFileSave_Click);
-    mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save &As..."), this, &frmMain::mnuFileSaveAs_Click);
-    mnuFileSave->setEnabled(false);
-    mnuFileSaveAs->setEnabled(false);
-    mnuFile->addSeparator();
-    mnuRecentFiles = mnuFile->addMenu(QStringLiteral("Recent &Files"));
-    mnuFile->addSeparator();
-    mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Getting Started Guide"), this, &frmMain::mnuHelpGettingStarted_Click);
+    createMenus();
+    createToolBars();
+    createPropertyBar();
+    createToolBox();
 
     pbFile = new QProgressBar(this);
     pbFile->setMaximumWidth(200);
@@ -60,8 +128,339 @@ frmMain::frmMain(QWidget* parent)
         bar->setValue(int(progress.value));
         bar->setVisible(progress.visible);
     });
+    // Every edit of the canvas ends with this refresh of the commands and the position boxes.
+    modRefreshUIControls::setRefreshHandler([frame = QPointer<frmMain>(this)](const DocumentWindowPtr&) {
+        if (frame)
+            frame->refreshCommands();
+    });
     refreshRecentFilesList();
+    setUIVisibility();
+    refreshCommands();
     QTimer::singleShot(0, this, &frmMain::openStartupDocuments);
+}
+
+frmMain::~frmMain()
+{
+    // The document windows close with the frame; their activation must not refresh a frame being torn down.
+    disconnect(m_documents, nullptr, this, nullptr);
+    modAddObjects::setDrawingDefaultsProvider({});
+    modRefreshUIControls::setRefreshHandler({});
+}
+
+QAction* frmMain::addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)(),
+                             const QKeySequence& shortcut)
+{
+    return addCommand(menu, name, caption, [this, handler] { (this->*handler)(); }, shortcut);
+}
+
+QAction* frmMain::addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler,
+                             const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+        handler();
+        refreshCommands();
+    });
+    m_commands.insert(name, action);
+    return action;
+}
+
+void frmMain::createMenus()
+{
+    const auto window = [this] { return getActiveDocumentWindow(); };
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    addCommand(mnuFile, QStringLiteral("FileNew"), QStringLiteral("&New..."), &frmMain::FileNew_Click, QKeySequence::New);
+    addCommand(mnuFile, QStringLiteral("FileOpen"), QStringLiteral("&Open..."), &frmMain::mnuFileOpen_Click,
+               QKeySequence::Open);
+    addCommand(mnuFile, QStringLiteral("FileOpenSample"), QStringLiteral("Open Samp&le..."),
+               &frmMain::mnuFileOpenSample_Click);
+    mnuRecentFiles = mnuFile->addMenu(QStringLiteral("Open Recen&t"));
+    mnuRecentFiles->menuAction()->setObjectName(QStringLiteral("mnuFileRecent"));
+    addCommand(mnuFile, QStringLiteral("FileClose"), QStringLiteral("&Close"), &frmMain::FileClose_Click,
+               QKeySequence(Qt::CTRL | Qt::Key_W));
+    mnuFile->addSeparator();
+    addCommand(mnuFile, QStringLiteral("FileSave"), QStringLiteral("&Save"), &frmMain::mnuFileSave_Click,
+               QKeySequence::Save);
+    addCommand(mnuFile, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."), &frmMain::mnuFileSaveAs_Click);
+    mnuFile->addSeparator();
+    addCommand(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print..."), &frmMain::mnuPrint_Click,
+               QKeySequence::Print);
+    mnuFile->addSeparator();
+    addCommand(mnuFile, QStringLiteral("mnuDocumentProperties"), QStringLiteral("Docum&ent Properties"),
+               &frmMain::mnuDocumentProperties_Click);
+    mnuFile->addSeparator();
+    addCommand(mnuFile, QStringLiteral("FileExit"), QStringLiteral("E&xit"), [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    addCommand(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"),
+               [window] { modDesignerCommands::undoOrRedo(window(), true); }, QKeySequence::Undo);
+    addCommand(edit, QStringLiteral("EditRedo"), QStringLiteral("&Redo"),
+               [window] { modDesignerCommands::undoOrRedo(window(), false); }, QKeySequence::Redo);
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("EditCut"), QStringLiteral("Cu&t"),
+               [window] { modEditOperations::copyToClipboard(window(), true); }, QKeySequence::Cut);
+    addCommand(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copy"),
+               [window] { modEditOperations::copyToClipboard(window(), false); }, QKeySequence::Copy);
+    addCommand(edit, QStringLiteral("EditPaste"), QStringLiteral("&Paste"),
+               [window] { modEditOperations::pasteFromClipboard(window()); }, QKeySequence::Paste);
+    addCommand(edit, QStringLiteral("EditDelete"), QStringLiteral("&Delete"),
+               [window] { modEditOperations::deleteSelection(window()); });
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"),
+               [window] { modSelection::selectAll(window()); }, QKeySequence::SelectAll);
+    addCommand(edit, QStringLiteral("EditUnSelectAll"), QStringLiteral("U&nselect All"),
+               [window] { modSelection::unselectAll(window(), true); });
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("mnuGroup"), QStringLiteral("&Group"),
+               [window] { modArrangeObjects::groupSelectedObjects(window()); });
+    addCommand(edit, QStringLiteral("mnuUngroup"), QStringLiteral("U&ngroup"),
+               [window] { modArrangeObjects::ungroupSelectedObject(window()); });
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("EditProperties"), QStringLiteral("Prop&erties..."), [this] {
+        if (frmOUDoc* view = getActiveDocumentView())
+            view->editObjectProperties();
+    });
+
+    QMenu* add = menuBar()->addMenu(QStringLiteral("&Add"));
+    using namespace modAddObjects;
+    addCommand(add, QStringLiteral("ObjectsLine"), QStringLiteral("&Line"), [window] { addLineObject(window()); });
+    addCommand(add, QStringLiteral("ObjectsRect"), QStringLiteral("&Rectangle"),
+               [window] { addRectangleObject(window()); });
+    addCommand(add, QStringLiteral("ObjectsEllipse"), QStringLiteral("&Ellipse"),
+               [window] { addEllipseObject(window()); });
+    add->addSeparator();
+    addCommand(add, QStringLiteral("ObjectsText"), QStringLiteral("&Text..."),
+               [window] { addTextFieldObject(window()); });
+    addCommand(add, QStringLiteral("ObjectsImage"), QStringLiteral("&Image..."),
+               [window] { addImageObject(window()); });
+    add->addSeparator();
+    addCommand(add, QStringLiteral("ObjectsBarcode"), QStringLiteral("&Barcode..."),
+               [window] { addBarcodeObject(window()); });
+    addCommand(add, QStringLiteral("ObjectsBarcode2d"), QStringLiteral("2&D Barcode..."),
+               [window] { addBarcode2dObject(window()); });
+
+    QMenu* records = menuBar()->addMenu(QStringLiteral("&Records"));
+    QAction* preview = addCommand(records, QStringLiteral("mnuPreviewData"),
+                                  QStringLiteral("&Preview Record Data on Design"), &frmMain::mnuPreviewData_Click);
+    preview->setCheckable(true);
+    addCommand(records, QStringLiteral("mnuNextRecord"), QStringLiteral("&Next Record"),
+               [window] { modDesignerCommands::moveToRecord(window(), true); });
+    addCommand(records, QStringLiteral("mnuPreviousRecord"), QStringLiteral("Pre&vious Record"),
+               [window] { modDesignerCommands::moveToRecord(window(), false); });
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    addCommand(view, QStringLiteral("mnuFrontSide"), QStringLiteral("&Front Side"),
+               [window] { modDesignerCommands::setDesignSide(window(), 0); }, QKeySequence(Qt::CTRL | Qt::Key_F1));
+    addCommand(view, QStringLiteral("mnuBackSide"), QStringLiteral("&Back Side"),
+               [window] { modDesignerCommands::setDesignSide(window(), 1); }, QKeySequence(Qt::CTRL | Qt::Key_F2));
+    view->addSeparator();
+    addCommand(view, QStringLiteral("mnuZoomIn"), QStringLiteral("Zoom &In"), [this] { increaseZoomLevel(); });
+    addCommand(view, QStringLiteral("mnuZoomOut"), QStringLiteral("Zoom &Out"), [this] { decreaseZoomLevel(); });
+    addCommand(view, QStringLiteral("mnuFitToWindow"), QStringLiteral("Fit To &Window"), [this] {
+        if (frmOUDoc* doc = getActiveDocumentView()) {
+            doc->displayFitToScreen();
+            writeZoomValue(doc->getDocumentWindow()->getDocument()->getZoomValue());
+        }
+    }, QKeySequence(Qt::Key_F11));
+    QAction* layers = addCommand(view, QStringLiteral("mnuLayersWindow"), QStringLiteral("La&yers Window..."),
+                                 [this] { showLayersWindow(!(m_layers && m_layers->isVisible())); },
+                                 QKeySequence(Qt::CTRL | Qt::Key_L));
+    layers->setCheckable(true);
+    m_toolbarsMenu = view->addMenu(QStringLiteral("Toolbars"));
+    m_toolbarsMenu->menuAction()->setObjectName(QStringLiteral("ViewToolBars"));
+
+    QMenu* windows = menuBar()->addMenu(QStringLiteral("&Window"));
+    addCommand(windows, QStringLiteral("mnuRefreshDocument"), QStringLiteral("&Refresh"),
+               &frmMain::mnuRefreshDocument_Click, QKeySequence(Qt::Key_F5));
+    windows->addSeparator();
+    addCommand(windows, QStringLiteral("WindowCascade"), QStringLiteral("&Cascade"),
+               [this] { m_documents->cascadeSubWindows(); });
+    addCommand(windows, QStringLiteral("WindowTHorizontal"), QStringLiteral("Tile &Horizontal"),
+               [this] { m_documents->tileSubWindows(); });
+    addCommand(windows, QStringLiteral("WindowTVertical"), QStringLiteral("Tile &Vertical"),
+               [this] { m_documents->tileSubWindows(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    addCommand(help, QStringLiteral("HelpGettingStartedGuide"), QStringLiteral("&Getting Started Guide..."),
+               &frmMain::mnuHelpGettingStarted_Click);
+}
+
+void frmMain::createToolBars()
+{
+    tlbMenuOptions = addToolBar(QStringLiteral("Standard"));
+    tlbMenuOptions->setObjectName(QStringLiteral("STANDARD TOOLBAR"));
+    const QList<std::pair<QString, QString>> buttons = {
+        {QStringLiteral("NEW"), QStringLiteral("New")},
+        {QStringLiteral("OPEN SEPARATOR"), QString()},
+        {QStringLiteral("OPEN"), QStringLiteral("Open")},
+        {QStringLiteral("SAVE"), QStringLiteral("Save")},
+        {QStringLiteral("UNDO SEPARATOR"), QString()},
+        {QStringLiteral("UNDO"), QStringLiteral("Undo")},
+        {QStringLiteral("REDO"), QStringLiteral("Redo")},
+        {QString(), QString()},
+        {QStringLiteral("CUT"), QStringLiteral("Cut")},
+        {QStringLiteral("COPY"), QStringLiteral("Copy")},
+        {QStringLiteral("PASTE"), QStringLiteral("Paste")},
+        {QStringLiteral("DELETE"), QStringLiteral("Delete")},
+        {QStringLiteral("PROPERTIES SEPARATOR"), QString()},
+        {QStringLiteral("DATABASE SETUP"), QStringLiteral("Manage Records")},
+        {QString(), QString()},
+        {QStringLiteral("PAGE SETUP"), cardNoun() + QStringLiteral(" Size")},
+        {QStringLiteral("PRINT"), QStringLiteral("Print")},
+        {QStringLiteral("DOUBLE SIDED SEPARATOR"), QString()},
+        {QStringLiteral("FRONT SIDE"), QStringLiteral("Front Side")},
+        {QStringLiteral("BACK SIDE"), QStringLiteral("Back Side")},
+        {QString(), QString()},
+        {QStringLiteral("DOCUMENT PROPERTIES"), QStringLiteral("Document Properties")},
+        {QString(), QString()},
+    };
+    for (const auto& [key, tip] : buttons) {
+        if (tip.isEmpty()) {
+            QAction* separator = tlbMenuOptions->addSeparator();
+            if (!key.isEmpty()) {
+                separator->setObjectName(key);
+                m_commands.insert(key, separator);
+            }
+            continue;
+        }
+        QAction* action = tlbMenuOptions->addAction(tip);
+        action->setObjectName(key);
+        action->setToolTip(tip);
+        connect(action, &QAction::triggered, this, [this, key = key] { tlbMenuOptions_ButtonClick(key); });
+        m_commands.insert(key, action);
+    }
+    chkDoubleSided = new QCheckBox(QStringLiteral("Double Sided"), this);
+    chkDoubleSided->setObjectName(QStringLiteral("chkDoubleSided"));
+    chkLiveData = new QCheckBox(QStringLiteral("Preview Data"), this);
+    chkLiveData->setObjectName(QStringLiteral("chkLiveData"));
+    chkLiveData->setToolTip(QStringLiteral("Preview record data on the design"));
+    chkShowUVObjects = new QCheckBox(QStringLiteral("Show UV"), this);
+    chkShowUVObjects->setObjectName(QStringLiteral("chkShowUVObjects"));
+    chkLayersWindow = new QCheckBox(QStringLiteral("Show Layers"), this);
+    chkLayersWindow->setObjectName(QStringLiteral("chkLayersWindow"));
+    connect(chkLayersWindow, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!m_writingValues)
+            showLayersWindow(checked);
+    });
+    // A widget on a tool bar is shown and hidden through its action.
+    for (QCheckBox* box : {chkDoubleSided, chkLiveData, chkLayersWindow, chkShowUVObjects})
+        m_commands.insert(box->objectName(), tlbMenuOptions->addWidget(box));
+    connect(chkLiveData, &QCheckBox::toggled, this, [this](bool checked) {
+        if (m_writingValues)
+            return;
+        modDesignerCommands::setPreviewData(checked);
+        mnuRefreshDocument_Click();
+        refreshToolbarToggles();
+    });
+    connect(chkDoubleSided, &QCheckBox::toggled, this, [this](bool checked) {
+        if (m_writingValues)
+            return;
+        const DocumentWindowPtr window = getActiveDocumentWindow();
+        const auto design = window ? window->getDocument()->getDesigns()->getCurrentDesign() : nullptr;
+        if (!design)
+            return;
+        design->setDoubleSided(checked);
+        if (!checked)
+            modDesignerCommands::setDesignSide(window, 0);
+        if (const auto history = window->getDocument()->getDocumentHistory())
+            history->markChanged();
+        modDocumentManagement::refreshDocumentWindow(window);
+        refreshCommands();
+    });
+
+    addToolBarBreak();
+    tlbProperties = addToolBar(QStringLiteral("Arrangement"));
+    tlbProperties->setObjectName(QStringLiteral("ARRANGEMENT TOOLBAR"));
+    m_toolbarsMenu->addAction(tlbMenuOptions->toggleViewAction());
+    tlbMenuOptions->toggleViewAction()->setObjectName(QStringLiteral("mnuToolbarStandard"));
+    m_toolbarsMenu->addAction(tlbProperties->toggleViewAction());
+    tlbProperties->toggleViewAction()->setObjectName(QStringLiteral("mnuToolbarArrangement"));
+}
+
+void frmMain::createPropertyBar()
+{
+    const auto addBox = [this](const QString& name, const QString& label) {
+        tlbProperties->addWidget(new QLabel(label, this));
+        auto* box = new QSpinBox(this);
+        box->setObjectName(name);
+        box->setRange(-50000, 50000);
+        box->setSuffix(QStringLiteral(" mil"));
+        box->setKeyboardTracking(false);
+        tlbProperties->addWidget(box);
+        connect(box, &QSpinBox::valueChanged, this, &frmMain::fraPosition_Change);
+        return box;
+    };
+    txtLeftPos = addBox(QStringLiteral("txtLeftPos"), QStringLiteral("x"));
+    txtTopPos = addBox(QStringLiteral("txtTopPos"), QStringLiteral("y"));
+    txtWidth = addBox(QStringLiteral("txtWidth"), QStringLiteral("w"));
+    txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("h"));
+    txtWidth->setMinimum(1);
+    txtHeight->setMinimum(1);
+
+    fraBand = addToolBar(QStringLiteral("Properties"));
+    fraBand->setObjectName(QStringLiteral("PROPERTIES TOOLBAR"));
+    cboZooming = new QComboBox(this);
+    cboZooming->setObjectName(QStringLiteral("cboZooming"));
+    cboZooming->setEditable(true);
+    cboZooming->setToolTip(QStringLiteral("Zoom Level"));
+    cboZooming->addItems(modZoom::getZoomBoxEntries());
+    cboZooming->setCurrentIndex(0);
+    cboZooming->setInsertPolicy(QComboBox::NoInsert);
+    fraBand->addWidget(cboZooming);
+    connect(cboZooming, &QComboBox::activated, this, [this] { cboZooming_Validate(); });
+    connect(cboZooming->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::cboZooming_Validate);
+    m_toolbarsMenu->addAction(fraBand->toggleViewAction());
+    fraBand->toggleViewAction()->setObjectName(QStringLiteral("mnuToolbarProperties"));
+}
+
+void frmMain::createToolBox()
+{
+    tlbToolboxObjects = new QToolBar(QStringLiteral("Toolbox"), this);
+    tlbToolboxObjects->setObjectName(QStringLiteral("tlbToolboxObjects"));
+    addToolBar(Qt::LeftToolBarArea, tlbToolboxObjects);
+    const QList<std::pair<QString, QString>> tools = {
+        {QStringLiteral("POINTER"), QStringLiteral("Pointer")},
+        {QStringLiteral("ZOOM"), QStringLiteral("Zoom")},
+        {QStringLiteral("LINE"), QStringLiteral("Line")},
+        {QStringLiteral("RECTANGLE"), QStringLiteral("Rectangle")},
+        {QStringLiteral("ELLIPSE"), QStringLiteral("Ellipse")},
+        {QStringLiteral("TEXT"), QStringLiteral("Text")},
+        {QStringLiteral("IMAGE"), QStringLiteral("Image")},
+        {QStringLiteral("BARCODE"), QStringLiteral("Barcode")},
+        {QStringLiteral("BARCODE 2D"), QStringLiteral("2D Barcode")},
+    };
+    auto* group = new QActionGroup(this);
+    for (const auto& [key, tip] : tools) {
+        QAction* action = tlbToolboxObjects->addAction(tip);
+        action->setObjectName(key);
+        action->setToolTip(tip);
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, key = key] { tlbToolboxObjects_ButtonClick(key); });
+        m_commands.insert(key, action);
+    }
+    m_toolbarsMenu->addAction(tlbToolboxObjects->toggleViewAction());
+    tlbToolboxObjects->toggleViewAction()->setObjectName(QStringLiteral("mnuToolbox"));
+}
+
+QAction* frmMain::findCommand(const QString& name) const { return m_commands.value(name); }
+
+void frmMain::setUIVisibility()
+{
+    const auto features = modApp::getEditionFeatures();
+    if (!features)
+        return;
+    for (const auto& entry : modSetUIVisibility::getUIVisibility(*features)) {
+        if (QAction* action = findCommand(entry.name))
+            action->setVisible(entry.visible);
+        else if (auto* widget = findChild<QWidget*>(entry.name))
+            widget->setVisible(entry.visible);
+        else if (auto* action = findChild<QAction*>(entry.name))
+            action->setVisible(entry.visible);
+    }
 }
 
 void frmMain::openStartupDocuments()
@@ -78,9 +477,18 @@ void frmMain::addDocumentWindow(const DocumentWindowPtr& window)
 {
     auto* view = new frmOUDoc(window);
     QMdiSubWindow* sub = m_documents->addSubWindow(view);
-    sub->resize(640, 440);
+    sub->resize(720, 520);
     sub->show();
     m_documents->setActiveSubWindow(sub);
+    modDocumentManagement::setActiveDocumentWindow(window);
+    QTimer::singleShot(0, view, [this, view, sub] {
+        view->displayFitToScreen();
+        sub->adjustSize();
+        if (getActiveDocumentView() == view)
+            writeZoomValue(view->getDocumentWindow()->getDocument()->getZoomValue());
+        refreshCommands();
+    });
+    refreshCommands();
 }
 
 frmOUDoc* frmMain::findDocumentView(const clsDocumentWindow* window) const
@@ -93,6 +501,20 @@ frmOUDoc* frmMain::findDocumentView(const clsDocumentWindow* window) const
     return nullptr;
 }
 
+frmOUDoc* frmMain::getActiveDocumentView() const
+{
+    QMdiSubWindow* sub = m_documents->activeSubWindow();
+    if (!sub && !m_documents->subWindowList().isEmpty())
+        sub = m_documents->currentSubWindow();
+    return sub ? qobject_cast<frmOUDoc*>(sub->widget()) : nullptr;
+}
+
+DocumentWindowPtr frmMain::getActiveDocumentWindow() const
+{
+    const frmOUDoc* view = getActiveDocumentView();
+    return view ? view->getDocumentWindow() : nullptr;
+}
+
 void frmMain::refreshRecentFilesList()
 {
     mnuRecentFiles->clear();
@@ -102,12 +524,199 @@ void frmMain::refreshRecentFilesList()
         // The path is shown as text: an ampersand in it is doubled so it is not read as a shortcut.
         QString caption = path;
         caption.replace(u'&', QStringLiteral("&&"));
-        mnuRecentFiles->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(caption), this, [this, path] {
+        QAction* entry = mnuRecentFiles->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(caption), this, [this, path] {
             modFileOpen::openRecentDocument(path);
             refreshRecentFilesList();
         });
+        entry->setObjectName(QStringLiteral("mnuFilesRecent%1").arg(i));
     }
     mnuRecentFiles->setEnabled(!files.isEmpty());
+}
+
+void frmMain::refreshCommands()
+{
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    const bool open = window != nullptr;
+    const auto clipboard = modApp::getClipboard();
+    auto situation = modCommandStates::situationOf(window, int(m_documents->subWindowList().size()),
+                                                   clipboard ? int(clipboard->getCopiedObjects().size()) : 0);
+    situation.previewData = modDesignerCommands::getPreviewData();
+    situation.showLayersWindow = m_layers && m_layers->isVisible();
+    modCommandStatesUi::applyCommandStates(this, modCommandStates::computeStates(situation));
+    // Two-dimensional barcodes have no class in this build yet.
+    if (QAction* action = findCommand(QStringLiteral("ObjectsBarcode2d")))
+        action->setEnabled(open && clsObject::createDesignObject(16)->getObjectData() != nullptr);
+    const bool linked = open && window->getDocument()->isLinkedWithDB();
+    for (const QString& name : {QStringLiteral("mnuNextRecord"), QStringLiteral("mnuPreviousRecord")})
+        if (QAction* action = findCommand(name))
+            action->setEnabled(linked && modDesignerCommands::getPreviewData());
+    for (QAction* action : tlbToolboxObjects->actions())
+        action->setEnabled(open);
+    refreshToolbarToggles();
+    writeValuesToUI();
+    if (m_layers && m_layers->isVisible())
+        m_layers->refresh(window);
+}
+
+void frmMain::showLayersWindow(bool show)
+{
+    if (show && !m_layers) {
+        m_layers = new frmLayers(this);
+        m_layers->move(mapToGlobal(QPoint(width() - 320, 120)));
+    }
+    if (m_layers) {
+        m_layers->setVisible(show);
+        if (show)
+            m_layers->refresh(getActiveDocumentWindow());
+    }
+    refreshToolbarToggles();
+}
+
+void frmMain::refreshToolbarToggles()
+{
+    m_writingValues = true;
+    chkLayersWindow->setChecked(m_layers && m_layers->isVisible());
+    if (QAction* layers = findCommand(QStringLiteral("mnuLayersWindow")))
+        layers->setChecked(m_layers && m_layers->isVisible());
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    const auto design = window ? window->getDocument()->getDesigns()->getCurrentDesign() : nullptr;
+    chkDoubleSided->setEnabled(design != nullptr);
+    chkDoubleSided->setChecked(design && design->getDoubleSided());
+    chkLiveData->setChecked(modDesignerCommands::getPreviewData());
+    if (QAction* preview = findCommand(QStringLiteral("mnuPreviewData")))
+        preview->setChecked(modDesignerCommands::getPreviewData());
+    if (design) {
+        if (QAction* front = findCommand(QStringLiteral("FRONT SIDE")))
+            front->setCheckable(true), front->setChecked(design->getDesignSide() == 0);
+        if (QAction* back = findCommand(QStringLiteral("BACK SIDE")))
+            back->setCheckable(true), back->setChecked(design->getDesignSide() == 1);
+    }
+    m_writingValues = false;
+}
+
+void frmMain::writeValuesToUI()
+{
+    if (m_writingValues)
+        return;
+    m_writingValues = true;
+    const ObjectPtr object = activeObject(getActiveDocumentWindow());
+    const BoundingBoxPtr box = object ? object->getBoundingBox() : nullptr;
+    for (QSpinBox* field : {txtLeftPos, txtTopPos, txtWidth, txtHeight})
+        field->setEnabled(box != nullptr);
+    if (box) {
+        txtLeftPos->setValue(box->getX());
+        txtTopPos->setValue(box->getY());
+        txtWidth->setValue(box->getWidth());
+        txtHeight->setValue(box->getHeight());
+        m_shownSize = QSize(box->getWidth(), box->getHeight());
+    }
+    m_writingValues = false;
+}
+
+void frmMain::fraPosition_Change()
+{
+    if (m_writingValues)
+        return;
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    const ObjectPtr object = activeObject(window);
+    const BoundingBoxPtr box = object ? object->getBoundingBox() : nullptr;
+    if (!box)
+        return;
+    // A changed position moves the object as it is; only a changed size reshapes it, since some
+    // objects (barcodes, texts) size themselves after they were shown.
+    if (txtWidth->value() == m_shownSize.width() && txtHeight->value() == m_shownSize.height())
+        object->move(txtLeftPos->value() - box->getX(), txtTopPos->value() - box->getY());
+    else
+        object->reshape(txtLeftPos->value(), txtTopPos->value(), txtWidth->value(), txtHeight->value());
+    if (const auto history = window->getDocument()->getDocumentHistory())
+        history->markChanged();
+    modDocumentManagement::refreshDocumentWindow(window);
+    writeValuesToUI();
+}
+
+// ---- zoom
+
+double frmMain::readZoomValue() const
+{
+    const frmOUDoc* view = getActiveDocumentView();
+    const double fit = view ? view->getFitToScreenZoom() : 0;
+    if (cboZooming->currentIndex() == 0 && cboZooming->currentText() == cboZooming->itemText(0))
+        return fit;
+    return modZoom::readZoomText(cboZooming->currentText(), fit);
+}
+
+void frmMain::writeZoomValue(double zoom)
+{
+    const frmOUDoc* view = getActiveDocumentView();
+    const double fit = view ? view->getFitToScreenZoom() : 0;
+    const bool wasWriting = m_writingValues;
+    m_writingValues = true;
+    const QString text = modZoom::zoomText(zoom, fit);
+    if (text == cboZooming->itemText(0))
+        cboZooming->setCurrentIndex(0);
+    else
+        cboZooming->setEditText(text);
+    m_writingValues = wasWriting;
+}
+
+void frmMain::setZoomValue(double zoom)
+{
+    if (readZoomValue() == zoom)
+        return;
+    writeZoomValue(zoom);
+    cboZooming_Validate();
+}
+
+void frmMain::cboZooming_Validate()
+{
+    if (m_writingValues)
+        return;
+    frmOUDoc* view = getActiveDocumentView();
+    if (!view)
+        return;
+    const double fit = view->getFitToScreenZoom();
+    double zoom = readZoomValue();
+    if (zoom == fit || zoom == 0) {
+        view->displayFitToScreen();
+        zoom = fit;
+    } else {
+        zoom = view->clipZoomValue(zoom);
+        view->redisplayCanvas(zoom, false);
+    }
+    // The document window takes the size of its canvas; the frame scrolls a larger one.
+    if (QMdiSubWindow* sub = m_documents->activeSubWindow())
+        sub->adjustSize();
+    writeZoomValue(zoom);
+    // Zoom In and Zoom Out follow the new zoom's distance from the limits.
+    refreshCommands();
+}
+
+bool frmMain::increaseZoomLevel()
+{
+    frmOUDoc* view = getActiveDocumentView();
+    if (!view)
+        return false;
+    setZoomValue(view->clipZoomValue(modZoom::stepZoom(readZoomValue(), true, view->getPageWidth(), view->getPageHeight())));
+    return true;
+}
+
+bool frmMain::decreaseZoomLevel()
+{
+    frmOUDoc* view = getActiveDocumentView();
+    if (!view)
+        return false;
+    setZoomValue(view->clipZoomValue(modZoom::stepZoom(readZoomValue(), false, view->getPageWidth(), view->getPageHeight())));
+    return true;
+}
+
+// ---- commands
+
+void frmMain::FileNew_Click()
+{
+    frmWelcome welcome(this);
+    welcome.InitializeDialog(frmWelcome::spNewDocument);
+    welcome.exec();
+    refreshRecentFilesList();
 }
 
 void frmMain::mnuFileOpen_Click()
@@ -122,20 +731,90 @@ void frmMain::mnuFileOpenSample_Click()
     refreshRecentFilesList();
 }
 
+void frmMain::FileClose_Click()
+{
+    if (QMdiSubWindow* sub = m_documents->activeSubWindow())
+        sub->close();
+}
+
 void frmMain::mnuFileSave_Click()
 {
-    modFileSave::fileSaveRoutine(modDocumentManagement::getActiveDocumentWindow(), modFileSave::smSave);
+    modFileSave::fileSaveRoutine(getActiveDocumentWindow(), modFileSave::smSave);
     refreshRecentFilesList();
 }
 
 void frmMain::mnuFileSaveAs_Click()
 {
-    if (const auto window = modDocumentManagement::getActiveDocumentWindow())
+    if (const auto window = getActiveDocumentWindow())
         modFileSave::fileSaveRoutine(window, modFileSave::smSaveAs);
     refreshRecentFilesList();
 }
 
+void frmMain::mnuDocumentProperties_Click()
+{
+    if (frmOUDoc* view = getActiveDocumentView())
+        view->showDocumentProperties();
+}
+
+void frmMain::mnuPrint_Click() { modDesignerCommands::printDocument(getActiveDocumentWindow()); }
+
 void frmMain::mnuHelpGettingStarted_Click() { modFileOpen::openGettingStartedGuide(); }
+
+void frmMain::mnuPreviewData_Click()
+{
+    modDesignerCommands::setPreviewData(!modDesignerCommands::getPreviewData());
+    mnuRefreshDocument_Click();
+}
+
+void frmMain::mnuRefreshDocument_Click()
+{
+    for (QMdiSubWindow* sub : m_documents->subWindowList())
+        if (auto* view = qobject_cast<frmOUDoc*>(sub->widget()))
+            view->refreshDocument();
+}
+
+void frmMain::tlbMenuOptions_ButtonClick(const QString& key)
+{
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    if (key == u"NEW")
+        FileNew_Click();
+    else if (key == u"OPEN")
+        mnuFileOpen_Click();
+    else if (key == u"SAVE")
+        mnuFileSave_Click();
+    else if (key == u"UNDO" || key == u"REDO")
+        modDesignerCommands::undoOrRedo(window, key == u"UNDO");
+    else if (key == u"CUT" || key == u"COPY")
+        modEditOperations::copyToClipboard(window, key == u"CUT");
+    else if (key == u"PASTE")
+        modEditOperations::pasteFromClipboard(window);
+    else if (key == u"DELETE")
+        modEditOperations::deleteSelection(window);
+    else if (key == u"PRINT")
+        mnuPrint_Click();
+    else if (key == u"FRONT SIDE")
+        modDesignerCommands::setDesignSide(window, 0);
+    else if (key == u"BACK SIDE")
+        modDesignerCommands::setDesignSide(window, 1);
+    else if (key == u"DOCUMENT PROPERTIES")
+        mnuDocumentProperties_Click();
+    refreshCommands();
+}
+
+void frmMain::tlbToolboxObjects_ButtonClick(const QString& key)
+{
+    if (!getActiveDocumentWindow())
+        return;
+    static const QHash<QString, int> codes = {
+        {QStringLiteral("POINTER"), modToolboxImageControl::tcPointer},   {QStringLiteral("ZOOM"), modToolboxImageControl::tcZoom},
+        {QStringLiteral("LINE"), modToolboxImageControl::tcLine},         {QStringLiteral("RECTANGLE"), modToolboxImageControl::tcRectangle},
+        {QStringLiteral("ELLIPSE"), modToolboxImageControl::tcEllipse},   {QStringLiteral("TEXT"), modToolboxImageControl::tcText},
+        {QStringLiteral("IMAGE"), modToolboxImageControl::tcImage},       {QStringLiteral("BARCODE"), modToolboxImageControl::tcBarcode},
+        {QStringLiteral("BARCODE 2D"), modToolboxImageControl::tcBarcode2D},
+    };
+    if (codes.contains(key))
+        modToolboxImageControl::selectTool(getActiveDocumentWindow(), codes.value(key));
+}
 
 void frmMain::closeEvent(QCloseEvent* event)
 {

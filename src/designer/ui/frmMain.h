@@ -2,43 +2,111 @@
 
 #include "document/clsDocumentWindow.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QMainWindow>
+#include <QSize>
 
+class QCheckBox;
+class QComboBox;
 class QMdiArea;
 class QMenu;
 class QProgressBar;
+class QSpinBox;
+class QToolBar;
+class frmLayers;
 class frmOUDoc;
 
-// The designer's frame window: its document windows and the File menu that opens and saves them.
-// Its tool bars and the editing menus come with the designer.
+// The designer's frame window: its document windows, the menus, the standard and arrangement
+// tool bars, the property bar with the zoom box, and the tool box. Every command acts on the
+// active document window. Tool-bar and tool-box actions carry their keys ("NEW", "BARCODE 2D") as
+// object names, menu actions the names of their menu entries ("FileNew", "ObjectsLine").
 class frmMain : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
 
     void addDocumentWindow(const DocumentWindowPtr& window);
     // The window on the screen that shows the document window; none.
     frmOUDoc* findDocumentView(const clsDocumentWindow* window) const;
+    frmOUDoc* getActiveDocumentView() const;
+    DocumentWindowPtr getActiveDocumentWindow() const;
     void refreshRecentFilesList();
+
+    // The zoom box: the zoom it stands for, showing a zoom, and showing and applying one.
+    double readZoomValue() const;
+    void writeZoomValue(double zoom);
+    void setZoomValue(double zoom);
+    bool increaseZoomLevel();
+    bool decreaseZoomLevel();
+    // The selection's position and size shown in the property bar.
+    void writeValuesToUI();
+
+    // The layers window shown or hidden.
+    void showLayersWindow(bool show);
+    // Menus, tool bars, tool box and position boxes set for the active window.
+    void refreshCommands();
+    // The action of a tool-bar or tool-box key, or of a menu entry's name; none.
+    QAction* findCommand(const QString& name) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
+    void FileNew_Click();
     void mnuFileOpen_Click();
     void mnuFileOpenSample_Click();
+    void FileClose_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
+    void mnuPrint_Click();
+    void mnuDocumentProperties_Click();
     void mnuHelpGettingStarted_Click();
+    void mnuPreviewData_Click();
+    void mnuRefreshDocument_Click();
+    void cboZooming_Validate();
+    void tlbMenuOptions_ButtonClick(const QString& key);
+    void tlbToolboxObjects_ButtonClick(const QString& key);
+    void fraPosition_Change();
 
 private:
+    void createMenus();
+    void createToolBars();
+    void createToolBox();
+    void createPropertyBar();
+    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)(),
+                        const QKeySequence& shortcut = {});
+    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler,
+                        const QKeySequence& shortcut = {});
+    void refreshToolbarToggles();
+    // Shows the commands the running product has.
+    void setUIVisibility();
     void openStartupDocuments();
 
     QMdiArea* m_documents = nullptr;
     QMenu* mnuFile = nullptr;
     QMenu* mnuRecentFiles = nullptr;
-    QAction* mnuFileSave = nullptr;
-    QAction* mnuFileSaveAs = nullptr;
+    QMenu* m_toolbarsMenu = nullptr;
     QProgressBar* pbFile = nullptr;
+    QToolBar* tlbMenuOptions = nullptr;
+    QToolBar* tlbProperties = nullptr;
+    QToolBar* fraBand = nullptr;
+    QToolBar* tlbToolboxObjects = nullptr;
+    QComboBox* cboZooming = nullptr;
+    QCheckBox* chkDoubleSided = nullptr;
+    QCheckBox* chkLiveData = nullptr;
+    QCheckBox* chkLayersWindow = nullptr;
+    QCheckBox* chkShowUVObjects = nullptr;
+    QPointer<frmLayers> m_layers;
+    QSpinBox* txtLeftPos = nullptr;
+    QSpinBox* txtTopPos = nullptr;
+    QSpinBox* txtWidth = nullptr;
+    QSpinBox* txtHeight = nullptr;
+    QHash<QString, QAction*> m_commands;
+    // Set while code writes values into controls, so their handlers do not take them for input.
+    bool m_writingValues = false;
+    // The size the position boxes show, to tell a move from a resize.
+    QSize m_shownSize;
 };

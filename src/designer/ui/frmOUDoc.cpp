@@ -1,11 +1,19 @@
 #include "designer/ui/frmOUDoc.h"
 
+#include "designer/modAddObjects.h"
+#include "designer/modDesignerCommands.h"
+#include "designer/modZoom.h"
+
 #include "base/clsUpdateArea.h"
 #include "designer/modKeyCodes.h"
 #include "designer/modProcessEvents.h"
+#include "designer/modPropertyEditor.h"
+#include "designer/modRefreshUIControls.h"
 #include "designer/modRulers.h"
 #include "designer/modSelection.h"
 #include "designer/modToolboxImageControl.h"
+#include "designer/ui/frmDocumentProperties.h"
+#include "document/clsCollObj.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentManagement.h"
 #include "objects/clsLine.h"
@@ -19,6 +27,9 @@
 #include <QKeyEvent>
 #include <QMap>
 #include <QMouseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
 
 #include <cmath>
@@ -142,6 +153,7 @@ frmOUDoc::frmOUDoc(DocumentWindowPtr window, QWidget* parent)
     m_rulerV->setObjectName(QStringLiteral("picRulerV"));
     m_rulerV->installEventFilter(this);
     m_window->setCanvas(this);
+    setAcceptDrops(true);
     refreshDocument();
 }
 
@@ -220,9 +232,10 @@ void frmOUDoc::redrawDocument(const clsUpdateArea* area)
     dc->setClipRegion(page, Qt::ReplaceClip);
     dc->fillRect(page.boundingRect(), Qt::white);
     clsDrawContext context;
-    std::shared_ptr<clsWDORecordset> records;
-    context.batchInitialize(&document, clsDrawContext::dmDesign, clsDrawDevice::dtPictureBox, m_surface,
-                            m_window->getDesignSide(), true, records, true);
+    // The record-data preview merges the current record as printing does.
+    std::shared_ptr<clsWDORecordset> records = modDesignerCommands::getPreviewRecords(m_window);
+    context.batchInitialize(&document, records ? clsDrawContext::dmPrint : clsDrawContext::dmDesign,
+                            clsDrawDevice::dtPictureBox, m_surface, m_window->getDesignSide(), true, records, true);
     if (QPainter* painter = m_surface->painter())
         painter->setClipRegion(page, Qt::ReplaceClip);
     m_window->getDocument()->translucentDraw(context, clipped);
@@ -289,6 +302,12 @@ bool frmOUDoc::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: canvasMousePress(static_cast<QMouseEvent*>(event)); return true;
     case QEvent::MouseMove: canvasMouseMove(static_cast<QMouseEvent*>(event)); return true;
     case QEvent::MouseButtonRelease: canvasMouseRelease(static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::MouseButtonDblClick:
+        // The first click already selected; the second opens the dialog instead of pressing again.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+            && modToolboxImageControl::getToolSelected() == modToolboxImageControl::tcPointer)
+            editObjectProperties();
+        return true;
     case QEvent::KeyPress: canvasKey(static_cast<QKeyEvent*>(event), true); return true;
     case QEvent::KeyRelease: canvasKey(static_cast<QKeyEvent*>(event), false); return true;
     default: return false;
@@ -371,6 +390,33 @@ void frmOUDoc::canvasMouseRelease(QMouseEvent* event)
         return;
     const QPointF at = toDocument(event->position());
     modProcessEvents::processMouseUp(m_window, button, shiftMaskOf(event->modifiers()), at.x(), at.y(), tool);
+}
+
+void frmOUDoc::editObjectProperties()
+{
+    const auto selection = m_window->getSelection();
+    const int selected = selection ? selection->getNumberOfObjects() : 0;
+    if (selected == 0) {
+        showDocumentProperties();
+        return;
+    }
+    if (selected > 1)
+        return;
+    modPropertyEditor::editObjectProperties(m_window, selection->getObjectItem(1));
+    modProcessEvents::showSelectors(m_window, true);
+    modRefreshUIControls::refreshUIControls(m_window);
+}
+
+bool frmOUDoc::showDocumentProperties()
+{
+    frmDocumentProperties dialog(window());
+    dialog.setDocument(m_window->getDocument().get());
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    dialog.getDocument(m_window->getDocument().get());
+    modDocumentManagement::refreshDocumentWindow(m_window);
+    return true;
 }
 
 void frmOUDoc::canvasKey(QKeyEvent* event, bool down)
@@ -478,6 +524,60 @@ void frmOUDoc::paintRuler(QWidget* ruler, bool horizontal)
         painter.drawText(QRect(0, 0, ruler->width() - 2, 10), Qt::AlignRight | Qt::AlignTop, unit);
     }
     painter.drawLine(horizontal ? QLine(0, depth - 1, ruler->width(), depth - 1) : QLine(depth - 1, 0, depth - 1, ruler->height()));
+}
+
+double frmOUDoc::getPageWidth() const { return m_window->getDocument()->getPageSettings()->getDocumentWidth(); }
+double frmOUDoc::getPageHeight() const { return m_window->getDocument()->getPageSettings()->getDocumentHeight(); }
+
+int frmOUDoc::getFitToScreenZoom() const
+{
+    // The room of the window on the screen, within what the frame can show of it, in thousandths
+    // of an inch, rulers taken off.
+    QSize room = size();
+    if (const QWidget* frame = parentWidget()) {
+        room = frame->size();
+        if (const QWidget* area = frame->parentWidget())
+            room = room.boundedTo(area->size());
+    }
+    const int ruler = m_window->getRulersVisible() ? kRulerSize : 0;
+    const double designWidth = qMax(1, room.width() - ruler) * 1000.0 / kScreenDpi;
+    const double designHeight = qMax(1, room.height() - ruler) * 1000.0 / kScreenDpi;
+    return modZoom::getFitToScreenZoom(designWidth, designHeight, getPageWidth(), getPageHeight());
+}
+
+double frmOUDoc::clipZoomValue(double zoom) const { return modZoom::clipZoomValue(zoom, getPageWidth(), getPageHeight()); }
+
+void frmOUDoc::redisplayCanvas(double zoom, bool force)
+{
+    clsDocument& document = *m_window->getDocument();
+    if (zoom == document.getZoomValue() && !force)
+        return;
+    document.setZoomValue(zoom);
+    refreshDocument();
+}
+
+void frmOUDoc::forceRefresh() { redisplayCanvas(m_window->getDocument()->getZoomValue(), true); }
+
+bool frmOUDoc::displayFitToScreen()
+{
+    redisplayCanvas(getFitToScreenZoom(), true);
+    return true;
+}
+
+void frmOUDoc::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void frmOUDoc::dropEvent(QDropEvent* event)
+{
+    bool added = false;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            added = modAddObjects::addImageObjectFromFile(url.toLocalFile(), m_window, false) || added;
+    if (added)
+        event->acceptProposedAction();
 }
 
 void frmOUDoc::closeEvent(QCloseEvent* event)

@@ -44,8 +44,27 @@ public:
     // Laid out for the view area and the rulers' visibility.
     void arrangeUI();
 
+    // The zoom: the page's size, the zoom at which the whole page fits the window (a whole number,
+    // at least 1), the limits, and a redraw at a zoom (nothing when unchanged and not forced).
+    double getPageWidth() const;
+    double getPageHeight() const;
+    int getFitToScreenZoom() const;
+    double clipZoomValue(double zoom) const;
+    void redisplayCanvas(double zoom, bool force);
+    void forceRefresh();
+    bool displayFitToScreen();
+
+    // The property dialog of the single selected object, recorded as one undoable step; with
+    // nothing selected the document's properties; with several selected nothing.
+    void editObjectProperties();
+    // The "Document Properties" dialog for the window's document; true when it was accepted.
+    bool showDocumentProperties();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Picture files dropped on the window become images.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -20,6 +20,10 @@
 #include "dataui/ui/frmWDOFindCriteria.h"
 #include "dataui/ui/frmWDOSelectRecords.h"
 #include "designer/ui/frmMain.h"
+#include "designer/ui/frmSaveDPI.h"
+#include "workstation/clsWorkstation.h"
+#include "util/modDefaults.h"
+#include "base/modApp.h"
 #include "designer/ui/frmOUDoc.h"
 #include "dialogs/ui/frmSelectLanguage.h"
 #include "text/clsCommonDialog.h"
@@ -42,6 +46,9 @@
 #include "tracking/ui/frmManualUpdateFieldsEntry.h"
 #include "tracking/ui/frmManualUpdates.h"
 #include "designer/ui/frmBarcode.h"
+#include "designer/ui/frmColors.h"
+#include "designer/ui/frmInsertSpecialChar.h"
+#include "designer/ui/frmObjectProperties.h"
 #include "objects/infDesignObject.h"
 
 #include <QApplication>
@@ -345,28 +352,27 @@ QVariant clsWindowLaunchers::showDateSelector(const QVariant& date)
     return window.GetExitStatus() ? QVariant(window.getDate()) : QVariant();
 }
 
-// The colour dialog of the designer comes later; until then the standard colour chooser stands in,
-// with a transparent box where transparency is allowed.
 bool clsWindowLaunchers::showColorDialog(quint32 colour, bool allowTransparent, bool transparent,
                                          quint32& chosenColour, bool& chosenTransparent)
 {
-    const quint32 start = colour > 0xFFFFFFu ? 0xFFFFFFu : colour;
-    QColorDialog window(QColor(int(start & 0xFF), int((start >> 8) & 0xFF), int((start >> 16) & 0xFF)),
-                        QApplication::activeWindow());
-    window.setOption(QColorDialog::DontUseNativeDialog);
-    QCheckBox* transparentBox = nullptr;
-    if (allowTransparent) {
-        transparentBox = new QCheckBox(QObject::tr("Transparent"), &window);
-        transparentBox->setChecked(transparent);
-        if (auto* layout = window.layout())
-            layout->addWidget(transparentBox);
-    }
-    if (window.exec() != QDialog::Accepted)
+    frmColors window(QApplication::activeWindow());
+    // Values with the top bit set name system colours and start from white.
+    window.InitializeDialog(colour & 0x80000000u ? -1 : qint64(colour), allowTransparent, transparent);
+    window.exec();
+    if (!window.GetExitStatus())
         return false;
-    const QColor c = window.selectedColor();
-    chosenColour = modColor::avoidReservedColor(quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16));
-    chosenTransparent = transparentBox && transparentBox->isChecked();
+    chosenColour = modColor::avoidReservedColor(window.getColorInRGBLong());
+    chosenTransparent = allowTransparent && window.getIsTransparent();
     return true;
+}
+
+QString clsWindowLaunchers::showInsertSpecialCharDialog()
+{
+    frmInsertSpecialChar window(QApplication::activeWindow());
+    window.exec();
+    if (!window.GetExitStatus() || window.getSelectedChar().isEmpty())
+        return QString();
+    return QStringLiteral("[[") + window.getSelectedChar() + QStringLiteral("]]");
 }
 
 bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)
@@ -465,11 +471,16 @@ bool clsWindowLaunchers::showVerifyPasswordDialog(const QString& path, const QSt
 
 int clsWindowLaunchers::showSaveDPIDialog(const clsDocument* document)
 {
-    Q_UNUSED(document);
-    bool ok = false;
-    const int dpi = QInputDialog::getInt(QApplication::activeWindow(), QStringLiteral("Save Image as..."),
-                                         QStringLiteral("Resolution (dots per inch):"), 300, 72, 2400, 1, &ok);
-    return ok ? dpi : 0;
+    // The workstation remembers the last resolution chosen.
+    const auto workstation = modApp::getWorkstationOptions();
+    frmSaveDPI dialog(QApplication::activeWindow());
+    dialog.setDocument(document, workstation ? workstation->getSaveAsDPI() : modDefaults::getDefaultSaveAsDPI());
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return 0;
+    if (workstation)
+        workstation->setSaveAsDPI(dialog.getSaveDPI());
+    return dialog.getSaveDPI();
 }
 
 void clsWindowLaunchers::showDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window)
@@ -569,6 +580,15 @@ bool clsWindowLaunchers::showPreviewDialog(const std::shared_ptr<clsDocument>& d
 bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document,
                                                   bool disableApply)
 {
+    // The caller keeps the object alive for the dialog's time.
+    const std::shared_ptr<clsObject> target(std::shared_ptr<void>(), &object);
+    if (auto properties = createObjectPropertiesDialog(editorKind, QApplication::activeWindow())) {
+        properties->setDocument(document);
+        properties->setOriginalObject(target);
+        properties->disableApply(disableApply);
+        properties->exec();
+        return properties->isAccepted();
+    }
     if (editorKind != infDesignObject::peBarcode)
         return false;
     frmBarcode dialog(QApplication::activeWindow());

@@ -39,6 +39,7 @@ public:
                                                   int purpose) override;
     bool showFindCriteriaDialog(clsWDOFind& finder) override;
     QVariant showDateSelector(const QVariant& date) override;
+    QString showInsertSpecialCharDialog() override;
     bool showColorDialog(quint32 colour, bool allowTransparent, bool transparent, quint32& chosenColour,
                          bool& chosenTransparent) override;
     void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,

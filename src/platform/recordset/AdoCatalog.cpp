@@ -611,6 +611,8 @@ bool AdoCatalog::addColumn(const QString& tableName, AdoColumnInfo& column)
         if (ok && hasPlaceholder)
             ok = run(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, d.quoteIdentifier(placeholderColumnName())));
     }
+    if (ok && column.autoIncrement && column.seed > 0)
+        ok = setAutoNumberStart(tableName, column);
     if (!ok)
         return false;
     for (const AdoColumnInfo& c : columns(tableName))
@@ -619,6 +621,34 @@ bool AdoCatalog::addColumn(const QString& tableName, AdoColumnInfo& column)
             column.definedSize = c.definedSize;
         }
     return true;
+}
+
+// The next number an auto-number column hands out. SQLite keeps it in its sequence table, one
+// below the next value; PostgreSQL in the identity's sequence.
+bool AdoCatalog::setAutoNumberStart(const QString& tableName, const AdoColumnInfo& column)
+{
+    QSqlQuery q(m_connection->database());
+    if (m_connection->engine() == Engine::SQLite) {
+        q.prepare(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"));
+        q.addBindValue(tableName);
+        if (q.exec()) {
+            q.prepare(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"));
+            q.addBindValue(tableName);
+            q.addBindValue(qlonglong(column.seed) - 1);
+            if (q.exec())
+                return true;
+        }
+    } else if (m_connection->engine() == Engine::PostgreSQL) {
+        const AdoDialect& d = m_connection->dialect();
+        if (q.exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 RESTART WITH %3")
+                       .arg(d.quoteIdentifier(tableName), d.quoteIdentifier(column.name))
+                       .arg(column.seed)))
+            return true;
+    } else {
+        return true;
+    }
+    m_error = q.lastError().text();
+    return false;
 }
 
 // SQLite's procedure for a change ALTER TABLE cannot make: a new table from the stored

@@ -21,6 +21,7 @@ struct AdoColumnInfo
     int numericScale = 0;
     bool nullable = true;
     bool autoIncrement = false;
+    int seed = 0;      // first value of an auto-number column; 0 or less: the server's own
     int ordinal = 0;   // 1-based position in the table
 };
 
@@ -100,6 +101,8 @@ public:
     bool renameColumn(const QString& tableName, const QString& oldName, const QString& newName);
     bool dropColumn(const QString& tableName, const QString& columnName);
     bool addKey(const QString& tableName, const AdoKeyInfo& key);
+    // The first value the table's auto-number column hands out.
+    bool setAutoNumberStart(const QString& tableName, const AdoColumnInfo& column);
 
     QString errorDescription() const { return m_error; }
     void clearError() { m_error.clear(); }

@@ -1,0 +1,147 @@
+#include "designer/ui/frmDocumentProperties.h"
+
+#include "designer/modDocumentProperties.h"
+#include "document/clsDocument.h"
+#include "document/clsDocumentSettings.h"
+#include "text/modMessages.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The password refusals are the catalogue's messages, found by their titles.
+void showPasswordRefusal(const QString& message, const QString& title)
+{
+    if (title == u"Missing Password")
+        modMessages::showMsgMissingPassword();
+    else if (title == u"Password Mismatch")
+        modMessages::showMsgPasswordMismatch();
+    else if (title == u"Re-type Password")
+        modMessages::showMsgRetypePassword();
+    else
+        modMessages::showMsgPlainTextWithTitle(message, title);
+}
+}
+
+namespace {
+QString colourText(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)).name().toUpper();
+}
+
+quint32 colourValue(const QString& text, quint32 fallback)
+{
+    const QColor colour(text.trimmed());
+    if (!colour.isValid())
+        return fallback;
+    return quint32(colour.red()) | quint32(colour.green()) << 8 | quint32(colour.blue()) << 16;
+}
+}
+
+frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmDocumentProperties"));
+    setWindowTitle(QStringLiteral("Document Properties"));
+    auto* layout = new QVBoxLayout(this);
+    auto* background = new QGroupBox(QStringLiteral("Background Settings"), this);
+    auto* backgroundLayout = new QFormLayout(background);
+    chkBackgroundColor = new QCheckBox(QStringLiteral("Background &Color"), background);
+    chkBackgroundColor->setObjectName(QStringLiteral("chkBackgroundColor"));
+    wBackgroundColor = new QLineEdit(background);
+    wBackgroundColor->setObjectName(QStringLiteral("wBackgroundColor"));
+    backgroundLayout->addRow(chkBackgroundColor, wBackgroundColor);
+    connect(chkBackgroundColor, &QCheckBox::toggled, wBackgroundColor, &QWidget::setEnabled);
+    layout->addWidget(background);
+
+    auto* advanced = new QGroupBox(QStringLiteral("Advanced Settings"), this);
+    auto* advancedLayout = new QFormLayout(advanced);
+    chkDocumentDoubleSided = new QCheckBox(QStringLiteral("Double &Sided Document"), advanced);
+    chkDocumentDoubleSided->setObjectName(QStringLiteral("chkDocumentDoubleSided"));
+    advancedLayout->addRow(chkDocumentDoubleSided);
+    chkUsePassword = new QCheckBox(QStringLiteral("&Protect file with a password"), advanced);
+    chkUsePassword->setObjectName(QStringLiteral("chkUsePassword"));
+    advancedLayout->addRow(chkUsePassword);
+    txtPassword1 = new QLineEdit(advanced);
+    txtPassword1->setObjectName(QStringLiteral("txtPassword1"));
+    txtPassword2 = new QLineEdit(advanced);
+    txtPassword2->setObjectName(QStringLiteral("txtPassword2"));
+    for (QLineEdit* box : {txtPassword1, txtPassword2}) {
+        box->setEchoMode(QLineEdit::Password);
+        box->setEnabled(false);
+        connect(chkUsePassword, &QCheckBox::toggled, box, &QWidget::setEnabled);
+    }
+    advancedLayout->addRow(QStringLiteral("Pass&word"), txtPassword1);
+    advancedLayout->addRow(QStringLiteral("Re-&type Password"), txtPassword2);
+    layout->addWidget(advanced);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(ok, &QPushButton::clicked, this, &frmDocumentProperties::cmdOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &frmDocumentProperties::cmdCancel_Click);
+    layout->addWidget(buttons);
+}
+
+void frmDocumentProperties::setDocument(const clsDocument* document)
+{
+    if (!document)
+        return;
+    const modDocumentProperties::Values values = modDocumentProperties::readValues(*document);
+    m_hadPassword = document->getDocumentSettings()->hasPassword();
+    chkBackgroundColor->setChecked(values.applyBackgroundColor);
+    wBackgroundColor->setEnabled(values.applyBackgroundColor);
+    wBackgroundColor->setText(colourText(values.backgroundColor));
+    chkDocumentDoubleSided->setChecked(values.doubleSided);
+    chkUsePassword->setChecked(values.protect);
+    // The stored password is only a hash: the boxes start empty and keep it unless a new one is typed.
+    txtPassword1->clear();
+    txtPassword2->clear();
+    txtPassword1->setPlaceholderText(m_hadPassword ? QStringLiteral("(unchanged)") : QString());
+    txtPassword2->setPlaceholderText(txtPassword1->placeholderText());
+}
+
+void frmDocumentProperties::getDocument(clsDocument* document) const
+{
+    if (!document || !m_exitStatus)
+        return;
+    modDocumentProperties::Values values;
+    values.applyBackgroundColor = chkBackgroundColor->isChecked();
+    values.backgroundColor = colourValue(wBackgroundColor->text(), 0xFFFFFF);
+    values.doubleSided = chkDocumentDoubleSided->isChecked();
+    values.protect = chkUsePassword->isChecked();
+    values.password = txtPassword1->text();
+    values.retyped = txtPassword2->text();
+    modDocumentProperties::writeValues(*document, values);
+}
+
+void frmDocumentProperties::cmdOK_Click()
+{
+    modDocumentProperties::Values values;
+    values.protect = chkUsePassword->isChecked();
+    values.password = txtPassword1->text();
+    values.retyped = txtPassword2->text();
+    const auto refusal = modDocumentProperties::checkValues(values, m_hadPassword);
+    if (!refusal.message.isEmpty()) {
+        showPasswordRefusal(refusal.message, refusal.title);
+        QLineEdit* box = refusal.focusBox == 2 ? txtPassword2 : txtPassword1;
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    m_exitStatus = true;
+    accept();
+}
+
+void frmDocumentProperties::cmdCancel_Click()
+{
+    m_exitStatus = false;
+    reject();
+}

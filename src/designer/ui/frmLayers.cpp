@@ -1,0 +1,199 @@
+#include "designer/ui/frmLayers.h"
+
+#include "designer/modEditOperations.h"
+#include "designer/modLayerManagement.h"
+#include "designer/modLayersWindow.h"
+#include "document/clsCollLayers.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("frmLayers"));
+    setWindowTitle(QStringLiteral("Layers"));
+    resize(300, 420);
+    auto* layout = new QVBoxLayout(this);
+    tabLayers = new QTabWidget(this);
+    tabLayers->setObjectName(QStringLiteral("tabLayers"));
+    layout->addWidget(tabLayers);
+
+    auto* layersPage = new QWidget;
+    auto* layersLayout = new QVBoxLayout(layersPage);
+    lstLayers = new QListWidget;
+    lstLayers->setObjectName(QStringLiteral("lstLayers"));
+    layersLayout->addWidget(lstLayers);
+    auto* opacity = new QHBoxLayout;
+    opacity->addWidget(new QLabel(QStringLiteral("Opacity:")));
+    sldOpacity = new QSlider(Qt::Horizontal);
+    sldOpacity->setObjectName(QStringLiteral("sldOpacity"));
+    sldOpacity->setRange(0, 100);
+    opacity->addWidget(sldOpacity);
+    layersLayout->addLayout(opacity);
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(QLatin1String(name));
+        buttons->addWidget(b);
+        return b;
+    };
+    cmdAddLayer = button("cmdAddLayer", QStringLiteral("Add"));
+    cmdDuplicateLayer = button("cmdDuplicateLayer", QStringLiteral("Duplicate"));
+    cmdFlattenLayer = button("cmdFlattenLayer", QStringLiteral("Flatten"));
+    cmdDeleteLayer = button("cmdDeleteLayer", QStringLiteral("Delete"));
+    layersLayout->addLayout(buttons);
+    tabLayers->addTab(layersPage, QStringLiteral("&Layers"));
+
+    auto* objectsPage = new QWidget;
+    objectsPage->setObjectName(QStringLiteral("fraObjects"));
+    auto* objectsLayout = new QVBoxLayout(objectsPage);
+    lblLayerName = new QLabel;
+    lblLayerName->setObjectName(QStringLiteral("lblLayerName"));
+    objectsLayout->addWidget(lblLayerName);
+    grdObjects = new QTableWidget(0, 3);
+    grdObjects->setObjectName(QStringLiteral("grdObjects"));
+    grdObjects->setHorizontalHeaderLabels({QStringLiteral("Preview"), QStringLiteral("Object"), QString()});
+    grdObjects->setColumnHidden(2, true);
+    grdObjects->setColumnWidth(0, 70);
+    grdObjects->horizontalHeader()->setStretchLastSection(true);
+    grdObjects->verticalHeader()->setVisible(false);
+    grdObjects->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdObjects->setSelectionMode(QAbstractItemView::NoSelection);
+    grdObjects->setToolTip(QStringLiteral("Double click to edit"));
+    objectsLayout->addWidget(grdObjects);
+    lblObjectMessage = new QLabel;
+    lblObjectMessage->setObjectName(QStringLiteral("lblObjectMessage"));
+    lblObjectMessage->setAlignment(Qt::AlignCenter);
+    objectsLayout->addWidget(lblObjectMessage);
+    cmdDeleteObject = new QPushButton(QStringLiteral("Delete"));
+    cmdDeleteObject->setObjectName(QStringLiteral("DELETE"));
+    objectsLayout->addWidget(cmdDeleteObject);
+    tabLayers->addTab(objectsPage, QStringLiteral("&Objects"));
+
+    connect(lstLayers, &QListWidget::itemChanged, this, &frmLayers::lstLayers_ItemChanged);
+    connect(lstLayers, &QListWidget::currentRowChanged, this, &frmLayers::lstLayers_CurrentRowChanged);
+    connect(sldOpacity, &QSlider::valueChanged, this, &frmLayers::sldOpacity_Change);
+    connect(grdObjects, &QTableWidget::cellClicked, this, [this](int row, int) { grdObjects_Click(row); });
+    connect(cmdAddLayer, &QPushButton::clicked, this, [this] {
+        modLayerManagement::addLayer(m_window, true);
+        refresh(m_window);
+    });
+    connect(cmdDuplicateLayer, &QPushButton::clicked, this, [this] {
+        modLayerManagement::duplicateLayer(m_window, lstLayers->currentRow() + 1);
+        refresh(m_window);
+    });
+    connect(cmdFlattenLayer, &QPushButton::clicked, this, [this] {
+        modLayerManagement::flattenLayer(m_window, lstLayers->currentRow() + 1);
+        refresh(m_window);
+    });
+    connect(cmdDeleteLayer, &QPushButton::clicked, this, [this] {
+        modLayerManagement::deleteLayer(m_window, lstLayers->currentRow() + 1);
+        refresh(m_window);
+    });
+    connect(cmdDeleteObject, &QPushButton::clicked, this, [this] {
+        modEditOperations::deleteSelection(m_window);
+        refresh(m_window);
+    });
+}
+
+void frmLayers::refresh(const DocumentWindowPtr& window)
+{
+    m_window = window;
+    m_filling = true;
+    lstLayers->clear();
+    int current = -1;
+    const auto layers = modLayersWindow::getLayerRows(window);
+    for (int i = 0; i < layers.size(); ++i) {
+        auto* item = new QListWidgetItem(layers[i].name, lstLayers);
+        item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+        item->setCheckState(layers[i].visible ? Qt::Checked : Qt::Unchecked);
+        if (layers[i].current) {
+            current = i;
+            sldOpacity->setValue(layers[i].opacity);
+        }
+    }
+    lstLayers->setCurrentRow(current);
+    for (QPushButton* b : {cmdAddLayer, cmdDuplicateLayer, cmdFlattenLayer, cmdDeleteLayer})
+        b->setEnabled(window != nullptr);
+    cmdDeleteLayer->setEnabled(layers.size() > 1);
+    sldOpacity->setEnabled(current >= 0);
+
+    const auto rows = modLayersWindow::getObjectRows(window);
+    grdObjects->setRowCount(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        auto* preview = new QTableWidgetItem;
+        preview->setData(Qt::DecorationRole, QPixmap::fromImage(rows[i].thumbnail));
+        grdObjects->setItem(i, 0, preview);
+        auto* kind = new QTableWidgetItem(rows[i].identifier);
+        QFont bold = kind->font();
+        bold.setBold(true);
+        kind->setFont(bold);
+        const QPalette palette = QApplication::palette();
+        kind->setBackground(rows[i].selected ? palette.highlight() : palette.base());
+        kind->setForeground(rows[i].selected ? palette.highlightedText() : palette.text());
+        grdObjects->setItem(i, 1, kind);
+        grdObjects->setItem(i, 2, new QTableWidgetItem(rows[i].name));
+        grdObjects->setRowHeight(i, 30);
+    }
+    const QString layerName = current >= 0 ? layers[current].name : QString();
+    lblLayerName->setText(QStringLiteral("Layer: %1").arg(layerName));
+    const bool empty = rows.isEmpty();
+    grdObjects->setVisible(!empty);
+    cmdDeleteObject->setVisible(!empty);
+    lblObjectMessage->setVisible(empty && window);
+    lblObjectMessage->setText(empty ? modLayersWindow::getNoObjectsMessage(layerName) : QString());
+    bool anySelected = false;
+    for (const auto& row : rows)
+        anySelected = anySelected || row.selected;
+    cmdDeleteObject->setEnabled(anySelected);
+    m_filling = false;
+}
+
+void frmLayers::lstLayers_ItemChanged(QListWidgetItem* item)
+{
+    if (m_filling || !item)
+        return;
+    const int position = lstLayers->row(item) + 1;
+    const auto rows = modLayersWindow::getLayerRows(m_window);
+    if (position > rows.size())
+        return;
+    const bool visible = item->checkState() == Qt::Checked;
+    if (visible != rows[position - 1].visible)
+        modLayerManagement::setLayerVisibility(m_window, position, visible);
+    if (item->text() != rows[position - 1].name && !item->text().trimmed().isEmpty())
+        modLayerManagement::renameLayer(m_window, position, item->text().trimmed());
+    refresh(m_window);
+}
+
+void frmLayers::lstLayers_CurrentRowChanged(int row)
+{
+    if (m_filling || !m_window || row < 0)
+        return;
+    const auto layers = m_window->getDocLayers();
+    if (!layers)
+        return;
+    layers->setCurrentLayer(layers->getLayerItem(row + 1));
+    refresh(m_window);
+}
+
+void frmLayers::sldOpacity_Change(int value)
+{
+    if (m_filling || lstLayers->currentRow() < 0)
+        return;
+    modLayerManagement::setLayerOpacity(m_window, lstLayers->currentRow() + 1, quint8(value));
+}
+
+void frmLayers::grdObjects_Click(int row)
+{
+    const bool toggle = QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    modLayersWindow::selectObjectRow(m_window, row + 1, toggle);
+    refresh(m_window);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "document/clsDocumentWindow.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QTableWidget;
+
+// The layers window: the layers of the active document window's side (name, visibility, opacity,
+// add, duplicate, delete, flatten) and the objects of its current layer with their pictures,
+// selected in step with the canvas.
+class frmLayers : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmLayers(QWidget* parent = nullptr);
+
+    // Shows the window's layers and objects; none empties the lists.
+    void refresh(const DocumentWindowPtr& window);
+
+private slots:
+    void lstLayers_ItemChanged(QListWidgetItem* item);
+    void lstLayers_CurrentRowChanged(int row);
+    void sldOpacity_Change(int value);
+    void grdObjects_Click(int row);
+
+private:
+    DocumentWindowPtr m_window;
+    QTabWidget* tabLayers = nullptr;
+    QListWidget* lstLayers = nullptr;
+    QSlider* sldOpacity = nullptr;
+    QPushButton* cmdAddLayer = nullptr;
+    QPushButton* cmdDuplicateLayer = nullptr;
+    QPushButton* cmdDeleteLayer = nullptr;
+    QPushButton* cmdFlattenLayer = nullptr;
+    QTableWidget* grdObjects = nullptr;
+    QLabel* lblLayerName = nullptr;
+    QLabel* lblObjectMessage = nullptr;
+    QPushButton* cmdDeleteObject = nullptr;
+    // Set while the lists are filled from code, so their handlers do not take it for input.
+    bool m_filling = false;
+};

@@ -1,0 +1,175 @@
+#include "DesignerFixture.h"
+#include "designer/modCommandStates.h"
+#include "designer/ui/modCommandStatesUi.h"
+#include "document/clsCollLayers.h"
+#include "document/clsCollObj.h"
+#include "document/clsDesign.h"
+#include "document/clsDocumentSettings.h"
+#include "document/clsEditOperation.h"
+#include "document/clsLayer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QtTest>
+
+using namespace modCommandStates;
+
+namespace {
+// Selects the named objects of the current layer; the last one is the active object.
+void select(const DocumentWindowPtr& window, const QStringList& names)
+{
+    const auto objects = window->getCurrentObjects();
+    objects->unselectSelection();
+    for (const QString& name : names) {
+        const ObjectPtr object = DesignerFixture::objectNamed(window, name);
+        object->setSelected(true);
+        objects->setActiveObject(object);
+    }
+}
+
+// "+" enabled, "-" disabled, "+x" enabled and checked, "." absent.
+QString code(const CommandStates& states, const QString& name)
+{
+    const auto found = states.constFind(name);
+    if (found == states.constEnd())
+        return QStringLiteral(".");
+    return QString(found->enabled ? u'+' : u'-') + (found->checked ? QStringLiteral("x") : QString());
+}
+}
+
+class tst_CommandStates : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table_data();
+    void table();
+    void statesReachTheFrame();
+};
+
+void tst_CommandStates::table_data()
+{
+    // The situation, then the commands and their expected codes.
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList edit{"EditUndo", "EditRedo", "EditCut", "EditPaste", "EditProperties", "EditSelectAll", "UNDO", "PASTE", "DELETE"};
+    const QStringList arrange{"EditBF", "EditSB", "BRING TO FRONT", "SEND TO BACK", "ALIGN OBJECT LEFT", "ALIGN DOC LEFT",
+                              "EditStretchWidth", "GROUP", "mnuUngroup", "mnuMoveToLayer"};
+    const QStringList sides{"FRONT SIDE", "BACK SIDE", "mnuFrontSide", "mnuBackSide", "chkDoubleSided", "LOCK OBJECTS", "EditLockObjects"};
+    const QStringList file{"FileNew", "OPEN", "FileClose", "SAVE", "mnuPrint", "ObjectsLine", "mnuZoomIn", "mnuGrid"};
+    QTest::newRow("no document, files") << "none" << file << QStringList{"+", "+", "-", "-", "-", "-", "-", "-"};
+    QTest::newRow("no document, edit") << "none" << edit << QStringList{"-", "-", "-", "-", "-", "-", "-", "-", "-"};
+    QTest::newRow("no document, sides") << "none" << sides << QStringList{"-", "-", "-", "-", "-", "-", "-"};
+    QTest::newRow("no document, other windows open") << "none open" << file << QStringList{"+", "+", "+", "-", "-", "-", "-", "-"};
+    QTest::newRow("document, files") << "" << file << QStringList{"+", "+", "+", "+", "+", "+", "+", "+"};
+    QTest::newRow("nothing selected") << "" << edit << QStringList{"-", "-", "-", "-", "-", "+", "-", "-", "-"};
+    QTest::newRow("nothing selected, arrange") << "" << arrange << QStringList{"-", "-", "-", "-", "-", "-", "-", "-", "-", "+"};
+    QTest::newRow("front object") << "front" << arrange << QStringList{"-", "+", "-", "+", "-", "+", "+", "-", "-", "+"};
+    QTest::newRow("back object") << "back" << arrange << QStringList{"+", "-", "+", "-", "-", "+", "+", "-", "-", "+"};
+    QTest::newRow("one empty group") << "group" << arrange << QStringList{"-", "+", "-", "+", "-", "+", "-", "-", "+", "+"};
+    QTest::newRow("two objects") << "two" << arrange << QStringList{"-", "-", "-", "-", "+", "+", "-", "+", "-", "+"};
+    QTest::newRow("two objects, edit") << "two" << edit << QStringList{"-", "-", "+", "-", "-", "+", "-", "-", "+"};
+    QTest::newRow("one object, filled clipboard") << "front clipboard" << edit << QStringList{"-", "-", "+", "+", "+", "+", "-", "+", "+"};
+    QTest::newRow("undo available") << "undo" << edit << QStringList{"+", "-", "-", "-", "-", "+", "+", "-", "-"};
+    QTest::newRow("redo available") << "redo" << edit << QStringList{"+", "+", "-", "-", "-", "+", "+", "-", "-"};
+    QTest::newRow("single sided") << "" << sides << QStringList{"-", "-", "-", "-", "+", "+", "+"};
+    QTest::newRow("double sided, front") << "double" << sides << QStringList{"+x", "+", "+x", "+", "+x", "+", "+"};
+    QTest::newRow("double sided, back") << "double back" << sides << QStringList{"+", "+x", "+", "+x", "+x", "+", "+"};
+    QTest::newRow("locked") << "locked" << sides << QStringList{"-", "-", "-", "-", "+", "+x", "+x"};
+    QTest::newRow("one layer") << "one layer" << arrange << QStringList{"-", "-", "-", "-", "-", "-", "-", "-", "-", "-"};
+}
+
+void tst_CommandStates::table()
+{
+    QFETCH(QString, situation);
+    QFETCH(QStringList, commands);
+    QFETCH(QStringList, expected);
+    DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    const auto objects = window->getCurrentObjects();
+    const QString front = objects->getObjectItem(1)->getObjectName();
+    const QString back = objects->getObjectItem(objects->getNumberOfObjects())->getObjectName();
+    if (situation.contains(u"front"))
+        select(window, {front});
+    if (situation.contains(u"back") && !situation.contains(u"double"))
+        select(window, {back});
+    if (situation.contains(u"two"))
+        select(window, {front, back});
+    if (situation.contains(u"group")) {
+        ObjectPtr group = clsObject::createDesignObject(modDesignObjectTypes::otObjectGroup);
+        group->setObjectName(QStringLiteral("G1"));
+        objects->addObject(group);
+        select(window, {QStringLiteral("G1")});
+    }
+    const auto history = window->getDocument()->getDocumentHistory();
+    if (situation.contains(u"undo") || situation.contains(u"redo")) {
+        const ObjectPtr object = DesignerFixture::objectNamed(window, front);
+        auto before = std::make_shared<clsObject>();
+        before->assignObject(object.get());
+        object->move(10, 10);
+        auto operation = std::make_shared<clsEditOperation>();
+        operation->defineOperationModifyObject(window->getDocument(), window->getCurrentDesignIndex(), window->getDesignSide(),
+                                               window->getCurrentLayerIndex(), before.get(), object.get(), 1);
+        history->pushOperation(operation);
+        // Two steps, one undone: both ways are open.
+        if (situation.contains(u"redo")) {
+            history->pushOperation(operation);
+            QVERIFY(history->undoLastOperation());
+        }
+    }
+    if (situation.contains(u"double")) {
+        window->getCurrentDesign()->setDoubleSided(true);
+        if (situation.contains(u"back"))
+            window->getCurrentDesign()->setDesignSide(1);
+    }
+    if (situation.contains(u"locked"))
+        window->getDocument()->getDocumentSettings()->setLockObjects(true);
+    if (situation.contains(u"one layer"))
+        QVERIFY(window->getDocLayers()->removeLayer(2));
+    const bool none = situation.startsWith(u"none");
+    Situation s = situationOf(none ? nullptr : window, none && !situation.contains(u"open") ? 0 : 1,
+                              situation.contains(u"clipboard") ? 2 : 0);
+    const CommandStates states = computeStates(s);
+    QStringList actual;
+    for (const QString& command : commands)
+        actual << code(states, command);
+    QCOMPARE(actual, expected);
+}
+
+void tst_CommandStates::statesReachTheFrame()
+{
+    QMainWindow frame;
+    auto* undo = new QAction(QStringLiteral("&Undo"), &frame);
+    undo->setObjectName(QStringLiteral("EditUndo"));
+    auto* front = new QAction(QStringLiteral("Front"), &frame);
+    front->setObjectName(QStringLiteral("FRONT SIDE"));
+    front->setCheckable(true);
+    auto* exit = new QAction(QStringLiteral("E&xit"), &frame);
+    exit->setObjectName(QStringLiteral("FileExit"));
+    auto* doubleSided = new QCheckBox(QStringLiteral("Double Sided"), &frame);
+    doubleSided->setObjectName(QStringLiteral("chkDoubleSided"));
+    int clicks = 0;
+    connect(doubleSided, &QCheckBox::toggled, [&clicks] { ++clicks; });
+    Situation s;
+    s.hasWindow = true;
+    s.openDocumentCount = 1;
+    s.canUndo = true;
+    s.doubleSided = true;
+    modCommandStatesUi::applyCommandStates(&frame, computeStates(s));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(front->isEnabled() && front->isChecked());
+    QVERIFY(doubleSided->isEnabled() && doubleSided->isChecked());
+    // The refresh sets the box without running its handler.
+    QCOMPARE(clicks, 0);
+    QVERIFY(exit->isEnabled());
+    modCommandStatesUi::applyCommandStates(&frame, computeStates(Situation{}));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!front->isEnabled() && !front->isChecked());
+    QVERIFY(!doubleSided->isEnabled());
+    QVERIFY(exit->isEnabled());
+    QVERIFY(frame.updatesEnabled());
+}
+
+QTEST_MAIN(tst_CommandStates)
+#include "tst_commandstates.moc"

@@ -1,0 +1,196 @@
+#include "DesignerFixture.h"
+
+#include "app/clsApp.h"
+#include "base/infLaunchers.h"
+#include "base/modApp.h"
+#include "base/modDialogs.h"
+#include "common/TestEnvironment.h"
+#include "designer/ui/frmMain.h"
+#include "designer/ui/frmOUDoc.h"
+#include "designer/ui/frmObjectProperties.h"
+#include "designer/ui/frmRectangle.h"
+#include "designer/ui/frmShapeTabs.h"
+#include "document/clsCollObj.h"
+#include "objects/clsPrintability.h"
+#include "print/ui/wPrintability.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+// Opens the real property dialogs and lets a script play the user.
+class ScriptedEditors : public infLaunchers
+{
+public:
+    std::function<void(frmObjectProperties&)> script;
+    int opened = 0;
+    bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply) override
+    {
+        ++opened;
+        auto dialog = createObjectPropertiesDialog(editorKind, nullptr);
+        if (!dialog)
+            return false;
+        dialog->setDocument(document);
+        dialog->setOriginalObject(std::shared_ptr<clsObject>(std::shared_ptr<void>(), &object));
+        dialog->disableApply(disableApply);
+        dialog->show();
+        if (script)
+            script(*dialog);
+        return dialog->isAccepted();
+    }
+};
+
+void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
+}
+
+class tst_DesignerFrame : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void init();
+    void cleanup();
+    void propertiesOfAPlacedRectangle_data();
+    void propertiesOfAPlacedRectangle();
+    void commandsFollowTheWindow();
+
+private:
+    bool enabled(const char* name) const
+    {
+        QAction* action = m_frame->findCommand(QLatin1String(name));
+        return action && action->isEnabled();
+    }
+    void trigger(const char* name)
+    {
+        QAction* action = m_frame->findCommand(QLatin1String(name));
+        QVERIFY2(action && action->isEnabled(), name);
+        action->trigger();
+    }
+    int steps() const { return m_window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(); }
+
+    std::shared_ptr<clsApp> m_app;
+    std::shared_ptr<ScriptedEditors> m_editors;
+    frmMain* m_frame = nullptr;
+    frmOUDoc* m_view = nullptr;
+    DocumentWindowPtr m_window;
+};
+
+void tst_DesignerFrame::init()
+{
+    m_app = std::make_shared<clsApp>();
+    modApp::setApp(m_app);
+    m_editors = std::make_shared<ScriptedEditors>();
+    modDialogs::setLaunchers(m_editors);
+    m_frame = new frmMain;
+    m_frame->show();
+    m_window = DesignerFixture::twoLayerWindow();
+    m_frame->addDocumentWindow(m_window);
+    QTest::qWait(50);
+    m_view = m_frame->getActiveDocumentView();
+    QVERIFY(m_view);
+}
+
+void tst_DesignerFrame::cleanup()
+{
+    delete m_frame;
+    m_frame = nullptr;
+    m_window.reset();
+    modDialogs::setLaunchers(nullptr);
+    modApp::setApp(nullptr);
+}
+
+void tst_DesignerFrame::propertiesOfAPlacedRectangle_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("double-click, Ok") << true << true;
+    QTest::newRow("Edit > Properties, Ok") << false << true;
+    QTest::newRow("double-click, Cancel") << true << false;
+}
+
+void tst_DesignerFrame::propertiesOfAPlacedRectangle()
+{
+    QFETCH(bool, doubleClick);
+    QFETCH(bool, ok);
+    trigger("ObjectsRect");
+    const auto selection = m_window->getSelection();
+    QCOMPARE(selection->getNumberOfObjects(), 1);
+    const ObjectPtr rectangle = selection->getObjectItem(1);
+    QCOMPARE(rectangle->getObjectType(), int(modDesignObjectTypes::otRectangle));
+    auto before = std::make_shared<clsObject>();
+    QVERIFY(before->assignObject(rectangle.get()));
+    const int stepsBefore = steps();
+    const int criteria = rectangle->getPrintability()->getPrintCriteria();
+
+    m_editors->script = [ok](frmObjectProperties& dialog) {
+        click(static_cast<frmRectangle&>(dialog).tabs.wPrintability1->optDoNotPrint);
+        click(ok ? dialog.cmdOk : dialog.cmdCancel);
+    };
+    if (doubleClick) {
+        // A click selects; the second click of a double-click arrives as a double-click event.
+        const auto box = rectangle->getBoundingBox();
+        const QPoint centre = m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0);
+        QWidget* canvas = m_view->canvas();
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, centre);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, centre, canvas->mapToGlobal(centre), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &twice);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, centre);
+    } else {
+        trigger("EditProperties");
+    }
+    QCOMPARE(m_editors->opened, 1);
+    QCOMPARE(selection->getNumberOfObjects(), 1);
+    if (!ok) {
+        QCOMPARE(steps(), stepsBefore);
+        QVERIFY(rectangle->isSameAs(before.get()));
+        return;
+    }
+    QVERIFY(rectangle->getPrintability()->getPrintCriteria() != criteria);
+    QCOMPARE(steps(), stepsBefore + 1);
+    // The frame's Undo is enabled for the dialog's step, and one undo puts the rectangle back.
+    trigger("EditUndo");
+    QCOMPARE(steps(), stepsBefore);
+    const ObjectPtr restored = m_window->getCurrentObjects()->getObjectItem(1);
+    QVERIFY(restored->isSameAs(before.get()));
+}
+
+void tst_DesignerFrame::commandsFollowTheWindow()
+{
+    // Nothing selected, nothing done: no undo, nothing to copy or paste, no object's properties.
+    for (const char* name : {"EditUndo", "UNDO", "EditCopy", "EditPaste", "PASTE", "EditProperties", "EditRedo"})
+        QVERIFY2(!enabled(name), name);
+    QVERIFY(enabled("EditSelectAll"));
+
+    const ObjectPtr r1 = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"));
+    const auto box = r1->getBoundingBox();
+    QTest::mouseClick(m_view->canvas(), Qt::LeftButton, {},
+                      m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0));
+    QCOMPARE(m_window->getSelection()->getNumberOfObjects(), 1);
+    for (const char* name : {"EditCopy", "COPY", "EditProperties", "EditDelete"})
+        QVERIFY2(enabled(name), name);
+    QVERIFY(!enabled("EditPaste"));
+
+    trigger("EditCopy");
+    QVERIFY(enabled("EditPaste"));
+    QVERIFY(enabled("PASTE"));
+    trigger("EditPaste");
+    QVERIFY(enabled("EditUndo"));
+    QVERIFY(enabled("UNDO"));
+    trigger("UNDO");
+    QVERIFY(enabled("EditRedo"));
+    QVERIFY(!enabled("EditUndo"));
+
+    // Both objects selected: one object's properties no longer apply.
+    trigger("EditSelectAll");
+    QVERIFY(!enabled("EditProperties"));
+}
+
+QTEST_MAIN(tst_DesignerFrame)
+#include "tst_designerframe.moc"

@@ -1,0 +1,77 @@
+#include "DesignerFixture.h"
+#include "common/TestEnvironment.h"
+#include "designer/modLayersWindow.h"
+#include "designer/ui/frmLayers.h"
+#include "document/clsCollLayers.h"
+#include "document/clsEditHistory.h"
+#include "document/clsLayer.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+class tst_LayersWindow : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void rowsOfLayersAndObjects();
+    void clickingRowsSelects();
+    void renameAndHideFromTheList();
+};
+
+void tst_LayersWindow::rowsOfLayersAndObjects()
+{
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    const auto layers = modLayersWindow::getLayerRows(window);
+    QCOMPARE(layers.size(), 2);
+    QVERIFY(layers[0].current);
+    QVERIFY(!layers[1].current);
+    const auto objects = modLayersWindow::getObjectRows(window);
+    QCOMPARE(objects.size(), 2);
+    QCOMPARE(objects[0].name, QStringLiteral("R1"));
+    QCOMPARE(objects[1].name, QStringLiteral("E1"));
+    QCOMPARE(objects[0].thumbnail.size(), QSize(50, 20));
+    QVERIFY(!objects[0].identifier.isEmpty());
+    QVERIFY(modLayersWindow::getObjectRows(nullptr).isEmpty());
+}
+
+void tst_LayersWindow::clickingRowsSelects()
+{
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    modLayersWindow::selectObjectRow(window, 2, false);
+    auto rows = modLayersWindow::getObjectRows(window);
+    QVERIFY(!rows[0].selected && rows[1].selected);
+    QCOMPARE(modLayersWindow::getActiveObjectRow(window), 2);
+    modLayersWindow::selectObjectRow(window, 1, true);
+    rows = modLayersWindow::getObjectRows(window);
+    QVERIFY(rows[0].selected && rows[1].selected);
+    modLayersWindow::selectObjectRow(window, 0, false);
+    rows = modLayersWindow::getObjectRows(window);
+    QVERIFY(!rows[0].selected && !rows[1].selected);
+}
+
+void tst_LayersWindow::renameAndHideFromTheList()
+{
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    frmLayers form;
+    form.refresh(window);
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("lstLayers"));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(form.findChild<QTableWidget*>(QStringLiteral("grdObjects"))->rowCount(), 2);
+    list->item(0)->setText(QStringLiteral("Names"));
+    QCOMPARE(window->getDocLayers()->getLayerItem(1)->getLayerName(), QStringLiteral("Names"));
+    list = form.findChild<QListWidget*>(QStringLiteral("lstLayers"));
+    list->item(1)->setCheckState(Qt::Unchecked);
+    QVERIFY(!window->getDocLayers()->getLayerItem(2)->isVisible());
+    QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
+    // The back layer chosen: its one object listed.
+    form.findChild<QListWidget*>(QStringLiteral("lstLayers"))->setCurrentRow(1);
+    QCOMPARE(form.findChild<QTableWidget*>(QStringLiteral("grdObjects"))->rowCount(), 1);
+}
+
+QTEST_MAIN(tst_LayersWindow)
+#include "tst_layerswindow.moc"
