@@ -53,6 +53,8 @@ public:
     bool showCaptureVideoDialog(const QString& deviceName, const QString& filePath) override;
     QImage showCaptureImageDialog(const QString& deviceName, bool askUser) override;
     bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format) override;
+    bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings) override;
+    bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,

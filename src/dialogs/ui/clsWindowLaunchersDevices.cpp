@@ -3,6 +3,8 @@
 #include "devices/ui/frmCaptureImage.h"
 #include "devices/ui/frmCaptureVideo.h"
 #include "devices/ui/frmDBImagePathCapture.h"
+#include "devices/ui/frmFaceDetectSettings.h"
+#include "workstation/ui/frmWorkstationDevices.h"
 #include "devices/ui/frmSignatureCapture.h"
 #include "devices/ui/frmTopazFP.h"
 
@@ -50,4 +52,26 @@ bool clsWindowLaunchers::showDBImagePathCaptureDialog(const QString& imagePath, 
     dialog.InitializeDialog(imagePath, format);
     dialog.exec();
     return dialog.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
+{
+    frmFaceDetectSettings dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(settings);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    settings.assignObject(&dialog.getFaceDetectSettings());
+    return true;
+}
+
+bool clsWindowLaunchers::showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab)
+{
+    frmWorkstationDevices dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(profile, tab);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    profile.assignObject(&dialog.getWorkstationProfile());
+    return true;
 }
