@@ -7,7 +7,10 @@
 #include "devices/clsSignaturePadSimulator.h"
 #include "devices/infFaceDetector.h"
 #include "devices/modCaptureImage.h"
+#include "devices/modImagePath.h"
 #include "devices/ui/frmCaptureVideo.h"
+#include "devices/ui/frmDBImagePathCapture.h"
+#include "devices/ui/wImageSource.h"
 #include "devices/ui/frmSignatureCapture.h"
 #include "devices/ui/frmTopazFP.h"
 #include "devices/ui/wCaptureVideo.h"
@@ -35,6 +38,14 @@ QImage strokes()
     return image;
 }
 
+// The file dialog answers with a chosen picture.
+class BrowsingLaunchers : public infLaunchers
+{
+public:
+    QString chosen;
+    QString browseForOpenFile(const QString&, const QString&, const QString&) override { return chosen; }
+};
+
 class FixedFace : public infFaceDetector
 {
 public:
@@ -55,6 +66,7 @@ private slots:
     void fingerprintSensorFails();
     void videoCountdownAndFaceCrop();
     void videoWithoutCamera();
+    void missingImageSavedWhereTheFormulaSays();
 };
 
 void tst_CaptureWindows::cleanup()
@@ -284,6 +296,45 @@ void tst_CaptureWindows::videoWithoutCamera()
     QVERIFY(dialog.wCaptureVideo1->lblNoCamera->isVisible());
     QVERIFY(!dialog.wCaptureVideo1->imgCaptured[0]->isVisible());
     QVERIFY(!dialog.cmdOk->isEnabled());
+}
+
+void tst_CaptureWindows::missingImageSavedWhereTheFormulaSays()
+{
+    QTemporaryDir dir;
+    const QString picked = dir.filePath("picked.png");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(20, 140, 200));
+    QVERIFY(picture.save(picked));
+    auto launchers = std::make_shared<BrowsingLaunchers>();
+    launchers->chosen = picked;
+    modDialogs::setLaunchers(launchers);
+    MessageCapture messages;
+
+    const auto record = [](const QString& column) -> std::optional<QString> {
+        return column == "ID" ? std::optional<QString>("1042") : std::nullopt;
+    };
+    const auto where = modImagePath::evaluateFormula(dir.path() + "/photos/<<ID>>.jpg", record, {});
+    QVERIFY(where.ok);
+    QVERIFY(QDir().mkpath(dir.filePath("photos")));
+    frmDBImagePathCapture dialog;
+    dialog.InitializeDialog(where.path, nullptr);
+    QCOMPARE(dialog.lblMissingFile->text(), "File Missing:" + where.path);
+    QVERIFY(!dialog.cmdSave->isEnabled());
+    dialog.wImageSource1->cmdBrowse->click();
+    QVERIFY(dialog.cmdSave->isEnabled());
+    dialog.cmdSave->click();
+    QVERIFY(dialog.GetExitStatus());
+    QCOMPARE(where.path, dir.filePath("photos/1042.jpg"));
+    QCOMPARE(QImageReader(where.path).format(), QByteArray("jpeg"));
+
+    // A path that cannot be written says why and answers false.
+    frmDBImagePathCapture failing;
+    failing.InitializeDialog(dir.filePath("no/such/folder/1042.bmp"), nullptr);
+    failing.wImageSource1->cmdBrowse->click();
+    failing.cmdSave->click();
+    QVERIFY(!failing.GetExitStatus());
+    QCOMPARE(messages.count("could not be saved"), 1);
+    modDialogs::setLaunchers(nullptr);
 }
 
 QTEST_MAIN(tst_CaptureWindows)
