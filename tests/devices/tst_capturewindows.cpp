@@ -12,12 +12,14 @@
 #include "devices/ui/frmDBImagePathCapture.h"
 #include "devices/ui/wImageSource.h"
 #include "devices/ui/frmSignatureCapture.h"
+#include "devices/ui/frmSignaturePadSettings.h"
 #include "devices/ui/frmTopazFP.h"
 #include "devices/ui/wCaptureVideo.h"
 #include "devices/ui/wSignatureCapture.h"
 
 #include "common/MessageCapture.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -67,6 +69,7 @@ private slots:
     void videoCountdownAndFaceCrop();
     void videoWithoutCamera();
     void missingImageSavedWhereTheFormulaSays();
+    void padSettings();
 };
 
 void tst_CaptureWindows::cleanup()
@@ -335,6 +338,40 @@ void tst_CaptureWindows::missingImageSavedWhereTheFormulaSays()
     QVERIFY(!failing.GetExitStatus());
     QCOMPARE(messages.count("could not be saved"), 1);
     modDialogs::setLaunchers(nullptr);
+}
+
+void tst_CaptureWindows::padSettings()
+{
+    // The display pad never changes the button style; the ink pad never the background.
+    for (const QString& device : {QStringLiteral("Topaz Signature Pad"), QStringLiteral("Interlink ePad")}) {
+        SignaturePadSettings settings;
+        settings.setLineThickness(7);
+        settings.setButtonStyle(2);
+        settings.setBackgroundColor(0x00FF00);
+        frmSignaturePadSettings dialog;
+        dialog.setSettings(&settings);
+        dialog.setDeviceName(device);
+        dialog.initializeUI();
+        QCOMPARE(dialog.cboLineThickness->currentText(), QStringLiteral("1"));
+        dialog.cboButtonStyle->setCurrentIndex(3);
+        dialog.cboImageSize->setCurrentIndex(2);
+        dialog.cmdOk->click();
+        QVERIFY(dialog.GetExitStatus());
+        QCOMPARE(settings.getLineThickness(), 1);
+        QCOMPARE(settings.getImageSize(), 2);
+        const bool topaz = device.startsWith("Topaz");
+        QCOMPARE(settings.getButtonStyle(), topaz ? 2 : 3);
+        QCOMPARE(settings.getBackgroundColor(), quint32(0x00FF00));
+    }
+    // Reset puts the defaults in at once; Cancel does not undo it.
+    SignaturePadSettings settings;
+    settings.setLineTolerance(3);
+    frmSignaturePadSettings dialog;
+    dialog.setSettings(&settings);
+    dialog.initializeUI();
+    dialog.wHyperLabel_Reset->click();
+    dialog.cmdCancel->click();
+    QCOMPARE(settings.getLineTolerance(), 25);
 }
 
 QTEST_MAIN(tst_CaptureWindows)

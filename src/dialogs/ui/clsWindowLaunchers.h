@@ -54,6 +54,7 @@ public:
     QImage showCaptureImageDialog(const QString& deviceName, bool askUser) override;
     bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format) override;
     bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings) override;
+    bool showSignaturePadSettingsDialog(const QString& deviceName) override;
     bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;

@@ -3,7 +3,10 @@
 #include "devices/ui/frmCaptureImage.h"
 #include "devices/ui/frmCaptureVideo.h"
 #include "devices/ui/frmDBImagePathCapture.h"
+#include "base/modApp.h"
 #include "devices/ui/frmFaceDetectSettings.h"
+#include "devices/ui/frmSignaturePadSettings.h"
+#include "workstation/clsWorkstation.h"
 #include "workstation/ui/frmWorkstationDevices.h"
 #include "devices/ui/frmSignatureCapture.h"
 #include "devices/ui/frmTopazFP.h"
@@ -74,4 +77,16 @@ bool clsWindowLaunchers::showWorkstationDevicesDialog(clsWorkstationProfile& pro
         return false;
     profile.assignObject(&dialog.getWorkstationProfile());
     return true;
+}
+
+bool clsWindowLaunchers::showSignaturePadSettingsDialog(const QString& deviceName)
+{
+    const auto workstation = modApp::getWorkstationOptions();
+    frmSignaturePadSettings dialog(QApplication::activeWindow());
+    if (workstation)
+        dialog.setSettings(&workstation->getWorkstationProfile().getDeviceOptions().GetSignaturePadOptions());
+    dialog.setDeviceName(deviceName);
+    dialog.initializeUI();
+    dialog.exec();
+    return dialog.GetExitStatus();
 }
