@@ -11,7 +11,11 @@
 #include "devices/ui/frmCaptureVideo.h"
 #include "devices/ui/frmDBImagePathCapture.h"
 #include "devices/ui/wImageSource.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "devices/clsScannerGenericCom.h"
+#include "devices/ui/frmScanner.h"
 #include "devices/ui/frmSignatureCapture.h"
+#include "platform/recordset/AdoTypes.h"
 #include "devices/ui/frmSignaturePadSettings.h"
 #include "devices/ui/frmTopazFP.h"
 #include "devices/ui/wCaptureVideo.h"
@@ -70,6 +74,7 @@ private slots:
     void videoWithoutCamera();
     void missingImageSavedWhereTheFormulaSays();
     void padSettings();
+    void fieldMappingKeepsCodes();
 };
 
 void tst_CaptureWindows::cleanup()
@@ -372,6 +377,38 @@ void tst_CaptureWindows::padSettings()
     dialog.wHyperLabel_Reset->click();
     dialog.cmdCancel->click();
     QCOMPARE(settings.getLineTolerance(), 25);
+}
+
+void tst_CaptureWindows::fieldMappingKeepsCodes()
+{
+    clsWDOColumnAttributesList columns;
+    const QList<std::pair<QString, int>> defs{{"Country", Ado::adVarWChar}, {"Nation", Ado::adVarWChar},
+                                              {"Photo", Ado::adLongVarBinary}};
+    for (const auto& [name, type] : defs) {
+        clsWDOColumnAttributes a;
+        a.setColumnInfo(name, type, false);
+        a.setScannerField(-1);
+        columns.add(&a);
+    }
+    columns.getColumnAttriubtesAtIndex(1)->setScannerField(24);
+    clsScannerGenericCom scanner;
+    frmScanner dialog;
+    dialog.setData(&scanner, &columns);
+    // Two fields captioned "Country" stay apart: the row shows 24, and choosing 10 stores 10.
+    QCOMPARE(dialog.fieldBox(1)->currentData().toInt(), 24);
+    QComboBox* nation = dialog.fieldBox(2);
+    nation->setCurrentIndex(nation->findData(10));
+    QCOMPARE(nation->currentText(), dialog.fieldBox(1)->currentText());
+    // Pictures are offered to the binary column only.
+    QCOMPARE(dialog.fieldBox(3)->count(), 4);
+    dialog.fieldBox(3)->setCurrentIndex(dialog.fieldBox(3)->findData(51));
+    // Nothing reaches the caller's columns before Ok.
+    QCOMPARE(columns.getColumnAttriubtesAtIndex(2)->getScannerField(), -1);
+    dialog.cmdOk->click();
+    QVERIFY(dialog.GetExitStatus());
+    QCOMPARE(columns.getColumnAttriubtesAtIndex(1)->getScannerField(), 24);
+    QCOMPARE(columns.getColumnAttriubtesAtIndex(2)->getScannerField(), 10);
+    QCOMPARE(columns.getColumnAttriubtesAtIndex(3)->getScannerField(), 51);
 }
 
 QTEST_MAIN(tst_CaptureWindows)

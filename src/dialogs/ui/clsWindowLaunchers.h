@@ -51,6 +51,7 @@ public:
     bool showSignatureCaptureDialog(const QString& deviceName, const QString& filePath, int padKind) override;
     bool showFingerprintCaptureDialog(const QString& filePath, bool optical) override;
     bool showCaptureVideoDialog(const QString& deviceName, const QString& filePath) override;
+    bool showCaptureCanonEOSDialog(const QString& filePath) override;
     QImage showCaptureImageDialog(const QString& deviceName, bool askUser) override;
     bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format) override;
     bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings) override;

@@ -1,5 +1,7 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
+#include "devices/infImageAcquisition.h"
+#include "devices/modCaptureImage.h"
 #include "devices/ui/frmCaptureImage.h"
 #include "devices/ui/frmCaptureVideo.h"
 #include "devices/ui/frmDBImagePathCapture.h"
@@ -89,4 +91,11 @@ bool clsWindowLaunchers::showSignaturePadSettingsDialog(const QString& deviceNam
     dialog.initializeUI();
     dialog.exec();
     return dialog.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showCaptureCanonEOSDialog(const QString& filePath)
+{
+    // The tethered camera's own window comes with its driver; its stand-in takes the photo at once.
+    const auto acquisition = modCaptureImage::getAcquisition();
+    return acquisition && acquisition->acquireImage(modCaptureImage::canonEOSCameraName(), filePath) == 0;
 }
