@@ -1,6 +1,7 @@
 #include "workstation/clsWorkstationDevices.h"
 
 #include "base/modClasses.h"
+#include "devices/modScanner.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modProductCaption.h"
 
@@ -10,6 +11,8 @@ const QString clsWorkstationDevices::kAskUser = QStringLiteral("{AskUser}");
 const QString clsWorkstationDevices::kAutoDetect = QStringLiteral("{AutoDetect}");
 
 namespace {
+// The held scanner's settings as the "Scanner" block keeps them.
+QString s_scannerText(const infScanner& scanner) { return scanner.writeObject(); }
 const QString kCamera = QStringLiteral("CameraDeviceName");
 const QString kSignaturePad = QStringLiteral("SignaturePadDeviceName");
 const QString kFingerprint = QStringLiteral("FingerprintReaderDeviceName");
@@ -45,10 +48,12 @@ void clsWorkstationDevices::assignObject(const clsWorkstationDevices* other)
     m_camera = from->m_camera;
     setPhotoImageOptions(&from->m_photoOptions);
     m_signaturePad = from->m_signaturePad;
+    m_padSettings.assignObject(&from->m_padSettings);
     m_signaturePadOptions = from->m_signaturePadOptions;
     m_fingerprint = from->m_fingerprint;
     setScannerType(from->m_scannerType);
-    m_scanner = from->m_scanner;
+    m_scanner = from->m_scannerObject ? s_scannerText(*from->m_scannerObject) : from->m_scanner;
+    m_scannerObject.reset();
 }
 
 void clsWorkstationDevices::copySettings(clsPrinterSettings& to, const clsPrinterSettings* from)
@@ -83,6 +88,12 @@ void clsWorkstationDevices::setScannerType(int type)
         return;
     m_scannerType = type;
     m_scanner.clear();
+    m_scannerObject.reset();
+}
+
+QString clsWorkstationDevices::getScannerSettingsText() const
+{
+    return m_scannerObject ? s_scannerText(*m_scannerObject) : m_scanner;
 }
 
 QString clsWorkstationDevices::toCode(const QString& name)
@@ -104,6 +115,16 @@ QString clsWorkstationDevices::shownName(const QString& name)
     return name;
 }
 
+std::shared_ptr<infScanner> clsWorkstationDevices::getScanner()
+{
+    if (!m_scannerObject) {
+        m_scannerObject = modScanner::newScannerForType(m_scannerType);
+        if (m_scannerObject && !m_scanner.isEmpty())
+            m_scannerObject->readObject(m_scanner);
+    }
+    return m_scannerObject;
+}
+
 bool clsWorkstationDevices::assignObject(const infPersistentObject& other)
 {
     const auto* o = dynamic_cast<const clsWorkstationDevices*>(&other);
@@ -123,10 +144,11 @@ QString clsWorkstationDevices::writeObject() const
     c += s.writeBlock(kPrinter3, m_printer3.writeObject());
     c += s.writeBlock(kReportPrinter, m_reportPrinter.writeObject());
     c += m_photoOptions.writeObject();
+    c += m_padSettings.writeObject();
     c += m_signaturePadOptions;
     // Only the kinds of scanner there are have settings.
     if (m_scannerType >= stCardScanner && m_scannerType <= stPassportReader)
-        c += s.writeBlock(kScanner, m_scanner);
+        c += s.writeBlock(kScanner, m_scannerObject ? s_scannerText(*m_scannerObject) : m_scanner);
     return s.writeBlock(getSaveTag(), c);
 }
 
@@ -155,9 +177,13 @@ bool clsWorkstationDevices::readObject(const QString& text)
     }
     m_photoOptions.readObject(s.takeBlock(rest, m_photoOptions.getSaveTag()));
     const QString scanner = takeContent(rest, kScanner);
-    if (m_scannerType >= stCardScanner && m_scannerType <= stPassportReader)
+    if (m_scannerType >= stCardScanner && m_scannerType <= stPassportReader) {
         m_scanner = scanner;
-    // What remains is the signature pad's own block.
+        m_scannerObject.reset();
+    }
+    m_padSettings.assignObject(static_cast<const SignaturePadSettings*>(nullptr));
+    m_padSettings.readObject(s.readBlock(s.takeBlock(rest, m_padSettings.getSaveTag()), m_padSettings.getSaveTag()));
+    // What remains are other pad blocks.
     m_signaturePadOptions = rest.trimmed();
     return true;
 }

@@ -1,0 +1,101 @@
+#include "dialogs/ui/clsWindowLaunchers.h"
+
+#include "devices/infImageAcquisition.h"
+#include "devices/modCaptureImage.h"
+#include "devices/ui/frmCaptureImage.h"
+#include "devices/ui/frmCaptureVideo.h"
+#include "devices/ui/frmDBImagePathCapture.h"
+#include "base/modApp.h"
+#include "devices/ui/frmFaceDetectSettings.h"
+#include "devices/ui/frmSignaturePadSettings.h"
+#include "workstation/clsWorkstation.h"
+#include "workstation/ui/frmWorkstationDevices.h"
+#include "devices/ui/frmSignatureCapture.h"
+#include "devices/ui/frmTopazFP.h"
+
+#include <QApplication>
+
+bool clsWindowLaunchers::showSignatureCaptureDialog(const QString& deviceName, const QString& filePath, int padKind)
+{
+    frmSignatureCapture dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(filePath, deviceName, padKind);
+    dialog.exec();
+    return dialog.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showFingerprintCaptureDialog(const QString& filePath, bool optical)
+{
+    frmTopazFP dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(filePath, optical);
+    dialog.exec();
+    return dialog.getIsFingerprintScanned();
+}
+
+bool clsWindowLaunchers::showCaptureVideoDialog(const QString& deviceName, const QString& filePath)
+{
+    frmCaptureVideo dialog(QApplication::activeWindow());
+    dialog.setDriverName(deviceName);
+    dialog.setFileName(filePath);
+    dialog.exec();
+    return dialog.GetExitStatus();
+}
+
+QImage clsWindowLaunchers::showCaptureImageDialog(const QString& deviceName, bool askUser)
+{
+    frmCaptureImage dialog(QApplication::activeWindow());
+    const bool found = !deviceName.isEmpty() && dialog.setAcquisitionDevice(deviceName);
+    if (found && !askUser)
+        dialog.directAcquisition();
+    else
+        dialog.exec();
+    return dialog.getAcquiredImage();
+}
+
+bool clsWindowLaunchers::showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format)
+{
+    frmDBImagePathCapture dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(imagePath, format);
+    dialog.exec();
+    return dialog.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
+{
+    frmFaceDetectSettings dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(settings);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    settings.assignObject(&dialog.getFaceDetectSettings());
+    return true;
+}
+
+bool clsWindowLaunchers::showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab)
+{
+    frmWorkstationDevices dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(profile, tab);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    profile.assignObject(&dialog.getWorkstationProfile());
+    return true;
+}
+
+bool clsWindowLaunchers::showSignaturePadSettingsDialog(const QString& deviceName)
+{
+    const auto workstation = modApp::getWorkstationOptions();
+    frmSignaturePadSettings dialog(QApplication::activeWindow());
+    if (workstation)
+        dialog.setSettings(&workstation->getWorkstationProfile().getDeviceOptions().GetSignaturePadOptions());
+    dialog.setDeviceName(deviceName);
+    dialog.initializeUI();
+    dialog.exec();
+    return dialog.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showCaptureCanonEOSDialog(const QString& filePath)
+{
+    // The tethered camera's own window comes with its driver; its stand-in takes the photo at once.
+    const auto acquisition = modCaptureImage::getAcquisition();
+    return acquisition && acquisition->acquireImage(modCaptureImage::canonEOSCameraName(), filePath) == 0;
+}
