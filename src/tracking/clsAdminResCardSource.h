@@ -125,6 +125,11 @@ public:
     bool GetLatestCopyFromServer() override;
     bool ExistsOnServer() override;
 
+public:
+    // A settings block kept as it was read ("WatchListSettings", "DuplicateRecordSettings"), tags included.
+    QString getKeptBlock(const QString& name) const { return m_keptBlocks.value(name); }
+    void setKeptBlock(const QString& name, const QString& block) { m_keptBlocks[name] = block; }
+
 private:
     int m_id = 0;
     QString m_name;

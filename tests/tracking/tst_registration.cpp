@@ -1,0 +1,331 @@
+#include "company/CompanyFixture.h"
+
+#include "app/modCompanySwitch.h"
+#include "base/modApp.h"
+#include "common/LabelSheet.h"
+#include "common/TestEnvironment.h"
+#include "data/core/clsWDOAddress.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
+#include "devices/infSignatureDevice.h"
+#include "document/clsDocument.h"
+#include "document/clsPrinterSettings.h"
+#include "objects/clsObject.h"
+#include "objects/clsTextField.h"
+#include "objects/clsVFDatabase.h"
+#include "objects/modDesignObjectTypes.h"
+#include "platform/Clock.h"
+#include "platform/RtfCodec.h"
+#include "platform/TaggedTextSerializer.h"
+#include "platform/recordset/AdoConnection.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsCardSourceList.h"
+#include "tracking/clsOptionsPGTrack.h"
+#include "tracking/modAdminLogCodes.h"
+#include "tracking/ui/frmDataCenter.h"
+#include "tracking/ui/wNewRecord.h"
+#include "dataui/ui/wRecordData.h"
+#include "workstation/clsWorkstation.h"
+#include "workstation/clsWorkstationProfile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// A text showing the record's "First" column.
+std::shared_ptr<clsObject> firstNameText()
+{
+    RtfCodec::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.pointSize = 14;
+    RtfCodec::Paragraph p;
+    p.runs = {{QStringLiteral("<<First>>"), f}};
+    p.markFormat = f;
+    clsTextField field;
+    field.getTextProperties()->setTextStyle(clsText::tsBox);
+    field.getTextProperties()->setTextRTF(RtfCodec::write({p}));
+    field.getTextProperties()->setCoordinates(100, 100, 3000, 800);
+    field.getTextProperties()->getTextBoxProperties()->computeCoordinates(QString(), clsBoundingBox(0, 0, 3000, 800));
+    clsVFDatabase column;
+    column.setFieldName(QStringLiteral("First"));
+    field.getCompositeField()->getVFList()->addVariableField(QStringLiteral("First"), &column);
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(modDesignObjectTypes::otTextField, &field);
+    return object;
+}
+
+QImage picture(QColor colour, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+} // namespace
+
+// A walk-in visitor registered from the data center's main menu, read back with sqlite3.
+class tst_Registration : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void init();
+    void cleanup();
+    void walkInVisitorFromTheMainMenu();
+    void capturesGoWhereTheirOptionsSay_data();
+    void capturesGoWhereTheirOptionsSay();
+
+private:
+    template <class T = QWidget>
+    T* child(const QString& name) const { return m_window->findChild<T*>(name); }
+    QString sql(const QString& statement) const { return run(QStringLiteral("sqlite3"), {m_recordPath, statement}); }
+    QStringList logRows() const;
+    wNewRecord* openRegistration();
+    void next();
+
+    std::unique_ptr<CompanyFixture> m_company;
+    std::shared_ptr<clsAdminResCardSource> m_group;
+    QPointer<frmDataCenter> m_window;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QDir m_dir;
+    QString m_recordPath;
+    QString m_pdf;
+};
+
+void tst_Registration::init()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Rallyon"));
+    Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(9, 5, 0)));
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_dir = QDir(m_folder->path());
+    m_company = std::make_unique<CompanyFixture>(TestDatabase::kSQLite);
+    QString reason;
+    QVERIFY2(m_company->create(&reason) && m_company->load() && modCompanySwitch::loginToCompany(), qPrintable(reason));
+
+    // The visitors' own database: ID numbered by the database, Badge the identifier.
+    m_recordPath = m_dir.filePath(QStringLiteral("visitors.db"));
+    QFile::remove(m_recordPath);
+    const QString create = QStringLiteral("CREATE TABLE \"Visitor\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Badge\" VARCHAR(20), "
+                       "\"First\" VARCHAR(50), \"Last\" VARCHAR(50), \"Company\" VARCHAR(50), \"Photo\" BLOB, "
+                       "\"Signature\" BLOB, \"Fingerprint\" BLOB, \"PhotoPath\" VARCHAR(255), \"Notes\" VARCHAR(100));");
+    QVERIFY(run(QStringLiteral("sqlite3"), {m_recordPath, create}).isEmpty());
+    clsWDOAddress address;
+    address.setDBType(dskAccess);
+    address.setConnectionSettings(m_recordPath);
+    clsWDOSession session;
+    session.setAddress(&address);
+    session.getCommand()->setCommandType(cmdSelectStatement);
+    session.getCommand()->setLinkedTable(QStringLiteral("Visitor"));
+    m_group = std::make_shared<clsAdminResCardSource>();
+    m_group->setName(QStringLiteral("Visitors"));
+    auto& k = m_group->getKeyFields();
+    k.setIDField(QStringLiteral("Badge"));
+    k.setInfoField1(QStringLiteral("First"));
+    k.setInfoField2(QStringLiteral("Last"));
+    k.setArrivalDetailsField(QStringLiteral("Notes"));
+    k.setPhotoField(QStringLiteral("Photo"));
+    k.setSignatureField(QStringLiteral("Signature"));
+    k.setFingerprintField(QStringLiteral("Fingerprint"));
+    auto& o = m_group->getTrackOptions();
+    o.setCapturePhoto(true);
+    o.setCaptureSignature(true);
+    o.setScanFingerprint(true);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(true);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(true);
+    m_group->setIncludeBadgeDesign(true);
+    clsDocument design;
+    design.setWDOSession(&session);
+    LabelSheet::arrange(design, 3375, 2125, 1, 1, 3375, 2125);
+    LabelSheet::addToFront(design, firstNameText());
+    m_group->setDesignText(design.writeObject());
+    QVERIFY(m_group->AddToServer());
+    QVERIFY(m_company->exec(QStringLiteral("INSERT INTO \"resLocation\" (\"ID\", \"Name\") VALUES (7, 'Front Desk')")));
+    QVERIFY(modApp::getApp()->loadServerAndClientData());
+    auto list = modApp::getCardSources();
+    QVERIFY(list && list->getSelectedCardSource());
+    QCOMPARE(list->getSelectedCardSource()->getName(), QStringLiteral("Visitors"));
+
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p = clsWorkstationProfile();
+    p.getTaskRegistration().setEnableStepRegistration(true);
+    p.getTaskRegistration().setEnableStepFingerprintCapture(true);
+    m_pdf = m_dir.filePath(QStringLiteral("badge.pdf"));
+    clsPrinterSettings printer;
+    printer.setPrinterName(m_pdf);
+    modApp::getWorkstationOptions()->setPrinterSettingsForCardSourceID(m_group->getID(), &printer);
+
+    wNewRecord::setPhotoSource([](const QString&) { return picture(Qt::blue, 60, 80); });
+    wNewRecord::setFingerprintSource([](const QString&) { return picture(Qt::gray, 40, 50); });
+    m_window = new frmDataCenter();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_Registration::cleanup()
+{
+    delete m_window;
+    wNewRecord::setPhotoSource(nullptr);
+    wNewRecord::setFingerprintSource(nullptr);
+    m_group.reset();
+    m_company.reset();
+    m_folder.reset();
+    Clock::setFixed(QDateTime());
+}
+
+QStringList tst_Registration::logRows() const
+{
+    return m_company->column(QStringLiteral("SELECT CAST(\"ActionID\" AS TEXT) || '/' || CAST(\"ResultID\" AS TEXT) || '/' "
+                                            "|| COALESCE(\"CardHolderID\", '') || '/' || COALESCE(\"Comments\", '') "
+                                            "FROM \"logPerson\" ORDER BY \"ID\""));
+}
+
+wNewRecord* tst_Registration::openRegistration()
+{
+    auto* task = child<QPushButton>(QStringLiteral("cmdTask1"));
+    if (!task || !task->isVisibleTo(m_window) || !task->isEnabled())
+        return nullptr;
+    QTest::mouseClick(task, Qt::LeftButton);
+    return qobject_cast<wNewRecord*>(m_window->taskScreen(1));
+}
+
+void tst_Registration::next()
+{
+    auto* button = child<QPushButton>(QStringLiteral("cmdNext"));
+    QVERIFY(button->isVisibleTo(m_window) && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void tst_Registration::walkInVisitorFromTheMainMenu()
+{
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QVERIFY(screen->isVisibleTo(m_window));
+    auto signature = std::make_shared<clsSignatureSimulator>(picture(Qt::black, 120, 40));
+    screen->setSignatureDevice(signature);
+
+    // The form, from the record view.
+    QCOMPARE(screen->getActiveFrame(), 2);
+    auto* nextButton = child<QPushButton>(QStringLiteral("cmdNext"));
+    QCOMPARE(nextButton->text(), QStringLiteral("Next >>"));
+    QVERIFY(!screen->wrdRegistration->fieldBox(QStringLiteral("ID")));
+    QVERIFY(!screen->wrdRegistration->fieldBox(QStringLiteral("Photo")));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V100"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("O'Brien"));
+    next();
+
+    // The photo from the camera.
+    QCOMPARE(screen->getActiveFrame(), 3);
+    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    QVERIFY(!screen->imgPhoto->pixmap().isNull());
+    next();
+
+    // The signature.
+    QCOMPARE(screen->getActiveFrame(), 5);
+    QVERIFY(signature->isRunning());
+    next();
+
+    // The fingerprint; the last data step reads Finish.
+    QCOMPARE(screen->getActiveFrame(), 6);
+    QCOMPARE(nextButton->text(), QStringLiteral("Finish"));
+    QTest::mouseClick(screen->cmdScanFingerprint, Qt::LeftButton);
+    next();
+
+    // The summary.
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QVERIFY2(screen->lblConfirmationTitle->text() == QStringLiteral("Registration Successful"),
+             qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
+    QVERIFY2(screen->lblSummaryLines->text().contains(QStringLiteral("Your badge has been printed")),
+             qPrintable(screen->lblSummaryLines->text()));
+    QVERIFY(screen->lblSummaryLines->text().contains(QStringLiteral("You have been checked in")));
+    QCOMPARE(nextButton->text(), QStringLiteral("Done"));
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdBack"))->isVisibleTo(m_window));
+
+    // Read back by another program.
+    QCOMPARE(sql(QStringLiteral("SELECT Badge || '|' || First || '|' || Last FROM Visitor")), QStringLiteral("V100|Ann|O'Brien"));
+    const auto image = [this](const QString& column) {
+        return QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(%1) FROM Visitor").arg(column)).toLatin1()));
+    };
+    QCOMPARE(image(QStringLiteral("Photo")).size(), QSize(60, 80));
+    QCOMPARE(image(QStringLiteral("Signature")).size(), QSize(120, 40));
+    QCOMPARE(image(QStringLiteral("Fingerprint")).size(), QSize(40, 50));
+    QCOMPARE(logRows(), (QStringList{QStringLiteral("%1/1/V100/").arg(laAdd), QStringLiteral("%1/1/V100/").arg(laPrint),
+                                     QStringLiteral("%1/1/V100/").arg(laCheckIn)}));
+    QCOMPARE(run(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}).simplified(), QStringLiteral("Ann"));
+
+    // Done closes the task; the default task is the main menu.
+    next();
+    QVERIFY(!screen->isVisibleTo(m_window));
+}
+
+void tst_Registration::capturesGoWhereTheirOptionsSay_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("bytes");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("0: bytes in the column") << 0 << "" << "Abbott" << true << "";
+    QTest::newRow("1: a file named from the record") << 1 << "photos/<<Last>>.png" << "Abbott" << false << "photos/Abbott.png";
+    QTest::newRow("1: separators in a value stay in the folder")
+        << 1 << "photos/<<Last>>.png" << "../../etc/x" << false << "photos/______etc_x.png";
+    QTest::newRow("2: not saved") << 2 << "photos/<<Last>>.png" << "Abbott" << false << "";
+}
+
+void tst_Registration::capturesGoWhereTheirOptionsSay()
+{
+    QFETCH(int, option);
+    QFETCH(QString, formula);
+    QFETCH(QString, last);
+    QFETCH(bool, bytes);
+    QFETCH(QString, file);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    o.getPhotoCaptureOptions().setImageSaveOption(option);
+    o.getPhotoCaptureOptions().getImagePathOptions().setStoredPath(formula.isEmpty() ? QString() : m_dir.filePath(formula));
+    o.getPhotoCaptureOptions().getImagePathOptions().setFileType(ipfPNG);
+    o.getPhotoCaptureOptions().setSaveImagePathInDB(false);
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V7"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), last);
+    next();
+    QCOMPARE(screen->getActiveFrame(), 3);
+    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QVERIFY2(screen->lblConfirmationTitle->text() == QStringLiteral("Registration Successful"),
+             qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
+    QCOMPARE(sql(QStringLiteral("SELECT length(Photo) > 0 FROM Visitor")), bytes ? QStringLiteral("1") : QString());
+    // Only the expected file was written, readable by its owner alone.
+    const QStringList written = run(QStringLiteral("find"), {m_dir.path(), QStringLiteral("-name"), QStringLiteral("*.png")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (file.isEmpty()) {
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char(' '))));
+    } else {
+        QCOMPARE(written, QStringList{m_dir.filePath(file)});
+        QCOMPARE(QFile::permissions(m_dir.filePath(file)) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        QCOMPARE(QImage(m_dir.filePath(file)).size(), QSize(60, 80));
+    }
+}
+
+QTEST_MAIN(tst_Registration)
+#include "tst_registration.moc"
