@@ -6,6 +6,7 @@
 #include "tracking/clsAdminDBIRes.h"
 #include "objects/clsClipboard.h"
 #include "platform/MailQueue.h"
+#include "platform/SmtpMail.h"
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/clsCardSourceList.h"
 #include "util/clsArrayList.h"
@@ -18,9 +19,35 @@ clsQuendelClientData::clsQuendelClientData()
     m_clipboard = std::make_shared<clsClipboard>();
     m_mailQueue = std::make_shared<MailQueue>();
     m_location = std::make_shared<clsAdminResLocation>();
+    connectMailQueue();
 }
 
-clsQuendelClientData::~clsQuendelClientData() = default;
+clsQuendelClientData::~clsQuendelClientData()
+{
+    for (const auto& c : m_mailConnections)
+        QObject::disconnect(c);
+}
+
+// The queue reports on the user-interface thread: failures go to the log, results to the user when asked.
+void clsQuendelClientData::connectMailQueue()
+{
+    for (const auto& c : m_mailConnections)
+        QObject::disconnect(c);
+    m_mailConnections.clear();
+    if (!m_mailQueue)
+        return;
+    m_mailConnections << QObject::connect(m_mailQueue.get(), &MailQueue::logLine,
+                                          [](const QString& text, int level) { modCLShare::writeLogLine(text, level); });
+    m_mailConnections << QObject::connect(m_mailQueue.get(), &MailQueue::sendEmailCompleted,
+                                          [this](int, bool showResult, int code, const QString&, const QString&) {
+                                              mail_queue_SendEmailCompleted(showResult, code);
+                                          });
+}
+
+bool clsQuendelClientData::queueEmail(const SmtpMail& message)
+{
+    return m_mailQueue && m_mailQueue->queueEmail(message) > 0;
+}
 
 void clsQuendelClientData::assignObject(const clsQuendelClientData* other)
 {
@@ -46,8 +73,10 @@ void clsQuendelClientData::setClipboard(const clsClipboard* clipboard)
 
 void clsQuendelClientData::setMailQueue(std::shared_ptr<MailQueue> queue)
 {
-    if (queue)
+    if (queue && queue != m_mailQueue) {
         m_mailQueue = std::move(queue);
+        connectMailQueue();
+    }
 }
 
 void clsQuendelClientData::setLocation(const clsAdminResLocation* location)

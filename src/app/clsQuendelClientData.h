@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QMetaObject>
+
 #include <functional>
 #include <memory>
 
@@ -38,11 +41,15 @@ public:
     bool saveWorkstationOptions();
     // A sent message that asks for its result shows the queue's text for the result code.
     void mail_queue_SendEmailCompleted(bool reportResult, int resultCode);
+    // Puts the message on the mail queue, which sends it in the background; false when there is no queue.
+    bool queueEmail(const class SmtpMail& message);
 
 private:
     std::shared_ptr<clsWorkstation> m_workstation;
     std::shared_ptr<clsCardSourceList> m_cardSources;
     std::shared_ptr<clsClipboard> m_clipboard;
     std::shared_ptr<MailQueue> m_mailQueue;
+    QList<QMetaObject::Connection> m_mailConnections;
+    void connectMailQueue();
     std::shared_ptr<clsAdminResLocation> m_location;
 };

@@ -248,6 +248,12 @@ std::shared_ptr<clsQuendelServerConfiguration> getServerConfiguration()
     return app && app->getServerData() ? app->getServerData()->getServerConfiguration() : nullptr;
 }
 
+bool queueEmail(const SmtpMail& message)
+{
+    auto app = getApp();
+    return app && app->getClientData() && app->getClientData()->queueEmail(message);
+}
+
 std::shared_ptr<clsSecurityPolicy> getSecurityPolicy()
 {
     const auto configuration = getServerConfiguration();

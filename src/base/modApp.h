@@ -26,6 +26,7 @@ class clsAdminDBIAcc;
 class clsAdminDBILog;
 class clsAdminDBIPrd;
 class clsAdminDBIRes;
+class SmtpMail;
 
 // Accessors through which every subsystem reaches the shared state of the running program.
 // Each answers none (or false, 0, empty text) outside the application object's life.
@@ -71,6 +72,9 @@ std::optional<QString> getWorkingDirectory();
 void setWorkingDirectory(const QString& folder);
 std::shared_ptr<clsClipboard> getClipboard();
 std::shared_ptr<clsQuendelServerConfiguration> getServerConfiguration();
+// Puts a message on the client data's mail queue, which sends it in the background; false when
+// there is no queue to take it.
+bool queueEmail(const SmtpMail& message);
 // Answers for areas below the holders' own: the server's document security policy; the
 // whether this program runs as the child of another; the company database's type (a CompanyDatabaseType, the company file when
 // there is no address).

@@ -6,6 +6,12 @@
 #include "reports/clsChartDefinition.h"
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/modAdminQueriesLog.h"
+#include "data/core/clsWDORecordset.h"
+#include "platform/recordset/AdoRecordset.h"
+#include "text/modL10.h"
+#include "text/modProductCaption.h"
+
+#include <cmath>
 
 #include <QLocale>
 
@@ -156,6 +162,80 @@ AdminStatement getAdmLogQueriesBuildChartQuery(clsChartDefinition* chart, int ca
         appendAnd(s, chart->getLocationChoice().getSQLString(locationId, true));
     s.text += QStringLiteral(" GROUP BY ") + grouping.join(QStringLiteral(", "));
     return s;
+}
+
+QString getChartCaption(int chartNumber)
+{
+    static const char* const captions[] = {"Check Ins By Date", "Check Ins By Hour", "Check Outs By Date", "Check Outs By Hour",
+                                           "Failed Check Ins", "Failed Check Ins By Hour", "Failed Check Outs",
+                                           "Failed Check Outs By Hour", "Registrations By Date", "Registrations By Hour"};
+    if (chartNumber >= 0 && chartNumber < 10)
+        return modL10::translate(QString::fromLatin1(captions[chartNumber]));
+    if (chartNumber == 10 || chartNumber == 11) {
+        QString noun = modProductCaption::getCardNamePlural();
+        if (!noun.isEmpty())
+            noun[0] = noun[0].toUpper();
+        return noun + modL10::translate(chartNumber == 10 ? QStringLiteral(" Printed By Date") : QStringLiteral(" Printed By Hour"));
+    }
+    return {};
+}
+
+void applyChart(clsChartDefinition* chart, int chartNumber)
+{
+    if (!chart)
+        return;
+    QStringList actions;
+    if (chartNumber <= 1 || chartNumber == 4 || chartNumber == 5)
+        actions = {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8")};
+    else if (chartNumber <= 7)
+        actions = {QStringLiteral("5"), QStringLiteral("7")};
+    else if (chartNumber <= 9)
+        actions = {QStringLiteral("0")};
+    else
+        actions = {QStringLiteral("3")};
+    clsAdminLogChoiceAction& choice = chart->getActionChoice();
+    choice.setActionChoice(1);
+    choice.setActionResult(chartNumber >= 4 && chartNumber <= 7 ? 2 : 1);
+    choice.setActionList(actions);
+    chart->setShowHourlyTotals(chartNumber % 2 == 1);
+}
+
+ChartData readChartData(clsWDORecordset* recordset)
+{
+    ChartData data;
+    if (!recordset || !recordset->containsRecords() || !recordset->getAdoRecordset())
+        return data;
+    const AdoRecordsetPtr rs = recordset->getAdoRecordset();
+    QList<int> labels;
+    QList<int> counts;
+    for (int i = 0; i < rs->fieldCount(); ++i) {
+        const QString name = rs->field(i).name();
+        if (name == QLatin1String("CardSourceName") || name == QLatin1String("LocationName")) {
+            labels << i;
+        } else {
+            counts << i;
+            data.categories << name;
+        }
+    }
+    for (bool ok = rs->moveFirst(); ok && !rs->isEOF(); ok = rs->moveNext()) {
+        ChartSeries series;
+        QStringList names;
+        for (int i : labels)
+            names << rs->value(i).toString();
+        series.name = names.join(QStringLiteral(" - "));
+        for (int i : counts)
+            series.values << rs->value(i).toLongLong();
+        data.series << series;
+    }
+    return data;
+}
+
+int roundUpToTen(int value)
+{
+    if (value % 10 == 0)
+        return value;
+    const int r = int(std::lround(value / 10.0)) * 10;
+    return r < value ? r + 10 : r;
 }
 
 } // namespace modChartView

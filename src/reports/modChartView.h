@@ -3,7 +3,9 @@
 #include "company/clsAdminSQL.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,5 +27,25 @@ AdminStatement getAdmLogQueriesBuildChartQuery(clsChartDefinition* chart, int ca
 // "[caption]" of a count column.
 QString getChartColumnName(const QDateTime& intervalStart, const QString& interval, bool useDateNames, bool hourly,
                            const QString& datePattern, const QString& dateSeparator, int hour);
+
+// The twelve charts of the chart view, by number: their actions, result and hourly totals.
+constexpr int kChartCount = 12;
+QString getChartCaption(int chartNumber);
+// Fills the definition's action choice and hourly flag for the chart.
+void applyChart(clsChartDefinition* chart, int chartNumber);
+
+// A chart as drawn: one series per row (labelled by its group and location names), one category per count column.
+struct ChartSeries {
+    QString name;
+    QList<qint64> values;
+};
+struct ChartData {
+    QStringList categories;
+    QList<ChartSeries> series;
+    bool isEmpty() const { return series.isEmpty(); }
+};
+ChartData readChartData(clsWDORecordset* recordset);
+// Rounds a value-axis maximum up to a multiple of ten (23 and 25 give 30, 30 stays, 0 stays).
+int roundUpToTen(int value);
 
 } // namespace modChartView

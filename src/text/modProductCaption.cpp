@@ -530,6 +530,9 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionMainMenu", N, "Main Menu", T},
     {"captionSeeSignaturePad", N, "See the signature pad to continue.", T},
     {"captionPotentialWatchListMatch", N, "Potential watch list match", T},
+    {"captionWatchListAddModuleNot", N, "The watch list add-on module has not been installed, or the .Net Framework 3.5 (or higher) is not installed.", T},
+    {"captionWatchListCheckFailed", N, "The watch list check failed.", T},
+    {"captionWatchListMatchSubject", N, "Watch List Match", T},
     {"captionAskUser", N, "Ask User", T},
     {"captionNotAvailable", N, "Not Available", T},
     {"captionAutoDetect", N, "Auto Detect", T},
@@ -1491,6 +1494,9 @@ QString captionOkButton() { return tr("captionOkButton"); }
 QString captionMainMenu() { return tr("captionMainMenu"); }
 QString captionSeeSignaturePad() { return tr("captionSeeSignaturePad"); }
 QString captionPotentialWatchListMatch() { return tr("captionPotentialWatchListMatch"); }
+QString captionWatchListAddModuleNot() { return tr("captionWatchListAddModuleNot"); }
+QString captionWatchListCheckFailed() { return tr("captionWatchListCheckFailed"); }
+QString captionWatchListMatchSubject() { return tr("captionWatchListMatchSubject"); }
 QString captionAskUser() { return tr("captionAskUser"); }
 QString captionNotAvailable() { return tr("captionNotAvailable"); }
 QString captionAutoDetect() { return tr("captionAutoDetect"); }

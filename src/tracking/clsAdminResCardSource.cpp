@@ -240,6 +240,18 @@ std::shared_ptr<clsAdminResCardSource> clsAdminResCardSource::newSampleCardSourc
     return group;
 }
 
+clsWatchListSettings clsAdminResCardSource::getWatchlistSettings() const
+{
+    clsWatchListSettings settings;
+    settings.readObject(m_keptBlocks.value(kWatchListSettings));
+    return settings;
+}
+
+void clsAdminResCardSource::setWatchlistSettings(const clsWatchListSettings& settings)
+{
+    m_keptBlocks[kWatchListSettings] = settings.writeObject();
+}
+
 bool clsAdminResCardSource::doesIDBelongToThisCardSource(const QString& identifier) const
 {
     return m_trackOptions.getAutoSelectOptions().meetsAutoSelection(identifier);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/clsWatchListSettings.h"
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
 #include "company/clsAdminResVisibility.h"
@@ -62,6 +63,9 @@ public:
     clsOptionsPGTrack& getTrackOptions() { return m_trackOptions; }
     const clsOptionsPGTrack& getTrackOptions() const { return m_trackOptions; }
     void setTrackOpions(const clsOptionsPGTrack* options) { m_trackOptions.assignObject(options); }
+    // The group's watch-list settings, read from and written into its kept settings block.
+    clsWatchListSettings getWatchlistSettings() const;
+    void setWatchlistSettings(const clsWatchListSettings& settings);
     // Whether the host is looked up at registration (kept in the host-lookup settings).
     bool getEnableRegistrationHostLookup() const { return m_hostLookup->getEnableRegistrationHostLookup(); }
     void setEnableRegistrationHostLookup(bool on) { m_hostLookup->setEnableRegistrationHostLookup(on); }

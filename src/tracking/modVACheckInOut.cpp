@@ -127,7 +127,8 @@ clsTokenValuePairList manualPairs(const clsAdminResCardSource* cardSource, const
 // The mail of an action, filled from the record as it stands now and queued only once the action
 // is written, so that no mail announces an action that did not happen.
 std::optional<clsEmailNotification::QueuedMail> prepareNotification(const clsAdminResCardSource* cardSource,
-                                                                     clsWDORecordset* recordset, int action)
+                                                                     clsWDORecordset* recordset, int action,
+                                                                     bool calendarInvite = false)
 {
     const clsOptionsPGTrack& options = cardSource->getTrackOptions();
     QString flag;
@@ -142,6 +143,8 @@ std::optional<clsEmailNotification::QueuedMail> prepareNotification(const clsAdm
         return std::nullopt;
     clsEmailNotification mail;
     mail.readObject(options.getKeptText(key));
+    if (calendarInvite)
+        mail.SetSendCalendarReminder(true);
     return mail.prepareEmail(recordset);
 }
 
@@ -424,10 +427,9 @@ bool markAsArrived(const clsAdminResCardSource* cardSource, clsWDOSession* sessi
 bool sendNotificationEmailForAction(const clsAdminResCardSource* cardSource, clsWDORecordset* recordset, int action,
                                     bool calendarInvite)
 {
-    Q_UNUSED(calendarInvite);
     if (!cardSource)
         return false;
-    const auto mail = prepareNotification(cardSource, recordset, action);
+    const auto mail = prepareNotification(cardSource, recordset, action, calendarInvite);
     if (!mail)
         return false;
     clsEmailNotification::queueMail(*mail);

@@ -3,6 +3,12 @@
 #include "common/TestDatabase.h"
 #include "tracking/clsAlert.h"
 #include "admin/clsEmailNotification.h"
+#include "app/clsApp.h"
+#include "app/clsQuendelClientData.h"
+#include "company/clsQuendelServerConfiguration.h"
+#include "objects/clsCompositeField.h"
+#include "objects/clsVFDatabase.h"
+#include "platform/MailQueue.h"
 #include "common/FilterCriteria.h"
 #include "platform/Clock.h"
 #include "tracking/clsActionRule.h"
@@ -68,6 +74,7 @@ private:
     // A rule list of the rules "name|location id" or "name|fail" (a condition on no column).
     static std::unique_ptr<clsItemDescList> ruleList(const QStringList& rules);
     static QString alertList(const QStringList& messages);
+    static MailQueue* mailQueue() { return modApp::getApp()->getClientData()->getMailQueue().get(); }
     clsWSTaskCheckInOut& task() { return modApp::getWorkstationOptions()->getWorkstationProfile().getTaskCheckInOut(); }
 
     std::unique_ptr<CheckInFixture> m_f;
@@ -88,7 +95,10 @@ void tst_CheckInEngine::init()
     task().setEnableOptionPlaySound(true);
     m_session = m_f->session();
     QVERIFY(m_session);
-    clsEmailNotification::takeQueuedMail();
+    // Mail is enabled and held on the queue, so the test sees what an action queued.
+    modApp::getServerConfiguration()->getSmtpSettings().setEmailEnabled(true);
+    mailQueue()->setHeld(true);
+    mailQueue()->takeHeld();
 }
 
 void tst_CheckInEngine::cleanup()
@@ -182,8 +192,14 @@ void tst_CheckInEngine::checkInAndOutWriteRecordAndLog()
     auto& o = m_f->group->getTrackOptions();
     o.setFlag(QStringLiteral("EmailOnCheckIn"), true);
     clsEmailNotification mail;
-    mail.setRecipients(QStringLiteral("host@example.org"));
-    mail.setSubject(QStringLiteral("<<First>> has arrived"));
+    mail.setOtherEmailAddresses(QStringLiteral("host@example.org"));
+    mail.setEmailSubject(QStringLiteral("Arrival"));
+    clsCompositeField message;
+    message.setCompositeText(QStringLiteral("<<First>> has arrived"));
+    clsVFDatabase first;
+    first.setFieldName(QStringLiteral("First"));
+    message.getVFList()->addVariableField(QStringLiteral("First"), &first);
+    mail.setEmailMessage(&message);
     o.setKeptText(QStringLiteral("CheckInEmail"), mail.writeObject());
 
     // An automatic field update joins the arrival details in the record's one edit.
@@ -200,9 +216,9 @@ void tst_CheckInEngine::checkInAndOutWriteRecordAndLog()
     QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Notes")).toString(), QStringLiteral("Checked In 9:05:00 AM"));
     QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Company")).toString(), QStringLiteral("Guest"));
     QCOMPARE(m_f->logRows(), QStringList{QStringLiteral("4/1/S1/1")});
-    const auto queued = clsEmailNotification::takeQueuedMail();
+    const auto queued = mailQueue()->takeHeld();
     QCOMPARE(queued.size(), 1);
-    QCOMPARE(queued.first().subject, QStringLiteral("Ann has arrived"));
+    QCOMPARE(queued.first().getPlainBody(), QStringLiteral("Ann has arrived"));
     QCOMPARE(m_f->sounds->played.last(), QStringLiteral("beep"));   // no check_in.wav in the test's share folder
 
     Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(17, 30, 0)));
@@ -212,7 +228,7 @@ void tst_CheckInEngine::checkInAndOutWriteRecordAndLog()
     int status = -1;
     QVERIFY(modVACheckInOut::queryCardHolderStatus(m_f->group->getID(), QStringLiteral("S1"), status));
     QCOMPARE(status, 0);
-    QVERIFY(clsEmailNotification::takeQueuedMail().isEmpty());   // no check-out mail was configured
+    QVERIFY(mailQueue()->takeHeld().isEmpty());   // no check-out mail was configured
 }
 
 void tst_CheckInEngine::repeatedCheckInIsAction8()
