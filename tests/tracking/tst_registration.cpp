@@ -1,6 +1,14 @@
 #include "company/CompanyFixture.h"
 
+#include "admin/WatchListService.h"
+#include "admin/clsWatchListResults.h"
+#include "admin/clsWatchListSettings.h"
+#include "admin/clsWatchListSimulator.h"
+#include "app/clsQuendelClientData.h"
 #include "app/modCompanySwitch.h"
+#include "app/clsApp.h"
+#include "company/clsQuendelServerConfiguration.h"
+#include "platform/MailQueue.h"
 #include "base/modApp.h"
 #include "common/LabelSheet.h"
 #include "common/TestEnvironment.h"
@@ -85,6 +93,8 @@ private slots:
     void init();
     void cleanup();
     void walkInVisitorFromTheMainMenu();
+    void watchListGate_data();
+    void watchListGate();
     void capturesGoWhereTheirOptionsSay_data();
     void capturesGoWhereTheirOptionsSay();
 
@@ -325,6 +335,105 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
         QCOMPARE(QFile::permissions(m_dir.filePath(file)) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
         QCOMPARE(QImage(m_dir.filePath(file)).size(), QSize(60, 80));
     }
+}
+
+void tst_Registration::watchListGate_data()
+{
+    QTest::addColumn<QString>("answer");   // the simulator's answer at the form, then at the save
+    QTest::addColumn<bool>("shown");       // the watch-list settings display matches
+    QTest::addColumn<QString>("end");      // where the registration ends: "form", "closed", "failed", "saved"
+    QTest::addColumn<int>("checks");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("mails");
+    const QString match = QStringLiteral("Potential watch list match");
+    QTest::newRow("clear: checked once, saved") << "clear" << true << "saved" << 1
+                                                << QStringList{"0/1/V9/"} << 0;
+    QTest::newRow("refused at the form, matches shown: the task ends") << "refused" << true << "closed" << 1
+        << QStringList{"0/2/V9/" + match} << 1;
+    QTest::newRow("refused at the form, matches not shown: failed summary") << "refused" << false << "failed" << 1
+        << QStringList{"0/2/V9/" + match} << 1;
+    QTest::newRow("allowed at the form: the save's Add row says so") << "allowed" << true << "saved" << 1
+        << QStringList{"0/0/V9/Watch list match allowed by the operator", "0/1/V9/" + match} << 1;
+    QTest::newRow("error continued at the form: checked again at the save") << "error-then-clear" << true << "saved" << 2
+        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/1/V9/"} << 0;
+    QTest::newRow("error continued at the form, error at the save: refused") << "error" << true << "closed" << 2
+        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/2/V9/" + match} << 1;
+    QTest::newRow("missing fields: the form stays, nothing logged") << "missing" << true << "form" << 1
+        << QStringList{} << 0;
+}
+
+void tst_Registration::watchListGate()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, shown);
+    QFETCH(QString, end);
+    QFETCH(int, checks);
+    QFETCH(QStringList, rows);
+    QFETCH(int, mails);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    o.setCheckWatchList(true);
+    const auto& t = TaggedTextSerializer::instance();
+    clsWatchListSettings settings;
+    settings.setWatchListConfiguration(t.writeBoolean(QStringLiteral("CheckDatabaseWatchList"), true)
+                                       + t.writeBoolean(QStringLiteral("SendEmailNotifications"), true)
+                                       + t.writeString(QStringLiteral("ToAddresses"), QStringLiteral("security@example.org"))
+                                       + t.writeBoolean(QStringLiteral("ShowMatches"), shown));
+    group->setWatchlistSettings(settings);
+    auto service = std::make_shared<clsWatchListSimulator>();
+    service->searchedFields = {QStringLiteral("First"), QStringLiteral("Last")};
+    service->success = !answer.startsWith(QLatin1String("error"));
+    service->databaseCode = answer == QLatin1String("refused") ? wlMatchRefused
+                            : answer == QLatin1String("allowed") ? wlMatchAllowed
+                            : answer == QLatin1String("missing") ? wlFieldsMissing
+                            : answer.startsWith(QLatin1String("error")) ? wlFailed : wlNoMatch;
+    WatchListService::setFactory([service] { return service; });
+    modApp::getServerConfiguration()->getSmtpSettings().setEmailEnabled(true);
+    MailQueue* queue = modApp::getApp()->getClientData()->getMailQueue().get();
+    queue->setHeld(true);
+    queue->takeHeld();
+    // Continue after a failed check; every other box takes its default.
+    m_company->answer = [](const QString&, int buttons) {
+        return (buttons & 0xF) == modCLShare::vbYesNo ? int(modCLShare::vbYes) : modCLShare::defaultAnswer(buttons);
+    };
+    // A step between the form and the save, where the service mends.
+    const bool mends = answer == QLatin1String("error-then-clear");
+    o.setCapturePhoto(mends);
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V9"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("O'Brien"));
+    QCOMPARE(child<QPushButton>(QStringLiteral("cmdNext"))->text(), mends ? QStringLiteral("Next >>") : QStringLiteral("Finish"));
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    if (mends) {
+        QCOMPARE(screen->getActiveFrame(), 3);
+        service->success = true;
+        service->databaseCode = wlNoMatch;
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    }
+    if (end == QLatin1String("form")) {
+        QCOMPARE(screen->getActiveFrame(), 2);
+        QVERIFY(screen->isVisibleTo(m_window));
+    } else if (end == QLatin1String("closed")) {
+        QVERIFY(!screen->isVisibleTo(m_window));
+    } else {
+        QCOMPARE(screen->getActiveFrame(), 9);
+        QCOMPARE(screen->lblConfirmationTitle->text(), end == QLatin1String("saved") ? QStringLiteral("Registration Successful")
+                                                                                     : QStringLiteral("Unable to Complete Registration"));
+        QCOMPARE(child<QPushButton>(QStringLiteral("cmdNext"))->text(), QStringLiteral("Done"));
+    }
+    QCOMPARE(service->checks, checks);
+    QCOMPARE(logRows(), rows);
+    QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM Visitor")), end == QLatin1String("saved") ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(int(queue->takeHeld().size()), mails);
+    WatchListService::setFactory({});
+    m_company->answer = nullptr;
 }
 
 QTEST_MAIN(tst_Registration)

@@ -1,5 +1,6 @@
 #include "tracking/ui/wNewRecord.h"
 
+#include "admin/modWatchList.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
@@ -669,7 +670,21 @@ bool wNewRecord::checkRegistrationAgainstWatchList(bool relaxed, bool allowConti
     if (!cs || !cs->getTrackOptions().getCheckWatchList())
         return false;
     const clsTokenValuePairList values = wrdRegistration->readFieldNamesAndValuesFromUI();
-    const auto outcome = m_watchList.check(values, relaxed, allowContinue, !isKioskMode(), watchListService());
+    // By default the watch lists are asked through the check of the alerts area, with the form's
+    // filled record as the person.
+    WatchListCheck service = watchListService();
+    if (!service)
+        service = [this, cs](bool show, bool relaxedMatch, bool offerContinue) {
+            WatchListResult r;
+            const clsWatchListSettings settings = cs->getWatchlistSettings();
+            const auto filled = wrdRegistration->getFilledRecord();
+            modWatchList::CheckContext context;
+            context.logContinuedAfterError = [&r](const QString&) { r.checkError = r.continuedAfterError = true; };
+            r.blocked = modWatchList::checkWatchList(show, r.allowedDespiteMatch, &settings, filled.get(), relaxedMatch, show,
+                                                     offerContinue, r.dobError, &r.searchedFields, r.fieldsMissing, context);
+            return r;
+        };
+    const auto outcome = m_watchList.check(values, relaxed, allowContinue, !isKioskMode(), service);
     if (!outcome.ran)
         return false;
     fieldsMissing = outcome.fieldsMissing;
@@ -692,7 +707,7 @@ bool wNewRecord::isWatchListCheckPassed(bool relaxed)
     const auto filled = wrdRegistration->getFilledRecord();
     writePersonLogRow(laAdd, lrFailed, clsRegistrationWatchList::commentMatch(), filled.get());
     const auto cs = getCardSource();
-    if (cs && cs->getTrackOptions().getFlag(QStringLiteral("ShowMatches")) && !isKioskMode()) {
+    if (cs && cs->getWatchlistSettings().getDisplayMatches() && !isKioskMode()) {
         closeTask();
         return false;
     }
@@ -945,7 +960,7 @@ bool wNewRecord::saveRegistration(bool& watchListBlocked)
         const auto filled = wrdRegistration->getFilledRecord();
         writePersonLogRow(laAdd, lrFailed, clsRegistrationWatchList::commentMatch(), filled.get());
         const auto cs = getCardSource();
-        if (cs && cs->getTrackOptions().getFlag(QStringLiteral("ShowMatches")) && !isKioskMode())
+        if (cs && cs->getWatchlistSettings().getDisplayMatches() && !isKioskMode())
             closeTask();
         return false;
     }
@@ -1136,7 +1151,7 @@ void wNewRecord::completeRegistration()
     showFrame(rsSummary);
     emit eveSetBackButton(false, true, QString());
     const auto cs = getCardSource();
-    if (blocked && !isKioskMode() && cs && cs->getTrackOptions().getFlag(QStringLiteral("ShowMatches")))
+    if (blocked && !isKioskMode() && cs && cs->getWatchlistSettings().getDisplayMatches())
         emit eveSetNextButton(false, false, QString(), false);
     else
         emit eveSetNextButton(true, true, t(QStringLiteral("Done")), true);
