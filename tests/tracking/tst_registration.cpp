@@ -32,6 +32,8 @@
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/ui/frmDataCenter.h"
 #include "tracking/ui/wNewRecord.h"
+#include "tracking/ui/frmDuplicateRecordMatch.h"
+#include "tracking/clsDuplicateRecordSettings.h"
 #include "dataui/ui/wRecordData.h"
 #include "workstation/clsWorkstation.h"
 #include "workstation/clsWorkstationProfile.h"
@@ -93,6 +95,8 @@ private slots:
     void init();
     void cleanup();
     void walkInVisitorFromTheMainMenu();
+    void duplicateDialogAnswers_data();
+    void duplicateDialogAnswers();
     void watchListGate_data();
     void watchListGate();
     void capturesGoWhereTheirOptionsSay_data();
@@ -335,6 +339,74 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
         QCOMPARE(QFile::permissions(m_dir.filePath(file)) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
         QCOMPARE(QImage(m_dir.filePath(file)).size(), QSize(60, 80));
     }
+}
+
+void tst_Registration::duplicateDialogAnswers_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QStringList>("records");   // Badge|First|Last|Company, in ID order
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("add a new record") << int(frmDuplicateRecordMatch::dcAddNew)
+        << QStringList{"V1|Ann|O'Brien|Acme", "V9|Ann|O'Brien|Beta"} << QStringList{"0/1/V9/"} << 1;
+    QTest::newRow("use the existing record: typed values dropped") << int(frmDuplicateRecordMatch::dcUseExisting)
+        << QStringList{"V1|Ann|O'Brien|Acme"} << QStringList{"1/1/V1/"} << 1;
+    QTest::newRow("merge: the new values overwrite the old") << int(frmDuplicateRecordMatch::dcMerge)
+        << QStringList{"V9|Ann|O'Brien|Beta"} << QStringList{"1/1/V9/"} << 1;
+    QTest::newRow("the dialog closed: the form stays") << int(frmDuplicateRecordMatch::dcNone)
+        << QStringList{"V1|Ann|O'Brien|Acme"} << QStringList{} << 1;
+}
+
+void tst_Registration::duplicateDialogAnswers()
+{
+    QFETCH(int, choice);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, rows);
+    QFETCH(int, asked);
+    QVERIFY(sql(QStringLiteral("INSERT INTO Visitor (Badge, First, Last, Company) VALUES ('V1', 'Ann', 'O''Brien', 'Acme')")).isEmpty());
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    clsDuplicateRecordSettings duplicates;
+    duplicates.setCheckForDuplicateRecords(true);
+    duplicates.setComparisonFieldsGroup1({QStringLiteral("First"), QStringLiteral("Last")});
+    group->setDuplicateRecordSettings(&duplicates);
+    int shown = 0;
+    QStringList matched;
+    frmDuplicateRecordMatch::setAnswerer([&](const QList<QVariantMap>& matches, int& selected) {
+        ++shown;
+        for (const QVariantMap& m : matches)
+            matched << m.value(QStringLiteral("Badge")).toString();
+        selected = 0;
+        return frmDuplicateRecordMatch::Choice(choice);
+    });
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V9"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("O'Brien"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Company")), QStringLiteral("Beta"));
+    next();
+    if (choice == frmDuplicateRecordMatch::dcUseExisting || choice == frmDuplicateRecordMatch::dcMerge) {
+        // The existing record is shown for editing first; the second Next goes on unchecked.
+        QCOMPARE(screen->getActiveFrame(), 2);
+        QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Company"))->text(),
+                 choice == frmDuplicateRecordMatch::dcMerge ? QStringLiteral("Beta") : QStringLiteral("Acme"));
+        next();
+    }
+    frmDuplicateRecordMatch::setAnswerer(nullptr);
+    QCOMPARE(shown, asked);
+    QCOMPARE(matched, QStringList{QStringLiteral("V1")});
+    QCOMPARE(screen->getActiveFrame(), choice == frmDuplicateRecordMatch::dcNone ? 2 : 9);
+    QCOMPARE(sql(QStringLiteral("SELECT Badge || '|' || First || '|' || Last || '|' || Company FROM Visitor ORDER BY ID"))
+                 .split(QLatin1Char('\n')),
+             records);
+    QCOMPARE(logRows(), rows);
 }
 
 void tst_Registration::watchListGate_data()

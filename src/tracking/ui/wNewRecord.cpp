@@ -30,7 +30,10 @@
 #include "tracking/modAutoUpdate.h"
 #include "tracking/modCheckInSteps.h"
 #include "tracking/modVACheckInOut.h"
+#include "tracking/ui/frmDuplicateRecordMatch.h"
 #include "tracking/ui/wManualUpdateFields.h"
+#include "data/core/clsWDOConnection.h"
+#include "data/session/clsWDOCommand.h"
 #include "tracking/ui/wNDAViewer.h"
 #include "util/clsItemDescList.h"
 #include "util/clsSelectionList.h"
@@ -393,6 +396,9 @@ void wNewRecord::ResetUI()
             session->synchronizeForAdd();
         m_watchList.reset();
         m_onWatchListButAllowed = false;
+        m_existingRecordChosen = false;
+        m_avoidDuplicateCheck = false;
+        m_lastComparisonValues.clearTokenValuePairs();
         m_outcome.reset();
         wrdRegistration->initializeControl(wRecordData::raNew);
         m_photoPicture = QImage();
@@ -426,8 +432,8 @@ void wNewRecord::hideEvent(QHideEvent* event)
 void wNewRecord::loadData(const QString& cardHolderId, bool reapplyDefaults, bool avoidDuplicateCheck,
                           bool applyDefaultsInBlanksOnly, int initialRecordCount)
 {
-    Q_UNUSED(avoidDuplicateCheck);
     Q_UNUSED(initialRecordCount);
+    m_avoidDuplicateCheck = avoidDuplicateCheck;
     wrdRegistration->initializeControl(wRecordData::raEdit);
     const auto cs = getCardSource();
     if (!cs)
@@ -513,6 +519,8 @@ void wNewRecord::enterStep(int step, bool forward)
         setNext(true);
         break;
     case rsForm:
+        if (forward)
+            m_existingRecordChosen = false;
         if (forward && wrdRegistration->getRecordAction() != wRecordData::raNew
             && wrdRegistration->getRecordAction() != wRecordData::raEdit)
             wrdRegistration->reconfigureUIForRecordAction(wRecordData::raNew);
@@ -647,7 +655,87 @@ bool wNewRecord::validateRegistrationForm()
         modCLShare::showMessage(reason, modCLShare::vbOKOnly | modCLShare::vbExclamation, QString(), false);
         return false;
     }
-    return isWatchListCheckPassed(false);
+    if (wrdRegistration->readFieldNamesAndValuesFromUI().getNumberOfTokenValuePairs() == 0)
+        return true;
+    if (!isWatchListCheckPassed(false))
+        return false;
+    return checkForDuplicateRecord();
+}
+
+// True when the form may be left. A duplicate found stays on the form with the record chosen;
+// a check that cannot run is logged and the operator decides, never a silent "no duplicate".
+bool wNewRecord::checkForDuplicateRecord()
+{
+    if (m_existingRecordChosen || m_avoidDuplicateCheck)
+        return true;
+    const auto cs = getCardSource();
+    const auto session = getWDOSession();
+    if (!cs || !session)
+        return true;
+    const clsTokenValuePairList values = wrdRegistration->readFieldNamesAndValuesFromUI();
+    if (m_lastComparisonValues.getNumberOfTokenValuePairs() > 0 && values.doesTokenValueListExist(&m_lastComparisonValues))
+        return true;
+    const clsDuplicateRecordSettings settings = cs->getDuplicateRecordSettings();
+    const QStringList compared = settings.getSelectedComparisonFields();
+    const auto remember = [&] {
+        const auto sub = values.getSublistForTokens(&compared);
+        m_lastComparisonValues.clearTokenValuePairs();
+        if (sub)
+            m_lastComparisonValues.assignObject(sub.get());
+    };
+    if (!settings.getCheckForDuplicateRecords()) {
+        remember();
+        return true;
+    }
+    QMap<QString, int> types;
+    if (const auto columns = session->getWDOXColumnList())
+        for (const QString& name : columns->getColumnNames())
+            if (const auto column = columns->getColumn(name))
+                types.insert(name, column->getColumnType());
+    const auto connection = session->getConnection() ? session->getConnection()->getAdoConnection() : nullptr;
+    QList<QVariantMap> matches;
+    QString error;
+    const auto result = settings.findDuplicates(values, types, connection, session->getCommand()->getLinkedTable(),
+                                                &matches, &error);
+    if (result == clsDuplicateRecordSettings::crError) {
+        // Already in the error report; the operator decides whether to go on unchecked.
+        return modCLShare::showMessage(QStringLiteral("The check for duplicate records could not be run.\r\n\r\n<ST>\r\n\r\n"
+                                                      "Do you want to continue without it?"),
+                                       modCLShare::vbYesNo | modCLShare::vbExclamation, QString(), true,
+                                       {AdoConnection::maskPassword(error)})
+               == modCLShare::vbYes;
+    }
+    if (result == clsDuplicateRecordSettings::crNoDuplicate) {
+        remember();
+        return true;
+    }
+    int selected = -1;
+    const auto choice = frmDuplicateRecordMatch::ask(matches, selected, this);
+    if (choice == frmDuplicateRecordMatch::dcAddNew) {
+        remember();
+        return true;
+    }
+    if (choice == frmDuplicateRecordMatch::dcNone || selected < 0 || selected >= matches.size())
+        return false;
+    const QString idField = cs->getKeyFields().getIDField();
+    QVariant id;
+    for (auto it = matches[selected].cbegin(); it != matches[selected].cend(); ++it)
+        if (it.key().compare(idField, Qt::CaseInsensitive) == 0)
+            id = it.value();
+    remember();
+    m_existingRecordChosen = true;
+    clsTokenValuePairList entered = values;
+    wrdRegistration->reconfigureUIForRecordAction(wRecordData::raView);
+    clsTokenValuePairList key;
+    key.addTokenValuePair(idField, id);
+    if (!wrdRegistration->findMatchingRecord(&key, true, true, false))
+        return false;
+    wrdRegistration->reconfigureUIForRecordAction(wRecordData::raEdit);
+    wrdRegistration->reapplyDefaults(true);
+    if (choice == frmDuplicateRecordMatch::dcMerge)
+        wrdRegistration->loadColValPairs(entered);
+    m_avoidDuplicateCheck = true;
+    return false;
 }
 
 void wNewRecord::writePersonLogRow(int action, int result, const QString& comment, clsWDORecordset* record)

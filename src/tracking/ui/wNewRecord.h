@@ -159,6 +159,7 @@ private:
     bool storePicture(const QImage& picture, const QString& column, const clsOptionsPGImageCapture& options,
                       bool writeFile, clsTokenValuePairList& out, const QString& procedure);
     bool validateRegistrationForm();
+    bool checkForDuplicateRecord();
     bool isWatchListCheckPassed(bool relaxed);
     bool checkRegistrationAgainstWatchList(bool relaxed, bool allowContinue, bool& fieldsMissing);
     void writePersonLogRow(int action, int result, const QString& comment, clsWDORecordset* record);
@@ -194,6 +195,9 @@ private:
     clsRegistrationOutcome m_outcome;
     clsRegistrationWatchList m_watchList;
     bool m_onWatchListButAllowed = false;
+    bool m_existingRecordChosen = false;
+    bool m_avoidDuplicateCheck = false;
+    clsTokenValuePairList m_lastComparisonValues;
     QImage m_photoPicture;
     QImage m_capturedPhotoPicture;
     QImage m_signaturePicture;
