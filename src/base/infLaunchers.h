@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 
 class clsAdminResCardSource;
 class clsDBColumnFormatBinary;
+class clsFaceDetectSettings;
 class NameValueMap;
 class clsDocument;
 class clsWDOXColumnList;
@@ -287,6 +289,51 @@ public:
     {
         Q_UNUSED(imagePath);
         Q_UNUSED(format);
+        return false;
+    }
+    // The capture dialogs of the front desk's devices: each writes the captured image at the path
+    // and answers true only when it did. Without windows nothing is captured.
+    virtual bool showSignatureCaptureDialog(const QString& deviceName, const QString& filePath, int padKind)
+    {
+        Q_UNUSED(deviceName);
+        Q_UNUSED(filePath);
+        Q_UNUSED(padKind);
+        return false;
+    }
+    virtual bool showFingerprintCaptureDialog(const QString& filePath, bool optical)
+    {
+        Q_UNUSED(filePath);
+        Q_UNUSED(optical);
+        return false;
+    }
+    virtual bool showCaptureVideoDialog(const QString& deviceName, const QString& filePath)
+    {
+        Q_UNUSED(deviceName);
+        Q_UNUSED(filePath);
+        return false;
+    }
+    virtual bool showCaptureCanonEOSDialog(const QString& filePath)
+    {
+        Q_UNUSED(filePath);
+        return false;
+    }
+    // "Capture Image" on a device (or the user's choice): the captured picture, null when none.
+    // Without asking, it captures from the device at once when it is listed.
+    virtual QImage showCaptureImageDialog(const QString& deviceName, bool askUser)
+    {
+        Q_UNUSED(deviceName);
+        Q_UNUSED(askUser);
+        return {};
+    }
+    // The device settings' own dialogs: true after Ok, the edits then in the settings given.
+    virtual bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
+    {
+        Q_UNUSED(settings);
+        return false;
+    }
+    virtual bool showSignaturePadSettingsDialog(const QString& deviceName)
+    {
+        Q_UNUSED(deviceName);
         return false;
     }
     // The table designer on a data source: its schema viewer, or its table editor for one table.

@@ -39,6 +39,18 @@ bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& ti
 // true when the user captured or chose an image and it was saved at the path.
 bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format);
 
+// The capture dialogs: each writes the captured image at the path and answers true only when it
+// did. The signature launcher sends a fingerprint reader to the fingerprint dialog.
+bool showSignatureCaptureDialog(const QString& deviceName, const QString& filePath);
+bool showFingerprintCaptureDialog(const QString& filePath, bool optical);
+bool showCaptureVideoDialog(const QString& deviceName, const QString& filePath);
+bool showCaptureCanonEOSDialog(const QString& filePath);
+// "Capture Image": the picture captured; shown unless the caller asked for direct acquisition
+// and the device is listed. Null when nothing was captured.
+QImage showCaptureImageDialog(const QString& deviceName, bool showDialog);
+bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings);
+bool showSignaturePadSettingsDialog(const QString& deviceName);
+
 // The property dialog of a design object, loaded, shown modally and unloaded; true when it ended with OK.
 bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply);
 

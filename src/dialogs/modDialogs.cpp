@@ -1,6 +1,7 @@
 #include "base/modDialogs.h"
 
 #include "base/modCLShare.h"
+#include "devices/modCaptureImage.h"
 #include "document/clsEditHistory.h"
 #include "document/clsDocument.h"
 #include "print/clsPrintTask.h"
@@ -116,6 +117,40 @@ QString browseForSaveFile(const QString& title, const QString& folder, const QSt
 bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format)
 {
     return getLaunchers().showDBImagePathCaptureDialog(imagePath, format);
+}
+
+bool showSignatureCaptureDialog(const QString& deviceName, const QString& filePath)
+{
+    if (modCaptureImage::isTopazFingerprintScanner(deviceName))
+        return showFingerprintCaptureDialog(filePath, modCaptureImage::isTopazOpticalFingerprintScanner(deviceName));
+    return getLaunchers().showSignatureCaptureDialog(deviceName, filePath, modCaptureImage::getPadKind(deviceName));
+}
+
+bool showFingerprintCaptureDialog(const QString& filePath, bool optical)
+{
+    return getLaunchers().showFingerprintCaptureDialog(filePath, optical);
+}
+
+bool showCaptureVideoDialog(const QString& deviceName, const QString& filePath)
+{
+    return getLaunchers().showCaptureVideoDialog(deviceName, filePath);
+}
+
+bool showCaptureCanonEOSDialog(const QString& filePath) { return getLaunchers().showCaptureCanonEOSDialog(filePath); }
+
+QImage showCaptureImageDialog(const QString& deviceName, bool showDialog)
+{
+    return getLaunchers().showCaptureImageDialog(deviceName, showDialog);
+}
+
+bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
+{
+    return getLaunchers().showFaceDetectSettingsDialog(settings);
+}
+
+bool showSignaturePadSettingsDialog(const QString& deviceName)
+{
+    return getLaunchers().showSignaturePadSettingsDialog(deviceName);
 }
 
 bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash)

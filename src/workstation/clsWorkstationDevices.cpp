@@ -45,6 +45,7 @@ void clsWorkstationDevices::assignObject(const clsWorkstationDevices* other)
     m_camera = from->m_camera;
     setPhotoImageOptions(&from->m_photoOptions);
     m_signaturePad = from->m_signaturePad;
+    m_padSettings.assignObject(&from->m_padSettings);
     m_signaturePadOptions = from->m_signaturePadOptions;
     m_fingerprint = from->m_fingerprint;
     setScannerType(from->m_scannerType);
@@ -123,6 +124,7 @@ QString clsWorkstationDevices::writeObject() const
     c += s.writeBlock(kPrinter3, m_printer3.writeObject());
     c += s.writeBlock(kReportPrinter, m_reportPrinter.writeObject());
     c += m_photoOptions.writeObject();
+    c += m_padSettings.writeObject();
     c += m_signaturePadOptions;
     // Only the kinds of scanner there are have settings.
     if (m_scannerType >= stCardScanner && m_scannerType <= stPassportReader)
@@ -157,7 +159,9 @@ bool clsWorkstationDevices::readObject(const QString& text)
     const QString scanner = takeContent(rest, kScanner);
     if (m_scannerType >= stCardScanner && m_scannerType <= stPassportReader)
         m_scanner = scanner;
-    // What remains is the signature pad's own block.
+    m_padSettings.assignObject(static_cast<const SignaturePadSettings*>(nullptr));
+    m_padSettings.readObject(s.readBlock(s.takeBlock(rest, m_padSettings.getSaveTag()), m_padSettings.getSaveTag()));
+    // What remains are other pad blocks.
     m_signaturePadOptions = rest.trimmed();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/format/clsImageAttributes.h"
+#include "devices/SignaturePadSettings.h"
 #include "document/clsPrinterSettings.h"
 #include "base/infPersistentObject.h"
 
@@ -50,7 +51,10 @@ public:
     // Another type drops the scanner settings: they belong to the previous kind of scanner.
     void setScannerType(int type);
     int getScannerType() const { return m_scannerType; }
-    // The scanner's and the signature pad's stored settings, as read.
+    // The signature pad's settings, shared; the setter copies (none given: the defaults).
+    SignaturePadSettings& GetSignaturePadOptions() { return m_padSettings; }
+    void setSignaturePadOptions(const SignaturePadSettings* settings) { m_padSettings.assignObject(settings); }
+    // The scanner's stored settings and any other pad blocks, as read.
     QString getScannerSettingsText() const { return m_scanner; }
     QString getSignaturePadSettingsText() const { return m_signaturePadOptions; }
     // The name as a user sees it: a code shows as its caption in the language in use.
@@ -75,6 +79,7 @@ private:
     clsPrinterSettings m_printer3;
     clsPrinterSettings m_reportPrinter;
     clsImageAttributes m_photoOptions;
-    QString m_signaturePadOptions; // the pad's own block or blocks
+    SignaturePadSettings m_padSettings;
+    QString m_signaturePadOptions; // other pad blocks, kept as read
     QString m_scanner;             // content of the "Scanner" block
 };

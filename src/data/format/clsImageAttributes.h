@@ -3,6 +3,9 @@
 #include "base/clsBoundingBox.h"
 #include "base/infPersistentObject.h"
 
+#include <QImage>
+#include <QRect>
+
 #include <memory>
 
 // How a captured or loaded image is processed (crop, flip, angle, brightness, contrast,
@@ -38,6 +41,20 @@ public:
     int getContrast() const { return m_contrast; }
     void setExposure(double value) { m_exposure = value; }
     double getExposure() const { return m_exposure; }
+    // The picture with the attributes applied in the fixed order crop, adjust, flip, rotate; the
+    // crop box refers to the incoming picture. A picture that cannot be processed comes back as it was.
+    QImage getProcessedImage(const QImage& picture) const;
+    // The three adjustments in one pass over the pixels; neutral values (0, 0, 1.0) change nothing.
+    static QImage adjustImage(const QImage& picture, int brightness, int contrast, double exposure);
+    // The crop box in pixels of the picture, shrunk to fit and moved inside it.
+    QRect getCropRectInPixels(const QImage& picture) const;
+    // Picture units are thousandths of an inch at the picture's natural size (its own resolution,
+    // 96 dots per inch when it has none).
+    static double getPictureDpiX(const QImage& picture);
+    static double getPictureDpiY(const QImage& picture);
+    static int pixelsToPictureUnits(int pixels, double dpi);
+    static int pictureUnitsToPixels(int units, double dpi);
+
     void setExtensionFilterIndex(int index) { m_extensionFilterIndex = index > 0 ? index : 1; }
     int getExtensionFilterIndex() const { return m_extensionFilterIndex; }
 

@@ -47,6 +47,13 @@ public:
                                       int updatePurpose) override;
     int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs) override;
 
+    // The capture devices' windows (clsWindowLaunchersDevices.cpp).
+    bool showSignatureCaptureDialog(const QString& deviceName, const QString& filePath, int padKind) override;
+    bool showFingerprintCaptureDialog(const QString& filePath, bool optical) override;
+    bool showCaptureVideoDialog(const QString& deviceName, const QString& filePath) override;
+    QImage showCaptureImageDialog(const QString& deviceName, bool askUser) override;
+    bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format) override;
+
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
                                  const QString& ownerWorkstationName) override;

@@ -1,0 +1,290 @@
+#include "base/clsBoundingBox.h"
+#include "base/modDialogs.h"
+#include "data/format/clsImageAttributes.h"
+#include "devices/SignaturePadSettings.h"
+#include "devices/clsCameraSimulator.h"
+#include "devices/clsFaceDetectSettings.h"
+#include "devices/clsSignaturePadSimulator.h"
+#include "devices/infFaceDetector.h"
+#include "devices/modCaptureImage.h"
+#include "devices/ui/frmCaptureVideo.h"
+#include "devices/ui/frmSignatureCapture.h"
+#include "devices/ui/frmTopazFP.h"
+#include "devices/ui/wCaptureVideo.h"
+#include "devices/ui/wSignatureCapture.h"
+
+#include "common/MessageCapture.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A column of the current row, where a declaration cannot stand.
+#define FETCH(Type, name) (*static_cast<Type*>(QTest::qData(#name, ::qMetaTypeId<Type>())))
+
+namespace {
+QImage strokes()
+{
+    QImage image(100, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int x = 10; x < 90; ++x)
+        image.setPixel(x, 20, qRgb(0, 0, 0));
+    return image;
+}
+
+class FixedFace : public infFaceDetector
+{
+public:
+    std::optional<QRect> detectFace(const QImage&, int) override { return QRect(100, 60, 80, 80); }
+};
+} // namespace
+
+class tst_CaptureWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void signatureKinds_data();
+    void signatureKinds();
+    void signatureWriteFailure();
+    void fingerprint_data();
+    void fingerprint();
+    void fingerprintSensorFails();
+    void videoCountdownAndFaceCrop();
+    void videoWithoutCamera();
+};
+
+void tst_CaptureWindows::cleanup()
+{
+    modCaptureImage::setSignaturePadFactory({});
+    modCaptureImage::setFingerprintReaderFactory({});
+    modCaptureImage::setAcquisition(nullptr);
+    modCaptureImage::setFaceDetector(nullptr);
+}
+
+void tst_CaptureWindows::signatureKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("imageSize");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("display pad small") << 0 << 0 << QSize(213, 83);
+    QTest::newRow("display pad medium") << 0 << 1 << QSize(425, 165);
+    QTest::newRow("display pad large") << 0 << 2 << QSize(850, 330);
+    QTest::newRow("ink pad small") << 1 << 0 << QSize(213, 83);
+    QTest::newRow("ink pad large") << 1 << 2 << QSize(850, 330);
+    QTest::newRow("touch screen") << 2 << 1 << QSize();
+}
+
+void tst_CaptureWindows::signatureKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, pixels);
+    modCaptureImage::setSignaturePadFactory([](int) { return std::make_unique<clsSignaturePadSimulator>(true); });
+    SignaturePadSettings settings;
+    settings.setImageSize(FETCH(int, imageSize));
+    settings.setLineThickness(3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("signature.png");
+    MessageCapture messages;
+    frmSignatureCapture dialog;
+    dialog.setSignaturePadSettings(&settings);
+    dialog.InitializeDialog(path, kind == 1 ? "Interlink ePadID" : "", kind);
+    dialog.show();
+    QCOMPARE(dialog.cmdSettings->isVisible(), kind != 2);
+
+    // Unsigned: the message, no file, still open.
+    dialog.cmdOk->click();
+    QCOMPARE(messages.count("Please sign before clicking 'Ok' to continue."), 1);
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.GetExitStatus());
+
+    if (kind == 2) {
+        wSignatureCapture* box = dialog.getTouchCapture();
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(box, QPoint(120, 60));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(120, 60));
+    } else {
+        auto* pad = static_cast<clsSignaturePadSimulator*>(dialog.getPad());
+        QCOMPARE(pad->getPenWidth(), kind == 0 ? 30 : 6);
+        if (kind == 1)
+            QCOMPARE(pad->getModel(), QStringLiteral("{C55C5D54-8A92-48AD-A32F-1FC58092A581}"));
+        pad->sign(strokes());
+    }
+    dialog.cmdOk->click();
+    QVERIFY(dialog.GetExitStatus());
+    QVERIFY(!dialog.isVisible());
+    const QImage written(path);
+    QVERIFY(!written.isNull());
+    if (pixels.isValid())
+        QCOMPARE(written.size(), pixels);
+}
+
+void tst_CaptureWindows::signatureWriteFailure()
+{
+    // A signed pad whose image cannot be written answers false; so does a path in no folder.
+    MessageCapture messages;
+    modCaptureImage::setSignaturePadFactory([](int) {
+        auto pad = std::make_unique<clsSignaturePadSimulator>(true);
+        pad->setWriteFails(true);
+        return pad;
+    });
+    SignaturePadSettings settings;
+    QTemporaryDir dir;
+    frmSignatureCapture failing;
+    failing.setSignaturePadSettings(&settings);
+    failing.InitializeDialog(dir.filePath("s.png"), "Topaz Signature Pad", 0);
+    static_cast<clsSignaturePadSimulator*>(failing.getPad())->sign(strokes());
+    failing.cmdOk->click();
+    QVERIFY(!failing.GetExitStatus());
+    QVERIFY(!QFileInfo::exists(dir.filePath("s.png")));
+
+    frmSignatureCapture touch;
+    touch.InitializeDialog(dir.filePath("no/such/folder/s.png"), "Touchscreen Signature", 2);
+    touch.show();
+    QTest::mousePress(touch.getTouchCapture(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(touch.getTouchCapture(), QPoint(80, 40));
+    QTest::mouseRelease(touch.getTouchCapture(), Qt::LeftButton, {}, QPoint(80, 40));
+    touch.cmdOk->click();
+    QVERIFY(!touch.GetExitStatus());
+
+    // No path: nothing written, still true.
+    modCaptureImage::setSignaturePadFactory([](int) { return std::make_unique<clsSignaturePadSimulator>(true); });
+    frmSignatureCapture noPath;
+    noPath.setSignaturePadSettings(&settings);
+    noPath.InitializeDialog({}, "Topaz Signature Pad", 0);
+    static_cast<clsSignaturePadSimulator*>(noPath.getPad())->sign(strokes());
+    noPath.cmdOk->click();
+    QVERIFY(noPath.GetExitStatus());
+}
+
+void tst_CaptureWindows::fingerprint_data()
+{
+    QTest::addColumn<bool>("optical");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("scanned");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("rf written") << false << QList<int>{0} << true << 0;
+    QTest::newRow("rf fault") << false << QList<int>{0, 1} << false << 1;
+    QTest::newRow("rf nothing") << false << QList<int>{0, 2} << false << 0;
+    QTest::newRow("rf reopen") << false << QList<int>{0, 3} << false << 1;
+    QTest::newRow("optical fault keeps") << true << QList<int>{0, 1} << true << 0;
+    QTest::newRow("optical nothing") << true << QList<int>{0, 3} << false << 1;
+}
+
+void tst_CaptureWindows::fingerprint()
+{
+    QFETCH(bool, optical);
+    QFETCH(QList<int>, answers);
+    modCaptureImage::setFingerprintReaderFactory([answers](bool) {
+        auto reader = std::make_unique<clsFingerprintReaderSimulator>(true);
+        reader->setScanAnswers(answers);
+        return reader;
+    });
+    MessageCapture messages;
+    QTemporaryDir dir;
+    frmTopazFP dialog;
+    dialog.InitializeDialog(dir.filePath("fp.bmp"), optical);
+    QVERIFY(dialog.cmdScan->isEnabled());
+    for (int i = 0; i < answers.size(); ++i)
+        dialog.cmdScan->click();
+    QCOMPARE(dialog.getIsFingerprintScanned(), FETCH(bool, scanned));
+    QCOMPARE(messages.prompts.size(), FETCH(int, messages));
+    QCOMPARE(dialog.picPreview->pixmap().isNull(), !dialog.getIsFingerprintScanned());
+    // Clear, then Ok: nothing scanned.
+    dialog.wHyperLabel_Clear->click();
+    dialog.cmdOk->click();
+    QVERIFY(!dialog.getIsFingerprintScanned());
+}
+
+void tst_CaptureWindows::fingerprintSensorFails()
+{
+    for (int answer : {1, 2}) {
+        modCaptureImage::setFingerprintReaderFactory([answer](bool) {
+            auto reader = std::make_unique<clsFingerprintReaderSimulator>(true);
+            reader->setSensorAnswer(answer);
+            return reader;
+        });
+        MessageCapture messages;
+        frmTopazFP dialog;
+        dialog.InitializeDialog(QDir::temp().filePath("unused.bmp"), false);
+        QVERIFY(!dialog.cmdScan->isEnabled());
+        QVERIFY(!dialog.wHyperLabel_Clear->isEnabled());
+        QCOMPARE(messages.prompts.size(), 1);
+        dialog.cmdOk->click();
+        QVERIFY(!dialog.getIsFingerprintScanned());
+    }
+}
+
+void tst_CaptureWindows::videoCountdownAndFaceCrop()
+{
+    // The simulated camera is the environment's: a folder of frames.
+    QTemporaryDir frames;
+    for (int i = 0; i < 3; ++i) {
+        QImage frame(320, 240, QImage::Format_RGB32);
+        frame.fill(QColor(40 * i, 100, 200));
+        QVERIFY(frame.save(frames.filePath(QStringLiteral("f%1.png").arg(i))));
+    }
+    qputenv("RALLYON_CAMERA_SIMULATOR", frames.path().toUtf8());
+    modCaptureImage::setSimulatedCamera(clsCameraSimulator::fromEnvironment());
+    qunsetenv("RALLYON_CAMERA_SIMULATOR");
+    modCaptureImage::setFaceDetector(std::make_shared<FixedFace>());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("photo.bmp");
+    frmCaptureVideo dialog;
+    dialog.setFileName(path);
+    dialog.wCaptureVideo1->setTimings(30, 10);
+    dialog.setDriverName(clsCameraSimulator::defaultName());
+    dialog.show();
+    wCaptureVideo* video = dialog.wCaptureVideo1;
+    QVERIFY(video->isConnected());
+    QVERIFY(!dialog.cmdOk->isEnabled());
+    QTRY_VERIFY(!video->picPreview->pixmap().isNull());
+
+    // The countdown runs on a timer: the window answers while it counts.
+    video->cmdCapture->click();
+    QVERIFY(video->isCapturing());
+    QCOMPARE(video->cmdCapture->text(), QStringLiteral("[ Ready in 3 ]"));
+    QTRY_COMPARE(video->cmdCapture->text(), QStringLiteral("[ Ready in 2 ]"));
+    QTRY_VERIFY(!video->isCapturing());
+    QCOMPARE(video->cmdCapture->text(), QStringLiteral("Start Capture..."));
+    for (QLabel* image : video->imgCaptured)
+        QVERIFY(!image->pixmap().isNull());
+    QVERIFY(!dialog.cmdOk->isEnabled());
+    QTest::mouseClick(video->imgCaptured[2], Qt::LeftButton);
+    QVERIFY(dialog.cmdOk->isEnabled());
+    QCOMPARE(video->getSelectedIndex(), 2);
+    // A double click writes the chosen frame and closes the dialog.
+    QTest::mouseDClick(video->imgCaptured[1], Qt::LeftButton);
+    QVERIFY(dialog.GetExitStatus());
+    QImage photo(path);
+    QCOMPARE(photo.size(), QSize(320, 240));
+
+    // The photo is cropped round the face the detector reports.
+    clsFaceDetectSettings settings;
+    clsImageAttributes attributes;
+    QVERIFY(modCaptureImage::applyFaceDetectCrop(photo, settings, &attributes));
+    QVERIFY(attributes.getCropEnabled());
+    const QRect crop = modCaptureImage::faceCropRect(QRect(100, 60, 80, 80), photo.size(), 3, 1);
+    QCOMPARE(attributes.getCropBounds()->getHeight(),
+             modCaptureImage::pixelsToPictureUnits(crop.height(), modCaptureImage::getPictureDpiY(photo)));
+    modCaptureImage::setSimulatedCamera(nullptr);
+}
+
+void tst_CaptureWindows::videoWithoutCamera()
+{
+    frmCaptureVideo dialog;
+    dialog.setDriverName("No Such Camera");
+    dialog.show();
+    QVERIFY(!dialog.wCaptureVideo1->cmdCapture->isEnabled());
+    QVERIFY(dialog.wCaptureVideo1->lblNoCamera->isVisible());
+    QVERIFY(!dialog.wCaptureVideo1->imgCaptured[0]->isVisible());
+    QVERIFY(!dialog.cmdOk->isEnabled());
+}
+
+QTEST_MAIN(tst_CaptureWindows)
+#include "tst_capturewindows.moc"
