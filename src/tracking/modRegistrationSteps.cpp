@@ -1,5 +1,6 @@
 #include "tracking/modRegistrationSteps.h"
 
+#include "devices/modCaptureImage.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsHostLookupSettings.h"
 #include "tracking/clsOptionsNDA.h"
@@ -18,12 +19,14 @@ clsOptionsNDA registrationAgreement(const clsAdminResCardSource* cardSource)
     return options;
 }
 
-// "Auto Detect" falls back to the screen itself when no pad answers: the screen always signs.
-QString resolvedDevice(const QString& name, const QString& fallback)
+// "Auto Detect" takes the first device that answers; the signature list always ends with the
+// screen itself, so a signature is always taken.
+QString resolvedDevice(const QString& name, bool signature)
 {
-    if (name == clsWorkstationDevices::kAutoDetect)
-        return fallback;
-    return name;
+    if (name != clsWorkstationDevices::kAutoDetect)
+        return name;
+    modCaptureImage::retrieveAcquisitionDevices();
+    return signature ? modCaptureImage::getFirstSignatureDevice() : modCaptureImage::getFirstFingerprintDevice();
 }
 } // namespace
 
@@ -46,7 +49,7 @@ QString decideSignatureDevice(const clsAdminResCardSource* cardSource, const cls
     auto* p = const_cast<clsWorkstationProfile*>(profile);
     if (!p->getTaskRegistration().getEnableStepSignatureCapture())
         return {};
-    return resolvedDevice(p->getDeviceOptions().getSignaturePadDeviceName(), QString::fromLatin1(kTouchScreenSignature));
+    return resolvedDevice(p->getDeviceOptions().getSignaturePadDeviceName(), true);
 }
 
 QString decideFingerprintDevice(const clsAdminResCardSource* cardSource, const clsWorkstationProfile* profile)
@@ -56,8 +59,7 @@ QString decideFingerprintDevice(const clsAdminResCardSource* cardSource, const c
     auto* p = const_cast<clsWorkstationProfile*>(profile);
     if (!p->getTaskRegistration().getEnableStepFingerprintCapture())
         return {};
-    // No reader answers to "Auto Detect" on this platform but the simulator.
-    return resolvedDevice(p->getDeviceOptions().getFingerprintReaderDeviceName(), QStringLiteral("Fingerprint Simulator"));
+    return resolvedDevice(p->getDeviceOptions().getFingerprintReaderDeviceName(), false);
 }
 
 StepInputs readStepInputs(const clsAdminResCardSource* cardSource, const clsWorkstationProfile* profile,

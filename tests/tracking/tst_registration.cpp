@@ -15,7 +15,10 @@
 #include "data/core/clsWDOAddress.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
+#include "devices/clsCameraSimulator.h"
+#include "devices/clsSignaturePadSimulator.h"
 #include "devices/infSignatureDevice.h"
+#include "devices/modCaptureImage.h"
 #include "document/clsDocument.h"
 #include "document/clsPrinterSettings.h"
 #include "objects/clsObject.h"
@@ -181,8 +184,15 @@ void tst_Registration::init()
     printer.setPrinterName(m_pdf);
     modApp::getWorkstationOptions()->setPrinterSettingsForCardSourceID(m_group->getID(), &printer);
 
-    wNewRecord::setPhotoSource([](const QString&) { return picture(Qt::blue, 60, 80); });
-    wNewRecord::setFingerprintSource([](const QString&) { return picture(Qt::gray, 40, 50); });
+    // The file-backed camera and the fingerprint reader's simulator.
+    auto camera = std::make_shared<clsCameraSimulator>();
+    camera->setFrames({picture(Qt::blue, 60, 80)});
+    modCaptureImage::setAcquisition(camera);
+    p.getDeviceOptions().setCameraDeviceName(clsCameraSimulator::defaultName());
+    modCaptureImage::setFingerprintReaderFactory([](bool) {
+        return std::make_unique<clsFingerprintReaderSimulator>(true, picture(Qt::gray, 40, 50));
+    });
+    p.getDeviceOptions().setFingerprintReaderDeviceName(modCaptureImage::topazRFScannerName());
     m_window = new frmDataCenter();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -191,8 +201,8 @@ void tst_Registration::init()
 void tst_Registration::cleanup()
 {
     delete m_window;
-    wNewRecord::setPhotoSource(nullptr);
-    wNewRecord::setFingerprintSource(nullptr);
+    modCaptureImage::setAcquisition(nullptr);
+    modCaptureImage::setFingerprintReaderFactory(nullptr);
     m_group.reset();
     m_company.reset();
     m_folder.reset();

@@ -1,3 +1,4 @@
+#include "devices/modCaptureImage.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsHostLookupSettings.h"
 #include "tracking/clsOptionsNDA.h"
@@ -88,6 +89,7 @@ void tst_RegistrationSteps::stepTable()
     profile.getTaskRegistration().setEnableStepPhotoCapture(!workstation.contains(QStringLiteral("nophotostep")));
     profile.getTaskRegistration().setEnableStepSignatureCapture(!workstation.contains(QStringLiteral("nosignaturestep")));
     profile.getTaskRegistration().setEnableStepFingerprintCapture(true);
+    profile.getDeviceOptions().setFingerprintReaderDeviceName(modCaptureImage::topazRFScannerName());
 
     const StepInputs in = readStepInputs(&cs, &profile, checkOutTracking, false, decideSignatureDevice(&cs, &profile),
                                          decideFingerprintDevice(&cs, &profile), workstation.contains(QStringLiteral("activation")));

@@ -9,7 +9,11 @@
 #include "data/session/clsWDOAutoUpdates.h"
 #include "data/session/clsWDOSession.h"
 #include "dataui/ui/wRecordData.h"
+#include "base/modDialogs.h"
 #include "devices/infSignatureDevice.h"
+#include "devices/infSignaturePad.h"
+#include "devices/modCaptureImage.h"
+#include "workstation/clsWorkstationDevices.h"
 #include "devices/ui/wSignatureCapture.h"
 #include "platform/Clock.h"
 #include "platform/recordset/AdoTypes.h"
@@ -842,13 +846,40 @@ void wNewRecord::showPhoto(const QImage& picture)
     setNext(true);
 }
 
+// "Ask User" lets the operator choose in the capture dialog; any other device is asked directly
+// into a file of the registration's private folder.
+QImage wNewRecord::acquirePhoto(const QString& device)
+{
+    if (device == clsWorkstationDevices::kAskUser)
+        return modDialogs::showCaptureImageDialog(QString(), true);
+    if (!m_captureFolder || !m_captureFolder->isValid())
+        return {};
+    const QString path = m_captureFolder->filePath(QStringLiteral("photo.bmp"));
+    QFile::remove(path);
+    return modCaptureImage::captureImageFromDevice(device, path) ? QImage(path) : QImage();
+}
+
+QImage wNewRecord::scanFingerprint(const QString& device)
+{
+    if (!modCaptureImage::isTopazFingerprintScanner(device) || !m_captureFolder || !m_captureFolder->isValid())
+        return {};
+    auto reader = modCaptureImage::createFingerprintReader(modCaptureImage::isTopazOpticalFingerprintScanner(device));
+    if (!reader || !reader->isConnected() || reader->openSensor(true) != infFingerprintReader::sensorReady)
+        return {};
+    const QString path = m_captureFolder->filePath(QStringLiteral("fingerprint.bmp"));
+    QFile::remove(path);
+    const int answer = reader->scan(path);
+    reader->openSensor(false);
+    return answer == infFingerprintReader::scanWritten ? QImage(path) : QImage();
+}
+
 void wNewRecord::cmdPhotoCapture_Click()
 {
     if (m_queue.isBusy())
         return;
     const auto ws = modApp::getWorkstationOptions();
     const QString device = ws ? ws->getWorkstationProfile().getDeviceOptions().getCameraDeviceName() : QString();
-    m_capturedPhotoPicture = photoSource() ? photoSource()(device) : QImage();
+    m_capturedPhotoPicture = photoSource() ? photoSource()(device) : acquirePhoto(device);
     showPhoto(m_capturedPhotoPicture);
 }
 
@@ -988,7 +1019,7 @@ void wNewRecord::cmdScanFingerprint_Click()
 {
     if (m_queue.isBusy())
         return;
-    const QImage picture = fingerprintSource() ? fingerprintSource()(m_fingerprintDeviceName) : QImage();
+    const QImage picture = fingerprintSource() ? fingerprintSource()(m_fingerprintDeviceName) : scanFingerprint(m_fingerprintDeviceName);
     if (picture.isNull())
         return;
     m_fingerprintPicture = picture;

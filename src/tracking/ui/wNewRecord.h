@@ -150,6 +150,8 @@ private:
 
     // Steps.
     void loadPhotoFromForm();
+    QImage acquirePhoto(const QString& device);
+    QImage scanFingerprint(const QString& device);
     void showPhoto(const QImage& picture);
     bool savePhotoData(bool writeFile, clsTokenValuePairList* pairs, clsItemDescList* formats);
     bool saveSignatureData(bool final, clsTokenValuePairList* pairs);
