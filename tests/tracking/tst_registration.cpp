@@ -31,7 +31,12 @@
 #include "platform/recordset/AdoConnection.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsCardSourceList.h"
+#include "tracking/clsOptionsNDA.h"
 #include "tracking/clsOptionsPGTrack.h"
+#include "objects/clsCompositeField.h"
+#include "tracking/ui/wManualUpdateFields.h"
+#include "tracking/ui/wNDAViewer.h"
+#include <QCheckBox>
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/ui/frmDataCenter.h"
 #include "tracking/ui/wNewRecord.h"
@@ -234,6 +239,20 @@ void tst_Registration::next()
 
 void tst_Registration::walkInVisitorFromTheMainMenu()
 {
+    // The agreement, filed as rich text, and the company asked at the check-in.
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I, <<First>> <<Last>>, agree.}"));
+    nda.setNDAText(&text);
+    nda.setSaveToFile(true);
+    nda.setFilePathFormula(m_dir.filePath(QStringLiteral("agreements/<<Badge>>")));
+    o.setKeptText(QStringLiteral("RegistrationNDAOptions"), nda.writeObject());
+    o.setManualUpdateOnCheckIn(true);
+    o.setManualUpdateFieldsOnCheckIn({QString(), QStringLiteral("Company")});
+
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
     QVERIFY(screen->isVisibleTo(m_window));
@@ -257,15 +276,33 @@ void tst_Registration::walkInVisitorFromTheMainMenu()
     QVERIFY(!screen->imgPhoto->pixmap().isNull());
     next();
 
+    // The agreement: accepting it lets the visitor on.
+    QCOMPARE(screen->getActiveFrame(), 4);
+    QVERIFY(screen->wNDAViewer1->getAgreementText().contains(QStringLiteral("I, Ann O'Brien, agree.")));
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdNext"))->isEnabled());
+    screen->wNDAViewer1->chkAccept->click();
+    next();
+
     // The signature.
     QCOMPARE(screen->getActiveFrame(), 5);
     QVERIFY(signature->isRunning());
     next();
 
-    // The fingerprint; the last data step reads Finish.
+    // The fingerprint.
     QCOMPARE(screen->getActiveFrame(), 6);
-    QCOMPARE(nextButton->text(), QStringLiteral("Finish"));
     QTest::mouseClick(screen->cmdScanFingerprint, Qt::LeftButton);
+    QVERIFY(!screen->imgFingerprint->pixmap().isNull());
+    next();
+
+    // The extra fields of the check-in; the last data step reads Finish.
+    QCOMPARE(screen->getActiveFrame(), 7);
+    QCOMPARE(nextButton->text(), QStringLiteral("Finish"));
+    QLineEdit* company = nullptr;
+    for (QLineEdit* box : screen->wManualUpdateFields1->findChildren<QLineEdit*>())
+        if (box->isVisibleTo(screen))
+            company = box;
+    QVERIFY(company);
+    company->setText(QStringLiteral("Acme"));
     next();
 
     // The summary.
@@ -279,7 +316,13 @@ void tst_Registration::walkInVisitorFromTheMainMenu()
     QVERIFY(!child<QPushButton>(QStringLiteral("cmdBack"))->isVisibleTo(m_window));
 
     // Read back by another program.
-    QCOMPARE(sql(QStringLiteral("SELECT Badge || '|' || First || '|' || Last FROM Visitor")), QStringLiteral("V100|Ann|O'Brien"));
+    QCOMPARE(sql(QStringLiteral("SELECT Badge || '|' || First || '|' || Last || '|' || Company FROM Visitor")),
+             QStringLiteral("V100|Ann|O'Brien|Acme"));
+    QFile agreement(m_dir.filePath(QStringLiteral("agreements/V100.rtf")));
+    QVERIFY(agreement.open(QIODevice::ReadOnly));
+    const QByteArray rtf = agreement.readAll();
+    QVERIFY(rtf.contains("I, Ann O'Brien, agree."));
+    QVERIFY(rtf.contains("\\pict"));
     const auto image = [this](const QString& column) {
         return QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(%1) FROM Visitor").arg(column)).toLatin1()));
     };

@@ -1192,10 +1192,10 @@ bool wNewRecord::checkInRegisteredRecord()
     selection.addRange(position, position);
     clsTokenValuePairList manual;
     if (isManualUpdateStepEnabled()) {
-        const QStringList fields = cs->getTrackOptions().getManualUpdateFieldsOnCheckIn();
-        const QStringList values = wManualUpdateFields1->getManualUpdateFieldValues();
-        for (int i = 0; i < fields.size() && i < values.size(); ++i)
-            manual.addTokenValuePair(fields.at(i), values.at(i));
+        const auto pairs = modAdminDBILog::getManualUpdateColumnValuePairs(
+            cs.get(), wManualUpdateFields1->getManualUpdateFieldValues(), mupCheckIn);
+        if (pairs)
+            manual = *pairs;
     }
     QString message;
     bool anySucceeded = false, changed = false;
