@@ -19,6 +19,7 @@
 #include "devices/clsSignaturePadSimulator.h"
 #include "devices/infSignatureDevice.h"
 #include "devices/modCaptureImage.h"
+#include "devices/modAccessControl.h"
 #include "document/clsDocument.h"
 #include "document/clsPrinterSettings.h"
 #include "objects/clsObject.h"
@@ -37,6 +38,7 @@
 #include "tracking/ui/wManualUpdateFields.h"
 #include "tracking/ui/wNDAViewer.h"
 #include <QCheckBox>
+#include <QTextDocument>
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/ui/frmDataCenter.h"
 #include "tracking/ui/wNewRecord.h"
@@ -103,6 +105,8 @@ private slots:
     void init();
     void cleanup();
     void walkInVisitorFromTheMainMenu();
+    void activationThroughTheSimulator_data();
+    void activationThroughTheSimulator();
     void duplicateDialogAnswers_data();
     void duplicateDialogAnswers();
     void watchListGate_data();
@@ -392,6 +396,54 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
         QCOMPARE(QFile::permissions(m_dir.filePath(file)) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
         QCOMPARE(QImage(m_dir.filePath(file)).size(), QSize(60, 80));
     }
+}
+
+void tst_Registration::activationThroughTheSimulator_data()
+{
+    QTest::addColumn<QString>("badge");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("activated") << "C77" << 0 << QStringList{"0:C77"} << "- Your card has been activated";
+    QTest::newRow("the system refuses") << "C77" << 5 << QStringList{"0:C77"} << "X Your card has not been activated";
+    QTest::newRow("no number: nothing sent") << "" << 0 << QStringList{} << "X Your card has not been activated";
+}
+
+void tst_Registration::activationThroughTheSimulator()
+{
+    QFETCH(QString, badge);
+    QFETCH(int, code);
+    QFETCH(QStringList, commands);
+    QFETCH(QString, line);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyActivateCard(true);
+    group->setAccessControlType(0);
+    group->setAccessControlSettings(TaggedTextSerializer::instance().writeString(QStringLiteral("BadgeNumberField"), QStringLiteral("Company")));
+    auto acs = std::make_shared<clsAcsCommandSimulator>();
+    acs->resultCode = code;
+    modAccessControl::setExecutor(acs);
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V5"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Company")), badge);
+    next();
+    QCOMPARE(screen->getActiveFrame(), 8);
+    QCOMPARE(screen->txtACSBadgeNumber->text(), badge);
+    next();
+    modAccessControl::setExecutor(nullptr);
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QCOMPARE(acs->commands, commands);
+    QTextDocument shown;
+    shown.setHtml(screen->lblSummaryLines->text());
+    QVERIFY2(shown.toPlainText().contains(line), qPrintable(shown.toPlainText()));
+    QCOMPARE(screen->cmdActivateACSBadge->text(), code == 0 && !badge.isEmpty() ? QStringLiteral("Card Activated") : QStringLiteral("Activate Card"));
 }
 
 void tst_Registration::duplicateDialogAnswers_data()

@@ -13,6 +13,9 @@
 #include "devices/infSignatureDevice.h"
 #include "devices/infSignaturePad.h"
 #include "devices/modCaptureImage.h"
+#include "devices/modAccessControl.h"
+#include "platform/TaggedTextSerializer.h"
+#include <QApplication>
 #include "workstation/clsWorkstationDevices.h"
 #include "devices/ui/wSignatureCapture.h"
 #include "platform/Clock.h"
@@ -381,11 +384,13 @@ void wNewRecord::Initialize()
         m_signatureDevice->stop();
     m_signatureDeviceName = decideSignatureDevice(cs.get(), profile);
     m_fingerprintDeviceName = decideFingerprintDevice(cs.get(), profile);
-    // Activation needs an access-control system and its badge-number column; neither is configured
-    // on this platform yet, so the activation step and button stay off.
-    m_autoActivateCard = false;
-    m_showActivateButton = false;
-    m_badgeNumberField.clear();
+    // Activation needs an access-control system and the column of its badge number.
+    m_badgeNumberField = cs ? TaggedTextSerializer::instance().readString(cs->getAccessControlSettings(),
+                                                                          QStringLiteral("BadgeNumberField"))
+                            : QString();
+    const bool acs = cs && cs->getAccessControlType() != actNone && !m_badgeNumberField.isEmpty();
+    m_autoActivateCard = acs && cs->getTrackOptions().getRegistrationAdvancedOptions().getAutomaticallyActivateCard();
+    m_showActivateButton = acs && cs->getTrackOptions().getRegistrationAdvancedOptions().getShowActivateCardButton();
     imgSignature->clear();
     imgSignature->hide();
     initializeSummaryButtons();
@@ -1142,8 +1147,26 @@ bool wNewRecord::sendRegistrationNotifications()
 bool wNewRecord::activateBadge()
 {
     m_outcome.activation.attempted = true;
-    // No access-control system answers yet: an activation is never reported as done.
-    return false;
+    const QString number = txtACSBadgeNumber->text().trimmed();
+    const auto cs = getCardSource();
+    clsWDORecordset* rs = getRecordset();
+    if (number.isEmpty() || !cs || !rs)
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    clsTokenValuePairList pairs;
+    pairs.addTokenValuePair(m_badgeNumberField, number);
+    bool ok = rs->editRecord(wrdRegistration->getCurrentRecordPosition(), &pairs, nullptr);
+    int code = -1;
+    QString text;
+    ok = ok && modAccessControl::executeAcsCommand(infAcsCommandExecutor::acsActivate, number, cs->getAccessControlSettings(),
+                                                   code, text)
+         && code == 0;
+    if (ok) {
+        cmdActivateACSBadge->setText(t(QStringLiteral("Card Activated")));
+        cmdActivateACSBadge->setEnabled(false);
+    }
+    QApplication::restoreOverrideCursor();
+    return ok;
 }
 
 bool wNewRecord::printBadgeAutomatically()
