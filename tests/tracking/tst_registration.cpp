@@ -32,6 +32,7 @@
 #include "platform/recordset/AdoConnection.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsCardSourceList.h"
+#include "tracking/clsHostLookupSettings.h"
 #include "tracking/clsOptionsNDA.h"
 #include "tracking/clsOptionsPGTrack.h"
 #include "objects/clsCompositeField.h"
@@ -105,6 +106,8 @@ private slots:
     void init();
     void cleanup();
     void walkInVisitorFromTheMainMenu();
+    void hostLookupFillsTheForm_data();
+    void hostLookupFillsTheForm();
     void activationThroughTheSimulator_data();
     void activationThroughTheSimulator();
     void duplicateDialogAnswers_data();
@@ -146,7 +149,7 @@ void tst_Registration::init()
     QFile::remove(m_recordPath);
     const QString create = QStringLiteral("CREATE TABLE \"Visitor\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Badge\" VARCHAR(20), "
                        "\"First\" VARCHAR(50), \"Last\" VARCHAR(50), \"Company\" VARCHAR(50), \"Photo\" BLOB, "
-                       "\"Signature\" BLOB, \"Fingerprint\" BLOB, \"PhotoPath\" VARCHAR(255), \"Notes\" VARCHAR(100));");
+                       "\"Signature\" BLOB, \"Fingerprint\" BLOB, \"PhotoPath\" VARCHAR(255), \"Notes\" VARCHAR(100), \"Host\" VARCHAR(50), \"HostPhone\" VARCHAR(20));");
     QVERIFY(run(QStringLiteral("sqlite3"), {m_recordPath, create}).isEmpty());
     clsWDOAddress address;
     address.setDBType(dskAccess);
@@ -396,6 +399,59 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
         QCOMPARE(QFile::permissions(m_dir.filePath(file)) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
         QCOMPARE(QImage(m_dir.filePath(file)).size(), QSize(60, 80));
     }
+}
+
+void tst_Registration::hostLookupFillsTheForm_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("phone");
+    QTest::newRow("found: the host's details reach the form") << "O'Brien" << 2 << "Sean O'Brien" << "555-0101";
+    QTest::newRow("nobody found: the step stays") << "Nobody" << 0 << "" << "";
+    QTest::newRow("a quote finds nobody") << "' OR '1'='1" << 0 << "" << "";
+    QTest::newRow("nothing typed: the step stays") << "" << 0 << "" << "";
+}
+
+void tst_Registration::hostLookupFillsTheForm()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, frame);
+    QFETCH(QString, host);
+    QFETCH(QString, phone);
+    const QString hosts = m_dir.filePath(QStringLiteral("hosts.db"));
+    QVERIFY(run(QStringLiteral("sqlite3"), {hosts, QStringLiteral(
+        "CREATE TABLE Hosts (ID INTEGER PRIMARY KEY, Name VARCHAR(50), Phone VARCHAR(20));"
+        "INSERT INTO Hosts (Name, Phone) VALUES ('Sean O''Brien', '555-0101'), ('Ann Smith', '555-0103');")}).isEmpty());
+    auto session = std::make_shared<clsWDOSession>();
+    clsWDOAddress address;
+    address.setDBType(dskConnectionString);
+    address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + hosts);
+    session->setAddress(&address);
+    session->getCommand()->setLinkedTable(QStringLiteral("Hosts"));
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    clsHostLookupSettings* lookup = group->getHostLookupSettings();
+    lookup->setEnableRegistrationHostLookup(true);
+    lookup->setHostDataSource(hdsHostDatabase);
+    lookup->setHostWDOSession(session.get());
+    lookup->setVisitorFieldsForLookup({QStringLiteral("Host")});
+    lookup->setHostFieldsForLookup({QStringLiteral("Name")});
+    lookup->setVisitorFieldsForImport({QStringLiteral("HostPhone")});
+    lookup->setHostFieldsForImport({QStringLiteral("Phone")});
+    lookup->setShowMultipleMatches(false);
+    m_company->answer = [](const QString&, int buttons) { return modCLShare::defaultAnswer(buttons); };
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), 0);
+    QVERIFY(screen->isFirstFrameOfTaskActive());
+    QCOMPARE(screen->txtHostLookupMappedFieldData.size(), 1);
+    QTest::keyClicks(screen->txtHostLookupMappedFieldData.first(), typed);
+    next();
+    QCOMPARE(screen->getActiveFrame(), frame);
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Host"))->text(), host);
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("HostPhone"))->text(), phone);
+    m_company->answer = nullptr;
 }
 
 void tst_Registration::activationThroughTheSimulator_data()

@@ -28,6 +28,7 @@
 #include "tracking/clsAdminLogPerson.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
+#include "tracking/clsHostLookupSettings.h"
 #include "tracking/clsOptionsNDA.h"
 #include "tracking/clsOptionsPGImageCapture.h"
 #include "tracking/clsOptionsPGTrack.h"
@@ -188,6 +189,10 @@ void wNewRecord::buildFrames()
             layouts[i]->addWidget(titleLabel(QString::fromLatin1(titles[i]), picFrame[i]));
         picFrames->addWidget(picFrame[i]);
     }
+
+    m_hostLookupBoxes = new QWidget(picFrame[rsHostLookup]);
+    new QFormLayout(m_hostLookupBoxes);
+    layouts[rsHostLookup]->addWidget(m_hostLookupBoxes);
 
     lblRegistrationFormInstructions = textLabel(picFrame[rsForm]);
     wrdRegistration = new wRecordData(picFrame[rsForm]);
@@ -522,6 +527,14 @@ void wNewRecord::enterStep(int step, bool forward)
     clsWSTaskRegistration* task = ws ? &ws->getWorkstationProfile().getTaskRegistration() : nullptr;
     switch (step) {
     case rsHostLookup:
+        if (forward && !initializeHostLookup()) {
+            closeTask();
+            return;
+        }
+        showFrame(step);
+        setBack();
+        setNext(true);
+        break;
     case rsScanDocument:
         showFrame(step);
         setBack();
@@ -630,6 +643,7 @@ bool wNewRecord::validateActiveFrame()
 {
     switch (m_activeFrame) {
     case rsHostLookup:
+        return executeRegistrationHostLookup();
     case rsScanDocument:
         return true;
     case rsForm: return validateRegistrationForm();
@@ -653,6 +667,72 @@ bool wNewRecord::validateActiveFrame()
     default:
         return false;
     }
+}
+
+// ---- host lookup
+
+// One box for each visitor column that finds the host.
+bool wNewRecord::initializeHostLookup()
+{
+    const auto cs = getCardSource();
+    clsHostLookupSettings* settings = cs ? cs->getHostLookupSettings() : nullptr;
+    if (!settings || !settings->areAnyLookupFieldsMapped())
+        return false;
+    auto* form = static_cast<QFormLayout*>(m_hostLookupBoxes->layout());
+    while (form->rowCount() > 0)
+        form->removeRow(0);
+    txtHostLookupMappedFieldData.clear();
+    m_hostLookupColumns.clear();
+    for (const QString& column : settings->getVisitorFieldsForLookup()) {
+        if (column.isEmpty())
+            continue;
+        auto* box = new QLineEdit(m_hostLookupBoxes);
+        box->setObjectName(QStringLiteral("txtHostLookupMappedFieldData%1").arg(txtHostLookupMappedFieldData.size()));
+        form->addRow(column, box);
+        txtHostLookupMappedFieldData << box;
+        m_hostLookupColumns << column;
+    }
+    return true;
+}
+
+// Finds the host from the typed values and takes the host's details into the form. Nothing
+// typed finds nobody: the step may then be left only when skipping is allowed.
+bool wNewRecord::executeRegistrationHostLookup()
+{
+    const auto cs = getCardSource();
+    clsHostLookupSettings* settings = cs ? cs->getHostLookupSettings() : nullptr;
+    if (!settings)
+        return true;
+    const auto ws = modApp::getWorkstationOptions();
+    const bool skip = ws && ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipHostLookup();
+    clsTokenValuePairList values;
+    bool anyTyped = false;
+    for (int i = 0; i < txtHostLookupMappedFieldData.size(); ++i) {
+        const QString text = txtHostLookupMappedFieldData[i]->text().trimmed();
+        anyTyped = anyTyped || !text.isEmpty();
+        values.addTokenValuePair(m_hostLookupColumns.value(i), text);
+    }
+    if (!anyTyped) {
+        if (!skip)
+            modCLShare::showMessage(t(QStringLiteral("Please enter the details of the person you are visiting.")),
+                                    modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
+        return skip;
+    }
+    std::unique_ptr<clsTokenValuePairList> found;
+    bool several = false, cancelled = false;
+    settings->synchronize(nullptr);
+    const bool tried = settings->executeHostLookup(&values, found, nullptr, cs->getID(), settings->getConfirmHostDetails(),
+                                                   !settings->getShowMultipleMatches(), several, cancelled);
+    if (cancelled)
+        return false;
+    if (!tried || !found || found->getNumberOfTokenValuePairs() == 0) {
+        if (!skip)
+            modCLShare::showMessage(t(QStringLiteral("The person you are visiting could not be found.")),
+                                    modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
+        return skip;
+    }
+    wrdRegistration->loadColValPairs(*found);
+    return true;
 }
 
 // ---- registration form and watch list

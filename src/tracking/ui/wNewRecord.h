@@ -70,6 +70,7 @@ public:
     // Controls, public so that hosts and tests reach them by their names.
     QStackedWidget* picFrames = nullptr;
     QWidget* picFrame[modRegistrationSteps::kStepCount] = {};
+    QList<QLineEdit*> txtHostLookupMappedFieldData;
     QLabel* lblRegistrationFormInstructions = nullptr;
     wRecordData* wrdRegistration = nullptr;
     QLabel* lblPhotoCaptureInstructions = nullptr;
@@ -160,6 +161,8 @@ private:
     // path its formula gives (written only when writeFile), with the path in a text column.
     bool storePicture(const QImage& picture, const QString& column, const clsOptionsPGImageCapture& options,
                       bool writeFile, clsTokenValuePairList& out, const QString& procedure);
+    bool initializeHostLookup();
+    bool executeRegistrationHostLookup();
     bool validateRegistrationForm();
     bool checkForDuplicateRecord();
     bool isWatchListCheckPassed(bool relaxed);
@@ -205,6 +208,8 @@ private:
     QImage m_signaturePicture;
     QImage m_fingerprintPicture;
     std::unique_ptr<QTemporaryDir> m_captureFolder;
+    QStringList m_hostLookupColumns;
+    QWidget* m_hostLookupBoxes = nullptr;
     std::shared_ptr<clsWDOSession> m_session;
     std::shared_ptr<infSignatureDevice> m_signatureDevice;
     QWidget* m_signatureBox = nullptr;
