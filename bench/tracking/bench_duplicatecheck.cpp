@@ -6,6 +6,7 @@
 #include "tracking/clsDuplicateRecordSettings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -32,8 +33,10 @@ struct Setup
 
     Setup()
     {
+        const QString path = dir.filePath(QStringLiteral("cards.db"));
+        QFile(path).open(QIODevice::WriteOnly);
         connection = std::make_shared<AdoConnection>();
-        connection->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + dir.filePath(QStringLiteral("cards.db")));
+        connection->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + path);
         ok = connection->open()
              && connection->execute(QStringLiteral("CREATE TABLE \"Visitor\" (\"ID\" INTEGER PRIMARY KEY, \"Badge\" VARCHAR(20), "
                                                    "\"First\" VARCHAR(50), \"Last\" VARCHAR(50), \"Company\" VARCHAR(50), \"Photo\" BLOB)"))
@@ -43,6 +46,8 @@ struct Setup
                     "SELECT 'B' || i, 'First' || (i % 50000), 'O''Last' || (i % 49999), 'Co' || (i % 100) FROM n").arg(kRecords))
              && connection->execute(QStringLiteral("CREATE INDEX \"ixLast\" ON \"Visitor\" (\"Last\")"))
              && connection->execute(QStringLiteral("CREATE INDEX \"ixFirst\" ON \"Visitor\" (\"First\")"));
+        if (!ok)
+            qWarning("setup: %s", qPrintable(connection->errorDescription()));
         settings.setCheckForDuplicateRecords(true);
         settings.setComparisonFieldsGroup1({QStringLiteral("First"), QStringLiteral("Last")});
     }

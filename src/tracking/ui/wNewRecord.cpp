@@ -492,7 +492,12 @@ void wNewRecord::BackButtonClicked()
     moveToNextFrame(false);
 }
 
-void wNewRecord::closeTask() { emit eveHideMe(); }
+void wNewRecord::closeTask()
+{
+    // The registration has ended: its captures leave with it.
+    m_captureFolder.reset();
+    emit eveHideMe();
+}
 
 bool wNewRecord::isLastDataEntryFrame() { return modRegistrationSteps::isLastDataEntryFrame(m_activeFrame, stepInputs()); }
 
