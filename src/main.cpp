@@ -1,7 +1,9 @@
 #include "app/modMainCommon.h"
+#include "admin/ui/frmWDOSelectMatchingRecords.h"
 #include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "print/ui/clsCupsPrintTarget.h"
+#include "reports/ui/modReportsUi.h"
 
 #include <QApplication>
 
@@ -10,5 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
     clsCupsPrintTarget::install();
+    modReportsUi::install();
+    frmWDOSelectMatchingRecords::install();
     return modMainCommon::runProgram(app);
 }

@@ -7,7 +7,7 @@
 
 // A barcode inside a composite text (an e-mail message): its data is a composite text of its
 // own, and its value is the path of a new picture of the symbol between two "%%" markers.
-// Until the symbologies are built the picture shows the resolved data as text.
+// The picture is a Code 128 symbol of the data.
 class clsVfBarcode : public infVariableField
 {
 public:

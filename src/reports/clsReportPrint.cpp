@@ -43,6 +43,8 @@ struct clsReportPrint::Surface {
     int x = 0;
     int y = 0;
     int fontSize = 10;
+    int painterFontSize = 0;
+    bool penBlack = false;
     QHash<int, std::shared_ptr<QFontMetricsF>> metrics;
 
     QFont font() const
@@ -70,13 +72,28 @@ struct clsReportPrint::Surface {
             return false;
         dpi = painter->device()->logicalDpiY();
         metrics.clear();
+        painterFontSize = 0;
+        penBlack = false;
         return true;
+    }
+    // Draws at the current position; the position is left as it is.
+    void draw(const QString& text)
+    {
+        if (text.isEmpty())
+            return;
+        if (painterFontSize != fontSize) {
+            painter->setFont(font());
+            painterFontSize = fontSize;
+        }
+        if (!penBlack) {
+            painter->setPen(Qt::black);
+            penBlack = true;
+        }
+        painter->drawText(QPointF(dev(x), dev(y) + fm().ascent()), text);
     }
     void print(const QString& text, bool stayOnLine)
     {
-        painter->setFont(font());
-        painter->setPen(Qt::black);
-        painter->drawText(QPointF(dev(x), dev(y) + fm().ascent()), text);
+        draw(text);
         if (stayOnLine) {
             x += textWidth(text);
         } else {
@@ -89,6 +106,7 @@ struct clsReportPrint::Surface {
         QPen pen(QColor(0x6d, 0x6d, 0x6d));
         pen.setWidthF(dev(10));
         painter->setPen(pen);
+        penBlack = false;
         painter->drawLine(QPointF(dev(x1), dev(y1)), QPointF(dev(x2), dev(y2)));
         x = x2;
         y = y2;
@@ -348,21 +366,23 @@ void clsReportPrint::printRecordColumns(int start, int end)
     Surface& s = *m_surface;
     s.x = kFirstTextColumn;
     int position = kFirstTextColumn;
+    // Each cell is drawn at its column's x: the next column's x comes from the widths, not from the text.
     if (m_options.getPrintFirstColumnOnEachPage() && !m_columns.isEmpty()) {
-        s.print(cellText(1), true);
+        s.draw(cellText(1));
         position += m_widths.value(0) + kColumnGap;
         s.x = position;
     }
     for (int c = start; c <= end; ++c) {
         if (m_fieldIndexes.value(c - 1, -1) >= 0) {
             QString text = cellText(c);
-            if (!text.isEmpty()) {
+            // A column no wider than its room holds every text of it: only wider ones are searched.
+            if (!text.isEmpty() && m_widths.value(c - 1) > m_maxLineWidth - position) {
                 bool clipped = false;
                 text = fitTextToWidth(text, m_maxLineWidth - position, clipped);
                 if (clipped)
                     text += QStringLiteral("...");
             }
-            s.print(text, true);
+            s.draw(text);
         }
         position += m_widths.value(c - 1) + kColumnGap;
         s.x = position;

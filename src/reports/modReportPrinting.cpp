@@ -4,7 +4,10 @@
 #include "base/infPrintTarget.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
+#include "data/format/clsWDOColumnAttributes.h"
+#include "data/format/clsWDOColumnAttributesList.h"
 #include "document/clsPrinterSettings.h"
+#include "platform/recordset/AdoField.h"
 #include "platform/Clock.h"
 #include "reports/clsReportPrint.h"
 #include "text/modL10.h"
@@ -31,6 +34,21 @@ bool showDialog(PrintReportRequest& request)
     request.exitStatus = true;
     request.copies = currentOptions().getCopies();
     return true;
+}
+
+std::shared_ptr<clsWDOColumnAttributesList> columnAttributesOf(const AdoRecordsetPtr& recordset)
+{
+    auto list = std::make_shared<clsWDOColumnAttributesList>();
+    if (!recordset)
+        return list;
+    for (int i = 0; i < recordset->fieldCount(); ++i) {
+        const AdoField field = recordset->field(i);
+        clsWDOColumnAttributes item;
+        item.setColumnInfo(field.name(), field.type(), false);
+        item.setIsVisible(true);
+        list->add(&item);
+    }
+    return list;
 }
 
 PrinterOptions currentOptions()

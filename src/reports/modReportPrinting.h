@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class clsPrinterSettings;
 class clsWDOColumnAttributesList;
@@ -45,6 +46,9 @@ bool printReport(AdoRecordsetPtr recordset, const clsWDOColumnAttributesList* co
 // The dialog's Print: prints the report on the printer settings' target with the options and
 // writes the "Print Report" row when asked. A failure is told to the user besides the failed row.
 bool printOnPrinter(const PrintReportRequest& request, const clsPrinterSettings& printer, const PrinterOptions& options);
+
+// Column attributes of every field of a recordset, all visible, captions the field names.
+std::shared_ptr<clsWDOColumnAttributesList> columnAttributesOf(const AdoRecordsetPtr& recordset);
 
 // The user's report-print options (a copy; defaults without a user).
 PrinterOptions currentOptions();

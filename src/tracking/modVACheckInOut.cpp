@@ -137,6 +137,7 @@ std::optional<clsEmailNotification::QueuedMail> prepareNotification(const clsAdm
     case laCheckIn: case laCheckedInRepeated: flag = QStringLiteral("EmailOnCheckIn"); key = QStringLiteral("CheckInEmail"); break;
     case laCheckOut: flag = QStringLiteral("EmailOnCheckOut"); key = QStringLiteral("CheckOutEmail"); break;
     case laAbsent: flag = QStringLiteral("EmailOnAbsent"); key = QStringLiteral("AbsentEmail"); break;
+    case laAdd: flag = QStringLiteral("EmailOnRegistration"); key = QStringLiteral("RegistrationEmail"); break;
     default: return std::nullopt;
     }
     if (!options.getFlag(flag))

@@ -87,6 +87,10 @@ void tst_WatchList::settingsReadTheConfiguration()
     QVERIFY(settings.getDisplayMatches());   // missing "ShowMatches" means shown
     QCOMPARE(settings.getToAddresses(), QStringLiteral("security@example.org"));
     QVERIFY(settings.isConfigured());
+    QVERIFY(modWatchList::isWatchListConfigured(&settings));
+    m_service->usable = false;
+    QVERIFY(!modWatchList::isWatchListConfigured(&settings));
+    m_service->usable = true;
 
     clsWatchListSettings back;
     back.setCheckWatchListOnline(true);

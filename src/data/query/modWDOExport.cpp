@@ -35,6 +35,23 @@ QString quoted(const QString& text, const QString& qualifier)
     return qualifier + QString(text).replace(qualifier, qualifier + qualifier) + qualifier;
 }
 
+// A value as a cell: a spreadsheet would run a text starting with = + - or @ as a formula, so it
+// gets a leading apostrophe; without a qualifier a tab or line break would split the row, so
+// they become blanks.
+QString cellText(const QString& text, bool isText, const QString& separator, const QString& qualifier)
+{
+    QString out = text;
+    if (isText && !out.isEmpty() && QStringLiteral("=+-@").contains(out.at(0)))
+        out.prepend(QLatin1Char('\''));
+    if (qualifier.isEmpty()) {
+        for (QChar c : {QChar(u'\t'), QChar(u'\r'), QChar(u'\n')})
+            out.replace(c, QLatin1Char(' '));
+        if (separator.size() == 1 && separator != QStringLiteral(" "))
+            out.replace(separator, QStringLiteral(" "));
+    }
+    return quoted(out, qualifier);
+}
+
 } // namespace
 
 QString browseForValidSaveFile(int fileKind, const QString& suggestedFileName)
@@ -79,7 +96,8 @@ QString writeSelectedRecordsToBuffer(const clsWDOColumnAttributesList* columns, 
     if (captionLine) {
         QStringList captions;
         for (const auto& column : visible)
-            captions << (column->getCaption().isEmpty() ? column->getColumnName() : column->getCaption());
+            captions << cellText(column->getCaption().isEmpty() ? column->getColumnName() : column->getCaption(), true,
+                                 separator, QString());
         lines << captions.join(separator);
     }
     const clsSelectionList& selection = recordset->getSelectionList();
@@ -92,7 +110,7 @@ QString writeSelectedRecordsToBuffer(const clsWDOColumnAttributesList* columns, 
             const int type = column->getColumnType();
             const QString text = recordset->getFieldValueForRecordGrid(type, column->getColumnName());
             const bool enclose = AdoTypeUtilities::isTextType(type) || AdoTypeUtilities::isBinaryType(type);
-            values << (enclose ? quoted(text, textQualifier) : text);
+            values << cellText(text, AdoTypeUtilities::isTextType(type), separator, enclose ? textQualifier : QString());
         }
         lines << values.join(separator);
     }

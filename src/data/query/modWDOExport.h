@@ -22,7 +22,9 @@ QString browseForValidSaveFile(int fileKind, const QString& suggestedFileName);
 // The selected records of the recordset as delimited text: a caption line of the visible columns
 // when asked, then one line per selected record in recordset order; nulls empty, binary values
 // "Binary Data", text enclosed in the qualifier (inner ones doubled) when one is given; lines
-// ended by CR LF. Nothing to write says so and gives empty text.
+// ended by CR LF. A text starting with = + - or @ gets a leading apostrophe (no formula runs when
+// a spreadsheet opens the file); without a qualifier tabs, line breaks and the separator inside a
+// value become blanks, so no value splits its row. Nothing to write says so and gives empty text.
 QString writeSelectedRecordsToBuffer(const clsWDOColumnAttributesList* columns, clsWDORecordset* recordset,
                                      const QString& separator, const QString& textQualifier, bool captionLine);
 // The same text as the whole of a file, written when it is not empty.

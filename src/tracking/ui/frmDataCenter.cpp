@@ -35,6 +35,7 @@
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "tracking/ui/wNewRecord.h"
+#include "admin/modWatchList.h"
 #include "util/clsArrayList.h"
 #include "workstation/clsKeyboardHooks.h"
 #include "workstation/clsWorkstation.h"
@@ -859,8 +860,10 @@ bool frmDataCenter::areWatchlistErrorsPresent()
     auto group = getSelectedCardSource();
     if (!group || !group->getTrackOptions().getCheckWatchList())
         return false;
-    // No watch-list service is configured in this version: a group that asks for the check is
-    // in error until its settings can be made.
+    // A group that asks for the check is in error until the watch-list service accepts its settings.
+    const clsWatchListSettings settings = group->getWatchlistSettings();
+    if (modWatchList::isWatchListConfigured(&settings))
+        return false;
     const clsAdminAccRoles* r = roles();
     m_bannerText = t("The watch list settings are not properly configured.") + QStringLiteral("\r\n")
                    + (r && r->getAllowCompanySetup() ? t("Click on the button below to configure the watch list settings.")

@@ -1,0 +1,26 @@
+#include "reports/ui/modReportsUi.h"
+
+#include "reports/modReportPrinting.h"
+#include "reports/ui/frmReportPrint.h"
+#include "reports/ui/wReportCenter.h"
+#include "tracking/ui/frmDataCenter.h"
+#include "workstation/modTaskCodes.h"
+
+#include <QApplication>
+
+namespace modReportsUi {
+
+void install()
+{
+    frmDataCenter::registerTaskScreen(tcLogsAndReports, [](QWidget* parent) { return new wReportCenter(parent); });
+    modReportPrinting::setDialogShower([](modReportPrinting::PrintReportRequest& request) {
+        frmReportPrint dialog(QApplication::activeWindow());
+        dialog.InitializeDialog(request);
+        dialog.exec();
+        request.exitStatus = dialog.GetExitStatus();
+        request.copies = dialog.getCopies();
+        return true;
+    });
+}
+
+} // namespace modReportsUi

@@ -1,0 +1,244 @@
+#include "reports/ui/wReportCenter.h"
+
+#include "base/modApp.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "data/session/clsWDOSession.h"
+#include "platform/recordset/AdoField.h"
+#include "reports/modReportPrinting.h"
+#include "reports/ui/wChartView.h"
+#include "text/modL10.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsAdminResLocation.h"
+#include "workstation/clsWorkstation.h"
+#include "workstation/modTaskCodes.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+QString t(const char* text) { return modL10::translate(QString::fromUtf8(text)); }
+
+QLabel* placeholder(const char* text, QWidget* parent)
+{
+    auto* label = new QLabel(t(text), parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+} // namespace
+
+wReportCenter::wReportCenter(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("wReportCenter"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    picFrame = new QStackedWidget(this);
+    layout->addWidget(picFrame);
+
+    // Frame 0: the menu.
+    auto* menu = new QWidget(picFrame);
+    auto* menuLayout = new QVBoxLayout(menu);
+    menuLayout->setSpacing(12);
+    menuLayout->addStretch(1);
+    const auto button = [&](const char* caption, const char* name, int frame) {
+        auto* b = new QPushButton(t(caption), menu);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMaximumWidth(267);   // 4000 twips
+        b->setMinimumHeight(40);
+        menuLayout->addWidget(b, 0, Qt::AlignHCenter);
+        connect(b, &QPushButton::clicked, this, [this, frame] { showFrame(frame); });
+        return b;
+    };
+    cmdLogsAndReports = button("Logs and Reports", "cmdLogsAndReports", frLogs);
+    cmdCharts = button("Charts", "cmdCharts", frCharts);
+    cmdTimeAndAttendance = button("Time and Attendance", "cmdTimeAndAttendance", frAttendance);
+    cmdRecordQuery = button("Query Records", "cmdRecordQuery", frQuery);
+    cmdDepreciationReport = button("Depreciation Report", "cmdDepreciationReport", frDepreciation);
+    menuLayout->addStretch(1);
+    picFrame->addWidget(menu);
+
+    // Frame 1: the event-log view belongs to the log views; until they exist the frame says so.
+    auto* logs = makeReportFrame("Logs and Reports", "Select a log or report below.",
+                                 placeholder("The event-log view is not available in this version.", this));
+    lblLogsAndReportsInstructions = logs->findChild<QLabel*>(QStringLiteral("lblInstructions"));
+    picFrame->addWidget(logs);
+    wChartView1 = new wChartView(this);
+    picFrame->addWidget(makeReportFrame("Charts", "Select a chart below.", wChartView1));
+    picFrame->addWidget(makeReportFrame("Time and Attendance", "Select a time and attendance report below.",
+                                        placeholder("The time and attendance report is not available in this version.", this)));
+
+    // Frame 4: the record query over the group's records.
+    auto* query = new QWidget(this);
+    auto* queryLayout = new QVBoxLayout(query);
+    auto* queryButtons = new QHBoxLayout;
+    cmdRunQuery = new QPushButton(t("Run Query"), query);
+    cmdRunQuery->setObjectName(QStringLiteral("cmdRunQuery"));
+    cmdPrintQuery = new QPushButton(t("&Print"), query);
+    cmdPrintQuery->setObjectName(QStringLiteral("cmdPrintQuery"));
+    cmdPrintQuery->setEnabled(false);
+    queryButtons->addWidget(cmdRunQuery);
+    queryButtons->addWidget(cmdPrintQuery);
+    queryButtons->addStretch(1);
+    queryLayout->addLayout(queryButtons);
+    grdQuery = new QTableWidget(query);
+    grdQuery->setObjectName(QStringLiteral("grdQuery"));
+    grdQuery->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    queryLayout->addWidget(grdQuery, 1);
+    picFrame->addWidget(makeReportFrame("Query Records",
+                                        "Select a filter below and then click on 'Run Query' to view the filtered records.", query));
+    picFrame->addWidget(makeReportFrame("Manage Record", "The record you have selected is displayed below.",
+                                        placeholder("Record management is not available here in this version.", this)));
+    picFrame->addWidget(makeReportFrame("Depreciation Report", "",
+                                        placeholder("The depreciation report is not available in this version.", this)));
+    connect(cmdRunQuery, &QPushButton::clicked, this, &wReportCenter::cmdRunQuery_Click);
+    connect(cmdPrintQuery, &QPushButton::clicked, this, &wReportCenter::cmdPrintQuery_Click);
+}
+
+QWidget* wReportCenter::makeReportFrame(const char* title, const char* instructions, QWidget* content)
+{
+    auto* frame = new QWidget(picFrame);
+    auto* layout = new QVBoxLayout(frame);
+    auto* lblTitle = new QLabel(t(title), frame);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont f = lblTitle->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    lblTitle->setFont(f);
+    auto* lblInstructions = new QLabel(t(instructions), frame);
+    lblInstructions->setObjectName(QStringLiteral("lblInstructions"));
+    layout->addWidget(lblTitle);
+    layout->addWidget(lblInstructions);
+    content->setParent(frame);
+    layout->addWidget(content, 1);
+    return frame;
+}
+
+std::shared_ptr<clsAdminResCardSource> wReportCenter::cardSource()
+{
+    std::shared_ptr<clsAdminResCardSource> source;
+    emit eveGetCardSource(source);
+    return source;
+}
+
+std::shared_ptr<clsAdminResLocation> wReportCenter::location()
+{
+    std::shared_ptr<clsAdminResLocation> here;
+    emit eveGetLocation(here);
+    return here;
+}
+
+void wReportCenter::Initialize()
+{
+    m_busy = true;
+    const auto source = cardSource();
+    const auto here = location();
+    wChartView1->initializeControl(source ? source->getID() : 0, source ? source->getName() : QString(),
+                                   here ? here->getID() : 0, false);
+    m_busy = false;
+}
+
+void wReportCenter::ResetUI()
+{
+    int task = tcLogsAndReports;
+    emit eveGetDataCenterTask(task);
+    const bool evacuation = task == tcEvacuationReport;
+    ResetUI(evacuation, evacuation);
+}
+
+void wReportCenter::ResetUI(bool logsOnly, bool evacuationOnly)
+{
+    m_busy = true;
+    m_logsOnly = logsOnly;
+    m_evacuationOnly = evacuationOnly;
+    if (lblLogsAndReportsInstructions)
+        lblLogsAndReportsInstructions->setText(evacuationOnly ? t("Evacuation Report") : t("Select a log or report below."));
+    showFrame(logsOnly ? frLogs : frMenu);
+    m_busy = false;
+}
+
+bool wReportCenter::isFirstFrameOfTaskActive() const
+{
+    return m_activeFrame == ((m_logsOnly || m_evacuationOnly) ? frLogs : frMenu);
+}
+
+void wReportCenter::showFrame(int frame)
+{
+    m_activeFrame = frame;
+    if (frame == frQuery) {
+        grdQuery->clear();
+        grdQuery->setRowCount(0);
+        grdQuery->setColumnCount(0);
+        cmdPrintQuery->setEnabled(false);
+    }
+    picFrame->setCurrentIndex(frame);
+    updateButtons();
+}
+
+void wReportCenter::updateButtons()
+{
+    emit eveSetNextButton(false, true, t("Next >>"));
+    int defaultTask = 0;
+    if (auto workstation = modApp::getWorkstationOptions())
+        defaultTask = workstation->getWorkstationProfile().getDefaultTask();
+    const bool hideBack = defaultTask != 0 && (m_logsOnly || m_evacuationOnly || m_activeFrame == frMenu);
+    emit eveSetBackButton(!hideBack, true, t("<< Back"));
+    emit eveSetMainMenuButton(true, true, t("Main Menu"));
+}
+
+void wReportCenter::BackButtonClicked()
+{
+    if (m_busy)
+        return;
+    if (m_activeFrame == frMenu || m_logsOnly)
+        emit eveHideMe(-1);
+    else if (m_activeFrame == frManage)
+        showFrame(frQuery);
+    else
+        showFrame(frMenu);
+}
+
+void wReportCenter::cmdRunQuery_Click()
+{
+    const auto source = cardSource();
+    m_querySession = source ? source->getWDOSession() : nullptr;
+    grdQuery->clear();
+    grdQuery->setRowCount(0);
+    cmdPrintQuery->setEnabled(false);
+    if (!m_querySession || !m_querySession->fetchRecords(true) || !m_querySession->getRecordset())
+        return;
+    const AdoRecordsetPtr rs = m_querySession->getRecordset()->getAdoRecordset();
+    if (!rs)
+        return;
+    m_queryColumns = modReportPrinting::columnAttributesOf(rs);
+    QStringList headers;
+    for (int c = 0; c < rs->fieldCount(); ++c)
+        headers << rs->field(c).name();
+    grdQuery->setColumnCount(int(headers.size()));
+    grdQuery->setHorizontalHeaderLabels(headers);
+    int row = 0;
+    for (bool ok = rs->moveFirst(); ok && !rs->isEOF(); ok = rs->moveNext(), ++row) {
+        grdQuery->insertRow(row);
+        for (int c = 0; c < rs->fieldCount(); ++c)
+            grdQuery->setItem(row, c, new QTableWidgetItem(rs->value(c).toString()));
+    }
+    cmdPrintQuery->setEnabled(row > 0);
+}
+
+int wReportCenter::queryRowCount() const { return grdQuery->rowCount(); }
+
+void wReportCenter::cmdPrintQuery_Click()
+{
+    if (!m_querySession || !m_querySession->getRecordset())
+        return;
+    const auto source = cardSource();
+    const auto here = location();
+    modReportPrinting::printReport(m_querySession->getRecordset()->getAdoRecordset(), m_queryColumns.get(),
+                                   here ? here->getID() : 0, source ? source->getID() : 0,
+                                   source ? source->getName() : QString(), QString());
+}

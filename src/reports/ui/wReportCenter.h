@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/recordset/AdoRecordset.h"
+#include "tracking/IFrameSet.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class clsAdminResCardSource;
+class clsAdminResLocation;
+class wChartView;
+class clsWDOColumnAttributesList;
+class clsWDOSession;
+
+// The "Report Center" task page of the data center: a menu of reports and one frame per report.
+// Charts and the record query are built here; the event-log view, time and attendance, record
+// management and the depreciation report hold their frames until their screens exist.
+class wReportCenter : public QWidget, public IFrameSet
+{
+    Q_OBJECT
+public:
+    enum Frame : int { frMenu = 0, frLogs = 1, frCharts = 2, frAttendance = 3, frQuery = 4, frManage = 5, frDepreciation = 6 };
+
+    explicit wReportCenter(QWidget* parent = nullptr);
+
+    void Initialize() override;
+    // The data center's entry: the evacuation task opens the logs alone.
+    void ResetUI() override;
+    void ResetUI(bool logsOnly, bool evacuationOnly = false);
+    void NextButtonClicked() override {}
+    void BackButtonClicked() override;
+    bool IsFirstFrameActive() override { return isFirstFrameOfTaskActive(); }
+    bool isFirstFrameOfTaskActive() const;
+
+    int getActiveFrame() const { return m_activeFrame; }
+    void showFrame(int frame);
+    wChartView* chartView() const { return wChartView1; }
+    // The record query: runs it over the current group's records, prints what it shows.
+    void cmdRunQuery_Click();
+    void cmdPrintQuery_Click();
+    int queryRowCount() const;
+
+signals:
+    void eveHideMe(int nextTask);
+    void eveSetNextButton(bool show_, bool enable_, const QString& caption_);
+    void eveSetBackButton(bool show_, bool enable_, const QString& caption_);
+    void eveSetMainMenuButton(bool show_, bool enable_, const QString& caption_);
+    void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& cardSource);
+    void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
+    void eveGetDataCenterTask(int& task);
+
+private:
+    QWidget* makeReportFrame(const char* title, const char* instructions, QWidget* content);
+    void updateButtons();
+    std::shared_ptr<clsAdminResCardSource> cardSource();
+    std::shared_ptr<clsAdminResLocation> location();
+
+    int m_activeFrame = frMenu;
+    bool m_logsOnly = false;
+    bool m_evacuationOnly = false;
+    bool m_busy = false;
+    QStackedWidget* picFrame = nullptr;
+    QPushButton* cmdLogsAndReports = nullptr;
+    QPushButton* cmdCharts = nullptr;
+    QPushButton* cmdTimeAndAttendance = nullptr;
+    QPushButton* cmdRecordQuery = nullptr;
+    QPushButton* cmdDepreciationReport = nullptr;
+    QLabel* lblLogsAndReportsInstructions = nullptr;
+    wChartView* wChartView1 = nullptr;
+    QTableWidget* grdQuery = nullptr;
+    QPushButton* cmdRunQuery = nullptr;
+    QPushButton* cmdPrintQuery = nullptr;
+    std::shared_ptr<clsWDOSession> m_querySession;
+    std::shared_ptr<clsWDOColumnAttributesList> m_queryColumns;
+};

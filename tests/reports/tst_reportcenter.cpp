@@ -1,0 +1,261 @@
+#include "reports/ReportRows.h"
+#include "tracking/CheckInFixture.h"
+
+#include "document/clsPrinterSettings.h"
+#include "platform/Clock.h"
+#include "reports/modChartView.h"
+#include "reports/modReportPrinting.h"
+#include "reports/ui/frmReportPrint.h"
+#include "reports/ui/wChartView.h"
+#include "reports/ui/wReportCenter.h"
+#include "tracking/modVACheckInOut.h"
+#include "util/clsSelectionList.h"
+#include "workstation/clsWorkstation.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QComboBox>
+#include <QProcess>
+#include <QtTest>
+
+// The report center as a user meets it: the menu, a chart of the day's check-ins whose counts are
+// the event log's, the chart saved as images, and the record query printed as a column report.
+class tst_ReportCenter : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void init();
+    void cleanup();
+    void chartsCountTheLog();
+    void savedImagesOpenElsewhere_data();
+    void savedImagesOpenElsewhere();
+    void queryPrintsAsAColumnReport();
+    void backReturnsToTheMenu();
+    void printReportDialogKeepsOrSavesChoices();
+    void roundsTheAxisUpToTen_data();
+    void roundsTheAxisUpToTen();
+
+private:
+    bool checkIn(const QString& badge, const QTime& at);
+    std::unique_ptr<CheckInFixture> m_f;
+    std::unique_ptr<wReportCenter> m_page;
+    QTemporaryDir m_dir;
+};
+
+void tst_ReportCenter::init()
+{
+    Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(8, 0)));
+    m_f = std::make_unique<CheckInFixture>();
+    QString reason;
+    QVERIFY2(m_f->create({QStringLiteral("S1|Ann|Abbott|5|2"), QStringLiteral("S2|Bo|Brennan|1|3"),
+                          QStringLiteral("S3|Cy|Carter|0|0")}, &reason), qPrintable(reason));
+    m_page = std::make_unique<wReportCenter>();
+    auto group = m_f->group;
+    auto here = std::make_shared<clsAdminResLocation>(m_f->location);
+    connect(m_page.get(), &wReportCenter::eveGetCardSource, [group](std::shared_ptr<clsAdminResCardSource>& s) { s = group; });
+    connect(m_page.get(), &wReportCenter::eveGetLocation, [here](std::shared_ptr<clsAdminResLocation>& l) { l = here; });
+    m_page->Initialize();
+    m_page->ResetUI(false);
+    m_page->resize(900, 600);
+}
+
+void tst_ReportCenter::cleanup()
+{
+    m_page.reset();
+    m_f.reset();
+    Clock::setFixed(QDateTime());
+}
+
+bool tst_ReportCenter::checkIn(const QString& badge, const QTime& at)
+{
+    Clock::setFixed(QDateTime(QDate(2026, 5, 4), at));
+    auto session = m_f->session();
+    if (!session || !modVACheckInOut::findRecordByID(m_f->group.get(), session.get(), badge))
+        return false;
+    clsSelectionList selection;
+    const int position = session->getRecordset()->getAbsolutePosition();
+    selection.addRange(position, position);
+    QString text;
+    bool any = false, changed = false;
+    return modVACheckInOut::processGroupCheckIn(m_f->group.get(), session.get(), &m_f->location, &selection, QString(),
+                                                nullptr, false, text, any, changed, QDateTime(), false);
+}
+
+void tst_ReportCenter::chartsCountTheLog()
+{
+    QVERIFY(checkIn(QStringLiteral("S1"), QTime(9, 5)));
+    QVERIFY(checkIn(QStringLiteral("S2"), QTime(9, 40)));
+    QVERIFY(checkIn(QStringLiteral("S3"), QTime(14, 10)));
+    Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(17, 0)));
+    m_page->showFrame(wReportCenter::frCharts);
+    wChartView* view = m_page->chartView();
+    view->chartList()->setCurrentIndex(1);   // Check Ins By Hour, today
+    view->cmdDisplay_Click();
+    QVERIFY(view->isChartShown());
+    auto* bars = qobject_cast<QBarSeries*>(view->chart()->series().value(0));
+    QVERIFY(bars);
+    QCOMPARE(bars->count(), 1);
+    const QBarSet* set = bars->barSets().first();
+    QCOMPARE(set->count(), 24);
+    // Every hour's bar is the event log's count of check-ins in that hour.
+    const QStringList sql = m_f->company.column(QStringLiteral(
+        "SELECT CAST(substr(\"DateOfEvent\", 12, 2) AS INTEGER) || ':' || COUNT(*) FROM \"logPerson\" "
+        "WHERE \"ActionID\" IN (4, 6, 8) AND \"ResultID\" = 1 GROUP BY substr(\"DateOfEvent\", 12, 2) "
+        "ORDER BY substr(\"DateOfEvent\", 12, 2)"));
+    QStringList drawn;
+    for (int h = 0; h < 24; ++h)
+        if (set->at(h) > 0)
+            drawn << QStringLiteral("%1:%2").arg(h).arg(set->at(h));
+    QCOMPARE(drawn, sql);
+    QCOMPARE(drawn, (QStringList{"9:2", "14:1"}));
+
+    // By date over today: one bar per hour of the day, the same counts.
+    view->chartList()->setCurrentIndex(0);
+    view->chartTypeList()->setCurrentIndex(1);   // stacked bars
+    view->cmdDisplay_Click();
+    QVERIFY(view->isChartShown());
+    const modChartView::ChartData none = modChartView::readChartData(nullptr);
+    QVERIFY(none.isEmpty());
+    // RALLYON_SHOT=<file.png> under a real display (xvfb-run) keeps a picture of the page with its chart.
+    if (qEnvironmentVariableIsSet("RALLYON_SHOT")) {
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QTest::qWait(300);
+        QVERIFY(m_page->grab().save(qEnvironmentVariable("RALLYON_SHOT")));
+    }
+    // Failed check-outs: the group's row is there, every bar is zero.
+    view->chartList()->setCurrentIndex(6);
+    view->cmdDisplay_Click();
+    auto* stacked = qobject_cast<QAbstractBarSeries*>(view->chart()->series().value(0));
+    QVERIFY(stacked);
+    qreal sum = 0;
+    for (const QBarSet* b : stacked->barSets())
+        sum += b->sum();
+    QCOMPARE(sum, 0.0);
+}
+
+void tst_ReportCenter::savedImagesOpenElsewhere_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("PNG") << "png" << "PNG";
+    QTest::newRow("TIFF") << "tif" << "TIFF";
+    QTest::newRow("BMP") << "bmp" << "BMP";
+    QTest::newRow("JPEG") << "jpg" << "JPEG";
+}
+
+void tst_ReportCenter::savedImagesOpenElsewhere()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, format);
+    QVERIFY(checkIn(QStringLiteral("S1"), QTime(9, 5)));
+    wChartView* view = m_page->chartView();
+    view->chartList()->setCurrentIndex(1);
+    view->cmdDisplay_Click();
+    QVERIFY(view->isChartShown());
+    const QString path = m_dir.filePath(QStringLiteral("chart.") + suffix);
+    QVERIFY(view->saveChartImage(path));
+    QProcess identify;
+    identify.start(QStringLiteral("identify"), {path});
+    QVERIFY(identify.waitForFinished(60000));
+    QCOMPARE(identify.exitCode(), 0);
+    QVERIFY2(QString::fromUtf8(identify.readAllStandardOutput()).contains(QLatin1Char(' ') + format),
+             qPrintable(path));
+}
+
+void tst_ReportCenter::queryPrintsAsAColumnReport()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("query.pdf"));
+    clsPrinterSettings printer;
+    printer.setPrinterName(pdf);
+    modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions().setReportPrinterSettings(&printer);
+    m_page->showFrame(wReportCenter::frQuery);
+    m_page->cmdRunQuery_Click();
+    QCOMPARE(m_page->queryRowCount(), 3);
+    m_page->cmdPrintQuery_Click();   // without windows the report prints on the report printer
+    const QString text = pdfPageText(pdf, 1);
+    QVERIFY2(text.contains(QStringLiteral("Brennan")) && text.contains(QStringLiteral("Page 1 of 1")), qPrintable(text));
+    QVERIFY(text.contains(m_f->group->getName()));
+    QCOMPARE(m_f->logRows().filter(QStringLiteral("11/")), QStringList{QStringLiteral("11/1//0")});
+}
+
+void tst_ReportCenter::backReturnsToTheMenu()
+{
+    QVERIFY(m_page->isFirstFrameOfTaskActive());
+    m_page->showFrame(wReportCenter::frQuery);
+    QVERIFY(!m_page->isFirstFrameOfTaskActive());
+    m_page->BackButtonClicked();
+    QCOMPARE(m_page->getActiveFrame(), int(wReportCenter::frMenu));
+    QSignalSpy left(m_page.get(), &wReportCenter::eveHideMe);
+    m_page->BackButtonClicked();
+    QCOMPARE(left.size(), 1);
+}
+
+void tst_ReportCenter::printReportDialogKeepsOrSavesChoices()
+{
+    auto& devices = modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions();
+    clsPrinterSettings printer;
+    printer.setPrinterName(m_dir.filePath(QStringLiteral("dialog.pdf")));
+    devices.setReportPrinterSettings(&printer);
+    const AdoRecordsetPtr rs = reportRows({"Code"}, {"1"});
+    const auto columns = modReportPrinting::columnAttributesOf(rs);
+    modReportPrinting::PrintReportRequest request;
+    request.recordset = rs;
+    request.columnAttributes = columns.get();
+    request.locationId = 1;
+    request.cardSourceId = 1;
+    request.addActionToLog = true;
+    const int copiesBefore = modReportPrinting::currentOptions().getCopies();
+    {
+        // Cancel keeps the user's options.
+        frmReportPrint dialog;
+        dialog.InitializeDialog(request);
+        dialog.findChild<QComboBox*>(QStringLiteral("cboLineOptions"))->setCurrentIndex(0);
+        dialog.cmdCancel_Click();
+        QVERIFY(!dialog.GetExitStatus());
+        QCOMPARE(modReportPrinting::currentOptions().getLineOption(), int(PrinterOptions::loBoth));
+    }
+    {
+        // Printer selection only: saved, nothing printed, no row.
+        request.printerSelectionOnly = true;
+        frmReportPrint dialog;
+        dialog.InitializeDialog(request);
+        dialog.findChild<QComboBox*>(QStringLiteral("cboLineOptions"))->setCurrentIndex(0);
+        dialog.cmdPrint_Click();
+        QVERIFY(dialog.GetExitStatus());
+        QCOMPARE(modReportPrinting::currentOptions().getLineOption(), int(PrinterOptions::loNone));
+        QVERIFY(!QFile::exists(printer.getPrinterName()));
+        QVERIFY(m_f->logRows().filter(QStringLiteral("11/")).isEmpty());
+    }
+    {
+        request.printerSelectionOnly = false;
+        frmReportPrint dialog;
+        dialog.InitializeDialog(request);
+        dialog.cmdPrint_Click();
+        QVERIFY(QFile::exists(printer.getPrinterName()));
+        QCOMPARE(m_f->logRows().filter(QStringLiteral("11/")), QStringList{QStringLiteral("11/1//0")});
+        QCOMPARE(dialog.getCopies(), copiesBefore);
+    }
+}
+
+void tst_ReportCenter::roundsTheAxisUpToTen_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("rounded");
+    for (const auto& [v, r] : {std::pair{0, 0}, {7, 10}, {23, 30}, {25, 30}, {30, 30}, {41, 50}})
+        QTest::addRow("%d", v) << v << r;
+}
+
+void tst_ReportCenter::roundsTheAxisUpToTen()
+{
+    QFETCH(int, value);
+    QFETCH(int, rounded);
+    QCOMPARE(modChartView::roundUpToTen(value), rounded);
+}
+
+QTEST_MAIN(tst_ReportCenter)
+#include "tst_reportcenter.moc"
