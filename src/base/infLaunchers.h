@@ -16,6 +16,7 @@
 class clsAdminResCardSource;
 class clsDBColumnFormatBinary;
 class clsFaceDetectSettings;
+class clsWorkstationProfile;
 class NameValueMap;
 class clsDocument;
 class clsWDOXColumnList;
@@ -334,6 +335,14 @@ public:
     virtual bool showSignaturePadSettingsDialog(const QString& deviceName)
     {
         Q_UNUSED(deviceName);
+        return false;
+    }
+    // "Workstation Device Settings" on a copy of the profile opened at a tab (-1 all); after Ok
+    // the copy is handed back into the profile and true is answered.
+    virtual bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab)
+    {
+        Q_UNUSED(profile);
+        Q_UNUSED(tab);
         return false;
     }
     // The table designer on a data source: its schema viewer, or its table editor for one table.

@@ -50,6 +50,7 @@ bool showCaptureCanonEOSDialog(const QString& filePath);
 QImage showCaptureImageDialog(const QString& deviceName, bool showDialog);
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings);
 bool showSignaturePadSettingsDialog(const QString& deviceName);
+bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab);
 
 // The property dialog of a design object, loaded, shown modally and unloaded; true when it ended with OK.
 bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply);

@@ -153,6 +153,11 @@ bool showSignaturePadSettingsDialog(const QString& deviceName)
     return getLaunchers().showSignaturePadSettingsDialog(deviceName);
 }
 
+bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab)
+{
+    return getLaunchers().showWorkstationDevicesDialog(profile, tab);
+}
+
 bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash)
 {
     return getLaunchers().showVerifyPasswordDialog(path, passwordHash);

@@ -1,6 +1,7 @@
 #include "workstation/clsWorkstationDevices.h"
 
 #include "base/modClasses.h"
+#include "devices/modScanner.h"
 #include "platform/TaggedTextSerializer.h"
 #include "text/modProductCaption.h"
 
@@ -10,6 +11,8 @@ const QString clsWorkstationDevices::kAskUser = QStringLiteral("{AskUser}");
 const QString clsWorkstationDevices::kAutoDetect = QStringLiteral("{AutoDetect}");
 
 namespace {
+// The held scanner's settings as the "Scanner" block keeps them.
+QString s_scannerText(const infScanner& scanner) { return scanner.writeObject(); }
 const QString kCamera = QStringLiteral("CameraDeviceName");
 const QString kSignaturePad = QStringLiteral("SignaturePadDeviceName");
 const QString kFingerprint = QStringLiteral("FingerprintReaderDeviceName");
@@ -49,7 +52,8 @@ void clsWorkstationDevices::assignObject(const clsWorkstationDevices* other)
     m_signaturePadOptions = from->m_signaturePadOptions;
     m_fingerprint = from->m_fingerprint;
     setScannerType(from->m_scannerType);
-    m_scanner = from->m_scanner;
+    m_scanner = from->m_scannerObject ? s_scannerText(*from->m_scannerObject) : from->m_scanner;
+    m_scannerObject.reset();
 }
 
 void clsWorkstationDevices::copySettings(clsPrinterSettings& to, const clsPrinterSettings* from)
@@ -84,6 +88,12 @@ void clsWorkstationDevices::setScannerType(int type)
         return;
     m_scannerType = type;
     m_scanner.clear();
+    m_scannerObject.reset();
+}
+
+QString clsWorkstationDevices::getScannerSettingsText() const
+{
+    return m_scannerObject ? s_scannerText(*m_scannerObject) : m_scanner;
 }
 
 QString clsWorkstationDevices::toCode(const QString& name)
@@ -103,6 +113,16 @@ QString clsWorkstationDevices::shownName(const QString& name)
     if (name == kAutoDetect)
         return modProductCaption::captionAutoDetect();
     return name;
+}
+
+std::shared_ptr<infScanner> clsWorkstationDevices::getScanner()
+{
+    if (!m_scannerObject) {
+        m_scannerObject = modScanner::newScannerForType(m_scannerType);
+        if (m_scannerObject && !m_scanner.isEmpty())
+            m_scannerObject->readObject(m_scanner);
+    }
+    return m_scannerObject;
 }
 
 bool clsWorkstationDevices::assignObject(const infPersistentObject& other)
@@ -128,7 +148,7 @@ QString clsWorkstationDevices::writeObject() const
     c += m_signaturePadOptions;
     // Only the kinds of scanner there are have settings.
     if (m_scannerType >= stCardScanner && m_scannerType <= stPassportReader)
-        c += s.writeBlock(kScanner, m_scanner);
+        c += s.writeBlock(kScanner, m_scannerObject ? s_scannerText(*m_scannerObject) : m_scanner);
     return s.writeBlock(getSaveTag(), c);
 }
 
@@ -157,8 +177,10 @@ bool clsWorkstationDevices::readObject(const QString& text)
     }
     m_photoOptions.readObject(s.takeBlock(rest, m_photoOptions.getSaveTag()));
     const QString scanner = takeContent(rest, kScanner);
-    if (m_scannerType >= stCardScanner && m_scannerType <= stPassportReader)
+    if (m_scannerType >= stCardScanner && m_scannerType <= stPassportReader) {
         m_scanner = scanner;
+        m_scannerObject.reset();
+    }
     m_padSettings.assignObject(static_cast<const SignaturePadSettings*>(nullptr));
     m_padSettings.readObject(s.readBlock(s.takeBlock(rest, m_padSettings.getSaveTag()), m_padSettings.getSaveTag()));
     // What remains are other pad blocks.

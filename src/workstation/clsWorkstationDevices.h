@@ -2,8 +2,11 @@
 
 #include "data/format/clsImageAttributes.h"
 #include "devices/SignaturePadSettings.h"
+#include "document/infScanner.h"
 #include "document/clsPrinterSettings.h"
 #include "base/infPersistentObject.h"
+
+#include <memory>
 
 // The hardware of a workstation by name: the camera, the signature pad and the fingerprint reader,
 // and the kind of ID-document scanner. The choices "Ask User" and "Auto Detect" are stored as codes
@@ -54,8 +57,10 @@ public:
     // The signature pad's settings, shared; the setter copies (none given: the defaults).
     SignaturePadSettings& GetSignaturePadOptions() { return m_padSettings; }
     void setSignaturePadOptions(const SignaturePadSettings* settings) { m_padSettings.assignObject(settings); }
+    // The scanner of the stored type, made on first use from its stored settings; shared.
+    std::shared_ptr<infScanner> getScanner();
     // The scanner's stored settings and any other pad blocks, as read.
-    QString getScannerSettingsText() const { return m_scanner; }
+    QString getScannerSettingsText() const;
     QString getSignaturePadSettingsText() const { return m_signaturePadOptions; }
     // The name as a user sees it: a code shows as its caption in the language in use.
     static QString shownName(const QString& name);
@@ -82,4 +87,5 @@ private:
     SignaturePadSettings m_padSettings;
     QString m_signaturePadOptions; // other pad blocks, kept as read
     QString m_scanner;             // content of the "Scanner" block
+    std::shared_ptr<infScanner> m_scannerObject; // once asked for, it holds the settings
 };

@@ -7,14 +7,23 @@
 #include "devices/clsSignaturePadSimulator.h"
 #include "devices/infFaceDetector.h"
 #include "devices/modCaptureImage.h"
+#include "devices/modImagePath.h"
 #include "devices/ui/frmCaptureVideo.h"
+#include "devices/ui/frmDBImagePathCapture.h"
+#include "devices/ui/wImageSource.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "devices/clsScannerGenericCom.h"
+#include "devices/ui/frmScanner.h"
 #include "devices/ui/frmSignatureCapture.h"
+#include "platform/recordset/AdoTypes.h"
+#include "devices/ui/frmSignaturePadSettings.h"
 #include "devices/ui/frmTopazFP.h"
 #include "devices/ui/wCaptureVideo.h"
 #include "devices/ui/wSignatureCapture.h"
 
 #include "common/MessageCapture.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -34,6 +43,14 @@ QImage strokes()
         image.setPixel(x, 20, qRgb(0, 0, 0));
     return image;
 }
+
+// The file dialog answers with a chosen picture.
+class BrowsingLaunchers : public infLaunchers
+{
+public:
+    QString chosen;
+    QString browseForOpenFile(const QString&, const QString&, const QString&) override { return chosen; }
+};
 
 class FixedFace : public infFaceDetector
 {
@@ -55,6 +72,9 @@ private slots:
     void fingerprintSensorFails();
     void videoCountdownAndFaceCrop();
     void videoWithoutCamera();
+    void missingImageSavedWhereTheFormulaSays();
+    void padSettings();
+    void fieldMappingKeepsCodes();
 };
 
 void tst_CaptureWindows::cleanup()
@@ -284,6 +304,111 @@ void tst_CaptureWindows::videoWithoutCamera()
     QVERIFY(dialog.wCaptureVideo1->lblNoCamera->isVisible());
     QVERIFY(!dialog.wCaptureVideo1->imgCaptured[0]->isVisible());
     QVERIFY(!dialog.cmdOk->isEnabled());
+}
+
+void tst_CaptureWindows::missingImageSavedWhereTheFormulaSays()
+{
+    QTemporaryDir dir;
+    const QString picked = dir.filePath("picked.png");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(20, 140, 200));
+    QVERIFY(picture.save(picked));
+    auto launchers = std::make_shared<BrowsingLaunchers>();
+    launchers->chosen = picked;
+    modDialogs::setLaunchers(launchers);
+    MessageCapture messages;
+
+    const auto record = [](const QString& column) -> std::optional<QString> {
+        return column == "ID" ? std::optional<QString>("1042") : std::nullopt;
+    };
+    const auto where = modImagePath::evaluateFormula(dir.path() + "/photos/<<ID>>.jpg", record, {});
+    QVERIFY(where.ok);
+    QVERIFY(QDir().mkpath(dir.filePath("photos")));
+    frmDBImagePathCapture dialog;
+    dialog.InitializeDialog(where.path, nullptr);
+    QCOMPARE(dialog.lblMissingFile->text(), "File Missing:" + where.path);
+    QVERIFY(!dialog.cmdSave->isEnabled());
+    dialog.wImageSource1->cmdBrowse->click();
+    QVERIFY(dialog.cmdSave->isEnabled());
+    dialog.cmdSave->click();
+    QVERIFY(dialog.GetExitStatus());
+    QCOMPARE(where.path, dir.filePath("photos/1042.jpg"));
+    QCOMPARE(QImageReader(where.path).format(), QByteArray("jpeg"));
+
+    // A path that cannot be written says why and answers false.
+    frmDBImagePathCapture failing;
+    failing.InitializeDialog(dir.filePath("no/such/folder/1042.bmp"), nullptr);
+    failing.wImageSource1->cmdBrowse->click();
+    failing.cmdSave->click();
+    QVERIFY(!failing.GetExitStatus());
+    QCOMPARE(messages.count("could not be saved"), 1);
+    modDialogs::setLaunchers(nullptr);
+}
+
+void tst_CaptureWindows::padSettings()
+{
+    // The display pad never changes the button style; the ink pad never the background.
+    for (const QString& device : {QStringLiteral("Topaz Signature Pad"), QStringLiteral("Interlink ePad")}) {
+        SignaturePadSettings settings;
+        settings.setLineThickness(7);
+        settings.setButtonStyle(2);
+        settings.setBackgroundColor(0x00FF00);
+        frmSignaturePadSettings dialog;
+        dialog.setSettings(&settings);
+        dialog.setDeviceName(device);
+        dialog.initializeUI();
+        QCOMPARE(dialog.cboLineThickness->currentText(), QStringLiteral("1"));
+        dialog.cboButtonStyle->setCurrentIndex(3);
+        dialog.cboImageSize->setCurrentIndex(2);
+        dialog.cmdOk->click();
+        QVERIFY(dialog.GetExitStatus());
+        QCOMPARE(settings.getLineThickness(), 1);
+        QCOMPARE(settings.getImageSize(), 2);
+        const bool topaz = device.startsWith("Topaz");
+        QCOMPARE(settings.getButtonStyle(), topaz ? 2 : 3);
+        QCOMPARE(settings.getBackgroundColor(), quint32(0x00FF00));
+    }
+    // Reset puts the defaults in at once; Cancel does not undo it.
+    SignaturePadSettings settings;
+    settings.setLineTolerance(3);
+    frmSignaturePadSettings dialog;
+    dialog.setSettings(&settings);
+    dialog.initializeUI();
+    dialog.wHyperLabel_Reset->click();
+    dialog.cmdCancel->click();
+    QCOMPARE(settings.getLineTolerance(), 25);
+}
+
+void tst_CaptureWindows::fieldMappingKeepsCodes()
+{
+    clsWDOColumnAttributesList columns;
+    const QList<std::pair<QString, int>> defs{{"Country", Ado::adVarWChar}, {"Nation", Ado::adVarWChar},
+                                              {"Photo", Ado::adLongVarBinary}};
+    for (const auto& [name, type] : defs) {
+        clsWDOColumnAttributes a;
+        a.setColumnInfo(name, type, false);
+        a.setScannerField(-1);
+        columns.add(&a);
+    }
+    columns.getColumnAttriubtesAtIndex(1)->setScannerField(24);
+    clsScannerGenericCom scanner;
+    frmScanner dialog;
+    dialog.setData(&scanner, &columns);
+    // Two fields captioned "Country" stay apart: the row shows 24, and choosing 10 stores 10.
+    QCOMPARE(dialog.fieldBox(1)->currentData().toInt(), 24);
+    QComboBox* nation = dialog.fieldBox(2);
+    nation->setCurrentIndex(nation->findData(10));
+    QCOMPARE(nation->currentText(), dialog.fieldBox(1)->currentText());
+    // Pictures are offered to the binary column only.
+    QCOMPARE(dialog.fieldBox(3)->count(), 4);
+    dialog.fieldBox(3)->setCurrentIndex(dialog.fieldBox(3)->findData(51));
+    // Nothing reaches the caller's columns before Ok.
+    QCOMPARE(columns.getColumnAttriubtesAtIndex(2)->getScannerField(), -1);
+    dialog.cmdOk->click();
+    QVERIFY(dialog.GetExitStatus());
+    QCOMPARE(columns.getColumnAttriubtesAtIndex(1)->getScannerField(), 24);
+    QCOMPARE(columns.getColumnAttriubtesAtIndex(2)->getScannerField(), 10);
+    QCOMPARE(columns.getColumnAttriubtesAtIndex(3)->getScannerField(), 51);
 }
 
 QTEST_MAIN(tst_CaptureWindows)

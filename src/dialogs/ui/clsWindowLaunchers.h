@@ -51,8 +51,12 @@ public:
     bool showSignatureCaptureDialog(const QString& deviceName, const QString& filePath, int padKind) override;
     bool showFingerprintCaptureDialog(const QString& filePath, bool optical) override;
     bool showCaptureVideoDialog(const QString& deviceName, const QString& filePath) override;
+    bool showCaptureCanonEOSDialog(const QString& filePath) override;
     QImage showCaptureImageDialog(const QString& deviceName, bool askUser) override;
     bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format) override;
+    bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings) override;
+    bool showSignaturePadSettingsDialog(const QString& deviceName) override;
+    bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,

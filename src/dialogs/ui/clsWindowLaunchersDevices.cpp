@@ -1,8 +1,15 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
+#include "devices/infImageAcquisition.h"
+#include "devices/modCaptureImage.h"
 #include "devices/ui/frmCaptureImage.h"
 #include "devices/ui/frmCaptureVideo.h"
 #include "devices/ui/frmDBImagePathCapture.h"
+#include "base/modApp.h"
+#include "devices/ui/frmFaceDetectSettings.h"
+#include "devices/ui/frmSignaturePadSettings.h"
+#include "workstation/clsWorkstation.h"
+#include "workstation/ui/frmWorkstationDevices.h"
 #include "devices/ui/frmSignatureCapture.h"
 #include "devices/ui/frmTopazFP.h"
 
@@ -50,4 +57,45 @@ bool clsWindowLaunchers::showDBImagePathCaptureDialog(const QString& imagePath, 
     dialog.InitializeDialog(imagePath, format);
     dialog.exec();
     return dialog.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
+{
+    frmFaceDetectSettings dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(settings);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    settings.assignObject(&dialog.getFaceDetectSettings());
+    return true;
+}
+
+bool clsWindowLaunchers::showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab)
+{
+    frmWorkstationDevices dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(profile, tab);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    profile.assignObject(&dialog.getWorkstationProfile());
+    return true;
+}
+
+bool clsWindowLaunchers::showSignaturePadSettingsDialog(const QString& deviceName)
+{
+    const auto workstation = modApp::getWorkstationOptions();
+    frmSignaturePadSettings dialog(QApplication::activeWindow());
+    if (workstation)
+        dialog.setSettings(&workstation->getWorkstationProfile().getDeviceOptions().GetSignaturePadOptions());
+    dialog.setDeviceName(deviceName);
+    dialog.initializeUI();
+    dialog.exec();
+    return dialog.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showCaptureCanonEOSDialog(const QString& filePath)
+{
+    // The tethered camera's own window comes with its driver; its stand-in takes the photo at once.
+    const auto acquisition = modCaptureImage::getAcquisition();
+    return acquisition && acquisition->acquireImage(modCaptureImage::canonEOSCameraName(), filePath) == 0;
 }
