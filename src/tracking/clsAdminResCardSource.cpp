@@ -240,6 +240,21 @@ std::shared_ptr<clsAdminResCardSource> clsAdminResCardSource::newSampleCardSourc
     return group;
 }
 
+clsDuplicateRecordSettings clsAdminResCardSource::getDuplicateRecordSettings() const
+{
+    clsDuplicateRecordSettings settings;
+    settings.readObject(TaggedTextSerializer::instance().readBlock(m_keptBlocks.value(kDuplicateRecordSettings),
+                                                                   kDuplicateRecordSettings));
+    return settings;
+}
+
+void clsAdminResCardSource::setDuplicateRecordSettings(const clsDuplicateRecordSettings* settings)
+{
+    clsDuplicateRecordSettings copy;
+    copy.assignObject(settings);
+    m_keptBlocks[kDuplicateRecordSettings] = copy.writeObject();
+}
+
 clsWatchListSettings clsAdminResCardSource::getWatchlistSettings() const
 {
     clsWatchListSettings settings;

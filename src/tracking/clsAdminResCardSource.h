@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/clsWatchListSettings.h"
+#include "tracking/clsDuplicateRecordSettings.h"
 #include "company/IQuendelServerObject.h"
 #include "company/infTable.h"
 #include "company/clsAdminResVisibility.h"
@@ -128,6 +129,14 @@ public:
     int GetLockRowID() const override { return m_id; }
     bool GetLatestCopyFromServer() override;
     bool ExistsOnServer() override;
+
+public:
+    // A settings block kept as it was read ("WatchListSettings", "DuplicateRecordSettings"), tags included.
+    QString getKeptBlock(const QString& name) const { return m_keptBlocks.value(name); }
+    void setKeptBlock(const QString& name, const QString& block) { m_keptBlocks[name] = block; }
+    // The duplicate-record settings, read from and written into their kept block.
+    clsDuplicateRecordSettings getDuplicateRecordSettings() const;
+    void setDuplicateRecordSettings(const clsDuplicateRecordSettings* settings);
 
 private:
     int m_id = 0;

@@ -34,6 +34,7 @@
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wTaskNotAvailable.h"
+#include "tracking/ui/wNewRecord.h"
 #include "admin/modWatchList.h"
 #include "util/clsArrayList.h"
 #include "workstation/clsKeyboardHooks.h"
@@ -373,6 +374,8 @@ frmDataCenter::HostedScreen* frmDataCenter::ensureScreen(int task)
         h.back = [screen] { screen->BackButtonClicked(); };
         h.isFirstStep = [screen] { return screen->isFirstFrameOfTaskActive(); };
         h.focus = [screen] { screen->setFocus(); };
+    } else if (key == tcRegistration) {
+        h = hostFrameSet(new wNewRecord(parent));
     } else if (auto factory = screenFactories().value(key)) {
         h = hostFrameSet(factory(parent));
     }

@@ -1,0 +1,261 @@
+#include "dataui/ui/wRecordData.h"
+
+#include "base/modCLShare.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/schema/clsWDOXColumn.h"
+#include "data/schema/clsWDOXColumnList.h"
+#include "data/session/clsWDOSession.h"
+#include "platform/recordset/AdoConnection.h"
+#include "platform/recordset/AdoTypes.h"
+#include "text/modL10.h"
+#include "util/clsSelectionList.h"
+
+#include <QDateTime>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+wRecordData::wRecordData(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("wRecordData"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget(scroll);
+    m_fields = new QFormLayout(inner);
+    scroll->setWidget(inner);
+    outer->addWidget(scroll);
+}
+
+std::shared_ptr<clsWDOSession> wRecordData::getSession() const
+{
+    std::shared_ptr<clsWDOSession> session;
+    emit const_cast<wRecordData*>(this)->eveGetWDOSession(session);
+    return session;
+}
+
+void wRecordData::initializeControl(int recordAction)
+{
+    m_recordAction = recordAction;
+    m_held.clear();
+    m_position = 0;
+    buildBoxes();
+}
+
+void wRecordData::reconfigureUIForRecordAction(int recordAction)
+{
+    m_recordAction = recordAction;
+    for (const auto& [name, box] : std::as_const(m_boxes))
+        box->setReadOnly(recordAction == raView);
+}
+
+QList<QWidget*> wRecordData::getControls() const { return findChildren<QWidget*>(); }
+
+void wRecordData::setFocusToFirstControl()
+{
+    if (!m_boxes.isEmpty())
+        m_boxes.first().second->setFocus();
+}
+
+QLineEdit* wRecordData::fieldBox(const QString& column) const
+{
+    for (const auto& [name, box] : m_boxes)
+        if (name.compare(column, Qt::CaseInsensitive) == 0)
+            return box;
+    return nullptr;
+}
+
+// One box per column of the record view; a column the database numbers itself takes none.
+void wRecordData::buildBoxes()
+{
+    while (m_fields->rowCount() > 0)
+        m_fields->removeRow(0);
+    m_boxes.clear();
+    m_types.clear();
+    const auto session = getSession();
+    const auto columns = session ? session->getWDOXColumnList() : nullptr;
+    if (!columns)
+        return;
+    for (const QString& name : columns->getColumnNames()) {
+        const auto column = columns->getColumn(name);
+        if (!column || column->getIsAutoNumber())
+            continue;
+        m_types.insert(name, column->getColumnType());
+        if (AdoTypeUtilities::isBinaryType(column->getColumnType()))
+            continue;
+        auto* box = new QLineEdit(this);
+        box->setObjectName(name);
+        box->setReadOnly(m_recordAction == raView);
+        m_fields->addRow(name, box);
+        m_boxes.append({name, box});
+    }
+}
+
+QVariant wRecordData::typedValue(const QString& column, const QString& text, bool* ok) const
+{
+    *ok = true;
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    const int type = m_types.value(column, Ado::adVarWChar);
+    if (AdoTypeUtilities::isBooleanType(type)) {
+        const QString l = t.toLower();
+        if (l == QLatin1String("true") || l == QLatin1String("yes") || l == QLatin1String("1"))
+            return true;
+        if (l == QLatin1String("false") || l == QLatin1String("no") || l == QLatin1String("0"))
+            return false;
+        *ok = false;
+        return {};
+    }
+    if (AdoTypeUtilities::isDecimalType(type)) {
+        const double v = QLocale::c().toDouble(t, ok);
+        return *ok ? QVariant(v) : QVariant();
+    }
+    if (AdoTypeUtilities::isNumericType(type)) {
+        const qlonglong v = t.toLongLong(ok);
+        return *ok ? QVariant(v) : QVariant();
+    }
+    if (AdoTypeUtilities::isDateType(type)) {
+        for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-MM-dd HH:mm:ss"),
+                                      QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("M/d/yyyy"),
+                                      QStringLiteral("M/d/yyyy h:mm:ss AP")}) {
+            const QDateTime d = QDateTime::fromString(t, format);
+            if (d.isValid())
+                return d;
+        }
+        *ok = false;
+        return {};
+    }
+    return text;
+}
+
+clsTokenValuePairList wRecordData::readFieldNamesAndValuesFromUI() const
+{
+    clsTokenValuePairList pairs;
+    if (m_recordAction == raView)
+        return pairs;
+    for (const auto& [name, box] : m_boxes) {
+        bool ok = true;
+        const QVariant v = typedValue(name, box->text(), &ok);
+        pairs.addTokenValuePair(name, ok ? v : QVariant(box->text()));
+    }
+    for (auto it = m_held.cbegin(); it != m_held.cend(); ++it)
+        pairs.addTokenValuePair(it.key(), it.value());
+    return pairs;
+}
+
+void wRecordData::loadColValPairs(const clsTokenValuePairList& pairs)
+{
+    for (int i = 1; i <= pairs.getNumberOfTokenValuePairs(); ++i) {
+        const QString token = pairs.getTokenAtIndex(i);
+        const QVariant value = pairs.getValueAtIndex(i);
+        const bool empty = value.isNull() || (value.typeId() == QMetaType::QByteArray ? value.toByteArray().isEmpty()
+                                                                                       : value.toString().isEmpty());
+        if (empty)
+            continue;
+        if (QLineEdit* box = fieldBox(token)) {
+            box->setText(value.typeId() == QMetaType::QDateTime ? value.toDateTime().toString(QStringLiteral("yyyy-MM-dd"))
+                                                                : value.toString());
+        } else {
+            for (auto it = m_types.cbegin(); it != m_types.cend(); ++it)
+                if (it.key().compare(token, Qt::CaseInsensitive) == 0)
+                    m_held.insert(it.key(), value);
+        }
+    }
+}
+
+std::unique_ptr<clsWDORecordset> wRecordData::getFilledRecord() const
+{
+    const auto session = getSession();
+    const auto rs = session ? session->getRecordset() : nullptr;
+    if (!rs || m_types.isEmpty())
+        return nullptr;
+    auto row = rs->getDisconnectedEmptyRow();
+    if (!row)
+        return nullptr;
+    const clsTokenValuePairList pairs = readFieldNamesAndValuesFromUI();
+    for (int i = 1; i <= pairs.getNumberOfTokenValuePairs(); ++i) {
+        QVariant v = pairs.getValueAtIndex(i);
+        if (!v.isNull())
+            row->setFieldValue(pairs.getTokenAtIndex(i), v);
+    }
+    return row;
+}
+
+bool wRecordData::findMatchingRecord(clsTokenValuePairList* columnValues, bool moveToFirstMatch, bool exactMatch,
+                                     bool showMultipleMatches)
+{
+    Q_UNUSED(moveToFirstMatch);
+    const auto session = getSession();
+    if (!session || !columnValues)
+        return false;
+    bool cancelled = false, multiple = false;
+    if (!session->findMatchingRecord(columnValues, exactMatch, showMultipleMatches, false, cancelled, multiple))
+        return false;
+    const auto rs = session->getRecordset();
+    m_position = rs ? rs->getAbsolutePosition() : 0;
+    m_held.clear();
+    for (const auto& [name, box] : std::as_const(m_boxes)) {
+        const QVariant v = rs ? rs->getFetchedFieldValue(name) : QVariant();
+        box->setText(v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd")) : v.toString());
+    }
+    return true;
+}
+
+bool wRecordData::isInputValid(QString* reason) const
+{
+    for (const auto& [name, box] : m_boxes) {
+        bool ok = true;
+        typedValue(name, box->text(), &ok);
+        if (!ok) {
+            if (reason)
+                *reason = modL10::translate(QStringLiteral("The value of <ST> does not fit the field."), {name});
+            return false;
+        }
+    }
+    return true;
+}
+
+bool wRecordData::executeSave(const clsSelectionList* updateRecords, bool onWatchListButAllowed, bool excludeAcsCardNumber,
+                              const QString& acsCardNumberField)
+{
+    QString reason;
+    if (!isInputValid(&reason)) {
+        modCLShare::showMessage(reason, modCLShare::vbOKOnly | modCLShare::vbExclamation, QString(), false);
+        return false;
+    }
+    const auto session = getSession();
+    const auto rs = session ? session->getRecordset() : nullptr;
+    if (!rs) {
+        emit eveRecordSaved(m_recordAction, false, onWatchListButAllowed);
+        return false;
+    }
+    clsTokenValuePairList values = readFieldNamesAndValuesFromUI();
+    values.removeNullValuePairs();
+    if (excludeAcsCardNumber && !acsCardNumberField.isEmpty())
+        values.removeTokenValuePair(acsCardNumberField);
+    bool saved = false;
+    if (m_recordAction == raNew) {
+        saved = rs->addRecord(&values, nullptr);
+        if (saved)
+            m_position = rs->getAbsolutePosition();
+    } else if (m_recordAction == raEdit) {
+        // The registration edits the one record the form stands on; its selection names it alone.
+        Q_UNUSED(updateRecords);
+        saved = rs->editRecord(m_position, &values, nullptr);
+        rs->setAbsolutePosition(m_position, false);
+    }
+    if (!saved) {
+        QString why = rs->peekErrorMessage();
+        if (why.isEmpty())
+            why = session->peekErrorMessage();
+        modCLShare::showMessage(QStringLiteral("The record could not be saved.\r\n\r\n<ST>"),
+                                modCLShare::vbOKOnly | modCLShare::vbExclamation, QString(), true,
+                                {AdoConnection::maskPassword(why)});
+    }
+    emit eveRecordSaved(m_recordAction, saved, onWatchListButAllowed);
+    return saved;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "util/clsTokenValuePairList.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QWidget>
+
+#include <memory>
+
+class QFormLayout;
+class QLineEdit;
+class clsSelectionList;
+class clsWDORecordset;
+class clsWDOSession;
+
+// The record screen in its least form: one box per column of the record view of its host's data
+// session, for a new record (action 0), an edit of the current record (1) or a read-only view (2).
+// Binary columns take no box: their values arrive through loadColValPairs and are held until the
+// save. The screen keeps no session: it asks its host every time.
+class wRecordData : public QWidget
+{
+    Q_OBJECT
+public:
+    enum RecordAction : int { raNew = 0, raEdit = 1, raView = 2 };
+
+    explicit wRecordData(QWidget* parent = nullptr);
+
+    void initializeControl(int recordAction);
+    void reconfigureUIForRecordAction(int recordAction);
+    int getRecordAction() const { return m_recordAction; }
+    void setFocusToFirstControl();
+    QList<QWidget*> getControls() const;
+
+    // The form's column/value pairs: the typed text of every box (empty text as no value, numbers
+    // and dates in their column's kind) and the held binary values.
+    clsTokenValuePairList readFieldNamesAndValuesFromUI() const;
+    // Puts values into the form; a pair with an empty value never overwrites what the form holds.
+    void loadColValPairs(const clsTokenValuePairList& pairs);
+    // A detached one-row recordset holding the form's values; null when the view has no columns.
+    std::unique_ptr<clsWDORecordset> getFilledRecord() const;
+    // Moves the session to the record with these values and shows it for editing.
+    bool findMatchingRecord(clsTokenValuePairList* columnValues, bool moveToFirstMatch, bool exactMatch,
+                            bool showMultipleMatches);
+    void reapplyDefaults(bool blanksOnly) { Q_UNUSED(blanksOnly); }
+
+    // Typed values that fit their columns; reason receives the first that does not.
+    bool isInputValid(QString* reason) const;
+    // Validates and writes the form: a new record, or the records of the selection when editing.
+    // The host's log row follows through eveRecordSaved. With the card number excluded, that
+    // column is left out of the values.
+    bool executeSave(const clsSelectionList* updateRecords, bool onWatchListButAllowed, bool excludeAcsCardNumber,
+                     const QString& acsCardNumberField);
+    // The absolute position of the record the form stands on (after a save, the saved one).
+    int getCurrentRecordPosition() const { return m_position; }
+    QLineEdit* fieldBox(const QString& column) const;
+
+signals:
+    void eveGetWDOSession(std::shared_ptr<clsWDOSession>& session);
+    // After a save attempt: the host writes the event-log row (action "Add" or "Edit").
+    void eveRecordSaved(int recordAction, bool saved, bool onWatchListButAllowed);
+
+private:
+    std::shared_ptr<clsWDOSession> getSession() const;
+    void buildBoxes();
+    QVariant typedValue(const QString& column, const QString& text, bool* ok) const;
+
+    int m_recordAction = raNew;
+    int m_position = 0;
+    QFormLayout* m_fields = nullptr;
+    QList<QPair<QString, QLineEdit*>> m_boxes;
+    QMap<QString, int> m_types;
+    QMap<QString, QVariant> m_held;
+};

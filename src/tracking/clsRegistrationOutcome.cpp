@@ -1,0 +1,54 @@
+#include "tracking/clsRegistrationOutcome.h"
+
+#include "text/modL10.h"
+
+clsRegistrationOutcome::Summary clsRegistrationOutcome::buildSummary(const Buttons& buttons) const
+{
+    using modL10::translate;
+    Summary s;
+    s.titleOk = registrationSaved;
+    if (registrationSaved) {
+        s.title = translate(QStringLiteral("Registration Successful"));
+        s.instructions = translate(QStringLiteral("Thank you for registering!"));
+        if (buttons.showPrintOption)
+            s.instructions += QLatin1Char(' ') + translate(QStringLiteral("Click Print to print your badge."));
+    } else {
+        s.title = translate(QStringLiteral("Unable to Complete Registration"));
+        s.instructions = translate(QStringLiteral("Sorry, registration cannot be completed at this time."))
+                         + QStringLiteral("\r\n") + translate(QStringLiteral("Please see reception for assistance."));
+    }
+    bool allOk = registrationSaved;
+    const bool silentFailure = imagesFailed || autoUpdatesFailed || notificationsFailed;
+    if (registrationSaved && (anyActionAttempted() || silentFailure)) {
+        s.lines << Line{translate(QStringLiteral("You have completed registration")), true};
+        auto add = [&](const Action& a, const QString& good, const QString& bad) {
+            if (!a.attempted)
+                return;
+            s.lines << Line{a.succeeded ? good : bad, a.succeeded};
+            allOk = allOk && a.succeeded;
+        };
+        QString badgeFailure = translate(QStringLiteral("Unable to print your badge at this time"));
+        if (!printRuleMessage.isEmpty())
+            badgeFailure += QLatin1Char(' ') + translate(QStringLiteral("Violated Rules")) + QStringLiteral(" - ") + printRuleMessage;
+        add(badgePrint, translate(QStringLiteral("Your badge has been printed")), badgeFailure);
+        add(agreementPrint, translate(QStringLiteral("The NDA has been printed")),
+            translate(QStringLiteral("Unable to print the NDA at this time")));
+        add(checkIn, translate(QStringLiteral("You have been checked in")),
+            translate(QStringLiteral("Unable to check in at this time")));
+        add(activation, translate(QStringLiteral("Your card has been activated")),
+            translate(QStringLiteral("Your card has not been activated")));
+        const auto silent = [&](bool failed, const QString& text) {
+            if (failed) {
+                s.lines << Line{text, false};
+                allOk = false;
+            }
+        };
+        silent(imagesFailed, translate(QStringLiteral("Your photo, signature or fingerprint could not be saved")));
+        silent(autoUpdatesFailed, translate(QStringLiteral("The automatic field updates could not be applied")));
+        silent(notificationsFailed, translate(QStringLiteral("The registration e-mail could not be sent")));
+        s.seeAdministrator = !allOk;
+    }
+    s.timerEnabled = !buttons.print && !buttons.checkIn && !buttons.printNDA && !buttons.activate;
+    s.timerInterval = allOk ? 5000 : 10000;
+    return s;
+}

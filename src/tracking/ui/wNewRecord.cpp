@@ -1,0 +1,1480 @@
+#include "tracking/ui/wNewRecord.h"
+
+#include "admin/modWatchList.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/schema/clsWDOXColumn.h"
+#include "data/schema/clsWDOXColumnList.h"
+#include "data/session/clsWDOAutoUpdates.h"
+#include "data/session/clsWDOSession.h"
+#include "dataui/ui/wRecordData.h"
+#include "base/modDialogs.h"
+#include "devices/infSignatureDevice.h"
+#include "devices/infSignaturePad.h"
+#include "devices/modCaptureImage.h"
+#include "devices/modAccessControl.h"
+#include "platform/TaggedTextSerializer.h"
+#include <QApplication>
+#include "workstation/clsWorkstationDevices.h"
+#include "devices/ui/wSignatureCapture.h"
+#include "platform/Clock.h"
+#include "platform/recordset/AdoTypes.h"
+#include "platform/recordset/clsEventLock.h"
+#include "text/modCommonDialog.h"
+#include "text/modL10.h"
+#include "text/modMessages.h"
+#include "tracking/clsAdminDBILog.h"
+#include "tracking/clsAdminLogPerson.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsAdminResLocation.h"
+#include "tracking/clsHostLookupSettings.h"
+#include "tracking/clsOptionsNDA.h"
+#include "tracking/clsOptionsPGImageCapture.h"
+#include "tracking/clsOptionsPGTrack.h"
+#include "tracking/modAdminDBILog.h"
+#include "tracking/modAdminLogCodes.h"
+#include "tracking/modAgreementFiles.h"
+#include "tracking/modAutoUpdate.h"
+#include "tracking/modCheckInSteps.h"
+#include "tracking/modVACheckInOut.h"
+#include "tracking/ui/frmDuplicateRecordMatch.h"
+#include "tracking/ui/wManualUpdateFields.h"
+#include "data/core/clsWDOConnection.h"
+#include "data/session/clsWDOCommand.h"
+#include "tracking/ui/wNDAViewer.h"
+#include "util/clsItemDescList.h"
+#include "util/clsSelectionList.h"
+#include "workstation/clsWorkstation.h"
+#include "workstation/clsWorkstationProfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace modRegistrationSteps;
+
+namespace {
+wNewRecord::PictureSource& photoSource()
+{
+    static wNewRecord::PictureSource source;
+    return source;
+}
+wNewRecord::PictureSource& fingerprintSource()
+{
+    static wNewRecord::PictureSource source;
+    return source;
+}
+WatchListCheck& watchListService()
+{
+    static WatchListCheck check;
+    return check;
+}
+
+QString t(const QString& text) { return modL10::translate(text); }
+
+QLabel* titleLabel(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(t(text), parent);
+    QFont f = l->font();
+    f.setPointSize(f.pointSize() + 6);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* textLabel(QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(t(caption), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QPixmap fitted(const QImage& picture, const QSize& box)
+{
+    return picture.isNull() ? QPixmap() : QPixmap::fromImage(picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// The image format of a capture file: its extension decides, else the options' file type.
+QByteArray imageFormatFor(const QString& path, int fileType)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!suffix.isEmpty())
+        return suffix.toLatin1();
+    switch (fileType) {
+    case ipfJPEG: return "jpg";
+    case ipfPNG: return "png";
+    case ipfTIFF: return "tiff";
+    default: return "bmp";
+    }
+}
+
+// Capture files hold a person's face, signature or fingerprint: readable by the owner only.
+bool writePrivateImage(const QImage& picture, const QString& path, int fileType, int quality)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const bool ok = picture.convertToFormat(QImage::Format_RGB888).save(&file, imageFormatFor(path, fileType).constData(),
+                                                                        quality > 0 ? quality : -1);
+    file.close();
+    if (!ok)
+        QFile::remove(path);
+    return ok;
+}
+
+QByteArray pngBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+} // namespace
+
+void wNewRecord::setPhotoSource(PictureSource source) { photoSource() = std::move(source); }
+void wNewRecord::setFingerprintSource(PictureSource source) { fingerprintSource() = std::move(source); }
+void wNewRecord::setWatchListCheck(WatchListCheck check) { watchListService() = std::move(check); }
+
+wNewRecord::wNewRecord(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("wNewRecord"));
+    buildFrames();
+    tmrResultFinish = new QTimer(this);
+    tmrResultFinish->setSingleShot(true);
+    connect(tmrResultFinish, &QTimer::timeout, this, &wNewRecord::tmrResultFinish_Timer);
+}
+
+wNewRecord::~wNewRecord()
+{
+    if (m_signatureDevice)
+        m_signatureDevice->stop();
+}
+
+void wNewRecord::buildFrames()
+{
+    auto* outer = new QVBoxLayout(this);
+    picFrames = new QStackedWidget(this);
+    outer->addWidget(picFrames);
+    static const char* titles[kStepCount] = {"Locate Host", "Scan Document", "Registration Form", "Photo",
+                                             "Non-disclosure Agreement", "Signature Capture", "Fingerprint Scan",
+                                             "Complete Form", "Activate Card", "Registration Complete"};
+    QVBoxLayout* layouts[kStepCount];
+    for (int i = 0; i < kStepCount; ++i) {
+        picFrame[i] = new QWidget(picFrames);
+        picFrame[i]->setObjectName(QStringLiteral("picFrame%1").arg(i));
+        layouts[i] = new QVBoxLayout(picFrame[i]);
+        if (i != rsSummary)
+            layouts[i]->addWidget(titleLabel(QString::fromLatin1(titles[i]), picFrame[i]));
+        picFrames->addWidget(picFrame[i]);
+    }
+
+    m_hostLookupBoxes = new QWidget(picFrame[rsHostLookup]);
+    new QFormLayout(m_hostLookupBoxes);
+    layouts[rsHostLookup]->addWidget(m_hostLookupBoxes);
+
+    lblRegistrationFormInstructions = textLabel(picFrame[rsForm]);
+    wrdRegistration = new wRecordData(picFrame[rsForm]);
+    wrdRegistration->setObjectName(QStringLiteral("wrdRegistration"));
+    layouts[rsForm]->addWidget(lblRegistrationFormInstructions);
+    layouts[rsForm]->addWidget(wrdRegistration, 1);
+    connect(wrdRegistration, &wRecordData::eveGetWDOSession, this,
+            [this](std::shared_ptr<clsWDOSession>& s) { s = getWDOSession(); });
+    connect(wrdRegistration, &wRecordData::eveRecordSaved, this, &wNewRecord::wrdRegistration_eveRecordSaved);
+
+    lblPhotoCaptureInstructions = textLabel(picFrame[rsPhoto]);
+    imgPhoto = new QLabel(picFrame[rsPhoto]);
+    imgPhoto->setObjectName(QStringLiteral("imgPhoto"));
+    imgPhoto->setFixedSize(200, 250);
+    imgPhoto->setFrameShape(QFrame::Box);
+    cmdPhotoCapture = button(QStringLiteral("cmdPhotoCapture"), QStringLiteral("Take Photo"), picFrame[rsPhoto]);
+    cmdPhotoBrowse = button(QStringLiteral("cmdPhotoBrowse"), QStringLiteral("Browse For Photo"), picFrame[rsPhoto]);
+    cmdEditPhoto = button(QStringLiteral("cmdEditPhoto"), QStringLiteral("Edit Photo"), picFrame[rsPhoto]);
+    layouts[rsPhoto]->addWidget(lblPhotoCaptureInstructions);
+    auto* photoRow = new QHBoxLayout;
+    photoRow->addWidget(imgPhoto);
+    auto* photoButtons = new QVBoxLayout;
+    photoButtons->addWidget(cmdPhotoCapture);
+    photoButtons->addWidget(cmdPhotoBrowse);
+    photoButtons->addWidget(cmdEditPhoto);
+    photoButtons->addStretch();
+    photoRow->addLayout(photoButtons);
+    layouts[rsPhoto]->addLayout(photoRow, 1);
+    connect(cmdPhotoCapture, &QPushButton::clicked, this, &wNewRecord::cmdPhotoCapture_Click);
+    connect(cmdPhotoBrowse, &QPushButton::clicked, this, &wNewRecord::cmdPhotoBrowse_Click);
+    connect(cmdEditPhoto, &QPushButton::clicked, this, &wNewRecord::cmdEditPhoto_Click);
+
+    wNDAViewer1 = new wNDAViewer(picFrame[rsAgreement]);
+    wNDAViewer1->setObjectName(QStringLiteral("wNDAViewer1"));
+    layouts[rsAgreement]->addWidget(wNDAViewer1, 1);
+    connect(wNDAViewer1, &wNDAViewer::eveAgreementClicked, this, &wNewRecord::wNDAViewer1_eveAgreementClicked);
+
+    lblSignatureCaptureInstructions = textLabel(picFrame[rsSignature]);
+    imgSignature = new QLabel(picFrame[rsSignature]);
+    imgSignature->setObjectName(QStringLiteral("imgSignature"));
+    imgSignature->hide();
+    auto* box = new wSignatureCapture(picFrame[rsSignature]);
+    box->setObjectName(QStringLiteral("eSign"));
+    box->setMinimumSize(400, 150);
+    m_signatureBox = box;
+    m_signatureDevice = std::shared_ptr<infSignatureDevice>(box, [](infSignatureDevice*) {});
+    cmdClearSignature = button(QStringLiteral("cmdClearSignature"), QStringLiteral("Clear"), picFrame[rsSignature]);
+    layouts[rsSignature]->addWidget(lblSignatureCaptureInstructions);
+    layouts[rsSignature]->addWidget(box, 1);
+    layouts[rsSignature]->addWidget(imgSignature, 1);
+    layouts[rsSignature]->addWidget(cmdClearSignature);
+    connect(cmdClearSignature, &QPushButton::clicked, this, &wNewRecord::cmdClearSignature_Click);
+
+    lblFingerprintScanInstructions = textLabel(picFrame[rsFingerprint]);
+    imgFingerprint = new QLabel(picFrame[rsFingerprint]);
+    imgFingerprint->setObjectName(QStringLiteral("imgFingerprint"));
+    imgFingerprint->setFixedSize(160, 200);
+    imgFingerprint->setFrameShape(QFrame::Box);
+    cmdScanFingerprint = button(QStringLiteral("cmdScanFingerprint"), QStringLiteral("Scan"), picFrame[rsFingerprint]);
+    layouts[rsFingerprint]->addWidget(lblFingerprintScanInstructions);
+    layouts[rsFingerprint]->addWidget(imgFingerprint);
+    layouts[rsFingerprint]->addWidget(cmdScanFingerprint);
+    layouts[rsFingerprint]->addStretch();
+    connect(cmdScanFingerprint, &QPushButton::clicked, this, &wNewRecord::cmdScanFingerprint_Click);
+
+    lblManualUpdateFieldsDesc = textLabel(picFrame[rsExtraFields]);
+    wManualUpdateFields1 = new wManualUpdateFields(picFrame[rsExtraFields]);
+    wManualUpdateFields1->setObjectName(QStringLiteral("wManualUpdateFields1"));
+    wManualUpdateFields1->eveGetCardSource([this] { return getCardSource().get(); });
+    layouts[rsExtraFields]->addWidget(lblManualUpdateFieldsDesc);
+    layouts[rsExtraFields]->addWidget(wManualUpdateFields1, 1);
+
+    lblActivationDesc = textLabel(picFrame[rsActivateCard]);
+    txtACSBadgeNumber = new QLineEdit(picFrame[rsActivateCard]);
+    txtACSBadgeNumber->setObjectName(QStringLiteral("txtACSBadgeNumber"));
+    layouts[rsActivateCard]->addWidget(lblActivationDesc);
+    layouts[rsActivateCard]->addWidget(txtACSBadgeNumber);
+    layouts[rsActivateCard]->addStretch();
+
+    lblConfirmationTitle = titleLabel(QStringLiteral("Registration Complete"), picFrame[rsSummary]);
+    lblConfirmationTitle->setObjectName(QStringLiteral("lblConfirmationTitle"));
+    lblConfirmationInstructions = textLabel(picFrame[rsSummary]);
+    lblConfirmationInstructions->setObjectName(QStringLiteral("lblConfirmationInstructions"));
+    cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("Print Badge"), picFrame[rsSummary]);
+    cmdPrintNDA = button(QStringLiteral("cmdPrintNDA"), QStringLiteral("Print NDA"), picFrame[rsSummary]);
+    cmdCheckIn = button(QStringLiteral("cmdCheckIn"), QStringLiteral("Check In"), picFrame[rsSummary]);
+    cmdActivateACSBadge = button(QStringLiteral("cmdActivateACSBadge"), QStringLiteral("Activate Card"), picFrame[rsSummary]);
+    picConfirmationSummary = new QWidget(picFrame[rsSummary]);
+    picConfirmationSummary->setObjectName(QStringLiteral("picConfirmationSummary"));
+    auto* summary = new QVBoxLayout(picConfirmationSummary);
+    summary->addWidget(new QLabel(t(QStringLiteral("Summary")), picConfirmationSummary));
+    lblSummaryLines = textLabel(picConfirmationSummary);
+    lblSummaryLines->setObjectName(QStringLiteral("lblSummaryLines"));
+    lblSummaryLines->setTextFormat(Qt::RichText);
+    lblSeeAdministrator = new QLabel(t(QStringLiteral("Please see an administrator for assistance")), picConfirmationSummary);
+    lblSeeAdministrator->setObjectName(QStringLiteral("lblSeeAdministrator"));
+    lblSeeAdministrator->setStyleSheet(QStringLiteral("color: rgb(255,0,0)"));
+    summary->addWidget(lblSummaryLines);
+    summary->addWidget(lblSeeAdministrator);
+    layouts[rsSummary]->addWidget(lblConfirmationTitle);
+    layouts[rsSummary]->addWidget(lblConfirmationInstructions);
+    for (QPushButton* b : {cmdPrint, cmdPrintNDA, cmdCheckIn, cmdActivateACSBadge})
+        layouts[rsSummary]->addWidget(b);
+    layouts[rsSummary]->addWidget(picConfirmationSummary);
+    layouts[rsSummary]->addStretch();
+    connect(cmdPrint, &QPushButton::clicked, this, &wNewRecord::cmdPrint_Click);
+    connect(cmdPrintNDA, &QPushButton::clicked, this, &wNewRecord::cmdPrintNDA_Click);
+    connect(cmdCheckIn, &QPushButton::clicked, this, &wNewRecord::cmdCheckIn_Click);
+    connect(cmdActivateACSBadge, &QPushButton::clicked, this, &wNewRecord::cmdActivateACSBadge_Click);
+
+    for (int i = 0; i < kStepCount; ++i)
+        if (i != rsForm && i != rsAgreement && i != rsExtraFields && i != rsSignature && i != rsPhoto && i != rsSummary)
+            layouts[i]->addStretch();
+}
+
+void wNewRecord::setSignatureDevice(std::shared_ptr<infSignatureDevice> device)
+{
+    if (m_signatureDevice)
+        m_signatureDevice->stop();
+    m_signatureDevice = std::move(device);
+    if (m_signatureBox)
+        m_signatureBox->setVisible(m_signatureDevice.get() == dynamic_cast<infSignatureDevice*>(m_signatureBox));
+}
+
+QList<QWidget*> wNewRecord::getControls() const { return findChildren<QWidget*>(); }
+
+// ---- accessors
+
+std::shared_ptr<clsAdminResCardSource> wNewRecord::getCardSource()
+{
+    std::shared_ptr<clsAdminResCardSource> cs;
+    emit eveGetCardSource(cs);
+    return cs;
+}
+
+std::shared_ptr<clsAdminResLocation> wNewRecord::getLocation()
+{
+    std::shared_ptr<clsAdminResLocation> location;
+    emit eveGetLocation(location);
+    return location;
+}
+
+int wNewRecord::getLocationID()
+{
+    const auto location = getLocation();
+    return location ? location->getID() : 0;
+}
+
+// The registration's own data session over the card source's records, made at its reset: the
+// card source hands out a new copy at every call.
+std::shared_ptr<clsWDOSession> wNewRecord::getWDOSession()
+{
+    if (!m_session) {
+        const auto cs = getCardSource();
+        m_session = cs ? cs->getWDOSession() : nullptr;
+    }
+    return m_session;
+}
+
+clsWDORecordset* wNewRecord::getRecordset()
+{
+    const auto session = getWDOSession();
+    return session ? session->getRecordset().get() : nullptr;
+}
+
+bool wNewRecord::isKioskMode()
+{
+    bool kiosk = false;
+    emit eveGetIsKioskMode(kiosk);
+    return kiosk;
+}
+
+StepInputs wNewRecord::stepInputs()
+{
+    const auto cs = getCardSource();
+    const auto ws = modApp::getWorkstationOptions();
+    clsWorkstationProfile* profile = ws ? &ws->getWorkstationProfile() : nullptr;
+    // The document scanners arrive with the devices; until then no scanner counts as usable.
+    return readStepInputs(cs.get(), profile, modApp::isCheckOutTracking(), false, m_signatureDeviceName,
+                          m_fingerprintDeviceName, m_autoActivateCard || m_showActivateButton);
+}
+
+// ---- life cycle
+
+void wNewRecord::Initialize()
+{
+    clsEventLock lock(m_queue);
+    m_session.reset();
+    wrdRegistration->initializeControl(wRecordData::raNew);
+    const auto cs = getCardSource();
+    const auto ws = modApp::getWorkstationOptions();
+    clsWorkstationProfile* profile = ws ? &ws->getWorkstationProfile() : nullptr;
+    if (m_signatureDevice)
+        m_signatureDevice->stop();
+    m_signatureDeviceName = decideSignatureDevice(cs.get(), profile);
+    m_fingerprintDeviceName = decideFingerprintDevice(cs.get(), profile);
+    // Activation needs an access-control system and the column of its badge number.
+    m_badgeNumberField = cs ? TaggedTextSerializer::instance().readString(cs->getAccessControlSettings(),
+                                                                          QStringLiteral("BadgeNumberField"))
+                            : QString();
+    const bool acs = cs && cs->getAccessControlType() != actNone && !m_badgeNumberField.isEmpty();
+    m_autoActivateCard = acs && cs->getTrackOptions().getRegistrationAdvancedOptions().getAutomaticallyActivateCard();
+    m_showActivateButton = acs && cs->getTrackOptions().getRegistrationAdvancedOptions().getShowActivateCardButton();
+    imgSignature->clear();
+    imgSignature->hide();
+    initializeSummaryButtons();
+}
+
+void wNewRecord::ResetUI()
+{
+    {
+        clsEventLock lock(m_queue);
+        m_session.reset();
+        if (const auto session = getWDOSession())
+            session->synchronizeForAdd();
+        m_watchList.reset();
+        m_onWatchListButAllowed = false;
+        m_existingRecordChosen = false;
+        m_avoidDuplicateCheck = false;
+        m_lastComparisonValues.clearTokenValuePairs();
+        m_outcome.reset();
+        wrdRegistration->initializeControl(wRecordData::raNew);
+        m_photoPicture = QImage();
+        m_capturedPhotoPicture = QImage();
+        imgPhoto->clear();
+        m_signaturePicture = QImage();
+        imgSignature->clear();
+        imgSignature->hide();
+        if (m_signatureDevice)
+            m_signatureDevice->clear();
+        m_fingerprintPicture = QImage();
+        imgFingerprint->clear();
+        imgFingerprint->show();
+        // Captures wait in a private folder that goes with the registration.
+        m_captureFolder = std::make_unique<QTemporaryDir>();
+        txtACSBadgeNumber->clear();
+        initializeSummaryButtons();
+        m_activeFrame = -1;
+    }
+    moveToNextFrame(true);
+}
+
+void wNewRecord::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    tmrResultFinish->stop();
+    if (m_signatureDevice)
+        m_signatureDevice->stop();
+}
+
+void wNewRecord::loadData(const QString& cardHolderId, bool reapplyDefaults, bool avoidDuplicateCheck,
+                          bool applyDefaultsInBlanksOnly, int initialRecordCount)
+{
+    Q_UNUSED(initialRecordCount);
+    m_avoidDuplicateCheck = avoidDuplicateCheck;
+    wrdRegistration->initializeControl(wRecordData::raEdit);
+    const auto cs = getCardSource();
+    if (!cs)
+        return;
+    clsTokenValuePairList key;
+    key.addTokenValuePair(cs->getKeyFields().getIDField(), cardHolderId);
+    wrdRegistration->findMatchingRecord(&key, true, true, false);
+    if (reapplyDefaults)
+        wrdRegistration->reapplyDefaults(applyDefaultsInBlanksOnly);
+}
+
+bool wNewRecord::isFirstFrameOfTaskActive() { return m_activeFrame == getFirstFrameOfTask(stepInputs()); }
+
+void wNewRecord::SetFocusForActiveFrame()
+{
+    switch (m_activeFrame) {
+    case rsForm: wrdRegistration->setFocusToFirstControl(); break;
+    case rsPhoto: cmdPhotoCapture->setFocus(); break;
+    case rsAgreement: wNDAViewer1->setFocusToTextBox(); break;
+    case rsSignature: if (m_signatureBox) m_signatureBox->setFocus(); break;
+    case rsFingerprint: cmdScanFingerprint->setFocus(); break;
+    case rsExtraFields: wManualUpdateFields1->setFocusToFirstControl(); break;
+    case rsActivateCard: txtACSBadgeNumber->setFocus(); txtACSBadgeNumber->selectAll(); break;
+    default: break;
+    }
+}
+
+// ---- navigation
+
+void wNewRecord::NextButtonClicked()
+{
+    if (m_queue.isBusy())
+        return;
+    if (validateActiveFrame())
+        moveToNextFrame(true);
+}
+
+void wNewRecord::BackButtonClicked()
+{
+    if (m_queue.isBusy())
+        return;
+    moveToNextFrame(false);
+}
+
+void wNewRecord::closeTask()
+{
+    // The registration has ended: its captures leave with it.
+    m_captureFolder.reset();
+    emit eveHideMe();
+}
+
+bool wNewRecord::isLastDataEntryFrame() { return modRegistrationSteps::isLastDataEntryFrame(m_activeFrame, stepInputs()); }
+
+QString wNewRecord::nextCaption() { return t(getNextButtonCaption(m_activeFrame, stepInputs())); }
+
+void wNewRecord::setBack() { emit eveSetBackButton(true, true, t(QStringLiteral("<< Back"))); }
+
+void wNewRecord::setNext(bool enabled) { emit eveSetNextButton(true, enabled, nextCaption(), true); }
+
+void wNewRecord::showFrame(int step)
+{
+    m_activeFrame = step;
+    emit eveSetMainMenuButton(true, true, t(QStringLiteral("Main Menu")));
+    picFrames->setCurrentWidget(picFrame[step]);
+}
+
+void wNewRecord::moveToNextFrame(bool forward)
+{
+    tmrResultFinish->stop();
+    emit eveToggleDataCapture(false);
+    const int step = nextStep(m_activeFrame, forward, stepInputs());
+    if (step == kOutOfSteps) {
+        closeTask();
+        return;
+    }
+    enterStep(step, forward);
+}
+
+void wNewRecord::enterStep(int step, bool forward)
+{
+    const auto ws = modApp::getWorkstationOptions();
+    clsWSTaskRegistration* task = ws ? &ws->getWorkstationProfile().getTaskRegistration() : nullptr;
+    switch (step) {
+    case rsHostLookup:
+        if (forward && !initializeHostLookup()) {
+            closeTask();
+            return;
+        }
+        showFrame(step);
+        setBack();
+        setNext(true);
+        break;
+    case rsScanDocument:
+        showFrame(step);
+        setBack();
+        setNext(true);
+        break;
+    case rsForm:
+        if (forward)
+            m_existingRecordChosen = false;
+        if (forward && wrdRegistration->getRecordAction() != wRecordData::raNew
+            && wrdRegistration->getRecordAction() != wRecordData::raEdit)
+            wrdRegistration->reconfigureUIForRecordAction(wRecordData::raNew);
+        showFrame(step);
+        lblRegistrationFormInstructions->setText(
+            t(QStringLiteral("Please complete the form below"))
+            + t(isLastDataEntryFrame() ? QStringLiteral(" and click Finish when you are done.")
+                                       : QStringLiteral(" and click Next when you are done.")));
+        setBack();
+        setNext(true);
+        break;
+    case rsPhoto: {
+        if (forward)
+            loadPhotoFromForm();
+        showFrame(step);
+        setBack();
+        lblPhotoCaptureInstructions->setText(
+            t(isLastDataEntryFrame() ? QStringLiteral("Press the Take Photo button to have your photo taken. Click Finish when you are done.")
+                                     : QStringLiteral("Press the Take Photo button to have your photo taken. Click Next when you are done.")));
+        const bool photo = !m_photoPicture.isNull();
+        cmdEditPhoto->setEnabled(photo);
+        cmdPhotoCapture->setVisible(!ws || ws->getWorkstationProfile().getDeviceOptions().getCameraDeviceName()
+                                               != QLatin1String("Not Available"));
+        cmdPhotoBrowse->setVisible(!task || task->getEnableOptionBrowseForPhotoFile());
+        setNext(photo || !task || task->getEnableOptionSkipPhotoCapture());
+        break;
+    }
+    case rsAgreement: {
+        setBack();
+        emit eveSetNextButton(true, false, nextCaption(), true);
+        clsOptionsNDA options;
+        if (const auto cs = getCardSource())
+            options.readObject(cs->getTrackOptions().getKeptText(QStringLiteral("RegistrationNDAOptions")));
+        const auto filled = wrdRegistration->getFilledRecord();
+        wNDAViewer1->initializeControl(options.getNDAText(), filled.get());
+        showFrame(step);
+        break;
+    }
+    case rsSignature:
+        showFrame(step);
+        if (m_signaturePicture.isNull()) {
+            imgSignature->hide();
+            if (m_signatureBox)
+                m_signatureBox->setVisible(m_signatureDevice.get() == dynamic_cast<infSignatureDevice*>(m_signatureBox));
+            if (m_signatureDevice)
+                m_signatureDevice->start();
+        }
+        setBack();
+        lblSignatureCaptureInstructions->setText(
+            t(m_signatureDeviceName.compare(QLatin1String(kTouchScreenSignature), Qt::CaseInsensitive) == 0
+                  ? QStringLiteral("Please sign in the box below. ")
+                  : QStringLiteral("Please sign using the signature pad. "))
+            + t(isLastDataEntryFrame() ? QStringLiteral("Click Finish when you are done.")
+                                       : QStringLiteral("Click Next when you are done.")));
+        setNext(true);
+        break;
+    case rsFingerprint:
+        showFrame(step);
+        lblFingerprintScanInstructions->setText(t(
+            isLastDataEntryFrame()
+                ? QStringLiteral("Please place your thumb on the fingerprint pad. Click Scan to scan your fingerprint and then click Finish when you are done.")
+                : QStringLiteral("Please place your thumb on the fingerprint pad. Click Scan to scan your fingerprint and then click Next when you are done.")));
+        setBack();
+        setNext(!m_fingerprintPicture.isNull() || !task || task->getEnableOptionSkipFingerprintCapture());
+        break;
+    case rsExtraFields:
+        if (forward) {
+            wManualUpdateFields1->initializeControl(0);
+            wManualUpdateFields1->refreshDefaultValues();
+        }
+        showFrame(step);
+        lblManualUpdateFieldsDesc->setText(modL10::translate(QStringLiteral("Complete the information below and click <ST> to submit."),
+                                                             {nextCaption()}));
+        setBack();
+        setNext(true);
+        break;
+    case rsActivateCard: {
+        showFrame(step);
+        const clsTokenValuePairList values = wrdRegistration->readFieldNamesAndValuesFromUI();
+        if (values.getNumberOfTokenValuePairs() > 0)
+            txtACSBadgeNumber->setText(values.getValueForToken(m_badgeNumberField).toString());
+        setBack();
+        setNext(true);
+        lblActivationDesc->setText(modL10::translate(QStringLiteral("Enter the <ST> and click <ST> to activate the card in the access control system."),
+                                                     {m_badgeNumberField, nextCaption()}));
+        break;
+    }
+    case rsSummary:
+        completeRegistration();
+        return;
+    default:
+        return;
+    }
+    SetFocusForActiveFrame();
+}
+
+bool wNewRecord::validateActiveFrame()
+{
+    switch (m_activeFrame) {
+    case rsHostLookup:
+        return executeRegistrationHostLookup();
+    case rsScanDocument:
+        return true;
+    case rsForm: return validateRegistrationForm();
+    case rsPhoto: {
+        clsTokenValuePairList pairs;
+        return savePhotoData(false, &pairs, nullptr);
+    }
+    case rsAgreement: return true;
+    case rsSignature: {
+        clsTokenValuePairList pairs;
+        return saveSignatureData(false, &pairs);
+    }
+    case rsFingerprint: {
+        clsTokenValuePairList pairs;
+        return saveFingerprintData(false, &pairs);
+    }
+    case rsExtraFields: return wManualUpdateFields1->isInputValid();
+    case rsActivateCard:
+    case rsSummary:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- host lookup
+
+// One box for each visitor column that finds the host.
+bool wNewRecord::initializeHostLookup()
+{
+    const auto cs = getCardSource();
+    clsHostLookupSettings* settings = cs ? cs->getHostLookupSettings() : nullptr;
+    if (!settings || !settings->areAnyLookupFieldsMapped())
+        return false;
+    auto* form = static_cast<QFormLayout*>(m_hostLookupBoxes->layout());
+    while (form->rowCount() > 0)
+        form->removeRow(0);
+    txtHostLookupMappedFieldData.clear();
+    m_hostLookupColumns.clear();
+    for (const QString& column : settings->getVisitorFieldsForLookup()) {
+        if (column.isEmpty())
+            continue;
+        auto* box = new QLineEdit(m_hostLookupBoxes);
+        box->setObjectName(QStringLiteral("txtHostLookupMappedFieldData%1").arg(txtHostLookupMappedFieldData.size()));
+        form->addRow(column, box);
+        txtHostLookupMappedFieldData << box;
+        m_hostLookupColumns << column;
+    }
+    return true;
+}
+
+// Finds the host from the typed values and takes the host's details into the form. Nothing
+// typed finds nobody: the step may then be left only when skipping is allowed.
+bool wNewRecord::executeRegistrationHostLookup()
+{
+    const auto cs = getCardSource();
+    clsHostLookupSettings* settings = cs ? cs->getHostLookupSettings() : nullptr;
+    if (!settings)
+        return true;
+    const auto ws = modApp::getWorkstationOptions();
+    const bool skip = ws && ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipHostLookup();
+    clsTokenValuePairList values;
+    bool anyTyped = false;
+    for (int i = 0; i < txtHostLookupMappedFieldData.size(); ++i) {
+        const QString text = txtHostLookupMappedFieldData[i]->text().trimmed();
+        anyTyped = anyTyped || !text.isEmpty();
+        values.addTokenValuePair(m_hostLookupColumns.value(i), text);
+    }
+    if (!anyTyped) {
+        if (!skip)
+            modCLShare::showMessage(t(QStringLiteral("Please enter the details of the person you are visiting.")),
+                                    modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
+        return skip;
+    }
+    std::unique_ptr<clsTokenValuePairList> found;
+    bool several = false, cancelled = false;
+    settings->synchronize(nullptr);
+    const bool tried = settings->executeHostLookup(&values, found, nullptr, cs->getID(), settings->getConfirmHostDetails(),
+                                                   !settings->getShowMultipleMatches(), several, cancelled);
+    if (cancelled)
+        return false;
+    if (!tried || !found || found->getNumberOfTokenValuePairs() == 0) {
+        if (!skip)
+            modCLShare::showMessage(t(QStringLiteral("The person you are visiting could not be found.")),
+                                    modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
+        return skip;
+    }
+    wrdRegistration->loadColValPairs(*found);
+    return true;
+}
+
+// ---- registration form and watch list
+
+bool wNewRecord::validateRegistrationForm()
+{
+    QString reason;
+    if (!wrdRegistration->isInputValid(&reason)) {
+        modCLShare::showMessage(reason, modCLShare::vbOKOnly | modCLShare::vbExclamation, QString(), false);
+        return false;
+    }
+    if (wrdRegistration->readFieldNamesAndValuesFromUI().getNumberOfTokenValuePairs() == 0)
+        return true;
+    if (!isWatchListCheckPassed(false))
+        return false;
+    return checkForDuplicateRecord();
+}
+
+// True when the form may be left. A duplicate found stays on the form with the record chosen;
+// a check that cannot run is logged and the operator decides, never a silent "no duplicate".
+bool wNewRecord::checkForDuplicateRecord()
+{
+    if (m_existingRecordChosen || m_avoidDuplicateCheck)
+        return true;
+    const auto cs = getCardSource();
+    const auto session = getWDOSession();
+    if (!cs || !session)
+        return true;
+    const clsTokenValuePairList values = wrdRegistration->readFieldNamesAndValuesFromUI();
+    if (m_lastComparisonValues.getNumberOfTokenValuePairs() > 0 && values.doesTokenValueListExist(&m_lastComparisonValues))
+        return true;
+    const clsDuplicateRecordSettings settings = cs->getDuplicateRecordSettings();
+    const QStringList compared = settings.getSelectedComparisonFields();
+    const auto remember = [&] {
+        const auto sub = values.getSublistForTokens(&compared);
+        m_lastComparisonValues.clearTokenValuePairs();
+        if (sub)
+            m_lastComparisonValues.assignObject(sub.get());
+    };
+    if (!settings.getCheckForDuplicateRecords()) {
+        remember();
+        return true;
+    }
+    QMap<QString, int> types;
+    if (const auto columns = session->getWDOXColumnList())
+        for (const QString& name : columns->getColumnNames())
+            if (const auto column = columns->getColumn(name))
+                types.insert(name, column->getColumnType());
+    const auto connection = session->getConnection() ? session->getConnection()->getAdoConnection() : nullptr;
+    QList<QVariantMap> matches;
+    QString error;
+    const auto result = settings.findDuplicates(values, types, connection, session->getCommand()->getLinkedTable(),
+                                                &matches, &error);
+    if (result == clsDuplicateRecordSettings::crError) {
+        // Already in the error report; the operator decides whether to go on unchecked.
+        return modCLShare::showMessage(QStringLiteral("The check for duplicate records could not be run.\r\n\r\n<ST>\r\n\r\n"
+                                                      "Do you want to continue without it?"),
+                                       modCLShare::vbYesNo | modCLShare::vbExclamation, QString(), true,
+                                       {AdoConnection::maskPassword(error)})
+               == modCLShare::vbYes;
+    }
+    if (result == clsDuplicateRecordSettings::crNoDuplicate) {
+        remember();
+        return true;
+    }
+    int selected = -1;
+    const auto choice = frmDuplicateRecordMatch::ask(matches, selected, this);
+    if (choice == frmDuplicateRecordMatch::dcAddNew) {
+        remember();
+        return true;
+    }
+    if (choice == frmDuplicateRecordMatch::dcNone || selected < 0 || selected >= matches.size())
+        return false;
+    const QString idField = cs->getKeyFields().getIDField();
+    QVariant id;
+    for (auto it = matches[selected].cbegin(); it != matches[selected].cend(); ++it)
+        if (it.key().compare(idField, Qt::CaseInsensitive) == 0)
+            id = it.value();
+    remember();
+    m_existingRecordChosen = true;
+    clsTokenValuePairList entered = values;
+    wrdRegistration->reconfigureUIForRecordAction(wRecordData::raView);
+    clsTokenValuePairList key;
+    key.addTokenValuePair(idField, id);
+    if (!wrdRegistration->findMatchingRecord(&key, true, true, false))
+        return false;
+    wrdRegistration->reconfigureUIForRecordAction(wRecordData::raEdit);
+    wrdRegistration->reapplyDefaults(true);
+    if (choice == frmDuplicateRecordMatch::dcMerge)
+        wrdRegistration->loadColValPairs(entered);
+    m_avoidDuplicateCheck = true;
+    return false;
+}
+
+void wNewRecord::writePersonLogRow(int action, int result, const QString& comment, clsWDORecordset* record)
+{
+    const auto cs = getCardSource();
+    const auto log = modApp::getDBILog();
+    if (!cs || !log || !record)
+        return;
+    const auto row = modAdminDBILog::createPersonLogEntry(cs.get(), action, result, getLocationID(), comment, record,
+                                                          Clock::currentDateTime(), modVACheckInOut::kLogSessionID);
+    if (!row || !log->addPersonLogEntry(row.get()))
+        modCLShare::reportError(QStringLiteral("wNewRecord.writePersonLogRow"), modCLShare::kErrRuntime,
+                                t(QStringLiteral("The event log row could not be written.")));
+}
+
+bool wNewRecord::checkRegistrationAgainstWatchList(bool relaxed, bool allowContinue, bool& fieldsMissing)
+{
+    fieldsMissing = false;
+    const auto cs = getCardSource();
+    if (!cs || !cs->getTrackOptions().getCheckWatchList())
+        return false;
+    const clsTokenValuePairList values = wrdRegistration->readFieldNamesAndValuesFromUI();
+    // By default the watch lists are asked through the check of the alerts area, with the form's
+    // filled record as the person.
+    WatchListCheck service = watchListService();
+    if (!service)
+        service = [this, cs](bool show, bool relaxedMatch, bool offerContinue) {
+            WatchListResult r;
+            const clsWatchListSettings settings = cs->getWatchlistSettings();
+            const auto filled = wrdRegistration->getFilledRecord();
+            modWatchList::CheckContext context;
+            context.logContinuedAfterError = [&r](const QString&) { r.checkError = r.continuedAfterError = true; };
+            r.blocked = modWatchList::checkWatchList(show, r.allowedDespiteMatch, &settings, filled.get(), relaxedMatch, show,
+                                                     offerContinue, r.dobError, &r.searchedFields, r.fieldsMissing, context);
+            return r;
+        };
+    const auto outcome = m_watchList.check(values, relaxed, allowContinue, !isKioskMode(), service);
+    if (!outcome.ran)
+        return false;
+    fieldsMissing = outcome.fieldsMissing;
+    if (!outcome.overrideComments.isEmpty()) {
+        const auto filled = wrdRegistration->getFilledRecord();
+        for (const QString& comment : outcome.overrideComments)
+            writePersonLogRow(laAdd, lrNone, comment, filled.get());
+    }
+    return outcome.blocked;
+}
+
+bool wNewRecord::isWatchListCheckPassed(bool relaxed)
+{
+    bool missing = false;
+    const bool blocked = checkRegistrationAgainstWatchList(relaxed, !isKioskMode(), missing);
+    if (missing)
+        return false;
+    if (!blocked)
+        return true;
+    const auto filled = wrdRegistration->getFilledRecord();
+    writePersonLogRow(laAdd, lrFailed, clsRegistrationWatchList::commentMatch(), filled.get());
+    const auto cs = getCardSource();
+    if (cs && cs->getWatchlistSettings().getDisplayMatches() && !isKioskMode()) {
+        closeTask();
+        return false;
+    }
+    endOnFailedSummary();
+    return false;
+}
+
+void wNewRecord::endOnFailedSummary()
+{
+    m_outcome.registrationSaved = false;
+    hideSummaryButtons();
+    showSummary();
+    emit eveSetBackButton(false, false, QString());
+    emit eveSetNextButton(true, true, t(QStringLiteral("Done")), true);
+    showFrame(rsSummary);
+}
+
+// ---- photo
+
+void wNewRecord::loadPhotoFromForm()
+{
+    const auto cs = getCardSource();
+    const QString column = cs ? cs->getKeyFields().getKeyField(kfPhoto) : QString();
+    if (column.isEmpty())
+        return;
+    const QVariant value = wrdRegistration->readFieldNamesAndValuesFromUI().getValueForToken(column);
+    const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
+    if (bytes.isEmpty())
+        return;
+    const QImage picture = QImage::fromData(bytes);
+    if (picture.isNull())
+        return;
+    m_photoPicture = picture;
+    imgPhoto->setPixmap(fitted(picture, imgPhoto->size()));
+}
+
+void wNewRecord::showPhoto(const QImage& picture)
+{
+    if (picture.isNull())
+        return;
+    m_photoPicture = picture;
+    imgPhoto->setPixmap(fitted(picture, imgPhoto->size()));
+    cmdEditPhoto->setEnabled(true);
+    setNext(true);
+}
+
+// "Ask User" lets the operator choose in the capture dialog; any other device is asked directly
+// into a file of the registration's private folder.
+QImage wNewRecord::acquirePhoto(const QString& device)
+{
+    if (device == clsWorkstationDevices::kAskUser)
+        return modDialogs::showCaptureImageDialog(QString(), true);
+    if (!m_captureFolder || !m_captureFolder->isValid())
+        return {};
+    const QString path = m_captureFolder->filePath(QStringLiteral("photo.bmp"));
+    QFile::remove(path);
+    return modCaptureImage::captureImageFromDevice(device, path) ? QImage(path) : QImage();
+}
+
+QImage wNewRecord::scanFingerprint(const QString& device)
+{
+    if (!modCaptureImage::isTopazFingerprintScanner(device) || !m_captureFolder || !m_captureFolder->isValid())
+        return {};
+    auto reader = modCaptureImage::createFingerprintReader(modCaptureImage::isTopazOpticalFingerprintScanner(device));
+    if (!reader || !reader->isConnected() || reader->openSensor(true) != infFingerprintReader::sensorReady)
+        return {};
+    const QString path = m_captureFolder->filePath(QStringLiteral("fingerprint.bmp"));
+    QFile::remove(path);
+    const int answer = reader->scan(path);
+    reader->openSensor(false);
+    return answer == infFingerprintReader::scanWritten ? QImage(path) : QImage();
+}
+
+void wNewRecord::cmdPhotoCapture_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    const QString device = ws ? ws->getWorkstationProfile().getDeviceOptions().getCameraDeviceName() : QString();
+    m_capturedPhotoPicture = photoSource() ? photoSource()(device) : acquirePhoto(device);
+    showPhoto(m_capturedPhotoPicture);
+}
+
+void wNewRecord::cmdPhotoBrowse_Click()
+{
+    QString chosen;
+    const QImage picture = modCommonDialog::browseAndLoadImage(QString(), m_photoPicture, QString(),
+                                                               qintptr(window()->winId()), chosen);
+    m_capturedPhotoPicture = picture;
+    showPhoto(picture);
+}
+
+void wNewRecord::cmdEditPhoto_Click()
+{
+    // The image editor arrives with the devices; until then the photo is taken again instead.
+    if (m_queue.isBusy() || m_photoPicture.isNull())
+        return;
+}
+
+bool wNewRecord::storePicture(const QImage& picture, const QString& column, const clsOptionsPGImageCapture& options,
+                              bool writeFile, clsTokenValuePairList& out, const QString& procedure)
+{
+    const auto session = getWDOSession();
+    const auto columns = session ? session->getWDOXColumnList() : nullptr;
+    const auto info = columns && !column.isEmpty() ? columns->getColumn(column) : nullptr;
+    const bool binaryColumn = info && AdoTypeUtilities::isBinaryType(info->getColumnType());
+    const int option = options.getImageSaveOption();
+    if (option == isoDoNotSave)
+        return true;
+    if (option == isoStoreInDatabase) {
+        if (!binaryColumn)
+            return true;
+        out.addTokenValuePair(column, pngBytes(picture));
+        return true;
+    }
+    // A file whose name comes from the record: it stays inside its folder.
+    const clsTokenValuePairList values = wrdRegistration->readFieldNamesAndValuesFromUI();
+    const QString path = modAgreementFiles::buildPathInFolder(
+        options.getImagePathOptions().getStoredPath(), [&values](const QString& field) -> std::optional<QString> {
+            if (!values.doesTokenExist(field))
+                return std::nullopt;
+            return values.getValueForToken(field).toString();
+        });
+    if (path.isEmpty()) {
+        modCLShare::reportError(procedure, modCLShare::kErrRuntime,
+                                t(QStringLiteral("The image path does not lie inside its folder.")));
+        return false;
+    }
+    if (writeFile && !writePrivateImage(picture, path, options.getImagePathOptions().getFileType(),
+                                        options.getImagePathOptions().getVerifiedCompressionMethod())) {
+        modCLShare::reportError(procedure, modCLShare::kErrRuntime, t(QStringLiteral("The image file could not be written.")));
+        return false;
+    }
+    if (info && !binaryColumn && options.getSaveImagePathInDB())
+        out.addTokenValuePair(column, path);
+    return true;
+}
+
+bool wNewRecord::savePhotoData(bool writeFile, clsTokenValuePairList* pairs, clsItemDescList* formats)
+{
+    Q_UNUSED(formats);
+    const auto cs = getCardSource();
+    if (!cs || !cs->getTrackOptions().getCapturePhoto())
+        return true;
+    const auto ws = modApp::getWorkstationOptions();
+    const bool skip = !ws || ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipPhotoCapture();
+    if (m_photoPicture.isNull())
+        return skip;
+    clsTokenValuePairList out;
+    if (!storePicture(m_photoPicture, cs->getKeyFields().getKeyField(kfPhoto), cs->getTrackOptions().getPhotoCaptureOptions(),
+                      writeFile, out, QStringLiteral("wNewRecord.savePhotoData")))
+        return false;
+    wrdRegistration->loadColValPairs(out);
+    if (pairs)
+        pairs->appendTokenValuePairList(&out);
+    return true;
+}
+
+// ---- signature
+
+QImage wNewRecord::currentSignature() const
+{
+    if (!m_signaturePicture.isNull())
+        return m_signaturePicture;
+    return m_signatureDevice && m_signatureDevice->hasSignature() ? m_signatureDevice->getSignature() : QImage();
+}
+
+void wNewRecord::cmdClearSignature_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    m_signaturePicture = QImage();
+    imgSignature->clear();
+    imgSignature->hide();
+    if (m_signatureDevice) {
+        m_signatureDevice->clear();
+        m_signatureDevice->start();
+    }
+}
+
+bool wNewRecord::saveSignatureData(bool final, clsTokenValuePairList* pairs)
+{
+    const auto cs = getCardSource();
+    if (!cs || !cs->getTrackOptions().getCaptureSignature())
+        return true;
+    const auto ws = modApp::getWorkstationOptions();
+    const bool skip = !ws || ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipSignatureCapture();
+    const QImage signature = currentSignature();
+    if (signature.isNull()) {
+        if (!skip)
+            modMessages::showMsgSignatureRequired();
+        return skip;
+    }
+    m_signaturePicture = signature;
+    imgSignature->setPixmap(QPixmap::fromImage(signature.scaled(400, 150, Qt::KeepAspectRatio)));
+    if (m_signatureBox)
+        m_signatureBox->hide();
+    imgSignature->show();
+    clsTokenValuePairList out;
+    if (final) {
+        if (!storePicture(signature, cs->getKeyFields().getKeyField(kfSignature),
+                          cs->getTrackOptions().getSignatureCaptureOptions(), true, out,
+                          QStringLiteral("wNewRecord.saveSignatureData")))
+            return false;
+        if (m_signatureDevice)
+            m_signatureDevice->stop();
+    }
+    wrdRegistration->loadColValPairs(out);
+    if (pairs)
+        pairs->appendTokenValuePairList(&out);
+    return true;
+}
+
+// ---- fingerprint
+
+void wNewRecord::cmdScanFingerprint_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    const QImage picture = fingerprintSource() ? fingerprintSource()(m_fingerprintDeviceName) : scanFingerprint(m_fingerprintDeviceName);
+    if (picture.isNull())
+        return;
+    m_fingerprintPicture = picture;
+    imgFingerprint->setPixmap(fitted(picture, imgFingerprint->size()));
+    setNext(true);
+}
+
+bool wNewRecord::saveFingerprintData(bool final, clsTokenValuePairList* pairs)
+{
+    const auto cs = getCardSource();
+    if (!cs || !cs->getTrackOptions().getScanFingerprint())
+        return true;
+    const auto ws = modApp::getWorkstationOptions();
+    const bool skip = !ws || ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipFingerprintCapture();
+    if (m_fingerprintPicture.isNull())
+        return skip;
+    clsTokenValuePairList out;
+    if (final && !storePicture(m_fingerprintPicture, cs->getKeyFields().getKeyField(kfFingerprint),
+                               cs->getTrackOptions().getFingerprintCaptureOptions(), true, out,
+                               QStringLiteral("wNewRecord.saveFingerprintData")))
+        return false;
+    wrdRegistration->loadColValPairs(out);
+    if (pairs)
+        pairs->appendTokenValuePairList(&out);
+    return true;
+}
+
+// ---- agreement
+
+void wNewRecord::wNDAViewer1_eveAgreementClicked(bool ticked)
+{
+    if (m_activeFrame == rsAgreement)
+        setNext(ticked);
+}
+
+// ---- completion
+
+void wNewRecord::wrdRegistration_eveRecordSaved(int recordAction, bool saved, bool onWatchListButAllowed)
+{
+    clsWDORecordset* rs = getRecordset();
+    if (!rs)
+        return;
+    if (saved)
+        rs->setAbsolutePosition(wrdRegistration->getCurrentRecordPosition(), false);
+    const auto filled = saved ? nullptr : wrdRegistration->getFilledRecord();
+    writePersonLogRow(recordAction == wRecordData::raNew ? laAdd : laEdit, saved ? lrSuccess : lrFailed,
+                      onWatchListButAllowed ? clsRegistrationWatchList::commentMatch() : QString(),
+                      saved ? rs : filled.get());
+}
+
+bool wNewRecord::saveRegistration(bool& watchListBlocked)
+{
+    watchListBlocked = false;
+    bool missing = false;
+    if (checkRegistrationAgainstWatchList(false, false, missing)) {
+        watchListBlocked = true;
+        const auto filled = wrdRegistration->getFilledRecord();
+        writePersonLogRow(laAdd, lrFailed, clsRegistrationWatchList::commentMatch(), filled.get());
+        const auto cs = getCardSource();
+        if (cs && cs->getWatchlistSettings().getDisplayMatches() && !isKioskMode())
+            closeTask();
+        return false;
+    }
+    clsWDORecordset* rs = getRecordset();
+    clsSelectionList selection;
+    if (rs) {
+        selection.setLimits(rs->getSelectionList().getListMin(), rs->getSelectionList().getListMax());
+        const int position = wrdRegistration->getCurrentRecordPosition();
+        selection.addRange(position, position);
+    }
+    // An allowance given at any check of this registration reaches the save's log row.
+    const bool saved = wrdRegistration->executeSave(&selection, m_watchList.isAllowedDespiteMatch(),
+                                                    m_autoActivateCard || m_showActivateButton, m_badgeNumberField);
+    if (saved)
+        m_outcome.imagesFailed = !saveCapturedImages();
+    return saved;
+}
+
+bool wNewRecord::saveCapturedImages()
+{
+    clsTokenValuePairList pairs;
+    bool ok = savePhotoData(true, &pairs, nullptr);
+    ok = saveSignatureData(true, &pairs) && ok;
+    ok = saveFingerprintData(true, &pairs) && ok;
+    clsWDORecordset* rs = getRecordset();
+    if (pairs.getNumberOfTokenValuePairs() == 0)
+        return ok;
+    if (!rs || !rs->editRecord(wrdRegistration->getCurrentRecordPosition(), &pairs, nullptr)) {
+        modCLShare::reportError(QStringLiteral("wNewRecord.saveCapturedImages"), modCLShare::kErrRuntime,
+                                rs ? rs->readErrorMessage() : QString());
+        return false;
+    }
+    return ok;
+}
+
+bool wNewRecord::applyRegistrationAutoUpdates()
+{
+    const auto session = getWDOSession();
+    const auto updates = session ? session->getAutoUpdates() : nullptr;
+    clsWDORecordset* rs = getRecordset();
+    if (!updates || !rs || !updates->getAutoUpdateOnRegistration())
+        return true;
+    return modAutoUpdate::applyAutoUpdates(&updates->getAutoUpdateOnRegistrationList(), rs, rs->getAbsolutePosition(), nullptr);
+}
+
+bool wNewRecord::sendRegistrationNotifications()
+{
+    const auto cs = getCardSource();
+    clsWDORecordset* rs = getRecordset();
+    if (!cs || !rs)
+        return true;
+    bool ok = true;
+    if (cs->getTrackOptions().getFlag(QStringLiteral("EmailOnRegistration")))
+        ok = modVACheckInOut::sendNotificationEmailForAction(cs.get(), rs, laAdd, false);
+    if (cs->getTrackOptions().getFlag(QStringLiteral("SendCalendarInviteOnRegistration")))
+        ok = modVACheckInOut::sendNotificationEmailForAction(cs.get(), rs, laAdd, true) && ok;
+    return ok;
+}
+
+bool wNewRecord::activateBadge()
+{
+    m_outcome.activation.attempted = true;
+    const QString number = txtACSBadgeNumber->text().trimmed();
+    const auto cs = getCardSource();
+    clsWDORecordset* rs = getRecordset();
+    if (number.isEmpty() || !cs || !rs)
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    clsTokenValuePairList pairs;
+    pairs.addTokenValuePair(m_badgeNumberField, number);
+    bool ok = rs->editRecord(wrdRegistration->getCurrentRecordPosition(), &pairs, nullptr);
+    int code = -1;
+    QString text;
+    ok = ok && modAccessControl::executeAcsCommand(infAcsCommandExecutor::acsActivate, number, cs->getAccessControlSettings(),
+                                                   code, text)
+         && code == 0;
+    if (ok) {
+        cmdActivateACSBadge->setText(t(QStringLiteral("Card Activated")));
+        cmdActivateACSBadge->setEnabled(false);
+    }
+    QApplication::restoreOverrideCursor();
+    return ok;
+}
+
+bool wNewRecord::printBadgeAutomatically()
+{
+    const auto cs = getCardSource();
+    if (!cs || !cs->getTrackOptions().getRegistrationAdvancedOptions().getAutomaticallyPrintBadge())
+        return true;
+    m_outcome.badgePrint.attempted = true;
+    return printBadge();
+}
+
+bool wNewRecord::printBadge()
+{
+    const auto cs = getCardSource();
+    clsWDORecordset* rs = getRecordset();
+    m_outcome.printRuleMessage.clear();
+    if (!cs || !rs || !m_outcome.registrationSaved)
+        return false;
+    if (!cs->getIncludeBadgeDesign())
+        return false;
+    modCheckInSteps::Visit visit;
+    visit.cardSource = cs;
+    visit.location = getLocation();
+    visit.session = getWDOSession();
+    visit.recordset = rs;
+    visit.recordPosition = wrdRegistration->getCurrentRecordPosition();
+    return modCheckInSteps::printBadge(visit);
+}
+
+bool wNewRecord::isManualUpdateStepEnabled() { return stepInputs().extraFields; }
+
+bool wNewRecord::checkInRegisteredRecord()
+{
+    const auto cs = getCardSource();
+    const bool tracking = modApp::isCheckOutTracking();
+    if (!isAutomaticCheckInEnabled(cs.get(), tracking) && !isCheckInButtonEnabled(cs.get(), tracking))
+        return true;
+    m_outcome.checkIn.attempted = true;
+    clsWDORecordset* rs = getRecordset();
+    const auto session = getWDOSession();
+    if (!rs || !session)
+        return false;
+    clsSelectionList selection;
+    selection.setLimits(rs->getSelectionList().getListMin(), qMax(rs->getSelectionList().getListMax(), rs->getRecordCount()));
+    const int position = wrdRegistration->getCurrentRecordPosition();
+    selection.addRange(position, position);
+    clsTokenValuePairList manual;
+    if (isManualUpdateStepEnabled()) {
+        const auto pairs = modAdminDBILog::getManualUpdateColumnValuePairs(
+            cs.get(), wManualUpdateFields1->getManualUpdateFieldValues(), mupCheckIn);
+        if (pairs)
+            manual = *pairs;
+    }
+    QString message;
+    bool anySucceeded = false, changed = false;
+    const bool ok = modVACheckInOut::processGroupCheckIn(cs.get(), session.get(), getLocation().get(), &selection, QString(),
+                                                         &manual, false, message, anySucceeded, changed, Clock::currentDateTime(), true);
+    if (ok) {
+        cmdCheckIn->setText(t(QStringLiteral("Checked In")));
+        cmdCheckIn->setEnabled(false);
+    } else {
+        modMessages::showMsgCheckInFailedReason(message);
+    }
+    return ok;
+}
+
+bool wNewRecord::printNDAAutomatically()
+{
+    clsOptionsNDA options;
+    if (const auto cs = getCardSource())
+        options.readObject(cs->getTrackOptions().getKeptText(QStringLiteral("RegistrationNDAOptions")));
+    if (!options.getAutomaticallyPrint())
+        return true;
+    return printNDA();
+}
+
+bool wNewRecord::printNDA()
+{
+    clsOptionsNDA options;
+    if (const auto cs = getCardSource())
+        options.readObject(cs->getTrackOptions().getKeptText(QStringLiteral("RegistrationNDAOptions")));
+    if (!options.getShowNDA())
+        return false;
+    m_outcome.agreementPrint.attempted = true;
+    // The agreement's own print goes through the print helpers, which do not print agreements yet.
+    return false;
+}
+
+void wNewRecord::saveNDAToFile()
+{
+    clsOptionsNDA options;
+    const auto cs = getCardSource();
+    if (cs)
+        options.readObject(cs->getTrackOptions().getKeptText(QStringLiteral("RegistrationNDAOptions")));
+    if (!options.getShowNDA() || !options.getSaveToFile())
+        return;
+    clsWDORecordset* rs = getRecordset();
+    const auto valueOf = [rs](const QString& field) -> std::optional<QString> {
+        return rs && rs->doesFieldExist(field) ? std::optional<QString>(rs->getFieldValue(field).toString()) : std::nullopt;
+    };
+    if (!modAgreementFiles::saveSignedNDA(options, wNDAViewer1->getAgreementRTF(), valueOf, currentSignature()))
+        modCLShare::reportError(QStringLiteral("wNewRecord.saveNDAToFile"), modCLShare::kErrRuntime,
+                                t(QStringLiteral("The signed agreement could not be written to its file.")));
+}
+
+void wNewRecord::completeRegistration()
+{
+    bool blocked = false;
+    m_outcome.registrationSaved = saveRegistration(blocked);
+    if (!m_outcome.registrationSaved) {
+        hideSummaryButtons();
+    } else {
+        m_outcome.autoUpdatesFailed = !applyRegistrationAutoUpdates();
+        m_outcome.notificationsFailed = !sendRegistrationNotifications();
+        if (m_autoActivateCard)
+            m_outcome.activation.succeeded = activateBadge();
+        m_outcome.badgePrint.succeeded = printBadgeAutomatically();
+        if (isAutomaticCheckInEnabled(getCardSource().get(), modApp::isCheckOutTracking()))
+            m_outcome.checkIn.succeeded = checkInRegisteredRecord();
+        m_outcome.agreementPrint.succeeded = printNDAAutomatically();
+        saveNDAToFile();
+    }
+    showSummary();
+    showFrame(rsSummary);
+    emit eveSetBackButton(false, true, QString());
+    const auto cs = getCardSource();
+    if (blocked && !isKioskMode() && cs && cs->getWatchlistSettings().getDisplayMatches())
+        emit eveSetNextButton(false, false, QString(), false);
+    else
+        emit eveSetNextButton(true, true, t(QStringLiteral("Done")), true);
+}
+
+// ---- summary
+
+clsRegistrationOutcome::Buttons wNewRecord::summaryButtons()
+{
+    clsRegistrationOutcome::Buttons b;
+    const auto cs = getCardSource();
+    if (!cs)
+        return b;
+    const auto& reg = cs->getTrackOptions().getRegistrationAdvancedOptions();
+    clsOptionsNDA nda;
+    nda.readObject(cs->getTrackOptions().getKeptText(QStringLiteral("RegistrationNDAOptions")));
+    b.showPrintOption = reg.getShowPrintButton();
+    b.print = reg.getShowPrintButton() && cs->getIncludeBadgeDesign();
+    b.printNDA = nda.getShowPrintButton() && nda.getShowNDA();
+    b.checkIn = isCheckInButtonEnabled(cs.get(), modApp::isCheckOutTracking());
+    b.activate = m_showActivateButton && m_outcome.registrationSaved;
+    return b;
+}
+
+void wNewRecord::initializeSummaryButtons()
+{
+    cmdPrint->setText(t(QStringLiteral("Print Badge")));
+    cmdCheckIn->setText(t(QStringLiteral("Check In")));
+    cmdCheckIn->setEnabled(true);
+    cmdActivateACSBadge->setText(t(QStringLiteral("Activate Card")));
+    cmdActivateACSBadge->setEnabled(true);
+}
+
+void wNewRecord::hideSummaryButtons()
+{
+    for (QPushButton* b : {cmdPrint, cmdCheckIn, cmdPrintNDA, cmdActivateACSBadge})
+        b->hide();
+}
+
+void wNewRecord::showSummary()
+{
+    const auto buttons = summaryButtons();
+    const auto s = m_outcome.buildSummary(buttons);
+    lblConfirmationTitle->setText(s.title);
+    lblConfirmationTitle->setStyleSheet(s.titleOk ? QStringLiteral("color: rgb(0,128,0)") : QStringLiteral("color: rgb(255,0,0)"));
+    lblConfirmationInstructions->setText(s.instructions);
+    QStringList html;
+    for (const auto& line : s.lines)
+        html << (line.ok ? QStringLiteral("<span style=\"color: rgb(0,128,0)\">- %1</span>").arg(line.text.toHtmlEscaped())
+                         : QStringLiteral("<b><span style=\"color: rgb(255,0,0)\">X %1</span></b>").arg(line.text.toHtmlEscaped()));
+    lblSummaryLines->setText(html.join(QStringLiteral("<br>")));
+    picConfirmationSummary->setVisible(!s.lines.isEmpty());
+    lblSeeAdministrator->setVisible(s.seeAdministrator);
+    const bool saved = m_outcome.registrationSaved;
+    cmdPrint->setVisible(saved && buttons.print);
+    cmdPrintNDA->setVisible(saved && buttons.printNDA);
+    cmdCheckIn->setVisible(saved && buttons.checkIn);
+    cmdActivateACSBadge->setVisible(buttons.activate);
+    tmrResultFinish->setInterval(s.timerInterval);
+    if (s.timerEnabled)
+        tmrResultFinish->start();
+    else
+        tmrResultFinish->stop();
+}
+
+void wNewRecord::cmdPrint_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    m_outcome.badgePrint.attempted = true;
+    m_outcome.badgePrint.succeeded = printBadge();
+    showSummary();
+}
+
+void wNewRecord::cmdPrintNDA_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    m_outcome.agreementPrint.succeeded = printNDA();
+    showSummary();
+}
+
+void wNewRecord::cmdCheckIn_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    m_outcome.checkIn.succeeded = checkInRegisteredRecord();
+    showSummary();
+}
+
+void wNewRecord::cmdActivateACSBadge_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    m_outcome.activation.succeeded = activateBadge();
+    showSummary();
+}
+
+void wNewRecord::tmrResultFinish_Timer() { moveToNextFrame(true); }

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "platform/recordset/clsEventQueue.h"
+#include "tracking/IFrameSet.h"
+#include "tracking/clsRegistrationOutcome.h"
+#include "tracking/clsRegistrationWatchList.h"
+#include "tracking/modRegistrationSteps.h"
+#include "util/clsTokenValuePairList.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTemporaryDir;
+class QTimer;
+class clsAdminResCardSource;
+class clsAdminResLocation;
+class clsItemDescList;
+class clsOptionsPGImageCapture;
+class clsWDORecordset;
+class clsWDOSession;
+class infSignatureDevice;
+class wManualUpdateFields;
+class wNDAViewer;
+class wRecordData;
+
+// The registration task screen: up to nine data steps and a summary, one frame at a time, inside
+// a host that owns the Next, Back and Main Menu buttons and answers the screen's questions through
+// its events. Entering the summary completes the registration: watch-list check, save with the
+// captured images, automatic updates, e-mails, activation, badge print, check-in and agreement.
+class wNewRecord : public QWidget, public IFrameSet
+{
+    Q_OBJECT
+public:
+    explicit wNewRecord(QWidget* parent = nullptr);
+    ~wNewRecord() override;
+
+    // Capture sources until the devices are wired: a photo or fingerprint picture from the named
+    // device, null when none was taken.
+    using PictureSource = std::function<QImage(const QString& deviceName)>;
+    static void setPhotoSource(PictureSource source);
+    static void setFingerprintSource(PictureSource source);
+    // The watch-list service the registration asks; none installed refuses every check.
+    static void setWatchListCheck(WatchListCheck check);
+    // The signature device; by default the screen's own signature box.
+    void setSignatureDevice(std::shared_ptr<infSignatureDevice> device);
+
+    // IFrameSet, as the host calls it.
+    void Initialize() override;
+    void ResetUI() override;
+    void NextButtonClicked() override;
+    void BackButtonClicked() override;
+    bool IsFirstFrameActive() override { return isFirstFrameOfTaskActive(); }
+    void SetFocusForActiveFrame() override;
+    void loadData(const QString& cardHolderId, bool reapplyDefaults, bool avoidDuplicateCheck,
+                  bool applyDefaultsInBlanksOnly, int initialRecordCount);
+    bool isFirstFrameOfTaskActive();
+    int getActiveFrame() const { return m_activeFrame; }
+    QString getSignatureDevice() const { return m_signatureDeviceName; }
+    QString getFingerprintDevice() const { return m_fingerprintDeviceName; }
+    const clsRegistrationOutcome& getOutcome() const { return m_outcome; }
+    QList<QWidget*> getControls() const;
+
+    // Controls, public so that hosts and tests reach them by their names.
+    QStackedWidget* picFrames = nullptr;
+    QWidget* picFrame[modRegistrationSteps::kStepCount] = {};
+    QList<QLineEdit*> txtHostLookupMappedFieldData;
+    QLabel* lblRegistrationFormInstructions = nullptr;
+    wRecordData* wrdRegistration = nullptr;
+    QLabel* lblPhotoCaptureInstructions = nullptr;
+    QLabel* imgPhoto = nullptr;
+    QPushButton* cmdPhotoCapture = nullptr;
+    QPushButton* cmdPhotoBrowse = nullptr;
+    QPushButton* cmdEditPhoto = nullptr;
+    wNDAViewer* wNDAViewer1 = nullptr;
+    QLabel* lblSignatureCaptureInstructions = nullptr;
+    QLabel* imgSignature = nullptr;
+    QPushButton* cmdClearSignature = nullptr;
+    QLabel* lblFingerprintScanInstructions = nullptr;
+    QLabel* imgFingerprint = nullptr;
+    QPushButton* cmdScanFingerprint = nullptr;
+    QLabel* lblManualUpdateFieldsDesc = nullptr;
+    wManualUpdateFields* wManualUpdateFields1 = nullptr;
+    QLabel* lblActivationDesc = nullptr;
+    QLineEdit* txtACSBadgeNumber = nullptr;
+    QLabel* lblConfirmationTitle = nullptr;
+    QLabel* lblConfirmationInstructions = nullptr;
+    QWidget* picConfirmationSummary = nullptr;
+    QLabel* lblSummaryLines = nullptr;
+    QLabel* lblSeeAdministrator = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdPrintNDA = nullptr;
+    QPushButton* cmdCheckIn = nullptr;
+    QPushButton* cmdActivateACSBadge = nullptr;
+    QTimer* tmrResultFinish = nullptr;
+
+signals:
+    void eveHideMe();
+    void eveSetNextButton(bool visible, bool enabled, const QString& caption, bool isDefault);
+    void eveSetBackButton(bool visible, bool enabled, const QString& caption);
+    void eveSetMainMenuButton(bool visible, bool enabled, const QString& caption);
+    void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& cardSource);
+    void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
+    void eveGetIsKioskMode(bool& isKioskMode);
+    void eveToggleDataCapture(bool enabled);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void cmdPhotoCapture_Click();
+    void cmdPhotoBrowse_Click();
+    void cmdEditPhoto_Click();
+    void cmdClearSignature_Click();
+    void cmdScanFingerprint_Click();
+    void cmdPrint_Click();
+    void cmdPrintNDA_Click();
+    void cmdCheckIn_Click();
+    void cmdActivateACSBadge_Click();
+    void tmrResultFinish_Timer();
+    void wNDAViewer1_eveAgreementClicked(bool ticked);
+    void wrdRegistration_eveRecordSaved(int recordAction, bool saved, bool onWatchListButAllowed);
+
+private:
+    void buildFrames();
+    // Accessors, asked anew at every call.
+    std::shared_ptr<clsAdminResCardSource> getCardSource();
+    std::shared_ptr<clsAdminResLocation> getLocation();
+    int getLocationID();
+    std::shared_ptr<clsWDOSession> getWDOSession();
+    clsWDORecordset* getRecordset();
+    bool isKioskMode();
+    modRegistrationSteps::StepInputs stepInputs();
+
+    // Navigation.
+    void moveToNextFrame(bool forward);
+    void enterStep(int step, bool forward);
+    void showFrame(int step);
+    bool validateActiveFrame();
+    void setBack();
+    void setNext(bool enabled);
+    QString nextCaption();
+    bool isLastDataEntryFrame();
+    void closeTask();
+
+    // Steps.
+    void loadPhotoFromForm();
+    QImage acquirePhoto(const QString& device);
+    QImage scanFingerprint(const QString& device);
+    void showPhoto(const QImage& picture);
+    bool savePhotoData(bool writeFile, clsTokenValuePairList* pairs, clsItemDescList* formats);
+    bool saveSignatureData(bool final, clsTokenValuePairList* pairs);
+    bool saveFingerprintData(bool final, clsTokenValuePairList* pairs);
+    // Puts a captured picture where its options say: bytes of a binary column, or a file at the
+    // path its formula gives (written only when writeFile), with the path in a text column.
+    bool storePicture(const QImage& picture, const QString& column, const clsOptionsPGImageCapture& options,
+                      bool writeFile, clsTokenValuePairList& out, const QString& procedure);
+    bool initializeHostLookup();
+    bool executeRegistrationHostLookup();
+    bool validateRegistrationForm();
+    bool checkForDuplicateRecord();
+    bool isWatchListCheckPassed(bool relaxed);
+    bool checkRegistrationAgainstWatchList(bool relaxed, bool allowContinue, bool& fieldsMissing);
+    void writePersonLogRow(int action, int result, const QString& comment, clsWDORecordset* record);
+
+    // Completion and summary.
+    void completeRegistration();
+    bool saveRegistration(bool& watchListBlocked);
+    bool saveCapturedImages();
+    bool applyRegistrationAutoUpdates();
+    bool sendRegistrationNotifications();
+    bool activateBadge();
+    bool printBadgeAutomatically();
+    bool printBadge();
+    bool checkInRegisteredRecord();
+    bool printNDAAutomatically();
+    bool printNDA();
+    void saveNDAToFile();
+    void initializeSummaryButtons();
+    void hideSummaryButtons();
+    void showSummary();
+    void endOnFailedSummary();
+    clsRegistrationOutcome::Buttons summaryButtons();
+    bool isManualUpdateStepEnabled();
+    QImage currentSignature() const;
+
+    clsEventQueue m_queue;
+    int m_activeFrame = -1;
+    QString m_signatureDeviceName;
+    QString m_fingerprintDeviceName;
+    bool m_autoActivateCard = false;
+    bool m_showActivateButton = false;
+    QString m_badgeNumberField;
+    clsRegistrationOutcome m_outcome;
+    clsRegistrationWatchList m_watchList;
+    bool m_onWatchListButAllowed = false;
+    bool m_existingRecordChosen = false;
+    bool m_avoidDuplicateCheck = false;
+    clsTokenValuePairList m_lastComparisonValues;
+    QImage m_photoPicture;
+    QImage m_capturedPhotoPicture;
+    QImage m_signaturePicture;
+    QImage m_fingerprintPicture;
+    std::unique_ptr<QTemporaryDir> m_captureFolder;
+    QStringList m_hostLookupColumns;
+    QWidget* m_hostLookupBoxes = nullptr;
+    std::shared_ptr<clsWDOSession> m_session;
+    std::shared_ptr<infSignatureDevice> m_signatureDevice;
+    QWidget* m_signatureBox = nullptr;
+};

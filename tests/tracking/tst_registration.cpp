@@ -1,0 +1,673 @@
+#include "company/CompanyFixture.h"
+
+#include "admin/WatchListService.h"
+#include "admin/clsWatchListResults.h"
+#include "admin/clsWatchListSettings.h"
+#include "admin/clsWatchListSimulator.h"
+#include "app/clsQuendelClientData.h"
+#include "app/modCompanySwitch.h"
+#include "app/clsApp.h"
+#include "company/clsQuendelServerConfiguration.h"
+#include "platform/MailQueue.h"
+#include "base/modApp.h"
+#include "common/LabelSheet.h"
+#include "common/TestEnvironment.h"
+#include "data/core/clsWDOAddress.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
+#include "devices/clsCameraSimulator.h"
+#include "devices/clsSignaturePadSimulator.h"
+#include "devices/infSignatureDevice.h"
+#include "devices/modCaptureImage.h"
+#include "devices/modAccessControl.h"
+#include "document/clsDocument.h"
+#include "document/clsPrinterSettings.h"
+#include "objects/clsObject.h"
+#include "objects/clsTextField.h"
+#include "objects/clsVFDatabase.h"
+#include "objects/modDesignObjectTypes.h"
+#include "platform/Clock.h"
+#include "platform/RtfCodec.h"
+#include "platform/TaggedTextSerializer.h"
+#include "platform/recordset/AdoConnection.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsCardSourceList.h"
+#include "tracking/clsHostLookupSettings.h"
+#include "tracking/clsOptionsNDA.h"
+#include "tracking/clsOptionsPGTrack.h"
+#include "objects/clsCompositeField.h"
+#include "tracking/ui/wManualUpdateFields.h"
+#include "tracking/ui/wNDAViewer.h"
+#include <QCheckBox>
+#include <QTextDocument>
+#include "tracking/modAdminLogCodes.h"
+#include "tracking/ui/frmDataCenter.h"
+#include "tracking/ui/wNewRecord.h"
+#include "tracking/ui/frmDuplicateRecordMatch.h"
+#include "tracking/clsDuplicateRecordSettings.h"
+#include "dataui/ui/wRecordData.h"
+#include "workstation/clsWorkstation.h"
+#include "workstation/clsWorkstationProfile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// A text showing the record's "First" column.
+std::shared_ptr<clsObject> firstNameText()
+{
+    RtfCodec::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.pointSize = 14;
+    RtfCodec::Paragraph p;
+    p.runs = {{QStringLiteral("<<First>>"), f}};
+    p.markFormat = f;
+    clsTextField field;
+    field.getTextProperties()->setTextStyle(clsText::tsBox);
+    field.getTextProperties()->setTextRTF(RtfCodec::write({p}));
+    field.getTextProperties()->setCoordinates(100, 100, 3000, 800);
+    field.getTextProperties()->getTextBoxProperties()->computeCoordinates(QString(), clsBoundingBox(0, 0, 3000, 800));
+    clsVFDatabase column;
+    column.setFieldName(QStringLiteral("First"));
+    field.getCompositeField()->getVFList()->addVariableField(QStringLiteral("First"), &column);
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(modDesignObjectTypes::otTextField, &field);
+    return object;
+}
+
+QImage picture(QColor colour, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+} // namespace
+
+// A walk-in visitor registered from the data center's main menu, read back with sqlite3.
+class tst_Registration : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void init();
+    void cleanup();
+    void walkInVisitorFromTheMainMenu();
+    void hostLookupFillsTheForm_data();
+    void hostLookupFillsTheForm();
+    void activationThroughTheSimulator_data();
+    void activationThroughTheSimulator();
+    void duplicateDialogAnswers_data();
+    void duplicateDialogAnswers();
+    void watchListGate_data();
+    void watchListGate();
+    void capturesGoWhereTheirOptionsSay_data();
+    void capturesGoWhereTheirOptionsSay();
+
+private:
+    template <class T = QWidget>
+    T* child(const QString& name) const { return m_window->findChild<T*>(name); }
+    QString sql(const QString& statement) const { return run(QStringLiteral("sqlite3"), {m_recordPath, statement}); }
+    QStringList logRows() const;
+    wNewRecord* openRegistration();
+    void next();
+
+    std::unique_ptr<CompanyFixture> m_company;
+    std::shared_ptr<clsAdminResCardSource> m_group;
+    QPointer<frmDataCenter> m_window;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QDir m_dir;
+    QString m_recordPath;
+    QString m_pdf;
+};
+
+void tst_Registration::init()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Rallyon"));
+    Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(9, 5, 0)));
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_dir = QDir(m_folder->path());
+    m_company = std::make_unique<CompanyFixture>(TestDatabase::kSQLite);
+    QString reason;
+    QVERIFY2(m_company->create(&reason) && m_company->load() && modCompanySwitch::loginToCompany(), qPrintable(reason));
+
+    // The visitors' own database: ID numbered by the database, Badge the identifier.
+    m_recordPath = m_dir.filePath(QStringLiteral("visitors.db"));
+    QFile::remove(m_recordPath);
+    const QString create = QStringLiteral("CREATE TABLE \"Visitor\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Badge\" VARCHAR(20), "
+                       "\"First\" VARCHAR(50), \"Last\" VARCHAR(50), \"Company\" VARCHAR(50), \"Photo\" BLOB, "
+                       "\"Signature\" BLOB, \"Fingerprint\" BLOB, \"PhotoPath\" VARCHAR(255), \"Notes\" VARCHAR(100), \"Host\" VARCHAR(50), \"HostPhone\" VARCHAR(20));");
+    QVERIFY(run(QStringLiteral("sqlite3"), {m_recordPath, create}).isEmpty());
+    clsWDOAddress address;
+    address.setDBType(dskAccess);
+    address.setConnectionSettings(m_recordPath);
+    clsWDOSession session;
+    session.setAddress(&address);
+    session.getCommand()->setCommandType(cmdSelectStatement);
+    session.getCommand()->setLinkedTable(QStringLiteral("Visitor"));
+    m_group = std::make_shared<clsAdminResCardSource>();
+    m_group->setName(QStringLiteral("Visitors"));
+    auto& k = m_group->getKeyFields();
+    k.setIDField(QStringLiteral("Badge"));
+    k.setInfoField1(QStringLiteral("First"));
+    k.setInfoField2(QStringLiteral("Last"));
+    k.setArrivalDetailsField(QStringLiteral("Notes"));
+    k.setPhotoField(QStringLiteral("Photo"));
+    k.setSignatureField(QStringLiteral("Signature"));
+    k.setFingerprintField(QStringLiteral("Fingerprint"));
+    auto& o = m_group->getTrackOptions();
+    o.setCapturePhoto(true);
+    o.setCaptureSignature(true);
+    o.setScanFingerprint(true);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(true);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(true);
+    m_group->setIncludeBadgeDesign(true);
+    clsDocument design;
+    design.setWDOSession(&session);
+    LabelSheet::arrange(design, 3375, 2125, 1, 1, 3375, 2125);
+    LabelSheet::addToFront(design, firstNameText());
+    m_group->setDesignText(design.writeObject());
+    QVERIFY(m_group->AddToServer());
+    QVERIFY(m_company->exec(QStringLiteral("INSERT INTO \"resLocation\" (\"ID\", \"Name\") VALUES (7, 'Front Desk')")));
+    QVERIFY(modApp::getApp()->loadServerAndClientData());
+    auto list = modApp::getCardSources();
+    QVERIFY(list && list->getSelectedCardSource());
+    QCOMPARE(list->getSelectedCardSource()->getName(), QStringLiteral("Visitors"));
+
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p = clsWorkstationProfile();
+    p.getTaskRegistration().setEnableStepRegistration(true);
+    p.getTaskRegistration().setEnableStepFingerprintCapture(true);
+    m_pdf = m_dir.filePath(QStringLiteral("badge.pdf"));
+    clsPrinterSettings printer;
+    printer.setPrinterName(m_pdf);
+    modApp::getWorkstationOptions()->setPrinterSettingsForCardSourceID(m_group->getID(), &printer);
+
+    // The file-backed camera and the fingerprint reader's simulator.
+    auto camera = std::make_shared<clsCameraSimulator>();
+    camera->setFrames({picture(Qt::blue, 60, 80)});
+    modCaptureImage::setAcquisition(camera);
+    p.getDeviceOptions().setCameraDeviceName(clsCameraSimulator::defaultName());
+    modCaptureImage::setFingerprintReaderFactory([](bool) {
+        return std::make_unique<clsFingerprintReaderSimulator>(true, picture(Qt::gray, 40, 50));
+    });
+    p.getDeviceOptions().setFingerprintReaderDeviceName(modCaptureImage::topazRFScannerName());
+    m_window = new frmDataCenter();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_Registration::cleanup()
+{
+    delete m_window;
+    modCaptureImage::setAcquisition(nullptr);
+    modCaptureImage::setFingerprintReaderFactory(nullptr);
+    m_group.reset();
+    m_company.reset();
+    m_folder.reset();
+    Clock::setFixed(QDateTime());
+}
+
+QStringList tst_Registration::logRows() const
+{
+    return m_company->column(QStringLiteral("SELECT CAST(\"ActionID\" AS TEXT) || '/' || CAST(\"ResultID\" AS TEXT) || '/' "
+                                            "|| COALESCE(\"CardHolderID\", '') || '/' || COALESCE(\"Comments\", '') "
+                                            "FROM \"logPerson\" ORDER BY \"ID\""));
+}
+
+wNewRecord* tst_Registration::openRegistration()
+{
+    auto* task = child<QPushButton>(QStringLiteral("cmdTask1"));
+    if (!task || !task->isVisibleTo(m_window) || !task->isEnabled())
+        return nullptr;
+    QTest::mouseClick(task, Qt::LeftButton);
+    return qobject_cast<wNewRecord*>(m_window->taskScreen(1));
+}
+
+void tst_Registration::next()
+{
+    auto* button = child<QPushButton>(QStringLiteral("cmdNext"));
+    QVERIFY(button->isVisibleTo(m_window) && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void tst_Registration::walkInVisitorFromTheMainMenu()
+{
+    // The agreement, filed as rich text, and the company asked at the check-in.
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I, <<First>> <<Last>>, agree.}"));
+    nda.setNDAText(&text);
+    nda.setSaveToFile(true);
+    nda.setFilePathFormula(m_dir.filePath(QStringLiteral("agreements/<<Badge>>")));
+    o.setKeptText(QStringLiteral("RegistrationNDAOptions"), nda.writeObject());
+    o.setManualUpdateOnCheckIn(true);
+    o.setManualUpdateFieldsOnCheckIn({QString(), QStringLiteral("Company")});
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QVERIFY(screen->isVisibleTo(m_window));
+    auto signature = std::make_shared<clsSignatureSimulator>(picture(Qt::black, 120, 40));
+    screen->setSignatureDevice(signature);
+
+    // The form, from the record view.
+    QCOMPARE(screen->getActiveFrame(), 2);
+    auto* nextButton = child<QPushButton>(QStringLiteral("cmdNext"));
+    QCOMPARE(nextButton->text(), QStringLiteral("Next >>"));
+    QVERIFY(!screen->wrdRegistration->fieldBox(QStringLiteral("ID")));
+    QVERIFY(!screen->wrdRegistration->fieldBox(QStringLiteral("Photo")));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V100"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("O'Brien"));
+    next();
+
+    // The photo from the camera.
+    QCOMPARE(screen->getActiveFrame(), 3);
+    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    QVERIFY(!screen->imgPhoto->pixmap().isNull());
+    next();
+
+    // The agreement: accepting it lets the visitor on.
+    QCOMPARE(screen->getActiveFrame(), 4);
+    QVERIFY(screen->wNDAViewer1->getAgreementText().contains(QStringLiteral("I, Ann O'Brien, agree.")));
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdNext"))->isEnabled());
+    screen->wNDAViewer1->chkAccept->click();
+    next();
+
+    // The signature.
+    QCOMPARE(screen->getActiveFrame(), 5);
+    QVERIFY(signature->isRunning());
+    next();
+
+    // The fingerprint.
+    QCOMPARE(screen->getActiveFrame(), 6);
+    QTest::mouseClick(screen->cmdScanFingerprint, Qt::LeftButton);
+    QVERIFY(!screen->imgFingerprint->pixmap().isNull());
+    next();
+
+    // The extra fields of the check-in; the last data step reads Finish.
+    QCOMPARE(screen->getActiveFrame(), 7);
+    QCOMPARE(nextButton->text(), QStringLiteral("Finish"));
+    QLineEdit* company = nullptr;
+    for (QLineEdit* box : screen->wManualUpdateFields1->findChildren<QLineEdit*>())
+        if (box->isVisibleTo(screen))
+            company = box;
+    QVERIFY(company);
+    company->setText(QStringLiteral("Acme"));
+    next();
+
+    // The summary.
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QVERIFY2(screen->lblConfirmationTitle->text() == QStringLiteral("Registration Successful"),
+             qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
+    QVERIFY2(screen->lblSummaryLines->text().contains(QStringLiteral("Your badge has been printed")),
+             qPrintable(screen->lblSummaryLines->text()));
+    QVERIFY(screen->lblSummaryLines->text().contains(QStringLiteral("You have been checked in")));
+    QCOMPARE(nextButton->text(), QStringLiteral("Done"));
+    QVERIFY(!child<QPushButton>(QStringLiteral("cmdBack"))->isVisibleTo(m_window));
+
+    // Read back by another program.
+    QCOMPARE(sql(QStringLiteral("SELECT Badge || '|' || First || '|' || Last || '|' || Company FROM Visitor")),
+             QStringLiteral("V100|Ann|O'Brien|Acme"));
+    QFile agreement(m_dir.filePath(QStringLiteral("agreements/V100.rtf")));
+    QVERIFY(agreement.open(QIODevice::ReadOnly));
+    const QByteArray rtf = agreement.readAll();
+    QVERIFY(rtf.contains("I, Ann O'Brien, agree."));
+    QVERIFY(rtf.contains("\\pict"));
+    const auto image = [this](const QString& column) {
+        return QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(%1) FROM Visitor").arg(column)).toLatin1()));
+    };
+    QCOMPARE(image(QStringLiteral("Photo")).size(), QSize(60, 80));
+    QCOMPARE(image(QStringLiteral("Signature")).size(), QSize(120, 40));
+    QCOMPARE(image(QStringLiteral("Fingerprint")).size(), QSize(40, 50));
+    QCOMPARE(logRows(), (QStringList{QStringLiteral("%1/1/V100/").arg(laAdd), QStringLiteral("%1/1/V100/").arg(laPrint),
+                                     QStringLiteral("%1/1/V100/").arg(laCheckIn)}));
+    QCOMPARE(run(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}).simplified(), QStringLiteral("Ann"));
+
+    // Done closes the task; the default task is the main menu.
+    next();
+    QVERIFY(!screen->isVisibleTo(m_window));
+}
+
+void tst_Registration::capturesGoWhereTheirOptionsSay_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("bytes");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("0: bytes in the column") << 0 << "" << "Abbott" << true << "";
+    QTest::newRow("1: a file named from the record") << 1 << "photos/<<Last>>.png" << "Abbott" << false << "photos/Abbott.png";
+    QTest::newRow("1: separators in a value stay in the folder")
+        << 1 << "photos/<<Last>>.png" << "../../etc/x" << false << "photos/______etc_x.png";
+    QTest::newRow("2: not saved") << 2 << "photos/<<Last>>.png" << "Abbott" << false << "";
+}
+
+void tst_Registration::capturesGoWhereTheirOptionsSay()
+{
+    QFETCH(int, option);
+    QFETCH(QString, formula);
+    QFETCH(QString, last);
+    QFETCH(bool, bytes);
+    QFETCH(QString, file);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    o.getPhotoCaptureOptions().setImageSaveOption(option);
+    o.getPhotoCaptureOptions().getImagePathOptions().setStoredPath(formula.isEmpty() ? QString() : m_dir.filePath(formula));
+    o.getPhotoCaptureOptions().getImagePathOptions().setFileType(ipfPNG);
+    o.getPhotoCaptureOptions().setSaveImagePathInDB(false);
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V7"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), last);
+    next();
+    QCOMPARE(screen->getActiveFrame(), 3);
+    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QVERIFY2(screen->lblConfirmationTitle->text() == QStringLiteral("Registration Successful"),
+             qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
+    QCOMPARE(sql(QStringLiteral("SELECT length(Photo) > 0 FROM Visitor")), bytes ? QStringLiteral("1") : QString());
+    // Only the expected file was written, readable by its owner alone.
+    const QStringList written = run(QStringLiteral("find"), {m_dir.path(), QStringLiteral("-name"), QStringLiteral("*.png")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (file.isEmpty()) {
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char(' '))));
+    } else {
+        QCOMPARE(written, QStringList{m_dir.filePath(file)});
+        QCOMPARE(QFile::permissions(m_dir.filePath(file)) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        QCOMPARE(QImage(m_dir.filePath(file)).size(), QSize(60, 80));
+    }
+}
+
+void tst_Registration::hostLookupFillsTheForm_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("phone");
+    QTest::newRow("found: the host's details reach the form") << "O'Brien" << 2 << "Sean O'Brien" << "555-0101";
+    QTest::newRow("nobody found: the step stays") << "Nobody" << 0 << "" << "";
+    QTest::newRow("a quote finds nobody") << "' OR '1'='1" << 0 << "" << "";
+    QTest::newRow("nothing typed: the step stays") << "" << 0 << "" << "";
+}
+
+void tst_Registration::hostLookupFillsTheForm()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, frame);
+    QFETCH(QString, host);
+    QFETCH(QString, phone);
+    const QString hosts = m_dir.filePath(QStringLiteral("hosts.db"));
+    QVERIFY(run(QStringLiteral("sqlite3"), {hosts, QStringLiteral(
+        "CREATE TABLE Hosts (ID INTEGER PRIMARY KEY, Name VARCHAR(50), Phone VARCHAR(20));"
+        "INSERT INTO Hosts (Name, Phone) VALUES ('Sean O''Brien', '555-0101'), ('Ann Smith', '555-0103');")}).isEmpty());
+    auto session = std::make_shared<clsWDOSession>();
+    clsWDOAddress address;
+    address.setDBType(dskConnectionString);
+    address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + hosts);
+    session->setAddress(&address);
+    session->getCommand()->setLinkedTable(QStringLiteral("Hosts"));
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    clsHostLookupSettings* lookup = group->getHostLookupSettings();
+    lookup->setEnableRegistrationHostLookup(true);
+    lookup->setHostDataSource(hdsHostDatabase);
+    lookup->setHostWDOSession(session.get());
+    lookup->setVisitorFieldsForLookup({QStringLiteral("Host")});
+    lookup->setHostFieldsForLookup({QStringLiteral("Name")});
+    lookup->setVisitorFieldsForImport({QStringLiteral("HostPhone")});
+    lookup->setHostFieldsForImport({QStringLiteral("Phone")});
+    lookup->setShowMultipleMatches(false);
+    m_company->answer = [](const QString&, int buttons) { return modCLShare::defaultAnswer(buttons); };
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), 0);
+    QVERIFY(screen->isFirstFrameOfTaskActive());
+    QCOMPARE(screen->txtHostLookupMappedFieldData.size(), 1);
+    QTest::keyClicks(screen->txtHostLookupMappedFieldData.first(), typed);
+    next();
+    QCOMPARE(screen->getActiveFrame(), frame);
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Host"))->text(), host);
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("HostPhone"))->text(), phone);
+    m_company->answer = nullptr;
+}
+
+void tst_Registration::activationThroughTheSimulator_data()
+{
+    QTest::addColumn<QString>("badge");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("activated") << "C77" << 0 << QStringList{"0:C77"} << "- Your card has been activated";
+    QTest::newRow("the system refuses") << "C77" << 5 << QStringList{"0:C77"} << "X Your card has not been activated";
+    QTest::newRow("no number: nothing sent") << "" << 0 << QStringList{} << "X Your card has not been activated";
+}
+
+void tst_Registration::activationThroughTheSimulator()
+{
+    QFETCH(QString, badge);
+    QFETCH(int, code);
+    QFETCH(QStringList, commands);
+    QFETCH(QString, line);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyActivateCard(true);
+    group->setAccessControlType(0);
+    group->setAccessControlSettings(TaggedTextSerializer::instance().writeString(QStringLiteral("BadgeNumberField"), QStringLiteral("Company")));
+    auto acs = std::make_shared<clsAcsCommandSimulator>();
+    acs->resultCode = code;
+    modAccessControl::setExecutor(acs);
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V5"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Company")), badge);
+    next();
+    QCOMPARE(screen->getActiveFrame(), 8);
+    QCOMPARE(screen->txtACSBadgeNumber->text(), badge);
+    next();
+    modAccessControl::setExecutor(nullptr);
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QCOMPARE(acs->commands, commands);
+    QTextDocument shown;
+    shown.setHtml(screen->lblSummaryLines->text());
+    QVERIFY2(shown.toPlainText().contains(line), qPrintable(shown.toPlainText()));
+    QCOMPARE(screen->cmdActivateACSBadge->text(), code == 0 && !badge.isEmpty() ? QStringLiteral("Card Activated") : QStringLiteral("Activate Card"));
+}
+
+void tst_Registration::duplicateDialogAnswers_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QStringList>("records");   // Badge|First|Last|Company, in ID order
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("add a new record") << int(frmDuplicateRecordMatch::dcAddNew)
+        << QStringList{"V1|Ann|O'Brien|Acme", "V9|Ann|O'Brien|Beta"} << QStringList{"0/1/V9/"} << 1;
+    QTest::newRow("use the existing record: typed values dropped") << int(frmDuplicateRecordMatch::dcUseExisting)
+        << QStringList{"V1|Ann|O'Brien|Acme"} << QStringList{"1/1/V1/"} << 1;
+    QTest::newRow("merge: the new values overwrite the old") << int(frmDuplicateRecordMatch::dcMerge)
+        << QStringList{"V9|Ann|O'Brien|Beta"} << QStringList{"1/1/V9/"} << 1;
+    QTest::newRow("the dialog closed: the form stays") << int(frmDuplicateRecordMatch::dcNone)
+        << QStringList{"V1|Ann|O'Brien|Acme"} << QStringList{} << 1;
+}
+
+void tst_Registration::duplicateDialogAnswers()
+{
+    QFETCH(int, choice);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, rows);
+    QFETCH(int, asked);
+    QVERIFY(sql(QStringLiteral("INSERT INTO Visitor (Badge, First, Last, Company) VALUES ('V1', 'Ann', 'O''Brien', 'Acme')")).isEmpty());
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    clsDuplicateRecordSettings duplicates;
+    duplicates.setCheckForDuplicateRecords(true);
+    duplicates.setComparisonFieldsGroup1({QStringLiteral("First"), QStringLiteral("Last")});
+    group->setDuplicateRecordSettings(&duplicates);
+    int shown = 0;
+    QStringList matched;
+    frmDuplicateRecordMatch::setAnswerer([&](const QList<QVariantMap>& matches, int& selected) {
+        ++shown;
+        for (const QVariantMap& m : matches)
+            matched << m.value(QStringLiteral("Badge")).toString();
+        selected = 0;
+        return frmDuplicateRecordMatch::Choice(choice);
+    });
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V9"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("O'Brien"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Company")), QStringLiteral("Beta"));
+    next();
+    if (choice == frmDuplicateRecordMatch::dcUseExisting || choice == frmDuplicateRecordMatch::dcMerge) {
+        // The existing record is shown for editing first; the second Next goes on unchecked.
+        QCOMPARE(screen->getActiveFrame(), 2);
+        QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Company"))->text(),
+                 choice == frmDuplicateRecordMatch::dcMerge ? QStringLiteral("Beta") : QStringLiteral("Acme"));
+        next();
+    }
+    frmDuplicateRecordMatch::setAnswerer(nullptr);
+    QCOMPARE(shown, asked);
+    QCOMPARE(matched, QStringList{QStringLiteral("V1")});
+    QCOMPARE(screen->getActiveFrame(), choice == frmDuplicateRecordMatch::dcNone ? 2 : 9);
+    QCOMPARE(sql(QStringLiteral("SELECT Badge || '|' || First || '|' || Last || '|' || Company FROM Visitor ORDER BY ID"))
+                 .split(QLatin1Char('\n')),
+             records);
+    QCOMPARE(logRows(), rows);
+}
+
+void tst_Registration::watchListGate_data()
+{
+    QTest::addColumn<QString>("answer");   // the simulator's answer at the form, then at the save
+    QTest::addColumn<bool>("shown");       // the watch-list settings display matches
+    QTest::addColumn<QString>("end");      // where the registration ends: "form", "closed", "failed", "saved"
+    QTest::addColumn<int>("checks");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("mails");
+    const QString match = QStringLiteral("Potential watch list match");
+    QTest::newRow("clear: checked once, saved") << "clear" << true << "saved" << 1
+                                                << QStringList{"0/1/V9/"} << 0;
+    QTest::newRow("refused at the form, matches shown: the task ends") << "refused" << true << "closed" << 1
+        << QStringList{"0/2/V9/" + match} << 1;
+    QTest::newRow("refused at the form, matches not shown: failed summary") << "refused" << false << "failed" << 1
+        << QStringList{"0/2/V9/" + match} << 1;
+    QTest::newRow("allowed at the form: the save's Add row says so") << "allowed" << true << "saved" << 1
+        << QStringList{"0/0/V9/Watch list match allowed by the operator", "0/1/V9/" + match} << 1;
+    QTest::newRow("error continued at the form: checked again at the save") << "error-then-clear" << true << "saved" << 2
+        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/1/V9/"} << 0;
+    QTest::newRow("error continued at the form, error at the save: refused") << "error" << true << "closed" << 2
+        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/2/V9/" + match} << 1;
+    QTest::newRow("missing fields: the form stays, nothing logged") << "missing" << true << "form" << 1
+        << QStringList{} << 0;
+}
+
+void tst_Registration::watchListGate()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, shown);
+    QFETCH(QString, end);
+    QFETCH(int, checks);
+    QFETCH(QStringList, rows);
+    QFETCH(int, mails);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    o.setCheckWatchList(true);
+    const auto& t = TaggedTextSerializer::instance();
+    clsWatchListSettings settings;
+    settings.setWatchListConfiguration(t.writeBoolean(QStringLiteral("CheckDatabaseWatchList"), true)
+                                       + t.writeBoolean(QStringLiteral("SendEmailNotifications"), true)
+                                       + t.writeString(QStringLiteral("ToAddresses"), QStringLiteral("security@example.org"))
+                                       + t.writeBoolean(QStringLiteral("ShowMatches"), shown));
+    group->setWatchlistSettings(settings);
+    auto service = std::make_shared<clsWatchListSimulator>();
+    service->searchedFields = {QStringLiteral("First"), QStringLiteral("Last")};
+    service->success = !answer.startsWith(QLatin1String("error"));
+    service->databaseCode = answer == QLatin1String("refused") ? wlMatchRefused
+                            : answer == QLatin1String("allowed") ? wlMatchAllowed
+                            : answer == QLatin1String("missing") ? wlFieldsMissing
+                            : answer.startsWith(QLatin1String("error")) ? wlFailed : wlNoMatch;
+    WatchListService::setFactory([service] { return service; });
+    modApp::getServerConfiguration()->getSmtpSettings().setEmailEnabled(true);
+    MailQueue* queue = modApp::getApp()->getClientData()->getMailQueue().get();
+    queue->setHeld(true);
+    queue->takeHeld();
+    // Continue after a failed check; every other box takes its default.
+    m_company->answer = [](const QString&, int buttons) {
+        return (buttons & 0xF) == modCLShare::vbYesNo ? int(modCLShare::vbYes) : modCLShare::defaultAnswer(buttons);
+    };
+    // A step between the form and the save, where the service mends.
+    const bool mends = answer == QLatin1String("error-then-clear");
+    o.setCapturePhoto(mends);
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V9"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("O'Brien"));
+    QCOMPARE(child<QPushButton>(QStringLiteral("cmdNext"))->text(), mends ? QStringLiteral("Next >>") : QStringLiteral("Finish"));
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    if (mends) {
+        QCOMPARE(screen->getActiveFrame(), 3);
+        service->success = true;
+        service->databaseCode = wlNoMatch;
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    }
+    if (end == QLatin1String("form")) {
+        QCOMPARE(screen->getActiveFrame(), 2);
+        QVERIFY(screen->isVisibleTo(m_window));
+    } else if (end == QLatin1String("closed")) {
+        QVERIFY(!screen->isVisibleTo(m_window));
+    } else {
+        QCOMPARE(screen->getActiveFrame(), 9);
+        QCOMPARE(screen->lblConfirmationTitle->text(), end == QLatin1String("saved") ? QStringLiteral("Registration Successful")
+                                                                                     : QStringLiteral("Unable to Complete Registration"));
+        QCOMPARE(child<QPushButton>(QStringLiteral("cmdNext"))->text(), QStringLiteral("Done"));
+    }
+    QCOMPARE(service->checks, checks);
+    QCOMPARE(logRows(), rows);
+    QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM Visitor")), end == QLatin1String("saved") ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(int(queue->takeHeld().size()), mails);
+    WatchListService::setFactory({});
+    m_company->answer = nullptr;
+}
+
+QTEST_MAIN(tst_Registration)
+#include "tst_registration.moc"
