@@ -141,7 +141,7 @@ void clsAdminDB::installCompanyKey()
     if (key.isEmpty() && m_dbiPrd) {
         const QByteArray fresh = CredentialKey::newKey();
         if (!fresh.isEmpty())
-            m_dbiPrd->addServerProperty(name, QString::fromLatin1(fresh.toBase64()));
+            m_dbiPrd->addServerProperty(name, QString::fromLatin1(fresh.toBase64()), false); // a lost race is no error
         key = read();
     }
     // Without one (a database this login may not write) the installation's own key serves.
