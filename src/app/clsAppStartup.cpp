@@ -34,7 +34,7 @@ QString clsAppStartup::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
     // The password travels enciphered: the record is passed on a command line.
-    const QString password = m_password.isEmpty() ? QString() : CipherHelper().encipher(m_password);
+    const QString password = m_password.isEmpty() ? QString() : CipherHelper::forInstallation().encipher(m_password);
     QString text;
     text += s.writeBoolean(QStringLiteral("AutoLogin"), m_autoLogin);
     text += s.writeString(QStringLiteral("UserName"), m_username);
@@ -59,7 +59,7 @@ bool clsAppStartup::readObject(const QString& text)
     m_autoLogin = s.readBoolean(text, QStringLiteral("AutoLogin"), false);
     m_username = s.readString(text, QStringLiteral("UserName"));
     const QString stored = s.readString(text, QStringLiteral("Password"));
-    m_password = stored.isEmpty() ? QString() : CipherHelper().decipher(stored);
+    m_password = stored.isEmpty() ? QString() : CipherHelper::forInstallation().decipher(stored);
     m_autoSelectInterface = s.readBoolean(text, QStringLiteral("AutoSelectInterface"), false);
     readInt("AppInterface", m_appInterface);
     readInt("AppDesignMode", m_appDesignMode);

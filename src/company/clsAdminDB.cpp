@@ -15,6 +15,8 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "base/modDialogs.h"
+#include "platform/AppLogger.h"
+#include "platform/CipherHelper.h"
 #include "platform/EditionFeatures.h"
 
 namespace {
@@ -115,11 +117,39 @@ bool clsAdminDB::loadDB(bool openExclusive, bool& synchronizeFailed)
             synchronizeFailed = true;
             return false;
         }
-        return verifyDatabase();
+        if (!verifyDatabase())
+            return false;
+        installCompanyKey();
+        return true;
     } catch (const std::exception& e) {
         modCLShare::reportError(QStringLiteral("clsAdminDB.loadDB"), modCLShare::kErrRuntime, QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+// Credentials kept in the company database are enciphered with a key held there too, so every
+// workstation of the company reads them. The first workstation to open the database makes it; the
+// unique name lets only one of two at once store theirs, and both then read the stored one.
+void clsAdminDB::installCompanyKey()
+{
+    static const QString name = QStringLiteral("CredentialKey");
+    const auto read = [this] {
+        const QByteArray key = m_dbiPrd ? QByteArray::fromBase64(m_dbiPrd->getServerProperty(name).toLatin1()) : QByteArray();
+        return key.size() == 32 ? key : QByteArray();
+    };
+    QByteArray key = read();
+    if (key.isEmpty() && m_dbiPrd) {
+        const QByteArray fresh = CredentialKey::newKey();
+        if (!fresh.isEmpty())
+            m_dbiPrd->addServerProperty(name, QString::fromLatin1(fresh.toBase64()), false); // a lost race is no error
+        key = read();
+    }
+    // Without one (a database this login may not write) the installation's own key serves.
+    if (key.isEmpty())
+        modCLShare::writeLogLine(QStringLiteral("clsAdminDB.loadDB: the company database holds no credential key; "
+                                                "credentials are enciphered with this workstation's key"),
+                                 llWarning);
+    CredentialKey::setCompanyKey(key);
 }
 
 bool clsAdminDB::verifyDatabase()

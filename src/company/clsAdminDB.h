@@ -57,6 +57,7 @@ public:
 private:
     bool connectSession(bool openExclusive);
     bool verifyDatabase();
+    void installCompanyKey();
     bool verifyRequiredTables();
     bool verifySchemaVersion();
 

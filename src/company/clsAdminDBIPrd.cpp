@@ -71,11 +71,11 @@ bool clsAdminDBIPrd::setServerProperty(const QString& name, const QString& value
     return getServerProperty(name).isEmpty() ? addServerProperty(name, value) : updateServerProperty(name, value);
 }
 
-bool clsAdminDBIPrd::addServerProperty(const QString& name, const QString& value)
+bool clsAdminDBIPrd::addServerProperty(const QString& name, const QString& value, bool showError)
 {
     if (name.isEmpty() || !isConnected())
         return false;
-    return runStatement(getAdmPrdQueryAddServerPropertyCommandString(name, value));
+    return runStatement(getAdmPrdQueryAddServerPropertyCommandString(name, value), showError);
 }
 
 bool clsAdminDBIPrd::updateServerProperty(const QString& name, const QString& value)

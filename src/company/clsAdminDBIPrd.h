@@ -25,8 +25,9 @@ public:
     QString getServerProperty(const QString& name);
     bool setServerProperty(const QString& name, const QString& value);
     QString getGlobalPrdContents();
+    // Adds a row; false when the name is taken (names are unique), so of two adding at once one wins.
+    bool addServerProperty(const QString& name, const QString& value, bool showError = true);
 
 private:
-    bool addServerProperty(const QString& name, const QString& value);
     bool updateServerProperty(const QString& name, const QString& value);
 };

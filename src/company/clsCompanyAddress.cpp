@@ -90,7 +90,7 @@ QString clsCompanyAddress::writeObject() const
                                           + s.writeString(kLocation, location) + crlf
                                           + s.writeString(kDatabase, m_database) + crlf
                                           + s.writeString(kLogin, m_login) + crlf
-                                          + s.writeString(kPassword, CipherHelper().encipher(password)) + crlf);
+                                          + s.writeString(kPassword, CipherHelper::forInstallation().encipher(password)) + crlf);
 }
 
 bool clsCompanyAddress::readObject(const QString& text)
@@ -111,7 +111,7 @@ bool clsCompanyAddress::readObject(const QString& text)
     if (!CipherHelper::isEnciphered(stored)) {
         m_password = stored; // written in the clear by an earlier version
     } else {
-        const QString plain = CipherHelper().decipher(stored);
+        const QString plain = CipherHelper::forInstallation().decipher(stored);
         // A text that does not decipher (another installation's key) leaves the password as it was.
         if (!plain.isNull())
             m_password = plain;

@@ -115,13 +115,61 @@ QByteArray CredentialKey::installationKey()
     return key;
 }
 
+namespace {
+QMutex companyKeyMutex;
+QByteArray& heldCompanyKey()
+{
+    static QByteArray key;
+    return key;
+}
+
+QByteArray formerKey()
+{
+    return QCryptographicHash::hash(
+        ProgramSettings::value(QStringLiteral("Security/CredentialKey"), kFormerShippedKey).toString().toUtf8(),
+        QCryptographicHash::Sha256);
+}
+} // namespace
+
+void CredentialKey::setCompanyKey(const QByteArray& key)
+{
+    const QMutexLocker lock(&companyKeyMutex);
+    heldCompanyKey() = key.size() == crypto_secretbox_KEYBYTES ? key : QByteArray();
+}
+
+QByteArray CredentialKey::newKey()
+{
+    if (!sodiumReady())
+        return {};
+    QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
+    randombytes_buf(key.data(), size_t(key.size()));
+    return key;
+}
+
+QByteArray CredentialKey::companyKey()
+{
+    const QMutexLocker lock(&companyKeyMutex);
+    return heldCompanyKey();
+}
+
 CipherHelper::CipherHelper()
+    : m_key(CredentialKey::companyKey())
+    , m_formerKey(formerKey())
+{
+    // Values written before the company had a key were enciphered with this installation's.
+    if (m_key.isEmpty())
+        m_key = CredentialKey::installationKey();
+    else
+        m_otherKey = CredentialKey::installationKey();
+}
+
+CipherHelper::CipherHelper(InstallationOnly)
     : m_key(CredentialKey::installationKey())
-    , m_formerKey(QCryptographicHash::hash(
-          ProgramSettings::value(QStringLiteral("Security/CredentialKey"), kFormerShippedKey).toString().toUtf8(),
-          QCryptographicHash::Sha256))
+    , m_formerKey(formerKey())
 {
 }
+
+CipherHelper CipherHelper::forInstallation() { return CipherHelper(InstallationOnly{}); }
 
 CipherHelper::CipherHelper(const QByteArray& key)
     : m_formerKey(QCryptographicHash::hash(key, QCryptographicHash::Sha256))
@@ -158,7 +206,7 @@ QString CipherHelper::decipher(const QString& cipherText) const
 {
     if (cipherText.startsWith(kFormerPrefix))
         return formerDecipher(m_formerKey, cipherText);
-    if (!cipherText.startsWith(kPrefix) || m_key.size() != crypto_secretbox_KEYBYTES)
+    if (!cipherText.startsWith(kPrefix))
         return {};
     const QByteArray raw = QByteArray::fromBase64(cipherText.mid(kPrefix.size()).toLatin1());
     if (raw.size() < qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
@@ -166,9 +214,13 @@ QString CipherHelper::decipher(const QString& cipherText) const
     const auto* nonce = reinterpret_cast<const unsigned char*>(raw.constData());
     const qsizetype boxSize = raw.size() - crypto_secretbox_NONCEBYTES;
     QByteArray plain(boxSize - crypto_secretbox_MACBYTES, Qt::Uninitialized);
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
-                                   size_t(boxSize), nonce, reinterpret_cast<const unsigned char*>(m_key.constData()))
-        != 0)
-        return {};
-    return QString::fromUtf8(plain);
+    for (const QByteArray* key : {&m_key, &m_otherKey}) {
+        if (key->size() == crypto_secretbox_KEYBYTES
+            && crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
+                                          nonce + crypto_secretbox_NONCEBYTES, size_t(boxSize), nonce,
+                                          reinterpret_cast<const unsigned char*>(key->constData()))
+                   == 0)
+            return QString::fromUtf8(plain);
+    }
+    return {};
 }

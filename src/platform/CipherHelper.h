@@ -9,8 +9,12 @@
 class CipherHelper
 {
 public:
+    // Enciphers with the company key while a company database has given one (values that every
+    // workstation of the company reads), else with the installation's key; deciphers with either.
     CipherHelper();
     explicit CipherHelper(const QByteArray& key);
+    // Values kept on this workstation only (the client database): the installation's key.
+    static CipherHelper forInstallation();
 
     QString encipher(const QString& plainText) const;
     // Empty text when the input is not an enciphered text of this key.
@@ -20,7 +24,11 @@ public:
     static bool holdsFormerForm(const QString& text);
 
 private:
+    struct InstallationOnly {};
+    explicit CipherHelper(InstallationOnly);
+
     QByteArray m_key;
+    QByteArray m_otherKey; // also tried when deciphering
     QByteArray m_formerKey;
 };
 
@@ -31,4 +39,10 @@ namespace CredentialKey {
 QString keyFilePath();
 // Empty when the key can neither be read nor made (reported).
 QByteArray installationKey();
+// The key held in the company database, shared by its workstations; installed when the company
+// database opens (an empty key removes it). Never written to a file or a log.
+void setCompanyKey(const QByteArray& key);
+// 32 fresh random bytes for a new company key.
+QByteArray newKey();
+QByteArray companyKey();
 } // namespace CredentialKey

@@ -1,7 +1,5 @@
 #include "tracking/modActionRules.h"
 
-#include "base/modCLShare.h"
-#include "platform/AppLogger.h"
 #include "text/modProductCaption.h"
 #include "tracking/clsActionRule.h"
 #include "util/clsItemDescList.h"
@@ -15,9 +13,8 @@ ActionRulesVerdict refused(const QString& reason, const QString& failure = {})
 {
     ActionRulesVerdict verdict;
     verdict.reason = reason;
+    // A failure is reported by the caller, under the name a site's support knows.
     verdict.failure = failure;
-    if (!failure.isEmpty())
-        modCLShare::writeLogLine(QStringLiteral("modActionRules.evaluateRules: ") + failure, llError);
     return verdict;
 }
 } // namespace

@@ -78,7 +78,7 @@ bool saveSignature(const Visit& visit)
         const QString path = modAgreementFiles::buildPathInFolder(capture.getImagePathOptions().getStoredPath(),
                                                                   recordValues(rs));
         if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path()) || !visit.signature.save(path)) {
-            modCLShare::reportError(QStringLiteral("modCheckInSteps.saveSignature"), modCLShare::kErrRuntime,
+            modCLShare::reportError(QStringLiteral("wCheckInAndOut.saveSignatureData"), modCLShare::kErrRuntime,
                                     modL10::translate(QStringLiteral("The signature file could not be written.")));
             return false;
         }
@@ -91,7 +91,7 @@ bool saveSignature(const Visit& visit)
     }
     if (pairs.isEmpty() || rs->editRecord(visit.recordPosition, &pairs, nullptr))
         return true;
-    modCLShare::reportError(QStringLiteral("modCheckInSteps.saveSignature"), modCLShare::kErrRuntime,
+    modCLShare::reportError(QStringLiteral("wCheckInAndOut.saveSignatureData"), modCLShare::kErrRuntime,
                             rs->readErrorMessage());
     return false;
 }
@@ -103,7 +103,7 @@ bool saveAgreement(const Visit& visit)
     if (modAgreementFiles::saveSignedNDA(visit.agreementOptions, visit.agreementRtf, recordValues(visit.recordset),
                                          visit.signatureStep ? visit.signature : QImage()))
         return true;
-    modCLShare::reportError(QStringLiteral("modCheckInSteps.saveAgreement"), modCLShare::kErrRuntime,
+    modCLShare::reportError(QStringLiteral("wCheckInAndOut.saveAgreementToFile"), modCLShare::kErrRuntime,
                             modL10::translate(QStringLiteral("The signed agreement could not be written to its file.")));
     return false;
 }

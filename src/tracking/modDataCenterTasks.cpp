@@ -5,6 +5,8 @@
 #include "base/modApp.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
+#include "data/session/clsWDOSession.h"
+#include "document/clsDocument.h"
 #include "text/modProductCaption.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsCardSourceList.h"
@@ -116,8 +118,14 @@ int resolveTask(int task, const TaskContext& context, bool bannerShown, bool wat
     }
     if (!isTaskAvailable(task, context) || !isTaskEnabled(task, bannerShown, watchListError))
         return tcMainMenu;
-    if (task == tcPrint && !(context.group && context.group->getWDOSession()))
-        return tcMainMenu;
+    // The print task lists records to print: a design that uses no database field has none to list.
+    if (task == tcPrint) {
+        const auto document = context.group ? context.group->getDocument() : nullptr;
+        const auto session = document ? document->getWDOSession() : nullptr;
+        // The design's columns are known once its session has reached its records.
+        if (!session || !session->isConnected() || !document->isLinkedWithDB())
+            return tcMainMenu;
+    }
     return task;
 }
 

@@ -5,7 +5,10 @@
 #include "company/clsAdminDBIPrd.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "company/clsQuendelServerData.h"
+#include "platform/AppLogger.h"
+#include "platform/CipherHelper.h"
 #include "platform/Clock.h"
+#include "platform/ProgramSettings.h"
 #include "util/clsItemDescList.h"
 #include "workstation/clsWorkstationProfile.h"
 #include "workstation/modWorkstationProfiles.h"
@@ -26,6 +29,8 @@ private slots:
     void configurationRowAndRefresh();
     void propertiesAndProfiles_data() { addEngineRows(); }
     void propertiesAndProfiles();
+    void credentialsReadOnEveryWorkstation_data() { addEngineRows(); }
+    void credentialsReadOnEveryWorkstation();
 };
 
 void tst_ServerConfig::configurationBlockRoundTrips()
@@ -113,7 +118,9 @@ void tst_ServerConfig::propertiesAndProfiles()
     QVERIFY(dbi->setServerProperty(QStringLiteral("Site's name"), QStringLiteral("North 'A'")));
     QVERIFY(dbi->setServerProperty(QStringLiteral("Site's name"), QStringLiteral("South")));
     QCOMPARE(dbi->getServerProperty(QStringLiteral("Site's name")), QStringLiteral("South"));
-    QCOMPARE(f.column(QStringLiteral("SELECT COUNT(*) FROM \"serverProperties\"")), QStringList {QStringLiteral("3")});
+    // The two versions and the site's name; the company's credential key has its own row.
+    QCOMPARE(f.column(QStringLiteral("SELECT COUNT(*) FROM \"serverProperties\" WHERE \"Name\"<>'CredentialKey'")),
+             QStringList {QStringLiteral("3")});
 
     QCOMPARE(modWorkstationProfiles::loadAllProfiles()->getNumberOfItemDescs(), 0);
     clsWorkstationProfile lobby;
@@ -137,6 +144,49 @@ void tst_ServerConfig::propertiesAndProfiles()
     QCOMPARE(modWorkstationProfiles::doesWorkstationProfileExist(other.getID()), std::optional<bool>(false));
     QVERIFY(modWorkstationProfiles::deleteWorkstationProfile(other.getID()));
     QVERIFY(!modWorkstationProfiles::deleteWorkstationProfile(0));
+}
+
+// A credential written on one workstation is read on another of the same company (another home
+// folder, so another installation key); the company key stays in the company database alone.
+void tst_ServerConfig::credentialsReadOnEveryWorkstation()
+{
+    COMPANY_FIXTURE(f);
+    QTemporaryDir homes;
+    const auto useDesk = [&](const QString& desk) {
+        qputenv("XDG_CONFIG_HOME", homes.filePath(desk).toUtf8());
+    };
+    const QString logPath = homes.filePath(QStringLiteral("rallyon.log"));
+    AppLogger::setLogFilePath(logPath);
+    useDesk(QStringLiteral("deskA"));
+    QVERIFY(f.load());
+    const QString stored = CipherHelper().encipher(QStringLiteral("s3cret"));
+    QVERIFY(!stored.isEmpty());
+    const QStringList keys = f.column(QStringLiteral("SELECT \"Value\" FROM \"serverProperties\" WHERE \"Name\"='CredentialKey'"));
+    QCOMPARE(keys.size(), 1);
+    modApp::getAdminDB()->unloadDB();
+    CredentialKey::setCompanyKey({});
+
+    // The second desk's own key does not read it; the company's does, and the first desk's key is kept.
+    useDesk(QStringLiteral("deskB"));
+    QVERIFY(CipherHelper().decipher(stored).isEmpty());
+    QVERIFY(f.load());
+    QCOMPARE(CipherHelper().decipher(stored), QStringLiteral("s3cret"));
+    QCOMPARE(f.column(QStringLiteral("SELECT \"Value\" FROM \"serverProperties\" WHERE \"Name\"='CredentialKey'")), keys);
+    // The client database's own values stay with the desk's key.
+    QVERIFY(CipherHelper::forInstallation().decipher(stored).isEmpty());
+
+    // Never in a key file of either desk, the shipped settings or the log.
+    QStringList places{homes.filePath(QStringLiteral("deskA/Rallyon/credential.key")),
+                       homes.filePath(QStringLiteral("deskB/Rallyon/credential.key")), logPath,
+                       ProgramSettings::shareFolder() + QStringLiteral("/rallyon.conf")};
+    for (const QString& path : places) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            QVERIFY2(!file.readAll().contains(keys.first().toLatin1()), qPrintable(path));
+    }
+    QVERIFY(QFile::exists(places.at(0)) && QFile::exists(places.at(1)));
+    modApp::getAdminDB()->unloadDB();
+    CredentialKey::setCompanyKey({});
 }
 
 QTEST_MAIN(tst_ServerConfig)

@@ -59,9 +59,9 @@ void tst_CheckInSteps::failedStoreIsReported_data()
     QTest::addColumn<bool>("agreementWritten");
     QTest::newRow("both stored") << "ok" << "ok" << true << "" << true << true;
     QTest::newRow("signature file fails: reported, the agreement is still kept")
-        << "blocked" << "ok" << false << "modCheckInSteps.saveSignature" << false << true;
+        << "blocked" << "ok" << false << "wCheckInAndOut.saveSignatureData" << false << true;
     QTest::newRow("agreement file fails: reported, the signature is already kept")
-        << "ok" << "blocked" << false << "modCheckInSteps.saveAgreement" << true << false;
+        << "ok" << "blocked" << false << "wCheckInAndOut.saveAgreementToFile" << true << false;
 }
 
 void tst_CheckInSteps::failedStoreIsReported()
@@ -96,7 +96,7 @@ void tst_CheckInSteps::failedStoreIsReported()
     visit.agreementRtf = QStringLiteral("{\\rtf1\\ansi I agree.}");
 
     QCOMPARE(modCheckInSteps::completeAction(visit), stored);
-    QCOMPARE(messages.count(QStringLiteral("modCheckInSteps.")), reported.isEmpty() ? 0 : 1);
+    QCOMPARE(messages.count(QStringLiteral("wCheckInAndOut.")), reported.isEmpty() ? 0 : 1);
     if (!reported.isEmpty())
         QCOMPARE(messages.count(reported), 1);
     QCOMPARE(QFile::exists(m_dir->filePath(QStringLiteral("ok/sig-S1.png"))), signatureWritten);

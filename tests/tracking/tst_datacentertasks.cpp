@@ -1,4 +1,6 @@
 #include "admin/clsAdminAccRoles.h"
+#include "data/session/clsWDOSession.h"
+#include "document/clsDocument.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/modDataCenterTasks.h"
 #include "workstation/clsWorkstationProfile.h"
@@ -145,14 +147,17 @@ void tst_DataCenterTasks::resolveTask_data()
     QTest::addColumn<QStringList>("profile");
     QTest::addColumn<bool>("banner");
     QTest::addColumn<int>("expected");
-    QTest::newRow("default task") << -1 << QStringList{"default=2", "lookup=1"} << false << 2;
-    QTest::newRow("default fenwarde is the main menu") << -1 << QStringList{"default=15", "fenwarde=1"} << false << 0;
-    QTest::newRow("default host lookup is the main menu") << -1 << QStringList{"default=6"} << false << 0;
-    QTest::newRow("unavailable task") << 2 << QStringList{"lookup=0"} << false << 0;
-    QTest::newRow("disabled by the banner") << 3 << QStringList{"checkin=1"} << true << 0;
-    QTest::newRow("report center despite a database error") << 5 << QStringList{"logs=1"} << true << 5;
-    QTest::newRow("print without a record database") << 10 << QStringList{"print=1"} << false << 0;
-    QTest::newRow("setup") << 11 << QStringList{} << true << 11;
+    QTest::addColumn<int>("design");              // 0 none, 1 a record database only, 2 uses a database field
+    QTest::newRow("default task") << -1 << QStringList{"default=2", "lookup=1"} << false << 2 << 0;
+    QTest::newRow("default fenwarde is the main menu") << -1 << QStringList{"default=15", "fenwarde=1"} << false << 0 << 0;
+    QTest::newRow("default host lookup is the main menu") << -1 << QStringList{"default=6"} << false << 0 << 0;
+    QTest::newRow("unavailable task") << 2 << QStringList{"lookup=0"} << false << 0 << 0;
+    QTest::newRow("disabled by the banner") << 3 << QStringList{"checkin=1"} << true << 0 << 0;
+    QTest::newRow("report center despite a database error") << 5 << QStringList{"logs=1"} << true << 5 << 0;
+    QTest::newRow("print without a record database") << 10 << QStringList{"print=1"} << false << 0 << 0;
+    QTest::newRow("print from a record database with no database field") << 10 << QStringList{"print=1"} << false << 0 << 1;
+    QTest::newRow("print a design that uses database fields") << 10 << QStringList{"print=1"} << false << 10 << 2;
+    QTest::newRow("setup") << 11 << QStringList{} << true << 11 << 0;
 }
 
 void tst_DataCenterTasks::resolveTask()
@@ -161,10 +166,19 @@ void tst_DataCenterTasks::resolveTask()
     QFETCH(QStringList, profile);
     QFETCH(bool, banner);
     QFETCH(int, expected);
+    QFETCH(int, design);
     clsWorkstationProfile p;
     applyProfile(p, profile);
     clsAdminAccRoles roles;
     clsAdminResCardSource group;
+    if (design > 0) {
+        // The sample group's badge names its columns; a blank design on the same records names none.
+        const auto sample = clsAdminResCardSource::newSampleCardSource();
+        QVERIFY(sample->getDocument()->getWDOSession());
+        clsDocument blank;
+        blank.setWDOSession(sample->getDocument()->getWDOSession().get());
+        group.setDocument(design == 2 ? sample->getDocument().get() : &blank);
+    }
     group.setIncludeBadgeDesign(true);
     TaskContext c{&p, &roles, &group, 1};
     QCOMPARE(modDataCenterTasks::resolveTask(task, c, banner, false), expected);
