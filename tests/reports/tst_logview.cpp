@@ -7,6 +7,7 @@
 #include "reports/ui/wReportCenter.h"
 #include "tracking/clsAdminLogDefinition.h"
 #include "tracking/modVACheckInOut.h"
+#include "tracking/clsCardSourceList.h"
 #include "util/clsSelectionList.h"
 #include "workstation/clsWorkstation.h"
 
@@ -168,6 +169,8 @@ void tst_LogView::evacuationListsWhoIsIn()
     QFETCH(bool, last24Hours);
     QFETCH(QStringList, present);
     modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().setEnableOptionEvacLast24Hours(last24Hours);
+    // The evacuation report covers every group the workstation offers.
+    QVERIFY(modApp::getCardSources() && modApp::getCardSources()->loadCardSources());
     m_page->Initialize();
     const QString storedBefore = m_f->company.column(QStringLiteral("SELECT GROUP_CONCAT(\"ReportDefinition\", '#') FROM \"resReportDefinition\"")).join(',');
     m_page->ResetUI(true, true);
