@@ -11,6 +11,7 @@
 #include "util/clsSelectionList.h"
 #include "workstation/clsWorkstation.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -191,6 +192,15 @@ void tst_LogView::evacuationListsWhoIsIn()
     if (!storedBefore.isEmpty())
         QCOMPARE(m_f->company.column(QStringLiteral("SELECT GROUP_CONCAT(\"ReportDefinition\", '#') FROM \"resReportDefinition\"")).join(','),
                  storedBefore);
+
+    // The box flips the run and is kept in the workstation profile.
+    auto* box = view()->findChild<QCheckBox*>(QStringLiteral("chkEvacReportShowPastDay"));
+    QVERIFY(box->isVisibleTo(view()));
+    QCOMPARE(box->isChecked(), last24Hours);
+    box->click();
+    QCOMPARE(modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().getEnableOptionEvacLast24Hours(),
+             !last24Hours);
+    QCOMPARE(view()->displayedRowCount(), last24Hours ? 2 : 1);
 
     // Nobody in: the report's own message.
     QVERIFY(move(QStringLiteral("S1"), QDateTime(kDay, QTime(17, 30)), false));
