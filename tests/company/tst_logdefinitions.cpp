@@ -254,6 +254,11 @@ void tst_LogDefinitions::criteria_data()
         row("failed only") << S {"actions 2"} << QString() << S {"r2"};
         row("report field matches, quote") << S {"rf 15 o'dea"} << QString() << S {"r7", "r6"};
         row("report field contains") << S {"rf 13 a"} << QString() << S {"r7", "r6", "r4", "r1"};
+        // Wildcards in the text are the text's own characters.
+        row("report field contains %") << S {"rf 13 %"} << QString() << S {};
+        row("report field starts with _") << S {"rf 12 _"} << QString() << S {};
+        row("report field starts with O'_") << S {"rf 12 O'_"} << QString() << S {};
+        row("report field starts with O'D") << S {"rf 12 O'D"} << QString() << S {"r7", "r6"};
         row("one person") << S {} << QStringLiteral("P1") << S {"r4", "r1"};
         row("one person with a quote in the name") << S {} << QStringLiteral("P1' OR '1'='1") << S {};
         row("several criteria") << S {"date 4", "location 0", "actions 1"} << QString() << S {"r7", "r3", "r1"};

@@ -7,6 +7,7 @@
 #include "platform/recordset/AdoField.h"
 #include "reports/modReportPrinting.h"
 #include "reports/ui/wChartView.h"
+#include "reports/ui/wLogView.h"
 #include "text/modL10.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
@@ -63,9 +64,9 @@ wReportCenter::wReportCenter(QWidget* parent) : QWidget(parent)
     menuLayout->addStretch(1);
     picFrame->addWidget(menu);
 
-    // Frame 1: the event-log view belongs to the log views; until they exist the frame says so.
-    auto* logs = makeReportFrame("Logs and Reports", "Select a log or report below.",
-                                 placeholder("The event-log view is not available in this version.", this));
+    // Frame 1: the event-log view.
+    wLogView1 = new wLogView(this);
+    auto* logs = makeReportFrame("Logs and Reports", "Select a log or report below.", wLogView1);
     lblLogsAndReportsInstructions = logs->findChild<QLabel*>(QStringLiteral("lblInstructions"));
     picFrame->addWidget(logs);
     wChartView1 = new wChartView(this);
@@ -140,6 +141,7 @@ void wReportCenter::Initialize()
     const auto here = location();
     wChartView1->initializeControl(source ? source->getID() : 0, source ? source->getName() : QString(),
                                    here ? here->getID() : 0, false);
+    wLogView1->initializeUI(source ? source->getID() : -1, here ? here->getID() : -1, 0, true);
     m_busy = false;
 }
 
@@ -159,6 +161,10 @@ void wReportCenter::ResetUI(bool logsOnly, bool evacuationOnly)
     if (lblLogsAndReportsInstructions)
         lblLogsAndReportsInstructions->setText(evacuationOnly ? t("Evacuation Report") : t("Select a log or report below."));
     showFrame(logsOnly ? frLogs : frMenu);
+    if (evacuationOnly)
+        wLogView1->adjustUIForForSingleLog(true, QString(), t("No one is currently checked in."), true);
+    else
+        wLogView1->adjustUIForForSingleLog(false, QString(), QString(), false);
     m_busy = false;
 }
 
@@ -170,6 +176,8 @@ bool wReportCenter::isFirstFrameOfTaskActive() const
 void wReportCenter::showFrame(int frame)
 {
     m_activeFrame = frame;
+    if (frame == frLogs && !m_evacuationOnly)
+        wLogView1->ResetUI();
     if (frame == frQuery) {
         grdQuery->clear();
         grdQuery->setRowCount(0);

@@ -14,11 +14,12 @@ class QTableWidget;
 class clsAdminResCardSource;
 class clsAdminResLocation;
 class wChartView;
+class wLogView;
 class clsWDOColumnAttributesList;
 class clsWDOSession;
 
 // The "Report Center" task page of the data center: a menu of reports and one frame per report.
-// Charts and the record query are built here; the event-log view, time and attendance, record
+// The event-log view, charts and the record query are built here; time and attendance, record
 // management and the depreciation report hold their frames until their screens exist.
 class wReportCenter : public QWidget, public IFrameSet
 {
@@ -40,6 +41,7 @@ public:
     int getActiveFrame() const { return m_activeFrame; }
     void showFrame(int frame);
     wChartView* chartView() const { return wChartView1; }
+    wLogView* logView() const { return wLogView1; }
     // The record query: runs it over the current group's records, prints what it shows.
     void cmdRunQuery_Click();
     void cmdPrintQuery_Click();
@@ -72,6 +74,7 @@ private:
     QPushButton* cmdDepreciationReport = nullptr;
     QLabel* lblLogsAndReportsInstructions = nullptr;
     wChartView* wChartView1 = nullptr;
+    wLogView* wLogView1 = nullptr;
     QTableWidget* grdQuery = nullptr;
     QPushButton* cmdRunQuery = nullptr;
     QPushButton* cmdPrintQuery = nullptr;

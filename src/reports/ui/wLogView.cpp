@@ -1,0 +1,363 @@
+#include "reports/ui/wLogView.h"
+
+#include "base/modApp.h"
+#include "base/modProductLabel.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "data/query/modWDOExport.h"
+#include "platform/Clock.h"
+#include "platform/recordset/AdoField.h"
+#include "reports/modReportPrinting.h"
+#include "text/modL10.h"
+#include "tracking/clsAdminDBILog.h"
+#include "tracking/clsAdminDBIRes.h"
+#include "tracking/clsAdminLogDefinition.h"
+#include "util/clsArrayList.h"
+#include "workstation/clsWorkstation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+QString t(const char* text) { return modL10::translate(QString::fromUtf8(text)); }
+
+// Holds the view's busy flag for one handler.
+struct BusyLock
+{
+    explicit BusyLock(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~BusyLock() { m_flag = m_was; }
+    bool& m_flag;
+    bool m_was;
+};
+
+// The wait pointer for one query.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+wLogView::wLogView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("wLogView"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    fraLogOptions = new QWidget(this);
+    fraLogOptions->setObjectName(QStringLiteral("fraLogOptions"));
+    auto* options = new QVBoxLayout(fraLogOptions);
+    options->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QLabel(t("Logs"), fraLogOptions);
+    wAdminLogDefinitionList1 = new QListWidget(fraLogOptions);
+    wAdminLogDefinitionList1->setObjectName(QStringLiteral("wAdminLogDefinitionList1"));
+    options->addWidget(header);
+    options->addWidget(wAdminLogDefinitionList1, 1);
+    fraLogOptions->setMinimumWidth(195);   // 2925 twips
+    fraLogOptions->setMaximumWidth(260);
+    layout->addWidget(fraLogOptions);
+
+    auto* right = new QVBoxLayout;
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(4);   // 60 twips
+    cmdDisplay = new QPushButton(t("&Generate Log >>"), this);
+    cmdDisplay->setObjectName(QStringLiteral("cmdDisplay"));
+    cmdPrint = new QPushButton(t("&Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdSave = new QPushButton(t("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    chkEvacReportShowPastDay = new QCheckBox(t("Limit to activity within the last 24 hours"), this);
+    chkEvacReportShowPastDay->setObjectName(QStringLiteral("chkEvacReportShowPastDay"));
+    chkEvacReportShowPastDay->hide();
+    lblLastUpdated = new QLabel(this);
+    lblLastUpdated->setObjectName(QStringLiteral("lblLastUpdated"));
+    bar->addWidget(cmdDisplay);
+    bar->addWidget(cmdPrint);
+    bar->addWidget(cmdSave);
+    bar->addWidget(chkEvacReportShowPastDay);
+    bar->addStretch(1);
+    bar->addWidget(lblLastUpdated);
+    right->addLayout(bar);
+
+    stkResult = new QStackedWidget(this);
+    lblMsg = new QLabel(stkResult);
+    lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    lblMsg->setAlignment(Qt::AlignCenter);
+    lblMsg->setWordWrap(true);
+    wrsLog = new QTableWidget(stkResult);
+    wrsLog->setObjectName(QStringLiteral("wrsLog"));
+    wrsLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    wrsLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    wrsLog->horizontalHeader()->setSectionsMovable(true);
+    stkResult->addWidget(lblMsg);
+    stkResult->addWidget(wrsLog);
+    right->addWidget(stkResult, 1);
+    layout->addLayout(right, 1);
+
+    m_noRowsMessage = t("There are no log entries present for the selected log.");
+    updateResultArea(false);
+
+    connect(wAdminLogDefinitionList1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_busy)
+            selectDefinitionAt(row);
+    });
+    connect(cmdDisplay, &QPushButton::clicked, this, &wLogView::generateLog);
+    connect(cmdPrint, &QPushButton::clicked, this, &wLogView::printDisplayedLog);
+    connect(cmdSave, &QPushButton::clicked, this, &wLogView::exportDisplayedLog);
+    connect(chkEvacReportShowPastDay, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_busy || !m_evacuation)
+            return;
+        if (auto workstation = modApp::getWorkstationOptions())
+            workstation->getWorkstationProfile().getTaskLogsAndReports().setEnableOptionEvacLast24Hours(on);
+        generateLog();
+    });
+}
+
+void wLogView::initializeUI(int currentGroupId, int currentLocationId, int logType, bool recordLinksAllowed)
+{
+    if (currentGroupId != m_groupId || currentLocationId != m_locationId || logType != m_logType
+        || recordLinksAllowed != m_recordLinks) {
+        m_groupId = currentGroupId;
+        m_locationId = currentLocationId;
+        m_logType = logType;
+        m_recordLinks = recordLinksAllowed;
+        lblLastUpdated->clear();
+        updateResultArea(false);
+    }
+    chkEvacReportShowPastDay->hide();
+    loadDefinitions();
+    BusyLock lock(m_busy);
+    if (auto workstation = modApp::getWorkstationOptions())
+        chkEvacReportShowPastDay->setChecked(
+            workstation->getWorkstationProfile().getTaskLogsAndReports().getEnableOptionEvacLast24Hours());
+}
+
+void wLogView::ResetUI()
+{
+    if (!m_evacuation)
+        loadDefinitions();
+}
+
+void wLogView::updateData(int currentGroupId, int currentLocationId)
+{
+    m_groupId = currentGroupId;
+    m_locationId = currentLocationId;
+    lblLastUpdated->clear();
+    updateResultArea(false);
+}
+
+// The definitions of the current group and the shared ones, in the order the database gives;
+// the previously selected position is kept.
+void wLogView::loadDefinitions()
+{
+    const auto dbiRes = modApp::getDBIRes();
+    if (!modApp::getDBILog() || !dbiRes)
+        return;
+    WaitCursor wait;
+    const int previous = std::max(0, wAdminLogDefinitionList1->currentRow());
+    m_definitions.clear();
+    {
+        BusyLock lock(m_busy);
+        wAdminLogDefinitionList1->clear();
+        const auto list = dbiRes->getReportDefinitionsForCardSourceID(m_groupId, true);
+        for (int i = 1; list && i <= list->getNumberOfItems(); ++i)
+            if (auto definition = list->getItemAs<clsAdminLogDefinition>(i)) {
+                m_definitions << definition;
+                wAdminLogDefinitionList1->addItem(definition->getName());
+            }
+        if (!m_definitions.isEmpty())
+            wAdminLogDefinitionList1->setCurrentRow(std::min(previous, int(m_definitions.size()) - 1));
+    }
+    selectDefinitionAt(wAdminLogDefinitionList1->currentRow());
+}
+
+void wLogView::selectDefinitionAt(int row)
+{
+    if (m_busy || row < 0 || row >= m_definitions.size())
+        return;
+    BusyLock lock(m_busy);
+    const auto& definition = m_definitions.at(row);
+    // Re-selecting the current definition keeps the displayed log.
+    if (m_current && m_current->getID() == definition->getID()) {
+        if (definition->getID() <= 0)
+            m_current = definition;
+        return;
+    }
+    setCurrentDefinition(definition);
+    emit eveRefreshLogMenu();
+}
+
+void wLogView::setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> definition)
+{
+    lblLastUpdated->clear();
+    updateResultArea(false);
+    m_current = std::move(definition);
+}
+
+bool wLogView::getIsSelectedLogBuiltIn() const
+{
+    const int row = wAdminLogDefinitionList1->currentRow();
+    return row >= 0 && row < m_definitions.size() && m_definitions.at(row)->getIsBuiltIn();
+}
+
+void wLogView::adjustUIForForSingleLog(bool singleLog, const QString& logName, const QString& noRowsMessage, bool evacuation)
+{
+    m_singleLog = singleLog;
+    m_evacuation = evacuation;
+    chkEvacReportShowPastDay->setVisible(singleLog && evacuation);
+    fraLogOptions->setVisible(!singleLog);
+    cmdDisplay->setVisible(!singleLog);
+    m_noRowsMessage = singleLog && !noRowsMessage.trimmed().isEmpty()
+                          ? noRowsMessage
+                          : t("There are no log entries present for the selected log.");
+    if (singleLog && evacuation) {
+        generateLog();
+    } else if (singleLog) {
+        for (int i = 0; i < m_definitions.size(); ++i)
+            if (m_definitions.at(i)->getName() == logName) {
+                wAdminLogDefinitionList1->setCurrentRow(i);
+                generateLog();
+                return;
+            }
+        updateResultArea(false);
+        lblMsg->setText(modL10::translate(QStringLiteral("The log \"<ST>\" could not be found.")).replace(QStringLiteral("<ST>"), logName));
+    } else {
+        const int row = wAdminLogDefinitionList1->currentRow();
+        if (row >= 0 && row < m_definitions.size() && (!m_current || m_current->getID() != m_definitions.at(row)->getID()))
+            setCurrentDefinition(m_definitions.at(row));
+    }
+}
+
+void wLogView::generateLog()
+{
+    if (m_evacuation) {
+        const auto dbiRes = modApp::getDBIRes();
+        auto stored = dbiRes ? dbiRes->getEvacuationReportDefinition() : nullptr;
+        if (!stored)
+            return;
+        // A working copy: the 24-hour window is this run's, never the stored row's.
+        auto definition = std::make_shared<clsAdminLogDefinition>();
+        definition->assignObject(*stored);
+        definition->setID(stored->getID());
+        auto& dates = definition->getDateChoice();
+        if (chkEvacReportShowPastDay->isChecked()) {
+            const QDateTime now = Clock::currentDateTime();
+            dates.setDateOption(clsAdminLogChoiceDate::doCustom);
+            dates.setStartDate(now.addSecs(-24 * 3600));
+            dates.setEndDate(now);
+        } else {
+            dates.setDateOption(clsAdminLogChoiceDate::doAllTime);
+        }
+        m_current = definition;
+    }
+    showLog(m_cardHolderId);
+}
+
+void wLogView::showLog(const QString& cardHolderId)
+{
+    updateResultArea(false);
+    const auto dbiLog = modApp::getDBILog();
+    if (!dbiLog || !m_current || !dbiLog->isLinked())
+        return;
+    m_cardHolderId = cardHolderId;
+    {
+        WaitCursor wait;
+        m_rows = dbiLog->getRecordsetForEventLog(m_current.get(), m_locationId, m_groupId, cardHolderId, m_logType);
+    }
+    m_columns = m_rows && m_rows->getAdoRecordset() ? modReportPrinting::columnAttributesOf(m_rows->getAdoRecordset()) : nullptr;
+    fillGrid();
+    updateResultArea(true);
+    lblLastUpdated->setText(t("Last Updated") + QStringLiteral(": ")
+                            + QLocale().toString(Clock::currentDateTime(), QLocale::ShortFormat));
+}
+
+void wLogView::fillGrid()
+{
+    wrsLog->clear();
+    wrsLog->setRowCount(0);
+    wrsLog->setColumnCount(0);
+    const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
+    if (!rs)
+        return;
+    QStringList headers;
+    for (int c = 0; c < rs->fieldCount(); ++c)
+        headers << rs->field(c).name();
+    wrsLog->setColumnCount(int(headers.size()));
+    wrsLog->setHorizontalHeaderLabels(headers);
+    int row = 0;
+    for (bool ok = rs->moveFirst(); ok && !rs->isEOF(); ok = rs->moveNext(), ++row) {
+        wrsLog->insertRow(row);
+        for (int c = 0; c < rs->fieldCount(); ++c)
+            wrsLog->setItem(row, c, new QTableWidgetItem(rs->value(c).toString()));
+    }
+    rs->moveFirst();
+    wrsLog->resizeColumnsToContents();
+}
+
+int wLogView::displayedRowCount() const { return stkResult->currentWidget() == wrsLog ? wrsLog->rowCount() : 0; }
+
+bool wLogView::getIsPrintEnabled() const { return cmdPrint->isEnabled(); }
+
+QString wLogView::lastUpdatedText() const { return lblLastUpdated->text(); }
+
+QString wLogView::messageText() const { return lblMsg->text(); }
+
+void wLogView::updateResultArea(bool show)
+{
+    const bool hasRows = show && m_rows && m_rows->getRecordCount() > 0;
+    lblMsg->setText(show && !hasRows ? m_noRowsMessage : QString());
+    if (!show) {
+        wrsLog->clear();
+        wrsLog->setRowCount(0);
+        wrsLog->setColumnCount(0);
+    }
+    stkResult->setCurrentWidget(hasRows ? static_cast<QWidget*>(wrsLog) : lblMsg);
+    cmdPrint->setEnabled(hasRows);
+    cmdSave->setEnabled(hasRows);
+    emit eveRefreshLogMenu();
+}
+
+void wLogView::printDisplayedLog()
+{
+    const AdoRecordsetPtr rs = displayedRowCount() > 0 && m_rows ? m_rows->getAdoRecordset() : nullptr;
+    const QString title = modL10::translate(QStringLiteral("<ST> REPORT - CONFIDENTIAL"))
+                              .replace(QStringLiteral("<ST>"), modProductLabel::getProductLabel().toUpper());
+    // printReport tells the user when there is nothing to print.
+    modReportPrinting::printReport(rs, m_columns.get(), m_locationId, m_groupId, title, QString());
+}
+
+void wLogView::exportDisplayedLog()
+{
+    if (displayedRowCount() <= 0)
+        return;
+    const QString path = modWDOExport::browseForValidSaveFile(sfkDelimitedText, QStringLiteral("new"));
+    if (!path.isEmpty())
+        exportDisplayedLogTo(path);
+}
+
+bool wLogView::exportDisplayedLogTo(const QString& path)
+{
+    if (displayedRowCount() <= 0 || !m_rows || !m_columns)
+        return false;
+    const bool csv = QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
+    // Every row is selected for the write; the user's selection comes back afterwards.
+    clsSelectionList& selection = m_rows->getSelectionList();
+    const clsSelectionList previous = selection;
+    selection.clear();
+    selection.addRange(1, m_rows->getRecordCount());
+    const bool written = modWDOExport::writeSelectedRecordsToFile(m_columns.get(), m_rows.get(), path,
+                                                                 csv ? QStringLiteral(",") : QStringLiteral("\t"),
+                                                                 csv ? QStringLiteral("\"") : QString(), true);
+    selection = previous;
+    return written;
+}

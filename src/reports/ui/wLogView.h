@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/recordset/AdoRecordset.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class clsAdminLogDefinition;
+class clsWDOColumnAttributesList;
+class clsWDORecordset;
+
+// The event log shown through a log definition: the user picks a definition, generates it, and
+// prints or saves the rows. Single-log mode shows one fixed log (the evacuation report) without
+// the list. Definitions run with their stored criteria; nothing the view does writes them back.
+class wLogView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit wLogView(QWidget* parent = nullptr);
+
+    void initializeUI(int currentGroupId, int currentLocationId, int logType, bool recordLinksAllowed);
+    void ResetUI();
+    void updateData(int currentGroupId, int currentLocationId);
+    void adjustUIForForSingleLog(bool singleLog, const QString& logName, const QString& noRowsMessage, bool evacuation);
+    void generateLog();
+    void showLog(const QString& cardHolderId);
+
+    bool getIsPrintEnabled() const;
+    bool getIsExportEnabled() const { return getIsPrintEnabled(); }
+    bool getIsSelectedLogBuiltIn() const;
+    void printDisplayedLog();
+    // Asks for the file ("Save As...") and writes the rows: comma-separated to a .csv file,
+    // tab-separated otherwise.
+    void exportDisplayedLog();
+    // The same without the dialog; false when nothing was written.
+    bool exportDisplayedLogTo(const QString& path);
+
+    std::shared_ptr<clsAdminLogDefinition> currentDefinition() const { return m_current; }
+    QListWidget* definitionList() const { return wAdminLogDefinitionList1; }
+    QTableWidget* grid() const { return wrsLog; }
+    int displayedRowCount() const;
+    QString lastUpdatedText() const;
+    QString messageText() const;
+
+signals:
+    void eveRefreshLogMenu();
+
+private:
+    void loadDefinitions();
+    void selectDefinitionAt(int row);
+    void setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> definition);
+    void updateResultArea(bool show);
+    void fillGrid();
+
+    int m_groupId = -1;
+    int m_locationId = -1;
+    int m_logType = 0;
+    bool m_recordLinks = true;
+    bool m_singleLog = false;
+    bool m_evacuation = false;
+    bool m_busy = false;
+    QString m_cardHolderId;
+    QString m_noRowsMessage;
+    QList<std::shared_ptr<clsAdminLogDefinition>> m_definitions;
+    std::shared_ptr<clsAdminLogDefinition> m_current;
+    std::shared_ptr<clsWDORecordset> m_rows;
+    std::shared_ptr<clsWDOColumnAttributesList> m_columns;
+
+    QWidget* fraLogOptions = nullptr;
+    QListWidget* wAdminLogDefinitionList1 = nullptr;
+    QPushButton* cmdDisplay = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QCheckBox* chkEvacReportShowPastDay = nullptr;
+    QLabel* lblLastUpdated = nullptr;
+    QStackedWidget* stkResult = nullptr;
+    QTableWidget* wrsLog = nullptr;
+    QLabel* lblMsg = nullptr;
+};

@@ -1,0 +1,251 @@
+#include "reports/ReportRows.h"
+#include "tracking/CheckInFixture.h"
+
+#include "document/clsPrinterSettings.h"
+#include "platform/Clock.h"
+#include "reports/ui/wLogView.h"
+#include "reports/ui/wReportCenter.h"
+#include "tracking/clsAdminLogDefinition.h"
+#include "tracking/modVACheckInOut.h"
+#include "tracking/clsCardSourceList.h"
+#include "util/clsSelectionList.h"
+#include "workstation/clsWorkstation.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+// The event-log view inside the report center: a built-in log gives the event log's rows for the
+// clock's day, the evacuation report lists who is in now, and the rows print and save.
+class tst_LogView : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void init();
+    void cleanup();
+    void todaysLogGivesTheDaysRows();
+    void evacuationListsWhoIsIn_data();
+    void evacuationListsWhoIsIn();
+    void printsAndSaves();
+
+private:
+    bool move(const QString& badge, const QDateTime& at, bool in);
+    bool selectLog(const QString& name);
+    wLogView* view() const { return m_page->logView(); }
+    std::unique_ptr<CheckInFixture> m_f;
+    std::unique_ptr<wReportCenter> m_page;
+    QTemporaryDir m_dir;
+};
+
+static const QDate kDay(2026, 5, 4);
+
+void tst_LogView::init()
+{
+    m_f = std::make_unique<CheckInFixture>();
+    QString reason;
+    QVERIFY2(m_f->create({QStringLiteral("S1|Ann|Abbott|5|2"), QStringLiteral("S2|Bo|Brennan|1|3"),
+                          QStringLiteral("S3|Cy|O'Carter|0|0")}, &reason), qPrintable(reason));
+    // Yesterday S3 came in and stayed; today S1 and S2 came, S2 left.
+    QVERIFY(move(QStringLiteral("S3"), QDateTime(kDay.addDays(-1), QTime(9, 0)), true));
+    QVERIFY(move(QStringLiteral("S1"), QDateTime(kDay, QTime(9, 5)), true));
+    QVERIFY(move(QStringLiteral("S2"), QDateTime(kDay, QTime(9, 40)), true));
+    QVERIFY(move(QStringLiteral("S2"), QDateTime(kDay, QTime(12, 15)), false));
+    Clock::setFixed(QDateTime(kDay, QTime(17, 0)));
+    m_page = std::make_unique<wReportCenter>();
+    auto group = m_f->group;
+    auto here = std::make_shared<clsAdminResLocation>(m_f->location);
+    connect(m_page.get(), &wReportCenter::eveGetCardSource, [group](std::shared_ptr<clsAdminResCardSource>& s) { s = group; });
+    connect(m_page.get(), &wReportCenter::eveGetLocation, [here](std::shared_ptr<clsAdminResLocation>& l) { l = here; });
+    m_page->Initialize();
+    m_page->ResetUI(false);
+    m_page->resize(1000, 650);
+}
+
+void tst_LogView::cleanup()
+{
+    m_page.reset();
+    m_f.reset();
+    Clock::clearFixed();
+}
+
+bool tst_LogView::move(const QString& badge, const QDateTime& at, bool in)
+{
+    Clock::setFixed(at);
+    auto session = m_f->session();
+    if (!session || !modVACheckInOut::findRecordByID(m_f->group.get(), session.get(), badge))
+        return false;
+    clsSelectionList selection;
+    const int position = session->getRecordset()->getAbsolutePosition();
+    selection.addRange(position, position);
+    QString text;
+    bool any = false, changed = false;
+    if (in)
+        return modVACheckInOut::processGroupCheckIn(m_f->group.get(), session.get(), &m_f->location, &selection, QString(),
+                                                    nullptr, false, text, any, changed, QDateTime(), false);
+    return modVACheckInOut::processGroupCheckOut(m_f->group.get(), session.get(), &m_f->location, &selection, QString(),
+                                                 nullptr, false, text, any, changed, nullptr, QDateTime(), false);
+}
+
+bool tst_LogView::selectLog(const QString& name)
+{
+    const auto found = view()->definitionList()->findItems(name, Qt::MatchExactly);
+    if (found.size() != 1)
+        return false;
+    view()->definitionList()->setCurrentItem(found.first());
+    return view()->currentDefinition() && view()->currentDefinition()->getName() == name;
+}
+
+void tst_LogView::todaysLogGivesTheDaysRows()
+{
+    // The user reaches the log view from the report center's menu.
+    m_page->findChild<QPushButton*>(QStringLiteral("cmdLogsAndReports"))->click();
+    QCOMPARE(m_page->getActiveFrame(), int(wReportCenter::frLogs));
+    QVERIFY(view()->definitionList()->count() >= 4);
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
+    QVERIFY(view()->getIsSelectedLogBuiltIn());
+    QVERIFY(!view()->getIsPrintEnabled());
+    const QString stored = m_f->company.column(QStringLiteral("SELECT \"ID\" FROM \"resReportDefinition\" ORDER BY \"ID\"")).join(',');
+    view()->findChild<QPushButton*>(QStringLiteral("cmdDisplay"))->click();
+
+    const QStringList expected = m_f->company.column(QStringLiteral(
+        "SELECT COUNT(*) FROM \"logPerson\" WHERE substr(\"DateOfEvent\", 1, 10) = '2026-05-04' "
+        "AND \"LocationID\" = 7 AND \"CardSourceID\" = %1").arg(m_f->group->getID()));
+    QCOMPARE(QString::number(view()->displayedRowCount()), expected.value(0));
+    QVERIFY(view()->displayedRowCount() >= 3);
+    QVERIFY(view()->getIsPrintEnabled());
+    QVERIFY(view()->lastUpdatedText().startsWith(QStringLiteral("Last Updated: ")));
+    // Only today's people: yesterday's S3 is not in the rows.
+    const auto* grid = view()->grid();
+    QString cells;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells += grid->item(r, c) ? grid->item(r, c)->text() + QLatin1Char('|') : QString();
+    QVERIFY2(cells.contains(QStringLiteral("S1|")) && !cells.contains(QStringLiteral("S3|")), qPrintable(cells));
+
+    // Resizing a column writes nothing into the stored definitions.
+    const QString before = m_f->company.column(QStringLiteral("SELECT COUNT(*) || ':' || GROUP_CONCAT(length(\"ReportDefinition\")) "
+                                                               "FROM \"resReportDefinition\"")).join(',');
+    view()->grid()->horizontalHeader()->resizeSection(0, 300);
+    QCOMPARE(m_f->company.column(QStringLiteral("SELECT COUNT(*) || ':' || GROUP_CONCAT(length(\"ReportDefinition\")) "
+                                                 "FROM \"resReportDefinition\"")).join(','), before);
+    QCOMPARE(m_f->company.column(QStringLiteral("SELECT \"ID\" FROM \"resReportDefinition\" ORDER BY \"ID\"")).join(','), stored);
+
+    // A day without rows says so and offers no output.
+    Clock::setFixed(QDateTime(kDay.addDays(2), QTime(8, 0)));
+    view()->generateLog();
+    QCOMPARE(view()->displayedRowCount(), 0);
+    QCOMPARE(view()->messageText(), QStringLiteral("There are no log entries present for the selected log."));
+    QVERIFY(!view()->getIsPrintEnabled());
+
+    // RALLYON_SHOT=<file.png> under a real display (xvfb-run) keeps a picture of the log view.
+    if (qEnvironmentVariableIsSet("RALLYON_SHOT")) {
+        Clock::setFixed(QDateTime(kDay, QTime(17, 0)));
+        view()->generateLog();
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QTest::qWait(300);
+        QVERIFY(m_page->grab().save(qEnvironmentVariable("RALLYON_SHOT")));
+    }
+}
+
+void tst_LogView::evacuationListsWhoIsIn_data()
+{
+    QTest::addColumn<bool>("last24Hours");
+    QTest::addColumn<QStringList>("present");
+    QTest::newRow("all time") << false << QStringList{"S1", "S3"};
+    QTest::newRow("last 24 hours") << true << QStringList{"S1"};
+}
+
+void tst_LogView::evacuationListsWhoIsIn()
+{
+    QFETCH(bool, last24Hours);
+    QFETCH(QStringList, present);
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().setEnableOptionEvacLast24Hours(last24Hours);
+    // The evacuation report covers every group the workstation offers.
+    QVERIFY(modApp::getCardSources() && modApp::getCardSources()->loadCardSources());
+    m_page->Initialize();
+    const QString storedBefore = m_f->company.column(QStringLiteral("SELECT GROUP_CONCAT(\"ReportDefinition\", '#') FROM \"resReportDefinition\"")).join(',');
+    m_page->ResetUI(true, true);
+    QCOMPARE(m_page->getActiveFrame(), int(wReportCenter::frLogs));
+    QVERIFY(!view()->definitionList()->isVisibleTo(view()));
+    const auto* grid = view()->grid();
+    int idColumn = -1;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (grid->horizontalHeaderItem(c)->text() == QLatin1String("Cardholder ID"))
+            idColumn = c;
+    QVERIFY(idColumn >= 0);
+    QStringList listed;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        listed << grid->item(r, idColumn)->text();
+    listed.sort();
+    QCOMPARE(listed, present);
+    // The 24-hour window is the run's own: the stored evacuation row keeps its criteria.
+    if (!storedBefore.isEmpty())
+        QCOMPARE(m_f->company.column(QStringLiteral("SELECT GROUP_CONCAT(\"ReportDefinition\", '#') FROM \"resReportDefinition\"")).join(','),
+                 storedBefore);
+
+    // The box flips the run and is kept in the workstation profile.
+    auto* box = view()->findChild<QCheckBox*>(QStringLiteral("chkEvacReportShowPastDay"));
+    QVERIFY(box->isVisibleTo(view()));
+    QCOMPARE(box->isChecked(), last24Hours);
+    box->click();
+    QCOMPARE(modApp::getWorkstationOptions()->getWorkstationProfile().getTaskLogsAndReports().getEnableOptionEvacLast24Hours(),
+             !last24Hours);
+    QCOMPARE(view()->displayedRowCount(), last24Hours ? 2 : 1);
+
+    // Nobody in: the report's own message.
+    QVERIFY(move(QStringLiteral("S1"), QDateTime(kDay, QTime(17, 30)), false));
+    QVERIFY(move(QStringLiteral("S3"), QDateTime(kDay, QTime(17, 31)), false));
+    view()->generateLog();
+    QCOMPARE(view()->displayedRowCount(), 0);
+    QCOMPARE(view()->messageText(), QStringLiteral("No one is currently checked in."));
+}
+
+void tst_LogView::printsAndSaves()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("log.pdf"));
+    clsPrinterSettings printer;
+    printer.setPrinterName(pdf);
+    modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions().setReportPrinterSettings(&printer);
+    m_page->showFrame(wReportCenter::frLogs);
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
+    view()->generateLog();
+    const int rows = view()->displayedRowCount();
+    QVERIFY(rows >= 3);
+
+    view()->printDisplayedLog();   // without windows the report prints on the report printer
+    const QString text = pdfPageText(pdf, 1);
+    QVERIFY2(text.contains(QStringLiteral("REPORT - CONFIDENTIAL")) && text.contains(QStringLiteral("Brennan")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Page 1 of ")));
+
+    const QString csv = m_dir.filePath(QStringLiteral("log.csv"));
+    QVERIFY(view()->exportDisplayedLogTo(csv));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import csv, json, sys\n"
+                                                       "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                                       "    print(json.dumps(list(csv.reader(f))))"),
+                  csv});
+    QVERIFY(python.waitForFinished(60000));
+    const QJsonArray read = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    QCOMPARE(read.size(), rows + 1);
+    const auto* grid = view()->grid();
+    QCOMPARE(read.at(0).toArray().size(), grid->columnCount());
+    for (int c = 0; c < grid->columnCount(); ++c)
+        QCOMPARE(read.at(0).toArray().at(c).toString(), grid->horizontalHeaderItem(c)->text());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            QCOMPARE(read.at(r + 1).toArray().at(c).toString(), grid->item(r, c)->text());
+}
+
+QTEST_MAIN(tst_LogView)
+#include "tst_logview.moc"
