@@ -107,16 +107,17 @@ void tst_DesignerFrame::cleanup()
 
 void tst_DesignerFrame::propertiesOfAPlacedRectangle_data()
 {
-    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<QString>("road");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("double-click, Ok") << true << true;
-    QTest::newRow("Edit > Properties, Ok") << false << true;
-    QTest::newRow("double-click, Cancel") << true << false;
+    QTest::newRow("double-click, Ok") << "double-click" << true;
+    QTest::newRow("Edit > Properties, Ok") << "menu" << true;
+    QTest::newRow("Enter, Ok") << "Enter" << true;
+    QTest::newRow("double-click, Cancel") << "double-click" << false;
 }
 
 void tst_DesignerFrame::propertiesOfAPlacedRectangle()
 {
-    QFETCH(bool, doubleClick);
+    QFETCH(QString, road);
     QFETCH(bool, ok);
     trigger("ObjectsRect");
     const auto selection = m_window->getSelection();
@@ -132,7 +133,7 @@ void tst_DesignerFrame::propertiesOfAPlacedRectangle()
         click(static_cast<frmRectangle&>(dialog).tabs.wPrintability1->optDoNotPrint);
         click(ok ? dialog.cmdOk : dialog.cmdCancel);
     };
-    if (doubleClick) {
+    if (road == u"double-click") {
         // A click selects; the second click of a double-click arrives as a double-click event.
         const auto box = rectangle->getBoundingBox();
         const QPoint centre = m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0);
@@ -142,6 +143,8 @@ void tst_DesignerFrame::propertiesOfAPlacedRectangle()
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &twice);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, centre);
+    } else if (road == u"Enter") {
+        QTest::keyClick(m_view->canvas(), Qt::Key_Return);
     } else {
         trigger("EditProperties");
     }

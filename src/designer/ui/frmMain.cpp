@@ -12,6 +12,8 @@
 #include "designer/modArrangeObjects.h"
 #include "designer/modCommandStates.h"
 #include "designer/modEditOperations.h"
+#include "designer/modKeyCodes.h"
+#include "designer/modProcessShortcutKeys.h"
 #include "designer/modRefreshUIControls.h"
 #include "designer/modSelection.h"
 #include "designer/modSetUIVisibility.h"
@@ -133,6 +135,13 @@ frmMain::frmMain(QWidget* parent)
         if (frame)
             frame->refreshCommands();
     });
+    // Enter on the canvas opens the selected object's properties, as the Properties command does.
+    modProcessShortcutKeys::setWindowKeyCommand(
+        [frame = QPointer<frmMain>(this)](const DocumentWindowPtr& window, int key, int) {
+            frmOUDoc* view = frame && window ? frame->findDocumentView(window.get()) : nullptr;
+            if (view && key == modKeyCodes::kcReturn)
+                view->editObjectProperties();
+        });
     refreshRecentFilesList();
     setUIVisibility();
     refreshCommands();
@@ -145,6 +154,7 @@ frmMain::~frmMain()
     disconnect(m_documents, nullptr, this, nullptr);
     modAddObjects::setDrawingDefaultsProvider({});
     modRefreshUIControls::setRefreshHandler({});
+    modProcessShortcutKeys::setWindowKeyCommand({});
 }
 
 QAction* frmMain::addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)(),
