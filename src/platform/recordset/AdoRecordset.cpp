@@ -338,6 +338,9 @@ struct AdoRecordsetState
     bool updateTableGiven = false;
     QList<AdoFieldInfo> fields;
     QHash<QString, int> fieldIndex;
+    // Names as callers spell them, found before: a table fill asks for the same few names for
+    // every row, and folding each one's case every time costs more than the read.
+    mutable QHash<QString, int> spelledIndex;
     AdoRowStore rows;
     std::vector<int> view;   // slots of the rows shown, in order
     int pos = -1;
@@ -431,12 +434,21 @@ struct AdoRecordsetState
             return dialect.fromDriverValue(v, fields.at(index).type);
         return v;
     }
-    int lookup(const QString& name) const { return fieldIndex.value(name.toLower(), -1); }
+    int lookup(const QString& name) const
+    {
+        if (const auto it = spelledIndex.constFind(name); it != spelledIndex.cend())
+            return *it;
+        const int index = fieldIndex.value(name.toLower(), -1);
+        if (index >= 0)
+            spelledIndex.insert(name, index);
+        return index;
+    }
     bool writesToSource() const { return connection && !updateTable.isEmpty(); }
 
     void indexFields()
     {
         fieldIndex.clear();
+        spelledIndex.clear();
         for (int i = 0; i < fields.size(); ++i)
             if (!fieldIndex.contains(fields.at(i).name.toLower()))
                 fieldIndex.insert(fields.at(i).name.toLower(), i);
@@ -1247,6 +1259,7 @@ bool AdoRecordset::appendField(const AdoFieldInfo& info)
     const QString key = f.name.toLower();
     if (!m_state->fieldIndex.contains(key))
         m_state->fieldIndex.insert(key, int(m_state->fields.size()) - 1);
+    m_state->spelledIndex.clear();
     return true;
 }
 
@@ -1285,6 +1298,7 @@ bool AdoRecordset::close()
         s.forgetFindCriteria();
         s.fields.clear();
         s.fieldIndex.clear();
+        s.spelledIndex.clear();
     }
     s.keyFields.clear();
     return true;
