@@ -16,8 +16,12 @@
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/clsCardSourceList.h"
+#include "tracking/modRecordLookup.h"
 #include "tracking/modVACheckInOut.h"
+#include "platform/Clock.h"
 #include "util/clsSelectionList.h"
+
+#include <QSqlRecord>
 
 #include <map>
 
@@ -380,6 +384,147 @@ void BM_GlobalSearchDirect(benchmark::State& state)
     state.counters["attendees"] = rows;
 }
 
+// Today's List: 5,000 people expected today among 20,000, through the list's own query
+// (loadTodaysListRecords) and the fill of its table (every row's values read in order), against
+// one prepared SELECT on the same day range reading the same values into the same table.
+constexpr int kListRows = 20000;
+constexpr int kArrivals = 5000;
+
+struct Arrivals
+{
+    QString connectionString;
+    std::shared_ptr<clsAdminResCardSource> group;
+    bool ok = false;
+};
+
+QString dayStamp(const QDate& d) { return QDateTime(d, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+Arrivals& arrivals()
+{
+    static Arrivals a;
+    if (a.ok || !a.connectionString.isEmpty())
+        return a;
+    const QString file = QStringLiteral("arrivals.db");
+    a.connectionString = newSQLiteFile(file);
+    {
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(a.connectionString);
+        // One row in four arrives today, spread over the day; the others on the days around it.
+        const QDate today = Clock::currentDate();
+        const QString fill = QStringLiteral(
+            "WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < %1) "
+            "INSERT INTO \"People\" (\"Badge\", \"First\", \"Last\", \"Company\", \"Notes\", \"Arrives\") "
+            "SELECT 'A' || (10000 + n), 'First' || n, 'Last' || n, 'Company' || (n % 500), '', "
+            "CASE WHEN n % 4 = 0 THEN datetime('%2', '+' || (n % 1440) || ' minutes') "
+            "ELSE datetime('%2', '+' || (1 + n % 30) || ' days') END FROM g")
+                                 .arg(kListRows)
+                                 .arg(dayStamp(today));
+        if (!c->open()
+            || !c->execute(QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Badge\" VARCHAR(20), "
+                                          "\"First\" VARCHAR(50), \"Last\" VARCHAR(50), \"Company\" VARCHAR(50), "
+                                          "\"Notes\" VARCHAR(100), \"Arrives\" DATETIME)"))
+            || !c->execute(fill) || !c->execute(QStringLiteral("CREATE INDEX \"IX_Arrives\" ON \"People\" (\"Arrives\")")))
+            return a;
+    }
+    clsWDOAddress recordAddress;
+    recordAddress.setDBType(dskAccess);
+    recordAddress.setConnectionSettings(folder().filePath(file));
+    clsWDOSession design;
+    design.setAddress(&recordAddress);
+    design.getCommand()->setCommandType(cmdSelectStatement);
+    design.getCommand()->setLinkedTable(QStringLiteral("People"));
+    a.group = std::make_shared<clsAdminResCardSource>();
+    a.group->setID(2);
+    a.group->setName(QStringLiteral("Expected"));
+    auto& k = a.group->getKeyFields();
+    k.setIDField(QStringLiteral("Badge"));
+    k.setInfoField1(QStringLiteral("First"));
+    k.setInfoField2(QStringLiteral("Last"));
+    k.setInfoField3(QStringLiteral("Company"));
+    k.setArrivalDetailsField(QStringLiteral("Notes"));
+    k.setStartDateField(QStringLiteral("Arrives"));
+    a.group->getTrackOptions().setEnableTodaysList(true);
+    a.group->setDesignText(TaggedTextSerializer::instance().writeBlock(QStringLiteral("Document"), design.writeObject()));
+    a.ok = true;
+    return a;
+}
+
+void BM_TodaysList(benchmark::State& state)
+{
+    Company& co = company(engineSQLite, History::withStays);
+    Arrivals& a = arrivals();
+    if (!co.app || !a.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    modApp::setApp(co.app);
+    auto session = a.group->getWDOSession();
+    if (!session) {
+        state.SkipWithError("no session");
+        return;
+    }
+    int rows = 0;
+    for (auto _ : state) {
+        if (!modRecordLookup::loadTodaysListRecords(a.group.get(), session.get(), 1)) {
+            state.SkipWithError("the list did not load");
+            break;
+        }
+        // The table's fill, as the lookup screen does it: every column of every row, in order.
+        clsWDORecordset* rs = session->getRecordset().get();
+        const auto columns = session->getWDOXColumnList();
+        const QStringList names = columns ? columns->getColumnNames() : QStringList();
+        const int count = rs->getRecordCount();
+        QList<QStringList> table;
+        table.reserve(count);
+        for (int row = 0; row < count; ++row) {
+            if (!rs->setAbsolutePosition(row + 1, false))
+                break;
+            QStringList values;
+            values.reserve(names.size());
+            for (const QString& name : names)
+                values.append(rs->getFetchedFieldValue(name).toString());
+            table.append(std::move(values));
+        }
+        rows = int(table.size());
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_TodaysListDirect(benchmark::State& state)
+{
+    Arrivals& a = arrivals();
+    if (!a.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    const auto records = openConnection(a.connectionString);
+    QSqlQuery list(records->database());
+    list.setForwardOnly(true);
+    list.prepare(QStringLiteral("SELECT * FROM \"People\" WHERE \"Arrives\" >= ? AND \"Arrives\" < ?"));
+    const QDate today = Clock::currentDate();
+    int rows = 0;
+    for (auto _ : state) {
+        list.bindValue(0, dayStamp(today));
+        list.bindValue(1, dayStamp(today.addDays(1)));
+        list.exec();
+        const int columns = list.record().count();
+        QList<QStringList> table;
+        table.reserve(kArrivals);
+        while (list.next()) {
+            QStringList values;
+            values.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                values.append(list.value(c).toString());
+            table.append(std::move(values));
+        }
+        list.finish();
+        rows = int(table.size());
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["rows"] = rows;
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5)
@@ -394,6 +539,8 @@ BENCHMARK(BM_GlobalSearchDirect)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(be
     ->Repetitions(5)->ComputeStatistics("min", minimum);
 BENCHMARK(BM_GlobalSearch)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ComputeStatistics("min", minimum);
+BENCHMARK(BM_TodaysListDirect)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_TodaysList)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum);
 BENCHMARK(BM_OpenScreenSessionAllRows)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)
     ->Repetitions(3)->ComputeStatistics("min", minimum);
 

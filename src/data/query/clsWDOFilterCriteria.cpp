@@ -29,6 +29,18 @@ bool isLikeCompare(int m)
     return (m >= cmStartsWith && m <= cmEndsWith) || (m >= cmNotStartsWith && m <= cmNotEndsWith);
 }
 
+bool allAsciiTexts(const QVariantList& values)
+{
+    for (const QVariant& v : values) {
+        if (v.typeId() != QMetaType::QString)
+            return false;
+        for (const QChar c : v.toString())
+            if (c.unicode() >= 0x80)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 clsWDOFilterCriteria::clsWDOFilterCriteria()
@@ -178,7 +190,12 @@ QString clsWDOFilterCriteria::getMatchCondition(const clsWDOLiterals* literals, 
         body = QStringLiteral("1 = 0");
         local.clear();
     } else {
-        if (isTextCompare(m_compareMethod)) {
+        // An ASCII value needs no folding where the engine's LIKE and its NOCASE collation ignore
+        // ASCII case: the column is then read as stored, without a call per row.
+        const bool engineFolds = isTextCompare(m_compareMethod) && literals && literals->likeIgnoresAsciiCase()
+                                 && (m_lhs->getValueType() == vtColumn) != (m_rhs->getValueType() == vtColumn)
+                                 && allAsciiTexts(local.values());
+        if (isTextCompare(m_compareMethod) && !engineFolds) {
             const auto ci = [literals](const QString& e) {
                 return literals ? literals->caseInsensitiveExpression(e) : QStringLiteral("lower(") + e + u')';
             };
@@ -188,6 +205,8 @@ QString clsWDOFilterCriteria::getMatchCondition(const clsWDOLiterals* literals, 
                 right = ci(right);
         }
         body = left + u' ' + op + u' ' + right;
+        if (engineFolds && !isLikeCompare(m_compareMethod))
+            body += QStringLiteral(" collate nocase");
         if (isLikeCompare(m_compareMethod))
             body += QStringLiteral(" escape '") + QChar(modWDOQueryUtil::kLikeEscape) + u'\'';
     }

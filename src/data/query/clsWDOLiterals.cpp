@@ -41,6 +41,11 @@ QString clsWDOLiterals::caseInsensitiveExpression(const QString& expression) con
     return QStringLiteral("lower(") + expression + u')';
 }
 
+bool clsWDOLiterals::likeIgnoresAsciiCase() const
+{
+    return m_hasDialect && m_dialect.engine() == Ado::Engine::SQLite;
+}
+
 int clsWDOLiterals::resolveDBType(int kind)
 {
     if (kind != dskCompanyDatabase)

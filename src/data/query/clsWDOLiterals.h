@@ -55,6 +55,8 @@ public:
     QVariant toBoundDateValue(const QDateTime& value) const;
     // A text expression compared without regard to case, on every engine.
     QString caseInsensitiveExpression(const QString& expression) const;
+    // Whether the engine's own LIKE and its NOCASE collation ignore the case of ASCII letters (SQLite's do).
+    bool likeIgnoresAsciiCase() const;
 
 private:
     void loadProviderLiterals(clsWDOConnection* connection);

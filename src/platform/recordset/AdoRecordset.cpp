@@ -338,6 +338,26 @@ struct AdoRecordsetState
     bool updateTableGiven = false;
     QList<AdoFieldInfo> fields;
     QHash<QString, int> fieldIndex;
+    // Names as callers spell them, found before: a table fill asks for the same few names for
+    // every row, and folding each one's case every time costs more than the read.
+    mutable QHash<QString, int> spelledIndex;
+    // The re-read of one row, prepared once while its text stays the same: a print run moves
+    // through every record and re-reads each.
+    // A copy of the state prepares its own.
+    struct KeptQuery
+    {
+        std::unique_ptr<QSqlQuery> query;
+        QString sql;
+        KeptQuery() = default;
+        KeptQuery(const KeptQuery&) {}
+        KeptQuery& operator=(const KeptQuery&)
+        {
+            query.reset();
+            sql.clear();
+            return *this;
+        }
+    };
+    KeptQuery keptReread;
     AdoRowStore rows;
     std::vector<int> view;   // slots of the rows shown, in order
     int pos = -1;
@@ -431,12 +451,21 @@ struct AdoRecordsetState
             return dialect.fromDriverValue(v, fields.at(index).type);
         return v;
     }
-    int lookup(const QString& name) const { return fieldIndex.value(name.toLower(), -1); }
+    int lookup(const QString& name) const
+    {
+        if (const auto it = spelledIndex.constFind(name); it != spelledIndex.cend())
+            return *it;
+        const int index = fieldIndex.value(name.toLower(), -1);
+        if (index >= 0)
+            spelledIndex.insert(name, index);
+        return index;
+    }
     bool writesToSource() const { return connection && !updateTable.isEmpty(); }
 
     void indexFields()
     {
         fieldIndex.clear();
+        spelledIndex.clear();
         for (int i = 0; i < fields.size(); ++i)
             if (!fieldIndex.contains(fields.at(i).name.toLower()))
                 fieldIndex.insert(fields.at(i).name.toLower(), i);
@@ -827,27 +856,49 @@ struct AdoRecordsetState
             return true;
         QVariantList binds;
         const QString where = keyWhere(row, binds);
-        QSqlQuery q(connection->database());
-        q.setForwardOnly(true);
-        if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                           .arg(baseColumnList(), dialect.quoteIdentifier(updateTable), where))) {
-            error = q.lastError().text();
-            return false;
-        }
-        for (int i = 0; i < binds.size(); ++i)
-            q.bindValue(i, binds.at(i));
-        if (!q.exec()) {
-            error = q.lastError().text();
-            return false;
-        }
-        if (!q.next())
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                .arg(baseColumnList(), dialect.quoteIdentifier(updateTable), where);
+        // A statement kept from before may have gone stale (the connection reopened, the table
+        // changed): it is then prepared afresh once.
+        for (bool kept = keptReread.query && keptReread.sql == sql;; kept = false) {
+            if (!kept) {
+                dropReread();
+                auto fresh = std::make_unique<QSqlQuery>(connection->database());
+                fresh->setForwardOnly(true);
+                if (!fresh->prepare(sql)) {
+                    error = fresh->lastError().text();
+                    return false;
+                }
+                keptReread.query = std::move(fresh);
+                keptReread.sql = sql;
+            }
+            QSqlQuery& q = *keptReread.query;
+            for (int i = 0; i < binds.size(); ++i)
+                q.bindValue(i, binds.at(i));
+            if (!q.exec()) {
+                if (kept)
+                    continue;
+                error = q.lastError().text();
+                dropReread();
+                return false;
+            }
+            if (q.next()) {
+                int col = 0;
+                for (int i = 0; i < fields.size(); ++i)
+                    if (!fields.at(i).baseColumn.isEmpty())
+                        row[i] = heldValue(q.value(col++), fields.at(i).type);
+                *found = true;
+            }
+            // Reset, so the kept statement holds no read lock between re-reads.
+            q.finish();
             return true;
-        int col = 0;
-        for (int i = 0; i < fields.size(); ++i)
-            if (!fields.at(i).baseColumn.isEmpty())
-                row[i] = heldValue(q.value(col++), fields.at(i).type);
-        *found = true;
-        return true;
+        }
+    }
+
+    void dropReread()
+    {
+        keptReread.query.reset();
+        keptReread.sql.clear();
     }
 
     // An insert; q keeps what it returns (the generated key).
@@ -1186,6 +1237,7 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
         return false;
     }
     s.connection = connection;
+    s.dropReread();
     s.dialect = connection->dialect();
     s.cursorType = cursorType;
     s.lockType = lockType;
@@ -1247,6 +1299,7 @@ bool AdoRecordset::appendField(const AdoFieldInfo& info)
     const QString key = f.name.toLower();
     if (!m_state->fieldIndex.contains(key))
         m_state->fieldIndex.insert(key, int(m_state->fields.size()) - 1);
+    m_state->spelledIndex.clear();
     return true;
 }
 
@@ -1255,6 +1308,7 @@ bool AdoRecordset::openFabricated()
     AdoRecordsetState& s = *m_state;
     s.error.clear();
     s.connection.reset();
+    s.dropReread();
     s.updateTable.clear();
     s.source.clear();
     s.rows.reset(s.fields.size());
@@ -1281,10 +1335,12 @@ bool AdoRecordset::close()
     s.editMode = adEditNone;
     s.pending.clear();
     s.changed.clear();
+    s.dropReread();
     if (!keepFields) {
         s.forgetFindCriteria();
         s.fields.clear();
         s.fieldIndex.clear();
+        s.spelledIndex.clear();
     }
     s.keyFields.clear();
     return true;

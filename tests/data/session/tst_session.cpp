@@ -233,18 +233,21 @@ private slots:
             const char* where;
             QStringList bound;
             QList<int> rows;
+            // SQLite's executed text where it differs: its own LIKE and NOCASE ignore ASCII case.
+            const char* sqliteWhere = nullptr;
         };
         const QList<Case> cases = {
             {"contains any case", "LastName", cmContains, vtText, "SMITH", " (\"LastName\" like '%SMITH%')",
-             " (lower(\"LastName\") like ? escape '!')", {"%smith%"}, {1, 3}},
+             " (lower(\"LastName\") like ? escape '!')", {"%smith%"}, {1, 3}, " (\"LastName\" like ? escape '!')"},
             {"starts with", "LastName", cmStartsWith, vtText, "smi", " (\"LastName\" like 'smi%')",
-             " (lower(\"LastName\") like ? escape '!')", {"smi%"}, {1, 3}},
+             " (lower(\"LastName\") like ? escape '!')", {"smi%"}, {1, 3}, " (\"LastName\" like ? escape '!')"},
             {"ends with", "LastName", cmEndsWith, vtText, "ERS", " (\"LastName\" like '%ERS')",
-             " (lower(\"LastName\") like ? escape '!')", {"%ers"}, {3}},
+             " (lower(\"LastName\") like ? escape '!')", {"%ers"}, {3}, " (\"LastName\" like ? escape '!')"},
             {"matches quote", "LastName", cmMatches, vtText, "o'brien", " (\"LastName\" = 'o''brien')", " (lower(\"LastName\") = ?)",
-             {"o'brien"}, {2}},
+             {"o'brien"}, {2}, " (\"LastName\" = ? collate nocase)"},
             {"not contains", "LastName", cmNotContains, vtText, "smith", " (\"LastName\" not like '%smith%')",
-             " (lower(\"LastName\") not like ? escape '!')", {"%smith%"}, {2, 4, 5, 6}},
+             " (lower(\"LastName\") not like ? escape '!')", {"%smith%"}, {2, 4, 5, 6},
+             " (\"LastName\" not like ? escape '!')"},
             {"greater", "Age", cmGreaterThan, vtNumeric, "40", " (\"Age\" > 40)", " (\"Age\" > ?)", {"40"}, {3, 5, 6}},
             {"at most", "Age", cmLessOrEqual, vtNumeric, "29", " (\"Age\" <= 29)", " (\"Age\" <= ?)", {"29"}, {2, 4}},
             {"before", "Born", cmBefore, vtText, "1980-01-01", " (\"Born\" < '1980-01-01')", " (\"Born\" < ?)",
@@ -253,17 +256,20 @@ private slots:
             {"active", "Active", cmBoolEqual, vtBoolean, "True", " (\"Active\" <> 0)", " (\"Active\" <> ?)", {"false"}, {1, 3, 5}},
             {"not active", "Active", cmBoolNotEqual, vtBoolean, "True", " (\"Active\" = 0)", " (\"Active\" = ?)", {"false"}, {2, 4, 6}},
             {"percent is literal", "LastName", cmContains, vtText, "%", " (\"LastName\" like '%!%%')",
-             " (lower(\"LastName\") like ? escape '!')", {"%!%%"}, {4}},
+             " (lower(\"LastName\") like ? escape '!')", {"%!%%"}, {4}, " (\"LastName\" like ? escape '!')"},
             {"accented letters in any case", "FirstName", cmContains, vtText, "\u00e8V", " (\"FirstName\" like '%\u00e8V%')",
              " (lower(\"FirstName\") like ? escape '!')", {"%\u00e8v%"}, {5}},
             {"underscore is literal", "LastName", cmContains, vtText, "_", " (\"LastName\" like '%!_%')",
-             " (lower(\"LastName\") like ? escape '!')", {"%!_%"}, {5}},
+             " (lower(\"LastName\") like ? escape '!')", {"%!_%"}, {5}, " (\"LastName\" like ? escape '!')"},
         };
         for (const QString& engine : TestDatabase::engines())
             for (const Case& c : cases)
                 QTest::newRow(qPrintable(engine + u'/' + QString::fromLatin1(c.tag)))
                     << engine << c.column << c.method << c.rhsType << c.value << c.shown
-                    << foldedFor(engine, QStringLiteral("select * from \"Attendee\" where ") + QString::fromUtf8(c.where))
+                    << foldedFor(engine, QStringLiteral("select * from \"Attendee\" where ")
+                                             + QString::fromUtf8(engine == TestDatabase::kSQLite && c.sqliteWhere
+                                                                     ? c.sqliteWhere
+                                                                     : c.where))
                     << c.bound << c.rows;
     }
     void criteria()
@@ -524,8 +530,9 @@ private slots:
         statement->getSelectFilterChoice()->setFilterObject(&hall);
         QVERIFY2(session->fetchRecords(false), qPrintable(session->peekErrorMessage()));
         QCOMPARE(command->getADOCommand().commandText(),
-                 foldedFor(engine, QStringLiteral("select * from \"Attendee\", \"Visit\" where ( (\"Attendee\".\"ID\" = \"Visit\".\"AttendeeID\")) and "
-                                                  "( (lower(\"Visit\".\"Room\") like ? escape '!'))")));
+                 QStringLiteral("select * from \"Attendee\", \"Visit\" where ( (\"Attendee\".\"ID\" = \"Visit\".\"AttendeeID\")) and ")
+                     + (engine == TestDatabase::kSQLite ? QStringLiteral("( (\"Visit\".\"Room\" like ? escape '!'))")
+                                                        : QStringLiteral("( (lower(\"Visit\".\"Room\") like ? escape '!'))")));
         QCOMPARE(session->getRecordset()->getRecordCount(), 2);
     }
 
