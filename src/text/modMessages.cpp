@@ -528,6 +528,18 @@ void showMsgAuthenticationRequired(const QString& location) { show("showMsgAuthe
 void showMsgMissingPassword() { show("showMsgMissingPassword"); }
 void showMsgRetypePassword() { show("showMsgRetypePassword"); }
 void showMsgPasswordMismatch() { show("showMsgPasswordMismatch"); }
+
+void showMsgPasswordRefusal(const QString& message, const QString& title)
+{
+    if (title == u"Missing Password")
+        showMsgMissingPassword();
+    else if (title == u"Password Mismatch")
+        showMsgPasswordMismatch();
+    else if (title == u"Re-type Password")
+        showMsgRetypePassword();
+    else
+        showMsgPlainTextWithTitle(message, title);
+}
 void showMsgInvalidOldPassword() { show("showMsgInvalidOldPassword"); }
 
 bool showMsgInvalidPassword()

@@ -96,6 +96,9 @@ void showMsgAuthenticationRequired(const QString& location);
 void showMsgMissingPassword();
 void showMsgRetypePassword();
 void showMsgPasswordMismatch();
+// A refused password as a password check words it: the catalogue's message where its title names
+// one, the text itself otherwise.
+void showMsgPasswordRefusal(const QString& message, const QString& title);
 void showMsgInvalidOldPassword();
 bool showMsgInvalidPassword();
 bool showMsgEnterUserName();

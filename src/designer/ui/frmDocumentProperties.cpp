@@ -15,21 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The password refusals are the catalogue's messages, found by their titles.
-void showPasswordRefusal(const QString& message, const QString& title)
-{
-    if (title == u"Missing Password")
-        modMessages::showMsgMissingPassword();
-    else if (title == u"Password Mismatch")
-        modMessages::showMsgPasswordMismatch();
-    else if (title == u"Re-type Password")
-        modMessages::showMsgRetypePassword();
-    else
-        modMessages::showMsgPlainTextWithTitle(message, title);
-}
-}
-
-namespace {
 QString colourText(quint32 bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)).name().toUpper();
@@ -130,7 +115,7 @@ void frmDocumentProperties::cmdOK_Click()
     values.retyped = txtPassword2->text();
     const auto refusal = modDocumentProperties::checkValues(values, m_hadPassword);
     if (!refusal.message.isEmpty()) {
-        showPasswordRefusal(refusal.message, refusal.title);
+        modMessages::showMsgPasswordRefusal(refusal.message, refusal.title);
         QLineEdit* box = refusal.focusBox == 2 ? txtPassword2 : txtPassword1;
         box->setFocus();
         box->selectAll();

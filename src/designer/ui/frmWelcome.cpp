@@ -31,21 +31,6 @@
 using namespace modNewDocumentWizard;
 
 namespace {
-// The password refusals are the catalogue's messages, found by their titles.
-void showPasswordRefusal(const QString& message, const QString& title)
-{
-    if (title == u"Missing Password")
-        modMessages::showMsgMissingPassword();
-    else if (title == u"Password Mismatch")
-        modMessages::showMsgPasswordMismatch();
-    else if (title == u"Re-type Password")
-        modMessages::showMsgRetypePassword();
-    else
-        modMessages::showMsgPlainTextWithTitle(message, title);
-}
-}
-
-namespace {
 QRadioButton* option(QVBoxLayout* layout, const char* name, const QString& caption)
 {
     auto* button = new QRadioButton(caption);
@@ -372,7 +357,7 @@ bool frmWelcome::isValidDataInFrameType(int page)
     if (page == pgPassword) {
         const Refusal refusal = checkPassword(chkUsePassword->isChecked(), txtPassword1->text(), txtPassword2->text());
         if (!refusal.message.isEmpty()) {
-            showPasswordRefusal(refusal.message, refusal.title);
+            modMessages::showMsgPasswordRefusal(refusal.message, refusal.title);
             return false;
         }
     }
