@@ -22,6 +22,7 @@
 #include "devices/modAccessControl.h"
 #include "document/clsDocument.h"
 #include "document/clsPrinterSettings.h"
+#include "workstation/clsWorkstationDevices.h"
 #include "objects/clsObject.h"
 #include "objects/clsTextField.h"
 #include "objects/clsVFDatabase.h"
@@ -114,6 +115,7 @@ private slots:
     void duplicateDialogAnswers();
     void watchListGate_data();
     void watchListGate();
+    void agreementPrintThatFailsShowsInTheSummary();
     void capturesGoWhereTheirOptionsSay_data();
     void capturesGoWhereTheirOptionsSay();
 
@@ -256,7 +258,12 @@ void tst_Registration::walkInVisitorFromTheMainMenu()
     nda.setNDAText(&text);
     nda.setSaveToFile(true);
     nda.setFilePathFormula(m_dir.filePath(QStringLiteral("agreements/<<Badge>>")));
+    nda.setAutomaticallyPrint(true);
     o.setKeptText(QStringLiteral("RegistrationNDAOptions"), nda.writeObject());
+    const QString agreementPdf = m_dir.filePath(QStringLiteral("agreement.pdf"));
+    clsPrinterSettings reportPrinter;
+    reportPrinter.setPrinterName(agreementPdf);
+    modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions().setReportPrinterSettings(&reportPrinter);
     o.setManualUpdateOnCheckIn(true);
     o.setManualUpdateFieldsOnCheckIn({QString(), QStringLiteral("Company")});
 
@@ -319,6 +326,9 @@ void tst_Registration::walkInVisitorFromTheMainMenu()
     QVERIFY2(screen->lblSummaryLines->text().contains(QStringLiteral("Your badge has been printed")),
              qPrintable(screen->lblSummaryLines->text()));
     QVERIFY(screen->lblSummaryLines->text().contains(QStringLiteral("You have been checked in")));
+    QVERIFY(screen->lblSummaryLines->text().contains(QStringLiteral("The NDA has been printed")));
+    QCOMPARE(run(QStringLiteral("pdftotext"), {agreementPdf, QStringLiteral("-")}).simplified(),
+             QStringLiteral("I, Ann O'Brien, agree."));
     QCOMPARE(nextButton->text(), QStringLiteral("Done"));
     QVERIFY(!child<QPushButton>(QStringLiteral("cmdBack"))->isVisibleTo(m_window));
 
@@ -343,6 +353,44 @@ void tst_Registration::walkInVisitorFromTheMainMenu()
     // Done closes the task; the default task is the main menu.
     next();
     QVERIFY(!screen->isVisibleTo(m_window));
+}
+
+void tst_Registration::agreementPrintThatFailsShowsInTheSummary()
+{
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I, <<Last>>, agree.}"));
+    nda.setNDAText(&text);
+    nda.setAutomaticallyPrint(true);
+    o.setKeptText(QStringLiteral("RegistrationNDAOptions"), nda.writeObject());
+    // A file in a folder that does not exist cannot be opened.
+    const QString agreementPdf = m_dir.filePath(QStringLiteral("missing/agreement.pdf"));
+    clsPrinterSettings reportPrinter;
+    reportPrinter.setPrinterName(agreementPdf);
+    modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions().setReportPrinterSettings(&reportPrinter);
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V8"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("Abbott"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 4);
+    screen->wNDAViewer1->chkAccept->click();
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QVERIFY2(screen->lblConfirmationTitle->text() == QStringLiteral("Registration Successful"),
+             qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
+    QVERIFY2(screen->lblSummaryLines->text().contains(QStringLiteral("Unable to print the NDA at this time")),
+             qPrintable(screen->lblSummaryLines->text()));
+    QVERIFY(!QFile::exists(agreementPdf));
+    QCOMPARE(logRows(), QStringList{QStringLiteral("%1/1/V8/").arg(laAdd)});
 }
 
 void tst_Registration::capturesGoWhereTheirOptionsSay_data()

@@ -4,6 +4,12 @@
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
+#include "data/format/clsDBColumnFormatBinary.h"
+#include "data/query/modWDOMisc.h"
+#include "document/clsPrinterSettings.h"
+#include "objects/modTaggedField.h"
+#include "print/modPrint.h"
+#include "base/infPrintTarget.h"
 #include "data/schema/clsWDOXColumn.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOAutoUpdates.h"
@@ -58,6 +64,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -1336,8 +1343,31 @@ bool wNewRecord::printNDA()
     if (!options.getShowNDA())
         return false;
     m_outcome.agreementPrint.attempted = true;
-    // The agreement's own print goes through the print helpers, which do not print agreements yet.
-    return false;
+    const auto cs = getCardSource();
+    QImage signature;
+    if (cs && !stepInputs().signatureDevice.isEmpty()) {
+        // A signed agreement prints only with the signature the record keeps.
+        const QString field = cs->getKeyFields().getKeyField(kfSignature).trimmed();
+        if (field.isEmpty())
+            return false;
+        clsDBColumnFormatBinary format;
+        signature = modWDOMisc::getPictureForTaggedField(getRecordset(), modTaggedField::wrapFieldTag(field), &format,
+                                                         false, false);
+    }
+    const auto ws = modApp::getWorkstationOptions();
+    if (!ws)
+        return false;
+    clsPrinterSettings& settings = ws->getWorkstationProfile().getDeviceOptions().getReportPrinterSettings();
+    settings.synchronizeWithPrinter(true);
+    const auto printer = settings.getPrinterObject();
+    const bool printed =
+        modPrint::printTextDocumentWithSignature(printer.get(), wNDAViewer1->getRichTextBox()->document(), signature);
+    if (!printed)
+        modCLShare::reportError(QStringLiteral("wNewRecord.printNDA"), modCLShare::kErrRuntime,
+                                printer && !printer->getLastError().isEmpty()
+                                    ? printer->getLastError()
+                                    : t(QStringLiteral("The agreement could not be printed.")));
+    return printed;
 }
 
 void wNewRecord::saveNDAToFile()
