@@ -3,15 +3,21 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "controls/ui/wSize.h"
+#include "designer/modPropertyEditor.h"
+#include "designer/ui/frmObjectGroup.h"
 #include "designer/ui/frmGridProperties.h"
 #include "designer/ui/frmSpacing.h"
+#include "dialogs/ui/clsWindowLaunchers.h"
 #include "document/clsDocumentSettings.h"
 #include "document/modDocumentManagement.h"
+#include "objects/clsObjectGroup.h"
 #include "platform/MeasuringUnits.h"
+#include "base/modDialogs.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace DesignerFixture;
@@ -26,6 +32,62 @@ void clickWhenShown(const QString& button)
                 b->click();
     });
 }
+
+// The real group dialog; a member's dialog is played by making the member 150×100.
+class GroupLaunchers : public clsWindowLaunchers
+{
+public:
+    int memberDialogs = 0;
+    bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply) override
+    {
+        if (editorKind == infDesignObject::peObjectGroup)
+            return clsWindowLaunchers::showObjectPropertyEditor(editorKind, object, document, disableApply);
+        ++memberDialogs;
+        const auto box = object.getBoundingBox();
+        object.reshape(box->getXMin(), box->getYMin(), 150, 100);
+        return true;
+    }
+};
+
+// Once the group dialog is shown: the node with the given key chosen and opened with the key,
+// then the named button clicked.
+void openNodeThenClick(const QString& key, Qt::Key press, const QString& button)
+{
+    QTimer::singleShot(0, [key, press, button] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        auto* tree = dialog->findChild<QTreeWidget*>("tviewObjectGroup");
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == key)
+                tree->setCurrentItem(*it);
+        QTest::keyClick(tree, press);
+        if (button == QStringLiteral("cmdCancel"))
+            static_cast<QDialog*>(dialog)->reject(); // Cancel is hidden: Esc and the close box
+        else if (auto* b = dialog->findChild<QPushButton*>(button))
+            b->click();
+    });
+}
+
+// Layer 2 holds one group "G1": rectangle "A" at (0,0) 100×100 and a group "Inner" with
+// rectangle "B" at (300,0) 100×100.
+ObjectPtr groupInWindow(const DocumentWindowPtr& window)
+{
+    ObjectPtr inner = clsObject::createDesignObject(modDesignObjectTypes::otObjectGroup);
+    inner->setObjectName(QStringLiteral("Inner"));
+    dynamic_cast<clsObjectGroup*>(inner->getObjectData().get())
+        ->addObject(box(modDesignObjectTypes::otRectangle, QStringLiteral("B"), 300, 0, 100, 100).get());
+    inner->setProperty(modDesignObjectTypes::prPropertiesApplied, QString());
+    ObjectPtr group = clsObject::createDesignObject(modDesignObjectTypes::otObjectGroup);
+    group->setObjectName(QStringLiteral("G1"));
+    auto* members = dynamic_cast<clsObjectGroup*>(group->getObjectData().get());
+    members->addObject(box(modDesignObjectTypes::otRectangle, QStringLiteral("A"), 0, 0, 100, 100).get());
+    members->addObject(inner.get());
+    group->setProperty(modDesignObjectTypes::prPropertiesApplied, QString());
+    window->getCurrentObjects()->addObject(group);
+    window->getDocument()->getDocumentHistory()->markSaved();
+    return group;
+}
 }
 
 class tst_CanvasDialogs : public QObject
@@ -37,6 +99,8 @@ public:
 private slots:
     void spacingIsOneUndoStep();
     void gridApplyAndRefusedSize();
+    void objectGroupMemberEditIsOneUndoStep();
+    void objectGroupTreeAndFixedButtons();
 };
 
 void tst_CanvasDialogs::spacingIsOneUndoStep()
@@ -82,6 +146,59 @@ void tst_CanvasDialogs::gridApplyAndRefusedSize()
     QVERIFY(dialog.isVisible());
     QCOMPARE(messages.count(QStringLiteral("grid size")), 1);
     modDocumentManagement::closeDocumentWindow(window.get());
+}
+
+void tst_CanvasDialogs::objectGroupMemberEditIsOneUndoStep()
+{
+    auto launchers = std::make_shared<GroupLaunchers>();
+    modDialogs::setLaunchers(launchers);
+    const DocumentWindowPtr window = twoLayerWindow();
+    const ObjectPtr group = groupInWindow(window);
+    const auto before = snapshot(*window->getDocument());
+    const auto history = window->getDocument()->getDocumentHistory();
+
+    // A group's node opens nothing; Cancel leaves document and history as they were.
+    openNodeThenClick(QStringLiteral("object groupInner"), Qt::Key_Return, QStringLiteral("cmdCancel"));
+    QVERIFY(!modPropertyEditor::editObjectProperties(window, group));
+    QCOMPARE(launchers->memberDialogs, 0);
+    // A member changed, then Cancel: the member is put back and nothing is recorded.
+    openNodeThenClick(QStringLiteral("object groupInnerB"), Qt::Key_Space, QStringLiteral("cmdCancel"));
+    QVERIFY(!modPropertyEditor::editObjectProperties(window, group));
+    QCOMPARE(launchers->memberDialogs, 1);
+    QVERIFY(window->getDocument()->isSameAs(before.get()));
+    QCOMPARE(history->getBackwardHistoryCount(), 0);
+
+    // The nested member widened through its own dialog, then Ok: the group refits, one step.
+    openNodeThenClick(QStringLiteral("object groupInnerB"), Qt::Key_Return, QStringLiteral("cmdOK"));
+    QVERIFY(modPropertyEditor::editObjectProperties(window, group));
+    QCOMPARE(group->getBoundingBox()->getXMax(), 449);
+    QVERIFY(!window->getDocument()->isSameAs(before.get()));
+    QCOMPARE(history->getBackwardHistoryCount(), 1);
+    QVERIFY(history->undoLastOperation());
+    QVERIFY(window->getDocument()->isSameAs(before.get()));
+    modDialogs::setLaunchers(nullptr);
+}
+
+void tst_CanvasDialogs::objectGroupTreeAndFixedButtons()
+{
+    const DocumentWindowPtr window = twoLayerWindow();
+    const ObjectPtr group = groupInWindow(window);
+    frmObjectGroup dialog;
+    dialog.setOriginalObject(group);
+    dialog.disableApply(false);
+    dialog.hideCancel(false);
+    QVERIFY(!dialog.cmdApply->isEnabled());
+    QVERIFY(dialog.cmdCancel->isHidden());
+    QTreeWidgetItem* root = dialog.tviewObjectGroup->topLevelItem(0);
+    QCOMPARE(root->text(0), QStringLiteral("object group"));
+    QCOMPARE(root->childCount(), 2);
+    QCOMPARE(root->child(1)->text(0), QStringLiteral("Inner"));
+    QCOMPARE(root->child(1)->child(0)->text(0), QStringLiteral("B"));
+    const auto* members = dynamic_cast<const clsObjectGroup*>(group->getObjectData().get());
+    QCOMPARE(frmObjectGroup::findMatchingObject("object group", members, "object groupA")->getObjectName(),
+             QStringLiteral("A"));
+    QVERIFY(!frmObjectGroup::findMatchingObject("object group", members, "object group"));
+    QVERIFY(!frmObjectGroup::findMatchingObject("object group", members, "object groupinnerb"));
 }
 
 QTEST_MAIN(tst_CanvasDialogs)

@@ -46,6 +46,7 @@
 #include "tracking/ui/frmManualUpdateFieldsEntry.h"
 #include "tracking/ui/frmManualUpdates.h"
 #include "designer/ui/frmBarcode.h"
+#include "designer/ui/frmObjectGroup.h"
 #include "designer/ui/frmColors.h"
 #include "designer/ui/frmInsertSpecialChar.h"
 #include "designer/ui/frmObjectProperties.h"
@@ -588,6 +589,14 @@ bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& obj
         properties->disableApply(disableApply);
         properties->exec();
         return properties->isAccepted();
+    }
+    if (editorKind == infDesignObject::peObjectGroup) {
+        frmObjectGroup group(QApplication::activeWindow());
+        group.setDocument(document);
+        group.setOriginalObject(target);
+        group.disableApply(disableApply);
+        group.exec();
+        return group.isAccepted();
     }
     if (editorKind != infDesignObject::peBarcode)
         return false;
