@@ -222,17 +222,17 @@ bool addColumn(clsWDOXCatalog& catalog, const QString& name, int type, int size,
     return false;
 }
 
-bool buildNewDatabase(const NewDatabase& spec, QString* reason)
+bool buildNewDatabase(const NewDatabase& request, QString* reason)
 {
-    QFile file(spec.path);
+    QFile file(request.path);
     if (!file.open(QIODevice::NewOnly | QIODevice::WriteOnly)) {
         if (reason)
-            *reason = QStringLiteral("The file '%1' could not be created: %2").arg(spec.path, file.errorString());
+            *reason = QStringLiteral("The file '%1' could not be created: %2").arg(request.path, file.errorString());
         return false;
     }
     file.close();
     clsWDOSession session;
-    if (!pointSessionToNewDatabase(session, spec.path) || !session.isConnected()) {
+    if (!pointSessionToNewDatabase(session, request.path) || !session.isConnected()) {
         if (reason)
             *reason = session.readErrorMessage();
         return false;
@@ -243,14 +243,14 @@ bool buildNewDatabase(const NewDatabase& spec, QString* reason)
             *reason = catalog ? catalog->readErrorMessage() : QString();
         return false;
     }
-    const QString autoName = spec.autoNumberColumn.trimmed();
+    const QString autoName = request.autoNumberColumn.trimmed();
     if (!autoName.isEmpty()
-        && !addColumn(*catalog, autoName, Ado::adInteger, 0, true, spec.autoNumberStart, reason))
+        && !addColumn(*catalog, autoName, Ado::adInteger, 0, true, request.autoNumberStart, reason))
         return false;
-    for (const QString& name : spec.textColumns)
+    for (const QString& name : request.textColumns)
         if (!addColumn(*catalog, name.trimmed(), Ado::adVarWChar, 255, false, 0, reason))
             return false;
-    for (const QString& name : spec.imageColumns)
+    for (const QString& name : request.imageColumns)
         if (!addColumn(*catalog, name.trimmed(), Ado::adLongVarBinary, 0, false, 0, reason))
             return false;
     session.resetConnection();
@@ -258,18 +258,18 @@ bool buildNewDatabase(const NewDatabase& spec, QString* reason)
 }
 }
 
-bool createNewDatabase(const NewDatabase& spec, QString* reason)
+bool createNewDatabase(const NewDatabase& request, QString* reason)
 {
-    if (QFileInfo::exists(spec.path)) {
+    if (QFileInfo::exists(request.path)) {
         if (reason)
-            *reason = QStringLiteral("The file '%1' exists already.").arg(spec.path);
+            *reason = QStringLiteral("The file '%1' exists already.").arg(request.path);
         return false;
     }
     // A column refused half-way would leave a database the user did not ask for.
-    if (buildNewDatabase(spec, reason))
+    if (buildNewDatabase(request, reason))
         return true;
-    QFile::remove(spec.path);
-    QFile::remove(spec.path + QStringLiteral("-journal"));
+    QFile::remove(request.path);
+    QFile::remove(request.path + QStringLiteral("-journal"));
     return false;
 }
 

@@ -64,7 +64,7 @@ struct NewDatabase {
 QString getNewTableName();
 // Makes the file (which must not exist) with "Table1" and its columns; on any failure nothing is
 // left behind and the reason is given.
-bool createNewDatabase(const NewDatabase& spec, QString* reason);
+bool createNewDatabase(const NewDatabase& request, QString* reason);
 // The session on "Table1" of a file the step made.
 bool pointSessionToNewDatabase(clsWDOSession& session, const QString& path);
 // The session on a table of the sample database.

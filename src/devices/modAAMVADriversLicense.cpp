@@ -349,11 +349,11 @@ QStringList getPDF417DataElements(const QString& text)
     const qint64 skip = qint64(entries) * 10 + 2;
     rest = skip >= rest.size() ? QString() : rest.mid(int(skip));
     QStringList elements;
-    for (QString piece : rest.split(terminator)) {
-        if (piece.size() > 2)
-            piece = piece.mid(2);
-        if (!piece.isEmpty())
-            elements += piece.split(separator);
+    for (QString segment : rest.split(terminator)) {
+        if (segment.size() > 2)
+            segment = segment.mid(2);
+        if (!segment.isEmpty())
+            elements += segment.split(separator);
     }
     return elements;
 }

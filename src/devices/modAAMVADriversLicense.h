@@ -22,7 +22,7 @@ std::unique_ptr<clsTokenValuePairList> parseTrack1Name(const QString& name);
 std::unique_ptr<clsTokenValuePairList> parseTrack1Address(const QString& address);
 std::unique_ptr<clsTokenValuePairList> parseTrack2(const QString& text, const QString& jurisdiction);
 std::unique_ptr<clsTokenValuePairList> parseTrack2Dates(const QString& dates);
-// The printed form of the licence digits of a jurisdiction; none when a piece is not a number.
+// The printed form of the licence digits of a jurisdiction; none when a segment is not a number.
 std::optional<QString> rebuildLicenseNumber(const QString& digits, const QString& jurisdiction);
 std::unique_ptr<clsTokenValuePairList> parseTrack3(const QString& text);
 QStringList getPDF417DataElements(const QString& text);

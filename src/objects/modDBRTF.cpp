@@ -117,7 +117,7 @@ QString mergePathInFolder(const QString& formula, clsWDORecordset* recordset, co
         QString value = recordset ? getDBFieldTagValue(recordset, tag) : QString();
         if (value == tag)
             return fail(QStringLiteral("The record has no field \"%1\".").arg(modCompositeText::getFieldNameFromTag(tag)));
-        // A value is one piece of a file name: it can neither climb out of the folder nor start a new one.
+        // A value is one component of a file name: it can neither climb out of the folder nor start a new one.
         value.replace(unsafe, QStringLiteral("_"));
         value.replace(QStringLiteral(".."), QStringLiteral("_"));
         p = p.left(open - 1) + value + p.mid(end);

@@ -139,36 +139,36 @@ void tst_NewDocumentWizard::columnNames()
 void tst_NewDocumentWizard::newDatabaseHoldsTable1()
 {
     QTemporaryDir dir;
-    NewDatabase spec;
-    spec.path = dir.filePath(QStringLiteral("Badges.db"));
-    spec.autoNumberColumn = QStringLiteral("IDNumber");
-    spec.autoNumberStart = 1000;
-    spec.textColumns = {QStringLiteral("FirstName"), QStringLiteral("x); DROP TABLE Table1; --")};
-    spec.imageColumns = {QStringLiteral("Photo")};
+    NewDatabase request;
+    request.path = dir.filePath(QStringLiteral("Badges.db"));
+    request.autoNumberColumn = QStringLiteral("IDNumber");
+    request.autoNumberStart = 1000;
+    request.textColumns = {QStringLiteral("FirstName"), QStringLiteral("x); DROP TABLE Table1; --")};
+    request.imageColumns = {QStringLiteral("Photo")};
     QString reason;
-    QVERIFY2(createNewDatabase(spec, &reason), qPrintable(reason));
-    QCOMPARE(sqlite(spec.path, QStringLiteral("SELECT group_concat(name || ':' || pk, ',') FROM pragma_table_info('Table1')")),
+    QVERIFY2(createNewDatabase(request, &reason), qPrintable(reason));
+    QCOMPARE(sqlite(request.path, QStringLiteral("SELECT group_concat(name || ':' || pk, ',') FROM pragma_table_info('Table1')")),
              QStringLiteral("IDNumber:1,FirstName:0,x); DROP TABLE Table1; --:0,Photo:0"));
-    QVERIFY(sqlite(spec.path, QStringLiteral("SELECT type FROM pragma_table_info('Table1') WHERE name = 'FirstName'"))
+    QVERIFY(sqlite(request.path, QStringLiteral("SELECT type FROM pragma_table_info('Table1') WHERE name = 'FirstName'"))
                 .contains(QStringLiteral("255")));
-    QCOMPARE(sqlite(spec.path, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Table1'")), QStringLiteral("999"));
-    sqlite(spec.path, QStringLiteral("INSERT INTO Table1 (FirstName) VALUES ('Ada')"));
-    QCOMPARE(sqlite(spec.path, QStringLiteral("SELECT IDNumber FROM Table1")), QStringLiteral("1000"));
+    QCOMPARE(sqlite(request.path, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Table1'")), QStringLiteral("999"));
+    sqlite(request.path, QStringLiteral("INSERT INTO Table1 (FirstName) VALUES ('Ada')"));
+    QCOMPARE(sqlite(request.path, QStringLiteral("SELECT IDNumber FROM Table1")), QStringLiteral("1000"));
     // An existing file is never taken over.
-    QVERIFY(!createNewDatabase(spec, &reason));
+    QVERIFY(!createNewDatabase(request, &reason));
     QVERIFY(reason.contains(QStringLiteral("exists")));
 }
 
 void tst_NewDocumentWizard::refusedColumnLeavesNoFile()
 {
     QTemporaryDir dir;
-    NewDatabase spec;
-    spec.path = dir.filePath(QStringLiteral("Half.db"));
-    spec.textColumns = {QStringLiteral("Name"), QStringLiteral("Name")};
+    NewDatabase request;
+    request.path = dir.filePath(QStringLiteral("Half.db"));
+    request.textColumns = {QStringLiteral("Name"), QStringLiteral("Name")};
     QString reason;
-    QVERIFY(!createNewDatabase(spec, &reason));
+    QVERIFY(!createNewDatabase(request, &reason));
     QVERIFY(!reason.isEmpty());
-    QVERIFY(!QFileInfo::exists(spec.path));
+    QVERIFY(!QFileInfo::exists(request.path));
 }
 
 QTEST_GUILESS_MAIN(tst_NewDocumentWizard)

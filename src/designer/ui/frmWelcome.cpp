@@ -515,29 +515,29 @@ bool frmWelcome::createPendingDatabase()
 {
     if (getSelectedChoiceInFrameType(pgDatabaseOption) != chDBCreateNew || !m_createdDatabase.isEmpty())
         return true;
-    NewDatabase spec;
-    spec.path = txtAccessFile->text().trimmed();
-    if (spec.path.isEmpty())
+    NewDatabase request;
+    request.path = txtAccessFile->text().trimmed();
+    if (request.path.isEmpty())
         return false;
-    spec.autoNumberColumn = txtAddAutoNumberFieldName->text().trimmed();
+    request.autoNumberColumn = txtAddAutoNumberFieldName->text().trimmed();
     bool number = false;
-    spec.autoNumberStart = qMax(0, txtAddAutoNumberStart->text().trimmed().toInt(&number));
+    request.autoNumberStart = qMax(0, txtAddAutoNumberStart->text().trimmed().toInt(&number));
     if (!number)
-        spec.autoNumberColumn.clear();
-    spec.textColumns = readColumnNames(txtAddTextFields->text());
-    spec.imageColumns = isCardEdition() ? readColumnNames(txtAddImageFields->text()) : QStringList();
+        request.autoNumberColumn.clear();
+    request.textColumns = readColumnNames(txtAddTextFields->text());
+    request.imageColumns = isCardEdition() ? readColumnNames(txtAddImageFields->text()) : QStringList();
     QString reason;
-    if (!createNewDatabase(spec, &reason)) {
+    if (!createNewDatabase(request, &reason)) {
         modMessages::showMsgErrorTextWithTitle(reason, QStringLiteral("Database Settings"));
         return false;
     }
-    m_createdDatabase = spec.path;
-    pointSessionToNewDatabase(*m_session, spec.path);
-    QStringList texts = spec.textColumns;
-    if (!spec.autoNumberColumn.isEmpty())
-        texts.prepend(spec.autoNumberColumn);
+    m_createdDatabase = request.path;
+    pointSessionToNewDatabase(*m_session, request.path);
+    QStringList texts = request.textColumns;
+    if (!request.autoNumberColumn.isEmpty())
+        texts.prepend(request.autoNumberColumn);
     modAddObjects::addTextFieldObjectsToObjectList(&getFieldObjects(), texts, false, true);
-    modAddObjects::addImageFieldObjectsToObjectList(&getFieldObjects(), spec.imageColumns, false);
+    modAddObjects::addImageFieldObjectsToObjectList(&getFieldObjects(), request.imageColumns, false);
     return true;
 }
 

@@ -168,14 +168,14 @@ bool renderPostal(DrawSurface* device, qint32 x, qint32 y, const QString& data, 
 // ---- EAN and UPC
 
 namespace {
-struct Piece {
+struct DigitSegment {
     int from;   // first character
     int length; // characters, -1 to the end
     int firstModule;
     int modules;
 };
 
-QList<Piece> extendedPieces(int code)
+QList<DigitSegment> extendedSegments(int code)
 {
     switch (code) {
     case Enc::bcUpcA: return {{0, 1, 0, 7}, {1, 5, 17, 35}, {6, 5, 57, 35}, {11, 1, 102, 7}};
@@ -237,10 +237,10 @@ bool renderEanDigits(DrawSurface* device, qint32 x, qint32 y, qint32 c, qint32 n
     const bool extended = hrText->getTextStyle() == clsHRTextProperties::tsExtended;
     const int placement = hrText->getTextPlacement();
     if (extended) {
-        for (const Piece& piece : extendedPieces(code)) {
-            const QString part = digits.mid(piece.from, piece.length);
+        for (const DigitSegment& segment : extendedSegments(code)) {
+            const QString part = digits.mid(segment.from, segment.length);
             if (!modBarcode::drawHumanReadableText(device, x, y, w, h, clsHRTextProperties::taJustified, placement,
-                                                   x0 + c * piece.firstModule, c * piece.modules, part,
+                                                   x0 + c * segment.firstModule, c * segment.modules, part,
                                                    properties.get()))
                 return false;
         }
