@@ -96,22 +96,32 @@ QString nextBadge(qint64& i, int rows)
     return QStringLiteral("A%1").arg(10000 + i + 1);
 }
 
-void BM_FindRecordThroughLookup(benchmark::State& state)
+// The company with its history and the attendee file of the benchmark's size; nulls once the
+// benchmark is skipped because either could not be made.
+std::pair<Company*, Attendees*> frontDesk(benchmark::State& state, int rows)
 {
-    const int rows = int(state.range(0));
     Company& co = company(engineSQLite, History::withStays);
     Attendees& a = attendees(rows);
     if (!co.app || !a.ok) {
         state.SkipWithError("no database");
-        return;
+        return {nullptr, nullptr};
     }
-    modApp::setApp(co.app);
-    const auto columns = a.session->getWDOXColumnList();
+    return {&co, &a};
+}
+
+void BM_FindRecordThroughLookup(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    const auto [co, a] = frontDesk(state, rows);
+    if (!co)
+        return;
+    modApp::setApp(co->app);
+    const auto columns = a->session->getWDOXColumnList();
     const QStringList names = columns ? columns->getColumnNames() : QStringList();
     qint64 i = 0;
     for (auto _ : state) {
         const QString badge = nextBadge(i, rows);
-        if (!modVACheckInOut::findRecordByID(a.group.get(), a.session.get(), badge)) {
+        if (!modVACheckInOut::findRecordByID(a->group.get(), a->session.get(), badge)) {
             state.SkipWithError("the record was not found");
             break;
         }
@@ -119,7 +129,7 @@ void BM_FindRecordThroughLookup(benchmark::State& state)
         modVACheckInOut::queryCardHolderStatus(1, badge, status);
         // The form's values.
         QVariantList form;
-        clsWDORecordset* rs = a.session->getRecordset().get();
+        clsWDORecordset* rs = a->session->getRecordset().get();
         for (const QString& name : names)
             form.append(rs->getFieldValue(name));
         benchmark::DoNotOptimize(form);
@@ -131,14 +141,11 @@ void BM_FindRecordThroughLookup(benchmark::State& state)
 void BM_FindRecordDirect(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    Company& co = company(engineSQLite, History::withStays);
-    Attendees& a = attendees(rows);
-    if (!co.app || !a.ok) {
-        state.SkipWithError("no database");
+    const auto [co, a] = frontDesk(state, rows);
+    if (!co)
         return;
-    }
-    const auto companyDb = openConnection(co.connectionString);
-    const auto records = openConnection(a.connectionString);
+    const auto companyDb = openConnection(co->connectionString);
+    const auto records = openConnection(a->connectionString);
     QSqlQuery find(records->database());
     find.setForwardOnly(true);
     find.prepare(QStringLiteral("SELECT * FROM \"People\" WHERE \"Badge\" = ?"));
@@ -172,28 +179,25 @@ void BM_FindRecordDirect(benchmark::State& state)
 void BM_CheckInThroughEngine(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    Company& co = company(engineSQLite, History::withStays);
-    Attendees& a = attendees(rows);
-    if (!co.app || !a.ok) {
-        state.SkipWithError("no database");
+    const auto [co, a] = frontDesk(state, rows);
+    if (!co)
         return;
-    }
-    modApp::setApp(co.app);
+    modApp::setApp(co->app);
     clsAdminResLocation location;
     location.setID(1);
     qint64 i = 3;
     for (auto _ : state) {
-        if (!modVACheckInOut::findRecordByID(a.group.get(), a.session.get(), nextBadge(i, rows))) {
+        if (!modVACheckInOut::findRecordByID(a->group.get(), a->session.get(), nextBadge(i, rows))) {
             state.SkipWithError("the record was not found");
             break;
         }
         clsSelectionList selection;
-        const int position = a.session->getRecordset()->getAbsolutePosition();
+        const int position = a->session->getRecordset()->getAbsolutePosition();
         selection.addRange(position, position);
         QString message;
         bool any = false;
         bool changed = false;
-        if (!modVACheckInOut::processGroupCheckIn(a.group.get(), a.session.get(), &location, &selection, QString(),
+        if (!modVACheckInOut::processGroupCheckIn(a->group.get(), a->session.get(), &location, &selection, QString(),
                                                   nullptr, false, message, any, changed, QDateTime(), false)) {
             state.SkipWithError(qPrintable(QStringLiteral("the check-in failed: ") + message));
             break;
@@ -205,14 +209,11 @@ void BM_CheckInThroughEngine(benchmark::State& state)
 void BM_CheckInDirect(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    Company& co = company(engineSQLite, History::withStays);
-    Attendees& a = attendees(rows);
-    if (!co.app || !a.ok) {
-        state.SkipWithError("no database");
+    const auto [co, a] = frontDesk(state, rows);
+    if (!co)
         return;
-    }
-    const auto companyDb = openConnection(co.connectionString);
-    const auto records = openConnection(a.connectionString);
+    const auto companyDb = openConnection(co->connectionString);
+    const auto records = openConnection(a->connectionString);
     QSqlDatabase rdb = records->database();
     DirectLog log(companyDb->database(), false);
     QSqlQuery find(rdb);
