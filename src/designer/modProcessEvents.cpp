@@ -289,6 +289,27 @@ QPoint constrainLineEnd(qint32 x1, qint32 y1, qint32 x2, qint32 y2, int shiftMas
 
 // ---- the mouse, by tool
 
+namespace {
+// The rubber figure a tool drags out while its button is down; -1 for a tool that drags none.
+int rubberShapeOfTool(int tool, int button)
+{
+    switch (tool) {
+    case ToolCode::tcRectangle:
+    case ToolCode::tcImage:
+    case ToolCode::tcText:
+    case ToolCode::tcBarcode:
+    case ToolCode::tcBarcode2D:
+        return clsDocumentWindow::skRectangle;
+    case ToolCode::tcEllipse:
+        return clsDocumentWindow::skEllipse;
+    case ToolCode::tcZoom:
+        return button == mbLeft ? clsDocumentWindow::skRectangle : -1;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
 void processMouseDown(const DocumentWindowPtr& window, int button, int shiftMask, double x, double y, int tool)
 {
     if (!window)
@@ -302,21 +323,9 @@ void processMouseDown(const DocumentWindowPtr& window, int button, int shiftMask
     case ToolCode::tcLine:
         drawLine(window, ix, iy, meDown, 0);
         break;
-    case ToolCode::tcRectangle:
-    case ToolCode::tcImage:
-    case ToolCode::tcText:
-    case ToolCode::tcBarcode:
-    case ToolCode::tcBarcode2D:
-        drawShape(window, ix, iy, meDown, clsDocumentWindow::skRectangle, 0);
-        break;
-    case ToolCode::tcEllipse:
-        drawShape(window, ix, iy, meDown, clsDocumentWindow::skEllipse, 0);
-        break;
-    case ToolCode::tcZoom:
-        if (button == mbLeft)
-            drawShape(window, ix, iy, meDown, clsDocumentWindow::skRectangle, 0);
-        break;
     default:
+        if (const int kind = rubberShapeOfTool(tool, button); kind >= 0)
+            drawShape(window, ix, iy, meDown, kind, 0);
         break;
     }
 }
@@ -337,21 +346,10 @@ void processMouseMove(const DocumentWindowPtr& window, int button, int shiftMask
     case ToolCode::tcLine:
         drawLine(window, ix, iy, meMove, shiftMask);
         break;
-    case ToolCode::tcRectangle:
-    case ToolCode::tcImage:
-    case ToolCode::tcText:
-    case ToolCode::tcBarcode:
-    case ToolCode::tcBarcode2D:
-        drawShape(window, ix, iy, meMove, clsDocumentWindow::skRectangle, shiftMask);
-        break;
-    case ToolCode::tcEllipse:
-        drawShape(window, ix, iy, meMove, clsDocumentWindow::skEllipse, shiftMask);
-        break;
-    case ToolCode::tcZoom:
-        if (button == mbLeft)
-            drawShape(window, ix, iy, meMove, clsDocumentWindow::skRectangle, 0);
-        break;
     default:
+        // The zoom outline is never made square.
+        if (const int kind = rubberShapeOfTool(tool, button); kind >= 0)
+            drawShape(window, ix, iy, meMove, kind, tool == ToolCode::tcZoom ? 0 : shiftMask);
         break;
     }
 }
