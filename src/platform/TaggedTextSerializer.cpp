@@ -51,8 +51,10 @@ QString TaggedTextSerializer::unescape(const QString& text)
             out += c;
             continue;
         }
-        const qsizetype semi = text.indexOf(u';', i + 1);
-        const QString entity = semi < 0 ? QString() : text.mid(i + 1, semi - i - 1);
+        // The known entities are at most four letters long, so the semicolon is looked for only
+        // that far: a text of many bare ampersands stays linear.
+        const qsizetype semi = QStringView(text).first(qMin(text.size(), i + 6)).indexOf(u';', i + 1);
+        const QStringView entity = semi < 0 ? QStringView() : QStringView(text).sliced(i + 1, semi - i - 1);
         QChar replacement;
         if (entity == u"amp") replacement = u'&';
         else if (entity == u"lt") replacement = u'<';
@@ -110,19 +112,20 @@ bool findBalanced(QStringView text, qsizetype from, QStringView openingTag, QStr
     const qsizetype open = text.indexOf(openingTag, from);
     if (open < 0)
         return false;
-    // The closing tag that balances this opening tag, so blocks of one name may nest. Each tag is
-    // looked for once past the last one found, so the scan is linear in the text; nesting deeper
-    // than any document holds is a damaged text, not a block.
+    // The closing tag that balances this opening tag, so blocks of one name may nest. An opening
+    // tag counts only when it starts before the next closing tag, so it is looked for only up to
+    // there: each stretch of the text is scanned once and an item costs its own length, not the
+    // rest of the text. Nesting deeper than any document holds is a damaged text, not a block.
     qsizetype pos = open + openingTag.size();
     int depth = 1;
-    qsizetype nextOpen = text.indexOf(openingTag, pos);
     qsizetype nextClose = text.indexOf(closingTag, pos);
     while (nextClose >= 0) {
-        if (nextOpen >= 0 && nextOpen < nextClose) {
+        const qsizetype reach = qMin(text.size(), nextClose + openingTag.size() - 1);
+        const qsizetype nextOpen = reach > pos ? text.first(reach).indexOf(openingTag, pos) : -1;
+        if (nextOpen >= 0) {
             if (++depth > kMaxNesting)
                 return false;
             pos = nextOpen + openingTag.size();
-            nextOpen = text.indexOf(openingTag, pos);
             if (nextClose < pos)
                 nextClose = text.indexOf(closingTag, pos);
             continue;
@@ -134,8 +137,6 @@ bool findBalanced(QStringView text, qsizetype from, QStringView openingTag, QStr
         }
         pos = nextClose + closingTag.size();
         nextClose = text.indexOf(closingTag, pos);
-        if (nextOpen >= 0 && nextOpen < pos)
-            nextOpen = text.indexOf(openingTag, pos);
     }
     return false;
 }

@@ -15,6 +15,7 @@ private slots:
     void deepAndUnbalancedNestingInLinearTime_data();
     void deepAndUnbalancedNestingInLinearTime();
     void takesAndReadsWholeBlocks();
+    void bareAmpersandsReadInLinearTime();
     void readsWholeNumbersWithDefault_data();
     void readsWholeNumbersWithDefault();
     void renamesOlderTags();
@@ -122,6 +123,18 @@ void tst_TaggedText::deepAndUnbalancedNestingInLinearTime()
     QCOMPARE(TaggedTextSerializer::instance().findTagged(text, 1, QStringLiteral("<G>"), QStringLiteral("</G>"), openPos,
                                                          closePos),
              found);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void tst_TaggedText::bareAmpersandsReadInLinearTime()
+{
+    // A damaged or hand-made item of ampersands that open no entity, one semicolon at the far end.
+    const QString raw = QStringLiteral("&").repeated(300000) + QStringLiteral("x;&amp;");
+    QElapsedTimer timer;
+    timer.start();
+    const QString value = TaggedTextSerializer::instance().readString(QStringLiteral("<K>") + raw + QStringLiteral("</K>"),
+                                                                      QStringLiteral("K"));
+    QCOMPARE(value, QStringLiteral("&").repeated(300000) + QStringLiteral("x;&"));
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 }
 
