@@ -1,12 +1,17 @@
 // A sheet job of 100 records (2 columns by 5 rows of name labels, ten sheets) printed by the print
-// engine to a PDF file, against a bare QPdfWriter drawing the same names at the same places.
+// engine to a PDF file, against a bare QPdfWriter doing the same work directly: each record read
+// with one prepared statement, each label clipped to its rounded shape, the same names drawn at
+// the same places.
 #include "common/LabelSheet.h"
 #include "print/clsPrintEngine.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -27,7 +32,16 @@ void BM_BareToPdf(benchmark::State& state)
     const QString path = g_dir->filePath(QStringLiteral("bare.pdf"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(14);
+    QSqlDatabase records = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
+    records.setDatabaseName(g_records->db.sqlitePath());
+    if (!records.open()) {
+        state.SkipWithError("the records did not open");
+        return;
+    }
     for (auto _ : state) {
+        QSqlQuery person(records);
+        person.setForwardOnly(true);
+        person.prepare(QStringLiteral("SELECT \"FirstName\", \"LastName\" FROM \"Attendees\" WHERE \"ID\" = ?"));
         QPdfWriter writer(path);
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
@@ -37,11 +51,22 @@ void BM_BareToPdf(benchmark::State& state)
         for (int i = 0; i < kRecords; ++i) {
             if (i > 0 && i % 10 == 0)
                 writer.newPage();
+            person.bindValue(0, i + 1);
+            if (!person.exec() || !person.next()) {
+                state.SkipWithError("a record was not read");
+                break;
+            }
+            const QString name = person.value(0).toString() + u' ' + person.value(1).toString();
+            person.finish();
             const int cell = i % 10;
-            const double x = 250 + (cell % 2) * 4000 + 100;
-            const double y = 500 + (cell / 2) * 2000 + 100;
-            p.drawText(QRectF(px(x), px(y), px(3800), px(800)), Qt::AlignLeft | Qt::AlignTop,
-                       QStringLiteral("First%1 Last%1").arg(i + 1));
+            const double left = 250 + (cell % 2) * 4000;
+            const double top = 500 + (cell / 2) * 2000;
+            QPainterPath shape;
+            shape.addRoundedRect(QRectF(px(left), px(top), px(4000), px(2000)), 15, 15);
+            p.save();
+            p.setClipPath(shape);
+            p.drawText(QRectF(px(left + 100), px(top + 100), px(3800), px(800)), Qt::AlignLeft | Qt::AlignTop, name);
+            p.restore();
         }
         p.end();
     }
@@ -83,5 +108,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
     return 0;
 }

@@ -26,6 +26,7 @@
 #include "text/modPrinterKinds.h"
 
 #include <QFile>
+#include <QPaintEngine>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -759,9 +760,13 @@ bool clsPrintEngine::drawLayersAtPosition(clsDrawContext& context, double x, dou
     painter->save();
     // Nothing of a label draws outside its shape.
     const QRegion clip = labelClip(*document, *device);
-    if (!clip.isEmpty())
-        painter->setClipRegion(clip.translated(qRound(device->toPixelX(dx) - device->toPixelX(0)),
-                                               qRound(device->toPixelY(dy) - device->toPixelY(0))));
+    const int shiftX = qRound(device->toPixelX(dx) - device->toPixelX(0));
+    const int shiftY = qRound(device->toPixelY(dy) - device->toPixelY(0));
+    const bool pdf = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Pdf;
+    if (!clip.isEmpty() && pdf)
+        painter->setClipPath(labelClipPath(*document, *device).translated(shiftX, shiftY));
+    else if (!clip.isEmpty())
+        painter->setClipRegion(clip.translated(shiftX, shiftY));
     layers.move(dx, dy);
     layers.draw(context);
     layers.move(-dx, -dy);
@@ -783,8 +788,22 @@ QRegion clsPrintEngine::labelClip(const clsDocument& document, const DrawSurface
         c.scaleWidth = device.scaleWidth();
         c.scaleHeight = device.scaleHeight();
         c.region = document.getPageSettings()->getClipWin32RegionInPixels(&device);
+        c.path = QPainterPath();
+        c.hasPath = false;
     }
     return c.region;
+}
+
+QPainterPath clsPrintEngine::labelClipPath(const clsDocument& document, const DrawSurface& device)
+{
+    const QRegion region = labelClip(document, device);
+    if (!m_clip.hasPath) {
+        QPainterPath rows;
+        rows.addRegion(region);
+        m_clip.path = rows.simplified();
+        m_clip.hasPath = true;
+    }
+    return m_clip.path;
 }
 
 bool clsPrintEngine::renderLabelPicture(clsDrawContext& context, DrawSurface& picture, clsCollLayers& layers, int panel)

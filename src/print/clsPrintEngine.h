@@ -4,6 +4,7 @@
 #include "print/ToppanUtilities.h"
 #include "render/clsDrawContext.h"
 
+#include <QPainterPath>
 #include <QRegion>
 #include <QStringList>
 
@@ -122,6 +123,9 @@ private:
     // The label's clip region in the device's pixels, at the label's own origin; the same for every
     // label of a surface of one size, so it is worked out once per size.
     QRegion labelClip(const clsDocument& document, const DrawSurface& device);
+    // The same clip as one outline: a PDF page writes it into every drawing state, where a region
+    // goes as one rectangle per pixel row of its rounded corners.
+    QPainterPath labelClipPath(const clsDocument& document, const DrawSurface& device);
 
     int m_outcome = joPrinted;
     int m_pageOutcome = joPrinted;
@@ -155,6 +159,9 @@ private:
         double scaleHeight = 0;
         const clsDocument* document = nullptr;
         QRegion region;
+        // The region's outline, made when a PDF page first asks for it.
+        QPainterPath path;
+        bool hasPath = false;
     };
     ClipCache m_clip;
 };
