@@ -526,6 +526,51 @@ void BM_TodaysListDirect(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
+// The same direct query, its date-time column read as a local date-time as the recordset hands
+// it on (one local-time conversion per row, the cost of showing local times at all) and the table
+// filled with the values' texts: how much of the gap above is that conversion.
+void BM_TodaysListDirectLocalTimes(benchmark::State& state)
+{
+    Arrivals& a = arrivals();
+    if (!a.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    const auto records = openConnection(a.connectionString);
+    QSqlQuery list(records->database());
+    list.setForwardOnly(true);
+    list.prepare(QStringLiteral("SELECT * FROM \"People\" WHERE \"Arrives\" >= ? AND \"Arrives\" < ?"));
+    const QDate today = Clock::currentDate();
+    int rows = 0;
+    for (auto _ : state) {
+        list.bindValue(0, dayStamp(today));
+        list.bindValue(1, dayStamp(today.addDays(1)));
+        list.exec();
+        const int columns = list.record().count();
+        const int arrives = list.record().indexOf(QStringLiteral("Arrives"));
+        QList<QStringList> table;
+        table.reserve(kArrivals);
+        while (list.next()) {
+            QStringList values;
+            values.reserve(columns);
+            for (int c = 0; c < columns; ++c) {
+                if (c == arrives) {
+                    const QString text = list.value(c).toString();
+                    const QDateTime local(QDate::fromString(QStringView(text).first(10), Qt::ISODate),
+                                          QTime::fromString(QStringView(text).sliced(11), Qt::ISODate));
+                    values.append(QVariant(local).toString());
+                } else
+                    values.append(list.value(c).toString());
+            }
+            table.append(std::move(values));
+        }
+        list.finish();
+        rows = int(table.size());
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["rows"] = rows;
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5)
@@ -541,6 +586,7 @@ BENCHMARK(BM_GlobalSearchDirect)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(be
 BENCHMARK(BM_GlobalSearch)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ComputeStatistics("min", minimum);
 BENCHMARK(BM_TodaysListDirect)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_TodaysListDirectLocalTimes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum);
 BENCHMARK(BM_TodaysList)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum);
 BENCHMARK(BM_OpenScreenSessionAllRows)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)
     ->Repetitions(3)->ComputeStatistics("min", minimum);
