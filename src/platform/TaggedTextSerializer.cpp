@@ -327,7 +327,20 @@ QVariantList TaggedTextSerializer::readCollection(const QString& text, const QSt
 
 QString TaggedTextSerializer::writeBlock(const QString& name, const QString& content) const
 {
-    return openTag(name) + kCrLf + content + kCrLf + closeTag(name);
+    // Built in one allocation: the blocks near the top hold the whole document, and each + of
+    // QString would copy it again.
+    QString out;
+    out.reserve(2 * name.size() + content.size() + 9);
+    out += u'<';
+    out += name;
+    out += u'>';
+    out += kCrLf;
+    out += content;
+    out += kCrLf;
+    out += u"</";
+    out += name;
+    out += u'>';
+    return out;
 }
 
 QString TaggedTextSerializer::readBlock(const QString& text, const QString& name) const

@@ -155,8 +155,10 @@ QString clsArrayList::writeObject() const
         } else {
             text += s.writeString(QStringLiteral("TypeName"), element->getClassName());
             const QString body = element->writeObject();
-            if (!body.isEmpty())
-                text += body + kCrLf;
+            if (!body.isEmpty()) {
+                text += body;
+                text += kCrLf;
+            }
         }
         text += QStringLiteral("</Item>") + kCrLf;
     }
