@@ -14,6 +14,7 @@
 #include "base/modPrintProgress.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -151,6 +152,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void sheetJobToPdf();
+    void pdfLabelsKeepTheirRoundedShape();
     void printUpdatesEachLabelsRecord();
     void stopKeepsLabelsCancelDiscards_data();
     void stopKeepsLabelsCancelDiscards();
@@ -221,6 +223,40 @@ void tst_PrintEngine::sheetJobToPdf()
     }
     // The job ended on cell 3 of the last sheet.
     QCOMPARE(document.getPrintOptions()->getStartPrintingAt(), 4);
+}
+
+void tst_PrintEngine::pdfLabelsKeepTheirRoundedShape()
+{
+    // A box larger than the label fills each of two labels; the PDF shows it cut to the label's
+    // rounded shape at the label's own place.
+    clsDocument document;
+    LabelSheet::arrange(document, 8500, 11000, 5, 2, 4000, 2000, 250, 500);
+    LabelSheet::addToFront(document, LabelSheet::box(-500, -500, 5000, 3000, 0x0000FF, 1));
+    LabelSheet::addToFront(document, LabelSheet::nameText(100, 100, 3800, 800, QStringLiteral("<<FirstName>>")));
+    LabelSheet::link(document, m_records, QStringLiteral("1-2"));
+    const QString pdf = m_dir.filePath(QStringLiteral("shapes.pdf"));
+    document.getPrinterSettings()->setPrinterName(pdf);
+    clsPrintEngine engine;
+    QVERIFY(engine.printPages(&document, 1, 1, 0, false));
+    QVERIFY(run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, m_dir.filePath(QStringLiteral("shapes"))})
+                .isEmpty());
+    const QImage page(m_dir.filePath(QStringLiteral("shapes.png")));
+    QVERIFY(!page.isNull());
+    const auto filled = [&](double x, double y) { return page.pixelColor(qRound(x * 0.3), qRound(y * 0.3)) != Qt::white; };
+    // The two labels touch: beside each one lies the page's margin on its outer side.
+    for (const auto& [left, outside] : {std::pair{250.0, 220.0}, std::pair{4250.0, 8280.0}}) {
+        const double top = 500;
+        QVERIFY(filled(left + 2000, top + 1000));
+        QVERIFY(filled(left + 10, top + 1000));
+        QVERIFY(filled(left + 2000, top + 10));
+        // The very corners lie outside the rounded shape, and nothing is drawn beyond the label.
+        QVERIFY(!filled(left + 5, top + 5));
+        QVERIFY(!filled(left + 3995, top + 1995));
+        QVERIFY(!filled(outside, top + 1000));
+        QVERIFY(!filled(left + 2000, top - 30));
+    }
+    QVERIFY(!filled(2250, 2500 + 1000)); // the second row has no record
 }
 
 void tst_PrintEngine::printUpdatesEachLabelsRecord()
