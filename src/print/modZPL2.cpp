@@ -380,10 +380,9 @@ QString mapCode128Characters(const QString& data)
 {
     QString d = data;
     d.replace(QLatin1Char('>'), QLatin1String("><"));
-    static const std::pair<char16_t, const char*> map[] = {
-        {30, ">0"},  {94, ">="}, {95, ">1"},  {96, ">2"},  {97, ">3"},  {98, ">4"},  {99, ">5"},
-        {100, ">6"}, {101, ">7"}, {102, ">8"}, {103, ">9"}, {104, ">:"}, {105, ">;"},
-    };
+    // The lower-case letters a to i are data like any other letter: as ">3" to ">;" the printer
+    // would read them as function and code-set characters.
+    static const std::pair<char16_t, const char*> map[] = {{30, ">0"}, {94, ">="}, {95, ">1"}, {96, ">2"}};
     for (const auto& [code, replacement] : map)
         d.replace(QChar(code), QLatin1String(replacement));
     return d;

@@ -393,7 +393,7 @@ void tst_ThermalCommands::barcodeCommands_data()
         << QStringLiteral("NBIR");
     QString set2 = mapCode128Characters(QStringLiteral("a>c[[FNC4]]"));
     applyCode128CodeSet(2, set2);
-    QTest::newRow("code set B") << set2 << QStringLiteral(">:>3><>5>6");
+    QTest::newRow("code set B") << set2 << QStringLiteral(">:a><c>6");
     QString set1 = QStringLiteral("X[[FNC4]]");
     applyCode128CodeSet(1, set1);
     QTest::newRow("code set A") << set1 << QStringLiteral(">9X>7");

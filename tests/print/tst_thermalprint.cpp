@@ -101,13 +101,15 @@ QImage rendered(clsDrawContext& printing, infDesignObject& object, qint32 left, 
     const int w = modThermal::toDots(kDpi, width);
     const int h = modThermal::toDots(kDpi, height);
     auto surface = std::make_shared<DrawSurface>(w, h, kDpi, kDpi);
-    surface->setScale(left, top, width, height);
+    surface->setScale(0, 0, width, height);
     surface->backColor = 0xFFFFFF;
     surface->clear();
     clsDrawContext context;
     context.assignObject(printing);
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, surface);
+    object.move(-left, -top);
     object.draw(context);
+    object.move(left, top);
     surface->endPainting();
     QImage canvas(w, h, QImage::Format_RGB32);
     canvas.fill(Qt::white);
@@ -186,6 +188,9 @@ struct Label {
         code.setTop(500);
         code.setHeight(300);
         code.getBarcodeProperties()->getHRTextProperties()->setTextDisplayed(false);
+        // Fitted to each record's data from its top left corner.
+        code.getBarcodeProperties()->setHAlign(0);
+        code.getBarcodeProperties()->setVAlign(0);
         barcode = std::make_shared<clsObject>();
         barcode->setObjectData(modDesignObjectTypes::otBarcode, &code);
         LabelSheet::addToFront(document, barcode);
@@ -244,7 +249,7 @@ private slots:
     void queueThatRefusesFailsThePrint();
 
 private:
-    // The captured bytes of the queue's newest job once it completed; empty when it did not.
+    // The bytes of the queue's newest job once it completed; empty when it did not.
     QByteArray capture(const QString& queue);
     bool m_server = false;
 };
@@ -275,7 +280,9 @@ QByteArray tst_ThermalPrint::capture(const QString& queue)
         20000);
     if (!done)
         return {};
-    QFile file(CupsTestServer::capturedFile(queue));
+    // A raw job passes no filter, so a file device gets nothing of it: the document as the server
+    // spooled it is what the printer would get.
+    QFile file(CupsTestServer::folder() + QStringLiteral("/spool/d%1-001").arg(job, 5, 10, QLatin1Char('0')));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -341,9 +348,13 @@ void tst_ThermalPrint::labelsPrintAsPrinterCommands()
     const int start = header.size() + pageStart.size() + commands.size() + pageEnd.size() + pageStart.size();
     QVERIFY(sameDots(parsed[start].bitmap, rendered(context, *label.text->getObjectData(), 100, 50, 900, 250, false)));
     QVERIFY(sameDots(parsed[start + 1].bitmap, rendered(context, *label.photo->getObjectData(), 1300, 50, 600, 800, true)));
-    QVERIFY(sameDots(parsed[start + 3].bitmap, rendered(context, *label.filledBox->getObjectData(), 1000, 320, 150, 100, false)));
-    // The text's graphic holds the record's first name: it has black dots, and differs from the first page's.
-    QVERIFY(!sameDots(parsed[start].bitmap, QImage(parsed[start].bitmap.width() - 31, parsed[start].bitmap.height(), QImage::Format_RGB32)));
+    // The black box is black all over its 30 × 20 dots.
+    QImage black(30, 20, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QVERIFY(sameDots(parsed[start + 3].bitmap, black));
+    // Each page's text is its own record's.
+    const int firstPage = header.size() + pageStart.size();
+    QVERIFY(parsed[firstPage].bitmap != parsed[start].bitmap);
 }
 
 void tst_ThermalPrint::recordValuesStayData_data()
@@ -381,15 +392,16 @@ void tst_ThermalPrint::recordValuesStayData()
     // One page per record, and no other format, deletion or command than a plain value's.
     QCOMPARE(starts, values.size());
     QCOMPARE(bytes.count(type == ptEPL2 ? "\r\nP1\r\n" : "^XFR:"), qsizetype(values.size()));
-    QCOMPARE(bytes.count("^IDR:"), type == ptEPL2 ? 0 : qsizetype(values.size()));
-    QVERIFY(!bytes.contains("~JR") && !bytes.contains("^IDR:*"));
     if (type == ptEPL2) {
         // The quoted field reads back as the value; the line end cannot go in a quoted field.
         QCOMPARE(barcodes, (QByteArrayList{"B20,102,0,1,2,6,61,N,\"^XA^IDR:*.*^XZ\"", "B20,102,0,1,2,6,61,N,\"~JR\"",
                                            "B20,102,0,1,2,6,61,N,\"A\\\"B\"", "B20,102,0,1,2,6,61,N,\"AB\\\\\""}));
     } else {
+        QCOMPARE(bytes.count("^IDR:"), qsizetype(values.size()));
+        QVERIFY(!bytes.contains("~JR") && !bytes.contains("^IDR:*"));
         QCOMPARE(barcodes.size(), values.size());
-        QVERIFY(barcodes[0].endsWith("^FH\\^FD\\5EXA\\5EIDR:*.*\\5EXZ^FS"));
+        // Code 128 sends a caret as its own escape.
+        QVERIFY(barcodes[0].endsWith("^FD>=XA>=IDR:*.*>=XZ^FS"));
         QVERIFY(barcodes[1].endsWith("^FH\\^FD\\7EJR^FS"));
         QVERIFY(barcodes[2].endsWith("^FDA\"B^FS"));
         QVERIFY(barcodes[3].endsWith("^FDAB\\^FS"));
