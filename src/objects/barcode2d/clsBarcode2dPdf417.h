@@ -59,7 +59,8 @@ public:
     std::optional<int> getDefaultRowHeightInModules() const override { return 3; }
     std::optional<int> getDefaultQuietZoneInModules() const override { return 2; }
     int getCodewordLenInModules() const override { return 17; }
-    int getNumOfRowIndicatorCodewordCols() const override { return 2; }
+    // The truncated form leaves the right row indicators out.
+    int getNumOfRowIndicatorCodewordCols() const override { return m_truncated ? 1 : 2; }
     QString getStartCodeword() const override { return QStringLiteral("81111113"); }
     // Truncated: the final bar of the stop pattern alone.
     QString getStopCodeword() const override

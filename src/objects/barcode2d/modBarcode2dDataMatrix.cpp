@@ -189,13 +189,17 @@ QList<int> appendErrorCodewords(const QList<int>& codewords, const SymbolSize& s
     const int perBlock = size.errorCodewords / blocks;
     QList<int> out = codewords;
     out.resize(size.dataCapacity + size.errorCodewords, 0);
+    // The 144 x 144 symbol's two shorter blocks (155 data codewords) come first in the
+    // interleaved error codewords, as readers expect of that size.
+    const int shift = size.sizeIndex == 23 ? 2 : 0;
     for (int b = 0; b < blocks; ++b) {
         QList<int> block;
         for (int i = b; i < size.dataCapacity; i += blocks)
             block.append(codewords.value(i));
         const QList<int> ecc = reedSolomon(block, perBlock);
+        const int slot = (b + shift) % blocks;
         for (int j = 0; j < perBlock; ++j)
-            out[size.dataCapacity + j * blocks + b] = ecc[j];
+            out[size.dataCapacity + j * blocks + slot] = ecc[j];
     }
     return out;
 }
