@@ -92,6 +92,9 @@ private slots:
     void capacity();
     void qrSizeFollowsLevel();
     void dataCipher();
+    void persistence();
+    void olderForms();
+    void copyAndProperties();
 };
 
 void TestBarcode2d::pdf417Compaction_data()
@@ -456,6 +459,115 @@ void TestBarcode2d::dataCipher()
     QCOMPARE(plain, QStringLiteral("Visitor 42"));
     QVERIFY(!DataCipher::decryptText(enciphered, QStringLiteral("another"), plain));
     QVERIFY(DataCipher::encryptText(QStringLiteral("x"), QString()).isEmpty());
+}
+
+void TestBarcode2d::persistence()
+{
+    for (int type = 0; type <= 2; ++type) {
+        clsBarcode2d b;
+        b.setCodeType(type);
+        b.getCompositeField()->setCompositeText(QStringLiteral("Data %1").arg(type));
+        b.setAngle(90);
+        b.setHAlign(2);
+        b.setEncryptData(true);
+        b.setEncryptionKey(QStringLiteral("s3cret phrase"));
+        if (auto* pdf = dynamic_cast<clsBarcode2dPdf417*>(b.getBarcodeObject())) {
+            pdf->setTruncated(true);
+            pdf->setEccLevelOption(1);
+            pdf->setEccLevel(6);
+        } else if (auto* dm = dynamic_cast<clsBarcode2dDataMatrix*>(b.getBarcodeObject())) {
+            dm->setPrefixOption(3);
+        } else if (auto* qr = dynamic_cast<clsBarcode2dQrCode*>(b.getBarcodeObject())) {
+            qr->setVersion(7);
+            qr->setEccLevel(3);
+            qr->setDataFormat(3);
+            qr->setModuleSize(25);
+        }
+        const QString text = b.writeObject();
+        QVERIFY(!text.contains(QStringLiteral("s3cret")));
+        QVERIFY(!text.contains(QStringLiteral("<EncryptionKey>")));
+        QVERIFY(text.indexOf(QStringLiteral("<EncryptData>")) < text.indexOf(QStringLiteral("<EncryptionKeyEnc>")));
+        QVERIFY(text.indexOf(QStringLiteral("<EncryptionKeyEnc>")) < text.indexOf(QStringLiteral("<CompositeField>")));
+        clsBarcode2d r;
+        r.readObject(text);
+        QCOMPARE(r.getEncryptionKey(), QStringLiteral("s3cret phrase"));
+        QCOMPARE(r.getStaticData(), QStringLiteral("Data %1").arg(type));
+        QCOMPARE(r.getCodeType(), type);
+        QCOMPARE(r.getBarcodeObject()->writeObject(), b.getBarcodeObject()->writeObject());
+        // A QR Code offers no module limits, so its clamped geometry reads back as 0 (unused by it).
+        if (type != clsBarcode2d::ctQrCode)
+            QVERIFY(r.isSameAs(b));
+        clsBarcode2d again;
+        again.readObject(r.writeObject());
+        QVERIFY(again.isSameAs(r));
+    }
+    // A text whose rows option is 0 reads back without rows; DataMatrix keeps the stored width.
+    clsBarcode2d r;
+    r.readObject(QStringLiteral("<Barcode2d><CodeType>1</CodeType><NumOfDataCodewordRows>7</NumOfDataCodewordRows>"
+                                "<NumOfDataCodewordRowsOption>0</NumOfDataCodewordRowsOption><ModuleWidth>20</ModuleWidth>"
+                                "</Barcode2d>"));
+    QCOMPARE(r.getCodeType(), 1);
+    QCOMPARE(r.getModuleWidth(), 20.0);
+    QCOMPARE(r.getNumOfDataCodewordRows(), 0);
+}
+
+void TestBarcode2d::olderForms()
+{
+    // The clear pass phrase of an older document is read once and written enciphered.
+    clsBarcode2d b;
+    b.readObject(QStringLiteral("<Barcode2d><CodeType>2</CodeType><EncryptData>True</EncryptData>"
+                                "<EncryptionKey>old clear key</EncryptionKey>"
+                                "<VariableData><DataSource>1</DataSource><DBText>&lt;&lt;ID&gt;&gt;</DBText></VariableData>"
+                                "</Barcode2d>"));
+    QCOMPARE(b.getEncryptionKey(), QStringLiteral("old clear key"));
+    const QString written = b.writeObject();
+    QVERIFY(!written.contains(QStringLiteral("old clear key")));
+    QVERIFY(written.contains(QStringLiteral("<EncryptionKeyEnc>")));
+    clsBarcode2d again;
+    again.readObject(written);
+    QCOMPARE(again.getEncryptionKey(), QStringLiteral("old clear key"));
+    // The old data block: a database tag becomes the composite text with its database field.
+    QVERIFY(b.containsDBField(QStringLiteral("ID")));
+    QVERIFY(b.getCompositeField()->getCompositeText().contains(QStringLiteral("ID")));
+
+    // A stored pass phrase that cannot be deciphered is kept as stored and fails the drawing.
+    clsBarcode2d foreign;
+    foreign.readObject(QStringLiteral("<Barcode2d><EncryptData>True</EncryptData>"
+                                      "<EncryptionKeyEnc>ENC2:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA</EncryptionKeyEnc>"
+                                      "</Barcode2d>"));
+    QVERIFY(foreign.isEncryptionKeyUnreadable());
+    QVERIFY(foreign.writeObject().contains(QStringLiteral("ENC2:AAAAAAAA")));
+    DrawCanvas canvas;
+    QString message;
+    QVERIFY(foreign.getDataToEncode(canvas.context, message).isEmpty());
+    QVERIFY(message.contains(QStringLiteral("pass phrase")));
+}
+
+void TestBarcode2d::copyAndProperties()
+{
+    clsBarcode2d source;
+    source.setCodeType(clsBarcode2d::ctDataMatrix);
+    source.getCompositeField()->setCompositeText(QStringLiteral("<<ID>>"));
+    clsBarcode2d copy;
+    QVERIFY(copy.assignObject(source));
+    QCOMPARE(copy.getCodeType(), 1);
+    copy.getCompositeField()->setCompositeText(QStringLiteral("changed"));
+    QCOMPARE(source.getStaticData(), QStringLiteral("<<ID>>"));
+
+    QVERIFY(!copy.setProperty(clsBarcode2d::prForeColor, qint64(copy.getForeColor())));
+    QVERIFY(copy.setProperty(clsBarcode2d::prForeColor, qint64(0x0000FF)));
+    QCOMPARE(copy.getForeColor(), 0x0000FFu);
+    QCOMPARE(copy.getProperty(clsBarcode2d::prAngleStyle).toInt(), 0);
+    QVERIFY(copy.isPropertyEditable(clsBarcode2d::prAngle));
+    QVERIFY(!copy.isPropertyEditable(clsBarcode2d::prRecalculate));
+
+    // Binary data: the column answers the field queries.
+    copy.setEncodeBinary(true);
+    copy.setBinaryField(QStringLiteral("Photo"));
+    QVERIFY(copy.containsAnyDBField());
+    QVERIFY(copy.containsDBField(QStringLiteral("PHOTO")));
+    copy.setBinaryField(QStringLiteral("   "));
+    QVERIFY(!copy.containsAnyDBField());
 }
 
 QTEST_MAIN(TestBarcode2d)

@@ -674,9 +674,15 @@ void clsBarcode2d::draw(clsDrawContext& context, bool fitPicture)
     const clsBoundingBox designed(m_box.getX(), m_box.getY(), m_box.getWidth(), m_box.getHeight());
     const int rows = m_rows, cols = m_cols;
     const double moduleWidth = m_moduleWidth, rowHeight = m_rowHeight;
+    // The encoder writes back what it used (PDF417's compaction and level); the design keeps its own.
+    Barcode2dSymbologyPtr settings = printing && m_symbology ? createSymbology(m_codeType) : nullptr;
+    if (settings)
+        settings->assignBarcodeObject(m_symbology.get());
     const auto putBack = [&] {
         if (!printing)
             return;
+        if (settings && m_symbology)
+            m_symbology->assignBarcodeObject(settings.get());
         m_box.setBounds(designed.getX(), designed.getY(), designed.getWidth(), designed.getHeight());
         m_rows = rows;
         m_cols = cols;
@@ -790,12 +796,22 @@ bool clsBarcode2d::isPropertyEditable(int property) const
 bool clsBarcode2d::isSameAs(const infDesignObject& other) const
 {
     const auto* o = dynamic_cast<const clsBarcode2d*>(&other);
-    return o && o->m_encryptionKey == m_encryptionKey && o->writeObject() == writeObject();
+    // The stored pass phrase is enciphered afresh at every writing: compare it in the clear.
+    return o && o->m_encryptionKey == m_encryptionKey && o->writeObjectWithKey(QString()) == writeObjectWithKey(QString());
 }
 
 // ---- persistence
 
 QString clsBarcode2d::writeObject() const
+{
+    // The pass phrase only ever under the company's credential key; one that could not be read
+    // keeps the text it was read from.
+    return writeObjectWithKey(m_keyUnreadable ? m_unreadableKeyText
+                              : m_encryptionKey.isEmpty() ? QString()
+                                                          : CipherHelper().encipher(m_encryptionKey));
+}
+
+QString clsBarcode2d::writeObjectWithKey(const QString& keyText) const
 {
     const auto& s = TaggedTextSerializer::instance();
     QString text = m_box.writeObject() + kCrLf;
@@ -816,11 +832,6 @@ QString clsBarcode2d::writeObject() const
     text += s.writeBoolean(QStringLiteral("EncodeBinary"), m_encodeBinary);
     text += s.writeString(QStringLiteral("BinaryField"), m_binaryField) + kCrLf;
     text += s.writeBoolean(QStringLiteral("EncryptData"), m_encryptData);
-    // The pass phrase only ever under the company's credential key; one that could not be read
-    // keeps the text it was read from.
-    const QString keyText = m_keyUnreadable ? m_unreadableKeyText
-                            : m_encryptionKey.isEmpty() ? QString()
-                                                        : CipherHelper().encipher(m_encryptionKey);
     text += s.writeString(kEncryptionKeyEnc, keyText) + kCrLf;
     text += m_composite->writeObject() + kCrLf;
     if (m_symbology)

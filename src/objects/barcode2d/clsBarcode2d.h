@@ -217,6 +217,7 @@ public:
 
 private:
     void initializeObject();
+    QString writeObjectWithKey(const QString& keyText) const;
     int quadrant() const;
     double calculateRowHeightFromHeight() const;
     double calculateModuleWidthFromWidth() const;
