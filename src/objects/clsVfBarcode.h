@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class clsBarcode2d;
+
 // A barcode inside a composite text (an e-mail message): its data is a composite text of its
 // own, and its value is the path of a new picture of the symbol between two "%%" markers.
 // The picture is a Code 128 symbol of the data.
@@ -41,15 +43,30 @@ private:
     std::shared_ptr<clsCompositeField> m_data;
 };
 
-// The same for a two-dimensional symbol.
+// The same for a two-dimensional symbol: a whole 2D barcode (code type, symbology and geometry
+// settings) whose data is the field's composite text; its value is the path of a bitmap of the
+// symbol drawn for the record.
 class clsVf2dBarcode : public clsVfBarcode
 {
 public:
+    clsVf2dBarcode();
+
     int getFieldType() const override { return ftBarcode2d; }
+    QString getFieldValue(clsDrawContext& context) override;
     bool assignObject(const infPersistentObject& other) override;
+    QString writeObject() const override;
+    bool readObject(const QString& text) override;
     QString getSaveTag() const override { return QStringLiteral("Vf2dBarcode"); }
     QString getClassName() const override { return QStringLiteral("clsVf2dBarcode"); }
 
+    // The barcode's settings; its data is the field's own (getBarcodeData) whenever it is used.
+    std::shared_ptr<clsBarcode2d> getBarcode2d() const;
+    // Copies the barcode, its data included, into the field.
+    void setBarcode2d(const clsBarcode2d& barcode);
+
 protected:
     QString getDataTag() const override { return QStringLiteral("Vf2dBarcodeData"); }
+
+private:
+    std::shared_ptr<clsBarcode2d> m_barcode;
 };

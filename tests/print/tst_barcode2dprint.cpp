@@ -1,6 +1,8 @@
 #include "common/LabelSheet.h"
 #include "objects/barcode2d/clsBarcode2d.h"
 #include "objects/barcode2d/clsBarcode2dQrCode.h"
+#include "objects/clsVfBarcode.h"
+#include "objects/modBarcodePictures.h"
 #include "platform/DataCipher.h"
 #include "print/clsPrintEngine.h"
 
@@ -65,6 +67,7 @@ private slots:
     void badgeCarriesEachRecordsPdf417();
     void binaryColumnIsEncodedWhole();
     void encipheredQrCodeDeciphersWithThePassPhrase();
+    void fieldPictureCarriesTheRecordsValue();
 };
 
 void tst_Barcode2dPrint::badgeCarriesEachRecordsPdf417()
@@ -159,6 +162,38 @@ void tst_Barcode2dPrint::encipheredQrCodeDeciphersWithThePassPhrase()
     QVERIFY(!DataCipher::decryptText(decoded, QStringLiteral("other"), plain));
     const QString zbar = QString::fromLatin1(run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), pages[0]}));
     QCOMPARE(zbar.trimmed(), decoded);
+}
+
+void tst_Barcode2dPrint::fieldPictureCarriesTheRecordsValue()
+{
+    BadgeRecords records;
+    QVERIFY(records.open(LabelSheet::people(2)));
+    QVERIFY(records.session.getRecordset()->moveToNextRecord());
+    for (int type = 0; type <= 2; ++type) {
+        clsBarcode2d barcode;
+        barcode.setCodeType(type);
+        barcode.getCompositeField()->setCompositeText(QStringLiteral("Guest <<LastName>>"));
+        addFields(barcode, {QStringLiteral("LastName")});
+        clsVf2dBarcode field;
+        field.setBarcode2d(barcode);
+        // The field keeps the whole barcode through its text.
+        clsVf2dBarcode read;
+        read.readObject(field.writeObject());
+        QCOMPARE(read.getBarcode2d()->getCodeType(), type);
+
+        clsDrawContext context;
+        context.setDataSet(records.dataSet);
+        const QString value = read.getFieldValue(context);
+        QVERIFY2(value.startsWith(QStringLiteral("%%")) && value.endsWith(QStringLiteral("%%")), qPrintable(value));
+        const QString path = value.mid(2, value.size() - 4);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(2), QByteArray("BM"));
+        file.close();
+        const QString format = type == 0 ? QStringLiteral("PDF417") : type == 1 ? QStringLiteral("DataMatrix") : QStringLiteral("QRCode");
+        QCOMPARE(zxingBytes(path, format), QByteArray("Guest Last2"));
+        modBarcodePictures::removePicture(path);
+    }
 }
 
 QTEST_MAIN(tst_Barcode2dPrint)
