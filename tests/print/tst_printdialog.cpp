@@ -10,6 +10,7 @@
 #include "print/ui/frmPrintOptions.h"
 #include "print/ui/frmPrintPreview.h"
 #include "print/ui/frmPrintRuleVerify.h"
+#include "controls/ui/wSpinText.h"
 #include "tracking/clsActionRule.h"
 #include "util/clsItemDescList.h"
 
@@ -313,13 +314,13 @@ void tst_PrintDialog::optionsPageWritesBackOnOK()
 {
     auto document = sheet(5, 2, QStringLiteral("Guest"), QStringLiteral("options.pdf"));
     frmPrintOptions window;
-    window.InitializeDialog(document, 1);
-    QCOMPARE(window.tabPages->count(), 1);
-    QCOMPARE(window.txtStartPrintingAt->maximum(), 10);
-    window.txtCopies->setValue(7);
-    window.cboPrintDirection->setCurrentIndex(1);
+    window.setDocument(document, 1, false);
+    QCOMPARE(window.sstOptions->count(), 1);
+    QCOMPARE(window.wSpinText_StartPrintingAt->getMaxValue(), 10);
+    window.wSpinText_Copies->setCurrentValue(7);
+    window.cboPrintingOrder->setCurrentIndex(1);
     QCOMPARE(document->getPrintOptions()->getCopies(), 1);
-    window.applyTo(*document);
+    window.cmdOK->click();
     QCOMPARE(document->getPrintOptions()->getCopies(), 7);
     QCOMPARE(document->getPrintOptions()->getPrintDirection(), int(clsPrintOptions::pdDownThenAcross));
     QCOMPARE(document->getPrinterSettings()->getPrinterName(), m_dir.filePath(QStringLiteral("options.pdf")));

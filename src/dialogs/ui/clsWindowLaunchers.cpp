@@ -555,17 +555,15 @@ bool clsWindowLaunchers::showPrintDialog(PrintDialogRequest& request)
     return true;
 }
 
-bool clsWindowLaunchers::showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages)
+bool clsWindowLaunchers::showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report)
 {
     if (!document)
         return false;
     frmPrintOptions window(QApplication::activeWindow());
-    window.InitializeDialog(document, pages);
+    std::shared_ptr<clsDocument> edited = document;
+    window.setDocument(edited, pages, report);
     window.exec();
-    if (!window.GetExitStatus())
-        return false;
-    window.applyTo(*document);
-    return true;
+    return window.GetExitStatus();
 }
 
 bool clsWindowLaunchers::showPreviewDialog(const std::shared_ptr<clsDocument>& document)
