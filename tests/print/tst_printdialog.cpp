@@ -8,7 +8,8 @@
 #include "print/ui/clsCupsPrintTarget.h"
 #include "print/ui/frmPrint.h"
 #include "print/ui/frmPrintOptions.h"
-#include "print/ui/frmPrintPreview.h"
+#include "print/ui/frmPreview.h"
+#include "print/ui/wPrintPreview.h"
 #include "print/ui/frmPrintRuleVerify.h"
 #include "controls/ui/wSpinText.h"
 #include "tracking/clsActionRule.h"
@@ -287,11 +288,11 @@ void tst_PrintDialog::previewDrawsEachPage()
 {
     auto document = sheet(5, 2, QStringLiteral("Guest"), QStringLiteral("preview.pdf"));
     document->getPrintOptions()->setCopies(12);
-    frmPrintPreview window;
+    frmPreview window;
     window.setDocument(document);
-    QCOMPARE(window.txtPage->maximum(), 2);
+    QCOMPARE(window.wPrintPreview1->lblPages->text(), QStringLiteral("2"));
     const auto darkRows = [&] {
-        const QImage image = window.imgPage->pixmap().toImage();
+        const QImage image = window.wPrintPreview1->getPageImage();
         int rows = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -302,7 +303,8 @@ void tst_PrintDialog::previewDrawsEachPage()
         return rows;
     };
     const int firstPage = darkRows();
-    QVERIFY(window.showPage(2));
+    window.wPrintPreview1->tlbProperties_ButtonClick(QStringLiteral("NEXT PAGE"));
+    QCOMPARE(window.wPrintPreview1->getCurrentPage(), 2);
     const int secondPage = darkRows();
     // Ten labels on the first sheet, two on the second: five rows of text, then one.
     QVERIFY2(firstPage > 0 && secondPage > 0 && secondPage < firstPage,

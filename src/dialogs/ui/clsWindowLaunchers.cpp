@@ -36,7 +36,7 @@
 #include "base/infPrintTarget.h"
 #include "print/ui/frmPrint.h"
 #include "print/ui/frmPrintOptions.h"
-#include "print/ui/frmPrintPreview.h"
+#include "print/ui/frmPreview.h"
 #include "print/ui/frmPrintProgress.h"
 #include "print/ui/frmPrintRuleVerify.h"
 #include "text/ui/frmTranslationEditor.h"
@@ -570,7 +570,7 @@ bool clsWindowLaunchers::showPreviewDialog(const std::shared_ptr<clsDocument>& d
 {
     if (!document)
         return false;
-    frmPrintPreview window(QApplication::activeWindow());
+    frmPreview window(QApplication::activeWindow());
     window.setDocument(document);
     window.exec();
     return true;
