@@ -261,6 +261,84 @@ QMap<QString, QString> clsPrinterSettings::getJobOptions() const
     return kept;
 }
 
+namespace {
+// The paper a printer that reports none stands for, and the numbers of the stand-ins.
+constexpr int kDefaultPaperNumber = -10;
+
+bool isQueue(const QString& name)
+{
+    return !name.isEmpty() && !modPrintTargets::isPdfName(name);
+}
+
+QList<CupsPrinters::Paper> queuePapers(const QString& name)
+{
+    QList<CupsPrinters::Paper> papers;
+    if (isQueue(name))
+        CupsPrinters::getPapers(name, papers);
+    return papers;
+}
+
+QList<CupsPrinters::Choice> queueChoices(const QString& name, bool trays)
+{
+    QList<CupsPrinters::Choice> choices;
+    if (isQueue(name)) {
+        if (trays)
+            CupsPrinters::getTrays(name, choices);
+        else
+            CupsPrinters::getMediaTypes(name, choices);
+    }
+    return choices;
+}
+} // namespace
+
+QStringList clsPrinterSettings::getPaperNames() const
+{
+    QStringList names;
+    for (const auto& p : queuePapers(m_printerName))
+        names << p.text;
+    return names.isEmpty() ? QStringList{QStringLiteral("Default Page (8.5 * 11 In.)")} : names;
+}
+
+QList<int> clsPrinterSettings::getPaperNumbers() const
+{
+    QList<int> numbers;
+    for (const auto& p : queuePapers(m_printerName))
+        numbers << p.number;
+    return numbers.isEmpty() ? QList<int>{kDefaultPaperNumber} : numbers;
+}
+
+QStringList clsPrinterSettings::getBinNames() const
+{
+    QStringList names;
+    for (const auto& c : queueChoices(m_printerName, true))
+        names << c.text;
+    return names.isEmpty() ? QStringList{QStringLiteral("Automatically Select")} : names;
+}
+
+QList<int> clsPrinterSettings::getBinNumbers() const
+{
+    QList<int> numbers;
+    for (const auto& c : queueChoices(m_printerName, true))
+        numbers << c.number;
+    return numbers.isEmpty() ? QList<int>{CupsPrinters::binAuto} : numbers;
+}
+
+QStringList clsPrinterSettings::getPaperTypeNames() const
+{
+    QStringList names;
+    for (const auto& c : queueChoices(m_printerName, false))
+        names << c.text;
+    return names.isEmpty() ? QStringList{QStringLiteral("Plain Paper")} : names;
+}
+
+QList<int> clsPrinterSettings::getPaperTypeNumbers() const
+{
+    QList<int> numbers;
+    for (const auto& c : queueChoices(m_printerName, false))
+        numbers << c.number;
+    return numbers.isEmpty() ? QList<int>{CupsPrinters::mediaStandard} : numbers;
+}
+
 bool clsPrinterSettings::adoptCurrentPrinter()
 {
     // Only a queue the printing system does not know is replaced, and only by a usable default:

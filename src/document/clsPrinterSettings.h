@@ -84,6 +84,15 @@ public:
     std::shared_ptr<EPL2Settings> getAdvancedPrinterSettingsEPL2() const;
     std::shared_ptr<ZPL2Settings> getAdvancedPrinterSettingsZPL2() const;
 
+    // The printer's papers, trays and paper types: names and numbers in the same order, never empty
+    // (one fixed entry stands in when the printer reports none or cannot be asked).
+    QStringList getPaperNames() const;
+    QList<int> getPaperNumbers() const;
+    QStringList getBinNames() const;
+    QList<int> getBinNumbers() const;
+    QStringList getPaperTypeNames() const;
+    QList<int> getPaperTypeNumbers() const;
+
     // The printer of these settings, made when first asked; none when the printer is unknown.
     std::shared_ptr<infPrintTarget> getPrinterObject() const;
     // Hands a printer to these settings (tests, a printer chosen in a dialog).

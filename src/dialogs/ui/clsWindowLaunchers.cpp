@@ -36,7 +36,7 @@
 #include "base/infPrintTarget.h"
 #include "print/ui/frmPrint.h"
 #include "print/ui/frmPrintOptions.h"
-#include "print/ui/frmPrintPreview.h"
+#include "print/ui/frmPreview.h"
 #include "print/ui/frmPrintProgress.h"
 #include "print/ui/frmPrintRuleVerify.h"
 #include "text/ui/frmTranslationEditor.h"
@@ -560,24 +560,22 @@ bool clsWindowLaunchers::showPrintDialog(PrintDialogRequest& request)
     return true;
 }
 
-bool clsWindowLaunchers::showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages)
+bool clsWindowLaunchers::showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report)
 {
     if (!document)
         return false;
     frmPrintOptions window(QApplication::activeWindow());
-    window.InitializeDialog(document, pages);
+    std::shared_ptr<clsDocument> edited = document;
+    window.setDocument(edited, pages, report);
     window.exec();
-    if (!window.GetExitStatus())
-        return false;
-    window.applyTo(*document);
-    return true;
+    return window.GetExitStatus();
 }
 
 bool clsWindowLaunchers::showPreviewDialog(const std::shared_ptr<clsDocument>& document)
 {
     if (!document)
         return false;
-    frmPrintPreview window(QApplication::activeWindow());
+    frmPreview window(QApplication::activeWindow());
     window.setDocument(document);
     window.exec();
     return true;

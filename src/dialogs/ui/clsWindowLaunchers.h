@@ -76,7 +76,7 @@ public:
     bool openWithDesktop(const QString& path) override;
     bool runPrintTask(const PrintTaskRequest& request) override;
     bool showPrintDialog(PrintDialogRequest& request) override;
-    bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages) override;
+    bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report) override;
     bool showPreviewDialog(const std::shared_ptr<clsDocument>& document) override;
     bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                       clsDocument* document) override;
