@@ -7,6 +7,8 @@
 #include "document/clsPrinterSettings.h"
 #include "objects/barcode/clsBarcode.h"
 #include "objects/barcode/modBarcode.h"
+#include "objects/barcode2d/clsBarcode2d.h"
+#include "objects/barcode2d/clsBarcode2dPdf417.h"
 #include "objects/clsRectangle.h"
 #include "objects/infThermalWriter.h"
 #include "platform/BarcodeEncoder.h"
@@ -74,6 +76,10 @@ public:
     bool writeBarcode(clsDrawContext& context, clsBarcode& barcode) override
     {
         return modEPL2::writeBarcode(context, barcode);
+    }
+    bool writeBarcode2d(clsDrawContext& context, clsBarcode2d& barcode, const QString& data) override
+    {
+        return modEPL2::writeBarcode2d(context, barcode, data);
     }
 };
 } // namespace
@@ -506,6 +512,60 @@ bool writeBarcode(clsDrawContext& context, clsBarcode& barcode)
                        + (readable ? QStringLiteral("B") : QStringLiteral("N")) + QStringLiteral(",\"") + quoted
                        + QStringLiteral("\"") + kEnd;
     return send(context, QStringLiteral("barcode"), modThermal::toAnsi(text));
+}
+
+bool writeBarcode2d(clsDrawContext& context, clsBarcode2d& barcode, const QString& data)
+{
+    switch (barcode.getCodeType()) {
+    case clsBarcode2d::ctPdf417: return writePdf417(context, barcode, data);
+    case clsBarcode2d::ctDataMatrix: return writeDataMatrixAsPicture(context, barcode);
+    default:
+        modCLShare::writeLogLine(QStringLiteral("modEPL2.writeBarcode2d: EPL2 has no QR Code command; it is not printed."), 1);
+        return true;
+    }
+}
+
+bool writePdf417(clsDrawContext& context, clsBarcode2d& barcode, const QString& data)
+{
+    const auto* pdf = dynamic_cast<const clsBarcode2dPdf417*>(barcode.getBarcodeObject());
+    const int dpi = modThermal::getPrinterDPI(context);
+    qint32 X = std::max(0, toDots(dpi, barcode.getLeft()));
+    qint32 Y = std::max(0, toDots(dpi, barcode.getTop()));
+    qint32 W = toDots(dpi, barcode.getWidth());
+    qint32 H = toDots(dpi, barcode.getHeight());
+    const qint32 M = toDots(dpi, barcode.getModuleWidth());
+    const int rotation = getBarcode2dRotation(barcode.getAngle(), X, Y, W, H);
+    bool ok = true;
+    const QString quoted = quoteData(modThermalText::resolveTags(data), true, &ok);
+    if (!ok) {
+        modCLShare::reportError(QStringLiteral("modEPL2.writePdf417"), 5,
+                                QStringLiteral("The PDF417 data holds a line end, which an EPL2 command cannot carry; "
+                                               "the barcode is not printed."));
+        return true;
+    }
+    QString text = QStringLiteral("b%1,%2,P,%3,%4,").arg(X).arg(Y).arg(W).arg(H);
+    if (pdf && pdf->getEccLevelOption() != 0)
+        text += QStringLiteral("s%1,").arg(pdf->getEccLevel());
+    if (pdf && pdf->getDataCompactionFormat() == 1)
+        text += QStringLiteral("c1,");
+    text += QStringLiteral("x%1,y%2,").arg(M).arg(M * barcode.getRowHeightInModules());
+    if (barcode.getNumOfDataCodewordColsOption() == 1)
+        text += QStringLiteral("l%1,").arg(barcode.getNumOfDataCodewordCols());
+    if (rotation != 0)
+        text += QStringLiteral("o%1,").arg(rotation);
+    text += QStringLiteral("\"") + quoted + QStringLiteral("\"") + kEnd;
+    return send(context, QStringLiteral("PDF417 barcode"), modThermal::toAnsi(text));
+}
+
+bool writeDataMatrixAsPicture(clsDrawContext& context, clsBarcode2d& barcode)
+{
+    const QImage picture = modThermal::renderBarcode2d(context, barcode);
+    if (picture.isNull()) {
+        modDrawStatus::noteFailure(QStringLiteral("modEPL2.writeDataMatrixAsPicture"), 0,
+                                   QStringLiteral("The DataMatrix barcode was not sent to the label printer."));
+        return false;
+    }
+    return writePicture(context, picture, barcode.getLeft(), barcode.getTop(), barcode.getWidth(), barcode.getHeight());
 }
 
 } // namespace modEPL2

@@ -11,6 +11,7 @@
 
 class EPL2Settings;
 class clsBarcode;
+class clsBarcode2d;
 class clsDrawContext;
 class clsRectangle;
 class infTextLayout;
@@ -56,6 +57,11 @@ bool writeText(clsDrawContext& context, infTextLayout* layout, const QString& te
 bool writeImage(clsDrawContext& context, const PicturePtr& picture, qint32 x, qint32 y, qint32 width, qint32 height,
                 bool keepAspect);
 bool writeBarcode(clsDrawContext& context, clsBarcode& barcode);
+// A 2-D barcode with the data its symbol encodes: PDF417 as b, DataMatrix drawn and sent as GW,
+// QR Code not at all (EPL2 has no command for it).
+bool writeBarcode2d(clsDrawContext& context, clsBarcode2d& barcode, const QString& data);
+bool writePdf417(clsDrawContext& context, clsBarcode2d& barcode, const QString& data);
+bool writeDataMatrixAsPicture(clsDrawContext& context, clsBarcode2d& barcode);
 
 // ---- barcode rules
 bool isSymbologySupported(int symbology);

@@ -3,6 +3,7 @@
 #include "base/modCLShare.h"
 #include "document/clsDocument.h"
 #include "document/clsPrinterSettings.h"
+#include "objects/barcode2d/clsBarcode2d.h"
 #include "objects/clsRectangle.h"
 #include "objects/infTextLayout.h"
 #include "objects/modThermalWriters.h"
@@ -400,6 +401,22 @@ QImage renderImage(const clsDrawContext& context, const PicturePtr& picture, qin
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter->drawImage(QRectF(0, 0, surface->pixelWidth(), surface->pixelHeight()), picture->getImage());
     }
+    return finished(surface);
+}
+
+QImage renderBarcode2d(const clsDrawContext& context, const clsBarcode2d& barcode)
+{
+    const auto surface = scratchSurface(context, barcode.getWidth(), barcode.getHeight(), 0xFFFFFF);
+    if (!surface)
+        return {};
+    clsBarcode2d copy;
+    copy.assignObject(barcode);
+    copy.setLeft(0);
+    copy.setTop(0);
+    clsDrawContext scratch = scratchContext(context, surface);
+    copy.draw(scratch);
+    if (scratch.hasDrawFailures())
+        return {};
     return finished(surface);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class clsBarcode2d;
 class clsDrawContext;
 class clsRectangle;
 class infTextLayout;
@@ -118,6 +119,9 @@ QImage renderText(const clsDrawContext& context, infTextLayout* layout, const QS
                   qint32 height);
 QImage renderImage(const clsDrawContext& context, const PicturePtr& picture, qint32 width, qint32 height,
                    bool keepAspect);
+
+// The 2-D symbol drawn into a white bitmap of its box, for the label's record.
+QImage renderBarcode2d(const clsDrawContext& context, const clsBarcode2d& barcode);
 
 // Installs the EPL2 and ZPL2 writers for their printer types; runs when the library loads.
 void installWriters();

@@ -7,6 +7,8 @@
 #include "document/clsPrinterSettings.h"
 #include "objects/barcode/clsBarcode.h"
 #include "objects/barcode/modBarcode.h"
+#include "objects/barcode2d/clsBarcode2d.h"
+#include "objects/barcode2d/clsBarcode2dPdf417.h"
 #include "objects/clsRectangle.h"
 #include "objects/infThermalWriter.h"
 #include "print/modEPL2.h"
@@ -73,6 +75,10 @@ public:
     bool writeBarcode(clsDrawContext& context, clsBarcode& barcode) override
     {
         return modZPL2::writeBarcode(context, barcode);
+    }
+    bool writeBarcode2d(clsDrawContext& context, clsBarcode2d& barcode, const QString& data) override
+    {
+        return modZPL2::writeBarcode2d(context, barcode, data);
     }
 };
 } // namespace
@@ -681,6 +687,44 @@ bool writeBarcode(clsDrawContext& context, clsBarcode& barcode)
     const QString second = QStringLiteral("^FO%1,%2").arg(addOnX).arg(addOnY) + module + addOnCommand + prefix
                          + QStringLiteral("^FD") + addOnData + QStringLiteral("^FS") + kEnd;
     return send(context, QStringLiteral("barcode add-on"), modThermal::toAnsi(second));
+}
+
+bool writeBarcode2d(clsDrawContext& context, clsBarcode2d& barcode, const QString& data)
+{
+    switch (barcode.getCodeType()) {
+    case clsBarcode2d::ctPdf417: return writePdf417(context, barcode, data);
+    case clsBarcode2d::ctDataMatrix: return writeDataMatrix(context, barcode, data);
+    default:
+        modCLShare::writeLogLine(QStringLiteral("modZPL2.writeBarcode2d: QR Code is not sent to ZPL II printers."), 1);
+        return true;
+    }
+}
+
+bool writePdf417(clsDrawContext& context, clsBarcode2d& barcode, const QString& data)
+{
+    const auto* pdf = dynamic_cast<const clsBarcode2dPdf417*>(barcode.getBarcodeObject());
+    const int dpi = modThermal::getPrinterDPI(context);
+    const qint32 X = std::max(0, toDots(dpi, barcode.getLeft()));
+    const qint32 Y = std::max(0, toDots(dpi, barcode.getTop()));
+    const qint32 M = std::clamp(toDots(dpi, barcode.getModuleWidth()), 1, 10);
+    const qint32 rowHeight = std::clamp(M * barcode.getRowHeightInModules(), 1, 32000);
+    const QString field = QStringLiteral("^FO%1,%2^BY%3^B7").arg(X).arg(Y).arg(M) + getRotationLetter(barcode.getAngle())
+                        + QStringLiteral(",%1,%2,%3,,").arg(rowHeight).arg(pdf ? pdf->getEccLevel() : 0).arg(barcode.getNumOfDataCodewordCols())
+                        + ((pdf && pdf->isTruncated()) ? QStringLiteral("Y") : QStringLiteral("N"))
+                        + QStringLiteral("^FH\\^FD") + build2dData(data) + QStringLiteral("^FS") + kEnd;
+    return send(context, QStringLiteral("PDF417 barcode"), modThermal::toAnsi(field));
+}
+
+bool writeDataMatrix(clsDrawContext& context, clsBarcode2d& barcode, const QString& data)
+{
+    const int dpi = modThermal::getPrinterDPI(context);
+    const qint32 X = std::max(0, toDots(dpi, barcode.getLeft()));
+    const qint32 Y = std::max(0, toDots(dpi, barcode.getTop()));
+    const qint32 M = std::clamp(toDots(dpi, barcode.getModuleWidth()), 1, 10);
+    const QString field = QStringLiteral("^FO%1,%2^BX").arg(X).arg(Y) + getRotationLetter(barcode.getAngle())
+                        + QStringLiteral(",%1,200,%2,%3,6").arg(M).arg(barcode.getNumOfDataCodewordCols()).arg(barcode.getNumOfDataCodewordRows())
+                        + QStringLiteral("^FH\\^FD") + build2dData(data) + QStringLiteral("^FS") + kEnd;
+    return send(context, QStringLiteral("DataMatrix barcode"), modThermal::toAnsi(field));
 }
 
 } // namespace modZPL2

@@ -11,6 +11,7 @@
 
 class ZPL2Settings;
 class clsBarcode;
+class clsBarcode2d;
 class clsDrawContext;
 class clsRectangle;
 class infTextLayout;
@@ -61,6 +62,11 @@ QString buildLineField(qint32 x1, qint32 y1, qint32 x2, qint32 y2, qint32 thickn
 
 // ---- barcodes
 bool writeBarcode(clsDrawContext& context, clsBarcode& barcode);
+// A 2-D barcode with the data its symbol encodes: PDF417 as ^B7, DataMatrix as ^BX, QR Code not
+// at all.
+bool writeBarcode2d(clsDrawContext& context, clsBarcode2d& barcode, const QString& data);
+bool writePdf417(clsDrawContext& context, clsBarcode2d& barcode, const QString& data);
+bool writeDataMatrix(clsDrawContext& context, clsBarcode2d& barcode, const QString& data);
 bool isSymbologySupported(int symbology);
 QString getRotationLetter(double angle);
 using SeparatorQuestion = std::function<std::optional<bool>(const QString& piece)>;

@@ -7,6 +7,8 @@
 #include "document/ZPL2Settings.h"
 #include "objects/barcode/clsBarcode.h"
 #include "objects/barcode/modBarcodeAttributes.h"
+#include "objects/barcode2d/clsBarcode2d.h"
+#include "objects/barcode2d/clsBarcode2dPdf417.h"
 #include "objects/clsLine.h"
 #include "objects/clsRectangle.h"
 #include "print/modEPL2.h"
@@ -107,6 +109,8 @@ private slots:
     void barcodeCommands_data();
     void barcodeCommands();
     void uccSeparators();
+    void twoDimensionalCommands_data();
+    void twoDimensionalCommands();
     void recordDataStaysData_data();
     void recordDataStaysData();
     void jobSteps();
@@ -465,6 +469,63 @@ void tst_ThermalCommands::uccSeparators()
     // A question that fails leaves no data to send.
     QVERIFY(modZPL2::insertUccSeparators(QStringLiteral("(99)1(10)2"), &ok, question).isEmpty());
     QVERIFY(!ok);
+}
+
+void tst_ThermalCommands::twoDimensionalCommands_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("codeType");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<bool>("options");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("^B7") << int(ptZPL2) << int(clsBarcode2d::ctPdf417) << 0.0 << true << QStringLiteral("A\\B")
+                         << QByteArray("^FO20,41^BY2^B7N,6,3,4,,Y^FH\\^FD\\41\\5C\\5C\\42^FS\r\n");
+    QTest::newRow("^B7 CR LF") << int(ptZPL2) << int(clsBarcode2d::ctPdf417) << 270.0 << false << QStringLiteral("x\r\ny")
+                               << QByteArray("^FO20,41^BY2^B7R,6,3,4,,N^FH\\^FD\\78\\0D\\79^FS\r\n");
+    QTest::newRow("^BX") << int(ptZPL2) << int(clsBarcode2d::ctDataMatrix) << 90.0 << false << QStringLiteral("^XZ")
+                         << QByteArray("^FO20,41^BXB,2,200,4,4,6^FH\\^FD\\5E\\58\\5A^FS\r\n");
+    QTest::newRow("QR Code on ZPL II") << int(ptZPL2) << int(clsBarcode2d::ctQrCode) << 0.0 << false
+                                       << QStringLiteral("x") << QByteArray();
+    QTest::newRow("b with options") << int(ptEPL2) << int(clsBarcode2d::ctPdf417) << 0.0 << true
+                                    << QStringLiteral("a\"b\\") << QByteArray("b20,41,P,203,102,s3,c1,x2,y6,l4,\"a\\\"b\\\\\"\r\n");
+    QTest::newRow("b at 90") << int(ptEPL2) << int(clsBarcode2d::ctPdf417) << 90.0 << false << QStringLiteral("A")
+                             << QByteArray("b20,244,P,102,203,x2,y6,o3,\"A\"\r\n");
+    QTest::newRow("QR Code on EPL2") << int(ptEPL2) << int(clsBarcode2d::ctQrCode) << 0.0 << false
+                                     << QStringLiteral("x") << QByteArray();
+}
+
+void tst_ThermalCommands::twoDimensionalCommands()
+{
+    QFETCH(int, type);
+    QFETCH(int, codeType);
+    QFETCH(double, angle);
+    QFETCH(bool, options);
+    QFETCH(QString, data);
+    QFETCH(QByteArray, expected);
+    clsBarcode2d barcode;
+    barcode.setCodeType(codeType);
+    barcode.setLeft(100);
+    barcode.setTop(200);
+    barcode.setWidth(1000);
+    barcode.setHeight(500);
+    barcode.setAngle(angle);
+    barcode.setModuleWidth(10);
+    barcode.setRowHeightInModules(3);
+    barcode.setNumOfDataCodewordCols(4);
+    barcode.setNumOfDataCodewordRows(4);
+    barcode.setNumOfDataCodewordColsOption(options ? 1 : 0);
+    if (auto* pdf = dynamic_cast<clsBarcode2dPdf417*>(barcode.getBarcodeObject())) {
+        pdf->setEccLevel(3);
+        pdf->setEccLevelOption(options ? 1 : 0);
+        pdf->setDataCompactionFormat(options ? 1 : 0);
+        pdf->setTruncated(options);
+    }
+    LabelJob job(type, 203);
+    const bool sent = type == ptEPL2 ? modEPL2::writeBarcode2d(job.context, barcode, data)
+                                     : modZPL2::writeBarcode2d(job.context, barcode, data);
+    QVERIFY(sent);
+    QCOMPARE(job.bytes(), expected);
 }
 
 void tst_ThermalCommands::recordDataStaysData_data()

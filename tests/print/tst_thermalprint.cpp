@@ -1,12 +1,14 @@
 // Label jobs to an EPL2 and a ZPL II queue of the private CUPS server: the bytes the queues
 // capture are the printer's own commands, the graphics decode back to the drawn objects, record
 // values stay data, and aborted or refused jobs do not print.
+#include "common/BarcodeDecoding.h"
 #include "common/CupsTestServer.h"
 #include "common/LabelSheet.h"
 #include "common/TestEnvironment.h"
 #include "base/modDrawStatus.h"
 #include "objects/barcode/clsBarcode.h"
 #include "objects/barcode/modBarcodeAttributes.h"
+#include "objects/barcode2d/clsBarcode2d.h"
 #include "objects/clsImage.h"
 #include "objects/clsLine.h"
 #include "objects/clsRectangle.h"
@@ -245,6 +247,8 @@ private slots:
     void labelsPrintAsPrinterCommands();
     void recordValuesStayData_data();
     void recordValuesStayData();
+    void twoDimensionalSymbolsPrint_data();
+    void twoDimensionalSymbolsPrint();
     void abortedJobDoesNotPrint();
     void queueThatRefusesFailsThePrint();
 
@@ -406,6 +410,92 @@ void tst_ThermalPrint::recordValuesStayData()
         QVERIFY(barcodes[2].endsWith("^FDA\"B^FS"));
         QVERIFY(barcodes[3].endsWith("^FDAB\\^FS"));
         QVERIFY(barcodes[4].endsWith("^FH\\^FDA\\0D\\0AB^FS"));
+    }
+}
+
+void tst_ThermalPrint::twoDimensionalSymbolsPrint_data() { recordValuesStayData_data(); }
+
+void tst_ThermalPrint::twoDimensionalSymbolsPrint()
+{
+    QFETCH(int, type);
+    QFETCH(QString, queue);
+    BadgeRecords records;
+    QVERIFY(records.open(LabelSheet::people(2)));
+    clsDocument document;
+    LabelSheet::arrange(document, 2000, 1000, 1, 1, 2000, 1000);
+    for (const int codeType : {int(clsBarcode2d::ctPdf417), int(clsBarcode2d::ctDataMatrix)}) {
+        clsBarcode2d barcode;
+        barcode.setCodeType(codeType);
+        barcode.getCompositeField()->setCompositeText(QStringLiteral("<<FirstName>>-<<LastName>>"));
+        for (const char* column : {"FirstName", "LastName"}) {
+            clsVFDatabase field;
+            field.setFieldName(QLatin1String(column));
+            barcode.getCompositeField()->getVFList()->addVariableField(QLatin1String(column), &field);
+        }
+        barcode.setLeft(codeType == clsBarcode2d::ctPdf417 ? 100 : 1200);
+        barcode.setTop(100);
+        barcode.setHAlign(0);
+        barcode.setVAlign(0);
+        barcode.setModuleWidth(20);
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(modDesignObjectTypes::otBarcode2d, &barcode);
+        LabelSheet::addToFront(document, object);
+    }
+    const auto settings = document.getPrinterSettings();
+    settings->setPrinterName(queue);
+    settings->setPrinterType(type);
+    settings->setPrintDPI(kDpi);
+    clsDrawContext context;
+    context.setDocument(&document);
+    context.setDataSet(records.dataSet);
+    context.setDrawMode(clsDrawContext::dmPrint);
+    context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+    context.setPrinterType(type);
+    modDrawStatus::Scope scope;
+    QVERIFY(modWPD::startPrintJob(context));
+    context.getPrintContext().setNumDuplicateCopies(1);
+    for (int record = 1; record <= 2; ++record) {
+        records.session.getRecordset()->setAbsolutePosition(record, true);
+        QVERIFY(modWPD::startPage(context));
+        document.getDesigns()->getCurrentDesign()->getFrontLayers()->draw(context);
+        QVERIFY(modWPD::endPage(context));
+    }
+    QVERIFY(modWPD::endPrintJob(context));
+    QVERIFY2(!scope.failed(), qPrintable(scope.failures().value(0).description));
+    const QByteArray bytes = capture(queue);
+    QVERIFY(!bytes.isEmpty());
+    const QList<Command> parsed = type == ptEPL2 ? parseEpl2(bytes) : parseZpl2(bytes);
+    QStringList pdf417, dataMatrix;
+    for (const Command& c : parsed) {
+        if (type == ptEPL2 && c.text.startsWith("b20,20,P,"))
+            pdf417 << QString::fromLatin1(c.text.mid(c.text.indexOf('"')));
+        if (type == ptEPL2 && c.text.startsWith("GW244,20,")) {
+            // The symbol's dots read back with an independent decoder, four pixels a dot.
+            QImage framed(c.bitmap.width() * 4 + 80, c.bitmap.height() * 4 + 80, QImage::Format_RGB32);
+            framed.fill(Qt::white);
+            QPainter(&framed).drawImage(40, 40, c.bitmap.scaled(c.bitmap.size() * 4));
+            const QStringList found = BarcodeDecoding::decode(framed);
+            dataMatrix << (found.isEmpty() ? QString() : found.join(QLatin1Char('|')));
+        }
+        if (type == ptZPL2 && c.text.startsWith("^FO20,20^BY4^B7N,"))
+            pdf417 << QString::fromLatin1(c.text.mid(c.text.indexOf("^FD") + 3));
+        if (type == ptZPL2 && c.text.startsWith("^FO244,20^BXN,4,200,"))
+            dataMatrix << QString::fromLatin1(c.text.mid(c.text.indexOf("^FD") + 3));
+    }
+    if (type == ptEPL2) {
+        QCOMPARE(pdf417, (QStringList{"\"First1-Last1\"", "\"First2-Last2\""}));
+        QCOMPARE(dataMatrix.size(), 2);
+        QVERIFY2(dataMatrix[0].contains(QLatin1String("\"First1-Last1\"")), qPrintable(dataMatrix[0]));
+        QVERIFY2(dataMatrix[1].contains(QLatin1String("\"First2-Last2\"")), qPrintable(dataMatrix[1]));
+    } else {
+        const auto hex = [](const QString& text) {
+            QString out;
+            for (const QChar c : text)
+                out += QStringLiteral("\\%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+            return out + QStringLiteral("^FS");
+        };
+        QCOMPARE(pdf417, (QStringList{hex("First1-Last1"), hex("First2-Last2")}));
+        QCOMPARE(dataMatrix, (QStringList{hex("First1-Last1"), hex("First2-Last2")}));
     }
 }
 

@@ -35,6 +35,8 @@
 #include "document/clsPrinterSettings.h"
 #include "base/infPrintTarget.h"
 #include "print/ui/frmPrint.h"
+#include "print/ui/frmEPL2.h"
+#include "print/ui/frmZPL2.h"
 #include "print/ui/frmPrintOptions.h"
 #include "print/ui/frmPreview.h"
 #include "print/ui/frmPrintProgress.h"
@@ -650,3 +652,7 @@ bool clsWindowLaunchers::showVFDialog(int fieldType, clsItemDescList* descriptor
     }
     return false;
 }
+
+bool clsWindowLaunchers::showEPL2SettingsDialog(clsPrinterSettings& settings) { return ::showEPL2SettingsDialog(settings); }
+
+bool clsWindowLaunchers::showZPL2SettingsDialog(clsPrinterSettings& settings) { return ::showZPL2SettingsDialog(settings); }

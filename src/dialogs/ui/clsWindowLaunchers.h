@@ -84,6 +84,8 @@ public:
                                   bool disableApply) override;
     bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
                                    QList<QVariant>& failedPrintIDs) override;
+    bool showEPL2SettingsDialog(clsPrinterSettings& settings) override;
+    bool showZPL2SettingsDialog(clsPrinterSettings& settings) override;
 
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }

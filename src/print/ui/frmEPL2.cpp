@@ -4,6 +4,7 @@
 #include "controls/ui/wFilteredText.h"
 #include "controls/ui/wTextbox.h"
 #include "document/EPL2Settings.h"
+#include "document/clsPrinterSettings.h"
 #include "platform/NumberUtilities.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/ui/modL10Form.h"
@@ -294,4 +295,16 @@ void frmEPL2::cmdCancel_Click()
 void frmEPL2::cmdHelp_Click()
 {
     modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
+}
+
+bool showEPL2SettingsDialog(clsPrinterSettings& settings)
+{
+    frmEPL2 dialog;
+    std::shared_ptr<EPL2Settings> values = settings.getAdvancedPrinterSettingsEPL2();
+    dialog.setObject(values);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    dialog.getObject(values);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class EPL2Settings;
+class clsPrinterSettings;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -72,3 +73,7 @@ private:
     bool m_exitStatus = false;
     std::unique_ptr<clsEventQueue> m_eventQueue;
 };
+
+// Opens the dialog on the record's EPL2 settings, as the printer settings panel does: the
+// settings take the dialog's values only when it closes with Ok, which answers true.
+bool showEPL2SettingsDialog(clsPrinterSettings& settings);

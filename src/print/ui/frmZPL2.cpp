@@ -4,6 +4,7 @@
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wTextbox.h"
 #include "document/ZPL2Settings.h"
+#include "document/clsPrinterSettings.h"
 #include "platform/NumberUtilities.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/ui/modL10Form.h"
@@ -320,4 +321,16 @@ void frmZPL2::cmdCancel_Click()
 void frmZPL2::cmdHelp_Click()
 {
     modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
+}
+
+bool showZPL2SettingsDialog(clsPrinterSettings& settings)
+{
+    frmZPL2 dialog;
+    std::shared_ptr<ZPL2Settings> values = settings.getAdvancedPrinterSettingsZPL2();
+    dialog.setObject(values);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    dialog.getObject(values);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QCheckBox;
+class clsPrinterSettings;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -69,3 +70,7 @@ private:
     bool m_exitStatus = false;
     std::unique_ptr<clsEventQueue> m_eventQueue;
 };
+
+// Opens the dialog on the record's ZPL2 settings, as the printer settings panel does: the
+// settings take the dialog's values only when it closes with Ok, which answers true.
+bool showZPL2SettingsDialog(clsPrinterSettings& settings);
