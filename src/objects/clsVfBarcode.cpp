@@ -91,7 +91,8 @@ bool clsVfBarcode::readObject(const QString& text)
 
 // ---- two-dimensional
 
-clsVf2dBarcode::clsVf2dBarcode() : m_barcode(std::make_shared<clsBarcode2d>()) { setBarcodeData(m_barcode->getCompositeField().get()); }
+// A new field has no data, as the linear one.
+clsVf2dBarcode::clsVf2dBarcode() : m_barcode(std::make_shared<clsBarcode2d>()) {}
 
 std::shared_ptr<clsBarcode2d> clsVf2dBarcode::getBarcode2d() const
 {
