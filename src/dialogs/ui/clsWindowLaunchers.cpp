@@ -46,6 +46,7 @@
 #include "tracking/ui/frmManualUpdateFieldsEntry.h"
 #include "tracking/ui/frmManualUpdates.h"
 #include "designer/ui/frmBarcode.h"
+#include "designer/ui/frmBarcode2d.h"
 #include "designer/ui/frmObjectGroup.h"
 #include "designer/ui/frmColors.h"
 #include "designer/ui/frmInsertSpecialChar.h"
@@ -597,6 +598,14 @@ bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& obj
         group.disableApply(disableApply);
         group.exec();
         return group.isAccepted();
+    }
+    if (editorKind == infDesignObject::peBarcode2d) {
+        frmBarcode2d dialog(QApplication::activeWindow());
+        dialog.setDocument(document);
+        dialog.setOriginalObject(std::shared_ptr<clsObject>(std::shared_ptr<void>(), &object));
+        dialog.disableApply(disableApply);
+        dialog.exec();
+        return dialog.isAccepted();
     }
     if (editorKind != infDesignObject::peBarcode)
         return false;
