@@ -1,5 +1,6 @@
 #include "print/modThermal.h"
 
+#include "base/clsBoundingBox.h"
 #include "base/modCLShare.h"
 #include "document/clsDocument.h"
 #include "document/clsPrinterSettings.h"
@@ -433,6 +434,8 @@ QImage renderBarcode2d(const clsDrawContext& context, const clsBarcode2d& barcod
         return {};
     return finished(surface);
 }
+
+RectRecord boxToRect(const clsBoundingBox& box) { return {box.getXMin(), box.getYMin(), box.getXMax(), box.getYMax()}; }
 
 void installWriters()
 {

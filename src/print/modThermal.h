@@ -10,6 +10,7 @@
 #include <memory>
 
 class clsBarcode2d;
+class clsBoundingBox;
 class clsDrawContext;
 class clsRectangle;
 class infTextLayout;
@@ -122,6 +123,16 @@ QImage renderImage(const clsDrawContext& context, const PicturePtr& picture, qin
 
 // The 2-D symbol drawn into a white bitmap of its box, for the label's record.
 QImage renderBarcode2d(const clsDrawContext& context, const clsBarcode2d& barcode);
+
+// The edges of a box in the order of a Windows rectangle record, right and bottom inclusive (the
+// design canvas uses it).
+struct RectRecord {
+    qint32 left = 0;
+    qint32 top = 0;
+    qint32 right = 0;
+    qint32 bottom = 0;
+};
+RectRecord boxToRect(const clsBoundingBox& box);
 
 // Installs the EPL2 and ZPL2 writers for their printer types; runs when the library loads.
 void installWriters();

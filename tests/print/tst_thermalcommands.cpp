@@ -437,6 +437,9 @@ void tst_ThermalCommands::barcodeCommands_data()
                                                        << QStringLiteral("I 140,50 100,50");
     QTest::newRow("2-D escapes") << build2dData(QStringLiteral("A\\B")) << QStringLiteral("\\41\\5C\\5C\\42");
     QTest::newRow("2-D CR LF") << build2dData(QStringLiteral("x\r\ny")) << QStringLiteral("\\78\\0D\\79");
+    const modThermal::RectRecord rect = modThermal::boxToRect(clsBoundingBox(100, 200, 50, 10));
+    QTest::newRow("boxToRect") << QStringLiteral("%1 %2 %3 %4").arg(rect.left).arg(rect.top).arg(rect.right).arg(rect.bottom)
+                               << QStringLiteral("100 200 149 209");
     QTest::newRow("2-D CR LF as tags") << build2dData(QStringLiteral("[[CR]][[LF]]")) << QStringLiteral("\\0D");
 }
 
