@@ -25,6 +25,7 @@ class clsItemDesc;
 class clsItemDescList;
 class clsObject;
 class clsPrintability;
+class clsPrinterSettings;
 class clsWDOFilter;
 class clsCommonDialog;
 class infProcessProgressOwner;
@@ -428,18 +429,41 @@ public:
     // on, with the IDs of the refused records. Without windows the records that pass print.
     virtual bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
                                            QList<QVariant>& failedPrintIDs);
-    // The print-options dialog on a document (pages: 0 both, 1 copies only, 2 printer only): true
+    // The print-options dialog on a document (pages: 0 both, 1 copies only, 2 printer only; report:
+    // the printer page of the report printer): true
     // when closed with OK, its changes then in the document.
-    virtual bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages)
+    virtual bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report)
     {
         Q_UNUSED(document);
         Q_UNUSED(pages);
+        Q_UNUSED(report);
         return false;
     }
     // The preview window on a document: true when it was shown.
     virtual bool showPreviewDialog(const std::shared_ptr<clsDocument>& document)
     {
         Q_UNUSED(document);
+        return false;
+    }
+    // The label-printer settings dialogs that the printer settings panel opens for printer types 6
+    // (EPL2) and 7 (ZPL2), editing the settings the record keeps: true when closed with OK. Until
+    // the label-printer dialogs are installed they are not available: nothing shows, false.
+    virtual bool showEPL2SettingsDialog(clsPrinterSettings& settings)
+    {
+        Q_UNUSED(settings);
+        return false;
+    }
+    virtual bool showZPL2SettingsDialog(clsPrinterSettings& settings)
+    {
+        Q_UNUSED(settings);
+        return false;
+    }
+    // The RFID encoder options of the record for a printer type (the settings are set to that type
+    // first); true when closed with OK.
+    virtual bool showRfidEncoderSettingsDialog(clsPrinterSettings& settings, int printerType)
+    {
+        Q_UNUSED(settings);
+        Q_UNUSED(printerType);
         return false;
     }
 };

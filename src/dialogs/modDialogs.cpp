@@ -227,8 +227,7 @@ bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, con
 
 bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report)
 {
-    Q_UNUSED(report);
-    if (!document || !getLaunchers().showPrintOptionsDialog(document, pages))
+    if (!document || !getLaunchers().showPrintOptionsDialog(document, pages, report))
         return false;
     if (const auto history = document->getDocumentHistory())
         history->markChanged();

@@ -91,15 +91,18 @@ double hundredthsMmToMils(int v) { return v / 2.54; }
 
 // Numbers for a queue's keywords: the standard ones from the table, the others from the user
 // range in the queue's order, so that the same queue gives the same numbers.
-QList<Choice> numbered(const QStringList& keywords, int (*standard)(const QString&), int userBase)
+QList<Choice> numbered(Queue& q, const char* option, int (*standard)(const QString&), int userBase)
 {
     QList<Choice> list;
     int next = userBase;
-    for (const QString& k : keywords) {
+    for (const QString& k : q.supported(option)) {
         int number = standard(k);
         if (number == 0)
             number = next++;
-        list.append({k, number});
+        // The answer may point into the value handed in, so the value must outlive it.
+        const QByteArray value = k.toUtf8();
+        const char* text = cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, q.dest, q.info, option, value.constData());
+        list.append({k, number, text && *text ? QString::fromUtf8(text) : k});
     }
     return list;
 }
@@ -144,6 +147,8 @@ bool isUsable(const QString& name)
 
 QString getMakeAndModel(const QString& name) { return Queue(name).option("printer-make-and-model"); }
 
+bool isShared(const QString& name) { return Queue(name).option("printer-is-shared") == QLatin1String("true"); }
+
 QString getDeviceUri(const QString& name) { return maskUri(Queue(name).option("device-uri")); }
 
 QString maskUri(const QString& uri)
@@ -175,6 +180,8 @@ bool getPapers(const QString& name, QList<Paper>& papers)
         p.right = hundredthsMmToMils(size.right);
         p.top = hundredthsMmToMils(size.top);
         p.bottom = hundredthsMmToMils(size.bottom);
+        const char* text = cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, q.dest, q.info, 0, &size);
+        p.text = text && *text ? QString::fromUtf8(text) : p.keyword;
         p.number = paperNumberForSize(p.width, p.height);
         if (p.number == 0)
             p.number = next++;
@@ -186,14 +193,14 @@ bool getPapers(const QString& name, QList<Paper>& papers)
 bool getTrays(const QString& name, QList<Choice>& trays)
 {
     Queue q(name);
-    trays = numbered(q.supported("media-source"), binNumberForKeyword, binUser);
+    trays = numbered(q, "media-source", binNumberForKeyword, binUser);
     return q.info != nullptr;
 }
 
 bool getMediaTypes(const QString& name, QList<Choice>& types)
 {
     Queue q(name);
-    types = numbered(q.supported("media-type"), mediaNumberForKeyword, mediaUser);
+    types = numbered(q, "media-type", mediaNumberForKeyword, mediaUser);
     return q.info != nullptr;
 }
 

@@ -27,12 +27,14 @@ struct Paper
     double height = 0;
     // Unprintable edges.
     double left = 0, right = 0, top = 0, bottom = 0;
+    QString text; // the name the queue shows for it
 };
 
 struct Choice
 {
     QString keyword;
     int number = 0;
+    QString text; // the name the queue shows for it
 };
 
 // The queue names in the server's order; false when the server cannot be asked.
@@ -45,6 +47,8 @@ bool exists(const QString& name);
 bool isUsable(const QString& name);
 // The make-and-model, which plays the driver name's part; empty when unknown.
 QString getMakeAndModel(const QString& name);
+// The queue is shared with other computers.
+bool isShared(const QString& name);
 // The device address with any password masked; empty when unknown.
 QString getDeviceUri(const QString& name);
 QString maskUri(const QString& uri);

@@ -8,8 +8,10 @@
 #include "print/ui/clsCupsPrintTarget.h"
 #include "print/ui/frmPrint.h"
 #include "print/ui/frmPrintOptions.h"
-#include "print/ui/frmPrintPreview.h"
+#include "print/ui/frmPreview.h"
+#include "print/ui/wPrintPreview.h"
 #include "print/ui/frmPrintRuleVerify.h"
+#include "controls/ui/wSpinText.h"
 #include "tracking/clsActionRule.h"
 #include "util/clsItemDescList.h"
 
@@ -286,11 +288,11 @@ void tst_PrintDialog::previewDrawsEachPage()
 {
     auto document = sheet(5, 2, QStringLiteral("Guest"), QStringLiteral("preview.pdf"));
     document->getPrintOptions()->setCopies(12);
-    frmPrintPreview window;
+    frmPreview window;
     window.setDocument(document);
-    QCOMPARE(window.txtPage->maximum(), 2);
+    QCOMPARE(window.wPrintPreview1->lblPages->text(), QStringLiteral("2"));
     const auto darkRows = [&] {
-        const QImage image = window.imgPage->pixmap().toImage();
+        const QImage image = window.wPrintPreview1->getPageImage();
         int rows = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -301,7 +303,8 @@ void tst_PrintDialog::previewDrawsEachPage()
         return rows;
     };
     const int firstPage = darkRows();
-    QVERIFY(window.showPage(2));
+    window.wPrintPreview1->tlbProperties_ButtonClick(QStringLiteral("NEXT PAGE"));
+    QCOMPARE(window.wPrintPreview1->getCurrentPage(), 2);
     const int secondPage = darkRows();
     // Ten labels on the first sheet, two on the second: five rows of text, then one.
     QVERIFY2(firstPage > 0 && secondPage > 0 && secondPage < firstPage,
@@ -313,13 +316,13 @@ void tst_PrintDialog::optionsPageWritesBackOnOK()
 {
     auto document = sheet(5, 2, QStringLiteral("Guest"), QStringLiteral("options.pdf"));
     frmPrintOptions window;
-    window.InitializeDialog(document, 1);
-    QCOMPARE(window.tabPages->count(), 1);
-    QCOMPARE(window.txtStartPrintingAt->maximum(), 10);
-    window.txtCopies->setValue(7);
-    window.cboPrintDirection->setCurrentIndex(1);
+    window.setDocument(document, 1, false);
+    QCOMPARE(window.sstOptions->count(), 1);
+    QCOMPARE(window.wSpinText_StartPrintingAt->getMaxValue(), 10);
+    window.wSpinText_Copies->setCurrentValue(7);
+    window.cboPrintingOrder->setCurrentIndex(1);
     QCOMPARE(document->getPrintOptions()->getCopies(), 1);
-    window.applyTo(*document);
+    window.cmdOK->click();
     QCOMPARE(document->getPrintOptions()->getCopies(), 7);
     QCOMPARE(document->getPrintOptions()->getPrintDirection(), int(clsPrintOptions::pdDownThenAcross));
     QCOMPARE(document->getPrinterSettings()->getPrinterName(), m_dir.filePath(QStringLiteral("options.pdf")));

@@ -1,17 +1,30 @@
 #include "print/ui/frmPrintOptions.h"
 
+#include "controls/ui/wSpinText.h"
+#include "data/query/clsWDOQuantity.h"
+#include "data/query/modWDO.h"
+#include "data/schema/clsWDOXColumn.h"
+#include "data/schema/clsWDOXColumnList.h"
+#include "data/session/clsWDOSession.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsPageSettings.h"
 #include "document/clsPrintOptions.h"
 #include "document/clsPrinterSettings.h"
-#include "base/infPrintTarget.h"
+#include "document/clsTemplateInfo.h"
+#include "print/ui/wPageCellSelector.h"
+#include "print/ui/wPrinterSettings.h"
 #include "text/ui/modL10Form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QPrinterInfo>
-#include <QSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -21,90 +34,247 @@ frmPrintOptions::frmPrintOptions(QWidget* parent)
     setObjectName(QStringLiteral("frmPrintOptions"));
     setWindowTitle(QStringLiteral("Print Options"));
     auto* layout = new QVBoxLayout(this);
-    tabPages = new QTabWidget(this);
+    sstOptions = new QTabWidget(this);
 
-    auto* copies = new QWidget(tabPages);
-    auto* copiesForm = new QFormLayout(copies);
-    txtCopies = new QSpinBox(copies);
-    txtCopies->setRange(1, 1000000);
-    txtStartPrintingAt = new QSpinBox(copies);
-    cboPrintDirection = new QComboBox(copies);
-    cboPrintDirection->addItems({QStringLiteral("Across then down"), QStringLiteral("Down then across")});
-    chkUpdateStart = new QCheckBox(QStringLiteral("Update start position after printing"), copies);
-    copiesForm->addRow(QStringLiteral("Copies:"), txtCopies);
-    copiesForm->addRow(QStringLiteral("Start printing at:"), txtStartPrintingAt);
-    copiesForm->addRow(QStringLiteral("Printing order:"), cboPrintDirection);
-    copiesForm->addRow(chkUpdateStart);
-    tabPages->addTab(copies, QStringLiteral("Copies"));
+    fraCopiesPage = new QWidget(sstOptions);
+    fraCopiesPage->setProperty("tag", QStringLiteral("DNT"));
+    auto* copiesLayout = new QVBoxLayout(fraCopiesPage);
+    auto* copies = new QGroupBox(QStringLiteral("Copies"), fraCopiesPage);
+    fraNumOfCopies = copies;
+    auto* copiesGrid = new QGridLayout(copies);
+    optFixedQuantity = new QRadioButton(QStringLiteral("&Number of copies of each record:"), copies);
+    optFixedQuantity->setChecked(true);
+    lblNumerOfCopies = new QLabel(QStringLiteral("&Number of copies:"), copies);
+    wSpinText_Copies = new wSpinText(copies);
+    lblNumerOfCopies->setBuddy(wSpinText_Copies);
+    optDBQuantity = new QRadioButton(QStringLiteral("&Read number of copies of each record from database field:"), copies);
+    cboQuantityField = new QComboBox(copies);
+    cboQuantityField->setProperty("tag", QStringLiteral("DNT"));
+    copiesGrid->addWidget(optFixedQuantity, 0, 0);
+    copiesGrid->addWidget(lblNumerOfCopies, 0, 0);
+    copiesGrid->addWidget(wSpinText_Copies, 0, 1);
+    copiesGrid->addWidget(optDBQuantity, 1, 0);
+    copiesGrid->addWidget(cboQuantityField, 1, 1);
+    copiesLayout->addWidget(copies);
 
-    auto* printer = new QWidget(tabPages);
-    auto* printerForm = new QFormLayout(printer);
-    cboPrinter = new QComboBox(printer);
-    cboPrinter->setEditable(true);
-    cboPrinter->addItems(QPrinterInfo::availablePrinterNames());
-    cboPrintSide = new QComboBox(printer);
-    cboPrintSide->addItems({QStringLiteral("Front"), QStringLiteral("Back"), QStringLiteral("Both")});
-    cboPrintMode = new QComboBox(printer);
-    cboPrintMode->addItems({QStringLiteral("Automatically Select"), QStringLiteral("Send Bitmap"),
-                            QStringLiteral("Send Native Commands"), QStringLiteral("Send Inverted Bitmap")});
-    chkShowDialogBeforePrint = new QCheckBox(QStringLiteral("Show the Print dialog before printing"), printer);
-    printerForm->addRow(QStringLiteral("Printer:"), cboPrinter);
-    printerForm->addRow(QStringLiteral("Print side:"), cboPrintSide);
-    printerForm->addRow(QStringLiteral("Print mode:"), cboPrintMode);
-    printerForm->addRow(chkShowDialogBeforePrint);
-    tabPages->addTab(printer, QStringLiteral("Printer"));
+    auto* start = new QGroupBox(QStringLiteral("Start At"), fraCopiesPage);
+    fraStartPosition = start;
+    auto* startGrid = new QGridLayout(start);
+    auto* lblStart = new QLabel(QStringLiteral("&Start printing at:"), start);
+    wSpinText_StartPrintingAt = new wSpinText(start);
+    lblStart->setBuddy(wSpinText_StartPrintingAt);
+    wPageCellSelector1 = new wPageCellSelector(start);
+    chkUpdateStart = new QCheckBox(QStringLiteral("&Update after print"), start);
+    fraPrintingOrder = new QWidget(start);
+    fraPrintingOrder->setProperty("tag", QStringLiteral("DNT"));
+    auto* order = new QHBoxLayout(fraPrintingOrder);
+    order->setContentsMargins(0, 0, 0, 0);
+    auto* lblDirection = new QLabel(QStringLiteral("Printing &Order:"), fraPrintingOrder);
+    cboPrintingOrder = new QComboBox(fraPrintingOrder);
+    cboPrintingOrder->addItems({QStringLiteral("Across then down"), QStringLiteral("Down then across")});
+    lblDirection->setBuddy(cboPrintingOrder);
+    order->addWidget(lblDirection);
+    order->addWidget(cboPrintingOrder);
+    startGrid->addWidget(lblStart, 0, 0);
+    startGrid->addWidget(wSpinText_StartPrintingAt, 0, 1);
+    startGrid->addWidget(wPageCellSelector1, 0, 2, 3, 1);
+    startGrid->addWidget(chkUpdateStart, 1, 0, 1, 2);
+    startGrid->addWidget(fraPrintingOrder, 2, 0, 1, 2);
+    copiesLayout->addWidget(start);
+    copiesLayout->addStretch(1);
+    sstOptions->addTab(fraCopiesPage, QStringLiteral("&Copies"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(tabPages);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &frmPrintOptions::cmdOK_Click);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    fraSetupPage = new QWidget(sstOptions);
+    auto* setupLayout = new QVBoxLayout(fraSetupPage);
+    wPrinterSettings1 = new wPrinterSettings(fraSetupPage);
+    wPrinterSettings1->hide();
+    setupLayout->addWidget(wPrinterSettings1);
+    sstOptions->addTab(fraSetupPage, QStringLiteral("&Print Setup"));
+
+    auto* buttons = new QHBoxLayout;
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
+    layout->addWidget(sstOptions);
+    layout->addLayout(buttons);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmPrintOptions::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        m_exitStatus = false;
+        reject();
+    });
+    for (QRadioButton* option : {optFixedQuantity, optDBQuantity})
+        connect(option, &QRadioButton::clicked, this, [this] { enableQuantityUI(true); });
+    connect(cboPrintingOrder, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            wPageCellSelector1->setVerticalMajor(index == 1);
+    });
+    connect(wSpinText_Copies, &wSpinText::valueChanged, this, &frmPrintOptions::refreshSelectedCells);
+    connect(wSpinText_StartPrintingAt, &wSpinText::valueChanged, this, &frmPrintOptions::refreshSelectedCells);
+    connect(wPageCellSelector1, &wPageCellSelector::cellsSelected, this, &frmPrintOptions::cellsSelected);
     modL10::localizeForm(this);
 }
 
-void frmPrintOptions::InitializeDialog(const std::shared_ptr<clsDocument>& document, int pages)
+frmPrintOptions::~frmPrintOptions() = default;
+
+void frmPrintOptions::setDocument(std::shared_ptr<clsDocument>& document, int tabMode, bool forReport)
 {
-    if (pages == 1)
-        tabPages->removeTab(1);
-    else if (pages == 2)
-        tabPages->removeTab(0);
     if (!document)
+        document = std::make_shared<clsDocument>();
+    m_document = document;
+    m_tabMode = tabMode;
+    if (m_tabMode != 2)
+        writeValuesToCopiesUI();
+    if (m_tabMode != 1)
+        writeValuesToPrinterUI(forReport);
+    showPrintOptionTabs();
+    wPrinterSettings1->show();
+}
+
+void frmPrintOptions::writeValuesToCopiesUI()
+{
+    const auto session = m_document->getWDOSession();
+    const auto page = m_document->getPageSettings();
+    const auto options = m_document->getPrintOptions();
+    if (!session || !page || !options)
         return;
-    if (const auto options = document->getPrintOptions()) {
-        txtCopies->setValue(options->getCopies());
-        const auto pageSettings = document->getPageSettings();
-        txtStartPrintingAt->setRange(1, std::max(1, pageSettings ? pageSettings->getLabelsPerPage() : 1));
-        txtStartPrintingAt->setValue(options->getStartPrintingAt());
-        cboPrintDirection->setCurrentIndex(options->getPrintDirection() == clsPrintOptions::pdDownThenAcross ? 1 : 0);
-        chkUpdateStart->setChecked(options->getUpdateStart());
+    const bool dbLinked = m_document->isLinkedWithDB();
+    const auto stock = page->getTemplateInfo();
+    const bool multiRow = stock && stock->getRows() > 1;
+    const bool multiColumn = stock && stock->getColumns() > 1;
+
+    wSpinText_Copies->initializeValues(1, 1000000, 1, false);
+    wSpinText_StartPrintingAt->initializeValues(1, std::max(1, page->getLabelsPerPage()), 1, false);
+    // The text-like columns; their names are never translated.
+    const auto quantity = session->getDBQuantity();
+    cboQuantityField->clear();
+    if (const auto columnList = session->getWDOXColumnList()) {
+        if (const auto candidates = columnList->getColumnListForColumnCategory(ccatAscii)) {
+            for (int i = 1; i <= candidates->getNumberOfColumns(); ++i)
+                if (const auto column = candidates->getColumnAtIndex(i))
+                    cboQuantityField->addItem(column->getColumnName());
+        }
     }
-    if (const auto settings = document->getPrinterSettings()) {
-        cboPrinter->setCurrentText(settings->getPrinterName());
-        cboPrintSide->setCurrentIndex(std::clamp(settings->getPrintSide(), 0, 2));
-        cboPrintMode->setCurrentIndex(std::clamp(settings->getPrintMode(), 0, 3));
-        chkShowDialogBeforePrint->setChecked(settings->getShowDialogBeforePrint());
+    cboQuantityField->setCurrentIndex(quantity ? cboQuantityField->findText(quantity->getQuantityColumn()) : -1);
+    if (quantity && quantity->getApplyToPrinting())
+        optDBQuantity->setChecked(true);
+    wPageCellSelector1->setPageSettings(page);
+
+    wSpinText_Copies->setCurrentValue(options->getCopies());
+    wSpinText_StartPrintingAt->setCurrentValue(options->getStartPrintingAt());
+    writeUpdateStartToUI(options->getUpdateStart());
+    const int order = options->getPrintDirection() != 0 ? 1 : 0;
+    if (cboPrintingOrder->currentIndex() == order)
+        wPageCellSelector1->setVerticalMajor(order == 1);
+    cboPrintingOrder->setCurrentIndex(order);
+    refreshSelectedCells();
+    enableQuantityUI(dbLinked);
+
+    lblNumerOfCopies->setVisible(!dbLinked);
+    optFixedQuantity->setVisible(dbLinked);
+    optDBQuantity->setVisible(dbLinked);
+    cboQuantityField->setVisible(dbLinked);
+    fraStartPosition->setVisible(multiRow || multiColumn);
+    fraPrintingOrder->setVisible(multiRow && multiColumn);
+}
+
+void frmPrintOptions::writeValuesToPrinterUI(bool forReport)
+{
+    bool showPrintSide = false;
+    if (const auto designs = m_document->getDesigns())
+        if (const auto design = designs->getCurrentDesign())
+            showPrintSide = design->getDoubleSided();
+    // Card encoding comes with the encoder component; until then no document asks for the delay.
+    const bool chipEncoding = false;
+    const auto settings = m_document->getPrinterSettings();
+    wPrinterSettings1->initializeData(settings.get(), m_document->getPageSettings(), forReport, showPrintSide,
+                                      chipEncoding);
+}
+
+void frmPrintOptions::showPrintOptionTabs()
+{
+    // A hidden page leaves the tab row; the other is then the active one.
+    if (m_tabMode == 1) {
+        const int index = sstOptions->indexOf(fraSetupPage);
+        if (index >= 0)
+            sstOptions->removeTab(index);
+    } else if (m_tabMode == 2) {
+        const int index = sstOptions->indexOf(fraCopiesPage);
+        if (index >= 0)
+            sstOptions->removeTab(index);
+        sstOptions->setCurrentWidget(fraSetupPage);
     }
 }
 
-void frmPrintOptions::applyTo(clsDocument& document) const
+void frmPrintOptions::enableQuantityUI(bool dbEnabled)
 {
-    if (const auto options = document.getPrintOptions()) {
-        options->setCopies(txtCopies->value());
-        options->setStartPrintingAt(txtStartPrintingAt->value());
-        options->setPrintDirection(cboPrintDirection->currentIndex());
-        options->setUpdateStart(chkUpdateStart->isChecked());
+    wSpinText_Copies->setEnabled(!(optDBQuantity->isChecked() && dbEnabled));
+    if (!dbEnabled && optDBQuantity->isChecked())
+        optFixedQuantity->setChecked(true);
+    optDBQuantity->setEnabled(dbEnabled);
+    cboQuantityField->setEnabled(optDBQuantity->isChecked() && dbEnabled);
+    wPageCellSelector1->setSelectorEnabled(!dbEnabled);
+}
+
+void frmPrintOptions::refreshSelectedCells()
+{
+    const auto page = m_document ? m_document->getPageSettings() : nullptr;
+    if (!page)
+        return;
+    const int perPage = page->getLabelsPerPage();
+    const qint64 s = wSpinText_StartPrintingAt->getCurrentValue();
+    const qint64 c = wSpinText_Copies->getCurrentValue();
+    wPageCellSelector1->selectCells(int(std::min<qint64>(perPage, s)), int(std::min<qint64>(perPage, s + c - 1)));
+}
+
+void frmPrintOptions::cellsSelected(int startCell, int endCell)
+{
+    wSpinText_StartPrintingAt->setCurrentValue(startCell);
+    wSpinText_Copies->setCurrentValue(endCell - startCell + 1);
+    refreshSelectedCells();
+}
+
+void frmPrintOptions::writeUpdateStartToUI(bool update)
+{
+    chkUpdateStart->setChecked(update);
+}
+
+QString frmPrintOptions::readUpdateStartFromUI() const
+{
+    return chkUpdateStart->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+void frmPrintOptions::readValuesFromUI()
+{
+    if (m_tabMode != 2) {
+        const auto session = m_document->getWDOSession();
+        const auto options = m_document->getPrintOptions();
+        if (session && options) {
+            if (const auto quantity = session->getDBQuantity()) {
+                quantity->setApplyToPrinting(optDBQuantity->isChecked());
+                quantity->setQuantityColumn(cboQuantityField->currentIndex() >= 0 ? cboQuantityField->currentText()
+                                                                                  : QString());
+            }
+            options->setCopies(wSpinText_Copies->getCurrentValue());
+            options->setStartPrintingAt(wSpinText_StartPrintingAt->getCurrentValue());
+            options->setUpdateStart(readUpdateStartFromUI() == QLatin1String("True"));
+            options->setPrintDirection(cboPrintingOrder->currentIndex() != 0 ? 1 : 0);
+        }
     }
-    if (const auto settings = document.getPrinterSettings()) {
-        if (settings->getPrinterName() != cboPrinter->currentText())
-            settings->setPrinterName(cboPrinter->currentText());
-        settings->setPrintSide(cboPrintSide->currentIndex());
-        settings->setPrintMode(cboPrintMode->currentIndex());
-        settings->setShowDialogBeforePrint(chkShowDialogBeforePrint->isChecked());
+    if (m_tabMode != 1) {
+        if (const auto settings = m_document->getPrinterSettings())
+            settings->assignObject(wPrinterSettings1->getPrinterSettings());
     }
 }
 
 void frmPrintOptions::cmdOK_Click()
 {
+    readValuesFromUI();
     m_exitStatus = true;
     accept();
 }
