@@ -7,6 +7,7 @@
 #include "tracking/clsAdminLogPerson.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/modRecordLookup.h"
+#include "dataui/ui/wRecordSelector.h"
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wRecordSearch.h"
@@ -391,16 +392,11 @@ void tst_RecordLookup::todaysList()
     QVERIFY(host.screen.isFirstFrameOfTaskActive());
     QVERIFY(!host.nextVisible);
     QVERIFY(!list->isHidden());
-    const auto column = [&](const QString& name) {
-        for (int c = 0; c < list->columnCount(); ++c)
-            if (list->horizontalHeaderItem(c)->text() == name)
-                return c;
-        return -1;
-    };
+    const auto column = [&](const QString& name) { return list->columnOf(name); };
     const auto names = [&] {
         QStringList out;
         for (int r = 0; r < list->rowCount(); ++r)
-            out << list->item(r, column(QStringLiteral("First")))->text();
+            out << list->cellText(r, column(QStringLiteral("First")));
         return out;
     };
     // The first and the last moment of today, at this desk or at no desk.
@@ -412,8 +408,8 @@ void tst_RecordLookup::todaysList()
     QVERIFY(list->isColumnHidden(column(QStringLiteral("Location"))));
     QVERIFY(!list->isColumnHidden(column(QStringLiteral("Badge"))));
     const int notes = column(QStringLiteral("Notes"));
-    QCOMPARE(list->item(0, notes)->foreground().color(), QColor(0, 192, 0));
-    QCOMPARE(list->item(1, notes)->text(), QStringLiteral("Not Arrived"));
+    QCOMPARE(list->cellColor(0, notes), QColor(0, 192, 0));
+    QCOMPARE(list->cellText(1, notes), QStringLiteral("Not Arrived"));
     QVERIFY(!host.screen.cmdCheckIn->isEnabled());
     QVERIFY(host.screen.cmdUpdateExpectedVisitors->isEnabled());
 
@@ -423,8 +419,8 @@ void tst_RecordLookup::todaysList()
     host.screen.cmdCheckIn->click();
     QCOMPARE(m_f->logRows().size(), 1);
     QVERIFY(m_f->logRows().first().startsWith(QStringLiteral("4/1/S2/")));
-    QCOMPARE(list->item(1, notes)->foreground().color(), QColor(0, 192, 0));
-    QVERIFY(list->item(1, notes)->text().startsWith(QStringLiteral("Checked In")));
+    QCOMPARE(list->cellColor(1, notes), QColor(0, 192, 0));
+    QVERIFY(list->cellText(1, notes).startsWith(QStringLiteral("Checked In")));
 
     // Opening a row shows the record; Back returns to the list as it was.
     list->selectRow(0);
