@@ -52,6 +52,7 @@ bool printSelectedRecords(const clsAdminResCardSource* cardSource, const std::sh
     } else if (modPrint::checkPrintRulesForMultipleRecords(document, idField, refused)) {
         clsPrintController controller;
         controller.setDocument(document.get());
+        controller.setRecordset(rs.get());
         const int pages = std::max(1, controller.getTotalPagesToPrint());
         printed = modPrintProgress::spawnPrintTask(PrintTaskRequest::tkPrint, document, nullptr, nullptr, 1, pages,
                                                    settings->getPrintSide(), true);

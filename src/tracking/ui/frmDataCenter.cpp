@@ -33,6 +33,7 @@
 #include "tracking/ui/wGlobalSearch.h"
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
+#include "tracking/ui/wRecordPrint.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "tracking/ui/wNewRecord.h"
 #include "admin/modWatchList.h"
@@ -376,6 +377,8 @@ frmDataCenter::HostedScreen* frmDataCenter::ensureScreen(int task)
         h.focus = [screen] { screen->setFocus(); };
     } else if (key == tcRegistration) {
         h = hostFrameSet(new wNewRecord(parent));
+    } else if (key == tcPrint) {
+        h = hostFrameSet(new wRecordPrint(parent));
     } else if (auto factory = screenFactories().value(key)) {
         h = hostFrameSet(factory(parent));
     }
@@ -406,6 +409,7 @@ void frmDataCenter::connectScreen(QWidget* screen)
     hook("eveHideMe()", "screen_eveHideMe()");
     hook("eveTaskFinished()", "screen_eveHideMe()");
     hook("eveHideMe(int)", "screen_eveHideMeTo(int)");
+    hook("eveTaskFinished(int)", "screen_eveHideMeTo(int)");
     hook("eveSetNextButton(bool,bool,QString)", "screen_eveSetNextButton(bool,bool,QString)");
     hook("eveSetNextButton(bool,bool,QString,bool)", "screen_eveSetNextButtonDefault(bool,bool,QString,bool)");
     hook("eveSetBackButton(bool,bool,QString)", "screen_eveSetBackButton(bool,bool,QString)");
