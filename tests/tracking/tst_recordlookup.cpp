@@ -1,6 +1,8 @@
 #include "tracking/CheckInFixture.h"
 
+#include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
+#include "document/clsPrinterSettings.h"
 #include "common/LabelSheet.h"
 #include "base/modDialogs.h"
 #include "platform/Clock.h"
@@ -85,6 +87,7 @@ private slots:
     void manualUpdateForm();
     void printFoundRecord();
     void todaysList();
+    void todaysListActions();
     void refusedSaveSaysWhy();
 
 private:
@@ -439,6 +442,47 @@ void tst_RecordLookup::todaysList()
     group->getKeyFields().setStartDateField(QString());
     host.screen.cmdUpdateExpectedVisitors->click();
     QCOMPARE(list->rowCount(), 0);
+}
+
+// Absent, tardy and print from the list write their rows for the selected people; the print right
+// is asked again when Print is pressed.
+void tst_RecordLookup::todaysListActions()
+{
+    QTemporaryDir dir;
+    const QDate today = Clock::currentDate();
+    QVERIFY(exec(QStringLiteral("UPDATE \"People\" SET \"Arrival\" = ? WHERE \"First\" IN ('Ann', 'Bo')"),
+                 {QDateTime(today, QTime(10, 0))}));
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->getTrackOptions().setEnableTodaysList(true);
+    group->getKeyFields().setStartDateField(QStringLiteral("Arrival"));
+    LabelSheet::arrange(*group->getDocument(), 3375, 2125, 1, 1, 3375, 2125);
+    LabelSheet::addToFront(*group->getDocument(), LabelSheet::nameText(100, 100, 3000, 800, QStringLiteral("Visitor Pass")));
+    clsPrinterSettings printer;
+    printer.setPrinterName(dir.filePath(QStringLiteral("list.pdf")));
+    modApp::getWorkstationOptions()->setPrinterSettingsForCardSourceID(group->getID(), &printer);
+    auto& attendance = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskAttendance();
+    attendance.setEnableTaskMarkTardy(true);
+    attendance.setEnableOptionMarkAbsent(true);
+    MessageCapture messages;
+    LookupHost host(*m_f);
+    host.start(true);
+    auto* list = host.screen.wrsExpectedVisitors;
+    QCOMPARE(list->rowCount(), 2);
+    QVERIFY(!host.screen.cmdPrint->isHidden());
+    list->selectRows({0, 1});
+    host.screen.cmdMarkAbsent->click();
+    QCOMPARE(m_f->logRows(), (QStringList{"15/1/S1/0", "15/1/S2/0"}));
+    list->selectRows({1});
+    host.screen.cmdMarkTardyUnexcused->click();
+    QCOMPARE(m_f->logRows().mid(2), QStringList{"16/1/S2/0"});
+    list->selectRows({0});
+    host.screen.cmdPrint->click();
+    QCOMPARE(m_f->logRows().mid(3), QStringList{"3/1/S1/0"});
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("list.pdf"))));
+    // Nobody logged in any more: Print on screen does nothing.
+    modApp::getCurrentUser()->setLoggedOut();
+    host.screen.cmdPrint->click();
+    QCOMPARE(m_f->logRows().size(), 4);
 }
 
 // The record editor keeps the edit on screen and tells the user why the database refused it.
