@@ -23,6 +23,8 @@
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wRecordSearch.h"
+#include "tracking/ui/wRecordSearch.h"
+#include "tracking/ui/wTardy.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "workstation/clsWSTaskCheckInOut.h"
 #include "workstation/clsWorkstation.h"
@@ -62,6 +64,7 @@ private slots:
     void mainMenuShowsTheOfferedTasks();
     void taskWithoutScreenTellsTheUser_data();
     void taskWithoutScreenTellsTheUser();
+    void attendanceTasksShareTheirScreen();
     void setupPanelAndConfigureTask();
     void serverStatusHidesThePassword();
     void kioskExitNeedsALogin();
@@ -156,10 +159,6 @@ void tst_frmDataCenter::taskWithoutScreenTellsTheUser_data()
     QTest::addColumn<QList<int>>("tasks");
     QTest::addColumn<QStringList>("names");
     // Tasks that share one screen each name themselves, whichever was opened first.
-    QTest::newRow("mark tardy then mark absent") << QList<int>{12, 13}
-                                                 << QStringList{QStringLiteral("Mark Tardy"), QStringLiteral("Mark Absent")};
-    QTest::newRow("mark absent then mark tardy") << QList<int>{13, 12}
-                                                 << QStringList{QStringLiteral("Mark Absent"), QStringLiteral("Mark Tardy")};
     QTest::newRow("report center then evacuation report")
         << QList<int>{5, 8} << QStringList{QStringLiteral("Report Center"), QStringLiteral("Evacuation Report")};
     QTest::newRow("evacuation report then report center")
@@ -195,6 +194,25 @@ void tst_frmDataCenter::taskWithoutScreenTellsTheUser()
     QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdMainMenu")), Qt::LeftButton);
     QCOMPARE(m_window->getCurrentTask(), 0);
     QVERIFY(shows(QStringLiteral("picMainMenuContainer")));
+}
+
+// Mark Tardy and Mark Absent share the attendance screen, which names the task it was opened for.
+void tst_frmDataCenter::attendanceTasksShareTheirScreen()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskAttendance().setEnableTaskMarkTardy(true);
+    p.getTaskAttendance().setEnableOptionMarkAbsent(true);
+    for (const int task : {13, 12}) {
+        m_window->showTask(0);
+        m_window->showTask(task);
+        QCOMPARE(m_window->getCurrentTask(), task);
+        auto* screen = qobject_cast<wTardy*>(m_window->taskScreen(task));
+        QVERIFY(screen && screen->isVisibleTo(m_window));
+        QCOMPARE(screen->getTask(), task);
+        QCOMPARE(screen->wRecordSearch1->lblLookupTitle->text(), task == 12 ? QStringLiteral("Mark Tardy")
+                                                                           : QStringLiteral("Mark Absent"));
+    }
+    QVERIFY(m_window->taskScreen(12) == m_window->taskScreen(13));
 }
 
 void tst_frmDataCenter::setupPanelAndConfigureTask()

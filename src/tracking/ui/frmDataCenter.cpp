@@ -34,6 +34,7 @@
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wRecordPrint.h"
+#include "tracking/ui/wTardy.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "tracking/ui/wNewRecord.h"
 #include "admin/modWatchList.h"
@@ -379,6 +380,16 @@ frmDataCenter::HostedScreen* frmDataCenter::ensureScreen(int task)
         h = hostFrameSet(new wNewRecord(parent));
     } else if (key == tcPrint) {
         h = hostFrameSet(new wRecordPrint(parent));
+    } else if (key == tcMarkTardy) {
+        auto* screen = new wTardy(parent);
+        h.widget = screen;
+        h.initialize = [screen] { screen->initializeContol(); };
+        h.reset = [screen](int t, int) { screen->ResetUI(t); };
+        h.next = [screen] { screen->NextButtonClicked(); };
+        h.back = [screen] { screen->BackButtonClicked(); };
+        h.isFirstStep = [screen] { return screen->isFirstFrameOfTaskActive(); };
+        h.focus = [screen] { screen->setFocus(); };
+        connect(screen, &wTardy::eveSetAlternateNextButton, this, &frmDataCenter::setAltNextButton);
     } else if (auto factory = screenFactories().value(key)) {
         h = hostFrameSet(factory(parent));
     }

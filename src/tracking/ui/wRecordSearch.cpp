@@ -247,6 +247,7 @@ void wRecordSearch::ResetUI()
     m_batchMode = false;
     m_batchFromSelection = false;
     m_batchHandedIn = false;
+    m_readFromDevice = false;
     if (m_collectorConnected)
         modOpticon::disconnectFromOpticonScanner();
     m_collectorConnected = false;
@@ -463,7 +464,8 @@ void wRecordSearch::batchSources(bool& file, bool& device, int& comPort)
 
 bool wRecordSearch::isImportingFromDevice() const
 {
-    return optBatchLoadFromDevice->isChecked() && optImportRecords->isChecked();
+    // A collector that is the only source is never chosen on the source frame, yet was read.
+    return optImportRecords->isChecked() && (optBatchLoadFromDevice->isChecked() || m_readFromDevice);
 }
 
 bool wRecordSearch::connectCollector()
@@ -529,6 +531,7 @@ void wRecordSearch::loadBatchIDs()
 {
     m_batchIDs = clsTokenValuePairList();
     m_batchIDs.setAllowDuplicateTokens(true);
+    m_readFromDevice = false;
     bool file = false, device = false;
     int port = 0;
     batchSources(file, device, port);
@@ -537,7 +540,7 @@ void wRecordSearch::loadBatchIDs()
     else if (file && device ? optBatchLoadFromFile->isChecked() : file)
         executeBatchFileRead();
     else if (file && device ? optBatchLoadFromDevice->isChecked() : device)
-        executeBatchDeviceDataRetrieval();
+        m_readFromDevice = executeBatchDeviceDataRetrieval();
 }
 
 void wRecordSearch::fillBatchConfirmation()

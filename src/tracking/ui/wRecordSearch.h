@@ -173,6 +173,7 @@ private:
     // The host handed the batch in: the confirmation shows it instead of reading a source.
     bool m_batchHandedIn = false;
     bool m_collectorConnected = false;
+    bool m_readFromDevice = false;
     int m_currentFrame = -1;
     clsTokenValuePairList m_batchIDs;
     std::unique_ptr<clsSelectionList> m_selected;
