@@ -3,6 +3,10 @@
 #include "data/query/clsWDOFilter.h"
 #include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/clsWDOFilterCriteriaList.h"
+#include "data/query/clsWDOSelectFilterChoice.h"
+#include "data/query/clsWDOSelectStatement.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/session/clsWDOCommand.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
 #include "text/modL10.h"
@@ -124,4 +128,22 @@ void wFilterWizard::updateButtons()
 {
     emit eveSetBackButton(true, true, caption("<< Back"));
     emit eveSetNextButton(true, true, caption("Next >>"));
+}
+
+bool wFilterWizard::applyToSession(clsWDOSession& session) const
+{
+    clsWDOSelectFilterChoice choice;
+    const auto filter = getFilter();
+    if (filter) {
+        choice.setFilterObject(filter.get());
+        choice.setFilterChoice(fcFilter);
+    } else {
+        choice.setFilterChoice(getChoice() == chAll ? fcAllRecords : fcNoRecords);
+    }
+    session.clearFilter();
+    session.synchronizeSession(false);
+    if (session.getRecordset())
+        session.getRecordset()->getSelectionList().clear();
+    session.getCommand()->getSelectStatement()->setSelectFilterChoice(&choice);
+    return session.fetchRecords(true);
 }

@@ -34,6 +34,9 @@ public:
     // to all records: the caller then shows none).
     std::shared_ptr<clsWDOFilter> getFilter() const;
     int getPage() const { return m_page; }
+    // Replaces the session's filter with the choice made here and fetches the records (binary
+    // columns left out): all records, the subset, or none; an empty subset value selects none.
+    bool applyToSession(clsWDOSession& session) const;
 
     QRadioButton* optViewAll = nullptr;
     QRadioButton* optViewSubset = nullptr;

@@ -119,24 +119,18 @@ void wRecordSelectorWizard::openRecordList()
     if (m_queue.isBusy() || !m_session)
         return;
     clsEventLock lock(m_queue);
-    // The filter chosen, or every record; a subset whose value is empty shows nobody rather than all.
-    clsWDOSelectFilterChoice choice;
-    std::shared_ptr<clsWDOFilter> filter;
+    // The filter chosen, or every record when there is no filter step.
     if (m_filterStep) {
-        filter = wFilterWizard1->getFilter();
-        if (filter) {
-            choice.setFilterObject(filter.get());
-            choice.setFilterChoice(fcFilter);
-        } else {
-            choice.setFilterChoice(wFilterWizard1->getChoice() == wFilterWizard::chAll ? fcAllRecords : fcNoRecords);
-        }
+        wFilterWizard1->applyToSession(*m_session);
+    } else {
+        clsWDOSelectFilterChoice all;
+        m_session->clearFilter();
+        m_session->synchronizeSession(false);
+        if (m_session->getRecordset())
+            m_session->getRecordset()->getSelectionList().clear();
+        m_session->getCommand()->getSelectStatement()->setSelectFilterChoice(&all);
+        m_session->fetchRecords(true);
     }
-    m_session->clearFilter();
-    m_session->synchronizeSession(false);
-    if (m_session->getRecordset())
-        m_session->getRecordset()->getSelectionList().clear();
-    m_session->getCommand()->getSelectStatement()->setSelectFilterChoice(&choice);
-    m_session->fetchRecords(true);
     m_step = stRecordList;
     wFilterWizard1->hide();
     auto session = m_session;

@@ -33,6 +33,7 @@
 #include "tracking/ui/wGlobalSearch.h"
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
+#include "tracking/ui/wRecordCenter.h"
 #include "tracking/ui/wRecordPrint.h"
 #include "tracking/ui/wTardy.h"
 #include "tracking/ui/wTaskNotAvailable.h"
@@ -380,6 +381,8 @@ frmDataCenter::HostedScreen* frmDataCenter::ensureScreen(int task)
         h = hostFrameSet(new wNewRecord(parent));
     } else if (key == tcPrint) {
         h = hostFrameSet(new wRecordPrint(parent));
+    } else if (key == tcRecords) {
+        h = hostFrameSet(new wRecordCenter(parent));
     } else if (key == tcMarkTardy) {
         auto* screen = new wTardy(parent);
         h.widget = screen;
