@@ -33,7 +33,12 @@
 #include "tracking/ui/wGlobalSearch.h"
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
+#include "tracking/modWindowBackground.h"
 #include "tracking/ui/wRecordCenter.h"
+#include "util/modFilePathsCommon.h"
+#include "workstation/clsWSAppearance.h"
+#include "platform/EditionFeatures.h"
+#include <QPainter>
 #include "tracking/ui/wRecordPrint.h"
 #include "tracking/ui/wTardy.h"
 #include "tracking/ui/wTaskNotAvailable.h"
@@ -199,7 +204,54 @@ void frmDataCenter::buildWindow()
     layout->addWidget(workScroll, 1);
     layout->addWidget(buildLowerFrame());
     setCentralWidget(central);
+    // The background picture is painted on the central widget; the work area lets it show through.
+    m_central = central;
+    central->installEventFilter(this);
+    for (QWidget* clear : {static_cast<QWidget*>(workScroll), workScroll->viewport(), work}) {
+        clear->setAutoFillBackground(false);
+        clear->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    workScroll->setStyleSheet(QStringLiteral("QScrollArea#scrWork, QScrollArea#scrWork > QWidget > QWidget { background: transparent; }"));
+    showProductLogo();
     hideAllTaskScreens();
+}
+
+void frmDataCenter::buildBackgroundPictures()
+{
+    if (!m_central)
+        return;
+    clsWSAppearance defaults;
+    const auto ws = modApp::getWorkstationOptions();
+    const clsWSAppearance& a = ws ? ws->getWorkstationProfile().getAppearanceSettings() : defaults;
+    const int c = a.getBackgroundColor();
+    const QColor colour(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+    const QSize area(m_central->width(), std::max(0, m_central->height() - (fraLowerFrame ? fraLowerFrame->height() : 0)));
+    m_plainBackground = QImage(area.isEmpty() ? QSize(1, 1) : area, QImage::Format_RGB32);
+    m_plainBackground.fill(colour);
+    // Read again at every resize: a new welcome image shows without a restart.
+    m_decoratedBackground = modWindowBackground::buildDecoratedPicture(
+        area, QImage(modFilePathsCommon::getBackgroundImageFilePath()), a.getBackgroundImagePosition(), colour);
+}
+
+bool frmDataCenter::isDecoratedBackgroundShown()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    if (!ws)
+        return false;
+    auto& p = ws->getWorkstationProfile();
+    const HostedScreen* h = m_currentTask > tcMainMenu ? hostedScreen(m_currentTask) : nullptr;
+    const bool firstStep = h && h->isFirstStep && h->isFirstStep();
+    return modWindowBackground::isDecoratedPictureShown(m_currentTask, p.getDefaultTask(), firstStep,
+                                                         p.getAppearanceSettings().getApplyBackgroundToAllScreens());
+}
+
+void frmDataCenter::showProductLogo()
+{
+    const auto features = modApp::getEditionFeatures();
+    const QImage logo = modWindowBackground::productLogo(features ? features->getProductCode() : 7);
+    imgRallyonLogo->setPixmap(QPixmap::fromImage(logo));
+    imgRallyonLogo->setVisible(!logo.isNull());
+    showEvacuationReportButton(true);
 }
 
 QWidget* frmDataCenter::buildMainMenu()
@@ -265,7 +317,14 @@ QWidget* frmDataCenter::buildLowerFrame()
 {
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("fraLowerFrame"));
+    fraLowerFrame = frame;
     auto* row = new QHBoxLayout(frame);
+    imgRallyonLogo = new QLabel(frame);
+    imgRallyonLogo->setObjectName(QStringLiteral("imgRallyonLogo"));
+    // The logo gives way on a small screen rather than widening the window.
+    imgRallyonLogo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    imgRallyonLogo->setMinimumHeight(43);
+    row->addWidget(imgRallyonLogo);
     lblExitKioskMode = new QLabel(modProductLabel::getProductLabel(), frame);
     lblExitKioskMode->setObjectName(QStringLiteral("lblExitKioskMode"));
     lblExitKioskMode->installEventFilter(this);
@@ -471,6 +530,9 @@ void frmDataCenter::showTask(int task)
     }
     if (task == tcMainMenu)
         showMainMenu(true);
+    // Which background shows depends on the screen now open.
+    if (m_central)
+        m_central->update();
 }
 
 void frmDataCenter::startTask(int task)
@@ -1127,6 +1189,16 @@ void frmDataCenter::keyPressEvent(QKeyEvent* event)
 
 bool frmDataCenter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_central && event->type() == QEvent::Resize) {
+        buildBackgroundPictures();
+    } else if (watched == m_central && event->type() == QEvent::Paint) {
+        if (m_plainBackground.isNull())
+            buildBackgroundPictures();
+        QPainter painter(m_central);
+        const bool decorated = !m_decoratedBackground.isNull() && isDecoratedBackgroundShown();
+        painter.drawImage(QPoint(0, 0), decorated ? m_decoratedBackground : m_plainBackground);
+        return false;
+    }
     if (watched == lblExitKioskMode) {
         if (event->type() == QEvent::MouseButtonPress && m_kioskMode)
             tmrExitKioskMode->start();

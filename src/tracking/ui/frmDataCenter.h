@@ -3,6 +3,7 @@
 #include "platform/recordset/clsEventQueue.h"
 #include "tracking/clsDailySchedule.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -223,6 +224,16 @@ private:
     QWidget* picNotificationBar = nullptr;
     QLabel* whlSyncMessage = nullptr;
     QVBoxLayout* m_workLayout = nullptr;
+    // The window's background: the plain colour and the welcome image laid out by its mode, both
+    // the size of the area above the lower frame, rebuilt on every resize.
+    QWidget* m_central = nullptr;
+    QWidget* fraLowerFrame = nullptr;
+    QLabel* imgRallyonLogo = nullptr;
+    QImage m_plainBackground;
+    QImage m_decoratedBackground;
+    void buildBackgroundPictures();
+    bool isDecoratedBackgroundShown();
+    void showProductLogo();
     QWidget* picMainMenuContainer = nullptr;
     wAdminResCardSourceCombo* wAdminResCardSourceCombo1 = nullptr;
     QFrame* lineSep1 = nullptr;
