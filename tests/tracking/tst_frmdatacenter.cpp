@@ -25,6 +25,9 @@
 #include "tracking/ui/wRecordSearch.h"
 #include "tracking/ui/wRecordSearch.h"
 #include "tracking/ui/wTardy.h"
+#include "admin/WatchListService.h"
+#include "admin/clsWatchListSimulator.h"
+#include "admin/clsWatchListSettings.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "workstation/clsWSTaskCheckInOut.h"
 #include "workstation/clsWorkstation.h"
@@ -70,6 +73,8 @@ private slots:
     void kioskExitNeedsALogin();
     void dailyActionRunsAfterABusyTick();
     void watchListBannerAndDisabling();
+    void watchListAnswers_data();
+    void watchListAnswers();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
@@ -345,6 +350,57 @@ void tst_frmDataCenter::watchListBannerAndDisabling()
     QCOMPARE(m_window->getCurrentTask(), 0);
     QVERIFY(!shows(QStringLiteral("lblDBError")));
     QVERIFY(child<QPushButton>(QStringLiteral("cmdTask3"))->isEnabled());
+}
+
+// The banner under each answer of the watch-list service, and the buttons' right asked again
+// when they are clicked.
+void tst_frmDataCenter::watchListAnswers_data()
+{
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<QString>("service");   // "accepts", "rejects" or "missing"
+    QTest::addColumn<bool>("banner");
+    QTest::newRow("accepted") << "lists=1" << "accepts" << false;
+    QTest::newRow("rejected") << "lists=1" << "rejects" << true;
+    QTest::newRow("empty configuration") << "" << "accepts" << true;
+    QTest::newRow("service failing") << "lists=1" << "missing" << true;
+}
+
+void tst_frmDataCenter::watchListAnswers()
+{
+    QFETCH(QString, configuration);
+    QFETCH(QString, service);
+    QFETCH(bool, banner);
+    auto simulator = std::make_shared<clsWatchListSimulator>();
+    simulator->usable = service == QLatin1String("accepts");
+    WatchListService::setFactory([&]() -> std::shared_ptr<WatchListService> {
+        return service == QLatin1String("missing") ? nullptr : simulator;
+    });
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    clsWatchListSettings settings = group->getWatchlistSettings();
+    settings.setWatchListConfiguration(configuration);
+    group->setWatchlistSettings(settings);
+    group->getTrackOptions().setCheckWatchList(true);
+    m_window->showTask(0);
+    QCOMPARE(shows(QStringLiteral("lblDBError")), banner);
+    QCOMPARE(shows(QStringLiteral("cmdDisableWatchList")), banner);
+    if (banner) {
+        QCOMPARE(child<QLabel>(QStringLiteral("lblDBError"))->text(),
+                 QStringLiteral("The watch list settings are not properly configured.\r\n"
+                                "Click on the button below to configure the watch list settings."));
+        // Roles taken away after the buttons showed: a click asks nothing and changes nothing.
+        int asked = 0;
+        m_fixture->answer = [&](const QString&, int) { ++asked; return int(modCLShare::vbYes); };
+        const auto user = modApp::getCurrentUser();
+        const clsArrayList groups = user->getFunctionalGroupList();
+        user->setFunctionalGroupList(nullptr);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdDisableWatchList")), Qt::LeftButton);
+        user->setFunctionalGroupList(&groups);
+        m_fixture->answer = nullptr;
+        QCOMPARE(asked, 0);
+        QVERIFY(modApp::getCardSources()->getSelectedCardSource()->getTrackOptions().getCheckWatchList());
+    }
+    group->getTrackOptions().setCheckWatchList(false);
+    WatchListService::setFactory({});
 }
 
 void tst_frmDataCenter::globalSearchOpensTheRecord()

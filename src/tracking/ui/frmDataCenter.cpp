@@ -803,9 +803,7 @@ void frmDataCenter::showMainMenu(bool show)
             button->setDefault(task == defaultTask);
             button->show();
         }
-        auto group = getSelectedCardSource();
-        const bool image = p && p->getShowGroupImageOnMainMenuScreen() && group && group->getImage()
-                           && group->getImage()->holdsImage() && !banner;
+        const bool image = isGroupImageShown() && !banner;
         imgGroupImage->setVisible(image);
         lblDBError->setText(m_bannerText);
         lblDBError->setVisible(banner);
@@ -956,9 +954,20 @@ QString frmDataCenter::getBannerText() const
     return m_bannerText;
 }
 
+std::shared_ptr<clsDocument> frmDataCenter::getCardSourceDocument() const
+{
+    const auto group = getSelectedCardSource();
+    return group ? group->getDocument() : nullptr;
+}
+
+bool frmDataCenter::isGroupImageShown() const { return modDataCenterTasks::isGroupImageShown(currentContext()); }
+
+bool frmDataCenter::isCardScanAvailable() const { return modDataCenterTasks::isCardScanAvailable(currentContext()); }
+
 void frmDataCenter::cmdConfigureWatchList_Click()
 {
-    if (m_eventQueue.isBusy())
+    // The right is asked again: the button may have been shown before a change of user or roles.
+    if (m_eventQueue.isBusy() || !roles() || !roles()->getAllowCompanySetup())
         return;
     // The watch-list settings are edited with the group's settings.
     if (auto group = getSelectedCardSource())
@@ -968,7 +977,7 @@ void frmDataCenter::cmdConfigureWatchList_Click()
 
 void frmDataCenter::cmdDisableWatchList_Click()
 {
-    if (m_eventQueue.isBusy() || !modMessages::askDisableWatchListCheck())
+    if (m_eventQueue.isBusy() || !roles() || !roles()->getAllowCompanySetup() || !modMessages::askDisableWatchListCheck())
         return;
     auto group = getSelectedCardSource();
     if (!group)

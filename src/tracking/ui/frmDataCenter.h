@@ -20,6 +20,7 @@ class QPushButton;
 class QTimer;
 class QVBoxLayout;
 class clsAdminResCardSource;
+class clsDocument;
 class clsAdminResLocation;
 class clsDataCenterDevices;
 class clsKeyboardHooks;
@@ -73,6 +74,11 @@ public:
     void setBackButtonToTaskSetup();
 
     std::shared_ptr<clsAdminResCardSource> getSelectedCardSource() const;
+    // The selected group's design document; none without a group.
+    std::shared_ptr<clsDocument> getCardSourceDocument() const;
+    bool isGroupImageShown() const;
+    // Whether ID-document scanning is offered for registration.
+    bool isCardScanAvailable() const;
     std::shared_ptr<clsAdminResLocation> getCurrentLocation();
     int getCurrentLocationID();
     void loadCurrentLocation();
