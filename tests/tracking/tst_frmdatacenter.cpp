@@ -25,6 +25,8 @@
 #include "tracking/ui/wRecordSearch.h"
 #include "tracking/ui/wRecordSearch.h"
 #include "tracking/ui/wTardy.h"
+#include "tracking/ui/wOnScreenKeyboard.h"
+#include "workstation/clsWSAppearance.h"
 #include "admin/WatchListService.h"
 #include "admin/clsWatchListSimulator.h"
 #include "admin/clsWatchListSettings.h"
@@ -75,6 +77,8 @@ private slots:
     void watchListBannerAndDisabling();
     void watchListAnswers_data();
     void watchListAnswers();
+    void layoutWithKeyboardAndNotificationBar_data();
+    void layoutWithKeyboardAndNotificationBar();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
@@ -401,6 +405,76 @@ void tst_frmDataCenter::watchListAnswers()
     }
     group->getTrackOptions().setCheckWatchList(false);
     WatchListService::setFactory({});
+}
+
+// The window's regions at the smallest size it fits and two larger ones, with the on-screen keyboard
+// and the notification bar on and off: the bar on top, the keyboard right above the lower frame,
+// the work area between them. RALLYON_SHOT=<folder> keeps a picture of each.
+void tst_frmDataCenter::layoutWithKeyboardAndNotificationBar_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<bool>("bar");
+    for (const QSize& size : {QSize(640, 450), QSize(1024, 720), QSize(1600, 1000)})
+        for (const bool keyboard : {false, true})
+            for (const bool bar : {false, true})
+                QTest::addRow("%dx%d keyboard %d bar %d", size.width(), size.height(), keyboard, bar)
+                    << size << keyboard << bar;
+}
+
+void tst_frmDataCenter::layoutWithKeyboardAndNotificationBar()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, keyboard);
+    QFETCH(bool, bar);
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getAppearanceSettings().setAllowOnScreenKeyboard(true);
+    p.getAppearanceSettings().setAllowHideOnscreenKeyboard(true);
+    p.setPromptBeforeSync(true);
+    m_window->showTask(0);
+    m_window->resize(size);
+    auto* toggle = child<QPushButton>(QStringLiteral("chkShowHideKeyboard"));
+    QVERIFY(toggle && toggle->isVisibleTo(m_window));
+    toggle->setChecked(keyboard);
+    m_window->showNotificationBar(bar);
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    auto* lower = child(QStringLiteral("fraLowerFrame"));
+    auto* keys = child(QStringLiteral("fraKeyboard"));
+    auto* work = child(QStringLiteral("scrWork"));
+    auto* notice = child(QStringLiteral("picNotificationBar"));
+    const auto rect = [this](QWidget* w) { return QRect(w->mapTo(m_window, QPoint(0, 0)), w->size()); };
+    QCOMPARE(keys->isVisibleTo(m_window), keyboard);
+    QCOMPARE(notice->isVisibleTo(m_window), bar);
+    QVERIFY(m_window->rect().contains(rect(lower)));
+    const int workBottom = keyboard ? rect(keys).top() : rect(lower).top();
+    QVERIFY2(rect(work).bottom() < workBottom, qPrintable(QStringLiteral("%1 / %2").arg(rect(work).bottom()).arg(workBottom)));
+    if (keyboard) {
+        QVERIFY(rect(keys).bottom() < rect(lower).top());
+        QVERIFY(keys->height() >= m_window->centralWidget()->height() / 5);
+    }
+    if (bar)
+        QVERIFY(rect(notice).bottom() < rect(work).top());
+    if (keyboard) {
+        // The keys type into the box with the focus.
+        auto* box = child<QLineEdit>(QStringLiteral("globalSearchBox1"));
+        box->setVisible(true);
+        box->clear();
+        box->setFocus();
+        QApplication::setActiveWindow(m_window);
+        auto* kb = m_window->findChild<wOnScreenKeyboard*>();
+        if (QApplication::focusWidget() == box) {
+            kb->key(QStringLiteral("Shift"))->click();
+            kb->key(QStringLiteral("A"))->click();
+            kb->key(QStringLiteral("1"))->click();
+            kb->key(QStringLiteral("B"))->click();
+            QCOMPARE(box->text(), QStringLiteral("A1b"));
+        }
+    }
+    if (const QByteArray folder = qgetenv("RALLYON_SHOT"); !folder.isEmpty())
+        m_window->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png"));
+    m_window->showNotificationBar(false);
+    toggle->setChecked(false);
 }
 
 void tst_frmDataCenter::globalSearchOpensTheRecord()

@@ -34,6 +34,7 @@
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/modWindowBackground.h"
+#include "tracking/ui/wOnScreenKeyboard.h"
 #include "tracking/ui/wRecordCenter.h"
 #include "util/modFilePathsCommon.h"
 #include "workstation/clsWSAppearance.h"
@@ -202,6 +203,13 @@ void frmDataCenter::buildWindow()
     workScroll->setWidgetResizable(true);
     workScroll->setWidget(work);
     layout->addWidget(workScroll, 1);
+    fraKeyboard = new QWidget(central);
+    fraKeyboard->setObjectName(QStringLiteral("fraKeyboard"));
+    auto* keys = new QVBoxLayout(fraKeyboard);
+    keys->setContentsMargins(0, 6, 0, 0);
+    keys->addWidget(new wOnScreenKeyboard(fraKeyboard));
+    fraKeyboard->hide();
+    layout->addWidget(fraKeyboard);
     layout->addWidget(buildLowerFrame());
     setCentralWidget(central);
     // The background picture is painted on the central widget; the work area lets it show through.
@@ -231,6 +239,28 @@ void frmDataCenter::buildBackgroundPictures()
     // Read again at every resize: a new welcome image shows without a restart.
     m_decoratedBackground = modWindowBackground::buildDecoratedPicture(
         area, QImage(modFilePathsCommon::getBackgroundImageFilePath()), a.getBackgroundImagePosition(), colour);
+}
+
+bool frmDataCenter::isKeyboardShown()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    if (!ws)
+        return false;
+    const clsWSAppearance& a = ws->getWorkstationProfile().getAppearanceSettings();
+    return a.getAllowOnScreenKeyboard() && (chkShowHideKeyboard->isChecked() || !a.getAllowHideOnscreenKeyboard());
+}
+
+void frmDataCenter::layoutKeyboardFrame()
+{
+    if (!fraKeyboard || !m_central)
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    const bool allowed = ws && ws->getWorkstationProfile().getAppearanceSettings().getAllowOnScreenKeyboard();
+    const bool hideable = allowed && ws->getWorkstationProfile().getAppearanceSettings().getAllowHideOnscreenKeyboard();
+    chkShowHideKeyboard->setVisible(hideable);
+    // A fifth of the window's height, as a key grid stays usable at that size.
+    fraKeyboard->setFixedHeight(std::max(90, m_central->height() / 5));
+    fraKeyboard->setVisible(isKeyboardShown());
 }
 
 bool frmDataCenter::isDecoratedBackgroundShown()
@@ -322,9 +352,17 @@ QWidget* frmDataCenter::buildLowerFrame()
     imgRallyonLogo = new QLabel(frame);
     imgRallyonLogo->setObjectName(QStringLiteral("imgRallyonLogo"));
     // The logo gives way on a small screen rather than widening the window.
-    imgRallyonLogo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    imgRallyonLogo->setMinimumHeight(43);
+    imgRallyonLogo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    imgRallyonLogo->setMinimumSize(1, 43);
+    imgRallyonLogo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    chkShowHideKeyboard = new QPushButton(t("Keyboard"), frame);
+    chkShowHideKeyboard->setObjectName(QStringLiteral("chkShowHideKeyboard"));
+    chkShowHideKeyboard->setCheckable(true);
+    chkShowHideKeyboard->setFocusPolicy(Qt::NoFocus);
+    chkShowHideKeyboard->hide();
+    connect(chkShowHideKeyboard, &QPushButton::toggled, this, [this] { layoutKeyboardFrame(); });
     row->addWidget(imgRallyonLogo);
+    row->addWidget(chkShowHideKeyboard);
     lblExitKioskMode = new QLabel(modProductLabel::getProductLabel(), frame);
     lblExitKioskMode->setObjectName(QStringLiteral("lblExitKioskMode"));
     lblExitKioskMode->installEventFilter(this);
@@ -533,6 +571,7 @@ void frmDataCenter::showTask(int task)
     // Which background shows depends on the screen now open.
     if (m_central)
         m_central->update();
+    layoutKeyboardFrame();
 }
 
 void frmDataCenter::startTask(int task)
@@ -1199,6 +1238,7 @@ void frmDataCenter::keyPressEvent(QKeyEvent* event)
 bool frmDataCenter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_central && event->type() == QEvent::Resize) {
+        layoutKeyboardFrame();
         buildBackgroundPictures();
     } else if (watched == m_central && event->type() == QEvent::Paint) {
         if (m_plainBackground.isNull())

@@ -235,6 +235,11 @@ private:
     QWidget* m_central = nullptr;
     QWidget* fraLowerFrame = nullptr;
     QLabel* imgRallyonLogo = nullptr;
+    // The on-screen keyboard above the lower frame, and the lower frame's button that shows it.
+    QWidget* fraKeyboard = nullptr;
+    QPushButton* chkShowHideKeyboard = nullptr;
+    bool isKeyboardShown();
+    void layoutKeyboardFrame();
     QImage m_plainBackground;
     QImage m_decoratedBackground;
     void buildBackgroundPictures();
