@@ -79,6 +79,7 @@ private slots:
     void watchListAnswers();
     void layoutWithKeyboardAndNotificationBar_data();
     void layoutWithKeyboardAndNotificationBar();
+    void cardInTheScannerStartsRegistration();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
@@ -475,6 +476,33 @@ void tst_frmDataCenter::layoutWithKeyboardAndNotificationBar()
         m_window->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png"));
     m_window->showNotificationBar(false);
     toggle->setChecked(false);
+}
+
+// The card scanner's poll starts the registration from the main menu only, and only while card
+// scanning is offered.
+void tst_frmDataCenter::cardInTheScannerStartsRegistration()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskRegistration().setEnableStepRegistration(true);
+    p.getTaskRegistration().setEnableStepCardScan(true);
+    p.getDeviceOptions().setScannerType(0);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->getTrackOptions().setScanLicense(false);
+    m_window->showTask(0);
+    m_window->enableCardScannerPolling(true);
+    QVERIFY(!m_window->isCardScannerPolling());
+    group->getTrackOptions().setScanLicense(true);
+    m_window->enableCardScannerPolling(true);
+    QVERIFY(m_window->isCardScannerPolling());
+    m_window->showTask(2);
+    m_window->tmrScanShell_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 2);
+    m_window->returnToTask(0);
+    m_window->tmrScanShell_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 1);
+    m_window->enableCardScannerPolling(false);
+    QVERIFY(!m_window->isCardScannerPolling());
+    group->getTrackOptions().setScanLicense(false);
 }
 
 void tst_frmDataCenter::globalSearchOpensTheRecord()

@@ -34,6 +34,8 @@
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/modWindowBackground.h"
+#include "document/infScanner.h"
+#include "workstation/clsWorkstationDevices.h"
 #include "tracking/ui/wOnScreenKeyboard.h"
 #include "tracking/ui/wRecordCenter.h"
 #include "util/modFilePathsCommon.h"
@@ -127,6 +129,9 @@ frmDataCenter::frmDataCenter(QWidget* parent)
     tmrTurnstileDelay->setInterval(1000);
     connect(tmrTurnstileDelay, &QTimer::timeout, m_devices, &clsDataCenterDevices::tmrTurnstileDelay_Timer);
     tmrTurnstileDelay->start();
+    tmrScanShell = new QTimer(this);
+    tmrScanShell->setInterval(1000);
+    connect(tmrScanShell, &QTimer::timeout, this, &frmDataCenter::tmrScanShell_Timer);
     tmrExitKioskMode = new QTimer(this);
     tmrExitKioskMode->setInterval(4000);
     tmrExitKioskMode->setSingleShot(true);
@@ -1070,9 +1075,36 @@ void frmDataCenter::initializeUI(bool startTask, int task)
     enableAutomaticActionsTimer();
     enableSynchronizeTimer();
     updateScannerCapture();
+    enableCardScannerPolling(true);
     configureCommPorts(true);
     if (startTask)
         showTask(task);
+}
+
+void frmDataCenter::enableCardScannerPolling(bool activate)
+{
+    const auto ws = modApp::getWorkstationOptions();
+    const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
+    const bool poll = activate && scanner && scanner->getType() == infScanner::stScanShell && isCardScanAvailable();
+    if (poll)
+        tmrScanShell->start();
+    else
+        tmrScanShell->stop();
+}
+
+bool frmDataCenter::isCardScannerPolling() const { return tmrScanShell->isActive(); }
+
+void frmDataCenter::tmrScanShell_Timer()
+{
+    // A tick that comes while the window is busy (a message, a task starting) waits for the next.
+    if (m_eventQueue.isBusy() || m_currentTask != tcMainMenu || !isCardScanAvailable())
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
+    if (!scanner || scanner->getType() != infScanner::stScanShell || !scanner->isScannerLoaded())
+        return;
+    clsEventLock lock(m_eventQueue);
+    showTask(tcRegistration);
 }
 
 void frmDataCenter::reloadWindow(bool clearPendingUpdate, int task)

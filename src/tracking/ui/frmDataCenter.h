@@ -108,6 +108,10 @@ public:
     // The minute ticks; public so the periodic work can be driven at chosen times.
     void tmrSynchronize_Timer();
     void tmrAutoCheckOut_Timer();
+    // The card scanner's poll: a card inserted while the main menu shows starts the registration.
+    void tmrScanShell_Timer();
+    void enableCardScannerPolling(bool activate);
+    bool isCardScannerPolling() const;
     void runAutoCheckOut();
     void runAutoMarkAbsent();
 
@@ -216,6 +220,7 @@ private:
     QTimer* tmrAutoCheckOut = nullptr;
     QTimer* tmrTurnstileDelay = nullptr;
     QTimer* tmrExitKioskMode = nullptr;
+    QTimer* tmrScanShell = nullptr;
 
     QMenu* mnuFile = nullptr;
     QMenu* mnuAdmin = nullptr;
