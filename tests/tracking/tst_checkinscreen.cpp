@@ -5,6 +5,10 @@
 #include "objects/clsCompositeField.h"
 #include "platform/Clock.h"
 #include "tracking/clsOptionsNDA.h"
+#include "tracking/clsHostLookupSettings.h"
+#include "platform/EditionFeatures.h"
+#include "common/MessageCapture.h"
+#include "data/core/clsWDOAddress.h"
 #include "tracking/ui/wCheckInAndOut.h"
 #include "tracking/ui/wManualUpdateFields.h"
 #include "tracking/ui/wNDAViewer.h"
@@ -92,6 +96,8 @@ private slots:
     void agreementValuesAreEscaped();
     void failedBadgePrintKeepsCheckIn();
     void actionByStatusStoresItsOwnSignature();
+    void borrowerLookup_data();
+    void borrowerLookup();
 
 private:
     std::unique_ptr<CheckInFixture> m_f;
@@ -322,6 +328,77 @@ void tst_CheckInScreen::actionByStatusStoresItsOwnSignature()
     QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
     QCOMPARE(m_f->logRows(), QStringList{QStringLiteral("4/1/S1/1")});
     QVERIFY(!m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Signature")).toByteArray().isEmpty());
+}
+
+// At the check-out of an edition that tracks lent items, the borrower is found in the group's
+// host database (SQLite here) from the typed values, bound, and handed to the check-out.
+void tst_CheckInScreen::borrowerLookup_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("found") << "O'Brien" << true << int(wCheckInAndOut::stSearch) << "";
+    QTest::newRow("nobody") << "Nobody" << true << int(wCheckInAndOut::stBorrower)
+                            << "No matching borrower record could be found. Please try again.";
+    QTest::newRow("a quote finds nobody") << "' OR '1'='1" << true << int(wCheckInAndOut::stBorrower)
+                                          << "No matching borrower record could be found. Please try again.";
+    QTest::newRow("nothing typed") << "" << true << int(wCheckInAndOut::stBorrower)
+                                   << "No matching borrower record could be found. Please try again.";
+    QTest::newRow("not configured: passes without a borrower") << "" << false << int(wCheckInAndOut::stSearch) << "";
+}
+
+void tst_CheckInScreen::borrowerLookup()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, configured);
+    QFETCH(int, step);
+    QFETCH(QString, error);
+    modApp::getEditionFeatures()->initialize(pcHoldara);
+    const QString hosts = m_files.filePath(QStringLiteral("hosts-%1.db").arg(QTest::currentDataTag()).replace(u' ', u'-').replace(u':', u'-'));
+    {
+        QFile(hosts).open(QIODevice::WriteOnly);
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + hosts);
+        QVERIFY(c->open());
+        QVERIFY(c->execute(QStringLiteral("CREATE TABLE Staff (ID INTEGER PRIMARY KEY, Name VARCHAR(50), Dept VARCHAR(20))")));
+        QVERIFY(c->execute(QStringLiteral("INSERT INTO Staff (Name, Dept) VALUES ('Sean O''Brien', 'Lab'), ('Ann Smith', 'Desk')")));
+        c->close();
+    }
+    clsHostLookupSettings* lookup = m_f->group->getHostLookupSettings();
+    lookup->setEnableCheckOutHostLookup(true);
+    if (configured) {
+        clsWDOSession session;
+        clsWDOAddress address;
+        address.setDBType(dskConnectionString);
+        address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + hosts);
+        session.setAddress(&address);
+        session.getCommand()->setLinkedTable(QStringLiteral("Staff"));
+        lookup->setHostDataSource(hdsHostDatabase);
+        lookup->setHostWDOSession(&session);
+        lookup->setVisitorFieldsForLookup({QStringLiteral("Last")});
+        lookup->setHostFieldsForLookup({QStringLiteral("Name")});
+        lookup->setVisitorFieldsForImport({QStringLiteral("Company")});
+        lookup->setHostFieldsForImport({QStringLiteral("Dept")});
+        lookup->setShowMultipleMatches(false);
+    }
+    MessageCapture messages;
+    TestHost host(*m_f);
+    host.task = 4;
+    host.start(false);
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stBorrower));
+    QCOMPARE(host.screen.txtBorrowerLookupMappedFieldData[0]->isVisibleTo(&host.screen), configured);
+    QCOMPARE(host.screen.txtBorrowerLookupMappedFieldData[1]->isVisibleTo(&host.screen), false);
+    if (!configured)
+        QCOMPARE(host.screen.lblBorrowerLookupInstructions->text(),
+                 QStringLiteral("Host lookup has not been configured for this group. To continue, click Next."));
+    host.screen.txtBorrowerLookupMappedFieldData[0]->setText(typed);
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), step);
+    QCOMPARE(host.screen.lblBorrowerLookupError->isVisibleTo(&host.screen), !error.isEmpty());
+    if (!error.isEmpty())
+        QCOMPARE(host.screen.lblBorrowerLookupError->text(), error);
+    modApp::getEditionFeatures()->initialize(pcRallyon);
 }
 
 QTEST_MAIN(tst_CheckInScreen)
