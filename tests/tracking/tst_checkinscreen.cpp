@@ -398,6 +398,14 @@ void tst_CheckInScreen::borrowerLookup()
     QCOMPARE(host.screen.lblBorrowerLookupError->isVisibleTo(&host.screen), !error.isEmpty());
     if (!error.isEmpty())
         QCOMPARE(host.screen.lblBorrowerLookupError->text(), error);
+    if (configured && error.isEmpty()) {
+        // The borrower's host values reach the item checked out to them.
+        host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+        host.screen.wRecordSearch1->txtIDFieldData->setText(QStringLiteral("S1"));
+        for (int i = 0; i < 6 && host.screen.getCurrentStep() != int(wCheckInAndOut::stResult); ++i)
+            QVERIFY(host.next());
+        QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Company")).toString(), QStringLiteral("Lab"));
+    }
     modApp::getEditionFeatures()->initialize(pcRallyon);
 }
 
