@@ -6,6 +6,8 @@
 #include "platform/Clock.h"
 #include "tracking/clsOptionsNDA.h"
 #include "tracking/clsHostLookupSettings.h"
+#include "document/clsPrinterSettings.h"
+#include "workstation/clsWorkstationDevices.h"
 #include "platform/EditionFeatures.h"
 #include "common/MessageCapture.h"
 #include "data/core/clsWDOAddress.h"
@@ -22,6 +24,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QProcess>
+#include <QPainter>
 #include <QtTest>
 
 // The data center's part, as a test host: it answers the screen's requests and keeps its buttons.
@@ -98,6 +102,7 @@ private slots:
     void actionByStatusStoresItsOwnSignature();
     void borrowerLookup_data();
     void borrowerLookup();
+    void signedAgreementPrintedAndFiled();
 
 private:
     std::unique_ptr<CheckInFixture> m_f;
@@ -407,6 +412,60 @@ void tst_CheckInScreen::borrowerLookup()
         QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Company")).toString(), QStringLiteral("Lab"));
     }
     modApp::getEditionFeatures()->initialize(pcRallyon);
+}
+
+// A check-in with the agreement and a signature: the signed agreement prints by itself on the
+// report printer (its text and the signature picture in the PDF) and is filed as RTF.
+void tst_CheckInScreen::signedAgreementPrintedAndFiled()
+{
+    auto& o = m_f->group->getTrackOptions();
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    nda.setAutomaticallyPrint(true);
+    nda.setSaveToFile(true);
+    nda.setFilePathFormula(m_files.filePath(QStringLiteral("agreements/<<Badge>>")));
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I, <<First>> <<Last>>, agree.}"));
+    nda.setNDAText(&text);
+    o.setKeptText(QStringLiteral("CheckInNDAOptions"), nda.writeObject());
+    o.setFlag(QStringLiteral("CaptureSignatureAtCheckIn"), true);
+    o.getCheckInSignatureOptions().setImageSaveOption(0);
+    m_f->group->getKeyFields().setKeyField(kfCheckInSignature, QStringLiteral("Signature"));
+    QDir().mkpath(m_files.filePath(QStringLiteral("agreements")));
+    const QString pdf = m_files.filePath(QStringLiteral("agreement.pdf"));
+    clsPrinterSettings reportPrinter;
+    reportPrinter.setPrinterName(pdf);
+    modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions().setReportPrinterSettings(&reportPrinter);
+
+    MessageCapture messages;
+    TestHost host(*m_f);
+    QImage ink(240, 90, QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    {
+        QPainter painter(&ink);
+        painter.setPen(QPen(Qt::black, 4));
+        painter.drawLine(10, 70, 230, 20);
+    }
+    host.screen.setSignatureDevice(std::make_shared<clsSignatureSimulator>(ink));
+    host.start();
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S1"));
+    for (int i = 0; i < 8 && host.screen.getCurrentStep() != int(wCheckInAndOut::stResult); ++i) {
+        if (host.screen.getCurrentStep() == int(wCheckInAndOut::stAgreement) && !host.nextEnabled)
+            host.screen.wNDAViewer1->chkAccept->click();
+        QVERIFY(host.next());
+    }
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QProcess text2;
+    text2.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text2.waitForFinished(60000));
+    QVERIFY2(QString::fromUtf8(text2.readAllStandardOutput()).simplified().contains(QStringLiteral("I, Ann Abbott, agree.")),
+             qPrintable(messages.prompts.join(QLatin1Char('|'))));
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(images.waitForFinished(60000));
+    const QStringList rows = QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(rows.size() >= 3, qPrintable(rows.join(QLatin1Char('\n'))));   // two heading lines, then the picture
+    QVERIFY(QFileInfo::exists(m_files.filePath(QStringLiteral("agreements/S1.rtf"))));
 }
 
 QTEST_MAIN(tst_CheckInScreen)

@@ -44,6 +44,8 @@
 #include <QKeyEvent>
 #include <QWindow>
 #include <QGridLayout>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineEdit>
@@ -1178,6 +1180,7 @@ modCheckInSteps::Visit wCheckInAndOut::getVisit(bool checkIn)
     if (visit.agreementStep) {
         visit.agreementOptions = getAgreementOptions(checkIn);
         visit.agreementRtf = wNDAViewer1->getAgreementRTF();
+        visit.agreementDocument.reset(wNDAViewer1->getRichTextBox()->document()->clone());
     }
     return visit;
 }
