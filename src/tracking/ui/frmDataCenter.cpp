@@ -115,7 +115,8 @@ frmDataCenter::frmDataCenter(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(modProductLabel::getApplicationTitle());
     m_devices = new clsDataCenterDevices(this);
-    m_devices->setHooks({nullptr, nullptr, nullptr, [this] { return areWatchlistErrorsPresent(); }, nullptr});
+    m_devices->setHooks({nullptr, nullptr, nullptr, [this] { return areWatchlistErrorsPresent(); }, nullptr,
+                         [this] { return m_eventQueue.isBusy(); }});
     m_keyboardHooks = new clsKeyboardHooks(this);
     connect(m_keyboardHooks, &clsKeyboardHooks::eveInterceptedData, this, &frmDataCenter::onIdentifierIntercepted);
 
