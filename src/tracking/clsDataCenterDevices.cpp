@@ -208,6 +208,11 @@ void clsDataCenterDevices::processQueue()
 {
     if (m_processing)
         return;
+    if (m_hooks.hostBusy && m_hooks.hostBusy()) {
+        if (!m_queue.isEmpty())
+            QTimer::singleShot(kBusyRetryMs, this, &clsDataCenterDevices::processQueue);
+        return;
+    }
     m_processing = true;
     while (!m_queue.isEmpty()) {
         const QString id = m_queue.takeFirst();

@@ -38,7 +38,12 @@ public:
         std::function<bool()> watchListErrorsPresent;
         // The check-in or check-out itself; isCheckIn tells which was attempted.
         std::function<bool(const QString& id, bool& isCheckIn)> processScannedID;
+        // The host window is busy (a task switching, a message of its own): queued identifiers
+        // wait until it is not, rather than running inside its work. None: never busy.
+        std::function<bool()> hostBusy;
     };
+    // How long queued identifiers wait before the host is asked again whether it is busy.
+    static constexpr int kBusyRetryMs = 100;
 
     explicit clsDataCenterDevices(QObject* parent = nullptr);
     ~clsDataCenterDevices() override;

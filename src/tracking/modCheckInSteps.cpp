@@ -19,8 +19,12 @@
 #include "util/clsSelectionList.h"
 #include "util/clsTokenValuePairList.h"
 #include "workstation/clsWorkstation.h"
+#include "workstation/clsWorkstationProfile.h"
+#include "base/infPrintTarget.h"
+#include "workstation/clsWorkstationDevices.h"
 
 #include <QBuffer>
+#include <QTextDocument>
 #include <QDir>
 #include <QFileInfo>
 
@@ -46,8 +50,29 @@ bool completeAction(const Visit& visit)
         printBadgeIfAutomatic(visit);
     if (visit.recordset)
         visit.recordset->setAbsolutePosition(visit.recordPosition, false);
+    printAgreement(visit);
     const bool agreementSaved = saveAgreement(visit);
     return signatureSaved && agreementSaved;
+}
+
+bool printAgreement(const Visit& visit)
+{
+    if (!visit.agreementStep || !visit.agreementOptions.getAutomaticallyPrint() || !visit.agreementDocument)
+        return true;
+    const auto ws = modApp::getWorkstationOptions();
+    if (!ws)
+        return false;
+    clsPrinterSettings& settings = ws->getWorkstationProfile().getDeviceOptions().getReportPrinterSettings();
+    settings.synchronizeWithPrinter(true);
+    const auto printer = settings.getPrinterObject();
+    if (modPrint::printTextDocumentWithSignature(printer.get(), visit.agreementDocument.get(),
+                                                 visit.signatureStep ? visit.signature : QImage()))
+        return true;
+    modCLShare::reportError(QStringLiteral("wCheckInAndOut.printAgreement"), modCLShare::kErrRuntime,
+                            printer && !printer->getLastError().isEmpty()
+                                ? printer->getLastError()
+                                : modL10::translate(QStringLiteral("The agreement could not be printed.")));
+    return false;
 }
 
 bool saveSignature(const Visit& visit)

@@ -11,6 +11,7 @@ class clsAdminResCardSource;
 class clsAdminResLocation;
 class clsWDORecordset;
 class clsWDOSession;
+class QTextDocument;
 
 // What follows a check-in or check-out that the engine carried out on the check-in screen: the
 // captured signature and the signed agreement are stored, and after a check-in the badge is
@@ -35,10 +36,12 @@ struct Visit
     bool agreementStep = false;
     clsOptionsNDA agreementOptions;
     QString agreementRtf;
+    // The agreement as the person read it, for the automatic print.
+    std::shared_ptr<QTextDocument> agreementDocument;
 };
 
 // The steps after a successful action, in this order: the signature, the badge (after a check-in),
-// the agreement. Each step runs whatever became of the one before, since each keeps something of
+// the agreement's print and its file. Each step runs whatever became of the one before, since each keeps something of
 // its own and the action already stands; a failure is reported. True when the signature and the
 // agreement were stored (the badge's outcome is in the event log).
 bool completeAction(const Visit& visit);
@@ -49,6 +52,10 @@ bool saveSignature(const Visit& visit);
 // Writes the signed agreement to the file the action's options name. True with nothing written
 // when the agreement step did not apply or the options keep no file.
 bool saveAgreement(const Visit& visit);
+// Prints the accepted agreement, with the signature when the signature step applied, on the
+// workstation's report printer when the action's agreement options ask for it. True with nothing
+// printed when they do not; a print that fails is reported.
+bool printAgreement(const Visit& visit);
 
 // The group prints badges at check-in by itself (never in editions that track check-outs).
 bool isAutomaticBadgePrintEnabled(clsAdminResCardSource* cardSource);

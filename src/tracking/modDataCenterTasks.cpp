@@ -177,4 +177,17 @@ int initializedFlagOf(int task)
     }
 }
 
+bool isGroupImageShown(const TaskContext& context)
+{
+    const auto image = context.group ? context.group->getImage() : nullptr;
+    return context.profile && context.profile->getShowGroupImageOnMainMenuScreen() && image && image->holdsImage();
+}
+
+bool isCardScanAvailable(const TaskContext& context)
+{
+    return isTaskAvailable(tcRegistration, context) && context.profile
+        && context.profile->getTaskRegistration().getEnableStepCardScan() && context.group
+        && context.group->getTrackOptions().getScanLicense();
+}
+
 } // namespace modDataCenterTasks

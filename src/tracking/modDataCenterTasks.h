@@ -34,6 +34,13 @@ bool hasRightForTask(int task, const TaskContext& context);
 // the main menu.
 int resolveTask(int task, const TaskContext& context, bool bannerShown, bool watchListError);
 
+// Whether the main menu shows the selected group's picture: the profile asks for it and the group
+// has a picture that holds an image.
+bool isGroupImageShown(const TaskContext& context);
+// Whether ID-document scanning is offered for registration: registration is offered, the profile's
+// registration has its card-scan step, and the group asks for the scan.
+bool isCardScanAvailable(const TaskContext& context);
+
 bool doesTaskUseTaskButton(int task);
 // The order the task buttons stand in, top to bottom.
 const QList<int>& taskButtonOrder();

@@ -234,3 +234,7 @@ std::optional<int> getCompanyDatabaseType()
 }
 
 } // namespace modFilePathsCommon
+
+namespace modFilePathsCommon {
+QString getProductLogoFilePath() { return join(shareFolder(), QStringLiteral("rallyon-logo.png")); }
+} // namespace modFilePathsCommon

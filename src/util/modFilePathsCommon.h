@@ -35,6 +35,8 @@ QString getLabelTemplatesFilePath();
 QString getLanguageStringsFilePath();
 QString getBarcodeTablesFilePath();
 QString getBackgroundImageFilePath();
+// The product's own logo, shown in the data center's lower frame.
+QString getProductLogoFilePath();
 QString getCheckInSoundFilePath();
 QString getCheckOutSoundFilePath();
 QString getCheckInOutErrorSoundFilePath();

@@ -59,6 +59,7 @@ public:
     clsWorkstationDevices& getDeviceOptions() { return m_devices; }
     void setTaskRegistration(const clsWSTaskRegistration* o) { m_registration.assignObject(o); }
     clsWSTaskRegistration& getTaskRegistration() { return m_registration; }
+    const clsWSTaskRegistration& getTaskRegistration() const { return m_registration; }
     void setTaskRecordLookup(const clsWSTaskLookup* o) { m_lookup.assignObject(o); }
     clsWSTaskLookup& getTaskRecordLookup() { return m_lookup; }
     void setTaskCheckInOut(const clsWSTaskCheckInOut* o) { m_checkInOut.assignObject(o); }

@@ -6,6 +6,7 @@
 #include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "tracking/ui/frmDataCenter.h"
+#include "dataui/ui/wRecordSelector.h"
 #include "tracking/ui/wRecordLookup.h"
 
 #include <QApplication>

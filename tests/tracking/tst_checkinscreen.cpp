@@ -5,6 +5,12 @@
 #include "objects/clsCompositeField.h"
 #include "platform/Clock.h"
 #include "tracking/clsOptionsNDA.h"
+#include "tracking/clsHostLookupSettings.h"
+#include "document/clsPrinterSettings.h"
+#include "workstation/clsWorkstationDevices.h"
+#include "platform/EditionFeatures.h"
+#include "common/MessageCapture.h"
+#include "data/core/clsWDOAddress.h"
 #include "tracking/ui/wCheckInAndOut.h"
 #include "tracking/ui/wManualUpdateFields.h"
 #include "tracking/ui/wNDAViewer.h"
@@ -18,6 +24,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QProcess>
+#include <QPainter>
 #include <QtTest>
 
 // The data center's part, as a test host: it answers the screen's requests and keeps its buttons.
@@ -92,6 +100,9 @@ private slots:
     void agreementValuesAreEscaped();
     void failedBadgePrintKeepsCheckIn();
     void actionByStatusStoresItsOwnSignature();
+    void borrowerLookup_data();
+    void borrowerLookup();
+    void signedAgreementPrintedAndFiled();
 
 private:
     std::unique_ptr<CheckInFixture> m_f;
@@ -322,6 +333,139 @@ void tst_CheckInScreen::actionByStatusStoresItsOwnSignature()
     QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
     QCOMPARE(m_f->logRows(), QStringList{QStringLiteral("4/1/S1/1")});
     QVERIFY(!m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Signature")).toByteArray().isEmpty());
+}
+
+// At the check-out of an edition that tracks lent items, the borrower is found in the group's
+// host database (SQLite here) from the typed values, bound, and handed to the check-out.
+void tst_CheckInScreen::borrowerLookup_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("found") << "O'Brien" << true << int(wCheckInAndOut::stSearch) << "";
+    QTest::newRow("nobody") << "Nobody" << true << int(wCheckInAndOut::stBorrower)
+                            << "No matching borrower record could be found. Please try again.";
+    QTest::newRow("a quote finds nobody") << "' OR '1'='1" << true << int(wCheckInAndOut::stBorrower)
+                                          << "No matching borrower record could be found. Please try again.";
+    QTest::newRow("nothing typed") << "" << true << int(wCheckInAndOut::stBorrower)
+                                   << "No matching borrower record could be found. Please try again.";
+    QTest::newRow("not configured: passes without a borrower") << "" << false << int(wCheckInAndOut::stSearch) << "";
+}
+
+void tst_CheckInScreen::borrowerLookup()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, configured);
+    QFETCH(int, step);
+    QFETCH(QString, error);
+    modApp::getEditionFeatures()->initialize(pcHoldara);
+    const QString hosts = m_files.filePath(QStringLiteral("hosts-%1.db").arg(QTest::currentDataTag()).replace(u' ', u'-').replace(u':', u'-'));
+    {
+        QFile(hosts).open(QIODevice::WriteOnly);
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + hosts);
+        QVERIFY(c->open());
+        QVERIFY(c->execute(QStringLiteral("CREATE TABLE Staff (ID INTEGER PRIMARY KEY, Name VARCHAR(50), Dept VARCHAR(20))")));
+        QVERIFY(c->execute(QStringLiteral("INSERT INTO Staff (Name, Dept) VALUES ('Sean O''Brien', 'Lab'), ('Ann Smith', 'Desk')")));
+        c->close();
+    }
+    clsHostLookupSettings* lookup = m_f->group->getHostLookupSettings();
+    lookup->setEnableCheckOutHostLookup(true);
+    if (configured) {
+        clsWDOSession session;
+        clsWDOAddress address;
+        address.setDBType(dskConnectionString);
+        address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + hosts);
+        session.setAddress(&address);
+        session.getCommand()->setLinkedTable(QStringLiteral("Staff"));
+        lookup->setHostDataSource(hdsHostDatabase);
+        lookup->setHostWDOSession(&session);
+        lookup->setVisitorFieldsForLookup({QStringLiteral("Last")});
+        lookup->setHostFieldsForLookup({QStringLiteral("Name")});
+        lookup->setVisitorFieldsForImport({QStringLiteral("Company")});
+        lookup->setHostFieldsForImport({QStringLiteral("Dept")});
+        lookup->setShowMultipleMatches(false);
+    }
+    MessageCapture messages;
+    TestHost host(*m_f);
+    host.task = 4;
+    host.start(false);
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stBorrower));
+    QCOMPARE(host.screen.txtBorrowerLookupMappedFieldData[0]->isVisibleTo(&host.screen), configured);
+    QCOMPARE(host.screen.txtBorrowerLookupMappedFieldData[1]->isVisibleTo(&host.screen), false);
+    if (!configured)
+        QCOMPARE(host.screen.lblBorrowerLookupInstructions->text(),
+                 QStringLiteral("Host lookup has not been configured for this group. To continue, click Next."));
+    host.screen.txtBorrowerLookupMappedFieldData[0]->setText(typed);
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), step);
+    QCOMPARE(host.screen.lblBorrowerLookupError->isVisibleTo(&host.screen), !error.isEmpty());
+    if (!error.isEmpty())
+        QCOMPARE(host.screen.lblBorrowerLookupError->text(), error);
+    if (configured && error.isEmpty()) {
+        // The borrower's host values reach the item checked out to them.
+        host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+        host.screen.wRecordSearch1->txtIDFieldData->setText(QStringLiteral("S1"));
+        for (int i = 0; i < 6 && host.screen.getCurrentStep() != int(wCheckInAndOut::stResult); ++i)
+            QVERIFY(host.next());
+        QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Company")).toString(), QStringLiteral("Lab"));
+    }
+    modApp::getEditionFeatures()->initialize(pcRallyon);
+}
+
+// A check-in with the agreement and a signature: the signed agreement prints by itself on the
+// report printer (its text and the signature picture in the PDF) and is filed as RTF.
+void tst_CheckInScreen::signedAgreementPrintedAndFiled()
+{
+    auto& o = m_f->group->getTrackOptions();
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    nda.setAutomaticallyPrint(true);
+    nda.setSaveToFile(true);
+    nda.setFilePathFormula(m_files.filePath(QStringLiteral("agreements/<<Badge>>")));
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I, <<First>> <<Last>>, agree.}"));
+    nda.setNDAText(&text);
+    o.setKeptText(QStringLiteral("CheckInNDAOptions"), nda.writeObject());
+    o.setFlag(QStringLiteral("CaptureSignatureAtCheckIn"), true);
+    o.getCheckInSignatureOptions().setImageSaveOption(0);
+    m_f->group->getKeyFields().setKeyField(kfCheckInSignature, QStringLiteral("Signature"));
+    QDir().mkpath(m_files.filePath(QStringLiteral("agreements")));
+    const QString pdf = m_files.filePath(QStringLiteral("agreement.pdf"));
+    clsPrinterSettings reportPrinter;
+    reportPrinter.setPrinterName(pdf);
+    modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions().setReportPrinterSettings(&reportPrinter);
+
+    MessageCapture messages;
+    TestHost host(*m_f);
+    QImage ink(240, 90, QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    {
+        QPainter painter(&ink);
+        painter.setPen(QPen(Qt::black, 4));
+        painter.drawLine(10, 70, 230, 20);
+    }
+    host.screen.setSignatureDevice(std::make_shared<clsSignatureSimulator>(ink));
+    host.start();
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S1"));
+    for (int i = 0; i < 8 && host.screen.getCurrentStep() != int(wCheckInAndOut::stResult); ++i) {
+        if (host.screen.getCurrentStep() == int(wCheckInAndOut::stAgreement) && !host.nextEnabled)
+            host.screen.wNDAViewer1->chkAccept->click();
+        QVERIFY(host.next());
+    }
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QProcess text2;
+    text2.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text2.waitForFinished(60000));
+    QVERIFY2(QString::fromUtf8(text2.readAllStandardOutput()).simplified().contains(QStringLiteral("I, Ann Abbott, agree.")),
+             qPrintable(messages.prompts.join(QLatin1Char('|'))));
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(images.waitForFinished(60000));
+    const QStringList rows = QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(rows.size() >= 3, qPrintable(rows.join(QLatin1Char('\n'))));   // two heading lines, then the picture
+    QVERIFY(QFileInfo::exists(m_files.filePath(QStringLiteral("agreements/S1.rtf"))));
 }
 
 QTEST_MAIN(tst_CheckInScreen)

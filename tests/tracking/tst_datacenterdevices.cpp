@@ -21,6 +21,7 @@ private slots:
     void framing_data();
     void framing();
     void identifiersQueueWithoutReentry();
+    void scansWaitWhileTheHostIsBusy();
     void refusedAndEmptyIdentifiers();
     void parseCommands_data();
     void parseCommands();
@@ -146,6 +147,30 @@ void tst_DataCenterDevices::identifiersQueueWithoutReentry()
     m_devices->receiveFramedData(QStringLiteral("C"));
     QTRY_COMPARE(m_processed, (QStringList{"A", "C", "B"}));
     QCOMPARE(m_maxDepth, 1);
+    QCOMPARE(m_devices->pendingIdentifiers(), 0);
+}
+
+void tst_DataCenterDevices::scansWaitWhileTheHostIsBusy()
+{
+    bool busy = true;
+    clsDataCenterDevices::Hooks h;
+    h.checkInOutSettings = [this] { return &m_settings; };
+    h.mayCheckInOut = [] { return true; };
+    h.hasDataSession = [] { return true; };
+    h.watchListErrorsPresent = [] { return false; };
+    h.processScannedID = [this](const QString& id, bool& isCheckIn) {
+        m_processed.append(id);
+        isCheckIn = true;
+        return true;
+    };
+    h.hostBusy = [&busy] { return busy; };
+    m_devices->setHooks(h);
+    m_devices->receiveFramedData(QStringLiteral("A"));
+    QTest::qWait(3 * clsDataCenterDevices::kBusyRetryMs);
+    QVERIFY(m_processed.isEmpty());
+    QCOMPARE(m_devices->pendingIdentifiers(), 1);
+    busy = false;
+    QTRY_COMPARE(m_processed, QStringList{"A"});
     QCOMPARE(m_devices->pendingIdentifiers(), 0);
 }
 

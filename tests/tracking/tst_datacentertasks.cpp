@@ -3,6 +3,8 @@
 #include "document/clsDocument.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/modDataCenterTasks.h"
+#include "tracking/clsOptionsPGTrack.h"
+#include "platform/Picture.h"
 #include "workstation/clsWorkstationProfile.h"
 
 #include <QtTest>
@@ -20,6 +22,8 @@ private slots:
     void enabling();
     void resolveTask_data();
     void resolveTask();
+    void groupImageAndCardScan_data();
+    void groupImageAndCardScan();
 };
 
 namespace {
@@ -182,6 +186,55 @@ void tst_DataCenterTasks::resolveTask()
     group.setIncludeBadgeDesign(true);
     TaskContext c{&p, &roles, &group, 1};
     QCOMPARE(modDataCenterTasks::resolveTask(task, c, banner, false), expected);
+}
+
+void tst_DataCenterTasks::groupImageAndCardScan_data()
+{
+    QTest::addColumn<bool>("profileImage");
+    QTest::addColumn<QString>("picture");   // "", "empty" or "image"
+    QTest::addColumn<bool>("registration");
+    QTest::addColumn<bool>("cardScanStep");
+    QTest::addColumn<bool>("scanLicense");
+    QTest::addColumn<bool>("withGroup");
+    QTest::addColumn<bool>("imageShown");
+    QTest::addColumn<bool>("scanAvailable");
+    QTest::newRow("all on") << true << "image" << true << true << true << true << true << true;
+    QTest::newRow("profile hides the picture") << false << "image" << true << true << true << true << false << true;
+    QTest::newRow("picture without an image") << true << "empty" << true << true << true << true << false << true;
+    QTest::newRow("no picture") << true << "" << true << true << true << true << false << true;
+    QTest::newRow("no registration") << true << "image" << false << true << true << true << true << false;
+    QTest::newRow("no card-scan step") << true << "image" << true << false << true << true << true << false;
+    QTest::newRow("group does not ask for the scan") << true << "image" << true << true << false << true << true << false;
+    QTest::newRow("no group") << true << "image" << true << true << true << false << false << false;
+}
+
+void tst_DataCenterTasks::groupImageAndCardScan()
+{
+    QFETCH(bool, profileImage);
+    QFETCH(QString, picture);
+    QFETCH(bool, registration);
+    QFETCH(bool, cardScanStep);
+    QFETCH(bool, scanLicense);
+    QFETCH(bool, withGroup);
+    QFETCH(bool, imageShown);
+    QFETCH(bool, scanAvailable);
+    clsWorkstationProfile p;
+    p.setShowGroupImageOnMainMenuScreen(profileImage);
+    p.getTaskRegistration().setEnableStepRegistration(registration);
+    p.getTaskRegistration().setEnableStepCardScan(cardScanStep);
+    clsAdminAccRoles roles;
+    clsAdminResCardSource group;
+    group.getTrackOptions().setScanLicense(scanLicense);
+    if (picture == QLatin1String("image")) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        group.setImage(std::make_shared<Picture>(image));
+    } else if (picture == QLatin1String("empty")) {
+        group.setImage(std::make_shared<Picture>());
+    }
+    const TaskContext c{&p, &roles, withGroup ? &group : nullptr, 0};
+    QCOMPARE(isGroupImageShown(c), imageShown);
+    QCOMPARE(isCardScanAvailable(c), scanAvailable);
 }
 
 QTEST_GUILESS_MAIN(tst_DataCenterTasks)

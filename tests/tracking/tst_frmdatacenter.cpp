@@ -23,6 +23,13 @@
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wRecordSearch.h"
+#include "tracking/ui/wRecordSearch.h"
+#include "tracking/ui/wTardy.h"
+#include "tracking/ui/wOnScreenKeyboard.h"
+#include "workstation/clsWSAppearance.h"
+#include "admin/WatchListService.h"
+#include "admin/clsWatchListSimulator.h"
+#include "admin/clsWatchListSettings.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "workstation/clsWSTaskCheckInOut.h"
 #include "workstation/clsWorkstation.h"
@@ -62,11 +69,17 @@ private slots:
     void mainMenuShowsTheOfferedTasks();
     void taskWithoutScreenTellsTheUser_data();
     void taskWithoutScreenTellsTheUser();
+    void attendanceTasksShareTheirScreen();
     void setupPanelAndConfigureTask();
     void serverStatusHidesThePassword();
     void kioskExitNeedsALogin();
     void dailyActionRunsAfterABusyTick();
     void watchListBannerAndDisabling();
+    void watchListAnswers_data();
+    void watchListAnswers();
+    void layoutWithKeyboardAndNotificationBar_data();
+    void layoutWithKeyboardAndNotificationBar();
+    void cardInTheScannerStartsRegistration();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
@@ -156,10 +169,6 @@ void tst_frmDataCenter::taskWithoutScreenTellsTheUser_data()
     QTest::addColumn<QList<int>>("tasks");
     QTest::addColumn<QStringList>("names");
     // Tasks that share one screen each name themselves, whichever was opened first.
-    QTest::newRow("mark tardy then mark absent") << QList<int>{12, 13}
-                                                 << QStringList{QStringLiteral("Mark Tardy"), QStringLiteral("Mark Absent")};
-    QTest::newRow("mark absent then mark tardy") << QList<int>{13, 12}
-                                                 << QStringList{QStringLiteral("Mark Absent"), QStringLiteral("Mark Tardy")};
     QTest::newRow("report center then evacuation report")
         << QList<int>{5, 8} << QStringList{QStringLiteral("Report Center"), QStringLiteral("Evacuation Report")};
     QTest::newRow("evacuation report then report center")
@@ -195,6 +204,25 @@ void tst_frmDataCenter::taskWithoutScreenTellsTheUser()
     QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdMainMenu")), Qt::LeftButton);
     QCOMPARE(m_window->getCurrentTask(), 0);
     QVERIFY(shows(QStringLiteral("picMainMenuContainer")));
+}
+
+// Mark Tardy and Mark Absent share the attendance screen, which names the task it was opened for.
+void tst_frmDataCenter::attendanceTasksShareTheirScreen()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskAttendance().setEnableTaskMarkTardy(true);
+    p.getTaskAttendance().setEnableOptionMarkAbsent(true);
+    for (const int task : {13, 12}) {
+        m_window->showTask(0);
+        m_window->showTask(task);
+        QCOMPARE(m_window->getCurrentTask(), task);
+        auto* screen = qobject_cast<wTardy*>(m_window->taskScreen(task));
+        QVERIFY(screen && screen->isVisibleTo(m_window));
+        QCOMPARE(screen->getTask(), task);
+        QCOMPARE(screen->wRecordSearch1->lblLookupTitle->text(), task == 12 ? QStringLiteral("Mark Tardy")
+                                                                           : QStringLiteral("Mark Absent"));
+    }
+    QVERIFY(m_window->taskScreen(12) == m_window->taskScreen(13));
 }
 
 void tst_frmDataCenter::setupPanelAndConfigureTask()
@@ -327,6 +355,154 @@ void tst_frmDataCenter::watchListBannerAndDisabling()
     QCOMPARE(m_window->getCurrentTask(), 0);
     QVERIFY(!shows(QStringLiteral("lblDBError")));
     QVERIFY(child<QPushButton>(QStringLiteral("cmdTask3"))->isEnabled());
+}
+
+// The banner under each answer of the watch-list service, and the buttons' right asked again
+// when they are clicked.
+void tst_frmDataCenter::watchListAnswers_data()
+{
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<QString>("service");   // "accepts", "rejects" or "missing"
+    QTest::addColumn<bool>("banner");
+    QTest::newRow("accepted") << "lists=1" << "accepts" << false;
+    QTest::newRow("rejected") << "lists=1" << "rejects" << true;
+    QTest::newRow("empty configuration") << "" << "accepts" << true;
+    QTest::newRow("service failing") << "lists=1" << "missing" << true;
+}
+
+void tst_frmDataCenter::watchListAnswers()
+{
+    QFETCH(QString, configuration);
+    QFETCH(QString, service);
+    QFETCH(bool, banner);
+    auto simulator = std::make_shared<clsWatchListSimulator>();
+    simulator->usable = service == QLatin1String("accepts");
+    WatchListService::setFactory([&]() -> std::shared_ptr<WatchListService> {
+        return service == QLatin1String("missing") ? nullptr : simulator;
+    });
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    clsWatchListSettings settings = group->getWatchlistSettings();
+    settings.setWatchListConfiguration(configuration);
+    group->setWatchlistSettings(settings);
+    group->getTrackOptions().setCheckWatchList(true);
+    m_window->showTask(0);
+    QCOMPARE(shows(QStringLiteral("lblDBError")), banner);
+    QCOMPARE(shows(QStringLiteral("cmdDisableWatchList")), banner);
+    if (banner) {
+        QCOMPARE(child<QLabel>(QStringLiteral("lblDBError"))->text(),
+                 QStringLiteral("The watch list settings are not properly configured.\r\n"
+                                "Click on the button below to configure the watch list settings."));
+        // Roles taken away after the buttons showed: a click asks nothing and changes nothing.
+        int asked = 0;
+        m_fixture->answer = [&](const QString&, int) { ++asked; return int(modCLShare::vbYes); };
+        const auto user = modApp::getCurrentUser();
+        const clsArrayList groups = user->getFunctionalGroupList();
+        user->setFunctionalGroupList(nullptr);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdDisableWatchList")), Qt::LeftButton);
+        user->setFunctionalGroupList(&groups);
+        m_fixture->answer = nullptr;
+        QCOMPARE(asked, 0);
+        QVERIFY(modApp::getCardSources()->getSelectedCardSource()->getTrackOptions().getCheckWatchList());
+    }
+    group->getTrackOptions().setCheckWatchList(false);
+    WatchListService::setFactory({});
+}
+
+// The window's regions at the smallest size it fits and two larger ones, with the on-screen keyboard
+// and the notification bar on and off: the bar on top, the keyboard right above the lower frame,
+// the work area between them. RALLYON_SHOT=<folder> keeps a picture of each.
+void tst_frmDataCenter::layoutWithKeyboardAndNotificationBar_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<bool>("bar");
+    for (const QSize& size : {QSize(640, 450), QSize(1024, 720), QSize(1600, 1000)})
+        for (const bool keyboard : {false, true})
+            for (const bool bar : {false, true})
+                QTest::addRow("%dx%d keyboard %d bar %d", size.width(), size.height(), keyboard, bar)
+                    << size << keyboard << bar;
+}
+
+void tst_frmDataCenter::layoutWithKeyboardAndNotificationBar()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, keyboard);
+    QFETCH(bool, bar);
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getAppearanceSettings().setAllowOnScreenKeyboard(true);
+    p.getAppearanceSettings().setAllowHideOnscreenKeyboard(true);
+    p.setPromptBeforeSync(true);
+    m_window->showTask(0);
+    m_window->resize(size);
+    auto* toggle = child<QPushButton>(QStringLiteral("chkShowHideKeyboard"));
+    QVERIFY(toggle && toggle->isVisibleTo(m_window));
+    toggle->setChecked(keyboard);
+    m_window->showNotificationBar(bar);
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    auto* lower = child(QStringLiteral("fraLowerFrame"));
+    auto* keys = child(QStringLiteral("fraKeyboard"));
+    auto* work = child(QStringLiteral("scrWork"));
+    auto* notice = child(QStringLiteral("picNotificationBar"));
+    const auto rect = [this](QWidget* w) { return QRect(w->mapTo(m_window, QPoint(0, 0)), w->size()); };
+    QCOMPARE(keys->isVisibleTo(m_window), keyboard);
+    QCOMPARE(notice->isVisibleTo(m_window), bar);
+    QVERIFY(m_window->rect().contains(rect(lower)));
+    const int workBottom = keyboard ? rect(keys).top() : rect(lower).top();
+    QVERIFY2(rect(work).bottom() < workBottom, qPrintable(QStringLiteral("%1 / %2").arg(rect(work).bottom()).arg(workBottom)));
+    if (keyboard) {
+        QVERIFY(rect(keys).bottom() < rect(lower).top());
+        QVERIFY(keys->height() >= m_window->centralWidget()->height() / 5);
+    }
+    if (bar)
+        QVERIFY(rect(notice).bottom() < rect(work).top());
+    if (keyboard) {
+        // The keys type into the box with the focus.
+        auto* box = child<QLineEdit>(QStringLiteral("globalSearchBox1"));
+        box->setVisible(true);
+        box->clear();
+        box->setFocus();
+        QApplication::setActiveWindow(m_window);
+        auto* kb = m_window->findChild<wOnScreenKeyboard*>();
+        if (QApplication::focusWidget() == box) {
+            kb->key(QStringLiteral("Shift"))->click();
+            kb->key(QStringLiteral("A"))->click();
+            kb->key(QStringLiteral("1"))->click();
+            kb->key(QStringLiteral("B"))->click();
+            QCOMPARE(box->text(), QStringLiteral("A1b"));
+        }
+    }
+    if (const QByteArray folder = qgetenv("RALLYON_SHOT"); !folder.isEmpty())
+        m_window->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png"));
+    m_window->showNotificationBar(false);
+    toggle->setChecked(false);
+}
+
+// The card scanner's poll starts the registration from the main menu only, and only while card
+// scanning is offered.
+void tst_frmDataCenter::cardInTheScannerStartsRegistration()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskRegistration().setEnableStepRegistration(true);
+    p.getTaskRegistration().setEnableStepCardScan(true);
+    p.getDeviceOptions().setScannerType(0);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->getTrackOptions().setScanLicense(false);
+    m_window->showTask(0);
+    m_window->enableCardScannerPolling(true);
+    QVERIFY(!m_window->isCardScannerPolling());
+    group->getTrackOptions().setScanLicense(true);
+    m_window->enableCardScannerPolling(true);
+    QVERIFY(m_window->isCardScannerPolling());
+    m_window->showTask(2);
+    m_window->tmrScanShell_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 2);
+    m_window->returnToTask(0);
+    m_window->tmrScanShell_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 1);
+    m_window->enableCardScannerPolling(false);
+    QVERIFY(!m_window->isCardScannerPolling());
+    group->getTrackOptions().setScanLicense(false);
 }
 
 void tst_frmDataCenter::globalSearchOpensTheRecord()

@@ -1,12 +1,15 @@
 #include "tracking/CheckInFixture.h"
 
+#include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
+#include "document/clsPrinterSettings.h"
 #include "common/LabelSheet.h"
 #include "base/modDialogs.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminLogPerson.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/modRecordLookup.h"
+#include "dataui/ui/wRecordSelector.h"
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wRecordSearch.h"
@@ -84,6 +87,7 @@ private slots:
     void manualUpdateForm();
     void printFoundRecord();
     void todaysList();
+    void todaysListActions();
     void refusedSaveSaysWhy();
 
 private:
@@ -391,16 +395,11 @@ void tst_RecordLookup::todaysList()
     QVERIFY(host.screen.isFirstFrameOfTaskActive());
     QVERIFY(!host.nextVisible);
     QVERIFY(!list->isHidden());
-    const auto column = [&](const QString& name) {
-        for (int c = 0; c < list->columnCount(); ++c)
-            if (list->horizontalHeaderItem(c)->text() == name)
-                return c;
-        return -1;
-    };
+    const auto column = [&](const QString& name) { return list->columnOf(name); };
     const auto names = [&] {
         QStringList out;
         for (int r = 0; r < list->rowCount(); ++r)
-            out << list->item(r, column(QStringLiteral("First")))->text();
+            out << list->cellText(r, column(QStringLiteral("First")));
         return out;
     };
     // The first and the last moment of today, at this desk or at no desk.
@@ -412,8 +411,8 @@ void tst_RecordLookup::todaysList()
     QVERIFY(list->isColumnHidden(column(QStringLiteral("Location"))));
     QVERIFY(!list->isColumnHidden(column(QStringLiteral("Badge"))));
     const int notes = column(QStringLiteral("Notes"));
-    QCOMPARE(list->item(0, notes)->foreground().color(), QColor(0, 192, 0));
-    QCOMPARE(list->item(1, notes)->text(), QStringLiteral("Not Arrived"));
+    QCOMPARE(list->cellColor(0, notes), QColor(0, 192, 0));
+    QCOMPARE(list->cellText(1, notes), QStringLiteral("Not Arrived"));
     QVERIFY(!host.screen.cmdCheckIn->isEnabled());
     QVERIFY(host.screen.cmdUpdateExpectedVisitors->isEnabled());
 
@@ -423,8 +422,8 @@ void tst_RecordLookup::todaysList()
     host.screen.cmdCheckIn->click();
     QCOMPARE(m_f->logRows().size(), 1);
     QVERIFY(m_f->logRows().first().startsWith(QStringLiteral("4/1/S2/")));
-    QCOMPARE(list->item(1, notes)->foreground().color(), QColor(0, 192, 0));
-    QVERIFY(list->item(1, notes)->text().startsWith(QStringLiteral("Checked In")));
+    QCOMPARE(list->cellColor(1, notes), QColor(0, 192, 0));
+    QVERIFY(list->cellText(1, notes).startsWith(QStringLiteral("Checked In")));
 
     // Opening a row shows the record; Back returns to the list as it was.
     list->selectRow(0);
@@ -443,6 +442,47 @@ void tst_RecordLookup::todaysList()
     group->getKeyFields().setStartDateField(QString());
     host.screen.cmdUpdateExpectedVisitors->click();
     QCOMPARE(list->rowCount(), 0);
+}
+
+// Absent, tardy and print from the list write their rows for the selected people; the print right
+// is asked again when Print is pressed.
+void tst_RecordLookup::todaysListActions()
+{
+    QTemporaryDir dir;
+    const QDate today = Clock::currentDate();
+    QVERIFY(exec(QStringLiteral("UPDATE \"People\" SET \"Arrival\" = ? WHERE \"First\" IN ('Ann', 'Bo')"),
+                 {QDateTime(today, QTime(10, 0))}));
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->getTrackOptions().setEnableTodaysList(true);
+    group->getKeyFields().setStartDateField(QStringLiteral("Arrival"));
+    LabelSheet::arrange(*group->getDocument(), 3375, 2125, 1, 1, 3375, 2125);
+    LabelSheet::addToFront(*group->getDocument(), LabelSheet::nameText(100, 100, 3000, 800, QStringLiteral("Visitor Pass")));
+    clsPrinterSettings printer;
+    printer.setPrinterName(dir.filePath(QStringLiteral("list.pdf")));
+    modApp::getWorkstationOptions()->setPrinterSettingsForCardSourceID(group->getID(), &printer);
+    auto& attendance = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskAttendance();
+    attendance.setEnableTaskMarkTardy(true);
+    attendance.setEnableOptionMarkAbsent(true);
+    MessageCapture messages;
+    LookupHost host(*m_f);
+    host.start(true);
+    auto* list = host.screen.wrsExpectedVisitors;
+    QCOMPARE(list->rowCount(), 2);
+    QVERIFY(!host.screen.cmdPrint->isHidden());
+    list->selectRows({0, 1});
+    host.screen.cmdMarkAbsent->click();
+    QCOMPARE(m_f->logRows(), (QStringList{"15/1/S1/0", "15/1/S2/0"}));
+    list->selectRows({1});
+    host.screen.cmdMarkTardyUnexcused->click();
+    QCOMPARE(m_f->logRows().mid(2), QStringList{"16/1/S2/0"});
+    list->selectRows({0});
+    host.screen.cmdPrint->click();
+    QCOMPARE(m_f->logRows().mid(3), QStringList{"3/1/S1/0"});
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("list.pdf"))));
+    // Nobody logged in any more: Print on screen does nothing.
+    modApp::getCurrentUser()->setLoggedOut();
+    host.screen.cmdPrint->click();
+    QCOMPARE(m_f->logRows().size(), 4);
 }
 
 // The record editor keeps the edit on screen and tells the user why the database refused it.

@@ -259,3 +259,22 @@ bool wRecordData::executeSave(const clsSelectionList* updateRecords, bool onWatc
     emit eveRecordSaved(m_recordAction, saved, onWatchListButAllowed);
     return saved;
 }
+
+bool wRecordData::setCurrentRecordPosition(int position)
+{
+    const auto session = getSession();
+    const auto rs = session && session->isLinked() ? session->getRecordset() : nullptr;
+    if (!rs || !rs->setAbsolutePosition(position, false))
+        return false;
+    if (m_boxes.isEmpty())
+        buildBoxes();
+    m_position = position;
+    m_held.clear();
+    for (const auto& [name, box] : std::as_const(m_boxes)) {
+        const QVariant v = rs->getFetchedFieldValue(name);
+        // Dates in the form the boxes read back.
+        box->setText(v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                                               : v.toString());
+    }
+    return true;
+}

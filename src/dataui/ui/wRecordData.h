@@ -52,6 +52,9 @@ public:
     // column is left out of the values.
     bool executeSave(const clsSelectionList* updateRecords, bool onWatchListButAllowed, bool excludeAcsCardNumber,
                      const QString& acsCardNumberField);
+    // Moves the session to the record at the position and shows its values; false when there is
+    // no such record.
+    bool setCurrentRecordPosition(int position);
     // The absolute position of the record the form stands on (after a save, the saved one).
     int getCurrentRecordPosition() const { return m_position; }
     QLineEdit* fieldBox(const QString& column) const;

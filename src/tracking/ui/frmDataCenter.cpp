@@ -33,6 +33,17 @@
 #include "tracking/ui/wGlobalSearch.h"
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
+#include "tracking/modWindowBackground.h"
+#include "document/infScanner.h"
+#include "workstation/clsWorkstationDevices.h"
+#include "tracking/ui/wOnScreenKeyboard.h"
+#include "tracking/ui/wRecordCenter.h"
+#include "util/modFilePathsCommon.h"
+#include "workstation/clsWSAppearance.h"
+#include "platform/EditionFeatures.h"
+#include <QPainter>
+#include "tracking/ui/wRecordPrint.h"
+#include "tracking/ui/wTardy.h"
 #include "tracking/ui/wTaskNotAvailable.h"
 #include "tracking/ui/wNewRecord.h"
 #include "admin/modWatchList.h"
@@ -104,7 +115,8 @@ frmDataCenter::frmDataCenter(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(modProductLabel::getApplicationTitle());
     m_devices = new clsDataCenterDevices(this);
-    m_devices->setHooks({nullptr, nullptr, nullptr, [this] { return areWatchlistErrorsPresent(); }, nullptr});
+    m_devices->setHooks({nullptr, nullptr, nullptr, [this] { return areWatchlistErrorsPresent(); }, nullptr,
+                         [this] { return m_eventQueue.isBusy(); }});
     m_keyboardHooks = new clsKeyboardHooks(this);
     connect(m_keyboardHooks, &clsKeyboardHooks::eveInterceptedData, this, &frmDataCenter::onIdentifierIntercepted);
 
@@ -118,6 +130,9 @@ frmDataCenter::frmDataCenter(QWidget* parent)
     tmrTurnstileDelay->setInterval(1000);
     connect(tmrTurnstileDelay, &QTimer::timeout, m_devices, &clsDataCenterDevices::tmrTurnstileDelay_Timer);
     tmrTurnstileDelay->start();
+    tmrScanShell = new QTimer(this);
+    tmrScanShell->setInterval(1000);
+    connect(tmrScanShell, &QTimer::timeout, this, &frmDataCenter::tmrScanShell_Timer);
     tmrExitKioskMode = new QTimer(this);
     tmrExitKioskMode->setInterval(4000);
     tmrExitKioskMode->setSingleShot(true);
@@ -194,9 +209,85 @@ void frmDataCenter::buildWindow()
     workScroll->setWidgetResizable(true);
     workScroll->setWidget(work);
     layout->addWidget(workScroll, 1);
+    fraKeyboard = new QWidget(central);
+    fraKeyboard->setObjectName(QStringLiteral("fraKeyboard"));
+    auto* keys = new QVBoxLayout(fraKeyboard);
+    keys->setContentsMargins(0, 6, 0, 0);
+    keys->addWidget(new wOnScreenKeyboard(fraKeyboard));
+    fraKeyboard->hide();
+    layout->addWidget(fraKeyboard);
     layout->addWidget(buildLowerFrame());
     setCentralWidget(central);
+    // The background picture is painted on the central widget; the work area lets it show through.
+    m_central = central;
+    central->installEventFilter(this);
+    for (QWidget* clear : {static_cast<QWidget*>(workScroll), workScroll->viewport(), work}) {
+        clear->setAutoFillBackground(false);
+        clear->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    workScroll->setStyleSheet(QStringLiteral("QScrollArea#scrWork, QScrollArea#scrWork > QWidget > QWidget { background: transparent; }"));
+    showProductLogo();
     hideAllTaskScreens();
+}
+
+void frmDataCenter::buildBackgroundPictures()
+{
+    if (!m_central)
+        return;
+    clsWSAppearance defaults;
+    const auto ws = modApp::getWorkstationOptions();
+    const clsWSAppearance& a = ws ? ws->getWorkstationProfile().getAppearanceSettings() : defaults;
+    const int c = a.getBackgroundColor();
+    const QColor colour(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+    const QSize area(m_central->width(), std::max(0, m_central->height() - (fraLowerFrame ? fraLowerFrame->height() : 0)));
+    m_plainBackground = QImage(area.isEmpty() ? QSize(1, 1) : area, QImage::Format_RGB32);
+    m_plainBackground.fill(colour);
+    // Read again at every resize: a new welcome image shows without a restart.
+    m_decoratedBackground = modWindowBackground::buildDecoratedPicture(
+        area, QImage(modFilePathsCommon::getBackgroundImageFilePath()), a.getBackgroundImagePosition(), colour);
+}
+
+bool frmDataCenter::isKeyboardShown()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    if (!ws)
+        return false;
+    const clsWSAppearance& a = ws->getWorkstationProfile().getAppearanceSettings();
+    return a.getAllowOnScreenKeyboard() && (chkShowHideKeyboard->isChecked() || !a.getAllowHideOnscreenKeyboard());
+}
+
+void frmDataCenter::layoutKeyboardFrame()
+{
+    if (!fraKeyboard || !m_central)
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    const bool allowed = ws && ws->getWorkstationProfile().getAppearanceSettings().getAllowOnScreenKeyboard();
+    const bool hideable = allowed && ws->getWorkstationProfile().getAppearanceSettings().getAllowHideOnscreenKeyboard();
+    chkShowHideKeyboard->setVisible(hideable);
+    // A fifth of the window's height, as a key grid stays usable at that size.
+    fraKeyboard->setFixedHeight(std::max(90, m_central->height() / 5));
+    fraKeyboard->setVisible(isKeyboardShown());
+}
+
+bool frmDataCenter::isDecoratedBackgroundShown()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    if (!ws)
+        return false;
+    auto& p = ws->getWorkstationProfile();
+    const HostedScreen* h = m_currentTask > tcMainMenu ? hostedScreen(m_currentTask) : nullptr;
+    const bool firstStep = h && h->isFirstStep && h->isFirstStep();
+    return modWindowBackground::isDecoratedPictureShown(m_currentTask, p.getDefaultTask(), firstStep,
+                                                         p.getAppearanceSettings().getApplyBackgroundToAllScreens());
+}
+
+void frmDataCenter::showProductLogo()
+{
+    const auto features = modApp::getEditionFeatures();
+    const QImage logo = modWindowBackground::productLogo(features ? features->getProductCode() : 7);
+    imgRallyonLogo->setPixmap(QPixmap::fromImage(logo));
+    imgRallyonLogo->setVisible(!logo.isNull());
+    showEvacuationReportButton(true);
 }
 
 QWidget* frmDataCenter::buildMainMenu()
@@ -262,7 +353,22 @@ QWidget* frmDataCenter::buildLowerFrame()
 {
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("fraLowerFrame"));
+    fraLowerFrame = frame;
     auto* row = new QHBoxLayout(frame);
+    imgRallyonLogo = new QLabel(frame);
+    imgRallyonLogo->setObjectName(QStringLiteral("imgRallyonLogo"));
+    // The logo gives way on a small screen rather than widening the window.
+    imgRallyonLogo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    imgRallyonLogo->setMinimumSize(1, 43);
+    imgRallyonLogo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    chkShowHideKeyboard = new QPushButton(t("Keyboard"), frame);
+    chkShowHideKeyboard->setObjectName(QStringLiteral("chkShowHideKeyboard"));
+    chkShowHideKeyboard->setCheckable(true);
+    chkShowHideKeyboard->setFocusPolicy(Qt::NoFocus);
+    chkShowHideKeyboard->hide();
+    connect(chkShowHideKeyboard, &QPushButton::toggled, this, [this] { layoutKeyboardFrame(); });
+    row->addWidget(imgRallyonLogo);
+    row->addWidget(chkShowHideKeyboard);
     lblExitKioskMode = new QLabel(modProductLabel::getProductLabel(), frame);
     lblExitKioskMode->setObjectName(QStringLiteral("lblExitKioskMode"));
     lblExitKioskMode->installEventFilter(this);
@@ -376,6 +482,20 @@ frmDataCenter::HostedScreen* frmDataCenter::ensureScreen(int task)
         h.focus = [screen] { screen->setFocus(); };
     } else if (key == tcRegistration) {
         h = hostFrameSet(new wNewRecord(parent));
+    } else if (key == tcPrint) {
+        h = hostFrameSet(new wRecordPrint(parent));
+    } else if (key == tcRecords) {
+        h = hostFrameSet(new wRecordCenter(parent));
+    } else if (key == tcMarkTardy) {
+        auto* screen = new wTardy(parent);
+        h.widget = screen;
+        h.initialize = [screen] { screen->initializeContol(); };
+        h.reset = [screen](int t, int) { screen->ResetUI(t); };
+        h.next = [screen] { screen->NextButtonClicked(); };
+        h.back = [screen] { screen->BackButtonClicked(); };
+        h.isFirstStep = [screen] { return screen->isFirstFrameOfTaskActive(); };
+        h.focus = [screen] { screen->setFocus(); };
+        connect(screen, &wTardy::eveSetAlternateNextButton, this, &frmDataCenter::setAltNextButton);
     } else if (auto factory = screenFactories().value(key)) {
         h = hostFrameSet(factory(parent));
     }
@@ -406,6 +526,7 @@ void frmDataCenter::connectScreen(QWidget* screen)
     hook("eveHideMe()", "screen_eveHideMe()");
     hook("eveTaskFinished()", "screen_eveHideMe()");
     hook("eveHideMe(int)", "screen_eveHideMeTo(int)");
+    hook("eveTaskFinished(int)", "screen_eveHideMeTo(int)");
     hook("eveSetNextButton(bool,bool,QString)", "screen_eveSetNextButton(bool,bool,QString)");
     hook("eveSetNextButton(bool,bool,QString,bool)", "screen_eveSetNextButtonDefault(bool,bool,QString,bool)");
     hook("eveSetBackButton(bool,bool,QString)", "screen_eveSetBackButton(bool,bool,QString)");
@@ -453,6 +574,10 @@ void frmDataCenter::showTask(int task)
     }
     if (task == tcMainMenu)
         showMainMenu(true);
+    // Which background shows depends on the screen now open.
+    if (m_central)
+        m_central->update();
+    layoutKeyboardFrame();
 }
 
 void frmDataCenter::startTask(int task)
@@ -723,9 +848,7 @@ void frmDataCenter::showMainMenu(bool show)
             button->setDefault(task == defaultTask);
             button->show();
         }
-        auto group = getSelectedCardSource();
-        const bool image = p && p->getShowGroupImageOnMainMenuScreen() && group && group->getImage()
-                           && group->getImage()->holdsImage() && !banner;
+        const bool image = isGroupImageShown() && !banner;
         imgGroupImage->setVisible(image);
         lblDBError->setText(m_bannerText);
         lblDBError->setVisible(banner);
@@ -876,9 +999,20 @@ QString frmDataCenter::getBannerText() const
     return m_bannerText;
 }
 
+std::shared_ptr<clsDocument> frmDataCenter::getCardSourceDocument() const
+{
+    const auto group = getSelectedCardSource();
+    return group ? group->getDocument() : nullptr;
+}
+
+bool frmDataCenter::isGroupImageShown() const { return modDataCenterTasks::isGroupImageShown(currentContext()); }
+
+bool frmDataCenter::isCardScanAvailable() const { return modDataCenterTasks::isCardScanAvailable(currentContext()); }
+
 void frmDataCenter::cmdConfigureWatchList_Click()
 {
-    if (m_eventQueue.isBusy())
+    // The right is asked again: the button may have been shown before a change of user or roles.
+    if (m_eventQueue.isBusy() || !roles() || !roles()->getAllowCompanySetup())
         return;
     // The watch-list settings are edited with the group's settings.
     if (auto group = getSelectedCardSource())
@@ -888,7 +1022,7 @@ void frmDataCenter::cmdConfigureWatchList_Click()
 
 void frmDataCenter::cmdDisableWatchList_Click()
 {
-    if (m_eventQueue.isBusy() || !modMessages::askDisableWatchListCheck())
+    if (m_eventQueue.isBusy() || !roles() || !roles()->getAllowCompanySetup() || !modMessages::askDisableWatchListCheck())
         return;
     auto group = getSelectedCardSource();
     if (!group)
@@ -942,9 +1076,36 @@ void frmDataCenter::initializeUI(bool startTask, int task)
     enableAutomaticActionsTimer();
     enableSynchronizeTimer();
     updateScannerCapture();
+    enableCardScannerPolling(true);
     configureCommPorts(true);
     if (startTask)
         showTask(task);
+}
+
+void frmDataCenter::enableCardScannerPolling(bool activate)
+{
+    const auto ws = modApp::getWorkstationOptions();
+    const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
+    const bool poll = activate && scanner && scanner->getType() == infScanner::stScanShell && isCardScanAvailable();
+    if (poll)
+        tmrScanShell->start();
+    else
+        tmrScanShell->stop();
+}
+
+bool frmDataCenter::isCardScannerPolling() const { return tmrScanShell->isActive(); }
+
+void frmDataCenter::tmrScanShell_Timer()
+{
+    // A tick that comes while the window is busy (a message, a task starting) waits for the next.
+    if (m_eventQueue.isBusy() || m_currentTask != tcMainMenu || !isCardScanAvailable())
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
+    if (!scanner || scanner->getType() != infScanner::stScanShell || !scanner->isScannerLoaded())
+        return;
+    clsEventLock lock(m_eventQueue);
+    showTask(tcRegistration);
 }
 
 void frmDataCenter::reloadWindow(bool clearPendingUpdate, int task)
@@ -1109,6 +1270,17 @@ void frmDataCenter::keyPressEvent(QKeyEvent* event)
 
 bool frmDataCenter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_central && event->type() == QEvent::Resize) {
+        layoutKeyboardFrame();
+        buildBackgroundPictures();
+    } else if (watched == m_central && event->type() == QEvent::Paint) {
+        if (m_plainBackground.isNull())
+            buildBackgroundPictures();
+        QPainter painter(m_central);
+        const bool decorated = !m_decoratedBackground.isNull() && isDecoratedBackgroundShown();
+        painter.drawImage(QPoint(0, 0), decorated ? m_decoratedBackground : m_plainBackground);
+        return false;
+    }
     if (watched == lblExitKioskMode) {
         if (event->type() == QEvent::MouseButtonPress && m_kioskMode)
             tmrExitKioskMode->start();

@@ -3,6 +3,7 @@
 #include "platform/recordset/clsEventQueue.h"
 #include "tracking/clsDailySchedule.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -19,6 +20,7 @@ class QPushButton;
 class QTimer;
 class QVBoxLayout;
 class clsAdminResCardSource;
+class clsDocument;
 class clsAdminResLocation;
 class clsDataCenterDevices;
 class clsKeyboardHooks;
@@ -72,6 +74,11 @@ public:
     void setBackButtonToTaskSetup();
 
     std::shared_ptr<clsAdminResCardSource> getSelectedCardSource() const;
+    // The selected group's design document; none without a group.
+    std::shared_ptr<clsDocument> getCardSourceDocument() const;
+    bool isGroupImageShown() const;
+    // Whether ID-document scanning is offered for registration.
+    bool isCardScanAvailable() const;
     std::shared_ptr<clsAdminResLocation> getCurrentLocation();
     int getCurrentLocationID();
     void loadCurrentLocation();
@@ -101,6 +108,10 @@ public:
     // The minute ticks; public so the periodic work can be driven at chosen times.
     void tmrSynchronize_Timer();
     void tmrAutoCheckOut_Timer();
+    // The card scanner's poll: a card inserted while the main menu shows starts the registration.
+    void tmrScanShell_Timer();
+    void enableCardScannerPolling(bool activate);
+    bool isCardScannerPolling() const;
     void runAutoCheckOut();
     void runAutoMarkAbsent();
 
@@ -209,6 +220,7 @@ private:
     QTimer* tmrAutoCheckOut = nullptr;
     QTimer* tmrTurnstileDelay = nullptr;
     QTimer* tmrExitKioskMode = nullptr;
+    QTimer* tmrScanShell = nullptr;
 
     QMenu* mnuFile = nullptr;
     QMenu* mnuAdmin = nullptr;
@@ -223,6 +235,21 @@ private:
     QWidget* picNotificationBar = nullptr;
     QLabel* whlSyncMessage = nullptr;
     QVBoxLayout* m_workLayout = nullptr;
+    // The window's background: the plain colour and the welcome image laid out by its mode, both
+    // the size of the area above the lower frame, rebuilt on every resize.
+    QWidget* m_central = nullptr;
+    QWidget* fraLowerFrame = nullptr;
+    QLabel* imgRallyonLogo = nullptr;
+    // The on-screen keyboard above the lower frame, and the lower frame's button that shows it.
+    QWidget* fraKeyboard = nullptr;
+    QPushButton* chkShowHideKeyboard = nullptr;
+    bool isKeyboardShown();
+    void layoutKeyboardFrame();
+    QImage m_plainBackground;
+    QImage m_decoratedBackground;
+    void buildBackgroundPictures();
+    bool isDecoratedBackgroundShown();
+    void showProductLogo();
     QWidget* picMainMenuContainer = nullptr;
     wAdminResCardSourceCombo* wAdminResCardSourceCombo1 = nullptr;
     QFrame* lineSep1 = nullptr;

@@ -1,4 +1,7 @@
 #include "tracking/ui/wCheckInAndOut.h"
+#include "data/schema/clsWDOXColumnList.h"
+#include "text/modMessages.h"
+#include "tracking/clsHostLookupSettings.h"
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
@@ -40,7 +43,11 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QWindow>
+#include <QGridLayout>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -102,9 +109,29 @@ wCheckInAndOut::wCheckInAndOut(QWidget* parent) : QWidget(parent)
         picFrame << frame;
         outer->addWidget(frame);
     }
-    // 0: the borrower lookup needs the host data source of the card source; it stays empty here.
+    // 0: the borrower, looked up in the group's host data source.
     auto* f0 = new QVBoxLayout(picFrame[stBorrower]);
-    f0->addWidget(titleLabel(QStringLiteral("Find Borrower"), picFrame[stBorrower]));
+    lblBorrowerLookupTitle = titleLabel(QStringLiteral("Find Borrower"), picFrame[stBorrower]);
+    lblBorrowerLookupInstructions = textLabel(QString(), picFrame[stBorrower]);
+    f0->addWidget(lblBorrowerLookupTitle);
+    f0->addWidget(lblBorrowerLookupInstructions);
+    auto* slotGrid = new QGridLayout;
+    for (int n = 0; n < 4; ++n) {
+        lblBorrowerLookupMappedFieldName[n] = new QLabel(picFrame[stBorrower]);
+        txtBorrowerLookupMappedFieldData[n] = new QLineEdit(picFrame[stBorrower]);
+        txtBorrowerLookupMappedFieldData[n]->setObjectName(QStringLiteral("txtBorrowerLookupMappedFieldData%1").arg(n));
+        txtBorrowerLookupMappedFieldData[n]->setMaxLength(255);
+        slotGrid->addWidget(lblBorrowerLookupMappedFieldName[n], n, 0);
+        slotGrid->addWidget(txtBorrowerLookupMappedFieldData[n], n, 1);
+        connect(txtBorrowerLookupMappedFieldData[n], &QLineEdit::textEdited, this,
+                [this] { lblBorrowerLookupError->hide(); });
+    }
+    f0->addLayout(slotGrid);
+    lblBorrowerLookupError = textLabel(QString(), picFrame[stBorrower]);
+    lblBorrowerLookupError->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    f0->addWidget(lblBorrowerLookupError);
+    f0->addStretch(1);
+    clearBorrowerLookup();
 
     auto* f1 = new QVBoxLayout(picFrame[stSearch]);
     wRecordSearch1 = new wRecordSearch(picFrame[stSearch]);
@@ -426,8 +453,130 @@ QString wCheckInAndOut::getTaskTitle()
 
 bool wCheckInAndOut::isBorrowerLookupStepEnabled()
 {
-    // The borrower is looked up in the card source's host data source, which only editions that
-    // track checked-out items use; the host data center is not part of this screen yet.
+    int task = -1;
+    emit eveGetDataCenterTask(task);
+    const auto cs = getCardSource();
+    return task == tcCheckOut && modApp::isCheckOutTracking() && cs && cs->getHostLookupSettings()
+        && cs->getHostLookupSettings()->getEnableCheckOutHostLookup();
+}
+
+void wCheckInAndOut::clearBorrowerLookup()
+{
+    for (int n = 0; n < 4; ++n) {
+        lblBorrowerLookupMappedFieldName[n]->hide();
+        lblBorrowerLookupMappedFieldName[n]->setProperty("column", QString());
+        txtBorrowerLookupMappedFieldData[n]->hide();
+        txtBorrowerLookupMappedFieldData[n]->clear();
+    }
+    lblBorrowerLookupError->hide();
+    m_borrowerValues.clearTokenValuePairs();
+}
+
+bool wCheckInAndOut::isHostDataSourceReady(const clsHostLookupSettings* settings, QString& message)
+{
+    if (settings->getHostDataSourceDescription().isEmpty()) {
+        message = modProductCaption::captionLookupNotConfigured();
+        return false;
+    }
+    if (settings->isHostDSLinked())
+        return true;
+    message = modProductCaption::captionLookupConnectionFailed();
+    return false;
+}
+
+bool wCheckInAndOut::prepareBorrowerLookup()
+{
+    const auto cs = getCardSource();
+    clsHostLookupSettings* settings = cs ? cs->getHostLookupSettings() : nullptr;
+    if (!settings)
+        return false;
+    clearBorrowerLookup();
+    QString message;
+    if (!isHostDataSourceReady(settings, message)) {
+        // Shown in red; the step passes without a borrower.
+        lblBorrowerLookupInstructions->setText(message);
+        lblBorrowerLookupInstructions->setStyleSheet(QStringLiteral("color: #FF0000;"));
+        return true;
+    }
+    lblBorrowerLookupInstructions->setText(modProductCaption::captionLocateRecordInstructions());
+    lblBorrowerLookupInstructions->setStyleSheet(QString());
+    const auto session = getDataSession();
+    const auto columns = session ? session->getWDOXColumnList() : nullptr;
+    const QStringList names = columns ? columns->getColumnNames() : QStringList();
+    settings->synchronize(&names);
+    if (!settings->areAnyFieldsMapped() || !settings->areHostLookupMappingsComplete()) {
+        modMessages::showMsgNoDirectoryLookupFieldsMapped();
+        return false;
+    }
+    const QStringList visitor = settings->getVisitorFieldsForLookup();
+    const QStringList host = settings->getHostFieldsForLookup();
+    if (visitor.isEmpty() || host.isEmpty())
+        return false;
+    int slot = 0;
+    for (int n = 0; n < 4 && slot < 4; ++n) {
+        if (visitor.value(n).isEmpty() || host.value(n).isEmpty())
+            continue;
+        const QString column = visitor.value(n);
+        lblBorrowerLookupMappedFieldName[slot]->setText(
+            session && session->getRecordView() ? session->getRecordView()->getColumnAttributesList()->getCaptionForColumn(column)
+                                                : column);
+        lblBorrowerLookupMappedFieldName[slot]->setProperty("column", column);
+        lblBorrowerLookupMappedFieldName[slot]->show();
+        txtBorrowerLookupMappedFieldData[slot]->show();
+        ++slot;
+    }
+    return true;
+}
+
+clsTokenValuePairList wCheckInAndOut::getBorrowerLookupValues() const
+{
+    clsTokenValuePairList values;
+    for (int n = 0; n < 4; ++n) {
+        const QString column = lblBorrowerLookupMappedFieldName[n]->property("column").toString();
+        if (!column.isEmpty())
+            values.addTokenValuePair(column, txtBorrowerLookupMappedFieldData[n]->text().trimmed());
+    }
+    return values;
+}
+
+bool wCheckInAndOut::executeBorrowerLookup()
+{
+    const auto cs = getCardSource();
+    clsHostLookupSettings* settings = cs ? cs->getHostLookupSettings() : nullptr;
+    if (!settings)
+        return false;
+    QString message;
+    if (!isHostDataSourceReady(settings, message))
+        return true;
+    const auto session = getDataSession();
+    const auto columns = session ? session->getWDOXColumnList() : nullptr;
+    const QStringList names = columns ? columns->getColumnNames() : QStringList();
+    settings->synchronize(&names);
+    if (!settings->areAnyFieldsMapped() || !settings->areHostLookupMappingsComplete()) {
+        modMessages::showMsgNoDirectoryLookupFieldsMapped();
+        return false;
+    }
+    const clsTokenValuePairList values = getBorrowerLookupValues();
+    // Nothing typed looks nobody up: an empty value never widens the search to everyone.
+    bool anyTyped = false;
+    for (int i = 1; i <= values.getNumberOfTokenValuePairs(); ++i)
+        anyTyped = anyTyped || !values.getValueAtIndex(i).toString().isEmpty();
+    std::unique_ptr<clsTokenValuePairList> found;
+    bool several = false, cancelled = false;
+    if (anyTyped)
+        settings->executeHostLookup(&values, found,
+                                    session && session->getRecordView() ? session->getRecordView()->getColumnAttributesList().get()
+                                                                        : nullptr,
+                                    cs->getID(), settings->getConfirmHostDetails(), !settings->getShowMultipleMatches(),
+                                    several, cancelled);
+    if (found && found->getNumberOfTokenValuePairs() > 0) {
+        m_borrowerValues = *found;
+        return true;
+    }
+    if (!cancelled) {
+        lblBorrowerLookupError->setText(modProductCaption::captionNoMatchMessage(false, several));
+        lblBorrowerLookupError->show();
+    }
     return false;
 }
 
@@ -517,7 +666,7 @@ QList<QWidget*> wCheckInAndOut::getControls() const { return findChildren<QWidge
 bool wCheckInAndOut::canLeaveStep()
 {
     switch (m_currentStep) {
-    case stBorrower: m_batch = false; return true;
+    case stBorrower: m_batch = false; return executeBorrowerLookup();
     case stSearch:
         m_batch = wRecordSearch1->isBatchMode();
         wRecordSearch1->toggleAutoSubmitTimer(false);
@@ -590,7 +739,12 @@ void wCheckInAndOut::advanceStep(bool forward)
         case stBorrower:
             if (!stepApplies(stBorrower))
                 continue;
+            if (forward && !prepareBorrowerLookup()) {
+                emit eveHideMe(tcMainMenu);
+                return;
+            }
             showStep(stBorrower);
+            txtBorrowerLookupMappedFieldData[0]->setFocus();
             emit eveSetBackButton(defaultTask() == tcMainMenu, true, back);
             emit eveSetNextButton(true, true, modProductCaption::captionNextButton());
             return;
@@ -1026,6 +1180,7 @@ modCheckInSteps::Visit wCheckInAndOut::getVisit(bool checkIn)
     if (visit.agreementStep) {
         visit.agreementOptions = getAgreementOptions(checkIn);
         visit.agreementRtf = wNDAViewer1->getAgreementRTF();
+        visit.agreementDocument.reset(wNDAViewer1->getRichTextBox()->document()->clone());
     }
     return visit;
 }

@@ -23,6 +23,7 @@ class clsAdminResLocation;
 class clsWDORecordset;
 class clsWDOSession;
 class infSignatureDevice;
+class clsHostLookupSettings;
 class wManualUpdateFields;
 class wNDAViewer;
 class wRecordSearch;
@@ -69,6 +70,11 @@ public:
     QLabel* lblNDATitle = nullptr;
     QLabel* lblNDADesc = nullptr;
     wNDAViewer* wNDAViewer1 = nullptr;
+    QLabel* lblBorrowerLookupTitle = nullptr;
+    QLabel* lblBorrowerLookupInstructions = nullptr;
+    QLabel* lblBorrowerLookupError = nullptr;
+    QLabel* lblBorrowerLookupMappedFieldName[4] = {};
+    QLineEdit* txtBorrowerLookupMappedFieldData[4] = {};
     QLabel* lblSignatureCaptureInstructions = nullptr;
     QWidget* picSignaturePreview = nullptr;
     QLabel* imgSignature = nullptr;
@@ -130,6 +136,12 @@ private:
     QString getTaskTitle();
     bool stepApplies(int step);
     bool isBorrowerLookupStepEnabled();
+    // The borrower step at check-out: the group's host data source asked with up to four values.
+    bool isHostDataSourceReady(const clsHostLookupSettings* settings, QString& message);
+    bool prepareBorrowerLookup();
+    clsTokenValuePairList getBorrowerLookupValues() const;
+    bool executeBorrowerLookup();
+    void clearBorrowerLookup();
     bool isAgreementStepEnabled();
     bool isAgreementStepEnabled(bool checkIn);
     bool isSignatureStepEnabled();

@@ -20,6 +20,8 @@
 #include "tracking/modRecordLookup.h"
 #include "tracking/modVACheckInOut.h"
 #include "tracking/clsOptionsPGTrack.h"
+#include "dataui/ui/wRecordSelector.h"
+#include "tracking/modRecordPrint.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/ui/wRecordSearch.h"
 #include "util/clsSelectionList.h"
@@ -32,7 +34,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -79,10 +80,8 @@ wRecordLookup::wRecordLookup(QWidget* parent) : QWidget(parent)
     cmdMarkTardyUnexcused = button("Unexcused Tardy");
     cmdMarkTardyExcused = button("Excused Tardy");
     cmdMarkAbsent = button("Mark Absent");
-    wrsExpectedVisitors = new QTableWidget(picFrame[frTodaysList]);
-    wrsExpectedVisitors->setSelectionBehavior(QAbstractItemView::SelectRows);
-    wrsExpectedVisitors->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    wrsExpectedVisitors->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    wrsExpectedVisitors = new wRecordSelector(picFrame[frTodaysList]);
+    wrsExpectedVisitors->setObjectName(QStringLiteral("wrsExpectedVisitors"));
     wrsExpectedVisitors->hide();
     lblTodaysListError = new QLabel(caption("Today's List could not be loaded. Check the settings in Visitor Group "
                                        "Properties > Record Lookup > Today's List."),
@@ -128,10 +127,14 @@ wRecordLookup::wRecordLookup(QWidget* parent) : QWidget(parent)
     connect(cmdMarkAbsent, &QPushButton::clicked, this, &wRecordLookup::cmdMarkAbsent_Click);
     connect(cmdMarkTardyUnexcused, &QPushButton::clicked, this, &wRecordLookup::cmdMarkTardyUnexcused_Click);
     connect(cmdMarkTardyExcused, &QPushButton::clicked, this, &wRecordLookup::cmdMarkTardyExcused_Click);
-    connect(wrsExpectedVisitors, &QTableWidget::itemSelectionChanged, this,
+    connect(cmdPrint, &QPushButton::clicked, this, &wRecordLookup::cmdPrint_Click);
+    connect(wrsExpectedVisitors, &wRecordSelector::selectionChanged, this,
             &wRecordLookup::wrsExpectedVisitors_selectionChanged);
-    connect(wrsExpectedVisitors, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { wrsExpectedVisitors_viewRecord(row); });
+    connect(wrsExpectedVisitors, &wRecordSelector::viewRecord, this, &wRecordLookup::wrsExpectedVisitors_viewRecord);
+    connect(wrsExpectedVisitors, &wRecordSelector::eveGetColumnVisibility, this,
+            &wRecordLookup::wrsExpectedVisitors_eveGetColumnVisibility);
+    connect(wrsExpectedVisitors, &wRecordSelector::eveGetAdjustedCellValue, this,
+            &wRecordLookup::wrsExpectedVisitors_eveGetAdjustedCellValue);
     wireChildren();
 }
 
@@ -524,75 +527,51 @@ void wRecordLookup::initializeTodaysList()
     auto session = getDataSession();
     const auto location = getLocation();
     const bool loaded = session && loadTodaysListRecords(cs.get(), session.get(), location ? location->getID() : 0)
-                     && session->isLinked();
+                     && session->isLinked() && session->getRecordset() && session->getRecordset()->isRecordsetOpen();
     lblTodaysListFilter->setText(cs ? todaysListFilterText(cs->getKeyFields(), location ? location->getID() : 0,
                                                            Clock::currentDate())
                                     : QString());
     if (loaded) {
-        fillTodaysList();
+        wrsExpectedVisitors->initializeRecordSelector(session, true, true, true, false, false, true, true, true);
         wrsExpectedVisitors->show();
         lblTodaysListError->hide();
     } else {
-        wrsExpectedVisitors->setRowCount(0);
+        wrsExpectedVisitors->clearRecords();
         wrsExpectedVisitors->hide();
         lblTodaysListError->show();
     }
     enableTodaysListButtons();
 }
 
-void wRecordLookup::fillTodaysList()
+void wRecordLookup::wrsExpectedVisitors_eveGetColumnVisibility(const QString& columnName, bool& isVisible)
 {
     const auto cs = getCardSource();
-    const auto session = getDataSession();
-    clsWDORecordset* rs = getLinkedRecordset();
-    const auto columns = session ? session->getWDOXColumnList() : nullptr;
-    wrsExpectedVisitors->clear();
-    wrsExpectedVisitors->setRowCount(0);
-    if (!cs || !rs || !columns)
+    if (!cs)
         return;
     const clsPGKeyFields& k = cs->getKeyFields();
-    const QStringList shown{k.getIDField(), k.getInfoField1(), k.getInfoField2(), k.getInfoField3(), k.getInfoField4(),
-                            k.getArrivalDetailsField()};
-    const QStringList names = columns->getColumnNames();
-    wrsExpectedVisitors->setColumnCount(int(names.size()));
-    wrsExpectedVisitors->setHorizontalHeaderLabels(names);
-    for (int c = 0; c < names.size(); ++c)
-        wrsExpectedVisitors->setColumnHidden(c, !shown.contains(names.at(c)) || names.at(c).isEmpty());
-    const int count = rs->getRecordCount();
-    wrsExpectedVisitors->setRowCount(count);
-    for (int row = 0; row < count; ++row) {
-        if (!rs->setAbsolutePosition(row + 1, false))
-            break;
-        for (int c = 0; c < names.size(); ++c) {
-            const QString value = rs->getFetchedFieldValue(names.at(c)).toString();
-            auto* item = new QTableWidgetItem(value);
-            if (!k.getArrivalDetailsField().isEmpty() && names.at(c) == k.getArrivalDetailsField()) {
-                const ArrivalCell cell = arrivalCell(value);
-                item->setText(cell.text);
-                item->setForeground(QColor(QRgb(cell.rgb)));
-            }
-            wrsExpectedVisitors->setItem(row, c, item);
-        }
-    }
-    wrsExpectedVisitors->resizeColumnsToContents();
+    isVisible = !columnName.isEmpty()
+             && (columnName == k.getIDField() || columnName == k.getInfoField1() || columnName == k.getInfoField2()
+                 || columnName == k.getInfoField3() || columnName == k.getInfoField4()
+                 || columnName == k.getArrivalDetailsField());
 }
 
-clsSelectionList wRecordLookup::selectedRecords()
+void wRecordLookup::wrsExpectedVisitors_eveGetAdjustedCellValue(const QString& columnName, QString& cellValue,
+                                                                 unsigned& textColor)
 {
-    clsSelectionList selection;
-    selection.setLimits(1, qMax(1, wrsExpectedVisitors->rowCount()));
-    QList<int> rows;
-    for (const QModelIndex& index : wrsExpectedVisitors->selectionModel()->selectedRows())
-        rows << index.row() + 1;
-    std::sort(rows.begin(), rows.end());
-    for (int row : rows)
-        selection.addRange(row, row);
-    return selection;
+    const auto cs = getCardSource();
+    if (!cs || cs->getKeyFields().getArrivalDetailsField().isEmpty()
+        || columnName != cs->getKeyFields().getArrivalDetailsField())
+        return;
+    const ArrivalCell cell = arrivalCell(cellValue);
+    cellValue = cell.text;
+    textColor = cell.rgb;
 }
+
+clsSelectionList wRecordLookup::selectedRecords() { return wrsExpectedVisitors->getSelectedRecords(); }
 
 void wRecordLookup::enableTodaysListButtons()
 {
-    const bool any = !wrsExpectedVisitors->selectionModel()->selectedRows().isEmpty();
+    const bool any = wrsExpectedVisitors->getSelectedRecords().getNumberOfItems() > 0;
     for (QPushButton* b : {cmdPrint, cmdCheckIn, cmdCheckOut, cmdMarkTardyUnexcused, cmdMarkTardyExcused, cmdMarkAbsent})
         b->setEnabled(any);
     cmdUpdateExpectedVisitors->setEnabled(true);
@@ -600,10 +579,25 @@ void wRecordLookup::enableTodaysListButtons()
 
 void wRecordLookup::wrsExpectedVisitors_selectionChanged() { enableTodaysListButtons(); }
 
-void wRecordLookup::wrsExpectedVisitors_viewRecord(int row)
+void wRecordLookup::wrsExpectedVisitors_viewRecord(int recordPosition)
 {
-    if (wRecordManage1->setCurrentRecordPosition(row + 1))
+    if (wRecordManage1->setCurrentRecordPosition(recordPosition))
         navigateFrames(true);
+    else
+        modCLShare::reportError(QStringLiteral("wRecordLookup.wrsExpectedVisitors_viewRecord"), 0,
+                                QStringLiteral("The record at position %1 could not be shown.").arg(recordPosition));
+}
+
+bool wRecordLookup::mayTrackPeople() const
+{
+    const auto user = modApp::getCurrentUser();
+    return user && user->getRoles().getAllowTrackPeople();
+}
+
+bool wRecordLookup::mayPrint() const
+{
+    const auto user = modApp::getCurrentUser();
+    return user && user->getRoles().getAllowPrint();
 }
 
 void wRecordLookup::arrangeTodaysListButtons()
@@ -622,9 +616,9 @@ void wRecordLookup::arrangeTodaysListButtons()
         excused = tardy && att.getEnableOptionExcusedTardy();
         absent = att.getEnableOptionMarkAbsent();
     }
-    // Printing from the list is not offered until the print task is hosted here.
+    const bool print = user && user->getRoles().getAllowPrint();
     const QList<QPair<QPushButton*, bool>> buttons{{cmdUpdateExpectedVisitors, true},
-                                                   {cmdPrint, false},
+                                                   {cmdPrint, print},
                                                    {cmdCheckIn, track && checkIn},
                                                    {cmdCheckOut, track && checkOut},
                                                    {cmdMarkTardyUnexcused, track && tardy},
@@ -666,6 +660,8 @@ bool wRecordLookup::loadExpectedVisitor()
 
 void wRecordLookup::todaysListCheckInOut(bool checkIn)
 {
+    if (!mayTrackPeople())
+        return;
     const auto session = getDataSession();
     if (!session || !session->isLinked()) {
         modCLShare::showMessage(QStringLiteral("Unable to connect to the database"), 0, QString(), true, {});
@@ -684,7 +680,7 @@ void wRecordLookup::todaysListCheckInOut(bool checkIn)
 void wRecordLookup::cmdMarkAbsent_Click()
 {
     // Without a linked recordset nobody can be marked; the engine would say nothing either.
-    if (!getLinkedRecordset())
+    if (!mayTrackPeople() || !getLinkedRecordset())
         return;
     const clsSelectionList selection = selectedRecords();
     const auto cs = getCardSource();
@@ -693,6 +689,8 @@ void wRecordLookup::cmdMarkAbsent_Click()
 
 void wRecordLookup::markSelectedTardy(bool excused)
 {
+    if (!mayTrackPeople())
+        return;
     const clsSelectionList selection = selectedRecords();
     const auto cs = getCardSource();
     QStringList entered;
@@ -701,4 +699,18 @@ void wRecordLookup::markSelectedTardy(bool excused)
     if (modAdminDBILog::markSelectedRecordsTardy(cs.get(), getLinkedRecordset(), &selection, entered, true, excused,
                                                  QDateTime()))
         initializeTodaysList();
+}
+
+void wRecordLookup::cmdPrint_Click()
+{
+    if (!mayPrint() || m_queue.isBusy())
+        return;
+    clsEventLock lock(m_queue);
+    const auto session = getDataSession();
+    if (!session || !session->isLinked()) {
+        modCLShare::showMessage(QStringLiteral("Unable to connect to the database"), 0, QString(), true, {});
+        return;
+    }
+    const auto location = getLocation();
+    modRecordPrint::printSelectedRecords(getCardSource().get(), session, selectedRecords(), location ? location->getID() : 0);
 }

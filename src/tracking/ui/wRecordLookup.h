@@ -10,7 +10,6 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 class QTimer;
 class clsAdminResCardSource;
 class clsAdminResLocation;
@@ -18,6 +17,7 @@ class clsSelectionList;
 class clsWDORecordset;
 class clsWDOSession;
 class wRecordManage;
+class wRecordSelector;
 class wRecordSearch;
 
 // The task screen of Find Record and Today's List: find one record of the current card source
@@ -70,7 +70,7 @@ public:
     QPushButton* cmdMarkTardyExcused = nullptr;
     QPushButton* cmdMarkAbsent = nullptr;
     // The people expected today, one row per record of the session (row i is record i + 1).
-    QTableWidget* wrsExpectedVisitors = nullptr;
+    wRecordSelector* wrsExpectedVisitors = nullptr;
     QLabel* lblTodaysListError = nullptr;
 
 signals:
@@ -99,8 +99,11 @@ private slots:
     void cmdMarkAbsent_Click();
     void cmdMarkTardyUnexcused_Click() { markSelectedTardy(false); }
     void cmdMarkTardyExcused_Click() { markSelectedTardy(true); }
+    void cmdPrint_Click();
     void wrsExpectedVisitors_selectionChanged();
-    void wrsExpectedVisitors_viewRecord(int row);
+    void wrsExpectedVisitors_viewRecord(int recordPosition);
+    void wrsExpectedVisitors_eveGetColumnVisibility(const QString& columnName, bool& isVisible);
+    void wrsExpectedVisitors_eveGetAdjustedCellValue(const QString& columnName, QString& cellValue, unsigned& textColor);
 
 private:
     std::shared_ptr<clsAdminResCardSource> getCardSource();
@@ -119,10 +122,12 @@ private:
     void setConfirmation(bool checkIn, bool success, const QString& failureMessage);
     void arrangeTodaysListButtons();
     void enableTodaysListButtons();
-    void fillTodaysList();
     clsSelectionList selectedRecords();
     void todaysListCheckInOut(bool checkIn);
     void markSelectedTardy(bool excused);
+    // The user's roles as they are now: a right taken away after the buttons were shown counts.
+    bool mayTrackPeople() const;
+    bool mayPrint() const;
 
     int m_activeFrame = -1;
     bool m_todaysListMode = false;

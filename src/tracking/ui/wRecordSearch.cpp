@@ -10,9 +10,22 @@
 #include "text/modProductCaption.h"
 #include "text/ui/modL10Form.h"
 #include "tracking/clsAdminResCardSource.h"
+#include "tracking/modBatchIdentifiers.h"
+#include "base/modApp.h"
+#include "base/modDialogs.h"
+#include "base/infLaunchers.h"
+#include "devices/modOpticon.h"
+#include "platform/Clock.h"
+#include "text/modMessages.h"
+#include "text/modMSGFile.h"
+#include "workstation/clsWorkstation.h"
+#include "workstation/clsOptionsBatchCheckInOut.h"
 #include "util/clsSelectionList.h"
 
 #include <QEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -142,10 +155,55 @@ void wRecordSearch::buildFrames()
     connect(lstRecords, &QListWidget::itemSelectionChanged, this, &wRecordSearch::lstRecords_SelectionChanged);
     connect(lstRecords, &QListWidget::itemDoubleClicked, this, &wRecordSearch::lstRecords_DblClick);
 
-    // Batch frames: only the confirmation is shown while batches are handed in by the host.
+    // Batch source.
+    auto* f3 = new QGridLayout(picFrame[frmBatchSource]);
+    lblBatchCheckInOutStyleTitle = newLabel(QStringLiteral("Batch Check In Complete"), picFrame[3]);
+    lblBatchCheckInOutStyleDesc = newLabel(QStringLiteral("Select the record data source."), picFrame[3], true);
+    optBatchLoadFromDevice = new QRadioButton(picFrame[3]);
+    lblBatchLoadFromDevice = newLabel(QStringLiteral("Load data from barcode scanner"), picFrame[3]);
+    optBatchLoadFromFile = new QRadioButton(picFrame[3]);
+    lblbatchLoadFromFile = newLabel(QStringLiteral("Load data from a file"), picFrame[3]);
+    optBatchLoadFromFile->setChecked(true);
+    f3->addWidget(lblBatchCheckInOutStyleTitle, 0, 0, 1, 2);
+    f3->addWidget(lblBatchCheckInOutStyleDesc, 1, 0, 1, 2);
+    f3->addWidget(optBatchLoadFromDevice, 2, 0);
+    f3->addWidget(lblBatchLoadFromDevice, 2, 1);
+    f3->addWidget(optBatchLoadFromFile, 3, 0);
+    f3->addWidget(lblbatchLoadFromFile, 3, 1);
+    lblBatchLoadFromDevice->installEventFilter(this);
+    lblbatchLoadFromFile->installEventFilter(this);
+
+    // Batch file.
+    auto* f4 = new QGridLayout(picFrame[frmBatchFile]);
+    lblBatchCheckInOutBrowseTitle = newLabel(QStringLiteral("Batch Check In"), picFrame[4]);
+    lblBatchCheckInOutBrowseDesc = newLabel(QStringLiteral("Select the file that contains a list of ID numbers to check in"),
+                                            picFrame[4], true);
+    txtBatchFile = new QLineEdit(picFrame[4]);
+    txtBatchFile->setObjectName(QStringLiteral("txtBatchFile"));
+    txtBatchFile->setProperty("tag", QStringLiteral("DNT"));
+    cmdBatchCheckInOutBrowse = new QPushButton(QStringLiteral("Browse"), picFrame[4]);
+    f4->addWidget(lblBatchCheckInOutBrowseTitle, 0, 0, 1, 3);
+    f4->addWidget(lblBatchCheckInOutBrowseDesc, 1, 0, 1, 3);
+    f4->addWidget(newLabel(QStringLiteral("File:"), picFrame[4]), 2, 0);
+    f4->addWidget(txtBatchFile, 2, 1);
+    f4->addWidget(cmdBatchCheckInOutBrowse, 2, 2);
+    f4->setColumnMinimumWidth(1, 320);
+    connect(cmdBatchCheckInOutBrowse, &QPushButton::clicked, this, &wRecordSearch::cmdBatchCheckInOutBrowse_Click);
+
+    // Batch confirmation.
     auto* f5 = new QVBoxLayout(picFrame[frmBatchConfirm]);
-    lblBatchConfirm = newLabel(QString(), picFrame[5], true);
-    f5->addWidget(lblBatchConfirm);
+    lblConfirmBatchCheckInOutTitle = newLabel(QStringLiteral("Confirm Batch Check In"), picFrame[5]);
+    lblConfirmBatchCheckInOutDesc = newLabel(QStringLiteral("Click Next to complete the batch check in."), picFrame[5], true);
+    lblBatchFileRecordCount = newLabel(QStringLiteral("Records Found: X"), picFrame[5]);
+    lblBatchFileRecordCount->setObjectName(QStringLiteral("lblBatchFileRecordCount"));
+    txtBatchFileContents = new QPlainTextEdit(picFrame[5]);
+    txtBatchFileContents->setReadOnly(true);
+    txtBatchFileContents->setProperty("tag", QStringLiteral("DNT"));
+    txtBatchFileContents->setMinimumSize(360, 160);
+    f5->addWidget(lblConfirmBatchCheckInOutTitle);
+    f5->addWidget(lblConfirmBatchCheckInOutDesc);
+    f5->addWidget(lblBatchFileRecordCount);
+    f5->addWidget(txtBatchFileContents, 1);
 }
 
 std::shared_ptr<clsAdminResCardSource> wRecordSearch::GetCardSource()
@@ -188,6 +246,11 @@ void wRecordSearch::ResetUI()
 {
     m_batchMode = false;
     m_batchFromSelection = false;
+    m_batchHandedIn = false;
+    m_readFromDevice = false;
+    if (m_collectorConnected)
+        modOpticon::disconnectFromOpticonScanner();
+    m_collectorConnected = false;
     m_batchIDs.clearTokenValuePairs();
     {
         // The boxes are emptied without asking the host for its buttons again.
@@ -365,8 +428,154 @@ void wRecordSearch::setBatchIDs(const clsTokenValuePairList& ids)
     m_batchIDs = ids;
     m_batchMode = ids.getNumberOfTokenValuePairs() > 0;
     m_batchFromSelection = false;
+    m_batchHandedIn = m_batchMode;
     if (m_batchMode)
         enterFrame(frmBatchConfirm, true);
+}
+
+int wRecordSearch::batchAction()
+{
+    int action = -1;
+    emit eveGetAction(action);
+    return action;
+}
+
+void wRecordSearch::batchSources(bool& file, bool& device, int& comPort)
+{
+    file = device = false;
+    comPort = 0;
+    const auto ws = modApp::getWorkstationOptions();
+    if (!ws)
+        return;
+    auto& profile = ws->getWorkstationProfile();
+    // The collector's port is the check-in task's, for attendance batches too.
+    comPort = profile.getTaskCheckInOut().getBatchCheckInOutOptions().getCOMPort();
+    const int action = batchAction();
+    const clsOptionsBatchCheckInOut* options = nullptr;
+    if (action == 4 || action == 5 || action == 6 || action == 8)
+        options = &profile.getTaskCheckInOut().getBatchCheckInOutOptions();
+    else if (action == 15 || action == 16 || action == 17)
+        options = &profile.getTaskAttendance().getBatchAttendanceOptions();
+    if (!options)
+        return;
+    file = options->getAllowLoadScansFromFile();
+    device = options->getAllowLoadScansFromDevice();
+}
+
+bool wRecordSearch::isImportingFromDevice() const
+{
+    // A collector that is the only source is never chosen on the source frame, yet was read.
+    return optImportRecords->isChecked() && (optBatchLoadFromDevice->isChecked() || m_readFromDevice);
+}
+
+bool wRecordSearch::connectCollector()
+{
+    if (m_collectorConnected)
+        return true;
+    bool file = false, device = false;
+    int port = 0;
+    batchSources(file, device, port);
+    if (!modOpticon::connectToOpticonScanner(port)) {
+        modMessages::showMsgNoOpticonScannerFound();
+        return false;
+    }
+    if (!modOpticon::isOpticonScannerPresent()) {
+        modOpticon::disconnectFromOpticonScanner();
+        return false;
+    }
+    m_collectorConnected = true;
+    return true;
+}
+
+bool wRecordSearch::executeBatchDeviceDataRetrieval()
+{
+    // One connection per batch: the check on the source frame may have opened it already.
+    if (!connectCollector())
+        return false;
+    auto scans = modOpticon::getOpticonScans();
+    m_batchIDs = scans ? *scans : clsTokenValuePairList();
+    m_batchIDs.setAllowDuplicateTokens(true);
+    modOpticon::disconnectFromOpticonScanner();
+    m_collectorConnected = false;
+    return true;
+}
+
+void wRecordSearch::executeBatchFileRead()
+{
+    if (auto ids = modBatchIdentifiers::readBatchFile(txtBatchFile->text(), Clock::currentDateTime(), QLocale()))
+        m_batchIDs = *ids;
+}
+
+bool wRecordSearch::checkBatchFrame(int frame)
+{
+    if (frame == frmBatchSource) {
+        if (optBatchLoadFromFile->isChecked())
+            return true;
+        return optBatchLoadFromDevice->isChecked() && connectCollector();
+    }
+    if (frame == frmBatchFile) {
+        const QString path = txtBatchFile->text().trimmed();
+        if (path.isEmpty()) {
+            modMSGFile::showMsgNoFileSpecified(QString());
+            return false;
+        }
+        if (!QFileInfo(path).isFile()) {
+            modMSGFile::showMsgFileNotFound(path);
+            return false;
+        }
+    }
+    return true;
+}
+
+void wRecordSearch::loadBatchIDs()
+{
+    m_batchIDs = clsTokenValuePairList();
+    m_batchIDs.setAllowDuplicateTokens(true);
+    m_readFromDevice = false;
+    bool file = false, device = false;
+    int port = 0;
+    batchSources(file, device, port);
+    if (m_batchFromSelection)
+        executeBatchDBParse();
+    else if (file && device ? optBatchLoadFromFile->isChecked() : file)
+        executeBatchFileRead();
+    else if (file && device ? optBatchLoadFromDevice->isChecked() : device)
+        m_readFromDevice = executeBatchDeviceDataRetrieval();
+}
+
+void wRecordSearch::fillBatchConfirmation()
+{
+    const int action = batchAction();
+    lblConfirmBatchCheckInOutTitle->setText(modProductCaption::captionConfirmRecordsForTask(action));
+    lblConfirmBatchCheckInOutDesc->setText(
+        modProductCaption::captionClickToProcessRecords(action, modProductCaption::captionNextButton()));
+    const int count = m_batchIDs.getNumberOfTokenValuePairs();
+    lblBatchFileRecordCount->setText(count > 0 ? modProductCaption::captionFoundRecords(count)
+                                               : modProductCaption::captionNoIDsRetrieved());
+    txtBatchFileContents->setPlainText(modBatchIdentifiers::batchListingText(m_batchIDs, QLocale()));
+    txtBatchFileContents->setVisible(count > 0);
+}
+
+void wRecordSearch::cmdBatchCheckInOutBrowse_Click()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    QString folder = ws ? ws->getWorkingDirectory() : QString();
+    const QString current = txtBatchFile->text().trimmed();
+    if (!current.isEmpty()) {
+        const QFileInfo info(current);
+        if (info.isFile())
+            folder = info.absolutePath();
+        else if (info.isDir())
+            folder = info.absoluteFilePath();
+    }
+    const QString chosen = modDialogs::getLaunchers().browseForOpenFile(
+        modProductCaption::captionSelectFile(), folder,
+        QStringLiteral("Text File (*.txt,*.csv,*.tab)|*.txt;*.csv;*.tab|All files (*.*)|*.*"));
+    if (chosen.isEmpty())
+        return;
+    if (ws)
+        ws->setWorkingDirectory(QFileInfo(chosen).absolutePath());
+    txtBatchFile->setText(chosen.trimmed());
 }
 
 void wRecordSearch::executeBatchDBParse()
@@ -383,7 +592,7 @@ void wRecordSearch::executeBatchDBParse()
             continue;
         const QString id = cardSource->getKeyFields().getIDFieldValue(recordset.get());
         if (!id.trimmed().isEmpty())
-            m_batchIDs.addTokenValuePair(id, QVariant());
+            m_batchIDs.addTokenValuePair(id, Clock::currentDateTime());
     }
 }
 
@@ -428,17 +637,43 @@ bool wRecordSearch::enterFrame(int frame, bool forward)
         emit eveSetBackButton(true, true, modProductCaption::captionBackButton());
         emit eveSetNextButton(true, m_selected->getNumberOfItems() >= 1, modProductCaption::captionNextButton());
         return true;
-    case frmBatchConfirm:
-        if (!m_batchMode || m_batchIDs.isEmpty())
+    case frmBatchSource:
+    case frmBatchFile: {
+        bool file = false, device = false;
+        int port = 0;
+        batchSources(file, device, port);
+        const bool both = file && device;
+        if (!m_batchMode || m_batchFromSelection || m_batchHandedIn)
             return false;
-        lblBatchConfirm->setText(modL10::translate(QStringLiteral("%1 identifier(s) are ready."))
-                                     .arg(m_batchIDs.getNumberOfTokenValuePairs()));
+        if (frame == frmBatchSource && !both)
+            return false;
+        if (frame == frmBatchFile && !(both ? optBatchLoadFromFile->isChecked() : file))
+            return false;
+        const int action = batchAction();
+        if (forward && frame == frmBatchSource) {
+            lblBatchCheckInOutStyleTitle->setText(modProductCaption::captionImportRecordsForTask(action));
+        } else if (forward) {
+            lblBatchCheckInOutBrowseTitle->setText(modProductCaption::captionImportRecordsForTask(action));
+            lblBatchCheckInOutBrowseDesc->setText(modProductCaption::captionSelectIDFileForTask(action));
+            txtBatchFile->clear();
+        }
         showFrame(frame);
         emit eveSetBackButton(true, true, modProductCaption::captionBackButton());
         emit eveSetNextButton(true, true, modProductCaption::captionNextButton());
         return true;
+    }
+    case frmBatchConfirm:
+        if (!m_batchMode || !forward)
+            return false;
+        if (!m_batchHandedIn)
+            loadBatchIDs();
+        fillBatchConfirmation();
+        showFrame(frame);
+        emit eveSetBackButton(true, true, modProductCaption::captionBackButton());
+        emit eveSetNextButton(true, !m_batchIDs.isEmpty(), modProductCaption::captionNextButton());
+        return true;
     default:
-        return false;   // file and device input are not built
+        return false;
     }
 }
 
@@ -452,8 +687,9 @@ void wRecordSearch::moveForward()
 void wRecordSearch::moveBack()
 {
     for (int frame = m_currentFrame - 1; frame >= 0; --frame) {
-        // Back from the confirmation of a batch taken from the list skips the list itself.
-        if (frame == frmRecordList && m_batchFromSelection)
+        // Back from the confirmation of a batch taken from the list, or read from a source, skips
+        // the list itself.
+        if (frame == frmRecordList && (m_batchFromSelection || (m_batchMode && !m_batchHandedIn)))
             continue;
         if (frame == frmRecordList) {
             m_batchMode = false;
@@ -465,6 +701,8 @@ void wRecordSearch::moveBack()
 
 void wRecordSearch::NextButtonClicked()
 {
+    if ((m_currentFrame == frmBatchSource || m_currentFrame == frmBatchFile) && !checkBatchFrame(m_currentFrame))
+        return;
     switch (m_currentFrame) {
     case frmIdentifier:
         m_batchMode = false;
@@ -473,6 +711,7 @@ void wRecordSearch::NextButtonClicked()
     case frmOptions:
         m_batchMode = optImportRecords->isChecked();
         m_batchFromSelection = false;
+        m_batchHandedIn = false;
         break;
     case frmRecordList:
         if (auto session = getSession(); session && session->isLinked() && session->getRecordset() &&
@@ -482,6 +721,9 @@ void wRecordSearch::NextButtonClicked()
             m_batchFromSelection = true;
             executeBatchDBParse();
         }
+        break;
+    case frmBatchSource:
+    case frmBatchFile:
         break;
     default:
         m_batchFromSelection = false;
@@ -562,6 +804,11 @@ bool wRecordSearch::eventFilter(QObject* watched, QEvent* event)
             optSelectRecords->setChecked(true);
         else if (watched == lblImportRecords)
             optImportRecords->setChecked(true);
+        else if (watched == lblBatchLoadFromDevice || watched == lblbatchLoadFromFile) {
+            auto* option = watched == lblBatchLoadFromDevice ? optBatchLoadFromDevice : optBatchLoadFromFile;
+            option->setChecked(true);
+            option->setFocus();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

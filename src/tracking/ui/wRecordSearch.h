@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -51,7 +52,7 @@ public:
     bool isLookupDataValid() const;
     void setLookupFailedMessageVisibility(bool visible, bool multiple_matches_found_ = false);
     bool isBatchMode() const { return m_batchMode; }
-    bool isImportingFromDevice() const { return false; }
+    bool isImportingFromDevice() const;
     clsTokenValuePairList getBatchIDs() const { return m_batchIDs; }
     // Stand-in for the file and device batch input: the host hands the identifiers in directly.
     void setBatchIDs(const clsTokenValuePairList& ids);
@@ -59,7 +60,11 @@ public:
     bool isLastFrameActive() const;
     // A multiple selection of the list becomes the batch (its ID values).
     void executeBatchDBParse();
-    bool executeBatchDeviceDataRetrieval() { return false; }
+    // Reads the collector's scans into the batch; connects when no connection is open yet, and
+    // leaves it closed. False when the collector did not answer.
+    bool executeBatchDeviceDataRetrieval();
+    // Reads the file of txtBatchFile into the batch.
+    void executeBatchFileRead();
     std::shared_ptr<clsAdminResCardSource> GetCardSource();
 
     int getCurrentFrame() const { return m_currentFrame; }
@@ -92,7 +97,20 @@ public:
     QLabel* lblImportRecords = nullptr;
     QLabel* lblImportDesc = nullptr;
     QListWidget* lstRecords = nullptr;
-    QLabel* lblBatchConfirm = nullptr;
+    QLabel* lblBatchCheckInOutStyleTitle = nullptr;
+    QLabel* lblBatchCheckInOutStyleDesc = nullptr;
+    QRadioButton* optBatchLoadFromDevice = nullptr;
+    QLabel* lblBatchLoadFromDevice = nullptr;
+    QRadioButton* optBatchLoadFromFile = nullptr;
+    QLabel* lblbatchLoadFromFile = nullptr;
+    QLabel* lblBatchCheckInOutBrowseTitle = nullptr;
+    QLabel* lblBatchCheckInOutBrowseDesc = nullptr;
+    QLineEdit* txtBatchFile = nullptr;
+    QPushButton* cmdBatchCheckInOutBrowse = nullptr;
+    QLabel* lblConfirmBatchCheckInOutTitle = nullptr;
+    QLabel* lblConfirmBatchCheckInOutDesc = nullptr;
+    QLabel* lblBatchFileRecordCount = nullptr;
+    QPlainTextEdit* txtBatchFileContents = nullptr;
 
 signals:
     void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& card_source_);
@@ -122,6 +140,7 @@ private slots:
     void cmdClear_Click();
     void lstRecords_SelectionChanged();
     void lstRecords_DblClick();
+    void cmdBatchCheckInOutBrowse_Click();
 
 private:
     void buildFrames();
@@ -135,6 +154,13 @@ private:
     void moveForward();
     void moveBack();
     void fillRecordList();
+    // The sources the host's action allows (its batch options), and the collector's port.
+    void batchSources(bool& file, bool& device, int& comPort);
+    int batchAction();
+    bool connectCollector();
+    bool checkBatchFrame(int frame);
+    void loadBatchIDs();
+    void fillBatchConfirmation();
 
     clsEventQueue m_queue;
     bool m_showMappedFields = false;
@@ -144,6 +170,10 @@ private:
     bool m_allowMultipleSelection = false;
     bool m_batchMode = false;
     bool m_batchFromSelection = false;
+    // The host handed the batch in: the confirmation shows it instead of reading a source.
+    bool m_batchHandedIn = false;
+    bool m_collectorConnected = false;
+    bool m_readFromDevice = false;
     int m_currentFrame = -1;
     clsTokenValuePairList m_batchIDs;
     std::unique_ptr<clsSelectionList> m_selected;

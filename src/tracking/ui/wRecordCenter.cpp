@@ -1,0 +1,171 @@
+#include "tracking/ui/wRecordCenter.h"
+
+#include "admin/clsAdminAccUser.h"
+#include "base/modApp.h"
+#include "data/session/clsWDOSession.h"
+#include "dataui/ui/wDBEditor.h"
+#include "dataui/ui/wFilterWizard.h"
+#include "platform/recordset/clsEventLock.h"
+#include "text/modL10.h"
+#include "text/modProductCaption.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsOptionsPGTrack.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+QString caption(const char* text) { return modL10::translate(QString::fromUtf8(text)); }
+} // namespace
+
+wRecordCenter::wRecordCenter(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("wRecordCenter"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i <= frEditor; ++i) {
+        auto* frame = new QWidget(this);
+        frame->hide();
+        outer->addWidget(frame, 1);
+        picFrame << frame;
+    }
+    auto* f0 = new QVBoxLayout(picFrame[frFilter]);
+    lblFilterTitle = new QLabel(caption("Record Center"), picFrame[frFilter]);
+    lblFilterDesc = new QLabel(caption("Select records to load."), picFrame[frFilter]);
+    wFilterWizard1 = new wFilterWizard(picFrame[frFilter]);
+    f0->addWidget(lblFilterTitle);
+    f0->addWidget(lblFilterDesc);
+    f0->addWidget(wFilterWizard1, 1);
+    auto* f1 = new QVBoxLayout(picFrame[frEditor]);
+    lblDBEditorTitle = new QLabel(caption("Record Center"), picFrame[frEditor]);
+    lblDBEditorDesc = new QLabel(caption("The records found in the database are shown below."), picFrame[frEditor]);
+    wDBEditor1 = new wDBEditor(picFrame[frEditor]);
+    f1->addWidget(lblDBEditorTitle);
+    f1->addWidget(lblDBEditorDesc);
+    f1->addWidget(wDBEditor1, 1);
+
+    auto* f = wFilterWizard1;
+    connect(f, &wFilterWizard::eveExitWizard, this, [this] { emit eveTaskFinished(-1); });
+    connect(f, &wFilterWizard::eveSetNextButton, this,
+            [this](bool v, bool e, const QString& c) { emit eveSetNextButton(v, e, c, true); });
+    connect(f, &wFilterWizard::eveSetBackButton, this, &wRecordCenter::eveSetBackButton);
+    connect(f, &wFilterWizard::eveShowDBEditor, this, &wRecordCenter::showDBEditor);
+    connect(f, &wFilterWizard::eveSetTitleAndDescForFrame, this, [this](int page) {
+        lblFilterTitle->setText(page == 3 ? QString() : caption("Record Center"));
+        lblFilterDesc->setText(page == 0 || page == 1 ? caption("Select the records to load.")
+                               : page == 2 ? caption("Configure a filter below. Records that meet the criteria will "
+                                                     "be loaded.")
+                                           : QString());
+    });
+    // The right to modify is the user's as it is when the edit starts and when it is saved.
+    connect(wDBEditor1, &wDBEditor::eveGetAllowModify, this, [](bool& allowed) {
+        const auto user = modApp::getCurrentUser();
+        allowed = user && user->getRoles().getAllowModify();
+    });
+}
+
+std::shared_ptr<clsAdminResCardSource> wRecordCenter::getCardSource()
+{
+    std::shared_ptr<clsAdminResCardSource> cs;
+    emit eveGetCardSource(cs);
+    return cs;
+}
+
+std::shared_ptr<clsWDOSession> wRecordCenter::getDataSession()
+{
+    const auto cs = getCardSource();
+    if (!cs)
+        return nullptr;
+    if (!m_session || m_sessionCardSource != cs.get() || m_sessionCardSourceId != cs->getID()) {
+        m_session = cs->getWDOSession();
+        m_sessionCardSource = cs.get();
+        m_sessionCardSourceId = cs->getID();
+        // Opened on no rows: the columns are known and nothing is read until the user chose.
+        if (m_session)
+            m_session->synchronizeForAdd();
+    }
+    return m_session;
+}
+
+void wRecordCenter::Initialize()
+{
+    const auto cs = getCardSource();
+    if (cs)
+        initializeControl(cs->getID(), cs->getIncludeBadgeDesign(), cs->getTrackOptions().getScanLicense());
+}
+
+void wRecordCenter::initializeControl(int cardSourceID, bool includeBadgeDesign, bool scanLicense)
+{
+    // Kept for the editor's card preview and card scanning, which its least form does not offer.
+    m_includeBadgeDesign = includeBadgeDesign;
+    m_scanLicense = scanLicense;
+    clsEventLock lock(m_queue);
+    const auto session = getDataSession();
+    wFilterWizard1->initializeControl(cardSourceID, session.get(), true);
+}
+
+void wRecordCenter::ResetUI()
+{
+    clsEventLock lock(m_queue);
+    for (QWidget* frame : picFrame)
+        frame->hide();
+    // The filter step always comes first: at scale, opening the task reads no records.
+    emit eveSetMainMenuButton(true, true, modProductCaption::captionMainMenu());
+    if (const auto cs = getCardSource()) {
+        int id = cs->getID();
+        wFilterWizard1->initializeControl(id, getDataSession().get(), true);
+    }
+    showFrame(frFilter);
+    wFilterWizard1->ResetUI();
+}
+
+void wRecordCenter::showFrame(int frame)
+{
+    picFrame[m_frame]->hide();
+    m_frame = frame;
+    picFrame[frame]->show();
+}
+
+void wRecordCenter::showDBEditor()
+{
+    const auto session = getDataSession();
+    if (!session)
+        return;
+    wFilterWizard1->applyToSession(*session);
+    wDBEditor1->initializeDBEditor(session, wDBEditor::raBrowse);
+    showFrame(frEditor);
+    emit eveSetBackButton(true, true, modProductCaption::captionBackButton());
+    emit eveSetNextButton(true, true, modProductCaption::captionDoneButton(), true);
+    emit eveSetMainMenuButton(true, true, modProductCaption::captionMainMenu());
+}
+
+bool wRecordCenter::isFirstFrameOfTaskActive() const
+{
+    return m_frame == frFilter && wFilterWizard1->getIsFirstFrame();
+}
+
+void wRecordCenter::NextButtonClicked()
+{
+    if (m_queue.isBusy())
+        return;
+    if (m_frame == frFilter) {
+        wFilterWizard1->NextButtonClicked();
+        return;
+    }
+    if (wDBEditor1->executePendingAction())
+        emit eveTaskFinished(-1);
+}
+
+void wRecordCenter::BackButtonClicked()
+{
+    if (m_queue.isBusy())
+        return;
+    if (m_frame == frFilter) {
+        wFilterWizard1->BackButtonClicked();
+        return;
+    }
+    if (!wDBEditor1->executePendingAction())
+        return;
+    showFrame(frFilter);
+    wFilterWizard1->ResetUI();
+}

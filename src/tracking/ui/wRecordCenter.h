@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/recordset/clsEventQueue.h"
+#include "tracking/IFrameSet.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class clsAdminResCardSource;
+class clsAdminResLocation;
+class clsWDOSession;
+class wDBEditor;
+class wFilterWizard;
+
+// The Manage Records task ("Record Center"): a filter step, then the chosen records of the
+// current card source in the database editor.
+class wRecordCenter : public QWidget, public IFrameSet
+{
+    Q_OBJECT
+public:
+    enum Frame : int { frFilter = 0, frEditor = 1 };
+
+    explicit wRecordCenter(QWidget* parent = nullptr);
+
+    // Set-up for the current card source; the host calls it at the first opening.
+    void initializeControl(int cardSourceID, bool includeBadgeDesign, bool scanLicense);
+    void Initialize() override;
+    void ResetUI() override;
+    void NextButtonClicked() override;
+    void BackButtonClicked() override;
+    bool IsFirstFrameActive() override { return isFirstFrameOfTaskActive(); }
+    bool isFirstFrameOfTaskActive() const;
+    bool getIsLastFrame() const { return m_frame == frEditor; }
+    int getActiveFrame() const { return m_frame; }
+    std::shared_ptr<clsWDOSession> getDataSession();
+
+    QList<QWidget*> picFrame;
+    QLabel* lblFilterTitle = nullptr;
+    QLabel* lblFilterDesc = nullptr;
+    wFilterWizard* wFilterWizard1 = nullptr;
+    QLabel* lblDBEditorTitle = nullptr;
+    QLabel* lblDBEditorDesc = nullptr;
+    wDBEditor* wDBEditor1 = nullptr;
+
+signals:
+    void eveTaskFinished(int nextTask);
+    void eveSetNextButton(bool visible, bool enabled, const QString& caption, bool isDefault);
+    void eveSetBackButton(bool visible, bool enabled, const QString& caption);
+    void eveSetMainMenuButton(bool visible, bool enabled, const QString& caption);
+    void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& cardSource);
+    void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
+
+private:
+    std::shared_ptr<clsAdminResCardSource> getCardSource();
+    void showFrame(int frame);
+    void showDBEditor();
+
+    clsEventQueue m_queue;
+    int m_frame = frFilter;
+    bool m_includeBadgeDesign = false;
+    bool m_scanLicense = false;
+    std::shared_ptr<clsWDOSession> m_session;
+    const clsAdminResCardSource* m_sessionCardSource = nullptr;
+    int m_sessionCardSourceId = -1;
+};

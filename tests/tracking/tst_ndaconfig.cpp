@@ -1,0 +1,83 @@
+#include "common/MessageCapture.h"
+#include "common/TestEnvironment.h"
+#include "controls/ui/wRTF.h"
+#include "objects/clsCompositeField.h"
+#include "tracking/clsOptionsNDA.h"
+#include "tracking/ui/frmNDAConfig.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+// The agreement settings dialog: it edits its own copy, OK hands it over, a save option without
+// a file path is refused, the print-button option belongs to registration.
+class tst_NDAConfig : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void okHandsTheCopyOver();
+    void saveWithoutAPathIsRefused();
+};
+
+void tst_NDAConfig::okHandsTheCopyOver()
+{
+    clsOptionsNDA options;
+    options.setTitle(QStringLiteral("Agreement"));
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I, <<First>>, agree.}"));
+    options.setNDAText(&text);
+    frmNDAConfig dialog;
+    dialog.InitializeDialog(&options, nullptr, 3);
+    QCOMPARE(dialog.chkAutomaticallyPrintNDA->text(), QStringLiteral("Automatically print NDA after Check In"));
+    QVERIFY(!dialog.chkShowPrintNDAButton->isVisibleTo(&dialog));
+    QCOMPARE(dialog.txtDisplayedTitle->text(), QStringLiteral("Agreement"));
+    QVERIFY(dialog.wRTF1->editor()->toPlainText().contains(QStringLiteral("agree.")));
+    QVERIFY(!dialog.txtFilePathFormula->isEnabled());
+    dialog.txtDisplayedTitle->setText(QStringLiteral("Lending terms"));
+    dialog.chkAutomaticallyPrintNDA->setChecked(true);
+    dialog.chkSaveNDA->setChecked(true);
+    QVERIFY(dialog.txtFilePathFormula->isEnabled());
+    dialog.txtFilePathFormula->setText(QStringLiteral("/srv/agreements/<<ID>>"));
+    dialog.cmdOK->click();
+    QVERIFY(dialog.GetExitStatus());
+    const clsOptionsNDA& edited = dialog.getNDAOptions();
+    QCOMPARE(edited.getTitle(), QStringLiteral("Lending terms"));
+    QVERIFY(edited.getAutomaticallyPrint());
+    QVERIFY(edited.getSaveToFile());
+    QCOMPARE(edited.getFilePathFormula(), QStringLiteral("/srv/agreements/<<ID>>"));
+    QVERIFY(edited.getNDAText() && edited.getNDAText()->getCompositeText().contains(QStringLiteral("agree.")));
+    // The caller's object is untouched until it takes the copy.
+    QCOMPARE(options.getTitle(), QStringLiteral("Agreement"));
+
+    frmNDAConfig registration;
+    registration.InitializeDialog(nullptr, nullptr, 1);
+    QVERIFY(registration.chkShowPrintNDAButton->isVisibleTo(&registration));
+    registration.cmdCancel->click();
+    QVERIFY(!registration.GetExitStatus());
+}
+
+void tst_NDAConfig::saveWithoutAPathIsRefused()
+{
+    MessageCapture messages;
+    clsOptionsNDA options;
+    frmNDAConfig dialog;
+    dialog.InitializeDialog(&options, nullptr, 4);
+    dialog.chkSaveNDA->setChecked(true);
+    dialog.cmdOK->click();
+    QVERIFY(!dialog.GetExitStatus());
+    QCOMPARE(messages.count(QStringLiteral("One or more of the selected options are not configured.")), 1);
+    QVERIFY(dialog.lblSaveNDA->font().bold());
+    dialog.txtFilePathFormula->setText(QStringLiteral("/srv/agreements/<<ID>>"));
+    dialog.cmdOK->click();
+    QVERIFY(dialog.GetExitStatus());
+    QVERIFY(!dialog.lblSaveNDA->font().bold());
+}
+
+QTEST_MAIN(tst_NDAConfig)
+#include "tst_ndaconfig.moc"
