@@ -8,6 +8,13 @@
 #include "objects/clsVFDate.h"
 #include "objects/clsVFList.h"
 #include "objects/ui/frmVFDate.h"
+#include "objects/ui/frmVFTime.h"
+#include "objects/clsVFTime.h"
+#include "common/MessageCapture.h"
+#include "util/clsItemDesc.h"
+#include "util/clsItemDescList.h"
+#include <QComboBox>
+#include <QSpinBox>
 #include "objects/ui/wCompositeText.h"
 #include "objects/ui/wFilteredRTB.h"
 #include "platform/Clock.h"
@@ -82,6 +89,7 @@ private slots:
     void tagsAreUnits();
     void fieldsThroughTheirDialog();
     void insertMenuByUsage();
+    void dateAndTimeEditors();
 };
 
 void tst_CompositeEditor::typingUnderAFilter_data()
@@ -230,6 +238,71 @@ void tst_CompositeEditor::insertMenuByUsage()
     QCOMPARE(shown(), QStringLiteral("&Serial Number...|&Data Entered at Print-Time...|Barcode...||-|Ta&b"));
     editor.setAllowSCTag(true);
     QCOMPARE(shown(), QStringLiteral("&Serial Number...|&Data Entered at Print-Time...|Barcode...||Special Characte&r...|-"));
+}
+
+void tst_CompositeEditor::dateAndTimeEditors()
+{
+    MessageCapture messages;
+    // A new time field: a unique caption, the first standard format, the current time.
+    auto list = std::make_shared<clsItemDescList>();
+    clsVFTime existing;
+    list->addItem(QStringLiteral("Time"), &existing);
+    std::shared_ptr<clsItemDesc> none;
+    frmVFTime time;
+    time.initializeVFTime(list, none);
+    QVERIFY(none);
+    QCOMPARE(time.txtFieldName->text(), QStringLiteral("Time1"));
+    QCOMPARE(time.cmdInsert->text(), QStringLiteral("Insert"));
+    QVERIFY(time.wVFTime1->optStandardFormat->isChecked());
+    QCOMPARE(time.wVFTime1->cboFormat->currentIndex(), 0);
+    QCOMPARE(time.wVFTime1->cboAdjustmentUnit->currentText(), QStringLiteral("Second(s)"));
+    QCOMPARE(time.wVFTime1->wSpinText_Adjustment->value(), 1);
+    QVERIFY(time.wVFTime1->wSpinText_Adjustment->isHidden());
+    QCOMPARE(time.wVFTime1->lblPreview->text(), QStringLiteral("10:00:00 AM"));
+    time.wVFTime1->cboFormula->setCurrentIndex(1);
+    time.wVFTime1->wSpinText_Adjustment->setValue(90);
+    time.wVFTime1->cboAdjustmentUnit->setCurrentIndex(1);
+    QCOMPARE(time.wVFTime1->lblPreview->text(), QStringLiteral("11:30:00 AM"));
+    // The caption of another field is refused with the check's message; the dialog stays open.
+    time.txtFieldName->setText(QStringLiteral(" time "));
+    time.cmdInsert->click();
+    QVERIFY(!time.GetExitStatus());
+    QCOMPARE(messages.count(QStringLiteral("A field with caption 'time' already exists.")), 1);
+    time.txtFieldName->setText(QStringLiteral(" Arrival "));
+    time.cmdInsert->click();
+    QVERIFY(time.GetExitStatus());
+    QCOMPARE(time.getVFDesc()->getName(), QStringLiteral("Arrival"));
+    const auto stored = std::dynamic_pointer_cast<clsVFTime>(time.getVFDesc()->getItem());
+    QCOMPARE(stored->getTimeFormula(), 1);
+    QCOMPARE(stored->getAdjustment(), 90);
+    QCOMPARE(stored->getAdjustmentUnit(), QStringLiteral("n"));
+
+    // An existing date field out of the usual ranges: held to 1..1000, an unknown unit kept, an
+    // unknown formula stored as none; a standard format that is no standard template becomes the first.
+    clsVFDate odd;
+    odd.setAdjustment(5000);
+    odd.setAdjustmentUnit(QStringLiteral("w"));
+    odd.setDateFormula(7);
+    odd.setFormatString(QStringLiteral("YYYY"));
+    auto descriptor = std::make_shared<clsItemDesc>();
+    descriptor->setName(QStringLiteral("Expiry"));
+    descriptor->setItem(&odd);
+    frmVFDate date;
+    date.initializeVFDate(list, descriptor);
+    QCOMPARE(date.cmdInsert->text(), QStringLiteral("Update"));
+    QVERIFY(!date.wVFDate1->wSpinText_Adjustment->isHidden());
+    QCOMPARE(date.wVFDate1->txtCharacterTemplate->text(), QStringLiteral("M/D/YY"));
+    date.txtFieldName->setText(QStringLiteral("EXPIRY"));
+    date.cmdInsert->click();
+    QVERIFY(date.GetExitStatus());
+    const auto kept = std::dynamic_pointer_cast<clsVFDate>(date.getVFDesc()->getItem());
+    QCOMPARE(date.getVFDesc()->getName(), QStringLiteral("EXPIRY"));
+    QCOMPARE(kept->getAdjustment(), 1000);
+    QCOMPARE(kept->getAdjustmentUnit(), QStringLiteral("w"));
+    QCOMPARE(kept->getDateFormula(), -1);
+    QCOMPARE(kept->getFormatString(), QStringLiteral("M/D/YY"));
+    // The caller's field is untouched until it takes the dialog's descriptor.
+    QCOMPARE(std::dynamic_pointer_cast<clsVFDate>(descriptor->getItem())->getAdjustment(), 5000);
 }
 
 QTEST_MAIN(tst_CompositeEditor)

@@ -49,6 +49,7 @@
 #include "objects/clsVfBarcode.h"
 #include "objects/modVariableField.h"
 #include "objects/ui/frmVFDate.h"
+#include "objects/ui/frmVFTime.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
 #include "designer/ui/frmObjectGroup.h"
@@ -617,20 +618,28 @@ bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& obj
 bool clsWindowLaunchers::showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                                       clsDocument* document)
 {
-    if (fieldType == infVariableField::ftDate) {
-        frmVFDate window(QApplication::activeWindow());
+    if (fieldType == infVariableField::ftDate || fieldType == infVariableField::ftTime) {
+        std::unique_ptr<frmVFMomentDialog> window;
         // The dialog proposes and checks names against a list it may keep; it gets a copy.
         auto list = std::make_shared<clsItemDescList>();
         if (descriptors)
             list->assignObject(descriptors);
         auto edited = descriptor;
-        window.initializeVFDate(list, edited);
+        if (fieldType == infVariableField::ftDate) {
+            auto date = std::make_unique<frmVFDate>(QApplication::activeWindow());
+            date->initializeVFDate(list, edited);
+            window = std::move(date);
+        } else {
+            auto time = std::make_unique<frmVFTime>(QApplication::activeWindow());
+            time->initializeVFTime(list, edited);
+            window = std::move(time);
+        }
         if (!descriptor)
             descriptor = edited;
-        window.exec();
-        if (!window.GetExitStatus())
+        window->exec();
+        if (!window->GetExitStatus())
             return false;
-        descriptor->assignObject(window.getVFDesc().get());
+        descriptor->assignObject(window->getVFDesc().get());
         return true;
     }
     if (fieldType == infVariableField::ftBarcode) {
