@@ -9,6 +9,8 @@
 #include "objects/clsVFList.h"
 #include "objects/ui/frmVFDate.h"
 #include "objects/ui/frmVFTime.h"
+#include "objects/ui/frmVFFillIn.h"
+#include "objects/clsVFFillIn.h"
 #include "objects/clsVFTime.h"
 #include "common/MessageCapture.h"
 #include "util/clsItemDesc.h"
@@ -90,6 +92,7 @@ private slots:
     void fieldsThroughTheirDialog();
     void insertMenuByUsage();
     void dateAndTimeEditors();
+    void fillInThroughItsDialog();
 };
 
 void tst_CompositeEditor::typingUnderAFilter_data()
@@ -303,6 +306,31 @@ void tst_CompositeEditor::dateAndTimeEditors()
     QCOMPARE(kept->getFormatString(), QStringLiteral("M/D/YY"));
     // The caller's field is untouched until it takes the dialog's descriptor.
     QCOMPARE(std::dynamic_pointer_cast<clsVFDate>(descriptor->getItem())->getAdjustment(), 5000);
+}
+
+void tst_CompositeEditor::fillInThroughItsDialog()
+{
+    wCompositeText editor;
+    editor.initializeValues(nullptr, nullptr);
+    editor.show();
+    answerDialog<frmVFFillIn>([](frmVFFillIn& dialog) {
+        QCOMPARE(dialog.wVFFillIn1->txtFieldName->text(), QStringLiteral("Enter@Print"));
+        QCOMPARE(dialog.wVFFillIn1->wSpinText_AskEvery->value(), 1);
+        QCOMPARE(dialog.wVFFillIn1->cboSerializeOn->currentText(), QStringLiteral("records"));
+        dialog.wVFFillIn1->txtFieldName->clear();
+        QTest::keyClicks(dialog.wVFFillIn1->txtFieldName, QStringLiteral("Host,=Name"));
+        dialog.wVFFillIn1->wSpinText_AskEvery->setValue(2);
+        dialog.wVFFillIn1->cboSerializeOn->setCurrentIndex(1);
+        dialog.cmdInsert->click();
+    });
+    editor.mnuInsertFillInField->trigger();
+    QTRY_COMPARE(editor.readCompositeText(), QStringLiteral("<<HostName>>"));
+    const auto field = std::dynamic_pointer_cast<clsVFFillIn>(editor.getCompositeField()->getVFList()->getVariableFieldByName(QStringLiteral("HostName")));
+    QVERIFY(field);
+    QCOMPARE(field->getFieldName(), QStringLiteral("HostName"));
+    QCOMPARE(field->getFillEvery(), 2);
+    QCOMPARE(field->getSerializeOn(), 1);
+    QVERIFY(editor.containsVFTags());
 }
 
 QTEST_MAIN(tst_CompositeEditor)

@@ -50,6 +50,7 @@
 #include "objects/modVariableField.h"
 #include "objects/ui/frmVFDate.h"
 #include "objects/ui/frmVFTime.h"
+#include "objects/ui/frmVFFillIn.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
 #include "designer/ui/frmObjectGroup.h"
@@ -640,6 +641,21 @@ bool clsWindowLaunchers::showVFDialog(int fieldType, clsItemDescList* descriptor
         if (!window->GetExitStatus())
             return false;
         descriptor->assignObject(window->getVFDesc().get());
+        return true;
+    }
+    if (fieldType == infVariableField::ftFillIn) {
+        frmVFFillIn window(QApplication::activeWindow());
+        auto list = std::make_shared<clsItemDescList>();
+        if (descriptors)
+            list->assignObject(descriptors);
+        auto edited = descriptor;
+        window.initializeVFFillIn(list, edited);
+        if (!descriptor)
+            descriptor = edited;
+        window.exec();
+        if (!window.GetExitStatus())
+            return false;
+        descriptor->assignObject(window.getVFDesc().get());
         return true;
     }
     if (fieldType == infVariableField::ftBarcode) {
