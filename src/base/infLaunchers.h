@@ -115,6 +115,15 @@ public:
         return false;
     }
 
+    // The image preview of a picture answer at print time: the new picture's bytes after a new
+    // picture and Ok, else empty.
+    virtual QByteArray showImagePreviewDialog(const QByteArray& imageBytes, const clsDBColumnFormatBinary* options)
+    {
+        Q_UNUSED(imageBytes);
+        Q_UNUSED(options);
+        return {};
+    }
+
     // The about window: true when it was shown.
     virtual bool showAboutDialog() { return false; }
     // The printability dialog: on OK the edits are copied into the printability; true then.

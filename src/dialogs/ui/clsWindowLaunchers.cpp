@@ -51,6 +51,7 @@
 #include "objects/ui/frmVFDate.h"
 #include "objects/ui/frmVFTime.h"
 #include "objects/ui/frmVFFillIn.h"
+#include "objects/ui/frmImagePreview.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
 #include "designer/ui/frmObjectGroup.h"
@@ -676,4 +677,13 @@ bool clsWindowLaunchers::showVFDialog(int fieldType, clsItemDescList* descriptor
         return true;
     }
     return false;
+}
+
+QByteArray clsWindowLaunchers::showImagePreviewDialog(const QByteArray& imageBytes, const clsDBColumnFormatBinary* options)
+{
+    frmImagePreview window(QApplication::activeWindow());
+    window.setImageBytes(imageBytes);
+    window.setImageOptions(options);
+    window.exec();
+    return window.GetExitStatus() ? window.getImageBytes() : QByteArray();
 }
