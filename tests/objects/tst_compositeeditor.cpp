@@ -10,6 +10,10 @@
 #include "objects/ui/frmVFDate.h"
 #include "objects/ui/frmVFTime.h"
 #include "objects/ui/frmVFFillIn.h"
+#include "objects/ui/frmVFSerialNumber.h"
+#include "objects/clsVFSerialNumber.h"
+#include "objects/modSerializedData.h"
+#include "base/modCLShare.h"
 #include "objects/clsVFFillIn.h"
 #include "objects/clsVFTime.h"
 #include "common/MessageCapture.h"
@@ -93,6 +97,7 @@ private slots:
     void insertMenuByUsage();
     void dateAndTimeEditors();
     void fillInThroughItsDialog();
+    void serialNumberEditor();
 };
 
 void tst_CompositeEditor::typingUnderAFilter_data()
@@ -331,6 +336,79 @@ void tst_CompositeEditor::fillInThroughItsDialog()
     QCOMPARE(field->getFillEvery(), 2);
     QCOMPARE(field->getSerializeOn(), 1);
     QVERIFY(editor.containsVFTags());
+}
+
+void tst_CompositeEditor::serialNumberEditor()
+{
+    std::shared_ptr<clsItemDescList> list;
+    std::shared_ptr<clsItemDesc> none;
+    frmVFSerialNumber dialog;
+    dialog.initializeVFSerialNumber(list, none);
+    auto& editor = *dialog.wVFSerialNumber1;
+    QCOMPARE(dialog.txtFieldName->text(), QStringLiteral("Serial Number"));
+    QCOMPARE(editor.txtStart->text(), QStringLiteral("1"));
+    QCOMPARE(editor.txtStep->text(), QStringLiteral("1"));
+    QCOMPARE(editor.cboDirection->currentIndex(), 0);
+    QCOMPARE(editor.cboPadding->currentText(), QStringLiteral("Auto"));
+    QVERIFY(editor.wSpinText_Digits->isHidden() && editor.txtPrefix->isHidden());
+
+    // Typing: a decimal start keeps its digits, the step its digits and a point, rounded half to even.
+    editor.txtStart->clear();
+    QTest::keyClicks(editor.txtStart, QStringLiteral("0x9a8."));
+    QCOMPARE(editor.txtStart->text(), QStringLiteral("098"));
+    editor.txtStep->clear();
+    QTest::keyClicks(editor.txtStep, QStringLiteral("2a.5"));
+    QCOMPARE(editor.txtStep->text(), QStringLiteral("2.5"));
+    QCOMPARE(editor.getVFSerialNumber()->getStep(), 2);
+    editor.txtStep->setText(QStringLiteral("3"));
+    editor.cboPadding->setCurrentIndex(0);
+    QVERIFY(!editor.wSpinText_Digits->isHidden());
+    editor.wSpinText_Digits->setValue(4);
+
+    // The preview lists the first ten terms of the settings; they are the stored field's own.
+    QStringList shown;
+    modCLShare::setMessageAnswerer([&shown](const QString& prompt, int, const QString&) {
+        shown << prompt;
+        return 6; // Yes
+    });
+    editor.wHyperLabel_Preview->click();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.at(0).contains(QStringLiteral("0098\r\n0101\r\n0104")), qPrintable(shown.at(0)));
+    dialog.cmdInsert->click();
+    QVERIFY(dialog.GetExitStatus());
+    const auto stored = std::dynamic_pointer_cast<clsVFSerialNumber>(dialog.getVFDesc()->getItem());
+    QVERIFY(shown.at(0).contains(modSerializedData::getSequencePreview(stored.get())));
+    QCOMPARE(stored->getFixedLength(), 4);
+
+    // A start beyond the bounds is listed as "* " lines; No shows no preview and keeps the dialog open.
+    clsVFSerialNumber bounded;
+    bounded.setMin(QStringLiteral("10"));
+    bounded.setMax(QStringLiteral("50"));
+    bounded.setStart(QStringLiteral("60"));
+    auto descriptor = std::make_shared<clsItemDesc>();
+    descriptor->setName(QStringLiteral("Badge"));
+    descriptor->setItem(&bounded);
+    frmVFSerialNumber again;
+    again.initializeVFSerialNumber(list, descriptor);
+    QCOMPARE(again.cmdInsert->text(), QStringLiteral("Update"));
+    QCOMPARE(again.wVFSerialNumber1->getErrorMessage(), QStringLiteral("* Start value is greater than the maximum value\r\n"));
+    again.wVFSerialNumber1->txtStart->setText(QStringLiteral("5"));
+    QCOMPARE(again.wVFSerialNumber1->getErrorMessage(), QStringLiteral("* Start value is less than the minimum value\r\n"));
+    again.wVFSerialNumber1->txtStart->setText(QStringLiteral("50"));
+    QCOMPARE(again.wVFSerialNumber1->getErrorMessage(), QString());
+    again.wVFSerialNumber1->txtStart->setText(QStringLiteral("60"));
+    shown.clear();
+    modCLShare::setMessageAnswerer([&shown](const QString& prompt, int, const QString&) {
+        shown << prompt;
+        return 7; // No
+    });
+    again.wVFSerialNumber1->wHyperLabel_Preview->click();
+    again.cmdInsert->click();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown.at(0).startsWith(QStringLiteral("The entered data is invalid.")));
+    QVERIFY(shown.at(0).contains(QStringLiteral("* Start value is greater than the maximum value")));
+    QVERIFY(!again.GetExitStatus());
+    modCLShare::setMessageAnswerer({});
 }
 
 QTEST_MAIN(tst_CompositeEditor)

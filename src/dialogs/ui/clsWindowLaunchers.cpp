@@ -51,6 +51,7 @@
 #include "objects/ui/frmVFDate.h"
 #include "objects/ui/frmVFTime.h"
 #include "objects/ui/frmVFFillIn.h"
+#include "objects/ui/frmVFSerialNumber.h"
 #include "objects/ui/frmImagePreview.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
@@ -642,6 +643,21 @@ bool clsWindowLaunchers::showVFDialog(int fieldType, clsItemDescList* descriptor
         if (!window->GetExitStatus())
             return false;
         descriptor->assignObject(window->getVFDesc().get());
+        return true;
+    }
+    if (fieldType == infVariableField::ftSerialNumber) {
+        frmVFSerialNumber window(QApplication::activeWindow());
+        auto list = std::make_shared<clsItemDescList>();
+        if (descriptors)
+            list->assignObject(descriptors);
+        auto edited = descriptor;
+        window.initializeVFSerialNumber(list, edited);
+        if (!descriptor)
+            descriptor = edited;
+        window.exec();
+        if (!window.GetExitStatus())
+            return false;
+        descriptor->assignObject(window.getVFDesc().get());
         return true;
     }
     if (fieldType == infVariableField::ftFillIn) {
