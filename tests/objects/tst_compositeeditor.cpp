@@ -11,6 +11,7 @@
 #include "objects/ui/frmVFTime.h"
 #include "objects/ui/frmVFFillIn.h"
 #include "objects/ui/frmVFSerialNumber.h"
+#include "objects/ui/frmSerialNumberOptions.h"
 #include "objects/clsVFSerialNumber.h"
 #include "objects/modSerializedData.h"
 #include "base/modCLShare.h"
@@ -98,6 +99,7 @@ private slots:
     void dateAndTimeEditors();
     void fillInThroughItsDialog();
     void serialNumberEditor();
+    void serialNumberOptions();
 };
 
 void tst_CompositeEditor::typingUnderAFilter_data()
@@ -409,6 +411,65 @@ void tst_CompositeEditor::serialNumberEditor()
     QVERIFY(shown.at(0).contains(QStringLiteral("* Start value is greater than the maximum value")));
     QVERIFY(!again.GetExitStatus());
     modCLShare::setMessageAnswerer({});
+}
+
+void tst_CompositeEditor::serialNumberOptions()
+{
+    // Counting down, the two boxes change places; Ok stores them back as minimum and maximum.
+    clsVFSerialNumber down;
+    down.setCountingDirection(1);
+    frmSerialNumberOptions options;
+    options.initializeUI(&down, false);
+    auto& control = *options.wSerialNumberOptions1;
+    QCOMPARE(control.cboNumberSystem->currentText(), QStringLiteral("Decimal"));
+    QCOMPARE(control.txtRolloverAfter->text(), QStringLiteral("1"));
+    QCOMPARE(control.txtRolloverFrom->text(), QStringLiteral("1000000000000000"));
+    QVERIFY(control.wSpinText_Repeat->isHidden());
+    control.txtRolloverAfter->setText(QStringLiteral("5"));
+    options.cmdOk->click();
+    QVERIFY(options.GetExitStatus());
+    QCOMPARE(options.getVFSerialNumber()->getMin(), QStringLiteral("5"));
+    QCOMPARE(options.getVFSerialNumber()->getMax(), QStringLiteral("1000000000000000"));
+    QCOMPARE(down.getMin(), QStringLiteral("1")); // the given field is never written
+
+    // From the field editor: hexadecimal bounds replace what was typed; letters typed in capitals.
+    frmVFSerialNumber dialog;
+    std::shared_ptr<clsItemDescList> list;
+    std::shared_ptr<clsItemDesc> none;
+    dialog.initializeVFSerialNumber(list, none);
+    dialog.wVFSerialNumber1->txtStart->setText(QStringLiteral("1a9"));
+    answerDialog<frmSerialNumberOptions>([](frmSerialNumberOptions& shown) {
+        auto& c = *shown.wSerialNumberOptions1;
+        QVERIFY(!c.wSpinText_Repeat->isHidden());
+        c.cboNumberSystem->setCurrentIndex(5);
+        QCOMPARE(c.txtRolloverAfter->text(), QStringLiteral("FFFFFFFFFFFFFFF"));
+        QCOMPARE(c.txtRolloverFrom->text(), QStringLiteral("1"));
+        c.txtRolloverFrom->clear();
+        QTest::keyClicks(c.txtRolloverFrom, QStringLiteral("cg"));
+        QCOMPARE(c.txtRolloverFrom->text(), QStringLiteral("C"));
+        // Bounds in the wrong order: the default No keeps the dialog open.
+        c.txtRolloverAfter->setText(QStringLiteral("B"));
+        {
+            MessageCapture messages;
+            shown.cmdOk->click();
+            QCOMPARE(messages.count(QStringLiteral("* Counter min is greater than counter max")), 1);
+        }
+        QVERIFY(shown.isVisible());
+        c.txtRolloverAfter->setText(QStringLiteral("FF"));
+        c.wSpinText_Repeat->setValue(3);
+        c.cboSerializeOn->setCurrentIndex(1);
+        shown.cmdOk->click();
+    });
+    dialog.wVFSerialNumber1->cmdAdvancedOptions->click();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The start keeps what the new system can write.
+    QCOMPARE(dialog.wVFSerialNumber1->txtStart->text(), QStringLiteral("19"));
+    const auto field = dialog.wVFSerialNumber1->getVFSerialNumber();
+    QCOMPARE(field->getNumberSystem(), 5);
+    QCOMPARE(field->getMin(), QStringLiteral("C"));
+    QCOMPARE(field->getMax(), QStringLiteral("FF"));
+    QCOMPARE(field->getSerializeEvery(), 3);
+    QCOMPARE(field->getSerializeOn(), 1);
 }
 
 QTEST_MAIN(tst_CompositeEditor)

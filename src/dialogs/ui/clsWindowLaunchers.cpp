@@ -52,6 +52,8 @@
 #include "objects/ui/frmVFTime.h"
 #include "objects/ui/frmVFFillIn.h"
 #include "objects/ui/frmVFSerialNumber.h"
+#include "objects/ui/frmSerialNumberOptions.h"
+#include "objects/clsVFSerialNumber.h"
 #include "objects/ui/frmImagePreview.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
@@ -702,4 +704,15 @@ QByteArray clsWindowLaunchers::showImagePreviewDialog(const QByteArray& imageByt
     window.setImageOptions(options);
     window.exec();
     return window.GetExitStatus() ? window.getImageBytes() : QByteArray();
+}
+
+bool clsWindowLaunchers::showSerialNumberOptionsDialog(clsVFSerialNumber& field, bool showSerializeOptions)
+{
+    frmSerialNumberOptions window(QApplication::activeWindow());
+    window.initializeUI(&field, showSerializeOptions);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    field.assignObject(*window.getVFSerialNumber());
+    return true;
 }
