@@ -1,4 +1,8 @@
 #include "app/clsApp.h"
+#include "common/BadgeRecords.h"
+#include "document/clsDocument.h"
+#include "objects/ui/frmVFDatabase.h"
+#include <QListWidget>
 #include "base/modApp.h"
 #include "base/modDialogs.h"
 #include "common/TestEnvironment.h"
@@ -50,6 +54,9 @@ void answerDialog(std::function<void(T&)> answer)
             poll->stop();
             poll->deleteLater();
             answer(*dialog);
+            // A failed check leaves the dialog open: close it so the test can go on and report.
+            if (dialog->isVisible())
+                dialog->reject();
         }
     });
     poll->start();
@@ -100,6 +107,7 @@ private slots:
     void fillInThroughItsDialog();
     void serialNumberEditor();
     void serialNumberOptions();
+    void databaseFieldFromTheDocumentsColumns();
 };
 
 void tst_CompositeEditor::typingUnderAFilter_data()
@@ -470,6 +478,43 @@ void tst_CompositeEditor::serialNumberOptions()
     QCOMPARE(field->getMax(), QStringLiteral("FF"));
     QCOMPARE(field->getSerializeEvery(), 3);
     QCOMPARE(field->getSerializeOn(), 1);
+}
+
+void tst_CompositeEditor::databaseFieldFromTheDocumentsColumns()
+{
+    // Without a document the database field opens nothing.
+    wCompositeText editor;
+    editor.initializeValues(nullptr, nullptr);
+    editor.show();
+    editor.insertVFItem(1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(editor.readCompositeText(), QString());
+
+    BadgeRecords records;
+    QString reason;
+    QVERIFY2(records.open({{QStringLiteral("Ann"), QStringLiteral("Lee"), QVariant(), QString()}}, &reason), qPrintable(reason));
+    clsDocument document;
+    document.pointToWDOSession(std::shared_ptr<clsWDOSession>(std::shared_ptr<void>(), &records.session));
+    editor.initializeValues(nullptr, &document);
+    answerDialog<frmVFDatabase>([](frmVFDatabase& dialog) {
+        // The columns shown as text (the photo's bytes are not), by name; the first proposes the caption.
+        QStringList columns;
+        for (int i = 0; i < dialog.lstFields->count(); ++i)
+            columns << dialog.lstFields->item(i)->text();
+        QCOMPARE(columns, (QStringList{QStringLiteral("FirstName"), QStringLiteral("ID"), QStringLiteral("LastName"),
+                                       QStringLiteral("PhotoPath")}));
+        QCOMPARE(dialog.txtFieldName->text(), QStringLiteral("FirstName"));
+        QListWidgetItem* last = dialog.lstFields->item(2);
+        QTest::mouseClick(dialog.lstFields->viewport(), Qt::LeftButton, {}, dialog.lstFields->visualItemRect(last).center());
+        QCOMPARE(dialog.txtFieldName->text(), QStringLiteral("LastName"));
+        dialog.txtFieldName->setText(QStringLiteral("Surname"));
+        dialog.cmdInsert->click();
+    });
+    editor.mnuInsertDatabaseField->trigger();
+    QTRY_COMPARE(editor.readCompositeText(), QStringLiteral("<<Surname>>"));
+    const auto field = std::dynamic_pointer_cast<clsVFDatabase>(editor.getCompositeField()->getVFList()->getVariableFieldByName(QStringLiteral("Surname")));
+    QVERIFY(field);
+    QCOMPARE(field->getFieldName(), QStringLiteral("LastName"));
 }
 
 QTEST_MAIN(tst_CompositeEditor)

@@ -52,6 +52,7 @@
 #include "objects/ui/frmVFTime.h"
 #include "objects/ui/frmVFFillIn.h"
 #include "objects/ui/frmVFSerialNumber.h"
+#include "objects/ui/frmVFDatabase.h"
 #include "objects/ui/frmSerialNumberOptions.h"
 #include "objects/clsVFSerialNumber.h"
 #include "objects/ui/frmImagePreview.h"
@@ -645,6 +646,24 @@ bool clsWindowLaunchers::showVFDialog(int fieldType, clsItemDescList* descriptor
         if (!window->GetExitStatus())
             return false;
         descriptor->assignObject(window->getVFDesc().get());
+        return true;
+    }
+    if (fieldType == infVariableField::ftDatabase) {
+        // The columns come from the document's data session: nothing opens without a document.
+        if (!document)
+            return false;
+        frmVFDatabase window(QApplication::activeWindow());
+        auto list = std::make_shared<clsItemDescList>();
+        if (descriptors)
+            list->assignObject(descriptors);
+        auto edited = descriptor;
+        window.initializeVFDatabase(document, list, edited);
+        if (!descriptor)
+            descriptor = edited;
+        window.exec();
+        if (!window.GetExitStatus())
+            return false;
+        descriptor->assignObject(window.getVFDesc().get());
         return true;
     }
     if (fieldType == infVariableField::ftSerialNumber) {
