@@ -2,6 +2,11 @@
 #include "common/BadgeRecords.h"
 #include "document/clsDocument.h"
 #include "objects/ui/frmVFDatabase.h"
+#include "designer/ui/frmBarcode.h"
+#include "objects/barcode/clsBarcode.h"
+#include "objects/barcode/modBarcodeAttributes.h"
+#include "objects/clsVfBarcode.h"
+#include <QListWidget>
 #include <QListWidget>
 #include "base/modApp.h"
 #include "base/modDialogs.h"
@@ -108,6 +113,7 @@ private slots:
     void serialNumberEditor();
     void serialNumberOptions();
     void databaseFieldFromTheDocumentsColumns();
+    void barcodeFieldInAMessage();
 };
 
 void tst_CompositeEditor::typingUnderAFilter_data()
@@ -515,6 +521,32 @@ void tst_CompositeEditor::databaseFieldFromTheDocumentsColumns()
     const auto field = std::dynamic_pointer_cast<clsVFDatabase>(editor.getCompositeField()->getVFList()->getVariableFieldByName(QStringLiteral("Surname")));
     QVERIFY(field);
     QCOMPARE(field->getFieldName(), QStringLiteral("LastName"));
+}
+
+void tst_CompositeEditor::barcodeFieldInAMessage()
+{
+    modBarcodeAttributes::initializeBarcodeAttributesTable();
+    wCompositeText editor;
+    editor.initializeValues(nullptr, nullptr, wCompositeText::cuEmail);
+    editor.show();
+    QTest::keyClicks(editorOf(editor), QStringLiteral("Badge: "));
+    // The barcode dialog opens without position, print condition or Apply.
+    answerDialog<frmBarcode>([](frmBarcode& dialog) {
+        QVERIFY(dialog.isVariableFieldMode());
+        QVERIFY(dialog.cmdApply->isHidden());
+        for (int i = 0; i < dialog.lstSymbology->count(); ++i)
+            if (dialog.lstSymbology->item(i)->data(Qt::UserRole).toInt() == clsBarcode::bcCode128)
+                dialog.lstSymbology->setCurrentRow(i);
+        dialog.wCompositeText1->clearText();
+        dialog.wCompositeText1->insertText(QStringLiteral("V-42"));
+        dialog.cmdOk->click();
+    });
+    editor.mnuInsertBarcode->trigger();
+    QTRY_COMPARE(editor.readCompositeText(), QStringLiteral("Badge: <<Barcode>>"));
+    const auto field = std::dynamic_pointer_cast<clsVfBarcode>(editor.getCompositeField()->getVFList()->getVariableFieldByName(QStringLiteral("Barcode")));
+    QVERIFY(field);
+    QCOMPARE(field->getBarcode()->getSymbology(), int(clsBarcode::bcCode128));
+    QCOMPARE(field->getBarcode()->getStaticData(), QStringLiteral("V-42"));
 }
 
 QTEST_MAIN(tst_CompositeEditor)
