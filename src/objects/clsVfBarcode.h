@@ -6,6 +6,7 @@
 #include <memory>
 
 class clsBarcode;
+class clsBarcode2d;
 
 // A barcode inside a composite text (an e-mail message): it wraps one linear barcode whose data
 // is a composite text of its own, and its value is the path of a new 24-bit bitmap of the symbol,
@@ -43,16 +44,22 @@ private:
     std::shared_ptr<clsBarcode> m_barcode;
 };
 
-// The same for a two-dimensional symbol. Until the two-dimensional barcode object exists it keeps
-// the symbol's data as a composite text and pictures it as a Code 128 symbol.
+// The same for a two-dimensional symbol: a whole 2D barcode (code type, symbology and geometry
+// settings) whose data is the field's composite text; its value is the path of a bitmap of the
+// symbol drawn for the record.
 class clsVf2dBarcode : public infVariableField
 {
 public:
     clsVf2dBarcode();
+    ~clsVf2dBarcode() override;
 
     // The data of the symbol, itself a composite text; the field's own object.
     std::shared_ptr<clsCompositeField> getBarcodeData() const { return m_data; }
     void setBarcodeData(const clsCompositeField* data);
+    // The barcode's settings; its data is the field's own (getBarcodeData) whenever it is used.
+    std::shared_ptr<clsBarcode2d> getBarcode2d() const;
+    // Copies the barcode, its data included, into the field.
+    void setBarcode2d(const clsBarcode2d& barcode);
 
     int getFieldType() const override { return ftBarcode2d; }
     QString getFieldValue(clsDrawContext& context) override;
@@ -74,4 +81,5 @@ public:
 
 private:
     std::shared_ptr<clsCompositeField> m_data;
+    std::shared_ptr<clsBarcode2d> m_barcode;
 };

@@ -58,6 +58,7 @@
 #include "objects/ui/frmImagePreview.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
+#include "designer/ui/frmBarcode2d.h"
 #include "designer/ui/frmObjectGroup.h"
 #include "designer/ui/frmColors.h"
 #include "designer/ui/frmInsertSpecialChar.h"
@@ -610,6 +611,14 @@ bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& obj
         group.exec();
         return group.isAccepted();
     }
+    if (editorKind == infDesignObject::peBarcode2d) {
+        frmBarcode2d dialog(QApplication::activeWindow());
+        dialog.setDocument(document);
+        dialog.setOriginalObject(std::shared_ptr<clsObject>(std::shared_ptr<void>(), &object));
+        dialog.disableApply(disableApply);
+        dialog.exec();
+        return dialog.isAccepted();
+    }
     if (editorKind != infDesignObject::peBarcode)
         return false;
     frmBarcode dialog(QApplication::activeWindow());
@@ -707,6 +716,23 @@ bool clsWindowLaunchers::showVFDialog(int fieldType, clsItemDescList* descriptor
             return false;
         frmBarcode window(QApplication::activeWindow());
         window.initializeForVfBarcode(*field, document);
+        window.exec();
+        if (!window.isAccepted())
+            return false;
+        descriptor->setItem(window.fetchVfBarcode().get());
+        return true;
+    }
+    if (fieldType == infVariableField::ftBarcode2d) {
+        if (!descriptor) {
+            descriptor = modVariableField::newVariableFieldDesc(descriptors, fieldType);
+            const clsVf2dBarcode field;
+            descriptor->setItem(&field);
+        }
+        const auto field = std::dynamic_pointer_cast<clsVf2dBarcode>(descriptor->getItem());
+        if (!field)
+            return false;
+        frmBarcode2d window(QApplication::activeWindow());
+        window.initializeForVfBarcode(field.get(), document);
         window.exec();
         if (!window.isAccepted())
             return false;
