@@ -3,6 +3,8 @@
 #include "document/clsDocument.h"
 #include "objects/ui/frmVFDatabase.h"
 #include "designer/ui/frmBarcode.h"
+#include "designer/ui/frmBarcode2d.h"
+#include <QPlainTextEdit>
 #include "objects/barcode/clsBarcode.h"
 #include "objects/barcode/modBarcodeAttributes.h"
 #include "objects/clsVfBarcode.h"
@@ -547,6 +549,17 @@ void tst_CompositeEditor::barcodeFieldInAMessage()
     QVERIFY(field);
     QCOMPARE(field->getBarcode()->getSymbology(), int(clsBarcode::bcCode128));
     QCOMPARE(field->getBarcode()->getStaticData(), QStringLiteral("V-42"));
+
+    // A 2D barcode field through the 2D barcode dialog.
+    answerDialog<frmBarcode2d>([](frmBarcode2d& dialog) {
+        dialog.wCompositeText1->setPlainText(QStringLiteral("V-42"));
+        dialog.cmdOK->click();
+    });
+    editor.mnuInsert2dBarcode->trigger();
+    QTRY_VERIFY(editor.readCompositeText().endsWith(QStringLiteral("<<2D Barcode>>")));
+    const auto symbol = std::dynamic_pointer_cast<clsVf2dBarcode>(editor.getCompositeField()->getVFList()->getVariableFieldByName(QStringLiteral("2D Barcode")));
+    QVERIFY(symbol);
+    QCOMPARE(symbol->getBarcodeData()->getCompositeText(), QStringLiteral("V-42"));
 }
 
 QTEST_MAIN(tst_CompositeEditor)
