@@ -29,6 +29,7 @@
 #include "objects/clsVFFillIn.h"
 #include "objects/clsVFTime.h"
 #include "common/MessageCapture.h"
+#include "util/clsArrayList.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
 #include <QComboBox>
@@ -112,6 +113,7 @@ private slots:
     void insertMenuByUsage();
     void dateAndTimeEditors();
     void fillInThroughItsDialog();
+    void fillInPageChecks();
     void serialNumberEditor();
     void serialNumberOptions();
     void databaseFieldFromTheDocumentsColumns();
@@ -560,6 +562,41 @@ void tst_CompositeEditor::barcodeFieldInAMessage()
     const auto symbol = std::dynamic_pointer_cast<clsVf2dBarcode>(editor.getCompositeField()->getVFList()->getVariableFieldByName(QStringLiteral("2D Barcode")));
     QVERIFY(symbol);
     QCOMPARE(symbol->getBarcodeData()->getCompositeText(), QStringLiteral("V-42"));
+}
+
+void tst_CompositeEditor::fillInPageChecks()
+{
+    auto photo = std::make_shared<clsVFFillIn>();
+    auto badge = std::make_shared<clsVFFillIn>();
+    photo->setFieldName(QStringLiteral("Photo"));
+    badge->setFieldName(QStringLiteral("Badge"));
+    clsArrayList fields;
+    fields.add(photo);
+    fields.add(badge);
+    wVFFillIn page;
+    page.setDataFormat(wVFFillIn::dfImage);
+    QVERIFY(page.lblSeekImage->isVisibleTo(&page) && !page.lblSeekData->isVisibleTo(&page));
+    QStringList shown;
+    int answer = 7; // No
+    modCLShare::setMessageAnswerer([&](const QString& prompt, int, const QString&) {
+        shown << prompt;
+        return answer;
+    });
+    // A blank caption asks; No refuses, Yes takes it.
+    page.txtFieldName->setText(QStringLiteral("  "));
+    QVERIFY(!page.proceedWithData(&fields, false, QString()));
+    QVERIFY(shown.last().contains(QStringLiteral("* Please specify a unique field name!")));
+    answer = 6;
+    QVERIFY(page.proceedWithData(&fields, false, QString()));
+    // In edit mode the field's own name passes; another field's name is refused with its message.
+    page.txtFieldName->setText(QStringLiteral(" photo "));
+    QVERIFY(page.proceedWithData(&fields, true, QStringLiteral("Photo")));
+    QCOMPARE(page.txtFieldName->text(), QStringLiteral("photo"));
+    QVERIFY(!page.proceedWithData(&fields, true, QStringLiteral("Badge")));
+    QCOMPARE(shown.last(), QStringLiteral("Field name 'photo' already exists.\r\nPlease enter a unique field name."));
+    page.txtFieldName->setText(QStringLiteral("Signature"));
+    QVERIFY(page.proceedWithData(&fields, false, QString()));
+    modCLShare::setMessageAnswerer({});
 }
 
 QTEST_MAIN(tst_CompositeEditor)

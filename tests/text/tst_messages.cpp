@@ -154,6 +154,8 @@ const std::map<QString, std::function<QVariant()>>& allProcedures()
         {"showMsgServerInUse", [] { return QVariant(modMessages::showMsgServerInUse(QStringLiteral("a1"))); }},
         {"showMsgAuthenticationRequired", [] { modMessages::showMsgAuthenticationRequired(QStringLiteral("a1")); return QVariant(); }},
         {"showMsgEnterText", [] { modMessages::showMsgEnterText(); return QVariant(); }},
+        {"askContinueWithIncompleteData", [] { return QVariant(modMessages::askContinueWithIncompleteData(QStringLiteral("* Please specify a unique field name!\r\n"))); }},
+        {"showMsgEnterUniqueFieldName", [] { modMessages::showMsgEnterUniqueFieldName(QStringLiteral("Photo")); return QVariant(); }},
         {"showMsgInvalidSerialData", [] { return QVariant(modMessages::showMsgInvalidSerialData(QStringLiteral("* Start value is greater than the maximum value\r\n"))); }},
         {"showMsgFirst10Sequences", [] { modMessages::showMsgFirst10Sequences(QStringLiteral("1\r\n2\r\n")); return QVariant(); }},
         {"showMsgMissingPassword", [] { modMessages::showMsgMissingPassword(); return QVariant(); }},

@@ -2,7 +2,9 @@
 
 #include "objects/clsVFFillIn.h"
 #include "objects/modVariableField.h"
+#include "text/modMessages.h"
 #include "text/modProductCaptionDesigner.h"
+#include "util/clsArrayList.h"
 #include "text/ui/modL10Form.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
@@ -92,6 +94,30 @@ std::shared_ptr<clsVFFillIn> wVFFillIn::getVFFillIn()
 QList<QWidget*> wVFFillIn::getControls() const
 {
     return {lblDataTitle, lblImageTitle, txtFieldName, lblSeekData, lblSeekImage, wSpinText_AskEvery, cboSerializeOn};
+}
+
+bool wVFFillIn::proceedWithData(const clsArrayList* fields, bool editMode, const QString& nameBeforeEditing)
+{
+    bool proceed = false;
+    if (txtFieldName->text().trimmed().isEmpty()) {
+        proceed = modMessages::askContinueWithIncompleteData(QStringLiteral("* Please specify a unique field name!\r\n"));
+    } else {
+        txtFieldName->setText(txtFieldName->text().trimmed());
+        const QString name = txtFieldName->text();
+        bool duplicate = false;
+        if (!(editMode && name.compare(nameBeforeEditing, Qt::CaseInsensitive) == 0) && fields) {
+            for (int i = 1; i <= fields->getNumberOfItems() && !duplicate; ++i) {
+                const auto other = fields->getItemAs<clsVFFillIn>(i);
+                duplicate = other && other->getFieldName().compare(name, Qt::CaseInsensitive) == 0;
+            }
+        }
+        if (duplicate)
+            modMessages::showMsgEnterUniqueFieldName(name);
+        proceed = !duplicate;
+    }
+    if (!proceed)
+        txtFieldName->setFocus();
+    return proceed;
 }
 
 void wVFFillIn::showEvent(QShowEvent* event)

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class clsArrayList;
 class clsItemDesc;
 class clsItemDescList;
 class clsVFFillIn;
@@ -35,6 +36,9 @@ public:
     // The field with the shown values written into it.
     std::shared_ptr<clsVFFillIn> getVFFillIn();
     QList<QWidget*> getControls() const;
+    // Before a page takes the field: a blank caption asks whether to go on; a caption another of
+    // the document's fill-in fields has is refused (in edit mode the field's own earlier name is not).
+    bool proceedWithData(const clsArrayList* fields, bool editMode, const QString& nameBeforeEditing);
 
     QLabel* lblDataTitle = nullptr;
     QLabel* lblImageTitle = nullptr;
