@@ -15,6 +15,7 @@
 
 class clsAdminResCardSource;
 class clsDBColumnFormatBinary;
+class clsVFSerialNumber;
 class clsFaceDetectSettings;
 class clsWorkstationProfile;
 class NameValueMap;
@@ -114,6 +115,23 @@ public:
         Q_UNUSED(descriptor);
         Q_UNUSED(document);
         return false;
+    }
+
+    // The advanced options of a serial-number field (number system, bounds, how often a new
+    // term is made), edited in place on OK; true then.
+    virtual bool showSerialNumberOptionsDialog(clsVFSerialNumber& field, bool showSerializeOptions)
+    {
+        Q_UNUSED(field);
+        Q_UNUSED(showSerializeOptions);
+        return false;
+    }
+    // The image preview of a picture answer at print time: the new picture's bytes after a new
+    // picture and Ok, else empty.
+    virtual QByteArray showImagePreviewDialog(const QByteArray& imageBytes, const clsDBColumnFormatBinary* options)
+    {
+        Q_UNUSED(imageBytes);
+        Q_UNUSED(options);
+        return {};
     }
 
     // The about window: true when it was shown.

@@ -38,6 +38,7 @@ bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& ti
 // The missing-image dialog ("Image Missing") for an image path and the picture column's settings:
 // true when the user captured or chose an image and it was saved at the path.
 bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format);
+QByteArray showImagePreviewDialog(const QByteArray& imageBytes, const clsDBColumnFormatBinary* options);
 
 // The capture dialogs: each writes the captured image at the path and answers true only when it
 // did. The signature launcher sends a fingerprint reader to the fingerprint dialog.

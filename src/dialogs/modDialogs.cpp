@@ -103,6 +103,11 @@ std::optional<std::pair<QString, QString>> askServerLogin(const QString& target,
     return getLaunchers().askServerLogin(target, login);
 }
 
+QByteArray showImagePreviewDialog(const QByteArray& imageBytes, const clsDBColumnFormatBinary* options)
+{
+    return getLaunchers().showImagePreviewDialog(imageBytes, options);
+}
+
 QString browseForFile(const QString& title, const QString& folder, const QString& filter)
 {
     return getLaunchers().browseForOpenFile(title, folder, filter);

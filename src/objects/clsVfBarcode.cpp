@@ -5,15 +5,11 @@
 #include "objects/barcode2d/clsBarcode2d.h"
 #include "objects/barcode2d/clsBarcode2dQrCode.h"
 #include "objects/modBarcodePictures.h"
-#include "platform/BarcodeEncoder.h"
 #include "platform/DrawSurface.h"
 #include "platform/TaggedTextSerializer.h"
 #include "render/clsDrawContext.h"
 #include "render/clsPictureBox.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
 #include <QScopeGuard>
 
 #include <cmath>
@@ -107,6 +103,8 @@ clsVf2dBarcode::clsVf2dBarcode()
     : m_data(std::make_shared<clsCompositeField>()), m_barcode(std::make_shared<clsBarcode2d>())
 {
 }
+
+clsVf2dBarcode::~clsVf2dBarcode() = default;
 
 void clsVf2dBarcode::setBarcodeData(const clsCompositeField* data)
 {

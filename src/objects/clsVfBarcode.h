@@ -51,6 +51,7 @@ class clsVf2dBarcode : public infVariableField
 {
 public:
     clsVf2dBarcode();
+    ~clsVf2dBarcode() override;
 
     // The data of the symbol, itself a composite text; the field's own object.
     std::shared_ptr<clsCompositeField> getBarcodeData() const { return m_data; }

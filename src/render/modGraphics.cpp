@@ -74,6 +74,25 @@ bool wkvRectangle(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y
                                 xToPixels(device, x2), yToPixels(device, y2));
 }
 
+bool wkvFillRectangles(DrawSurface* device, const QList<QRect>& corners, quint32 colour)
+{
+    if (!device || !device->painter()) {
+        reportNoDevice("wkvFillRectangles");
+        return false;
+    }
+    setDrawProperties(device, 0, 0, colour, 0, colour);
+    // Filled without a stroke: the same pixels as the one-pixel outline and its fill, far faster.
+    QPainter* painter = device->painter();
+    const QColor fill = DrawSurface::toQColor(colour);
+    for (const QRect& c : corners) {
+        const QRect r = pixelRect(xToPixels(device, c.left()), yToPixels(device, c.top()), xToPixels(device, c.right()),
+                                  yToPixels(device, c.bottom()));
+        if (r.width() > 0 && r.height() > 0)
+            painter->fillRect(r, fill);
+    }
+    return true;
+}
+
 bool wkvRoundRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, int drawStyle, qint32 drawWidth,
                   quint32 foreColour, int fillStyle, quint32 fillColour, qint32 cornerWidth, qint32 cornerHeight)
 {

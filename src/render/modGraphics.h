@@ -24,6 +24,9 @@ bool wkvRoundRect(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y
                   quint32 foreColour, int fillStyle, quint32 fillColour, qint32 cornerWidth, qint32 cornerHeight);
 bool wkvRectangle(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, int drawStyle, qint32 drawWidth,
                   quint32 foreColour, int fillStyle, quint32 fillColour);
+// Many solid rectangles of one colour, each as wkvRectangle draws it (corners x1, y1, x2, y2 in
+// a QRect's left, top, right and bottom), with the pen and brush chosen once.
+bool wkvFillRectangles(DrawSurface* device, const QList<QRect>& corners, quint32 colour);
 
 // Regions in the device's pixels; the converted right and bottom are exclusive.
 QRegion wkvCreateEllipticRgn(const DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2);

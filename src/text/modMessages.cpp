@@ -155,6 +155,10 @@ const MessageTable::Entry kMessages[] = {
     {"showMsgSelectDocumentType", "At least one document type needs to be selected to configure the scanner. Please check the types of documents you would like to be able to scan.", "", vbOKOnly, 0},
     {"showMsgBackgroundScanConnectionError", "Unable to connect to the scanner on serial port COM<ST>. Check that the device is plugged in and verify the Workstation Options.", "Background Scan Connection Error", vbOKOnly, 0},
     {"showMsgEnterBarcodeData", "Please enter data for the barcode.", "", vbOKOnly, 0},
+    {"askContinueWithIncompleteData", "The entered data is invalid and/or incomplete.\r\n\r\n<ST>\r\n\r\nDo you wish to continue?", "Incomplete Data", vbYesNo + vbDefaultButton2, vbYes},
+    {"showMsgEnterUniqueFieldName", "Field name '<ST>' already exists.\r\nPlease enter a unique field name.", "Field name", vbOKOnly, 0},
+    {"showMsgInvalidSerialData", "The entered data is invalid.\r\n\r\n<ST>\r\n\r\nDo you wish to continue?", "Invalid Serial Data", vbYesNo + vbDefaultButton2, vbYes},
+    {"showMsgFirst10Sequences", "First 10 numbers using the current settings:\r\n\r\n<ST>", "First 10 Sequences", vbOKOnly, 0},
     {"showMsgEnterText", "Please enter the text.", "", vbOKOnly + vbInformation, 0},
     {"showMsgDeleteRecordsFromBarcodeScanner", "Would you like to delete all records from the barcode scanner?", "Delete Records From Barcode Scanner", vbYesNo, vbYes},
     {"showMsgNoOpticonScannerFound", "No Opticon scanner has been detected. Please check that the scanner is connected to the computer and configured properly in Workstation Options.", "No Opticon Scanner Found", vbOKOnly, 0},
@@ -894,6 +898,10 @@ void showMsgSelectDocumentType() { show("showMsgSelectDocumentType"); }
 void showMsgBackgroundScanConnectionError(int portNumber) { show("showMsgBackgroundScanConnectionError", {portNumber}); }
 // The barcode's symbology names the box.
 void showMsgEnterText() { show("showMsgEnterText"); }
+bool askContinueWithIncompleteData(const QString& problems) { return ask("askContinueWithIncompleteData", {problems}); }
+void showMsgEnterUniqueFieldName(const QString& name) { show("showMsgEnterUniqueFieldName", {name}); }
+bool showMsgInvalidSerialData(const QString& problems) { return ask("showMsgInvalidSerialData", {problems}); }
+void showMsgFirst10Sequences(const QString& terms) { show("showMsgFirst10Sequences", {terms}); }
 
 void showMsgEnterBarcodeData(const QString& title)
 {

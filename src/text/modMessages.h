@@ -235,6 +235,12 @@ void showMsgSelectDocumentType();
 void showMsgBackgroundScanConnectionError(int portNumber);
 void showMsgEnterBarcodeData(const QString& title);
 void showMsgEnterText();
+// The validation lines of a page, one "* " line each; true when the user goes on.
+bool askContinueWithIncompleteData(const QString& problems);
+void showMsgEnterUniqueFieldName(const QString& name);
+// The problems of a serial-number field, one "* " line each; true when the user goes on.
+bool showMsgInvalidSerialData(const QString& problems);
+void showMsgFirst10Sequences(const QString& terms);
 bool showMsgDeleteRecordsFromBarcodeScanner();
 void showMsgNoOpticonScannerFound();
 void showMsgPortwardenNotInstalled();

@@ -7,6 +7,9 @@
 #include "designer/ui/frmBarcode.h"
 #include "document/clsDocument.h"
 #include "objects/clsVfBarcode.h"
+#include "objects/ui/wCompositeText.h"
+#include "objects/ui/wFilteredRTB.h"
+#include <QTextEdit>
 #include "print/ui/wPrintability.h"
 #include "objects/barcode/clsBarcode.h"
 #include "objects/barcode/modBarcodeAttributes.h"
@@ -69,6 +72,7 @@ private slots:
     void printConditionTab();
     void variableFieldMode();
     void textStylePictures();
+    void dataBoxFollowsSymbology();
 };
 
 void tst_frmBarcode::enablingRules_data()
@@ -120,7 +124,8 @@ void tst_frmBarcode::checkDigitAndNotes()
     dialog.setOriginalObject(barcodeObject(5, QStringLiteral("ABC-123")));
     dialog.chkIncludeCheckDigit->setChecked(true);
     QCOMPARE(dialog.lblCheckDigit->text(), QStringLiteral("W"));
-    dialog.wCompositeText1->setPlainText(QStringLiteral("<<ID>>"));
+    dialog.wCompositeText1->clearText();
+    dialog.wCompositeText1->insertText(QStringLiteral("<<ID>>"));
     QCOMPARE(dialog.lblCheckDigit->text(), QStringLiteral("Cannot be calculated at this time"));
     dialog.chkIncludeCheckDigit->setChecked(false);
     QCOMPARE(dialog.lblCheckDigit->text(), QStringLiteral(" "));
@@ -139,7 +144,8 @@ void tst_frmBarcode::okAppliesThroughTheEditOperation()
     dialog.setOriginalObject(original);
     choose(dialog.lstSymbology, 8);
     dialog.cboCode128CodeSet->setCurrentIndex(2);
-    dialog.wCompositeText1->setPlainText(QStringLiteral("ID-9"));
+    dialog.wCompositeText1->clearText();
+    dialog.wCompositeText1->insertText(QStringLiteral("ID-9"));
     // Nothing reaches the original before OK.
     QCOMPARE(barcodeOf(original)->getSymbology(), 5);
     dialog.cmdOk->click();
@@ -181,7 +187,7 @@ void tst_frmBarcode::emptyDataIsRefused()
     frmBarcode dialog;
     dialog.setOriginalObject(original);
     dialog.SSTab1->setCurrentIndex(3);
-    dialog.wCompositeText1->setPlainText(QString());
+    dialog.wCompositeText1->clearText();
     dialog.cmdOk->click();
     QVERIFY(!dialog.isAccepted());
     QCOMPARE(messages.count(QStringLiteral("Please enter data for the barcode.")), 1);
@@ -262,6 +268,29 @@ void tst_frmBarcode::textStylePictures()
     };
     QVERIFY2(darkShare(standard) > 0.1 && darkShare(extended) > 0.1, qPrintable(QString::number(darkShare(standard))));
     QVERIFY(standard != extended);
+}
+
+void tst_frmBarcode::dataBoxFollowsSymbology()
+{
+    frmBarcode dialog;
+    dialog.setOriginalObject(barcodeObject(12, QStringLiteral("(10)AB")));
+    // UCC/EAN-128 opens with special tags forbidden; any code set but C allows them.
+    QCOMPARE(dialog.wCompositeText1->getInputCharset(), 12);
+    QVERIFY(!dialog.wCompositeText1->getAllowSCTag());
+    dialog.cboCode128CodeSet->setCurrentIndex(1);
+    QVERIFY(dialog.wCompositeText1->getAllowSCTag());
+    dialog.cboCode128CodeSet->setCurrentIndex(3);
+    QVERIFY(!dialog.wCompositeText1->getAllowSCTag());
+    QCOMPARE(dialog.wCompositeText1->getInputCharset(), 13);
+    // Code 39 takes its own set: typed letters arrive in capitals, others are dropped.
+    choose(dialog.lstSymbology, 5);
+    QCOMPARE(dialog.wCompositeText1->getInputCharset(), 10);
+    dialog.wCompositeText1->clearText();
+    dialog.show();
+    QTest::keyClicks(dialog.wCompositeText1->wFilteredRTB1->editor(), QStringLiteral("ab;1"));
+    QCOMPARE(dialog.wCompositeText1->readCompositeText(), QStringLiteral("AB1"));
+    dialog.cmdOk->click();
+    QCOMPARE(barcodeOf(dialog.getOriginalObject())->getStaticData(), QStringLiteral("AB1"));
 }
 
 QTEST_MAIN(tst_frmBarcode)

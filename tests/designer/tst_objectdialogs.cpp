@@ -34,6 +34,10 @@
 #include "objects/clsText.h"
 #include "objects/clsTextField.h"
 #include "objects/clsVFDatabase.h"
+#include "objects/clsVFDate.h"
+#include "objects/ui/frmVFDate.h"
+#include "objects/ui/wCompositeText.h"
+#include "dialogs/ui/clsWindowLaunchers.h"
 #include "objects/clsVFList.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/MeasuringUnits.h"
@@ -41,7 +45,11 @@
 #include "workstation/clsWorkstation.h"
 
 #include <QCheckBox>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,6 +87,12 @@ public:
         if (script)
             script(*dialog);
         return dialog->isAccepted();
+    }
+    // The field dialogs are the real ones.
+    bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
+                      clsDocument* document) override
+    {
+        return clsWindowLaunchers().showVFDialog(fieldType, descriptors, descriptor, document);
     }
 };
 
@@ -126,6 +140,7 @@ private slots:
     void applyWithoutADocumentWindowChangesNothing();
     void textFieldWithFieldTags();
     void blankTextIsRefused();
+    void textFieldGetsADateFieldThroughItsDialog();
     void straightTextKeepsItsSize();
     void imageFromEachSource_data();
     void imageFromEachSource();
@@ -298,6 +313,36 @@ void tst_ObjectDialogs::textFieldWithFieldTags()
     };
     QVERIFY(edit(again));
     QCOMPARE(dataOf<clsTextField>(again)->getCompositeField()->getVFList()->getNumberOfFields(), 1);
+}
+
+void tst_ObjectDialogs::textFieldGetsADateFieldThroughItsDialog()
+{
+    auto object = clsObject::createDesignObject(modDesignObjectTypes::otTextField);
+    m_editors->script = [](frmObjectProperties& base) {
+        auto& dialog = static_cast<frmTextField&>(base);
+        QTest::keyClicks(dialog.wRTF1->editor(), QStringLiteral("Valid until "));
+        // The date dialog opens once the menu has closed; it is answered when it shows.
+        auto* poll = new QTimer;
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+            if (auto* date = qobject_cast<frmVFDate*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                poll->deleteLater();
+                date->wVFDate1->cboFormat->setCurrentIndex(9);
+                date->cmdInsert->click();
+            }
+        });
+        poll->start();
+        dialog.wRTF1->compositeText()->mnuInsertDate->trigger();
+        QTRY_VERIFY(dialog.wRTF1->editor()->toPlainText().endsWith(QStringLiteral("<<Date>>")));
+        click(dialog.cmdOk);
+    };
+    QVERIFY(edit(object));
+    const auto field = dataOf<clsTextField>(object);
+    QVERIFY(field->getTextProperties()->getTextStr().contains(QStringLiteral("Valid until <<Date>>")));
+    const auto date = std::dynamic_pointer_cast<clsVFDate>(field->getCompositeField()->getVFList()->getVariableFieldByName(QStringLiteral("Date")));
+    QVERIFY(date);
+    QCOMPARE(date->getFormatString(), QStringLiteral("MMMM DD, YYYY"));
 }
 
 void tst_ObjectDialogs::blankTextIsRefused()

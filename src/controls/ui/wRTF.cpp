@@ -9,6 +9,12 @@
 #include "objects/clsText.h"
 #include "objects/clsTextBoxProperties.h"
 #include "objects/clsTextField.h"
+#include "objects/clsVFList.h"
+#include "objects/infVariableField.h"
+#include "objects/ui/wCompositeText.h"
+#include "objects/ui/wFilteredRTB.h"
+#include "util/clsItemDesc.h"
+#include "util/clsItemDescList.h"
 #include "platform/recordset/clsEventLock.h"
 
 #include <QAction>
@@ -25,7 +31,8 @@ QColor toQColor(quint32 v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), 
 } // namespace
 
 wRTF::wRTF(QWidget* parent)
-    : QWidget(parent), m_tlbFont(new QToolBar(this)), m_editor(new QTextEdit(this)), m_wForeColorLabel(new wColorLabel(this)),
+    : QWidget(parent), m_tlbFont(new QToolBar(this)), m_wCompositeText1(new wCompositeText(this)),
+      m_editor(m_wCompositeText1->wFilteredRTB1->editor()), m_wForeColorLabel(new wColorLabel(this)),
       m_wFontName1(new wFontName(this)), m_wFontSize1(new wFontSize(this)),
       m_chkBackColor(new QCheckBox(tr("Bac&k Color"), this)), m_wBackColorLabel(new wColorLabel(this))
 {
@@ -41,7 +48,14 @@ wRTF::wRTF(QWidget* parent)
     m_wForeColorLabel->setWkvFixedSingleBorder(true);
     m_wBackColorLabel->setWkvFixedSingleBorder(true);
     m_wBackColorLabel->setBackColor(0xFFFFFF);
-    m_editor->setDocument(m_box.document());
+    m_wCompositeText1->setObjectName(QStringLiteral("wCompositeText1"));
+    m_wCompositeText1->setIsRTF(true);
+    m_wCompositeText1->setMultiLine(true);
+    m_wCompositeText1->setMaxLength(0);
+    m_wCompositeText1->setAllowSCTag(false);
+    m_wCompositeText1->setAllowVFTag(true);
+    m_wCompositeText1->setShowInsertSymbol(true);
+    m_wCompositeText1->setInputCharset(18);
 
     auto addAction = [this](const QString& key, const QString& tip, bool checkable) {
         QAction* a = m_tlbFont->addAction(tip);
@@ -88,7 +102,7 @@ wRTF::wRTF(QWidget* parent)
     connect(m_wFontSize1, &wFontSize::FontSizeChanged, this, [this](int size) { m_editor->setFontPointSize(size); });
     connect(m_editor, &QTextEdit::currentCharFormatChanged, this, &wRTF::showSelectionFormat);
     connect(m_editor, &QTextEdit::cursorPositionChanged, this, &wRTF::showSelectionFormat);
-    connect(m_editor, &QTextEdit::textChanged, this, [this] {
+    connect(m_wCompositeText1, &wCompositeText::eveTextChanged, this, [this] {
         if (!m_eventQueue.isBusy())
             emit textChange(m_editor->toPlainText());
     });
@@ -100,26 +114,26 @@ wRTF::wRTF(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tlbFont);
-    layout->addWidget(m_editor, 1);
+    layout->addWidget(m_wCompositeText1, 1);
     layout->addLayout(back);
 }
 
-wRTF::~wRTF()
-{
-    // The editor shows the box's document; it must not outlive it.
-    m_editor->setDocument(new QTextDocument(m_editor));
-}
+wRTF::~wRTF() = default;
 
-void wRTF::initializeValues(const clsTextField& field)
+RichTextBox& wRTF::getRtbBox() { return *m_wCompositeText1->getRtbBox(); }
+
+void wRTF::initializeValues(const clsTextField& field, clsDocument* document)
 {
     clsEventLock lock(m_eventQueue);
     const auto text = field.getTextProperties();
     if (!text)
         return;
-    m_box.setTextRTF(text->getTextRTF());
-    // Reading rich text may give the box a new document.
-    if (m_editor->document() != m_box.document())
-        m_editor->setDocument(m_box.document());
+    // The text's rich text is the composite text; the field list comes with the composite field.
+    clsCompositeField composite;
+    if (const auto own = field.getCompositeField())
+        composite.assignObject(*own);
+    composite.setCompositeText(text->getTextRTF());
+    m_wCompositeText1->initializeValues(&composite, document);
     m_chkBackColor->setChecked(text->getUseBackColor());
     m_wBackColorLabel->setBackColor(text->getBackColor());
     if (const auto box = text->getTextBoxProperties())
@@ -132,7 +146,21 @@ void wRTF::readValues(clsTextField& field)
     const auto text = field.getTextProperties();
     if (!text)
         return;
-    text->setTextRTF(m_box.getTextRTF());
+    clsCompositeField edited;
+    m_wCompositeText1->readValues(edited);
+    text->setTextRTF(edited.getCompositeText());
+    // The fields set up in the editor replace those of the same name.
+    if (const auto composite = field.getCompositeField()) {
+        const auto descriptors = edited.getVFList()->getVariableFieldDescList();
+        for (int i = 1; i <= descriptors->getNumberOfItemDescs(); ++i) {
+            const auto descriptor = descriptors->getItemDescAtPosition(i);
+            const auto item = descriptor ? std::dynamic_pointer_cast<infVariableField>(descriptor->getItem()) : nullptr;
+            if (!item)
+                continue;
+            composite->getVFList()->removeVariableField(descriptor->getName());
+            composite->getVFList()->addVariableField(descriptor->getName(), item.get());
+        }
+    }
     text->setUseBackColor(m_chkBackColor->isChecked());
     text->setBackColor(m_wBackColorLabel->BackColor());
     if (const auto box = text->getTextBoxProperties())
@@ -151,7 +179,7 @@ void wRTF::savePreferences()
         defaults->setFontSize(m_wFontSize1->getFontSize());
 }
 
-bool wRTF::isBlank() const { return m_editor->toPlainText().trimmed().isEmpty(); }
+bool wRTF::isBlank() const { return m_wCompositeText1->isBlank(); }
 
 QAction* wRTF::action(const QString& key) const
 {
@@ -163,7 +191,7 @@ QAction* wRTF::action(const QString& key) const
 
 QList<QWidget*> wRTF::getControls() const
 {
-    return {m_tlbFont, m_editor, m_wForeColorLabel, m_wFontName1, m_wFontSize1, m_chkBackColor, m_wBackColorLabel};
+    return {m_tlbFont, m_wCompositeText1, m_wForeColorLabel, m_wFontName1, m_wFontSize1, m_chkBackColor, m_wBackColorLabel};
 }
 
 void wRTF::setVerticalAlignment(int alignment)

@@ -9,14 +9,16 @@ class QAction;
 class QCheckBox;
 class QTextEdit;
 class QToolBar;
+class clsDocument;
 class clsTextField;
+class wCompositeText;
 class wColorLabel;
 class wFontName;
 class wFontSize;
 
 // The rich-text panel: a formatting tool bar, font name and size, text colour and the text of a text
-// field, with its background colour and vertical alignment. The text is edited in a plain text editor
-// over the rich-text box's document; the composite field editor takes its place later.
+// field, with its background colour and vertical alignment. The text is edited in the composite text
+// editor, whose "+ Field" inserts variable fields through their dialogs.
 class wRTF : public QWidget
 {
     Q_OBJECT
@@ -25,12 +27,13 @@ public:
     explicit wRTF(QWidget* parent = nullptr);
     ~wRTF() override;
 
-    void initializeValues(const clsTextField& field);
+    void initializeValues(const clsTextField& field, clsDocument* document = nullptr);
     void readValues(clsTextField& field);
     bool isBlank() const;
     // The chosen font name and size become the user's drawing defaults.
     void savePreferences();
-    RichTextBox& getRtbBox() { return m_box; }
+    RichTextBox& getRtbBox();
+    wCompositeText* compositeText() const { return m_wCompositeText1; }
     QTextEdit* editor() const { return m_editor; }
     QAction* action(const QString& key) const;
     QList<QWidget*> getControls() const;
@@ -42,8 +45,8 @@ private:
     void showSelectionFormat();
     void setVerticalAlignment(int alignment);
 
-    RichTextBox m_box;
     QToolBar* m_tlbFont;
+    wCompositeText* m_wCompositeText1;
     QTextEdit* m_editor;
     wColorLabel* m_wForeColorLabel;
     wFontName* m_wFontName1;

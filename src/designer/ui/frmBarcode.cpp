@@ -9,6 +9,8 @@
 #include "objects/barcode/modBarcode.h"
 #include "objects/clsObject.h"
 #include "objects/clsVfBarcode.h"
+#include "objects/modInputFilter.h"
+#include "objects/ui/wCompositeText.h"
 #include "document/clsDocument.h"
 #include "print/ui/wPrintability.h"
 #include "render/clsDrawContext.h"
@@ -113,7 +115,10 @@ void frmBarcode::buildWindow()
     auto* data = new QWidget;
     auto* dataLayout = new QVBoxLayout(data);
     dataLayout->addWidget(new QLabel(QStringLiteral("Enter &Data to Encode"), data));
-    wCompositeText1 = new QPlainTextEdit(data);
+    wCompositeText1 = new wCompositeText(data);
+    wCompositeText1->setObjectName(QStringLiteral("wCompositeText1"));
+    wCompositeText1->setMultiLine(true);
+    wCompositeText1->setMaxLength(0);
     dataLayout->addWidget(wCompositeText1);
     dataLayout->addWidget(new QLabel(QStringLiteral("Combine plain text and fields to define the data.  Example: <<ID>> "
                                                     "<<Date>> or 123. Fields will be replaced with the actual data at "
@@ -312,7 +317,8 @@ void frmBarcode::buildWindow()
     connect(cboBarRatio, &QComboBox::currentIndexChanged, this, &frmBarcode::cboBarRatio_Click);
     connect(cboBarWidthOption, &QComboBox::currentIndexChanged, this, &frmBarcode::cboBarWidthOption_Click);
     connect(chkBackColor, &QCheckBox::toggled, this, &frmBarcode::chkBackColor_Click);
-    connect(wCompositeText1, &QPlainTextEdit::textChanged, this, [this] {
+    connect(wCompositeText1, &wCompositeText::eveEnterPressed, this, &frmBarcode::cmdOk_Click);
+    connect(wCompositeText1, &wCompositeText::eveTextChanged, this, [this] {
         if (!m_busy)
             showCheckDigit();
     });
@@ -352,6 +358,29 @@ void frmBarcode::fillTextStyles()
                                                     picture.scaled(ImageComboStyle->iconSize(), Qt::KeepAspectRatio,
                                                                    Qt::SmoothTransformation))));
     }
+}
+
+// The characters the data box takes for the symbology; Code 128 and UCC/EAN-128 in code set C
+// take digits and parentheses only.
+void frmBarcode::setDataInputCharset(int code)
+{
+    static const int sets[] = {1, 1, 1, 17, 17, 10, 1, 1, 11, 1, 1, 14, 12, 1, 11, 10, 1, 1, 11, 15, 16};
+    if (code < 0 || code > 20)
+        return;
+    int set = sets[code];
+    if ((code == clsBarcode::bcCode128 || code == clsBarcode::bcUcc128) && cboCode128CodeSet->currentIndex() == 3)
+        set = modInputFilter::icDigitsParens;
+    wCompositeText1->setInputCharset(set);
+    wCompositeText1->setMaxLength(0);
+}
+
+// Special-character tags are data only where the symbology can carry any character.
+void frmBarcode::updateSpecialCharacterTags(int code)
+{
+    bool allow = code == clsBarcode::bcCode39FullAscii || code == clsBarcode::bcCode93FullAscii;
+    if (code == clsBarcode::bcCode128)
+        allow = cboCode128CodeSet->currentIndex() != 3;
+    wCompositeText1->setAllowSCTag(allow);
 }
 
 // ---- opening and fetching
@@ -432,7 +461,9 @@ void frmBarcode::loadBarcodeIntoControls()
     txtExtensionFormat->setText(properties->getEan13ExtFormat());
     enableExtensionFormat(cboEan13Ext->currentIndex() != 0);
     loadSymbologyOptions(*barcode);
-    wCompositeText1->setPlainText(barcode->getStaticData());
+    setDataInputCharset(barcode->getSymbology());
+    updateSpecialCharacterTags(barcode->getSymbology());
+    wCompositeText1->initializeValues(barcode->getCompositeField().get(), m_document);
     txtTextFormat->setText(hrText->getTextFormat());
     chkBackColor->setChecked(properties->getUseBackColor());
     setColourButton(wBarcodeBackColorLabel, properties->getBackColor());
@@ -471,7 +502,7 @@ void frmBarcode::storeControlsIntoObject()
     barcode->setTop(m_variableField ? 0 : wDimensionsTop->value());
     barcode->setWidth(wDimensionsWidth->value());
     barcode->setHeight(wDimensionsHeight->value());
-    barcode->getCompositeField()->setCompositeText(wCompositeText1->toPlainText());
+    wCompositeText1->readValues(*barcode->getCompositeField());
     const auto properties = barcode->getBarcodeProperties();
     properties->setAngle(wAngleBox1->currentIndex() * 90.0);
     properties->setHAlign(cboHAlignStraight->currentIndex());
@@ -736,8 +767,8 @@ void frmBarcode::showCheckDigit()
         lblCheckDigit->setText(QStringLiteral(" "));
         return;
     }
-    const QString data = wCompositeText1->toPlainText();
-    if (isTagged(data)) {
+    const QString data = wCompositeText1->readCompositeText();
+    if (wCompositeText1->containsVFTags() || isTagged(data)) {
         lblCheckDigit->setText(modProductCaption::captionCannotBeCalculated());
         return;
     }
@@ -802,9 +833,11 @@ void frmBarcode::lstSymbology_Click()
     loadBarWidth(*barcode);
     loadEan13Ext(*barcode);
     loadSymbologyOptions(*barcode);
+    setDataInputCharset(code);
     refreshSymbologyOptions(*barcode, true);
     updateSizeEnabling(*barcode);
     showUcc128Note(*barcode);
+    updateSpecialCharacterTags(code);
     showCheckDigit();
 }
 
@@ -837,6 +870,10 @@ void frmBarcode::cboCode128CodeSet_Click()
     if (m_busy || !getCurrentBarcode() || !getCurrentBarcode()->getBarcodeObject())
         return;
     getCurrentBarcode()->getBarcodeObject()->setCode128CodeSet(std::max(0, cboCode128CodeSet->currentIndex()));
+    const int code = getCurrentBarcode()->getSymbology();
+    setDataInputCharset(code);
+    if (code == clsBarcode::bcCode128 || code == clsBarcode::bcUcc128)
+        wCompositeText1->setAllowSCTag(cboCode128CodeSet->currentIndex() != 3);
     showCheckDigit();
 }
 
@@ -905,7 +942,7 @@ void frmBarcode::barHeightChanged()
 
 bool frmBarcode::isValidData()
 {
-    if (!wCompositeText1->toPlainText().trimmed().isEmpty())
+    if (!wCompositeText1->isBlank())
         return true;
     const QListWidgetItem* item = lstSymbology->currentItem();
     modMessages::showMsgEnterBarcodeData(item ? item->text() : QString());

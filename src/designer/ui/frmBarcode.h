@@ -13,7 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
+class wCompositeText;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -53,7 +53,7 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdApply = nullptr;
     QPushButton* cmdHelp = nullptr;
-    QPlainTextEdit* wCompositeText1 = nullptr;
+    wCompositeText* wCompositeText1 = nullptr;
     QLabel* lblCheckDigitCaption = nullptr;
     QLabel* lblCheckDigit = nullptr;
     QFrame* fraNoteOnUcc128Usage = nullptr;
@@ -168,6 +168,8 @@ private:
     int selectedSymbology() const;
 
     void fillTextStyles();
+    void setDataInputCharset(int code);
+    void updateSpecialCharacterTags(int code);
 
     std::shared_ptr<clsObject> m_original;
     std::shared_ptr<clsObject> m_working;

@@ -86,7 +86,7 @@ void frmTextField::writeValuesToUI(clsObject& object)
     if (!text)
         return;
     cmdOk->setEnabled(!text->getTextStr().trimmed().isEmpty());
-    wRTF1->initializeValues(*field);
+    wRTF1->initializeValues(*field, getDocument());
     if (const auto border = text->getDrawProperties())
         wDrawProperties1->WriteValuesToUi(*border);
     wTextTransformation1->WriteValuesToUi(*text);

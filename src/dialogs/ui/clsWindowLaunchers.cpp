@@ -51,6 +51,13 @@
 #include "objects/clsVfBarcode.h"
 #include "objects/modVariableField.h"
 #include "objects/ui/frmVFDate.h"
+#include "objects/ui/frmVFTime.h"
+#include "objects/ui/frmVFFillIn.h"
+#include "objects/ui/frmVFSerialNumber.h"
+#include "objects/ui/frmVFDatabase.h"
+#include "objects/ui/frmSerialNumberOptions.h"
+#include "objects/clsVFSerialNumber.h"
+#include "objects/ui/frmImagePreview.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
 #include "designer/ui/frmBarcode2d.h"
@@ -626,14 +633,70 @@ bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& obj
 bool clsWindowLaunchers::showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                                       clsDocument* document)
 {
-    if (fieldType == infVariableField::ftDate) {
-        frmVFDate window(QApplication::activeWindow());
+    if (fieldType == infVariableField::ftDate || fieldType == infVariableField::ftTime) {
+        std::unique_ptr<frmVFMomentDialog> window;
         // The dialog proposes and checks names against a list it may keep; it gets a copy.
         auto list = std::make_shared<clsItemDescList>();
         if (descriptors)
             list->assignObject(descriptors);
         auto edited = descriptor;
-        window.initializeVFDate(list, edited);
+        if (fieldType == infVariableField::ftDate) {
+            auto date = std::make_unique<frmVFDate>(QApplication::activeWindow());
+            date->initializeVFDate(list, edited);
+            window = std::move(date);
+        } else {
+            auto time = std::make_unique<frmVFTime>(QApplication::activeWindow());
+            time->initializeVFTime(list, edited);
+            window = std::move(time);
+        }
+        if (!descriptor)
+            descriptor = edited;
+        window->exec();
+        if (!window->GetExitStatus())
+            return false;
+        descriptor->assignObject(window->getVFDesc().get());
+        return true;
+    }
+    if (fieldType == infVariableField::ftDatabase) {
+        // The columns come from the document's data session: nothing opens without a document.
+        if (!document)
+            return false;
+        frmVFDatabase window(QApplication::activeWindow());
+        auto list = std::make_shared<clsItemDescList>();
+        if (descriptors)
+            list->assignObject(descriptors);
+        auto edited = descriptor;
+        window.initializeVFDatabase(document, list, edited);
+        if (!descriptor)
+            descriptor = edited;
+        window.exec();
+        if (!window.GetExitStatus())
+            return false;
+        descriptor->assignObject(window.getVFDesc().get());
+        return true;
+    }
+    if (fieldType == infVariableField::ftSerialNumber) {
+        frmVFSerialNumber window(QApplication::activeWindow());
+        auto list = std::make_shared<clsItemDescList>();
+        if (descriptors)
+            list->assignObject(descriptors);
+        auto edited = descriptor;
+        window.initializeVFSerialNumber(list, edited);
+        if (!descriptor)
+            descriptor = edited;
+        window.exec();
+        if (!window.GetExitStatus())
+            return false;
+        descriptor->assignObject(window.getVFDesc().get());
+        return true;
+    }
+    if (fieldType == infVariableField::ftFillIn) {
+        frmVFFillIn window(QApplication::activeWindow());
+        auto list = std::make_shared<clsItemDescList>();
+        if (descriptors)
+            list->assignObject(descriptors);
+        auto edited = descriptor;
+        window.initializeVFFillIn(list, edited);
         if (!descriptor)
             descriptor = edited;
         window.exec();
@@ -659,9 +722,45 @@ bool clsWindowLaunchers::showVFDialog(int fieldType, clsItemDescList* descriptor
         descriptor->setItem(window.fetchVfBarcode().get());
         return true;
     }
+    if (fieldType == infVariableField::ftBarcode2d) {
+        if (!descriptor) {
+            descriptor = modVariableField::newVariableFieldDesc(descriptors, fieldType);
+            const clsVf2dBarcode field;
+            descriptor->setItem(&field);
+        }
+        const auto field = std::dynamic_pointer_cast<clsVf2dBarcode>(descriptor->getItem());
+        if (!field)
+            return false;
+        frmBarcode2d window(QApplication::activeWindow());
+        window.initializeForVfBarcode(field.get(), document);
+        window.exec();
+        if (!window.isAccepted())
+            return false;
+        descriptor->setItem(window.fetchVfBarcode().get());
+        return true;
+    }
     return false;
 }
 
 bool clsWindowLaunchers::showEPL2SettingsDialog(clsPrinterSettings& settings) { return ::showEPL2SettingsDialog(settings); }
 
 bool clsWindowLaunchers::showZPL2SettingsDialog(clsPrinterSettings& settings) { return ::showZPL2SettingsDialog(settings); }
+QByteArray clsWindowLaunchers::showImagePreviewDialog(const QByteArray& imageBytes, const clsDBColumnFormatBinary* options)
+{
+    frmImagePreview window(QApplication::activeWindow());
+    window.setImageBytes(imageBytes);
+    window.setImageOptions(options);
+    window.exec();
+    return window.GetExitStatus() ? window.getImageBytes() : QByteArray();
+}
+
+bool clsWindowLaunchers::showSerialNumberOptionsDialog(clsVFSerialNumber& field, bool showSerializeOptions)
+{
+    frmSerialNumberOptions window(QApplication::activeWindow());
+    window.initializeUI(&field, showSerializeOptions);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    field.assignObject(*window.getVFSerialNumber());
+    return true;
+}

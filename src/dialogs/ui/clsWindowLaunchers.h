@@ -78,6 +78,8 @@ public:
     bool showPrintDialog(PrintDialogRequest& request) override;
     bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report) override;
     bool showPreviewDialog(const std::shared_ptr<clsDocument>& document) override;
+    QByteArray showImagePreviewDialog(const QByteArray& imageBytes, const clsDBColumnFormatBinary* options) override;
+    bool showSerialNumberOptionsDialog(clsVFSerialNumber& field, bool showSerializeOptions) override;
     bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                       clsDocument* document) override;
     bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document,

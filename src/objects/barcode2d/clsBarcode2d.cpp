@@ -30,6 +30,7 @@
 #include "util/modDefaults.h"
 #include "util/modStoredText.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <algorithm>
@@ -426,7 +427,11 @@ void clsBarcode2d::adjustBounds(const QString& data)
         }
         const qint32 angle = whole(m_angle);
         const auto p1 = getDisplayBoundingBox()->getRefPoint(angle, m_hAlign, m_vAlign);
-        encodeSymbol(data);
+        const QString symbol = encodeSymbol(data);
+        if (m_keepSymbol) {
+            m_keptData = data;
+            m_keptSymbol = symbol;
+        }
         if (m_dimensionsOption == 1) {
             qint32 width = std::max(m_box.getWidth(), whole(calculateMinimumWidth()));
             width = std::min(width, whole(calculateMaximumWidth()));
@@ -526,20 +531,45 @@ void clsBarcode2d::drawBackground(DrawSurface* device) const
 bool clsBarcode2d::drawRotatedRectangle(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2,
                                         quint32 colour) const
 {
-    const qint32 l = m_box.getX(), t = m_box.getY(), w = m_box.getWidth(), h = m_box.getHeight();
-    qint32 ax, ay, bx, by;
-    switch (quadrant()) {
-    case 1: ax = l + y1; ay = t + w - x1; bx = l + y2; by = t + w - x2; break;
-    case 2: ax = l + w - x1; ay = t + h - y1; bx = l + w - x2; by = t + h - y2; break;
-    case 3: ax = l + h - y1; ay = t + x1; bx = l + h - y2; by = t + x2; break;
-    default: ax = l + x1; ay = t + y1; bx = l + x2; by = t + y2; break;
+    if (m_gathering) {
+        // A module that continues the run before it on the same row widens that run.
+        if (!m_runs.isEmpty()) {
+            QRect& last = m_runs.last();
+            if (last.top() == y1 && last.bottom() == y2 && last.right() == x1) {
+                last.setRight(x2);
+                return true;
+            }
+        }
+        m_runs.append(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+        return true;
     }
-    return modGraphics::wkvRectangle(device, std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), 0, 0,
-                                     colour, 0, colour);
+    m_runs = {QRect(QPoint(x1, y1), QPoint(x2, y2))};
+    return flushRectangles(device, colour);
+}
+
+bool clsBarcode2d::flushRectangles(DrawSurface* device, quint32 colour) const
+{
+    const qint32 l = m_box.getX(), t = m_box.getY(), w = m_box.getWidth(), h = m_box.getHeight();
+    const int q = quadrant();
+    QList<QRect> corners;
+    corners.reserve(m_runs.size());
+    for (const QRect& r : std::as_const(m_runs)) {
+        const qint32 x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+        qint32 ax, ay, bx, by;
+        switch (q) {
+        case 1: ax = l + y1; ay = t + w - x1; bx = l + y2; by = t + w - x2; break;
+        case 2: ax = l + w - x1; ay = t + h - y1; bx = l + w - x2; by = t + h - y2; break;
+        case 3: ax = l + h - y1; ay = t + x1; bx = l + h - y2; by = t + x2; break;
+        default: ax = l + x1; ay = t + y1; bx = l + x2; by = t + y2; break;
+        }
+        corners.append(QRect(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by))));
+    }
+    m_runs.clear();
+    return corners.isEmpty() || modGraphics::wkvFillRectangles(device, corners, colour);
 }
 
 bool clsBarcode2d::drawCodewordPattern(DrawSurface* device, qint32 x, qint32 y, qint32 m, qint32 r,
-                                       const QString& token, int renderType, quint32 colour) const
+                                       QStringView token, int renderType, quint32 colour) const
 {
     if (renderType == 0) {
         bool dark = true;
@@ -561,8 +591,8 @@ bool clsBarcode2d::drawCodewordPattern(DrawSurface* device, qint32 x, qint32 y, 
 }
 
 bool clsBarcode2d::drawCodewordBlock(DrawSurface* device, qint32 x0, qint32 y0, qint32 m, qint32 r,
-                                     const QStringList& tokens, int& next, int n, int rows, int cols, int renderType,
-                                     quint32 colour) const
+                                     const QList<QStringView>& tokens, int& next, int n, int rows, int cols,
+                                     int renderType, quint32 colour) const
 {
     qint32 y = y0;
     for (int row = 0; row < rows; ++row) {
@@ -581,10 +611,10 @@ bool clsBarcode2d::drawCodewordBlock(DrawSurface* device, qint32 x0, qint32 y0, 
 
 bool clsBarcode2d::drawSymbol(DrawSurface* device, const QString& data)
 {
-    const QString symbol = encodeSymbol(data);
+    const QString symbol = m_keepSymbol && !m_keptSymbol.isEmpty() && m_keptData == data ? m_keptSymbol : encodeSymbol(data);
     if (symbol.isEmpty())
         return false;
-    const QStringList tokens = symbol.split(u' ', Qt::SkipEmptyParts);
+    const QList<QStringView> tokens = QStringView(symbol).split(u' ', Qt::SkipEmptyParts);
     const int renderType = getBarcodeRenderType();
     const int columns = getNumOfRowIndicatorCodewordCols() + m_cols;
     const qint32 symbolHeight = whole(calculateSymbolHeight());
@@ -593,9 +623,10 @@ bool clsBarcode2d::drawSymbol(DrawSurface* device, const QString& data)
     const qint32 y = whole(m_quietZone * getRowHeight());
     const qint32 rowHeight = m_dimensionsOption == 1 ? whole(getRowHeight()) : whole(getRowHeight() * m_rowHeightInModules);
     const quint32 colour = m_foreColor;
+    const QString start = getStartCodeword(), stop = getStopCodeword();
     if (isStartCharDrawnSeparately() && getStartCodewordLenInModules() > 0) {
         int next = 0;
-        if (!drawCodewordBlock(device, x, y, m, symbolHeight, {getStartCodeword()}, next, 0, 1, 1, 0, colour))
+        if (!drawCodewordBlock(device, x, y, m, symbolHeight, {QStringView(start)}, next, 0, 1, 1, 0, colour))
             return false;
         x = whole(getStartCodewordLenInModules() * m + x);
     }
@@ -605,8 +636,8 @@ bool clsBarcode2d::drawSymbol(DrawSurface* device, const QString& data)
         return false;
     x = whole(double(getCodewordLenInModules()) * columns * m + x);
     if (isStopCharDrawnSeparately() && getStopCodewordLenInModules() > 0) {
-        int stop = 0;
-        if (!drawCodewordBlock(device, x, y, m, symbolHeight, {getStopCodeword()}, stop, 0, 1, 1, 0, colour))
+        next = 0;
+        if (!drawCodewordBlock(device, x, y, m, symbolHeight, {QStringView(stop)}, next, 0, 1, 1, 0, colour))
             return false;
     }
     return true;
@@ -646,6 +677,8 @@ bool clsBarcode2d::drawSymbolOnDevice(DrawSurface* device, const QString& data, 
 {
     drawBackground(device);
     bool drawn = false;
+    m_runs.clear();
+    m_gathering = true;
     if (m_codeType == ctQrCode) {
         drawn = drawQrSymbol(device, data, m_foreColor, errorMessage);
     } else {
@@ -654,6 +687,12 @@ bool clsBarcode2d::drawSymbolOnDevice(DrawSurface* device, const QString& data, 
         const QString message = getErrorMessage();
         if (!drawn)
             errorMessage = message.isEmpty() ? QStringLiteral("The 2D barcode could not be drawn.") : message;
+    }
+    m_gathering = false;
+    // What was gathered is drawn, also when a later step failed.
+    if (!flushRectangles(device, m_foreColor) && drawn) {
+        drawn = false;
+        errorMessage = QStringLiteral("The 2D barcode could not be drawn.");
     }
     return drawn;
 }
@@ -689,6 +728,12 @@ void clsBarcode2d::draw(clsDrawContext& context, bool fitPicture)
         m_moduleWidth = moduleWidth;
         m_rowHeight = rowHeight;
     };
+    m_keepSymbol = true;
+    const auto forget = qScopeGuard([this] {
+        m_keepSymbol = false;
+        m_keptData.clear();
+        m_keptSymbol.clear();
+    });
     adjustBounds(data);
     if (fitPicture && device && context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPictureBox) {
         m_box.setY(std::max<qint32>(0, m_box.getY()));

@@ -227,11 +227,14 @@ private:
     double calculateMaximumWidth() const;
     void drawBackground(DrawSurface* device) const;
     bool drawSymbol(DrawSurface* device, const QString& data);
-    bool drawCodewordBlock(DrawSurface* device, qint32 x0, qint32 y0, qint32 m, qint32 r, const QStringList& tokens,
-                           int& next, int n, int rows, int cols, int renderType, quint32 colour) const;
-    bool drawCodewordPattern(DrawSurface* device, qint32 x, qint32 y, qint32 m, qint32 r, const QString& token,
+    bool drawCodewordBlock(DrawSurface* device, qint32 x0, qint32 y0, qint32 m, qint32 r,
+                           const QList<QStringView>& tokens, int& next, int n, int rows, int cols, int renderType,
+                           quint32 colour) const;
+    bool drawCodewordPattern(DrawSurface* device, qint32 x, qint32 y, qint32 m, qint32 r, QStringView token,
                              int renderType, quint32 colour) const;
     bool drawRotatedRectangle(DrawSurface* device, qint32 x1, qint32 y1, qint32 x2, qint32 y2, quint32 colour) const;
+    // Draws the rectangles gathered while a symbol was drawn, in one colour.
+    bool flushRectangles(DrawSurface* device, quint32 colour) const;
     bool drawQrSymbol(DrawSurface* device, const QString& data, quint32 colour, QString& errorMessage) const;
 
     int m_codeType = ctPdf417;
@@ -259,6 +262,13 @@ private:
     QString m_errorMessage;
     // A stored pass phrase that the credential key could not decipher: kept as read, and the
     // drawing fails with a message until it is entered again.
+    // The symbol's dark runs, unrotated, gathered while it is drawn (neighbours on a row joined).
+    mutable QList<QRect> m_runs;
+    mutable bool m_gathering = false;
+    // Within one drawing, the symbol that fitting the bounds encoded is the one drawn.
+    bool m_keepSymbol = false;
+    QString m_keptData;
+    QString m_keptSymbol;
     bool m_keyUnreadable = false;
     QString m_unreadableKeyText;
 };

@@ -1,5 +1,6 @@
 #include "objects/barcode2d/modBarcode2dDataMatrix.h"
 
+#include <QMutex>
 #include <QStringList>
 
 #include <array>
@@ -59,7 +60,7 @@ const Field& field()
 }
 
 // Reed-Solomon check codewords of one block: generator (x - a^1) ... (x - a^k).
-QList<int> reedSolomon(const QList<int>& data, int k)
+QList<int> generatorOf(int k)
 {
     const Field& f = field();
     QList<int> g(k + 1, 0);
@@ -68,6 +69,22 @@ QList<int> reedSolomon(const QList<int>& data, int k)
         for (int j = i; j >= 1; --j)
             g[j] = g[j - 1] ^ f.mul(g[j], f.exp[size_t(i)]);
         g[0] = f.mul(g[0], f.exp[size_t(i)]);
+    }
+    return g;
+}
+
+QList<int> reedSolomon(const QList<int>& data, int k)
+{
+    const Field& f = field();
+    // The generators of the few block sizes, made once.
+    static std::array<QList<int>, 70> generators;
+    static QMutex lock;
+    QList<int> g;
+    {
+        QMutexLocker locker(&lock);
+        if (k < 70 && generators[size_t(k)].isEmpty())
+            generators[size_t(k)] = generatorOf(k);
+        g = k < 70 ? generators[size_t(k)] : generatorOf(k);
     }
     // g holds coefficients lowest first with g[k] = 1.
     QList<int> ecc(k, 0);

@@ -182,23 +182,31 @@ QList<int> addRowIndicators(const QList<int>& codewords, int rows, int cols, int
     return out;
 }
 
-QString condenseModule(quint32 pattern)
+namespace {
+// Appends the run lengths of the 17 modules, left to right, one digit each.
+void appendRuns(QString& out, quint32 pattern)
 {
-    QString out;
     int run = 0;
     int previous = -1;
     for (int bit = 16; bit >= 0; --bit) {
         const int v = int((pattern >> bit) & 1);
         if (v == previous) {
             ++run;
-        } else {
-            if (previous >= 0)
-                out += QString::number(run);
-            previous = v;
-            run = 1;
+            continue;
         }
+        if (previous >= 0)
+            out += QChar(u'0' + run);
+        previous = v;
+        run = 1;
     }
-    out += QString::number(run);
+    out += QChar(u'0' + run);
+}
+} // namespace
+
+QString condenseModule(quint32 pattern)
+{
+    QString out;
+    appendRuns(out, pattern);
     return out;
 }
 
@@ -214,7 +222,7 @@ QString getCodewordPatterns(const QList<int>& matrix, int rows)
         const int codeword = matrix[i];
         if (codeword < 0 || codeword > 928)
             return {};
-        out += condenseModule(kCodewordPatterns[cluster][codeword]);
+        appendRuns(out, kCodewordPatterns[cluster][codeword]);
         out += QLatin1Char(' ');
     }
     return out;

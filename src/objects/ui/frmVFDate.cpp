@@ -22,28 +22,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
-const char* const kStandardTemplates[] = {"M/D/YY",     "MM/DD/YY",      "M/D/YYYY",       "MM/DD/YYYY",
-                                          "D/M/YY",     "DD/MM/YY",      "D/M/YYYY",       "DD/MM/YYYY",
-                                          "DD-MMM-YY",  "MMMM DD, YYYY", "DDD, MMM D, YY", "DDDD, MMMM DD, YYYY"};
-const char* const kUnitCodes[] = {"d", "m", "yyyy"};
-
-QDateTime today() { return QDateTime(Clock::currentDate(), QTime(0, 0)); }
-} // namespace
-
-QString wVFDate::standardTemplate(int row)
-{
-    return QLatin1String(row >= 0 && row < 12 ? kStandardTemplates[row] : kStandardTemplates[0]);
-}
-
-wVFDate::wVFDate(QWidget* parent) : QWidget(parent), m_field(std::make_unique<clsVFDate>())
+wVFMomentEditor::wVFMomentEditor(const Captions& captions, QWidget* parent) : QWidget(parent), m_captions(captions)
 {
     auto* layout = new QVBoxLayout(this);
 
     fraStandardFormat = new QGroupBox(this);
     fraStandardFormat->setProperty("Tag", QStringLiteral("DNT"));
     auto* standardLayout = new QVBoxLayout(fraStandardFormat);
-    optStandardFormat = new QRadioButton(QStringLiteral("Use &standard date format: "), this);
+    optStandardFormat = new QRadioButton(captions.standardOption, fraStandardFormat);
     optStandardFormat->setProperty("Tag", QStringLiteral("NR"));
     optStandardFormat->setChecked(true);
     cboFormat = new QComboBox(fraStandardFormat);
@@ -52,18 +38,18 @@ wVFDate::wVFDate(QWidget* parent) : QWidget(parent), m_field(std::make_unique<cl
     standardLayout->addWidget(cboFormat);
     layout->addWidget(fraStandardFormat);
 
-    fraCustomFormat = new QGroupBox(QStringLiteral("Custom"), this);
+    fraCustomFormat = new QGroupBox(captions.customFrame, this);
     fraCustomFormat->setProperty("Tag", QStringLiteral("DNT"));
     auto* customLayout = new QFormLayout(fraCustomFormat);
-    optCustomFormat = new QRadioButton(QStringLiteral("Use c&ustom date format:"), this);
+    optCustomFormat = new QRadioButton(captions.customOption, fraCustomFormat);
     optCustomFormat->setProperty("Tag", QStringLiteral("NR"));
     customLayout->addRow(optCustomFormat);
     lblCharactertemplate = new QLabel(QStringLiteral("C&haracter Template"), fraCustomFormat);
-    txtCharacterTemplate = new QLineEdit(QStringLiteral("M/D/YY"), fraCustomFormat);
+    txtCharacterTemplate = new QLineEdit(captions.initialTemplate, fraCustomFormat);
     txtCharacterTemplate->setProperty("Tag", QStringLiteral("DNT"));
     lblCharactertemplate->setBuddy(txtCharacterTemplate);
     customLayout->addRow(lblCharactertemplate, txtCharacterTemplate);
-    lblTemplateNotes = new QLabel(QStringLiteral("M = month  D = day  Y = year"), fraCustomFormat);
+    lblTemplateNotes = new QLabel(captions.templateNotes, fraCustomFormat);
     customLayout->addRow(lblTemplateNotes);
     layout->addWidget(fraCustomFormat);
     // The two options stand in different frames but exclude each other.
@@ -71,24 +57,26 @@ wVFDate::wVFDate(QWidget* parent) : QWidget(parent), m_field(std::make_unique<cl
     mode->addButton(optStandardFormat);
     mode->addButton(optCustomFormat);
 
-    fraValue = new QGroupBox(QStringLiteral("Date &Value"), this);
+    fraValue = new QGroupBox(captions.valueFrame, this);
     auto* valueLayout = new QVBoxLayout(fraValue);
     auto* formulaRow = new QHBoxLayout;
     cboFormula = new QComboBox(fraValue);
-    cboFormula->addItems({QStringLiteral("Current Date"), QStringLiteral("Current Date Plus"), QStringLiteral("Current Date Minus")});
+    cboFormula->addItems(captions.formulas);
     cboFormula->setCurrentIndex(-1);
     wSpinText_Adjustment = new QSpinBox(fraValue);
     cboAdjustmentUnit = new QComboBox(fraValue);
-    cboAdjustmentUnit->addItems({QStringLiteral("Day(s)"), QStringLiteral("Month(s)"), QStringLiteral("Year(s)")});
+    cboAdjustmentUnit->addItems(captions.units);
     cboAdjustmentUnit->setCurrentIndex(-1);
     formulaRow->addWidget(cboFormula);
     formulaRow->addWidget(wSpinText_Adjustment);
     formulaRow->addWidget(cboAdjustmentUnit);
     valueLayout->addLayout(formulaRow);
-    chkCapitalize = new QCheckBox(QStringLiteral("Show text using capital &letters"), fraValue);
-    valueLayout->addWidget(chkCapitalize);
+    if (captions.capitals) {
+        chkCapitalize = new QCheckBox(QStringLiteral("Show text using capital &letters"), fraValue);
+        valueLayout->addWidget(chkCapitalize);
+    }
     auto* previewRow = new QHBoxLayout;
-    lblPreviewNote = new QLabel(QStringLiteral("Date Preview: "), fraValue);
+    lblPreviewNote = new QLabel(captions.previewNote, fraValue);
     lblPreview = new QLabel(fraValue);
     lblPreview->setProperty("Tag", QStringLiteral("DNT"));
     previewRow->addWidget(lblPreviewNote);
@@ -100,7 +88,6 @@ wVFDate::wVFDate(QWidget* parent) : QWidget(parent), m_field(std::make_unique<cl
         const clsEventLock lock(m_queue);
         wSpinText_Adjustment->setRange(1, 1000);
         wSpinText_Adjustment->setSingleStep(1);
-        fillStandardFormats();
     }
 
     connect(cboFormat, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -118,28 +105,150 @@ wVFDate::wVFDate(QWidget* parent) : QWidget(parent), m_field(std::make_unique<cl
             refreshPreview();
     };
     connect(cboAdjustmentUnit, &QComboBox::currentIndexChanged, this, preview);
-    connect(chkCapitalize, &QCheckBox::toggled, this, preview);
+    if (chkCapitalize)
+        connect(chkCapitalize, &QCheckBox::toggled, this, preview);
     connect(wSpinText_Adjustment, &QSpinBox::valueChanged, this, preview);
     connect(txtCharacterTemplate, &QLineEdit::textChanged, this, preview);
-    for (QRadioButton* option : {optStandardFormat, optCustomFormat})
-        connect(option, &QRadioButton::toggled, this, [this] {
-            if (!m_queue.isBusy())
-                enableFormatControls(optCustomFormat->isChecked());
-        });
+    connect(optCustomFormat, &QRadioButton::toggled, this, [this] {
+        if (!m_queue.isBusy())
+            enableFormatControls(optCustomFormat->isChecked());
+    });
+}
+
+wVFMomentEditor::~wVFMomentEditor() = default;
+
+QString wVFMomentEditor::standardTemplate(int row) const
+{
+    return m_captions.templates.value(row, m_captions.templates.value(0));
+}
+
+void wVFMomentEditor::fillStandardFormats()
+{
+    const clsEventLock lock(m_queue);
+    cboFormat->clear();
+    const Settings kept = getSettings();
+    Settings sample;
+    sample.unit = kept.unit;
+    for (int row = 0; row < m_captions.templates.size(); ++row) {
+        sample.formatString = standardTemplate(row);
+        setSettings(sample);
+        cboFormat->addItem(generate(now()), row);
+    }
+    setSettings(kept);
+    cboFormat->setCurrentIndex(-1);
+}
+
+void wVFMomentEditor::writeValuesToUI()
+{
+    const clsEventLock lock(m_queue);
+    const Settings s = getSettings();
+    (s.format == 1 ? optCustomFormat : optStandardFormat)->setChecked(true);
+    selectStandardFormat(s.formatString);
+    txtCharacterTemplate->setText(s.formatString);
+    enableFormatControls(optCustomFormat->isChecked());
+    if (chkCapitalize)
+        chkCapitalize->setChecked(s.capitals);
+    cboFormula->setCurrentIndex(s.formula >= 0 && s.formula < cboFormula->count() ? s.formula : -1);
+    wSpinText_Adjustment->setValue(s.adjustment);
+    const int unit = int(m_captions.unitCodes.indexOf(s.unit));
+    if (unit >= 0)
+        cboAdjustmentUnit->setCurrentIndex(unit);
+    showAdjustmentControls(s.formula);
+    refreshPreview();
+}
+
+void wVFMomentEditor::readValuesFromUI()
+{
+    Settings s = getSettings();
+    s.formatString = txtCharacterTemplate->text();
+    s.format = optCustomFormat->isChecked() ? 1 : 0;
+    if (chkCapitalize)
+        s.capitals = chkCapitalize->isChecked();
+    s.formula = cboFormula->currentIndex();
+    s.adjustment = wSpinText_Adjustment->value();
+    const int unit = cboAdjustmentUnit->currentIndex();
+    if (unit >= 0 && unit < m_captions.unitCodes.size())
+        s.unit = m_captions.unitCodes.at(unit);
+    setSettings(s);
+}
+
+void wVFMomentEditor::refreshPreview()
+{
+    readValuesFromUI();
+    lblPreview->setText(generate(now()));
+}
+
+void wVFMomentEditor::selectStandardFormat(const QString& formatString)
+{
+    for (int i = 0; i < cboFormat->count(); ++i) {
+        if (standardTemplate(cboFormat->itemData(i).toInt()) == formatString) {
+            cboFormat->setCurrentIndex(i);
+            return;
+        }
+    }
+    cboFormat->setCurrentIndex(0);
+}
+
+void wVFMomentEditor::enableFormatControls(bool custom)
+{
+    if (!custom && cboFormat->currentIndex() >= 0)
+        txtCharacterTemplate->setText(standardTemplate(cboFormat->currentData().toInt()));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCharactertemplate, txtCharacterTemplate, lblTemplateNotes})
+        w->setEnabled(custom);
+    cboFormat->setEnabled(!custom);
+}
+
+void wVFMomentEditor::showAdjustmentControls(int formula)
+{
+    wSpinText_Adjustment->setVisible(formula != 0);
+    cboAdjustmentUnit->setVisible(formula != 0);
+}
+
+void wVFMomentEditor::enableControls(bool enabled)
+{
+    setEnabled(enabled);
+    for (QWidget* w : std::initializer_list<QWidget*>{optStandardFormat, optCustomFormat, fraStandardFormat, fraCustomFormat,
+                                                      fraValue, cboFormat, cboFormula, cboAdjustmentUnit,
+                                                      wSpinText_Adjustment, txtCharacterTemplate, lblCharactertemplate,
+                                                      lblTemplateNotes, lblPreviewNote, lblPreview})
+        w->setEnabled(enabled);
+    if (chkCapitalize)
+        chkCapitalize->setEnabled(enabled);
+    if (enabled)
+        enableFormatControls(optCustomFormat->isChecked());
+}
+
+// ---- the date field
+
+namespace {
+wVFMomentEditor::Captions dateCaptions()
+{
+    wVFMomentEditor::Captions c;
+    c.standardOption = QStringLiteral("Use &standard date format: ");
+    c.customOption = QStringLiteral("Use c&ustom date format:");
+    c.customFrame = QStringLiteral("Custom");
+    c.initialTemplate = QStringLiteral("M/D/YY");
+    c.templateNotes = QStringLiteral("M = month  D = day  Y = year");
+    c.valueFrame = QStringLiteral("Date &Value");
+    c.previewNote = QStringLiteral("Date Preview: ");
+    c.templates = {QStringLiteral("M/D/YY"),     QStringLiteral("MM/DD/YY"),      QStringLiteral("M/D/YYYY"),
+                   QStringLiteral("MM/DD/YYYY"), QStringLiteral("D/M/YY"),        QStringLiteral("DD/MM/YY"),
+                   QStringLiteral("D/M/YYYY"),   QStringLiteral("DD/MM/YYYY"),    QStringLiteral("DD-MMM-YY"),
+                   QStringLiteral("MMMM DD, YYYY"), QStringLiteral("DDD, MMM D, YY"), QStringLiteral("DDDD, MMMM DD, YYYY")};
+    c.formulas = {QStringLiteral("Current Date"), QStringLiteral("Current Date Plus"), QStringLiteral("Current Date Minus")};
+    c.units = {QStringLiteral("Day(s)"), QStringLiteral("Month(s)"), QStringLiteral("Year(s)")};
+    c.unitCodes = {QStringLiteral("d"), QStringLiteral("m"), QStringLiteral("yyyy")};
+    c.capitals = true;
+    return c;
+}
+} // namespace
+
+wVFDate::wVFDate(QWidget* parent) : wVFMomentEditor(dateCaptions(), parent), m_field(std::make_unique<clsVFDate>())
+{
+    fillStandardFormats();
 }
 
 wVFDate::~wVFDate() = default;
-
-void wVFDate::fillStandardFormats()
-{
-    cboFormat->clear();
-    clsVFDate sample;
-    for (int row = 0; row < 12; ++row) {
-        sample.setFormatString(standardTemplate(row));
-        cboFormat->addItem(sample.generateDate(today()), row);
-    }
-    cboFormat->setCurrentIndex(-1);
-}
 
 void wVFDate::setVFDate(const clsVFDate* field)
 {
@@ -155,89 +264,37 @@ clsVFDate* wVFDate::getVFDate()
     return m_field.get();
 }
 
-void wVFDate::writeValuesToUI()
+wVFMomentEditor::Settings wVFDate::getSettings() const
 {
-    const clsEventLock lock(m_queue);
-    (m_field->getDateFormat() == 1 ? optCustomFormat : optStandardFormat)->setChecked(true);
-    selectStandardFormat(m_field->getFormatString());
-    txtCharacterTemplate->setText(m_field->getFormatString());
-    enableFormatControls(optCustomFormat->isChecked());
-    chkCapitalize->setChecked(m_field->getCapitalizeWords());
-    const int formula = m_field->getDateFormula();
-    cboFormula->setCurrentIndex(formula >= 0 && formula < cboFormula->count() ? formula : -1);
-    wSpinText_Adjustment->setValue(m_field->getAdjustment());
-    for (int i = 0; i < 3; ++i)
-        if (m_field->getAdjustmentUnit() == QLatin1String(kUnitCodes[i]))
-            cboAdjustmentUnit->setCurrentIndex(i);
-    showAdjustmentControls(formula);
-    refreshPreview();
+    return {m_field->getDateFormat(), m_field->getFormatString(), m_field->getCapitalizeWords(),
+            m_field->getDateFormula(), m_field->getAdjustment(), m_field->getAdjustmentUnit()};
 }
 
-void wVFDate::readValuesFromUI()
+void wVFDate::setSettings(const Settings& s)
 {
-    m_field->setFormatString(txtCharacterTemplate->text());
-    m_field->setDateFormat(optCustomFormat->isChecked() ? 1 : 0);
-    m_field->setCapitalizeWords(chkCapitalize->isChecked());
-    m_field->setDateFormula(cboFormula->currentIndex());
-    m_field->setAdjustment(wSpinText_Adjustment->value());
-    const int unit = cboAdjustmentUnit->currentIndex();
-    if (unit >= 0 && unit < 3)
-        m_field->setAdjustmentUnit(QLatin1String(kUnitCodes[unit]));
+    m_field->setDateFormat(s.format);
+    m_field->setFormatString(s.formatString);
+    m_field->setCapitalizeWords(s.capitals);
+    m_field->setDateFormula(s.formula);
+    m_field->setAdjustment(s.adjustment);
+    m_field->setAdjustmentUnit(s.unit);
 }
 
-void wVFDate::refreshPreview()
-{
-    readValuesFromUI();
-    lblPreview->setText(m_field->generateDate(today()));
-}
+QString wVFDate::generate(const QDateTime& moment) const { return m_field->generateDate(moment); }
 
-void wVFDate::selectStandardFormat(const QString& formatString)
-{
-    for (int i = 0; i < cboFormat->count(); ++i) {
-        if (standardTemplate(cboFormat->itemData(i).toInt()) == formatString) {
-            cboFormat->setCurrentIndex(i);
-            return;
-        }
-    }
-    cboFormat->setCurrentIndex(0);
-}
+QDateTime wVFDate::now() const { return QDateTime(Clock::currentDate(), QTime(0, 0)); }
 
-void wVFDate::enableFormatControls(bool custom)
-{
-    if (!custom && cboFormat->currentIndex() >= 0)
-        txtCharacterTemplate->setText(standardTemplate(cboFormat->currentData().toInt()));
-    for (QWidget* w : std::initializer_list<QWidget*>{lblCharactertemplate, txtCharacterTemplate, lblTemplateNotes})
-        w->setEnabled(custom);
-    cboFormat->setEnabled(!custom);
-}
+// ---- the dialogs
 
-void wVFDate::showAdjustmentControls(int formula)
+frmVFMomentDialog::frmVFMomentDialog(const QString& title, QWidget* parent)
+    : QDialog(parent), m_descriptor(std::make_shared<clsItemDesc>())
 {
-    wSpinText_Adjustment->setVisible(formula != 0);
-    cboAdjustmentUnit->setVisible(formula != 0);
-}
-
-void wVFDate::enableControls(bool enabled)
-{
-    setEnabled(enabled);
-    for (QWidget* w : std::initializer_list<QWidget*>{optStandardFormat, optCustomFormat, fraStandardFormat, fraCustomFormat,
-                                                      fraValue, cboFormat, cboFormula, cboAdjustmentUnit,
-                                                      wSpinText_Adjustment, txtCharacterTemplate, chkCapitalize,
-                                                      lblCharactertemplate, lblTemplateNotes, lblPreviewNote, lblPreview})
-        w->setEnabled(enabled);
-    if (enabled)
-        enableFormatControls(optCustomFormat->isChecked());
-}
-
-// ---- the dialog
-
-frmVFDate::frmVFDate(QWidget* parent) : QDialog(parent), m_descriptor(std::make_shared<clsItemDesc>())
-{
-    setWindowTitle(QStringLiteral("Date Field"));
+    setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     auto* frame = new QGroupBox(this);
     frame->setProperty("Tag", QStringLiteral("DNT"));
     auto* frameLayout = new QVBoxLayout(frame);
+    m_frameLayout = frameLayout;
     auto* nameRow = new QHBoxLayout;
     lblFieldName = new QLabel(QStringLiteral("Captio&n:"), frame);
     txtFieldName = new QLineEdit(frame);
@@ -246,8 +303,6 @@ frmVFDate::frmVFDate(QWidget* parent) : QDialog(parent), m_descriptor(std::make_
     nameRow->addWidget(lblFieldName);
     nameRow->addWidget(txtFieldName, 1);
     frameLayout->addLayout(nameRow);
-    wVFDate1 = new wVFDate(frame);
-    frameLayout->addWidget(wVFDate1);
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
     cmdInsert = new QPushButton(QStringLiteral("Insert"), this);
@@ -260,31 +315,36 @@ frmVFDate::frmVFDate(QWidget* parent) : QDialog(parent), m_descriptor(std::make_
     buttons->addWidget(cmdCancel);
     buttons->addWidget(cmdHelp);
     layout->addLayout(buttons);
-    connect(cmdInsert, &QPushButton::clicked, this, &frmVFDate::cmdInsert_Click);
+    connect(cmdInsert, &QPushButton::clicked, this, &frmVFMomentDialog::cmdInsert_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         m_exitStatus = false;
         reject();
     });
+}
+
+frmVFMomentDialog::~frmVFMomentDialog() = default;
+
+void frmVFMomentDialog::setEditor(QWidget* editor)
+{
+    m_frameLayout->addWidget(editor);
     modL10::localizeForm(this);
 }
 
-frmVFDate::~frmVFDate() = default;
-
-void frmVFDate::initializeVFDate(std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor)
+void frmVFMomentDialog::initialize(int fieldType, std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor)
 {
     if (!list)
         list = std::make_shared<clsItemDescList>();
     if (!descriptor)
-        descriptor = modVariableField::newVariableFieldDesc(list.get(), 3);
+        descriptor = modVariableField::newVariableFieldDesc(list.get(), fieldType);
     else
         cmdInsert->setText(modProductCaption::captionUpdateButton());
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
     txtFieldName->setText(m_descriptor->getName());
-    wVFDate1->setVFDate(dynamic_cast<const clsVFDate*>(m_descriptor->getItem().get()));
+    loadField(dynamic_cast<const infVariableField*>(m_descriptor->getItem().get()));
 }
 
-bool frmVFDate::isInputValid()
+bool frmVFMomentDialog::isInputValid()
 {
     if (txtFieldName->text().compare(m_descriptor->getName(), Qt::CaseInsensitive) == 0)
         return true;
@@ -294,12 +354,27 @@ bool frmVFDate::isInputValid()
     return false;
 }
 
-void frmVFDate::cmdInsert_Click()
+void frmVFMomentDialog::cmdInsert_Click()
 {
     if (!isInputValid())
         return;
     m_descriptor->setName(txtFieldName->text().trimmed());
-    m_descriptor->setItem(wVFDate1->getVFDate());
+    m_descriptor->setItem(fetchField());
     m_exitStatus = true;
     accept();
 }
+
+frmVFDate::frmVFDate(QWidget* parent) : frmVFMomentDialog(QStringLiteral("Date Field"), parent)
+{
+    wVFDate1 = new wVFDate(this);
+    setEditor(wVFDate1);
+}
+
+void frmVFDate::initializeVFDate(std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor)
+{
+    initialize(3, list, descriptor);
+}
+
+void frmVFDate::loadField(const infVariableField* field) { wVFDate1->setVFDate(dynamic_cast<const clsVFDate*>(field)); }
+
+const infVariableField* frmVFDate::fetchField() { return wVFDate1->getVFDate(); }

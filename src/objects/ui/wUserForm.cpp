@@ -181,22 +181,10 @@ void wUserForm::browseForImage(int row)
 {
     if (row < 0 || row >= m_promptFields.size())
         return;
-    const QString path = modDialogs::getLaunchers().browseForOpenFile(
-        QStringLiteral("Image"), QString(), QStringLiteral("Images (*.bmp;*.jpg;*.jpeg;*.png;*.gif)|*.bmp;*.jpg;*.jpeg;*.png;*.gif"));
-    if (path.isEmpty())
+    const auto options = m_promptFields.at(row)->getAdditionalOptions();
+    const QByteArray bytes = modDialogs::showImagePreviewDialog(m_rowValues[row].toByteArray(), options.get());
+    if (bytes.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        modCLShare::reportError(QStringLiteral("PromptedForm:Browse"), modCLShare::kErrRuntime,
-                                QStringLiteral("The picture \"%1\" could not be read.").arg(path));
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (QImage::fromData(bytes).isNull()) {
-        modCLShare::reportError(QStringLiteral("PromptedForm:Browse"), modCLShare::kErrRuntime,
-                                QStringLiteral("The file \"%1\" holds no picture.").arg(path));
-        return;
-    }
     m_rowValues[row] = bytes;
     showThumbnail(row);
 }

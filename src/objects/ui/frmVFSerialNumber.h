@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/recordset/clsEventQueue.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class clsItemDesc;
+class clsItemDescList;
+class clsVFSerialNumber;
+
+// Edits one serial-number field: the start of the sequence, the step up or down, the length of a
+// term and its padding, and (in the advanced options) the number system and the bounds. The
+// preview lists the first ten terms the settings give.
+class wVFSerialNumber : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit wVFSerialNumber(QWidget* parent = nullptr);
+    ~wVFSerialNumber() override;
+
+    void initializeControl(bool showSerializeOptions, bool showPrefixSuffix);
+    void setNumberSystem(int code);
+    // Copies the field in and shows it; nothing for none.
+    void setVFSerialNumber(const clsVFSerialNumber* field);
+    // The control's own field with the controls written into it.
+    clsVFSerialNumber* getVFSerialNumber();
+    // The problems of the start against the bounds, one "* " line each.
+    QString getErrorMessage() const;
+    // True without problems, or when the user goes on despite them.
+    bool dataAccepted() const;
+    void enableControls(bool enabled);
+    // The first ten terms, shown when the data is accepted.
+    void showSequencePreview();
+    QList<QWidget*> getControls() const;
+
+    QLabel* lblStart = nullptr;
+    QLineEdit* txtStart = nullptr;
+    QLabel* lblStep = nullptr;
+    QComboBox* cboDirection = nullptr;
+    QLineEdit* txtStep = nullptr;
+    QLabel* lblFixedLength = nullptr;
+    QComboBox* cboPadding = nullptr;
+    QSpinBox* wSpinText_Digits = nullptr;
+    QLabel* lblPrefix = nullptr;
+    QLineEdit* txtPrefix = nullptr;
+    QLabel* lblSuffix = nullptr;
+    QLineEdit* txtSuffix = nullptr;
+    QPushButton* wHyperLabel_Preview = nullptr;
+    QPushButton* cmdAdvancedOptions = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void writeValuesToUI();
+    void readValuesFromUI(clsVFSerialNumber& field) const;
+    void filterStartText();
+    void ensureStartValue();
+    void capStep();
+    void showLengthControl();
+    void cmdAdvancedOptions_Click();
+
+    std::unique_ptr<clsVFSerialNumber> m_field;
+    clsEventQueue m_queue;
+    bool m_showSerializeOptions = false;
+    bool m_showPrefixSuffix = false;
+};
+
+// The "Serial Number Field" dialog: the caption of the field and its settings.
+class frmVFSerialNumber : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmVFSerialNumber(QWidget* parent = nullptr);
+    ~frmVFSerialNumber() override;
+
+    // A missing list or descriptor is made and handed back (a new field named uniquely).
+    void initializeVFSerialNumber(std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor);
+    std::shared_ptr<clsItemDesc> getVFDesc() const { return m_descriptor; }
+    bool GetExitStatus() const { return m_exitStatus; }
+
+    QLabel* lblFieldName = nullptr;
+    QLineEdit* txtFieldName = nullptr;
+    wVFSerialNumber* wVFSerialNumber1 = nullptr;
+    QPushButton* cmdInsert = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+private:
+    bool isInputValid();
+    void cmdInsert_Click();
+
+    std::shared_ptr<clsItemDescList> m_list;
+    std::shared_ptr<clsItemDesc> m_descriptor;
+    bool m_exitStatus = false;
+};
