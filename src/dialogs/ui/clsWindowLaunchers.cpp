@@ -37,6 +37,8 @@
 #include "print/ui/frmPrint.h"
 #include "print/ui/frmPrintOptions.h"
 #include "print/ui/frmPreview.h"
+#include "print/ui/frmSheetArrangement.h"
+#include "document/clsTemplateInfo.h"
 #include "print/ui/frmPrintProgress.h"
 #include "print/ui/frmPrintRuleVerify.h"
 #include "text/ui/frmTranslationEditor.h"
@@ -564,6 +566,19 @@ bool clsWindowLaunchers::showPrintOptionsDialog(const std::shared_ptr<clsDocumen
     window.setDocument(edited, pages, report);
     window.exec();
     return window.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showSheetArrangementDialog(clsTemplateInfo& templateInfo, int& displayUnit)
+{
+    frmSheetArrangement window(QApplication::activeWindow());
+    std::shared_ptr<clsTemplateInfo> given(std::shared_ptr<void>(), &templateInfo);
+    window.Initialize(given, displayUnit);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    templateInfo.assignObject(window.getTemplateInfo().get());
+    displayUnit = window.getDisplayUnit();
+    return true;
 }
 
 bool clsWindowLaunchers::showPreviewDialog(const std::shared_ptr<clsDocument>& document)

@@ -77,6 +77,7 @@ public:
     bool runPrintTask(const PrintTaskRequest& request) override;
     bool showPrintDialog(PrintDialogRequest& request) override;
     bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report) override;
+    bool showSheetArrangementDialog(clsTemplateInfo& templateInfo, int& displayUnit) override;
     bool showPreviewDialog(const std::shared_ptr<clsDocument>& document) override;
     bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document,
                                   bool disableApply) override;

@@ -1,6 +1,7 @@
 #include "print/ui/wPrinterSettings.h"
 
 #include "base/infLaunchers.h"
+#include "base/infPrintTarget.h"
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "controls/ui/wMeasuringUnit.h"
@@ -306,7 +307,10 @@ void wPrinterSettings::fillPrinterNames()
 {
     const QSignalBlocker block(cboPrinterNames);
     cboPrinterNames->clear();
-    const QStringList names = modWPD::wpdGetPrinterNames();
+    QStringList names = modWPD::wpdGetPrinterNames();
+    // A record that prints to a PDF file keeps that file as its printer.
+    if (modPrintTargets::isPdfName(m_settings->getPrinterName()))
+        names << m_settings->getPrinterName();
     if (names.isEmpty())
         return;
     cboPrinterNames->addItems(names);
