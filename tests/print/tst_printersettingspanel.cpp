@@ -221,6 +221,13 @@ void tst_printersettingspanel::printerChangeRefreshesLists()
     QCOMPARE(read.getPrinterType(), int(ptEPL2));
     QVERIFY(read.getDevmode().isEmpty());
     QCOMPARE(panel.cboPaperBins->count(), 4);
+    // Auto Detect tells the user what it found.
+    panel.cboPrinterTypes->setCurrentIndex(0);
+    panel.cmdAutoDetect->click();
+    QCOMPARE(answers.prompts.size(), 1);
+    QVERIFY(answers.prompts.first().startsWith(
+        QStringLiteral("Printer Type Detection: Found: Zebra / Eltron EPL2 Thermal Printer")));
+    QCOMPARE(dataOf(panel.cboPrinterTypes), int(ptEPL2));
 }
 
 void tst_printersettingspanel::autoSelectAndAutoDetect()

@@ -55,6 +55,7 @@ private slots:
     void previewPageSurfaceSize();
     void previewSidesAndAutoFix();
     void previewStatusTexts();
+    void previewWindowKeys();
     void sheetArrangement();
 
 private:
@@ -402,6 +403,41 @@ void tst_PrintWindows::previewStatusTexts()
         window.setDocument(document);
         QCOMPARE(window.panelRecords->text(), QString());
     }
+}
+
+void tst_PrintWindows::previewWindowKeys()
+{
+    // Escape closes even before a document is set.
+    {
+        frmPreview window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+    auto card = std::make_shared<clsDocument>();
+    LabelSheet::arrange(*card, 3375, 2125, 1, 1, 3375, 2125);
+    card->getPrinterSettings()->setPrinterName(m_dir.filePath(QStringLiteral("keys.pdf")));
+    frmPreview window;
+    window.setDocument(card);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* focused = window.wPrintPreview1->txtPageNumber;
+    focused->setFocus();
+    QComboBox* zoom = window.wPrintPreview1->cboPercent;
+    const int start = zoom->currentIndex();
+    QTest::keyClick(focused, Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(zoom->currentIndex(), start);
+    QTest::keyClick(focused, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(zoom->currentIndex(), start + 1);
+    QTest::keyClick(focused, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(zoom->currentIndex(), start - 1);
+    QTest::keyClick(focused, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(zoom->currentIndex(), start);
+    // The control's Close button closes the window.
+    window.wPrintPreview1->cmdClose->click();
+    QVERIFY(!window.isVisible());
 }
 
 void tst_PrintWindows::sheetArrangement()

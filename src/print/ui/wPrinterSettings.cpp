@@ -400,7 +400,7 @@ void wPrinterSettings::changePrinter()
     clsMousePointer pointer;
     pointer.showWaitingState();
     const QString chosen = cboPrinterNames->currentText();
-    if (!modWPD::wpdIsNamedPrinterConnected(chosen)) {
+    if (!modPrintTargets::isPdfName(chosen) && !modWPD::wpdIsNamedPrinterConnected(chosen)) {
         pointer.restorePreviousState();
         modMessages::showMsgPrinterOffline(chosen);
         selectPrinterName(m_settings->getPrinterName());
