@@ -417,6 +417,7 @@ void tst_PrintWindows::previewWindowKeys()
     }
     auto card = std::make_shared<clsDocument>();
     LabelSheet::arrange(*card, 3375, 2125, 1, 1, 3375, 2125);
+    LabelSheet::addToFront(*card, LabelSheet::nameText(200, 200, 3000, 600, QStringLiteral("Guest")));
     card->getPrinterSettings()->setPrinterName(m_dir.filePath(QStringLiteral("keys.pdf")));
     frmPreview window;
     window.setDocument(card);
@@ -435,6 +436,9 @@ void tst_PrintWindows::previewWindowKeys()
     QCOMPARE(zoom->currentIndex(), start - 1);
     QTest::keyClick(focused, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
     QCOMPARE(zoom->currentIndex(), start);
+    // RALLYON_PREVIEW_SHOT names a file for a picture of the window (to look at it under xvfb).
+    if (const QString shot = qEnvironmentVariable("RALLYON_PREVIEW_SHOT"); !shot.isEmpty())
+        QVERIFY(window.grab().save(shot));
     // The control's Close button closes the window.
     window.wPrintPreview1->cmdClose->click();
     QVERIFY(!window.isVisible());
