@@ -12,6 +12,9 @@
 #include "print/ui/clsCupsPrintTarget.h"
 #include "print/ui/frmPrinterProperties.h"
 #include "print/ui/wPrinterSettings.h"
+#include "print/ui/frmPrintOptions.h"
+#include "print/clsPrintTask.h"
+#include "document/clsPrintOptions.h"
 #include "text/modPrinterKinds.h"
 
 #include "common/CupsTestServer.h"
@@ -21,6 +24,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace modPrinterKinds;
@@ -87,6 +91,7 @@ private slots:
     void advancedSettingsGoThroughLaunchers();
     void reportModeKeepsHiddenValues();
     void driverSettingsDialog();
+    void printOptionsToQueue();
 
 private:
     QTemporaryDir m_home;
@@ -364,6 +369,45 @@ void tst_printersettingspanel::driverSettingsDialog()
     record.setDevmode(dialog.getDevmode());
     QCOMPARE(record.getJobOptions().value(QStringLiteral("sides")), QStringLiteral("two-sided-long-edge"));
     QVERIFY(!record.getJobOptions().contains(QStringLiteral("vendor-thing")));
+}
+
+void tst_printersettingspanel::printOptionsToQueue()
+{
+    // The walk of File > Print: Setup picks the queue's manual tray, Options two copies, then the job.
+    const QString queue = QStringLiteral("PanelOffice");
+    const QStringList before = CupsTestServer::queueDefaults(queue);
+    auto document = std::make_shared<clsDocument>();
+    LabelSheet::arrange(*document, 8500, 11000, 1, 1, 8500, 11000);
+    LabelSheet::addToFront(*document, LabelSheet::nameText(500, 500, 4000, 800, QStringLiteral("Walk badge")));
+    document->getPrinterSettings()->setPrinterName(queue);
+    {
+        frmPrintOptions setup;
+        setup.setDocument(document, 2, false);
+        QComboBox* trays = setup.wPrinterSettings1->cboPaperBins;
+        trays->setCurrentIndex(trays->findText(QStringLiteral("manual")));
+        setup.cmdOK->click();
+    }
+    QCOMPARE(document->getPrinterSettings()->getBinNumber(), int(CupsPrinters::binManual));
+    {
+        frmPrintOptions options;
+        options.setDocument(document, 1, false);
+        options.wSpinText_Copies->setCurrentValue(2);
+        options.cmdOK->click();
+    }
+    QVERIFY(modPrintProgress::spawnPrintTask(PrintTaskRequest::tkPrint, document, nullptr, nullptr, 1, 2, 0, false));
+    int job = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((job = CupsTestServer::lastJob(queue)) > 0
+                                 && CupsTestServer::jobAttributes(job).value(QStringLiteral("job-state"))
+                                        == QLatin1String("completed"),
+                             20000);
+    QCOMPARE(CupsTestServer::jobAttributes(job).value(QStringLiteral("media-source")), QStringLiteral("manual"));
+    const QString captured = CupsTestServer::capturedFile(queue);
+    // One drawn page; the queue makes the second copy itself.
+    QCOMPARE(CupsTestServer::jobAttributes(job).value(QStringLiteral("copies")), QStringLiteral("2"));
+    QVERIFY(CupsTestServer::run(QStringLiteral("pdfinfo"), {captured})
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+1"))));
+    QVERIFY(CupsTestServer::run(QStringLiteral("pdftotext"), {captured, QStringLiteral("-")}).contains(QLatin1String("Walk badge")));
+    QCOMPARE(CupsTestServer::queueDefaults(queue), before);
 }
 
 QTEST_MAIN(tst_printersettingspanel)
