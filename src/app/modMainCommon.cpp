@@ -21,6 +21,7 @@
 #include "util/modBasicFileOperations.h"
 #include "util/modFilePathsCommon.h"
 #include "objects/barcode/modBarcodeAttributes.h"
+#include "objects/barcode2d/modBarcode2dPdf417.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
@@ -154,6 +155,7 @@ bool initializeApplication()
     modL10::loadLocalization();
     modScratchPicBoxes::load();
     modBarcodeAttributes::initializeBarcodeAttributesTable();
+    modBarcode2dPdf417::initializePdf417EccEncodingTables();
     // Font names come with their subsystem.
     return true;
 }

@@ -67,11 +67,18 @@ QString clsPrinterSettings::writeObject() const
     if (m_printerName.isEmpty() && m_printerType == kDefaultPrinterType && m_printMode == pmAutomatic
         && !m_spoolEachPage && m_printDPI == 0 && m_printSide == psFront && m_cropMarks == cmNone && m_xCalibration == 0
         && m_yCalibration == 0 && !m_showDialogBeforePrint && m_paperNumber == 0 && m_binNumber == 0
-        && m_paperTypeNumber == 0 && m_encoderPause == 0 && m_devMode.isEmpty())
+        && m_paperTypeNumber == 0 && m_encoderPause == 0 && m_devMode.isEmpty() && !m_epl2 && !m_zpl2)
         return clsKeptSection::writeObject();
     const auto& s = TaggedTextSerializer::instance();
     // Items read but not known here go back as they were, after the own items.
     QString kept = s.readBlock(clsKeptSection::writeObject(), getSaveTag());
+    QStringList ownBlocks;
+    if (m_epl2)
+        ownBlocks << m_epl2->getSaveTag();
+    if (m_zpl2)
+        ownBlocks << m_zpl2->getSaveTag();
+    if (!ownBlocks.isEmpty())
+        kept = s.withoutBlocks(kept, ownBlocks);
     for (const QString& key : ownKeys()) {
         const QRegularExpression item(QStringLiteral("<%1>.*?</%1>(\\r?\\n)?").arg(QRegularExpression::escape(key)),
                                       QRegularExpression::DotMatchesEverythingOption
@@ -93,6 +100,10 @@ QString clsPrinterSettings::writeObject() const
                       s.writeValue(kPrinterType, m_printerType),
                       s.writeBoolean(kShowDialog, m_showDialogBeforePrint),
                       s.writeValue(kPrintDPI, m_printDPI)};
+    if (m_epl2)
+        items << m_epl2->writeObject();
+    if (m_zpl2)
+        items << m_zpl2->writeObject();
     // The label-printer settings and the RFID settings, kept as read.
     if (!kept.isEmpty())
         items << kept;
@@ -128,6 +139,13 @@ bool clsPrinterSettings::readObject(const QString& text)
     m_xCalibration = s.readValue(own, kXCalibration, s.readValue(own, kXCalibrationOld, 0.0)).toDouble();
     m_yCalibration = s.readValue(own, kYCalibration, s.readValue(own, kYCalibrationOld, 0.0)).toDouble();
     m_showDialogBeforePrint = s.readBoolean(own, kShowDialog, false);
+    // The label-printer blocks are read by their objects, made when the text holds them.
+    m_epl2.reset();
+    m_zpl2.reset();
+    if (!s.readBlock(own, QStringLiteral("EPL2Settings")).trimmed().isEmpty())
+        getAdvancedPrinterSettingsEPL2()->readObject(own);
+    if (!s.readBlock(own, QStringLiteral("ZPL2Settings")).trimmed().isEmpty())
+        getAdvancedPrinterSettingsZPL2()->readObject(own);
     m_target.reset();
     return true;
 }
@@ -154,7 +172,27 @@ bool clsPrinterSettings::assignObject(const infPersistentObject& other)
     m_encoderPause = o->m_encoderPause;
     m_devMode = o->m_devMode;
     m_target = o->m_target;
+    m_epl2.reset();
+    m_zpl2.reset();
+    if (o->m_epl2)
+        getAdvancedPrinterSettingsEPL2()->assignObject(*o->m_epl2);
+    if (o->m_zpl2)
+        getAdvancedPrinterSettingsZPL2()->assignObject(*o->m_zpl2);
     return true;
+}
+
+std::shared_ptr<EPL2Settings> clsPrinterSettings::getAdvancedPrinterSettingsEPL2() const
+{
+    if (!m_epl2)
+        m_epl2 = std::make_shared<EPL2Settings>();
+    return m_epl2;
+}
+
+std::shared_ptr<ZPL2Settings> clsPrinterSettings::getAdvancedPrinterSettingsZPL2() const
+{
+    if (!m_zpl2)
+        m_zpl2 = std::make_shared<ZPL2Settings>();
+    return m_zpl2;
 }
 
 void clsPrinterSettings::setPrinterName(const QString& name)

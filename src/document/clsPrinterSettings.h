@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/EPL2Settings.h"
+#include "document/ZPL2Settings.h"
 #include "document/clsKeptSection.h"
 #include "text/modPrinterKinds.h"
 
@@ -78,6 +80,10 @@ public:
     // The paper's unprintable offsets on the printer; zero without a printer.
     PaperMetrics getPaperMetrics(int paperNumber) const;
 
+    // The label-printer options of printer types 6 (EPL2) and 7 (ZPL2), made when first asked.
+    std::shared_ptr<EPL2Settings> getAdvancedPrinterSettingsEPL2() const;
+    std::shared_ptr<ZPL2Settings> getAdvancedPrinterSettingsZPL2() const;
+
     // The printer's papers, trays and paper types: names and numbers in the same order, never empty
     // (one fixed entry stands in when the printer reports none or cannot be asked).
     QStringList getPaperNames() const;
@@ -131,4 +137,6 @@ private:
     bool m_showDialogBeforePrint = false;
     int m_paperNumber = 0;
     mutable std::shared_ptr<infPrintTarget> m_target;
+    mutable std::shared_ptr<EPL2Settings> m_epl2;
+    mutable std::shared_ptr<ZPL2Settings> m_zpl2;
 };

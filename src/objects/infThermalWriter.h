@@ -5,6 +5,7 @@
 #include <QString>
 
 class clsBarcode;
+class clsBarcode2d;
 class clsDrawContext;
 class clsRectangle;
 class infTextLayout;
@@ -35,6 +36,17 @@ public:
     {
         Q_UNUSED(context);
         Q_UNUSED(barcode);
+        return false;
+    }
+    // A two-dimensional barcode (PDF417, DataMatrix, QR Code) as the printer's own command. data
+    // is exactly what the drawn symbol encodes for this record (enciphered, or a binary column's
+    // bytes one character each, when the barcode asks for it), never the clear text; the box is
+    // fitted to it. A writer without the command sends nothing.
+    virtual bool writeBarcode2d(clsDrawContext& context, clsBarcode2d& barcode, const QString& data)
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(barcode);
+        Q_UNUSED(data);
         return false;
     }
 };

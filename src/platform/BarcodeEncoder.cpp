@@ -953,9 +953,32 @@ std::optional<QString> Job::readableText(const QString& refined) const
     }
 }
 
+// Application identifiers of predefined length, by their first two digits (the GS1 general
+// specifications' table); every other identifier ends with a field separator unless it is last.
+bool needsUccSeparator(const QString& piece)
+{
+    QString ai = piece;
+    if (ai.startsWith(QLatin1Char('(')))
+        ai.remove(0, 1);
+    ai = ai.left(2);
+    static const QStringList fixed{QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                   QStringLiteral("04"), QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"),
+                                   QStringLiteral("14"), QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17"),
+                                   QStringLiteral("18"), QStringLiteral("19"), QStringLiteral("20"), QStringLiteral("31"),
+                                   QStringLiteral("32"), QStringLiteral("33"), QStringLiteral("34"), QStringLiteral("35"),
+                                   QStringLiteral("36"), QStringLiteral("41")};
+    return !fixed.contains(ai);
+}
+
 std::optional<QString> Job::run(int mode, const QString& data)
 {
     switch (mode) {
+    case Enc::emUccSeparator: {
+        const int close = data.indexOf(QLatin1Char(')'));
+        if (m_code != Enc::bcUcc128 || close < 2)
+            return std::nullopt;
+        return needsUccSeparator(data) ? QStringLiteral("True") : QStringLiteral("False");
+    }
     case Enc::emRefinedData: return refine(data, m_st.includeCheck);
     case Enc::emBarPattern:
         if (m_code == Enc::bcInterleaved2Of5) {

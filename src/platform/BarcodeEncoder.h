@@ -14,7 +14,7 @@ class BarcodeEncoder
 public:
     enum Mode : int {
         emCheckDigit = 0, emRefinedData = 1, emReadableText = 2, emModuleCount = 3, emBarPattern = 4, emDigits = 5,
-        emThermalData = 6, emAddOnDigits = 7, emUpcEShortDigits = 9
+        emThermalData = 6, emAddOnDigits = 7, emUccSeparator = 8, emUpcEShortDigits = 9
     };
     enum Symbology : int {
         bcUpcA = 0, bcPostnet = 1, bcEan13 = 2, bcIsbn = 3, bcIssn = 4, bcCode39 = 5, bcSupplement5 = 6,
@@ -25,6 +25,9 @@ public:
     // Check-digit methods of Code 39 and Codabar.
     enum CheckDigitMethod : int { cdMod43 = 0, cdMod11 = 1, cdUccMod10 = 2, cdMsiMod10 = 3, cdUnisonMod10 = 4, cdMod16 = 5, cdMod10 = 6 };
 
+    // emUccSeparator asks of a UCC/EAN-128 piece, its application identifier and ")" in front of
+    // its value, whether a field separator must follow it: "True" for identifiers of variable
+    // length, "False" for those of predefined length.
     // The tables path is accepted for the callers' sake; every table is built in.
     std::optional<QString> encode(int mode, int symbology, const QString& data, const QString& settings,
                                   const QString& tablesPath = QString()) const;

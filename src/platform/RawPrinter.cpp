@@ -33,3 +33,79 @@ bool sendRawJob(const QString& printerName, const QString& documentName, const Q
 }
 
 } // namespace RawPrinter
+
+RawPrintJob::~RawPrintJob()
+{
+    if (m_http)
+        cancel();
+}
+
+void RawPrintJob::close()
+{
+    if (m_http)
+        httpClose(m_http);
+    m_http = nullptr;
+}
+
+bool RawPrintJob::open(const QString& printerName, const QString& documentName)
+{
+    if (m_http)
+        cancel();
+    m_lastError.clear();
+    m_printer = printerName.toUtf8();
+    const QByteArray title = documentName.toUtf8();
+    m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+    if (!m_http) {
+        m_lastError = QStringLiteral("The printing system cannot be reached.");
+        return false;
+    }
+    m_job = cupsCreateJob(m_http, m_printer.constData(), title.constData(), 0, nullptr);
+    if (m_job <= 0) {
+        m_lastError = QString::fromUtf8(cupsLastErrorString());
+        m_job = 0;
+        close();
+        return false;
+    }
+    if (cupsStartDocument(m_http, m_printer.constData(), m_job, title.constData(), CUPS_FORMAT_RAW, 1)
+        != HTTP_STATUS_CONTINUE) {
+        m_lastError = QString::fromUtf8(cupsLastErrorString());
+        cancel();
+        return false;
+    }
+    return true;
+}
+
+qint64 RawPrintJob::write(const QByteArray& bytes)
+{
+    if (!m_http)
+        return 0;
+    if (bytes.isEmpty())
+        return 0;
+    if (cupsWriteRequestData(m_http, bytes.constData(), size_t(bytes.size())) != HTTP_STATUS_CONTINUE) {
+        m_lastError = QString::fromUtf8(cupsLastErrorString());
+        return 0;
+    }
+    return bytes.size();
+}
+
+bool RawPrintJob::finish()
+{
+    if (!m_http)
+        return false;
+    const bool done = cupsFinishDocument(m_http, m_printer.constData()) == IPP_STATUS_OK;
+    if (!done)
+        m_lastError = QString::fromUtf8(cupsLastErrorString());
+    close();
+    return done;
+}
+
+bool RawPrintJob::cancel()
+{
+    // The unfinished document is dropped with the connection; the job is then cancelled.
+    close();
+    if (m_job <= 0)
+        return false;
+    const bool cancelled = cupsCancelJob2(CUPS_HTTP_DEFAULT, m_printer.constData(), m_job, 0) == IPP_STATUS_OK;
+    m_job = 0;
+    return cancelled;
+}

@@ -212,7 +212,7 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
         print.getLabelCounter().initialize(1, labels, labels);
         if (!run.jobPerPage) {
             if (!modWPD::startPrintJob(context)) {
-                m_failureText = run.target->getLastError();
+                m_failureText = modWPD::getLastError(context);
                 return finishRun(runPtr, false);
             }
             print.setNumDuplicateCopies(run.copies);
@@ -293,7 +293,7 @@ bool clsPrintEngine::printOnePage(Run& run)
                     return false;
                 }
             } else if (!modWPD::startPrintJob(context)) {
-                m_failureText = run.target->getLastError();
+                m_failureText = modWPD::getLastError(context);
                 return false;
             }
             print.setNumDuplicateCopies(1);
@@ -396,7 +396,7 @@ void clsPrintEngine::finishRun(const std::shared_ptr<Run>& run, bool result)
 {
     if (!result && m_outcome == joPrinted)
         m_outcome = joFailed;
-    if (run->target && run->target->isJobOpen() && m_outcome != joStopped)
+    if (run->target && modWPD::isJobOpen(run->context) && m_outcome != joStopped)
         modWPD::abortPrintJob(run->context);
     removePanelFiles();
     if (run->done) {

@@ -1,5 +1,7 @@
 #include "print/modWPD.h"
 
+#include "print/modThermal.h"
+
 #include "base/infPrintTarget.h"
 #include "base/modCLShare.h"
 #include "document/clsDocument.h"
@@ -80,11 +82,9 @@ bool startPrintJob(clsDrawContext& context)
     const clsDocument* document = context.getDocument();
     if (!document)
         return false;
-    if (context.isThermalPrinter()) {
-        modCLShare::reportError(QStringLiteral("modWPD.startPrintJob"), 5,
-                                QStringLiteral("Label printer languages are not available yet."));
-        return false;
-    }
+    // A thermal label printer takes its printer language in a raw job.
+    if (context.isThermalPrinter())
+        return modThermal::startLabelJob(context);
     const auto target = getPrintTarget(context);
     if (!target)
         return false;
@@ -101,6 +101,10 @@ bool startPrintJob(clsDrawContext& context)
 
 bool endPrintJob(clsDrawContext& context)
 {
+    if (context.getDrawDevice().getHPrinter() != 0) {
+        context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, nullptr);
+        return modThermal::endLabelJob(context);
+    }
     const auto target = getPrintTarget(context);
     if (!target)
         return false;
@@ -110,6 +114,20 @@ bool endPrintJob(clsDrawContext& context)
 
 bool startPage(clsDrawContext& context)
 {
+    if (context.getDrawDevice().getHPrinter() != 0) {
+        if (!modThermal::startLabelPage(context))
+            return false;
+        // The objects write commands, not pixels: the page's surface only gives the label its
+        // size in thousandths of an inch.
+        const clsDocument* document = context.getDocument();
+        const int dpi = modThermal::getPrinterDPI(context);
+        auto page = std::make_shared<DrawSurface>(1, 1, dpi, dpi);
+        if (document)
+            page->setScale(0, 0, document->getPageSettings()->getPageWidth(),
+                           document->getPageSettings()->getPageHeight());
+        context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, page);
+        return true;
+    }
     const auto target = getPrintTarget(context);
     if (!target || !target->startPage())
         return false;
@@ -120,6 +138,10 @@ bool startPage(clsDrawContext& context)
 
 bool endPage(clsDrawContext& context)
 {
+    if (context.getDrawDevice().getHPrinter() != 0) {
+        context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, nullptr);
+        return modThermal::endLabelPage(context);
+    }
     const auto target = getPrintTarget(context);
     if (!target)
         return false;
@@ -129,6 +151,10 @@ bool endPage(clsDrawContext& context)
 
 bool abortPrintJob(clsDrawContext& context)
 {
+    if (context.getDrawDevice().getHPrinter() != 0) {
+        context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, nullptr);
+        return modThermal::abortLabelJob(context);
+    }
     const auto target = getPrintTarget(context);
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, nullptr);
     return target && target->isJobOpen() && target->abortJob();
@@ -137,6 +163,8 @@ bool abortPrintJob(clsDrawContext& context)
 int setPrinterCopies(clsDrawContext& context)
 {
     const int count = context.getPrintContext().getNumDuplicateCopies();
+    if (context.getDrawDevice().getHPrinter() != 0)
+        return std::max(modThermal::getLabelCopies(context), 1);
     const auto target = getPrintTarget(context);
     if (!target)
         return 1;
@@ -157,6 +185,8 @@ bool setDuplex(infPrintTarget* target, bool on)
 
 bool paintPicture(clsDrawContext& context, const QImage& image, double x, double y, double width, double height)
 {
+    if (context.getDrawDevice().getHPrinter() != 0)
+        return modThermal::paintLabelPicture(context, image, x, y, width, height);
     const auto surface = context.getDrawDevice().getDeviceObject();
     if (!surface || image.isNull())
         return false;
@@ -179,6 +209,22 @@ void beginPanel(clsDrawContext& context, int panel)
     target->beginPanel(panel);
     if (const auto surface = target->getSurface())
         context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, surface);
+}
+
+QString getLastError(const clsDrawContext& context)
+{
+    if (context.isThermalPrinter())
+        return modThermal::getLastError();
+    const auto target = getPrintTarget(context);
+    return target ? target->getLastError() : QString();
+}
+
+bool isJobOpen(const clsDrawContext& context)
+{
+    if (context.getDrawDevice().getHPrinter() != 0)
+        return true;
+    const auto target = getPrintTarget(context);
+    return target && target->isJobOpen();
 }
 
 } // namespace modWPD

@@ -41,4 +41,8 @@ bool setDuplex(infPrintTarget* target, bool on);
 bool paintPicture(clsDrawContext& context, const QImage& image, double x, double y, double width, double height);
 // Selects the panel's surface of a card printer (a page printer draws every panel on its page).
 void beginPanel(clsDrawContext& context, int panel);
+// Why the last job of the context's printer failed; empty when it gave no reason.
+QString getLastError(const clsDrawContext& context);
+// A job (a raw label job included) is open on the context's printer.
+bool isJobOpen(const clsDrawContext& context);
 } // namespace modWPD

@@ -5,6 +5,9 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "designer/ui/frmBarcode.h"
+#include "document/clsDocument.h"
+#include "objects/clsVfBarcode.h"
+#include "print/ui/wPrintability.h"
 #include "objects/barcode/clsBarcode.h"
 #include "objects/barcode/modBarcodeAttributes.h"
 #include "objects/clsObject.h"
@@ -20,6 +23,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -60,6 +66,9 @@ private slots:
     void okAppliesThroughTheEditOperation();
     void defaultsOfTheNextBarcode();
     void emptyDataIsRefused();
+    void printConditionTab();
+    void variableFieldMode();
+    void textStylePictures();
 };
 
 void tst_frmBarcode::enablingRules_data()
@@ -178,6 +187,81 @@ void tst_frmBarcode::emptyDataIsRefused()
     QCOMPARE(messages.count(QStringLiteral("Please enter data for the barcode.")), 1);
     QCOMPARE(dialog.SSTab1->currentIndex(), 0);
     QCOMPARE(barcodeOf(original)->getStaticData(), QStringLiteral("X"));
+}
+
+void tst_frmBarcode::printConditionTab()
+{
+    clsDocument document;
+    const auto original = barcodeObject(8, QStringLiteral("X1"));
+    original->getPrintability()->setPrintCriteria(clsPrintability::pcNever);
+    frmBarcode dialog;
+    dialog.setDocument(&document);
+    dialog.setOriginalObject(original);
+    QCOMPARE(dialog.SSTab1->tabText(6), QStringLiteral(" Print &Condition"));
+    QVERIFY(dialog.wPrintability1->optDoNotPrint->isChecked());
+    dialog.wPrintability1->optAlwaysPrint->click();
+    // Apply without a document window changes nothing; OK carries the condition.
+    QCOMPARE(original->getPrintability()->getPrintCriteria(), int(clsPrintability::pcNever));
+    dialog.cmdOk->click();
+    QCOMPARE(original->getPrintability()->getPrintCriteria(), int(clsPrintability::pcAlways));
+    // Without a document the panel never held the condition, so it is left as it was.
+    const auto other = barcodeObject(8, QStringLiteral("X2"));
+    other->getPrintability()->setPrintCriteria(clsPrintability::pcNever);
+    frmBarcode plain;
+    plain.setOriginalObject(other);
+    plain.cmdOk->click();
+    QCOMPARE(other->getPrintability()->getPrintCriteria(), int(clsPrintability::pcNever));
+}
+
+void tst_frmBarcode::variableFieldMode()
+{
+    clsDocument document;
+    clsVfBarcode field;
+    field.getBarcode()->setSymbology(8);
+    field.getBarcode()->getCompositeField()->setCompositeText(QStringLiteral("<<Badge>>"));
+    field.getBarcode()->getBarcodeProperties()->setHAlign(2);
+    frmBarcode dialog;
+    dialog.initializeForVfBarcode(field, &document);
+    QVERIFY(dialog.isVariableFieldMode());
+    QVERIFY(!dialog.SSTab1->isTabVisible(6));
+    QVERIFY(dialog.cmdApply->isHidden());
+    QVERIFY(!dialog.wDimensionsLeft->isEnabled() && !dialog.wDimensionsTop->isEnabled() && !dialog.lblLeft->isEnabled());
+    QVERIFY(dialog.fraBarcodeAlignment->isHidden());
+    QCOMPARE(dialog.cboHAlignStraight->currentIndex(), 0);
+    QCOMPARE(dialog.lblCheckDigit->text(), QStringLiteral("Cannot be calculated at this time"));
+    dialog.wDimensionsLeft->setValue(700);
+    dialog.wDimensionsTop->setValue(300);
+    choose(dialog.lstSymbology, 5);
+    dialog.cmdOk->click();
+    QVERIFY(dialog.isAccepted());
+    const auto result = dialog.fetchVfBarcode();
+    QCOMPARE(result->getBarcode()->getSymbology(), 5);
+    QCOMPARE(result->getBarcode()->getStaticData(), QStringLiteral("<<Badge>>"));
+    QCOMPARE(result->getBarcode()->getLeft(), 0);
+    QCOMPARE(result->getBarcode()->getTop(), 0);
+    QCOMPARE(result->getBarcode()->getBarcodeProperties()->getHAlign(), 0);
+    // The field the dialog was opened on is untouched.
+    QCOMPARE(field.getBarcode()->getSymbology(), 8);
+    QCOMPARE(field.getBarcode()->getBarcodeProperties()->getHAlign(), 2);
+}
+
+void tst_frmBarcode::textStylePictures()
+{
+    frmBarcode dialog;
+    QCOMPARE(dialog.ImageComboStyle->count(), 2);
+    const QImage standard = dialog.ImageComboStyle->itemIcon(0).pixmap(dialog.ImageComboStyle->iconSize()).toImage();
+    const QImage extended = dialog.ImageComboStyle->itemIcon(1).pixmap(dialog.ImageComboStyle->iconSize()).toImage();
+    QVERIFY(!standard.isNull() && !extended.isNull());
+    // Each is a drawn symbol (dark bars on white), and the two styles differ.
+    const auto darkShare = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += image.pixelColor(x, y).alpha() > 0 && image.pixelColor(x, y).value() < 128;
+        return double(dark) / (image.width() * image.height());
+    };
+    QVERIFY2(darkShare(standard) > 0.1 && darkShare(extended) > 0.1, qPrintable(QString::number(darkShare(standard))));
+    QVERIFY(standard != extended);
 }
 
 QTEST_MAIN(tst_frmBarcode)

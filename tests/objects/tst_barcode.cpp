@@ -2,6 +2,7 @@
 #include "objects/barcode/clsBarcodeProperties.h"
 #include "objects/barcode/modBarcode.h"
 #include "objects/barcode/modBarcodeAttributes.h"
+#include "platform/BarcodeEncoder.h"
 #include "platform/TaggedTextSerializer.h"
 
 #include <QtTest>
@@ -42,6 +43,8 @@ private slots:
     void numberedProperties();
     void barRatioFraction_data();
     void barRatioFraction();
+    void uccSeparatorQuestion_data();
+    void uccSeparatorQuestion();
 };
 
 void tst_Barcode::newBarcodeAndSymbologySwitch()
@@ -389,6 +392,32 @@ void tst_Barcode::barRatioFraction()
     QVERIFY(modBarcode::getBarRatioAsFraction(ratio, n, d));
     QCOMPARE(n, numerator);
     QCOMPARE(d, denominator);
+}
+
+void tst_Barcode::uccSeparatorQuestion_data()
+{
+    QTest::addColumn<int>("symbology");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("answer"); // "-": no answer
+    QTest::newRow("SSCC fixed") << 12 << "00)123456789012345675" << "False";
+    QTest::newRow("GTIN fixed") << 12 << "01)09501101020917" << "False";
+    QTest::newRow("date fixed") << 12 << "17)250101" << "False";
+    QTest::newRow("net weight fixed") << 12 << "3103)000750" << "False";
+    QTest::newRow("batch variable") << 12 << "10)ABC123" << "True";
+    QTest::newRow("serial variable") << 12 << "21)12345" << "True";
+    QTest::newRow("with its parenthesis") << 12 << "(10)X" << "True";
+    QTest::newRow("price variable") << 12 << "3922)995" << "True";
+    QTest::newRow("no identifier") << 12 << "ABC" << "-";
+    QTest::newRow("not UCC/EAN-128") << 8 << "10)ABC" << "-";
+}
+
+void tst_Barcode::uccSeparatorQuestion()
+{
+    QFETCH(int, symbology);
+    QFETCH(QString, piece);
+    QFETCH(QString, answer);
+    const auto got = BarcodeEncoder().encode(BarcodeEncoder::emUccSeparator, symbology, piece, QString());
+    QCOMPARE(got.value_or(QStringLiteral("-")), answer);
 }
 
 QTEST_MAIN(tst_Barcode)

@@ -1,5 +1,8 @@
+#include "common/BarcodeDecoding.h"
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
+#include "objects/barcode/clsBarcode.h"
+#include "objects/barcode/clsBarcodeProperties.h"
 #include "objects/clsCompositeField.h"
 #include "objects/clsTextField.h"
 #include "objects/clsVFDatabase.h"
@@ -449,8 +452,8 @@ void tst_VariableFields::barcodePictures()
     clsVFFillIn answer;
     answer.setFieldName(QStringLiteral("Code"));
     answer.setFilledInValue(QStringLiteral("A123"));
-    field.getBarcodeData()->getVFList()->addVariableField(QStringLiteral("Code"), &answer);
-    field.getBarcodeData()->setCompositeText(QStringLiteral("<<Code>>"));
+    field.getBarcode()->getCompositeField()->getVFList()->addVariableField(QStringLiteral("Code"), &answer);
+    field.getBarcode()->getCompositeField()->setCompositeText(QStringLiteral("<<Code>>"));
     QVERIFY(field.requiresPrompting());
     QVERIFY(field.setProperty(10, 1));
     QVERIFY(!field.isPropertyEditable(10));
@@ -471,6 +474,29 @@ void tst_VariableFields::barcodePictures()
     QCOMPARE(header.left(2), QByteArray("BM"));
     QCOMPARE(int(quint8(header.at(28))), 24);
     QCOMPARE(QImage(path).width() > 1, true);
+    // The picture is the wrapped barcode drawn for the record: it scans as the record's value.
+    QCOMPARE(BarcodeDecoding::decodeFile(path).value(0), QStringLiteral("A123"));
+    // At 90 degrees the picture stands upright: width and height exchanged.
+    {
+        clsVfBarcode turned;
+        QVERIFY(turned.assignObject(field));
+        turned.getBarcode()->getBarcodeProperties()->setAngle(90);
+        const QString value = turned.getFieldValue(at.context);
+        const QImage upright(value.mid(2, value.size() - 4));
+        const QImage flat(path);
+        QCOMPARE(upright.size(), flat.size().transposed());
+        QCOMPARE(BarcodeDecoding::decodeFile(value.mid(2, value.size() - 4)).value(0), QStringLiteral("A123"));
+    }
+    // A reset keeps the wrapped object and gives it the defaults.
+    {
+        clsVfBarcode reset;
+        QVERIFY(reset.assignObject(field));
+        const auto wrapped = reset.getBarcode();
+        reset.setBarcode(nullptr);
+        QCOMPARE(reset.getBarcode(), wrapped);
+        QCOMPARE(wrapped->getStaticData(), QString());
+        QVERIFY(!reset.requiresPrompting());
+    }
     // Empty data: a white picture of one pixel.
     clsVf2dBarcode empty;
     const QString blank = empty.getFieldValue(at.context);
@@ -484,7 +510,8 @@ void tst_VariableFields::barcodePictures()
     clsVfBarcode read;
     QVERIFY(read.readObject(field.writeObject()));
     QCOMPARE(read.writeObject(), field.writeObject());
-    QCOMPARE(read.getBarcodeData()->getCompositeText(), QStringLiteral("<<Code>>"));
+    QCOMPARE(read.getBarcode()->getStaticData(), QStringLiteral("<<Code>>"));
+    QVERIFY(read.requiresPrompting());
 }
 
 QTEST_MAIN(tst_VariableFields)

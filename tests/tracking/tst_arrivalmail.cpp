@@ -8,6 +8,7 @@
 #include "company/clsQuendelServerConfiguration.h"
 #include "objects/clsCompositeField.h"
 #include "objects/clsVFDatabase.h"
+#include "objects/barcode/clsBarcode.h"
 #include "objects/clsVfBarcode.h"
 #include "objects/modBarcodePictures.h"
 #include "platform/AppLogger.h"
@@ -76,7 +77,12 @@ void tst_ArrivalMail::init()
         clsVFDatabase field;
         field.setFieldName(QLatin1String(column));
         data.getVFList()->addVariableField(QLatin1String(column), &field);
-        code.setBarcodeData(&data);
+        clsBarcode symbol;
+        symbol.setSymbology(clsBarcode::bcCode128);
+        auto composite = std::make_shared<clsCompositeField>();
+        composite->assignObject(data);
+        symbol.setCompositeField(composite);
+        code.setBarcode(&symbol);
         message.getVFList()->addVariableField(QLatin1String(tag), &code);
     }
     mail.setEmailMessage(&message);

@@ -8,6 +8,10 @@
 #include "objects/barcode/clsBarcode.h"
 #include "objects/barcode/modBarcode.h"
 #include "objects/clsObject.h"
+#include "objects/clsVfBarcode.h"
+#include "document/clsDocument.h"
+#include "print/ui/wPrintability.h"
+#include "render/clsDrawContext.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/AngleUtilities.h"
 #include "platform/BarcodeOptions.h"
@@ -27,6 +31,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,6 +90,7 @@ frmBarcode::frmBarcode(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < lstSymbology->count(); ++i)
         if (lstSymbology->item(i)->data(Qt::UserRole).toInt() == clsBarcode::bcCode39)
             lstSymbology->setCurrentRow(i);
+    fillTextStyles();
     cboEan13Ext->setCurrentIndex(0);
     wFontName1->setText(modDefaults::getDefaultFontName());
     wFontSize1->setValue(modDefaults::getDefaultFontSize());
@@ -256,13 +263,23 @@ void frmBarcode::buildWindow()
         *box = new QSpinBox(size);
         (*box)->setRange(-100000, 100000);
     }
+    lblLeft = new QLabel(QStringLiteral("Left:"), size);
+    lblTop = new QLabel(QStringLiteral("Top:"), size);
     lblWidth = new QLabel(QStringLiteral("Width:"), size);
     lblHeight = new QLabel(QStringLiteral("Height:"), size);
-    sizeLayout->addRow(new QLabel(QStringLiteral("Left:"), size), wDimensionsLeft);
-    sizeLayout->addRow(new QLabel(QStringLiteral("Top:"), size), wDimensionsTop);
+    sizeLayout->addRow(lblLeft, wDimensionsLeft);
+    sizeLayout->addRow(lblTop, wDimensionsTop);
     sizeLayout->addRow(lblWidth, wDimensionsWidth);
     sizeLayout->addRow(lblHeight, wDimensionsHeight);
     SSTab1->addTab(size, QStringLiteral("Di&mensions"));
+
+    // Print condition
+    auto* condition = new QWidget;
+    auto* conditionLayout = new QVBoxLayout(condition);
+    wPrintability1 = new wPrintability(condition);
+    wPrintability1->setObjectName(QStringLiteral("wPrintability1"));
+    conditionLayout->addWidget(wPrintability1);
+    SSTab1->addTab(condition, QStringLiteral(" Print &Condition"));
 
     auto* buttons = new QHBoxLayout;
     cmdOk = new QPushButton(QStringLiteral("Ok"), this);
@@ -312,7 +329,56 @@ void frmBarcode::buildWindow()
     connect(cmdCancel, &QPushButton::clicked, this, &frmBarcode::cmdCancel_Click);
 }
 
+// Each readable-text style is shown by an EAN-13 drawn in it: the standard style writes the digits
+// under full-height bars, the extended one sets them between the longer guard bars.
+void frmBarcode::fillTextStyles()
+{
+    ImageComboStyle->setIconSize(QSize(72, 36));
+    for (int style = 0; style < ImageComboStyle->count(); ++style) {
+        clsBarcode sample;
+        sample.setSymbology(clsBarcode::bcEan13);
+        sample.getCompositeField()->setCompositeText(sample.getDefaultData());
+        sample.getBarcodeProperties()->getHRTextProperties()->setTextDisplayed(true);
+        sample.getBarcodeProperties()->getHRTextProperties()->setTextStyle(style);
+        auto surface = std::make_shared<DrawSurface>(1, 1, 96.0, 96.0);
+        surface->backColor = 0xFFFFFF;
+        clsDrawContext context;
+        context.setDrawMode(clsDrawContext::dmDesign);
+        context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, surface);
+        sample.draw(context, true);
+        const QImage picture = surface->image();
+        if (picture.width() > 1)
+            ImageComboStyle->setItemIcon(style, QIcon(QPixmap::fromImage(
+                                                    picture.scaled(ImageComboStyle->iconSize(), Qt::KeepAspectRatio,
+                                                                   Qt::SmoothTransformation))));
+    }
+}
+
 // ---- opening and fetching
+
+void frmBarcode::initializeForVfBarcode(const clsVfBarcode& field, clsDocument* document)
+{
+    m_variableField = true;
+    m_document = document;
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(modDesignObjectTypes::otBarcode, field.getBarcode().get());
+    setOriginalObject(object);
+    lblLeft->setEnabled(false);
+    lblTop->setEnabled(false);
+    wDimensionsLeft->setEnabled(false);
+    wDimensionsTop->setEnabled(false);
+    SSTab1->setTabVisible(6, false);
+    // OK and Cancel close up against Help.
+    cmdApply->hide();
+}
+
+std::shared_ptr<clsVfBarcode> frmBarcode::fetchVfBarcode()
+{
+    storeControlsIntoObject();
+    auto field = std::make_shared<clsVfBarcode>();
+    field->setBarcode(getCurrentBarcode());
+    return field;
+}
 
 void frmBarcode::setOriginalObject(std::shared_ptr<clsObject> object)
 {
@@ -376,8 +442,10 @@ void frmBarcode::loadBarcodeIntoControls()
     wFontName1->setText(hrText->getFontName());
     wFontSize1->setValue(int(NumberUtilities::roundHalfEven(hrText->getFontSize())));
     wAngleBox1->setCurrentIndex(AngleUtilities::getQuarterTurns(properties->getAngle()));
-    cboHAlignStraight->setCurrentIndex(properties->getHAlign());
-    cboVAlignStraight->setCurrentIndex(properties->getVAlign());
+    // A field's barcode has no placeholder on a design to align with.
+    cboHAlignStraight->setCurrentIndex(m_variableField ? 0 : properties->getHAlign());
+    cboVAlignStraight->setCurrentIndex(m_variableField ? 0 : properties->getVAlign());
+    fraBarcodeAlignment->setVisible(!m_variableField);
     loadBarRatio(*barcode);
     loadBarWidth(*barcode);
     wDimensionsLeft->setValue(barcode->getLeft());
@@ -385,6 +453,8 @@ void frmBarcode::loadBarcodeIntoControls()
     wDimensionsWidth->setValue(barcode->getWidth());
     wDimensionsHeight->setValue(barcode->getHeight());
     updateSizeEnabling(*barcode);
+    wPrintability1->initializePrintability(m_document ? m_document->getWDOSession().get() : nullptr,
+                                           m_working->getPrintability().get());
     syncBarHeightFromDimensions();
     showCheckDigit();
 }
@@ -397,8 +467,8 @@ void frmBarcode::storeControlsIntoObject()
     barcode->setSymbology(selectedSymbology());
     barcode->includeCheckDigit(chkIncludeCheckDigit->isChecked());
     readBarcodeProperties(*barcode);
-    barcode->setLeft(wDimensionsLeft->value());
-    barcode->setTop(wDimensionsTop->value());
+    barcode->setLeft(m_variableField ? 0 : wDimensionsLeft->value());
+    barcode->setTop(m_variableField ? 0 : wDimensionsTop->value());
     barcode->setWidth(wDimensionsWidth->value());
     barcode->setHeight(wDimensionsHeight->value());
     barcode->getCompositeField()->setCompositeText(wCompositeText1->toPlainText());
@@ -407,6 +477,9 @@ void frmBarcode::storeControlsIntoObject()
     properties->setHAlign(cboHAlignStraight->currentIndex());
     properties->setVAlign(cboVAlignStraight->currentIndex());
     saveSymbologyOptions(*barcode);
+    // The panel holds the object's condition only once a document's data session gave it one.
+    if (!m_variableField && m_document && m_document->getWDOSession())
+        m_working->setPrintability(wPrintability1->getPrintability());
 }
 
 void frmBarcode::readBarcodeProperties(clsBarcode& barcode)

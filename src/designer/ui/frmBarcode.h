@@ -19,6 +19,8 @@ class QSpinBox;
 class QTabWidget;
 class clsBarcode;
 class clsDocument;
+class clsVfBarcode;
+class wPrintability;
 
 // The properties dialog of a linear barcode: data, symbology and its options, readable text, bar
 // geometry, colours and box. It edits a working copy of the object it is opened on; Apply and OK
@@ -31,9 +33,14 @@ public:
     explicit frmBarcode(QWidget* parent = nullptr);
     ~frmBarcode() override;
 
+    // Opens on a copy of the field's barcode, without position, print condition or Apply.
+    void initializeForVfBarcode(const clsVfBarcode& field, clsDocument* document);
     void setOriginalObject(std::shared_ptr<clsObject> object);
     std::shared_ptr<clsObject> getOriginalObject() const override { return m_original; }
     std::shared_ptr<clsObject> fetchCurrentObject() override;
+    // A new field holding a copy of the edited barcode.
+    std::shared_ptr<clsVfBarcode> fetchVfBarcode();
+    bool isVariableFieldMode() const { return m_variableField; }
     void setDocument(clsDocument* document) { m_document = document; }
     clsDocument* getDocument() const { return m_document; }
     void disableApply(bool disable);
@@ -101,8 +108,11 @@ public:
     QSpinBox* wDimensionsTop = nullptr;
     QSpinBox* wDimensionsWidth = nullptr;
     QSpinBox* wDimensionsHeight = nullptr;
+    QLabel* lblLeft = nullptr;
+    QLabel* lblTop = nullptr;
     QLabel* lblWidth = nullptr;
     QLabel* lblHeight = nullptr;
+    wPrintability* wPrintability1 = nullptr;
 
 private slots:
     void lstSymbology_Click();
@@ -157,10 +167,13 @@ private:
     int getSelectedEan13Ext(const clsBarcode& barcode) const;
     int selectedSymbology() const;
 
+    void fillTextStyles();
+
     std::shared_ptr<clsObject> m_original;
     std::shared_ptr<clsObject> m_working;
     clsDocument* m_document = nullptr;
     bool m_accepted = false;
+    bool m_variableField = false;
     int m_busy = 0;
     int m_lastSymbology = 0;
 };

@@ -35,6 +35,8 @@
 #include "document/clsPrinterSettings.h"
 #include "base/infPrintTarget.h"
 #include "print/ui/frmPrint.h"
+#include "print/ui/frmEPL2.h"
+#include "print/ui/frmZPL2.h"
 #include "print/ui/frmPrintOptions.h"
 #include "print/ui/frmPreview.h"
 #include "print/ui/frmSheetArrangement.h"
@@ -48,6 +50,11 @@
 #include "tracking/ui/frmManualUpdateFieldsEntry.h"
 #include "tracking/ui/frmManualUpdates.h"
 #include "designer/ui/frmBarcode.h"
+#include "objects/clsVfBarcode.h"
+#include "objects/modVariableField.h"
+#include "objects/ui/frmVFDate.h"
+#include "util/clsItemDesc.h"
+#include "util/clsItemDescList.h"
 #include "designer/ui/frmObjectGroup.h"
 #include "designer/ui/frmColors.h"
 #include "designer/ui/frmInsertSpecialChar.h"
@@ -621,3 +628,46 @@ bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& obj
     dialog.exec();
     return dialog.isAccepted();
 }
+
+bool clsWindowLaunchers::showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
+                                      clsDocument* document)
+{
+    if (fieldType == infVariableField::ftDate) {
+        frmVFDate window(QApplication::activeWindow());
+        // The dialog proposes and checks names against a list it may keep; it gets a copy.
+        auto list = std::make_shared<clsItemDescList>();
+        if (descriptors)
+            list->assignObject(descriptors);
+        auto edited = descriptor;
+        window.initializeVFDate(list, edited);
+        if (!descriptor)
+            descriptor = edited;
+        window.exec();
+        if (!window.GetExitStatus())
+            return false;
+        descriptor->assignObject(window.getVFDesc().get());
+        return true;
+    }
+    if (fieldType == infVariableField::ftBarcode) {
+        if (!descriptor) {
+            descriptor = modVariableField::newVariableFieldDesc(descriptors, fieldType);
+            const clsVfBarcode field;
+            descriptor->setItem(&field);
+        }
+        const auto field = std::dynamic_pointer_cast<clsVfBarcode>(descriptor->getItem());
+        if (!field)
+            return false;
+        frmBarcode window(QApplication::activeWindow());
+        window.initializeForVfBarcode(*field, document);
+        window.exec();
+        if (!window.isAccepted())
+            return false;
+        descriptor->setItem(window.fetchVfBarcode().get());
+        return true;
+    }
+    return false;
+}
+
+bool clsWindowLaunchers::showEPL2SettingsDialog(clsPrinterSettings& settings) { return ::showEPL2SettingsDialog(settings); }
+
+bool clsWindowLaunchers::showZPL2SettingsDialog(clsPrinterSettings& settings) { return ::showZPL2SettingsDialog(settings); }

@@ -79,10 +79,14 @@ public:
     bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report) override;
     bool showSheetArrangementDialog(clsTemplateInfo& templateInfo, int& displayUnit) override;
     bool showPreviewDialog(const std::shared_ptr<clsDocument>& document) override;
+    bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
+                      clsDocument* document) override;
     bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document,
                                   bool disableApply) override;
     bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, const QString& uniqueIdField,
                                    QList<QVariant>& failedPrintIDs) override;
+    bool showEPL2SettingsDialog(clsPrinterSettings& settings) override;
+    bool showZPL2SettingsDialog(clsPrinterSettings& settings) override;
 
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }
