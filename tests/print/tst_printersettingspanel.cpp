@@ -67,7 +67,10 @@ struct ThermalLaunchers : infLaunchers
     }
     bool showRfidEncoderSettingsDialog(clsPrinterSettings& settings, int printerType) override
     {
-        opened << QStringLiteral("RFID %1 %2").arg(settings.getPrinterName()).arg(printerType);
+        opened << QStringLiteral("RFID %1 %2 %3")
+                      .arg(settings.getPrinterName())
+                      .arg(printerType)
+                      .arg(settings.getRfidEncoderSettings()->getPrinterType());
         return true;
     }
     QStringList opened;
@@ -306,8 +309,11 @@ void tst_printersettingspanel::buttonsFollowPrinterType()
 
 void tst_printersettingspanel::advancedSettingsGoThroughLaunchers()
 {
+    // RFID options read for another printer type are set to the chosen type before their dialog opens.
     clsPrinterSettings record;
-    record.setPrinterName(QStringLiteral("PanelLabels"));
+    record.readObject(QStringLiteral("<Printer><PrinterName>PanelLabels</PrinterName><PrinterType>0</PrinterType>"
+                                     "<RfidEncoderSettings><Antenna>A2</Antenna></RfidEncoderSettings></Printer>"));
+    QCOMPARE(record.getRfidEncoderSettings()->getPrinterType(), int(ptZebraCard));
     wPrinterSettings panel;
     panel.initializeData(&record, nullptr, false, false);
     // Without the label-printer dialogs the button does nothing.
@@ -324,8 +330,10 @@ void tst_printersettingspanel::advancedSettingsGoThroughLaunchers()
     panel.cboPrinterTypes->setCurrentIndex(panel.cboPrinterTypes->findData(int(ptUltraMagicard)));
     panel.cmdEncoderOptions->click();
     modDialogs::setLaunchers(nullptr);
+    QVERIFY(panel.getPrinterSettings().writeObject().contains(
+        QStringLiteral("<RfidEncoderSettings>\r\n<Antenna>A2</Antenna>\r\n</RfidEncoderSettings>")));
     QCOMPARE(launchers->opened, (QStringList{QStringLiteral("EPL2 PanelLabels 2"), QStringLiteral("ZPL2 PanelLabels 2"),
-                                             QStringLiteral("RFID PanelLabels 2")}));
+                                             QStringLiteral("RFID PanelLabels 2 2")}));
 }
 
 void tst_printersettingspanel::reportModeKeepsHiddenValues()

@@ -40,6 +40,7 @@
 #include "print/ui/frmPrintOptions.h"
 #include "print/ui/frmPreview.h"
 #include "print/ui/frmSheetArrangement.h"
+#include "print/ui/frmRfidOptions.h"
 #include "document/clsTemplateInfo.h"
 #include "print/ui/frmPrintProgress.h"
 #include "print/ui/frmPrintRuleVerify.h"
@@ -573,6 +574,15 @@ bool clsWindowLaunchers::showPrintOptionsDialog(const std::shared_ptr<clsDocumen
     window.setDocument(edited, pages, report);
     window.exec();
     return window.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showRfidEncoderSettingsDialog(clsPrinterSettings& settings, int printerType)
+{
+    const auto rfid = settings.getRfidEncoderSettings();
+    if (rfid->getPrinterType() != printerType)
+        rfid->setPrinterType(printerType);
+    frmRfidOptions window(*rfid, QApplication::activeWindow());
+    return window.exec() == QDialog::Accepted;
 }
 
 bool clsWindowLaunchers::showSheetArrangementDialog(clsTemplateInfo& templateInfo, int& displayUnit)

@@ -87,6 +87,7 @@ public:
                                    QList<QVariant>& failedPrintIDs) override;
     bool showEPL2SettingsDialog(clsPrinterSettings& settings) override;
     bool showZPL2SettingsDialog(clsPrinterSettings& settings) override;
+    bool showRfidEncoderSettingsDialog(clsPrinterSettings& settings, int printerType) override;
 
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }

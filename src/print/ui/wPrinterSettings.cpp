@@ -472,6 +472,9 @@ void wPrinterSettings::cmdAdvancedSettings_Click()
 void wPrinterSettings::cmdEncoderOptions_Click()
 {
     const int code = itemData(cboPrinterTypes);
+    const auto rfid = m_settings->getRfidEncoderSettings();
+    if (rfid->getPrinterType() != code)
+        rfid->setPrinterType(code);
     modDialogs::getLaunchers().showRfidEncoderSettingsDialog(*m_settings, code);
 }
 
