@@ -94,6 +94,7 @@ private slots:
     void advancedSettingsGoThroughLaunchers();
     void reportModeKeepsHiddenValues();
     void driverSettingsDialog();
+    void sharedPrinterCheck();
     void printOptionsToQueue();
 
 private:
@@ -377,6 +378,27 @@ void tst_printersettingspanel::driverSettingsDialog()
     record.setDevmode(dialog.getDevmode());
     QCOMPARE(record.getJobOptions().value(QStringLiteral("sides")), QStringLiteral("two-sided-long-edge"));
     QVERIFY(!record.getJobOptions().contains(QStringLiteral("vendor-thing")));
+}
+
+void tst_printersettingspanel::sharedPrinterCheck()
+{
+    CupsTestServer::run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("PanelOffice"), QStringLiteral("-o"),
+                                                    QStringLiteral("printer-is-shared=true")});
+    CupsTestServer::run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("PanelLabels"), QStringLiteral("-o"),
+                                                    QStringLiteral("printer-is-shared=false")});
+    clsPrinterSettings record;
+    record.setPrinterName(QStringLiteral("PanelOffice"));
+    wPrinterSettings panel;
+    panel.initializeData(&record, nullptr, false, false);
+    Answers answers({modCLShare::vbNo, modCLShare::vbYes});
+    QVERIFY(panel.isValidServerPrinterSettings());
+    QVERIFY(answers.prompts.isEmpty());
+    panel.cboPrinterNames->setCurrentText(QStringLiteral("PanelLabels"));
+    QVERIFY(!panel.isValidServerPrinterSettings());
+    QVERIFY(panel.isValidServerPrinterSettings());
+    QCOMPARE(answers.prompts.size(), 2);
+    QVERIFY(answers.prompts.first().startsWith(
+        QStringLiteral("Non-Shared Printer: The Printer 'PanelLabels' is not shared")));
 }
 
 void tst_printersettingspanel::printOptionsToQueue()

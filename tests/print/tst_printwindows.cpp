@@ -145,8 +145,10 @@ void tst_PrintWindows::optionsStartAtFollowsStock()
     QVERIFY(!window.optDBQuantity->isVisibleTo(&window));
     // A start beyond the sheet comes back as its last cell; the order is written back as read.
     window.wSpinText_StartPrintingAt->setCurrentValue(99);
+    window.wSpinText_Copies->setCurrentValue(2000000);
     window.cmdOK->click();
     QCOMPARE(document->getPrintOptions()->getStartPrintingAt(), start);
+    QCOMPARE(document->getPrintOptions()->getCopies(), 1000000);
     QCOMPARE(document->getPrintOptions()->getPrintDirection(), 1);
     QVERIFY(!m_records.session.getDBQuantity()->getApplyToPrinting());
 }
