@@ -102,10 +102,10 @@ bool clsVfBarcode::readObject(const QString& text)
 
 // ---- two-dimensional
 
+// A new field has no data, as the linear one.
 clsVf2dBarcode::clsVf2dBarcode()
     : m_data(std::make_shared<clsCompositeField>()), m_barcode(std::make_shared<clsBarcode2d>())
 {
-    setBarcodeData(m_barcode->getCompositeField().get());
 }
 
 void clsVf2dBarcode::setBarcodeData(const clsCompositeField* data)

@@ -477,6 +477,15 @@ bool writeBarcode(clsDrawContext& context, clsBarcode& barcode)
     const int codeSet = symbology == clsBarcode::bcCode128 ? barcode.getBarcodeObject()->getCode128CodeSet() : 0;
     const QString type =
         getBarcodeTypeCode(symbology, barcode.isCheckDigitIncluded(), codeSet, properties->getEan13Ext());
+    // The stand-alone supplements (and an unknown add-on or code set) have no EPL2 type: a B
+    // command without one would not print the data.
+    if (type.isEmpty()) {
+        modCLShare::writeLogLine(
+            QStringLiteral("modEPL2.writeBarcode: the %1 barcode has no EPL2 barcode type; it is not printed.")
+                .arg(barcode.getBarcodeIdentifier()),
+            1);
+        return true;
+    }
     const int dpi = modThermal::getPrinterDPI(context);
     const qint32 H = std::max(0, toDots(dpi, barcode.getHeight()));
     const qint32 W = std::max(0, toDots(dpi, barcode.getWidth()));

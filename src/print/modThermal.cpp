@@ -352,11 +352,25 @@ QByteArray getPictureBits(const QImage& picture, int width, int height, bool dit
         QImage::Format_Mono, Qt::MonoOnly | (dither ? Qt::DiffuseDither : Qt::ThresholdDither));
     const int row = bytesPerRow(width);
     QByteArray bits(qsizetype(row) * height, char(0xFF));
-    const QRgb black = qRgb(0, 0, 0);
+    const int used = (width + 7) / 8;
+    // The last used byte keeps white in the bits beyond the picture.
+    const uchar tail = (width % 8) ? uchar(0xFF >> (width % 8)) : uchar(0);
+    if (mono.colorCount() == 2 && (qGray(mono.color(0)) < 128) != (qGray(mono.color(1)) < 128)) {
+        // Bit 1 is colour 1: where that is black the bits are turned over, so that 0 is black.
+        const bool oneIsBlack = qGray(mono.color(1)) < qGray(mono.color(0));
+        for (int y = 0; y < height; ++y) {
+            const uchar* in = mono.constScanLine(y);
+            uchar* out = reinterpret_cast<uchar*>(bits.data()) + qsizetype(row) * y;
+            for (int i = 0; i < used; ++i)
+                out[i] = oneIsBlack ? uchar(~in[i]) : in[i];
+            out[used - 1] |= tail;
+        }
+        return bits;
+    }
     for (int y = 0; y < height; ++y) {
         char* out = bits.data() + qsizetype(row) * y;
         for (int x = 0; x < width; ++x) {
-            if (qGray(mono.pixel(x, y)) < 128 || mono.pixel(x, y) == black)
+            if (qGray(mono.pixel(x, y)) < 128)
                 out[x >> 3] = char(uchar(out[x >> 3]) & ~(0x80u >> (x & 7)));
         }
     }

@@ -272,8 +272,8 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &drop);
     m_frame->findCommand(QStringLiteral("ObjectsBarcode"))->trigger();
-    // Two-dimensional barcodes are not built yet: their command stays disabled.
-    QVERIFY(!m_frame->findCommand(QStringLiteral("ObjectsBarcode2d"))->isEnabled());
+    // Two-dimensional barcodes are built: their command is offered.
+    QVERIFY(m_frame->findCommand(QStringLiteral("ObjectsBarcode2d"))->isEnabled());
     const auto objects = frontObjects(*document);
     QCOMPARE(objects->getNumberOfObjects(), 10);
     QCOMPARE(objects->getObjectsOfType(otImage)->getNumberOfItems(), 2);

@@ -5,6 +5,8 @@
 #include "platform/DrawSurface.h"
 #include "render/clsDrawContext.h"
 
+#include "common/UnbuiltDesignClass.h"
+
 #include <QtTest>
 
 using namespace modDesignObjectTypes;
@@ -38,6 +40,7 @@ QStringList namesOf(const clsCollObj& c)
 // An object holding no concrete object: a kind whose class this build does not hold.
 ObjectPtr bare()
 {
+    UnbuiltDesignClass::hide();
     auto object = std::make_shared<clsObject>();
     object->setObjectData(otBarcode2d, nullptr);
     return object;

@@ -1,4 +1,9 @@
 #include "common/DrawCanvas.h"
+#include "common/TestEnvironment.h"
+#include "base/modDrawStatus.h"
+#include "objects/infThermalWriter.h"
+#include "objects/modThermalWriters.h"
+#include "text/modPrinterKinds.h"
 #include "objects/barcode2d/clsBarcode2d.h"
 #include "objects/barcode2d/clsBarcode2dDataMatrix.h"
 #include "objects/barcode2d/clsBarcode2dPdf417.h"
@@ -74,11 +79,36 @@ QString bytesText(const QByteArray& bytes) { return clsBarcode2d::bytesToData(by
 
 } // namespace
 
+// Records the 2D barcodes handed to a label printer and the data each carries.
+class RecordingWriter : public infThermalWriter
+{
+public:
+    QStringList data;
+    QList<int> codeTypes;
+    bool writeRectangle(clsDrawContext&, const clsRectangle&, qint32, qint32, qint32, qint32, double, int, quint32) override
+    {
+        return true;
+    }
+    bool writeLine(clsDrawContext&, qint32, qint32, qint32, qint32, qint32) override { return true; }
+    bool writePicture(clsDrawContext&, const PicturePtr&, qint32, qint32, qint32, qint32, bool) override { return true; }
+    bool writeText(clsDrawContext&, infTextLayout*, const QString&, qint32, qint32, qint32, qint32) override { return true; }
+    bool writeBarcode2d(clsDrawContext&, clsBarcode2d& barcode, const QString& text) override
+    {
+        codeTypes.append(barcode.getCodeType());
+        data.append(text);
+        return true;
+    }
+};
+
 class TestBarcode2d : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
 private slots:
+    void thermalHandOver();
     void pdf417Compaction_data();
     void pdf417Compaction();
     void pdf417Layout();
@@ -568,6 +598,35 @@ void TestBarcode2d::copyAndProperties()
     QVERIFY(copy.containsDBField(QStringLiteral("PHOTO")));
     copy.setBinaryField(QStringLiteral("   "));
     QVERIFY(!copy.containsAnyDBField());
+}
+
+void TestBarcode2d::thermalHandOver()
+{
+    // Every code goes to the writer, a QR Code too, with the enciphered text the symbol would carry.
+    auto writer = std::make_shared<RecordingWriter>();
+    modThermalWriters::installWriter(modPrinterKinds::ptZPL2, writer);
+    DrawCanvas canvas;
+    canvas.context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+    canvas.context.setDrawMode(clsDrawContext::dmPrint);
+    canvas.context.setPrinterType(modPrinterKinds::ptZPL2);
+    for (int type = 0; type <= 2; ++type) {
+        clsBarcode2d b;
+        b.setCodeType(type);
+        b.getCompositeField()->setCompositeText(QStringLiteral("Secret 7"));
+        b.setEncryptData(type == clsBarcode2d::ctQrCode);
+        b.setEncryptionKey(QStringLiteral("phrase"));
+        modDrawStatus::Scope scope;
+        b.draw(canvas.context);
+        QVERIFY(!scope.failed());
+    }
+    QCOMPARE(writer->codeTypes, (QList<int>{0, 1, 2}));
+    QCOMPARE(writer->data.mid(0, 2), (QStringList{"Secret 7", "Secret 7"}));
+    QVERIFY(!writer->data[2].contains(QStringLiteral("Secret")));
+    QString plain;
+    QVERIFY(DataCipher::decryptText(writer->data[2], QStringLiteral("phrase"), plain));
+    QCOMPARE(plain, QStringLiteral("Secret 7"));
+    QCOMPARE(canvas.countNotWhite(), 0);
+    modThermalWriters::installWriter(modPrinterKinds::ptZPL2, nullptr);
 }
 
 QTEST_MAIN(TestBarcode2d)

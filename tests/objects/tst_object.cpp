@@ -11,6 +11,8 @@
 #include "render/clsDrawContext.h"
 #include "util/clsArrayList.h"
 
+#include "common/UnbuiltDesignClass.h"
+
 #include <QtTest>
 
 using namespace modDesignObjectTypes;
@@ -124,6 +126,7 @@ void tst_Object::typeCodes()
 
 void tst_Object::neutralAnswersWithoutAConcreteObject()
 {
+    const UnbuiltDesignClass unbuilt;
     clsObject object;
     object.setObjectData(otBarcode2d, nullptr); // its class is not in this build
     QVERIFY(!object.getObjectData());
@@ -341,6 +344,7 @@ void tst_Object::concreteClassesNotBuiltAreKept()
                                                     + s.writeValue("CombineMode", 5) + barcode
                                                     + clsPrintability().writeObject() + "\r\n");
     MessageCapture messages;
+    const UnbuiltDesignClass unbuilt;
     clsObject object;
     {
         clsReadReport report;

@@ -1,4 +1,5 @@
 #include "common/LabelSheet.h"
+#include "common/TestEnvironment.h"
 #include "objects/barcode2d/clsBarcode2d.h"
 #include "objects/barcode2d/clsBarcode2dQrCode.h"
 #include "objects/clsVfBarcode.h"
@@ -62,6 +63,9 @@ QByteArray zxingBytes(const QString& path, const QString& format)
 class tst_Barcode2dPrint : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { useTemporaryUserFolders(); }
 
 private slots:
     void badgeCarriesEachRecordsPdf417();

@@ -1,12 +1,16 @@
 // The EPL2 and ZPL II settings dialogs: what they show, hide and enable, and what Ok and Cancel
 // leave in the printer settings record.
+#include "common/CupsTestServer.h"
 #include "common/TestEnvironment.h"
+#include "base/infLaunchers.h"
+#include "base/modDialogs.h"
 #include "controls/ui/wFilteredText.h"
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wTextbox.h"
 #include "document/clsPrinterSettings.h"
 #include "print/ui/frmEPL2.h"
 #include "print/ui/frmZPL2.h"
+#include "print/ui/wPrinterSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +38,13 @@ void whenShown(const std::function<void(Dialog&)>& action)
                 return action(*dialog);
     });
 }
+// The program's launchers of the two dialogs.
+class LabelLaunchers : public infLaunchers
+{
+public:
+    bool showEPL2SettingsDialog(clsPrinterSettings& settings) override { return ::showEPL2SettingsDialog(settings); }
+    bool showZPL2SettingsDialog(clsPrinterSettings& settings) override { return ::showZPL2SettingsDialog(settings); }
+};
 } // namespace
 
 class tst_LabelDialogs : public QObject
@@ -48,6 +59,7 @@ private slots:
     void epl2OkStoresEveryValue();
     void zpl2FollowsItsDisplayRules();
     void zpl2OkStoresAndCancelKeeps();
+    void panelOpensTheDialogOfItsType();
 };
 
 void tst_LabelDialogs::epl2ShowsTheControlsOfItsModes()
@@ -208,6 +220,40 @@ void tst_LabelDialogs::zpl2OkStoresAndCancelKeeps()
     QVERIFY(showZPL2SettingsDialog(record));
     QCOMPARE(settings->getCutterMode(), 3);
     QCOMPARE(settings->getFeedMode(), 3);
+}
+
+void tst_LabelDialogs::panelOpensTheDialogOfItsType()
+{
+    if (!CupsTestServer::use() && CupsTestServer::required())
+        QFAIL("The CUPS test server is not running.");
+    modDialogs::setLaunchers(std::make_shared<LabelLaunchers>());
+    clsPrinterSettings record;
+    record.setPrinterType(modPrinterKinds::ptEPL2);
+    record.getAdvancedPrinterSettingsEPL2()->setPrintDarkness(0);
+    record.getAdvancedPrinterSettingsZPL2()->setFeedMode(0);
+    wPrinterSettings panel;
+    panel.initializeData(&record, nullptr, false, false);
+    panel.cboPrinterTypes->setCurrentIndex(panel.cboPrinterTypes->findData(int(modPrinterKinds::ptEPL2)));
+    whenShown<frmEPL2>([](frmEPL2& dialog) {
+        QCOMPARE(dialog.cboPrintDarkness->currentIndex(), 0);
+        pick(dialog.cboPrintDarkness, 2);
+        dialog.cmdOk->click();
+    });
+    panel.cmdAdvancedSettings->click();
+    panel.cboPrinterTypes->setCurrentIndex(panel.cboPrinterTypes->findData(int(modPrinterKinds::ptZPL2)));
+    whenShown<frmZPL2>([](frmZPL2& dialog) {
+        pick(dialog.cboFeedMode, 2);
+        dialog.cmdCancel->click();
+    });
+    panel.cmdAdvancedSettings->click();
+    modDialogs::setLaunchers(nullptr);
+    // The panel's record has the EPL2 change; Cancel left the ZPL II settings alone.
+    const clsPrinterSettings& read = panel.getPrinterSettings();
+    QCOMPARE(read.getAdvancedPrinterSettingsEPL2()->getPrintDarkness(), 2);
+    QCOMPARE(read.getAdvancedPrinterSettingsZPL2()->getFeedMode(), 0);
+    clsPrinterSettings stored;
+    QVERIFY(stored.readObject(read.writeObject()));
+    QCOMPARE(stored.getAdvancedPrinterSettingsEPL2()->getPrintDarkness(), 2);
 }
 
 QTEST_MAIN(tst_LabelDialogs)

@@ -14,6 +14,7 @@
 #include "objects/clsRectangle.h"
 #include "platform/DrawSurface.h"
 #include "print/clsPdfPrintTarget.h"
+#include "print/clsPrintEngine.h"
 #include "print/modThermal.h"
 #include "print/modWPD.h"
 #include "render/clsDrawContext.h"
@@ -249,6 +250,7 @@ private slots:
     void recordValuesStayData();
     void twoDimensionalSymbolsPrint_data();
     void twoDimensionalSymbolsPrint();
+    void printEngineRunsTheLabelJob();
     void abortedJobDoesNotPrint();
     void queueThatRefusesFailsThePrint();
 
@@ -497,6 +499,21 @@ void tst_ThermalPrint::twoDimensionalSymbolsPrint()
         QCOMPARE(pdf417, (QStringList{hex("First1-Last1"), hex("First2-Last2")}));
         QCOMPARE(dataMatrix, (QStringList{hex("First1-Last1"), hex("First2-Last2")}));
     }
+}
+
+void tst_ThermalPrint::printEngineRunsTheLabelJob()
+{
+    Label label;
+    QVERIFY(label.make(LabelSheet::people(2), QStringLiteral("LabelsEPL"), ptEPL2));
+    LabelSheet::link(label.document, label.records, QStringLiteral("1-2"));
+    clsPrintEngine engine;
+    QVERIFY2(engine.printPages(&label.document, 1, 2, 0, false), qPrintable(engine.getFailureText()));
+    const QByteArray bytes = capture(QStringLiteral("LabelsEPL"));
+    QVERIFY(bytes.startsWith("\r\nOD\r\nQ203,25\r\n"));
+    // One page a record, each with its own barcode and the printer's copy count.
+    QCOMPARE(bytes.count("GK\"*\"\r\nN\r\n"), 2);
+    QVERIFY(bytes.contains(",N,\"Last1\"\r\n") && bytes.contains(",N,\"Last2\"\r\n"));
+    QVERIFY(bytes.endsWith("P1\r\n"));
 }
 
 void tst_ThermalPrint::abortedJobDoesNotPrint()

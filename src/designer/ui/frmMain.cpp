@@ -553,7 +553,7 @@ void frmMain::refreshCommands()
     situation.previewData = modDesignerCommands::getPreviewData();
     situation.showLayersWindow = m_layers && m_layers->isVisible();
     modCommandStatesUi::applyCommandStates(this, modCommandStates::computeStates(situation));
-    // Two-dimensional barcodes have no class in this build yet.
+    // Offered only while the build holds the two-dimensional barcode's class.
     if (QAction* action = findCommand(QStringLiteral("ObjectsBarcode2d")))
         action->setEnabled(open && clsObject::createDesignObject(16)->getObjectData() != nullptr);
     const bool linked = open && window->getDocument()->isLinkedWithDB();

@@ -56,6 +56,7 @@
 #include "objects/ui/frmVFDate.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
+#include "designer/ui/frmBarcode2d.h"
 #include "designer/ui/frmObjectGroup.h"
 #include "designer/ui/frmColors.h"
 #include "designer/ui/frmInsertSpecialChar.h"
@@ -627,6 +628,14 @@ bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& obj
         group.disableApply(disableApply);
         group.exec();
         return group.isAccepted();
+    }
+    if (editorKind == infDesignObject::peBarcode2d) {
+        frmBarcode2d dialog(QApplication::activeWindow());
+        dialog.setDocument(document);
+        dialog.setOriginalObject(std::shared_ptr<clsObject>(std::shared_ptr<void>(), &object));
+        dialog.disableApply(disableApply);
+        dialog.exec();
+        return dialog.isAccepted();
     }
     if (editorKind != infDesignObject::peBarcode)
         return false;

@@ -797,7 +797,9 @@ bool clsBarcode2d::isSameAs(const infDesignObject& other) const
 {
     const auto* o = dynamic_cast<const clsBarcode2d*>(&other);
     // The stored pass phrase is enciphered afresh at every writing: compare it in the clear.
-    return o && o->m_encryptionKey == m_encryptionKey && o->writeObjectWithKey(QString()) == writeObjectWithKey(QString());
+    // Rows chosen by the encoder under the automatic rows option are not a setting (a copy has 0).
+    return o && o->m_encryptionKey == m_encryptionKey
+           && o->writeObjectWithKey(QString(), true) == writeObjectWithKey(QString(), true);
 }
 
 // ---- persistence
@@ -811,12 +813,12 @@ QString clsBarcode2d::writeObject() const
                                                           : CipherHelper().encipher(m_encryptionKey));
 }
 
-QString clsBarcode2d::writeObjectWithKey(const QString& keyText) const
+QString clsBarcode2d::writeObjectWithKey(const QString& keyText, bool settingsOnly) const
 {
     const auto& s = TaggedTextSerializer::instance();
     QString text = m_box.writeObject() + kCrLf;
     text += s.writeValue(QStringLiteral("CodeType"), m_codeType);
-    text += s.writeValue(QStringLiteral("NumOfDataCodewordRows"), m_rows);
+    text += s.writeValue(QStringLiteral("NumOfDataCodewordRows"), settingsOnly && m_rowsOption == 0 ? 0 : m_rows);
     text += s.writeValue(QStringLiteral("NumOfDataCodewordRowsOption"), m_rowsOption);
     text += s.writeValue(QStringLiteral("NumOfDataCodewordCols"), m_cols);
     text += s.writeValue(QStringLiteral("NumOfDataCodewordColsOption"), m_colsOption);

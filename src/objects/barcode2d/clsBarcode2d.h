@@ -217,7 +217,7 @@ public:
 
 private:
     void initializeObject();
-    QString writeObjectWithKey(const QString& keyText) const;
+    QString writeObjectWithKey(const QString& keyText, bool settingsOnly = false) const;
     int quadrant() const;
     double calculateRowHeightFromHeight() const;
     double calculateModuleWidthFromWidth() const;
