@@ -413,6 +413,7 @@ void tst_PrintWindows::previewWindowKeys()
     {
         frmPreview window;
         window.show();
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
@@ -424,6 +425,7 @@ void tst_PrintWindows::previewWindowKeys()
     frmPreview window;
     window.setDocument(card);
     window.show();
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget* focused = window.wPrintPreview1->txtPageNumber;
     focused->setFocus();
