@@ -131,6 +131,8 @@ wPrinterSettings::wPrinterSettings(QWidget* parent)
     auto* lblCropMarks = place(new QLabel(QStringLiteral("Crop Mar&ks"), fraCropMarks), 0, 0, 825, 210);
     cboCropMarks = place(new QComboBox(fraCropMarks), 0, 225, 2475, 345);
     lblCropMarks->setBuddy(cboCropMarks);
+    // The designed width is too narrow for the caption in most fonts.
+    lblCropMarks->resize(std::max(lblCropMarks->width(), lblCropMarks->sizeHint().width()), lblCropMarks->height());
 
     fraSeparator2 = place(new QFrame(this), -15, 3135, 6405, 45);
     fraSeparator2->setFrameShape(QFrame::HLine);
