@@ -27,6 +27,7 @@ class clsItemDescList;
 class clsObject;
 class clsPrintability;
 class clsPrinterSettings;
+class clsTemplateInfo;
 class clsWDOFilter;
 class clsCommonDialog;
 class infProcessProgressOwner;
@@ -482,6 +483,14 @@ public:
     {
         Q_UNUSED(settings);
         Q_UNUSED(printerType);
+        return false;
+    }
+    // The sheet arrangement of a stock description in a display unit: true on OK, the stock and the
+    // unit then as the user left them.
+    virtual bool showSheetArrangementDialog(clsTemplateInfo& templateInfo, int& displayUnit)
+    {
+        Q_UNUSED(templateInfo);
+        Q_UNUSED(displayUnit);
         return false;
     }
 };

@@ -99,6 +99,9 @@ bool showPrintRuleVerifyDialog(const std::shared_ptr<clsDocument>& document, con
 // The print-options dialog (pages: 0 both, 1 copies only, 2 printer only); on OK the document
 // is marked as needing a save. False without a document or when cancelled.
 bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report);
+// The sheet arrangement of a stock description (from the page setup's "Configure"): true on OK,
+// the stock and the display unit then as the user left them; false without a stock.
+bool showSheetArrangementDialog(clsTemplateInfo* templateInfo, int& displayUnit);
 // The preview window on the document: true when it was shown.
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document);
 

@@ -239,6 +239,11 @@ bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pa
     return true;
 }
 
+bool showSheetArrangementDialog(clsTemplateInfo* templateInfo, int& displayUnit)
+{
+    return templateInfo && getLaunchers().showSheetArrangementDialog(*templateInfo, displayUnit);
+}
+
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document)
 {
     return document && getLaunchers().showPreviewDialog(document);

@@ -35,6 +35,7 @@ const QString kBinNumber = QStringLiteral("BinNumber");
 const QString kPaperTypeNumber = QStringLiteral("PaperTypeNumber");
 const QString kEncoderPause = QStringLiteral("EncoderMovementPause");
 const QString kDevMode = QStringLiteral("DevMode");
+const QString kRfidSettings = QStringLiteral("RfidEncoderSettings");
 // A stored type of 8 (no printer) leaves the record's type as it is.
 constexpr int kTypeKept = modPrinterKinds::ptNoPrinter;
 const QString kShowDialog = QStringLiteral("ShowDialogBeforePrint");
@@ -67,7 +68,8 @@ QString clsPrinterSettings::writeObject() const
     if (m_printerName.isEmpty() && m_printerType == kDefaultPrinterType && m_printMode == pmAutomatic
         && !m_spoolEachPage && m_printDPI == 0 && m_printSide == psFront && m_cropMarks == cmNone && m_xCalibration == 0
         && m_yCalibration == 0 && !m_showDialogBeforePrint && m_paperNumber == 0 && m_binNumber == 0
-        && m_paperTypeNumber == 0 && m_encoderPause == 0 && m_devMode.isEmpty() && !m_epl2 && !m_zpl2)
+        && m_paperTypeNumber == 0 && m_encoderPause == 0 && m_devMode.isEmpty() && !m_epl2 && !m_zpl2
+        && !m_rfid)
         return clsKeptSection::writeObject();
     const auto& s = TaggedTextSerializer::instance();
     // Items read but not known here go back as they were, after the own items.
@@ -77,6 +79,8 @@ QString clsPrinterSettings::writeObject() const
         ownBlocks << m_epl2->getSaveTag();
     if (m_zpl2)
         ownBlocks << m_zpl2->getSaveTag();
+    if (m_rfid)
+        ownBlocks << kRfidSettings;
     if (!ownBlocks.isEmpty())
         kept = s.withoutBlocks(kept, ownBlocks);
     for (const QString& key : ownKeys()) {
@@ -104,7 +108,9 @@ QString clsPrinterSettings::writeObject() const
         items << m_epl2->writeObject();
     if (m_zpl2)
         items << m_zpl2->writeObject();
-    // The label-printer settings and the RFID settings, kept as read.
+    if (m_rfid)
+        items << s.writeBlock(kRfidSettings, m_rfid->writeObject());
+    // Items of other parts of the system, kept as read.
     if (!kept.isEmpty())
         items << kept;
     items << s.writeBlock(kDevMode, m_devMode);
@@ -146,6 +152,12 @@ bool clsPrinterSettings::readObject(const QString& text)
         getAdvancedPrinterSettingsEPL2()->readObject(own);
     if (!s.readBlock(own, QStringLiteral("ZPL2Settings")).trimmed().isEmpty())
         getAdvancedPrinterSettingsZPL2()->readObject(own);
+    // The RFID options are for the record's printer type.
+    m_rfid.reset();
+    if (const QString rfid = s.readBlock(own, kRfidSettings); !rfid.trimmed().isEmpty()) {
+        getRfidEncoderSettings()->setPrinterType(m_printerType);
+        m_rfid->readObject(rfid);
+    }
     m_target.reset();
     return true;
 }
@@ -178,7 +190,25 @@ bool clsPrinterSettings::assignObject(const infPersistentObject& other)
         getAdvancedPrinterSettingsEPL2()->assignObject(*o->m_epl2);
     if (o->m_zpl2)
         getAdvancedPrinterSettingsZPL2()->assignObject(*o->m_zpl2);
+    m_rfid.reset();
+    if (o->m_rfid)
+        setRfidEncoderSettings(o->m_rfid.get());
     return true;
+}
+
+std::shared_ptr<RfidEncoderConfig> clsPrinterSettings::getRfidEncoderSettings() const
+{
+    if (!m_rfid)
+        m_rfid = std::make_shared<RfidEncoderConfig>();
+    return m_rfid;
+}
+
+void clsPrinterSettings::setRfidEncoderSettings(const RfidEncoderConfig* settings)
+{
+    const RfidEncoderConfig defaults;
+    const RfidEncoderConfig& given = settings ? *settings : defaults;
+    getRfidEncoderSettings()->setPrinterType(given.getPrinterType());
+    m_rfid->assignObject(given);
 }
 
 std::shared_ptr<EPL2Settings> clsPrinterSettings::getAdvancedPrinterSettingsEPL2() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/EPL2Settings.h"
+#include "platform/RfidEncoderConfig.h"
 #include "document/ZPL2Settings.h"
 #include "document/clsKeptSection.h"
 #include "text/modPrinterKinds.h"
@@ -81,6 +82,10 @@ public:
     PaperMetrics getPaperMetrics(int paperNumber) const;
 
     // The label-printer options of printer types 6 (EPL2) and 7 (ZPL2), made when first asked.
+    // The RFID encoder options, the object itself (made when first asked).
+    std::shared_ptr<RfidEncoderConfig> getRfidEncoderSettings() const;
+    // Takes the given options (none: the defaults) for the given object's printer type.
+    void setRfidEncoderSettings(const RfidEncoderConfig* settings);
     std::shared_ptr<EPL2Settings> getAdvancedPrinterSettingsEPL2() const;
     std::shared_ptr<ZPL2Settings> getAdvancedPrinterSettingsZPL2() const;
 
@@ -139,4 +144,5 @@ private:
     mutable std::shared_ptr<infPrintTarget> m_target;
     mutable std::shared_ptr<EPL2Settings> m_epl2;
     mutable std::shared_ptr<ZPL2Settings> m_zpl2;
+    mutable std::shared_ptr<RfidEncoderConfig> m_rfid;
 };

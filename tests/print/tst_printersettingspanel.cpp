@@ -12,6 +12,9 @@
 #include "print/ui/clsCupsPrintTarget.h"
 #include "print/ui/frmPrinterProperties.h"
 #include "print/ui/wPrinterSettings.h"
+#include "print/ui/frmPrintOptions.h"
+#include "print/clsPrintTask.h"
+#include "document/clsPrintOptions.h"
 #include "text/modPrinterKinds.h"
 
 #include "common/CupsTestServer.h"
@@ -21,6 +24,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace modPrinterKinds;
@@ -63,7 +67,10 @@ struct ThermalLaunchers : infLaunchers
     }
     bool showRfidEncoderSettingsDialog(clsPrinterSettings& settings, int printerType) override
     {
-        opened << QStringLiteral("RFID %1 %2").arg(settings.getPrinterName()).arg(printerType);
+        opened << QStringLiteral("RFID %1 %2 %3")
+                      .arg(settings.getPrinterName())
+                      .arg(printerType)
+                      .arg(settings.getRfidEncoderSettings()->getPrinterType());
         return true;
     }
     QStringList opened;
@@ -87,6 +94,8 @@ private slots:
     void advancedSettingsGoThroughLaunchers();
     void reportModeKeepsHiddenValues();
     void driverSettingsDialog();
+    void sharedPrinterCheck();
+    void printOptionsToQueue();
 
 private:
     QTemporaryDir m_home;
@@ -221,6 +230,13 @@ void tst_printersettingspanel::printerChangeRefreshesLists()
     QCOMPARE(read.getPrinterType(), int(ptEPL2));
     QVERIFY(read.getDevmode().isEmpty());
     QCOMPARE(panel.cboPaperBins->count(), 4);
+    // Auto Detect tells the user what it found.
+    panel.cboPrinterTypes->setCurrentIndex(0);
+    panel.cmdAutoDetect->click();
+    QCOMPARE(answers.prompts.size(), 1);
+    QVERIFY(answers.prompts.first().startsWith(
+        QStringLiteral("Printer Type Detection: Found: Zebra / Eltron EPL2 Thermal Printer")));
+    QCOMPARE(dataOf(panel.cboPrinterTypes), int(ptEPL2));
 }
 
 void tst_printersettingspanel::autoSelectAndAutoDetect()
@@ -294,8 +310,11 @@ void tst_printersettingspanel::buttonsFollowPrinterType()
 
 void tst_printersettingspanel::advancedSettingsGoThroughLaunchers()
 {
+    // RFID options read for another printer type are set to the chosen type before their dialog opens.
     clsPrinterSettings record;
-    record.setPrinterName(QStringLiteral("PanelLabels"));
+    record.readObject(QStringLiteral("<Printer><PrinterName>PanelLabels</PrinterName><PrinterType>0</PrinterType>"
+                                     "<RfidEncoderSettings><Antenna>A2</Antenna></RfidEncoderSettings></Printer>"));
+    QCOMPARE(record.getRfidEncoderSettings()->getPrinterType(), int(ptZebraCard));
     wPrinterSettings panel;
     panel.initializeData(&record, nullptr, false, false);
     // Without the label-printer dialogs the button does nothing.
@@ -312,8 +331,10 @@ void tst_printersettingspanel::advancedSettingsGoThroughLaunchers()
     panel.cboPrinterTypes->setCurrentIndex(panel.cboPrinterTypes->findData(int(ptUltraMagicard)));
     panel.cmdEncoderOptions->click();
     modDialogs::setLaunchers(nullptr);
+    QVERIFY(panel.getPrinterSettings().writeObject().contains(
+        QStringLiteral("<RfidEncoderSettings>\r\n<Antenna>A2</Antenna>\r\n</RfidEncoderSettings>")));
     QCOMPARE(launchers->opened, (QStringList{QStringLiteral("EPL2 PanelLabels 2"), QStringLiteral("ZPL2 PanelLabels 2"),
-                                             QStringLiteral("RFID PanelLabels 2")}));
+                                             QStringLiteral("RFID PanelLabels 2 2")}));
 }
 
 void tst_printersettingspanel::reportModeKeepsHiddenValues()
@@ -357,6 +378,66 @@ void tst_printersettingspanel::driverSettingsDialog()
     record.setDevmode(dialog.getDevmode());
     QCOMPARE(record.getJobOptions().value(QStringLiteral("sides")), QStringLiteral("two-sided-long-edge"));
     QVERIFY(!record.getJobOptions().contains(QStringLiteral("vendor-thing")));
+}
+
+void tst_printersettingspanel::sharedPrinterCheck()
+{
+    CupsTestServer::run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("PanelOffice"), QStringLiteral("-o"),
+                                                    QStringLiteral("printer-is-shared=true")});
+    CupsTestServer::run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("PanelLabels"), QStringLiteral("-o"),
+                                                    QStringLiteral("printer-is-shared=false")});
+    clsPrinterSettings record;
+    record.setPrinterName(QStringLiteral("PanelOffice"));
+    wPrinterSettings panel;
+    panel.initializeData(&record, nullptr, false, false);
+    Answers answers({modCLShare::vbNo, modCLShare::vbYes});
+    QVERIFY(panel.isValidServerPrinterSettings());
+    QVERIFY(answers.prompts.isEmpty());
+    panel.cboPrinterNames->setCurrentText(QStringLiteral("PanelLabels"));
+    QVERIFY(!panel.isValidServerPrinterSettings());
+    QVERIFY(panel.isValidServerPrinterSettings());
+    QCOMPARE(answers.prompts.size(), 2);
+    QVERIFY(answers.prompts.first().startsWith(
+        QStringLiteral("Non-Shared Printer: The Printer 'PanelLabels' is not shared")));
+}
+
+void tst_printersettingspanel::printOptionsToQueue()
+{
+    // The walk of File > Print: Setup picks the queue's manual tray, Options two copies, then the job.
+    const QString queue = QStringLiteral("PanelOffice");
+    const QStringList before = CupsTestServer::queueDefaults(queue);
+    auto document = std::make_shared<clsDocument>();
+    LabelSheet::arrange(*document, 8500, 11000, 1, 1, 8500, 11000);
+    LabelSheet::addToFront(*document, LabelSheet::nameText(500, 500, 4000, 800, QStringLiteral("Walk badge")));
+    document->getPrinterSettings()->setPrinterName(queue);
+    {
+        frmPrintOptions setup;
+        setup.setDocument(document, 2, false);
+        QComboBox* trays = setup.wPrinterSettings1->cboPaperBins;
+        trays->setCurrentIndex(trays->findText(QStringLiteral("manual")));
+        setup.cmdOK->click();
+    }
+    QCOMPARE(document->getPrinterSettings()->getBinNumber(), int(CupsPrinters::binManual));
+    {
+        frmPrintOptions options;
+        options.setDocument(document, 1, false);
+        options.wSpinText_Copies->setCurrentValue(2);
+        options.cmdOK->click();
+    }
+    QVERIFY(modPrintProgress::spawnPrintTask(PrintTaskRequest::tkPrint, document, nullptr, nullptr, 1, 2, 0, false));
+    int job = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((job = CupsTestServer::lastJob(queue)) > 0
+                                 && CupsTestServer::jobAttributes(job).value(QStringLiteral("job-state"))
+                                        == QLatin1String("completed"),
+                             20000);
+    QCOMPARE(CupsTestServer::jobAttributes(job).value(QStringLiteral("media-source")), QStringLiteral("manual"));
+    const QString captured = CupsTestServer::capturedFile(queue);
+    // One drawn page; the queue makes the second copy itself.
+    QCOMPARE(CupsTestServer::jobAttributes(job).value(QStringLiteral("copies")), QStringLiteral("2"));
+    QVERIFY(CupsTestServer::run(QStringLiteral("pdfinfo"), {captured})
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+1"))));
+    QVERIFY(CupsTestServer::run(QStringLiteral("pdftotext"), {captured, QStringLiteral("-")}).contains(QLatin1String("Walk badge")));
+    QCOMPARE(CupsTestServer::queueDefaults(queue), before);
 }
 
 QTEST_MAIN(tst_printersettingspanel)

@@ -39,6 +39,9 @@
 #include "print/ui/frmZPL2.h"
 #include "print/ui/frmPrintOptions.h"
 #include "print/ui/frmPreview.h"
+#include "print/ui/frmSheetArrangement.h"
+#include "print/ui/frmRfidOptions.h"
+#include "document/clsTemplateInfo.h"
 #include "print/ui/frmPrintProgress.h"
 #include "print/ui/frmPrintRuleVerify.h"
 #include "text/ui/frmTranslationEditor.h"
@@ -579,6 +582,28 @@ bool clsWindowLaunchers::showPrintOptionsDialog(const std::shared_ptr<clsDocumen
     window.setDocument(edited, pages, report);
     window.exec();
     return window.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showRfidEncoderSettingsDialog(clsPrinterSettings& settings, int printerType)
+{
+    const auto rfid = settings.getRfidEncoderSettings();
+    if (rfid->getPrinterType() != printerType)
+        rfid->setPrinterType(printerType);
+    frmRfidOptions window(*rfid, QApplication::activeWindow());
+    return window.exec() == QDialog::Accepted;
+}
+
+bool clsWindowLaunchers::showSheetArrangementDialog(clsTemplateInfo& templateInfo, int& displayUnit)
+{
+    frmSheetArrangement window(QApplication::activeWindow());
+    std::shared_ptr<clsTemplateInfo> given(std::shared_ptr<void>(), &templateInfo);
+    window.Initialize(given, displayUnit);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    templateInfo.assignObject(window.getTemplateInfo().get());
+    displayUnit = window.getDisplayUnit();
+    return true;
 }
 
 bool clsWindowLaunchers::showPreviewDialog(const std::shared_ptr<clsDocument>& document)

@@ -77,6 +77,7 @@ public:
     bool runPrintTask(const PrintTaskRequest& request) override;
     bool showPrintDialog(PrintDialogRequest& request) override;
     bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report) override;
+    bool showSheetArrangementDialog(clsTemplateInfo& templateInfo, int& displayUnit) override;
     bool showPreviewDialog(const std::shared_ptr<clsDocument>& document) override;
     QByteArray showImagePreviewDialog(const QByteArray& imageBytes, const clsDBColumnFormatBinary* options) override;
     bool showSerialNumberOptionsDialog(clsVFSerialNumber& field, bool showSerializeOptions) override;
@@ -88,6 +89,7 @@ public:
                                    QList<QVariant>& failedPrintIDs) override;
     bool showEPL2SettingsDialog(clsPrinterSettings& settings) override;
     bool showZPL2SettingsDialog(clsPrinterSettings& settings) override;
+    bool showRfidEncoderSettingsDialog(clsPrinterSettings& settings, int printerType) override;
 
     // The main windows opened by the start-up (none before or after).
     QWidget* getDataCenterWindow() const { return m_dataCenterWindow; }

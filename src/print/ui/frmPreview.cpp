@@ -124,7 +124,7 @@ bool frmPreview::eventFilter(QObject* watched, QEvent* event)
 void frmPreview::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    const int statusHeight = StatusBar1->isVisible() ? StatusBar1->sizeHint().height() : 0;
+    const int statusHeight = StatusBar1->isVisibleTo(this) ? StatusBar1->sizeHint().height() : 0;
     wPrintPreview1->setGeometry(0, 0, width() - 1, height() - statusHeight);
     StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
     wPrintPreview1->displayPreview();

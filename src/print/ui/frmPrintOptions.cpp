@@ -16,6 +16,8 @@
 #include "print/ui/wPageCellSelector.h"
 #include "print/ui/wPrinterSettings.h"
 #include "text/ui/modL10Form.h"
+#include "util/modMiscUtilities.h"
+#include "util/ui/modMiscUtilitiesWindows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +109,9 @@ frmPrintOptions::frmPrintOptions(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         m_exitStatus = false;
         reject();
+    });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+        modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
     });
     for (QRadioButton* option : {optFixedQuantity, optDBQuantity})
         connect(option, &QRadioButton::clicked, this, [this] { enableQuantityUI(true); });

@@ -23,6 +23,9 @@ public:
     void setVerticalMajor(bool verticalMajor);
     void setBackSide(bool isBackSide);
     void selectCells(int startCell, int endCell);
+    // The run the host highlighted last.
+    int getSelectedStartCell() const { return m_startCell; }
+    int getSelectedEndCell() const { return m_endCell; }
     void setSelectorEnabled(bool enabled);
     // The cell at a point of the picture, -1 when none.
     int getCellAtPoint(double x, double y) const;

@@ -1,6 +1,7 @@
 #include "print/ui/wPrinterSettings.h"
 
 #include "base/infLaunchers.h"
+#include "base/infPrintTarget.h"
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "controls/ui/wMeasuringUnit.h"
@@ -130,6 +131,8 @@ wPrinterSettings::wPrinterSettings(QWidget* parent)
     auto* lblCropMarks = place(new QLabel(QStringLiteral("Crop Mar&ks"), fraCropMarks), 0, 0, 825, 210);
     cboCropMarks = place(new QComboBox(fraCropMarks), 0, 225, 2475, 345);
     lblCropMarks->setBuddy(cboCropMarks);
+    // The designed width is too narrow for the caption in most fonts.
+    lblCropMarks->resize(std::max(lblCropMarks->width(), lblCropMarks->sizeHint().width()), lblCropMarks->height());
 
     fraSeparator2 = place(new QFrame(this), -15, 3135, 6405, 45);
     fraSeparator2->setFrameShape(QFrame::HLine);
@@ -306,7 +309,10 @@ void wPrinterSettings::fillPrinterNames()
 {
     const QSignalBlocker block(cboPrinterNames);
     cboPrinterNames->clear();
-    const QStringList names = modWPD::wpdGetPrinterNames();
+    QStringList names = modWPD::wpdGetPrinterNames();
+    // A record that prints to a PDF file keeps that file as its printer.
+    if (modPrintTargets::isPdfName(m_settings->getPrinterName()))
+        names << m_settings->getPrinterName();
     if (names.isEmpty())
         return;
     cboPrinterNames->addItems(names);
@@ -396,7 +402,7 @@ void wPrinterSettings::changePrinter()
     clsMousePointer pointer;
     pointer.showWaitingState();
     const QString chosen = cboPrinterNames->currentText();
-    if (!modWPD::wpdIsNamedPrinterConnected(chosen)) {
+    if (!modPrintTargets::isPdfName(chosen) && !modWPD::wpdIsNamedPrinterConnected(chosen)) {
         pointer.restorePreviousState();
         modMessages::showMsgPrinterOffline(chosen);
         selectPrinterName(m_settings->getPrinterName());
@@ -468,6 +474,9 @@ void wPrinterSettings::cmdAdvancedSettings_Click()
 void wPrinterSettings::cmdEncoderOptions_Click()
 {
     const int code = itemData(cboPrinterTypes);
+    const auto rfid = m_settings->getRfidEncoderSettings();
+    if (rfid->getPrinterType() != code)
+        rfid->setPrinterType(code);
     modDialogs::getLaunchers().showRfidEncoderSettingsDialog(*m_settings, code);
 }
 
