@@ -28,6 +28,7 @@ class clsPrintability;
 class clsWDOFilter;
 class clsCommonDialog;
 class infProcessProgressOwner;
+class clsTemplateInfo;
 class clsWDOSession;
 class clsWDOFind;
 class clsDBColumnFormatBinary;
@@ -441,5 +442,22 @@ public:
     {
         Q_UNUSED(document);
         return false;
+    }
+    // The Select-a-Template dialog opened on the stock: the chosen stock and its display unit on
+    // OK; none otherwise, and none without windows.
+    virtual std::shared_ptr<clsTemplateInfo> showSelectTemplateDialog(const std::shared_ptr<clsTemplateInfo>& stock,
+                                                                      int& unit)
+    {
+        Q_UNUSED(stock);
+        Q_UNUSED(unit);
+        return nullptr;
+    }
+    // The replace box: 0 Yes, 1 Yes to all, 2 No, 3 No to all, 4 Cancel. Without windows: Yes.
+    virtual int showReplaceFilesDialog(const QString& message, const QString& question, const QString& title)
+    {
+        Q_UNUSED(message);
+        Q_UNUSED(question);
+        Q_UNUSED(title);
+        return 0;
     }
 };

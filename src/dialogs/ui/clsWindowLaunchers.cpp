@@ -39,6 +39,8 @@
 #include "print/ui/frmPrintPreview.h"
 #include "print/ui/frmPrintProgress.h"
 #include "print/ui/frmPrintRuleVerify.h"
+#include "print/ui/frmSelectTemplate.h"
+#include "document/clsTemplateInfo.h"
 #include "text/ui/frmTranslationEditor.h"
 #include "document/clsDocument.h"
 #include "document/ui/frmVerifyPassword.h"
@@ -223,6 +225,20 @@ bool clsWindowLaunchers::showAboutDialog()
     frmAbout window(QApplication::activeWindow());
     window.exec();
     return true;
+}
+
+std::shared_ptr<clsTemplateInfo> clsWindowLaunchers::showSelectTemplateDialog(const std::shared_ptr<clsTemplateInfo>& stock,
+                                                                          int& unit)
+{
+    frmSelectTemplate window(QApplication::activeWindow());
+    window.initialzieDialog(stock);
+    window.exec();
+    if (!window.GetExitStatus())
+        return nullptr;
+    unit = window.getMeasuringUnit();
+    auto chosen = std::make_shared<clsTemplateInfo>();
+    chosen->assignObject(window.getTemplateInfo().get());
+    return chosen;
 }
 
 bool clsWindowLaunchers::runLaunchProcess(const QString& commandLine, const QString& title, const QString& message)

@@ -24,6 +24,8 @@ public:
     void closeWindows(const QString& exceptWindowName) override;
     void openHelpFile(const QString& path) override;
     bool showAboutDialog() override;
+    std::shared_ptr<clsTemplateInfo> showSelectTemplateDialog(const std::shared_ptr<clsTemplateInfo>& stock,
+                                                              int& unit) override;
     bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
                                 clsPrintability& printability) override;
     bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message) override;
