@@ -170,7 +170,8 @@ INSERT INTO Groups (GroupName, GroupDescription) VALUES
 
 INSERT INTO Categories (CategoryName, Description) VALUES
 ('PVC Cards', 'Plastic cards of the standard sizes'),
-('Name Badges', 'Name badge sheets and inserts'),
+('Paper Badges', 'Name badge sheets and inserts'),
+('Report Sheets', 'Whole pages for reports and lists'),
 ('Custom Badges', 'Card and badge stock of your own'),
 ('Address Labels', 'Sheets of address and return address labels'),
 ('Shipping Labels', 'Sheets of shipping labels'),
@@ -182,9 +183,9 @@ INSERT INTO Categories (CategoryName, Description) VALUES
 
 INSERT INTO GroupCategories (GroupID, CategoryID)
 SELECT g.GroupID, c.CategoryID FROM Groups g, Categories c WHERE
- (g.GroupName = 'ID Cards' AND c.CategoryName IN ('PVC Cards', 'Name Badges', 'Custom Badges'))
+ (g.GroupName = 'ID Cards' AND c.CategoryName IN ('PVC Cards', 'Paper Badges', 'Report Sheets', 'Custom Badges'))
  OR (g.GroupName = 'Labels' AND c.CategoryName IN ('Address Labels', 'Shipping Labels', 'Round Labels',
-     'Full Sheet Labels', 'Name Badges', 'Thermal Labels', 'Zebra', 'Custom Labels'));
+     'Full Sheet Labels', 'Paper Badges', 'Thermal Labels', 'Zebra', 'Custom Labels'));
 
 -- name, category, page type, orientation, page w, h, rows, columns, left, top, row gap, column gap,
 -- label shape, label w, h, corner ellipse
@@ -201,9 +202,9 @@ INSERT INTO Seed VALUES
 ('CR90 - 3.63 x 2.37 in.', 'PVC Cards', 256, 2, 3.63, 2.37, 1, 1, 0, 0, 0, 0, 0, 3.63, 2.37, 0.125),
 ('CR100 - 3.88 x 2.63 in.', 'PVC Cards', 256, 2, 3.88, 2.63, 1, 1, 0, 0, 0, 0, 0, 3.88, 2.63, 0.125),
 -- name badges
-('2-1/3 x 3-3/8 in. Name Badges - 8 per sheet', 'Name Badges', 1, 1, 8.5, 11, 4, 2, 0.6875, 0.8333, 0, 0.375, 0, 3.375, 2.3333, 0.125),
-('3 x 4 in. Name Badges - 6 per sheet', 'Name Badges', 1, 1, 8.5, 11, 3, 2, 0.25, 1, 0, 0, 0, 4, 3, 0.125),
-('4 x 3 in. Badge Insert', 'Name Badges', 256, 2, 4, 3, 1, 1, 0, 0, 0, 0, 0, 4, 3, 0),
+('2-1/3 x 3-3/8 in. Name Badges - 8 per sheet', 'Paper Badges', 1, 1, 8.5, 11, 4, 2, 0.6875, 0.8333, 0, 0.375, 0, 3.375, 2.3333, 0.125),
+('3 x 4 in. Name Badges - 6 per sheet', 'Paper Badges', 1, 1, 8.5, 11, 3, 2, 0.25, 1, 0, 0, 0, 4, 3, 0.125),
+('4 x 3 in. Badge Insert', 'Paper Badges', 256, 2, 4, 3, 1, 1, 0, 0, 0, 0, 0, 4, 3, 0),
 -- address and return address labels on letter sheets
 ('1 x 2-5/8 in. Address Labels - 30 per sheet', 'Address Labels', 1, 1, 8.5, 11, 10, 3, 0.1875, 0.5, 0, 0.125, 0, 2.625, 1, 0.125),
 ('1 x 4 in. Address Labels - 20 per sheet', 'Address Labels', 1, 1, 8.5, 11, 10, 2, 0.15625, 0.5, 0, 0.1875, 0, 4, 1, 0.125),
@@ -242,6 +243,11 @@ FROM Seed s JOIN Products p ON p.ProductName = s.ProductName;
 INSERT INTO CategoryProducts (CategoryID, ProductID)
 SELECT c.CategoryID, p.ProductID FROM Seed s JOIN Categories c ON c.CategoryName = s.CategoryName
 JOIN Products p ON p.ProductName = s.ProductName;
+
+-- Whole pages serve as report sheets too.
+INSERT INTO CategoryProducts (CategoryID, ProductID)
+SELECT c.CategoryID, p.ProductID FROM Categories c, Products p
+WHERE c.CategoryName = 'Report Sheets' AND p.ProductName IN ('8-1/2 x 11 in. Full Sheet Label', '210 x 297 mm A4 Full Sheet Label');
 
 -- A badge insert with a punched slot: the slot is cut out of the outline.
 INSERT INTO Regions (ProductID, RegionIndex, ShapeType, XOffSet, YOffSet, Width, Height,

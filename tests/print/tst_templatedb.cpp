@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("product") << "getProductDataForProductName" << p({{"product_name_", "CR80 - Credit Card Size"}});
         QTest::newRow("regions") << "getRegionDataForProductName" << p({{"product_name_", "4 x 3 in. Badge Insert"}});
         QTest::newRow("group of link") << "qryGetGroupNameForCategoryAndProduct"
-                                       << p({{"category_name_", "Name Badges"}, {"product_name_", "3 x 4 in. Name Badges - 6 per sheet"}});
+                                       << p({{"category_name_", "Paper Badges"}, {"product_name_", "3 x 4 in. Name Badges - 6 per sheet"}});
         QTest::newRow("grouped") << "qryGetGroupedCategoryProductForGroupAndCategory"
                                  << p({{"group_name_", "Labels"}, {"category_name_", "Zebra"}});
         QTest::newRow("categorised") << "qryGetCategorizedProductForCategoryAndProduct"
@@ -224,8 +224,8 @@ private slots:
         QCOMPARE(c.query("SELECT GroupName || '|' || quote(GroupDescription) FROM Groups WHERE GroupName = 'Badges'"),
                  QStringLiteral("Badges|NULL"));
         QVERIFY(!m.addGroup(&group));
-        QVERIFY(m.addCategoryInGroup(QStringLiteral("Badges"), QStringLiteral("Name Badges")));
-        QVERIFY(!m.addCategoryInGroup(QStringLiteral("Badges"), QStringLiteral("Name Badges")));
+        QVERIFY(m.addCategoryInGroup(QStringLiteral("Badges"), QStringLiteral("Paper Badges")));
+        QVERIFY(!m.addCategoryInGroup(QStringLiteral("Badges"), QStringLiteral("Paper Badges")));
         QVERIFY(m.deleteGroup(QStringLiteral("Badges")));
         QCOMPARE(c.query("SELECT count(*) FROM GroupCategories WHERE GroupID NOT IN (SELECT GroupID FROM Groups)"), QStringLiteral("0"));
     }
@@ -386,7 +386,7 @@ private slots:
 
         clsCatalogueBox categories;
         m.fillBoxWithCategoriesInGroup(QStringLiteral(" ID Cards "), &categories, QString(), true);
-        QCOMPARE(categories.items(), (QStringList{"All Products", "Custom Badges", "Name Badges", "PVC Cards"}));
+        QCOMPARE(categories.items(), (QStringList{"All Products", "Custom Badges", "Paper Badges", "PVC Cards", "Report Sheets"}));
         QCOMPARE(categories.currentIndex(), 0);
         m.fillBoxWithCategoriesInGroup(QStringLiteral("ID Cards"), &categories, QStringLiteral("pvc cards"), true);
         QCOMPARE(modCatalogueBox::getCurrentText(&categories), QStringLiteral("PVC Cards"));

@@ -140,7 +140,8 @@ void wSelectTemplate::initializeUI()
 
 void wSelectTemplate::showCatalogueMissingOnce()
 {
-    if (m_missingShown || m_templates->isCatalogueAvailable())
+    // Without the application's databases (a window shown on its own) there is nothing to say.
+    if (m_missingShown || !m_templates->getTemplateDB() || m_templates->isCatalogueAvailable())
         return;
     m_missingShown = true;
     modMSGTemplate::showMsgCatalogueMissing(m_templates->getCatalogueFilePath());
