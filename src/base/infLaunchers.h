@@ -460,4 +460,13 @@ public:
         Q_UNUSED(title);
         return 0;
     }
+    // The export dialog on the template names: the destination paths on Export, the names then
+    // narrowed to the templates kept, item for item; none on Cancel and without windows.
+    virtual std::optional<QStringList> showExportTemplatesDialog(QStringList& names)
+    {
+        Q_UNUSED(names);
+        return std::nullopt;
+    }
+    // The custom template manager, modal; without windows nothing is shown.
+    virtual void showCustomTemplateManagerDialog() {}
 };

@@ -110,4 +110,10 @@ bool showSelectTemplateDialog(clsPageSettings* pageSettings);
 // text is blank; 6 after a failure.
 int showReplaceFilesDialog(const QString& message, const QString& question, const QString& title);
 
+// The export dialog: the destination paths, the names narrowed to the kept templates; none after
+// Cancel, without names or after a failure.
+std::optional<QStringList> showExportTemplatesDialog(QStringList* names);
+// The custom template manager ("Te&mplate Library...").
+void showCustomTemplateManagerDialog();
+
 } // namespace modDialogs

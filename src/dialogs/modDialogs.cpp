@@ -279,6 +279,29 @@ int showReplaceFilesDialog(const QString& message, const QString& question, cons
     }
 }
 
+std::optional<QStringList> showExportTemplatesDialog(QStringList* names)
+{
+    if (!names)
+        return std::nullopt;
+    try {
+        return getLaunchers().showExportTemplatesDialog(*names);
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showExportTemplatesDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+void showCustomTemplateManagerDialog()
+{
+    try {
+        getLaunchers().showCustomTemplateManagerDialog();
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showCustomTemplateManagerDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+    }
+}
+
 } // namespace modDialogs
 
 bool infLaunchers::showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,

@@ -40,6 +40,9 @@
 #include "print/ui/frmPrintProgress.h"
 #include "print/ui/frmPrintRuleVerify.h"
 #include "print/ui/frmSelectTemplate.h"
+#include "print/ui/frmReplaceFiles.h"
+#include "print/ui/frmExportTemplates.h"
+#include "print/ui/frmCustomTemplateManager.h"
 #include "document/clsTemplateInfo.h"
 #include "text/ui/frmTranslationEditor.h"
 #include "document/clsDocument.h"
@@ -239,6 +242,32 @@ std::shared_ptr<clsTemplateInfo> clsWindowLaunchers::showSelectTemplateDialog(co
     auto chosen = std::make_shared<clsTemplateInfo>();
     chosen->assignObject(window.getTemplateInfo().get());
     return chosen;
+}
+
+int clsWindowLaunchers::showReplaceFilesDialog(const QString& message, const QString& question, const QString& title)
+{
+    frmReplaceFiles window(QApplication::activeWindow());
+    window.initializeUI(message, question, title);
+    window.exec();
+    return window.getMessageBoxResult();
+}
+
+std::optional<QStringList> clsWindowLaunchers::showExportTemplatesDialog(QStringList& names)
+{
+    frmExportTemplates window(QApplication::activeWindow());
+    window.initializeUI(names);
+    window.exec();
+    if (!window.GetExitStatus())
+        return std::nullopt;
+    names = window.getSelectedTemplates();
+    return window.getDestinationFiles();
+}
+
+void clsWindowLaunchers::showCustomTemplateManagerDialog()
+{
+    frmCustomTemplateManager window(QApplication::activeWindow());
+    window.initializeValues();
+    window.exec();
 }
 
 bool clsWindowLaunchers::runLaunchProcess(const QString& commandLine, const QString& title, const QString& message)

@@ -26,6 +26,9 @@ public:
     bool showAboutDialog() override;
     std::shared_ptr<clsTemplateInfo> showSelectTemplateDialog(const std::shared_ptr<clsTemplateInfo>& stock,
                                                               int& unit) override;
+    int showReplaceFilesDialog(const QString& message, const QString& question, const QString& title) override;
+    std::optional<QStringList> showExportTemplatesDialog(QStringList& names) override;
+    void showCustomTemplateManagerDialog() override;
     bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
                                 clsPrintability& printability) override;
     bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message) override;
