@@ -469,4 +469,10 @@ public:
     }
     // The custom template manager, modal; without windows nothing is shown.
     virtual void showCustomTemplateManagerDialog() {}
+    // The product list captioned as given: the chosen product on OK; none otherwise and without windows.
+    virtual std::optional<QString> showTemplateListDialog(const QString& caption)
+    {
+        Q_UNUSED(caption);
+        return std::nullopt;
+    }
 };

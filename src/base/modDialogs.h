@@ -116,4 +116,7 @@ std::optional<QStringList> showExportTemplatesDialog(QStringList* names);
 // The custom template manager ("Te&mplate Library...").
 void showCustomTemplateManagerDialog();
 
+// The product list ("Copy Data From..."): true, with the chosen product's name, on OK with a product.
+bool showTemplateListDialog(QString& name);
+
 } // namespace modDialogs

@@ -11,6 +11,7 @@
 #include "print/clsPrintTask.h"
 #include "print/modPrint.h"
 #include "text/modMessages.h"
+#include "text/modProductCaption.h"
 #include "tracking/modManualUpdateFields.h"
 
 #include <exception>
@@ -299,6 +300,21 @@ void showCustomTemplateManagerDialog()
     } catch (const std::exception& e) {
         modCLShare::reportError(QStringLiteral("showCustomTemplateManagerDialog"), modCLShare::kErrRuntime,
                                 QString::fromUtf8(e.what()));
+    }
+}
+
+bool showTemplateListDialog(QString& name)
+{
+    try {
+        const auto chosen = getLaunchers().showTemplateListDialog(modProductCaption::captionCopyDataFrom());
+        if (!chosen || chosen->isEmpty())
+            return false;
+        name = *chosen;
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showTemplateListDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
     }
 }
 

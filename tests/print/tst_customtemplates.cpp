@@ -11,6 +11,7 @@
 #include "print/modTemplateTransfer.h"
 #include "print/ui/frmCustomTemplateManager.h"
 #include "print/ui/frmExportTemplates.h"
+#include "print/ui/frmLabelProduct.h"
 #include "print/ui/frmReplaceFiles.h"
 #include "print/ui/wTemplatePreview.h"
 
@@ -63,6 +64,18 @@ std::function<bool(QWidget*)> replaceAnswer(int button)
         if (!box)
             return false;
         box->cmdMsgButtons.at(button)->click();
+        return true;
+    };
+}
+
+std::function<bool(QWidget*)> productNamed(const QString& name)
+{
+    return [name](QWidget* w) {
+        auto* dialog = qobject_cast<frmLabelProduct*>(w);
+        if (!dialog)
+            return false;
+        dialog->txtName->setText(name);
+        dialog->cmdOk->click();
         return true;
     };
 }
@@ -217,6 +230,42 @@ private slots:
         QCOMPARE(items(window.lstProducts), (QStringList{"A", "B", "C", "D", "E"}));
         QCOMPARE(selected(window.lstProducts), (QStringList{"D", "E"}));
         QCOMPARE(m_prompts.filter(QStringLiteral("template file format")).size(), 1);
+    }
+
+    // Add, Edit and Duplicate through the label product dialog; taken and reserved names refused.
+    void addEditDuplicate()
+    {
+        frmCustomTemplateManager window;
+        window.initializeValues();
+        window.show();
+        const auto run = [](QPushButton* button, const QList<std::function<bool(QWidget*)>>& steps) {
+            ModalScript script;
+            script.steps = steps;
+            button->click();
+            return script.done;
+        };
+        QCOMPARE(run(window.cmdAddProduct, {productNamed(QStringLiteral(" all products ")), [](QWidget* w) {
+                         auto* d = qobject_cast<frmLabelProduct*>(w);
+                         return d && (d->cmdCancel->click(), true);
+                     }}),
+                 2);
+        QCOMPARE(m_prompts.filter(QStringLiteral("Cannot add.\r\n'all products' is a reserved word.")).size(), 1);
+
+        QCOMPARE(run(window.cmdAddProduct, {productNamed(QStringLiteral("  My Card "))}), 1);
+        QCOMPARE(selected(window.lstProducts), QStringList{"My Card"});
+        QCOMPARE(m_catalogue->query("SELECT c.CategoryName || '|' || p.PageWidth FROM Products p JOIN CategoryProducts cp ON cp.ProductID = p.ProductID "
+                                    "JOIN Categories c ON c.CategoryID = cp.CategoryID WHERE p.ProductName = 'My Card'"),
+                 QStringLiteral("Custom Badges|3.375"));
+
+        QCOMPARE(run(window.cmdEditProduct, {productNamed(QStringLiteral("My Badge"))}), 1);
+        QCOMPARE(selected(window.lstProducts), QStringList{"My Badge"});
+        QVERIFY(!items(window.lstProducts).contains(QStringLiteral("My Card")));
+
+        // Duplicate keeps the name at first: refused as taken, then accepted under a new one.
+        QCOMPARE(run(window.cmdDuplicateProduct, {productNamed(QStringLiteral("My Badge")), productNamed(QStringLiteral("My Badge 2"))}), 2);
+        QCOMPARE(m_prompts.filter(QStringLiteral("A product by the same name already exists.")).size(), 1);
+        QCOMPARE(items(window.lstProducts), (QStringList{"A", "B", "C", "D", "E", "My Badge", "My Badge 2"}));
+        QCOMPARE(selected(window.lstProducts), QStringList{"My Badge 2"});
     }
 
 private:

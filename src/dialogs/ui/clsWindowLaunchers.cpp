@@ -43,6 +43,7 @@
 #include "print/ui/frmReplaceFiles.h"
 #include "print/ui/frmExportTemplates.h"
 #include "print/ui/frmCustomTemplateManager.h"
+#include "print/ui/frmItemList.h"
 #include "document/clsTemplateInfo.h"
 #include "text/ui/frmTranslationEditor.h"
 #include "document/clsDocument.h"
@@ -261,6 +262,16 @@ std::optional<QStringList> clsWindowLaunchers::showExportTemplatesDialog(QString
         return std::nullopt;
     names = window.getSelectedTemplates();
     return window.getDestinationFiles();
+}
+
+std::optional<QString> clsWindowLaunchers::showTemplateListDialog(const QString& caption)
+{
+    frmItemList window(QApplication::activeWindow());
+    window.initializeUIForProducts(caption);
+    window.exec();
+    if (!window.GetExitStatus())
+        return std::nullopt;
+    return window.getListItemName();
 }
 
 void clsWindowLaunchers::showCustomTemplateManagerDialog()

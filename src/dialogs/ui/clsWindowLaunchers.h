@@ -29,6 +29,7 @@ public:
     int showReplaceFilesDialog(const QString& message, const QString& question, const QString& title) override;
     std::optional<QStringList> showExportTemplatesDialog(QStringList& names) override;
     void showCustomTemplateManagerDialog() override;
+    std::optional<QString> showTemplateListDialog(const QString& caption) override;
     bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
                                 clsPrintability& printability) override;
     bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message) override;

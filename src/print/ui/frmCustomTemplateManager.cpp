@@ -8,6 +8,7 @@
 #include "print/clsTemplateDBManager.h"
 #include "print/modMSGTemplate.h"
 #include "print/modTemplateTransfer.h"
+#include "print/ui/frmLabelProduct.h"
 #include "print/ui/modCatalogueBoxes.h"
 #include "print/ui/wTemplatePreview.h"
 #include "text/modCommonDialog.h"
@@ -63,9 +64,6 @@ frmCustomTemplateManager::frmCustomTemplateManager(QWidget* parent)
     cmdExport = button(tr("E&xport"), "cmdExport");
     cmdClose = button(tr("Close"), "cmdClose");
     cmdHelp = button(tr("Help"), "cmdHelp");
-    // Adding, editing and duplicating go through the label product dialog, which is not built yet.
-    for (QPushButton* b : {cmdAddProduct, cmdEditProduct, cmdDuplicateProduct})
-        b->setVisible(false);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {cmdAddProduct, cmdEditProduct, cmdDuplicateProduct, cmdDeleteProduct, cmdImport, cmdExport})
         buttons->addWidget(b);
@@ -87,6 +85,9 @@ frmCustomTemplateManager::frmCustomTemplateManager(QWidget* parent)
 
     connect(lstProducts, &QListWidget::itemSelectionChanged, this, &frmCustomTemplateManager::lstProducts_Click);
     connect(cmdDeleteProduct, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdDeleteProduct_Click);
+    connect(cmdAddProduct, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdAddProduct_Click);
+    connect(cmdEditProduct, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdEditProduct_Click);
+    connect(cmdDuplicateProduct, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdDuplicateProduct_Click);
     connect(cmdImport, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdImport_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdExport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::hide);
@@ -165,6 +166,37 @@ void frmCustomTemplateManager::lstProducts_Click()
     } catch (const std::exception& e) {
         report("lstProducts_Click", e);
     }
+}
+
+void frmCustomTemplateManager::cmdAddProduct_Click() { runProductDialog(0); }
+void frmCustomTemplateManager::cmdEditProduct_Click() { runProductDialog(1); }
+void frmCustomTemplateManager::cmdDuplicateProduct_Click() { runProductDialog(2); }
+
+void frmCustomTemplateManager::runProductDialog(int mode)
+{
+    static const char* const names[] = {"addProduct", "editProduct", "duplicateProduct"};
+    try {
+        const QStringList chosen = selectedNames();
+        if (mode != 0 && chosen.isEmpty())
+            return;
+        frmLabelProduct dialog(this);
+        if (mode == 0)
+            dialog.initializeValuesForAdd(getCustomCategoryName());
+        else if (mode == 1)
+            dialog.initializeValuesForEdit(chosen.first());
+        else
+            dialog.initializeValuesForDuplication(chosen.first(), getCustomCategoryName());
+        dialog.exec();
+        if (dialog.GetExitStatus()) {
+            clsEventLock lock(m_events);
+            fillBoxWithCustomProducts(dialog.getProductName());
+            previewProductAtCursor();
+        }
+    } catch (const std::exception& e) {
+        report(names[mode], e);
+    }
+    lstProducts->setFocus();
+    applyButtonRules();
 }
 
 void frmCustomTemplateManager::cmdDeleteProduct_Click()

@@ -41,6 +41,9 @@ public:
 private slots:
     void lstProducts_Click();
     void cmdDeleteProduct_Click();
+    void cmdAddProduct_Click();
+    void cmdEditProduct_Click();
+    void cmdDuplicateProduct_Click();
     void cmdImport_Click();
     void cmdExport_Click();
 
@@ -49,6 +52,8 @@ private:
     void previewProductAtCursor();
     void applyButtonRules();
     void deleteProducts();
+    // Add (no product), edit or duplicate through the label product dialog.
+    void runProductDialog(int mode);
     void exportSelectedProducts();
     QStringList selectedNames() const;
 
