@@ -12,10 +12,14 @@
 #include "document/clsTemplateInfo.h"
 #include "print/clsOptionsTemplates.h"
 #include "print/ui/frmSelectTemplate.h"
+#include "print/ui/wPageSetup.h"
+#include "controls/ui/wTextbox.h"
+#include "objects/clsObject.h"
 #include "print/ui/wSelectTemplate.h"
 #include "print/ui/wTemplatePreview.h"
 #include "workstation/clsWorkstation.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -175,6 +179,27 @@ private slots:
         QVERIFY(!modDialogs::showSelectTemplateDialog(&page));
         QCOMPARE(page.getTemplateInfo()->getPageHeight(), 11000.0);
         QVERIFY(!modDialogs::showSelectTemplateDialog(nullptr));
+    }
+
+    // The page setup control: the shape choice hides the corners, unarranging makes one label a page.
+    void pageSetupEdits()
+    {
+        wPageSetup control;
+        auto stock = m_catalogue->db->getLabelData(QStringLiteral("2-1/3 x 3-3/8 in. Name Badges - 8 per sheet"));
+        control.setTemplateInfo(stock);
+        control.ResetUI();
+        QVERIFY(control.chkLabelsOnSheet->isChecked());
+        QVERIFY(control.txt_LabelRDW->isVisibleTo(&control));
+        control.cboLabelShape->setCurrentIndex(1);
+        QCOMPARE(control.getTemplateInfo()->getOutlineObject()->getLabelShapeType(), 2);
+        QVERIFY(!control.txt_LabelRDW->isVisibleTo(&control));
+        QCOMPARE(stock->getOutlineObject()->getLabelShapeType(), 0); // the host's stock is a copy
+        control.chkLabelsOnSheet->setChecked(false);
+        const auto one = control.getTemplateInfo();
+        QCOMPARE(one->getPageWidth(), 3375.0);
+        QCOMPARE(one->getPageHeight(), 2333.0);
+        QCOMPARE(one->getRows() * one->getColumns(), 1);
+        QVERIFY(!one->isLabelArrangedOnPage());
     }
 
 private:
