@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <QPair>
 #include <utility>
 
 #include <memory>
@@ -473,6 +475,12 @@ public:
     virtual std::optional<QString> showTemplateListDialog(const QString& caption)
     {
         Q_UNUSED(caption);
+        return std::nullopt;
+    }
+    // The template search: the chosen product and category names on OK; none otherwise and without windows.
+    virtual std::optional<QPair<QString, QString>> showSearchTemplateDialog(bool listUnassigned)
+    {
+        Q_UNUSED(listUnassigned);
         return std::nullopt;
     }
 };

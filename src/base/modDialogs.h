@@ -119,4 +119,7 @@ void showCustomTemplateManagerDialog();
 // The product list ("Copy Data From..."): true, with the chosen product's name, on OK with a product.
 bool showTemplateListDialog(QString& name);
 
+// The template search: on OK true, with the chosen product and category written back.
+bool showSearchTemplateDialog(QString& productName, QString& categoryName, bool listUnassigned);
+
 } // namespace modDialogs

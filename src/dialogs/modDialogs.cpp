@@ -318,6 +318,22 @@ bool showTemplateListDialog(QString& name)
     }
 }
 
+bool showSearchTemplateDialog(QString& productName, QString& categoryName, bool listUnassigned)
+{
+    try {
+        const auto chosen = getLaunchers().showSearchTemplateDialog(listUnassigned);
+        if (!chosen)
+            return false;
+        productName = chosen->first;
+        categoryName = chosen->second;
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showSearchTemplateDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 } // namespace modDialogs
 
 bool infLaunchers::showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,

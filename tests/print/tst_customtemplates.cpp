@@ -1,3 +1,4 @@
+#include "ModalScript.h"
 #include "StockCatalogue.h"
 #include "app/clsApp.h"
 #include "app/clsAppDatabases.h"
@@ -25,26 +26,6 @@
 #include <functional>
 
 namespace {
-// Acts on the modal dialogs as they come up, one step each, in order.
-class ModalScript : public QObject
-{
-public:
-    QList<std::function<bool(QWidget*)>> steps; // true when the step acted on the dialog
-    int done = 0;
-    ModalScript()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && done < steps.size() && steps.at(done)(modal))
-                ++done;
-        });
-        m_timer.start(20);
-    }
-
-private:
-    QTimer m_timer;
-};
-
 std::function<bool(QWidget*)> exportTo(const QString& folder)
 {
     return [folder](QWidget* w) {

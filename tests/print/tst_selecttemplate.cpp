@@ -1,3 +1,4 @@
+#include "ModalScript.h"
 #include "StockCatalogue.h"
 #include "admin/clsAdminAccUser.h"
 #include "admin/clsQuendelServerUserPrefs.h"
@@ -13,6 +14,9 @@
 #include "print/clsOptionsTemplates.h"
 #include "print/ui/frmSelectTemplate.h"
 #include "print/ui/wPageSetup.h"
+#include "print/ui/frmLabelProduct.h"
+#include "print/ui/frmSearchTemplate.h"
+#include <QLineEdit>
 #include "controls/ui/wTextbox.h"
 #include "objects/clsObject.h"
 #include "print/ui/wSelectTemplate.h"
@@ -179,6 +183,47 @@ private slots:
         QVERIFY(!modDialogs::showSelectTemplateDialog(&page));
         QCOMPARE(page.getTemplateInfo()->getPageHeight(), 11000.0);
         QVERIFY(!modDialogs::showSelectTemplateDialog(nullptr));
+    }
+
+    // Find picks a product found by the search; Page Setup stores a customised stock as a custom product.
+    void findAndCustomise()
+    {
+        modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+        wSelectTemplate chooser;
+        chooser.initializeUI();
+        {
+            ModalScript script;
+            script.steps = {[](QWidget* w) {
+                auto* d = qobject_cast<frmSearchTemplate*>(w);
+                if (!d)
+                    return false;
+                d->txtProductName->setText(QStringLiteral("portrait"));
+                d->cmdSearch->click();
+                d->cmdOK->click();
+                return true;
+            }};
+            chooser.cmdFind->click();
+            QCOMPARE(script.done, 1);
+        }
+        QCOMPARE(chooser.cboProduct->currentText(), QStringLiteral("CR80 - Credit Card Size Portrait"));
+        QCOMPARE(chooser.getTemplateInfo()->getPageHeight(), 3375.0);
+        {
+            ModalScript script;
+            script.steps = {[](QWidget* w) {
+                auto* d = qobject_cast<frmLabelProduct*>(w);
+                if (!d)
+                    return false;
+                d->txtName->setText(QStringLiteral("Tall Card"));
+                d->chkAddToCustom->setChecked(true);
+                d->cmdOk->click();
+                return true;
+            }};
+            chooser.cmdPageSetup->click();
+            QCOMPARE(script.done, 1);
+        }
+        QCOMPARE(chooser.cboCategory->currentText(), QStringLiteral("Custom Badges"));
+        QCOMPARE(chooser.cboProduct->currentText(), QStringLiteral("Tall Card"));
+        QCOMPARE(chooser.getTemplateInfo()->getPageHeight(), 3375.0);
     }
 
     // The page setup control: the shape choice hides the corners, unarranging makes one label a page.

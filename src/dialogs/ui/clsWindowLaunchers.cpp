@@ -44,6 +44,7 @@
 #include "print/ui/frmExportTemplates.h"
 #include "print/ui/frmCustomTemplateManager.h"
 #include "print/ui/frmItemList.h"
+#include "print/ui/frmSearchTemplate.h"
 #include "document/clsTemplateInfo.h"
 #include "text/ui/frmTranslationEditor.h"
 #include "document/clsDocument.h"
@@ -272,6 +273,16 @@ std::optional<QString> clsWindowLaunchers::showTemplateListDialog(const QString&
     if (!window.GetExitStatus())
         return std::nullopt;
     return window.getListItemName();
+}
+
+std::optional<QPair<QString, QString>> clsWindowLaunchers::showSearchTemplateDialog(bool listUnassigned)
+{
+    frmSearchTemplate window(QApplication::activeWindow());
+    window.listUnassigned(listUnassigned);
+    window.exec();
+    if (!window.GetExitStatus())
+        return std::nullopt;
+    return QPair<QString, QString>(window.getProductName(), window.getCategoryName());
 }
 
 void clsWindowLaunchers::showCustomTemplateManagerDialog()

@@ -30,6 +30,7 @@ public:
     std::optional<QStringList> showExportTemplatesDialog(QStringList& names) override;
     void showCustomTemplateManagerDialog() override;
     std::optional<QString> showTemplateListDialog(const QString& caption) override;
+    std::optional<QPair<QString, QString>> showSearchTemplateDialog(bool listUnassigned) override;
     bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
                                 clsPrintability& printability) override;
     bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message) override;

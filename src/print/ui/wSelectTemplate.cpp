@@ -11,7 +11,9 @@
 #include "print/clsOptionsTemplates.h"
 #include "print/clsTemplateDBManager.h"
 #include "print/modMSGTemplate.h"
+#include "print/ui/frmLabelProduct.h"
 #include "print/ui/modCatalogueBoxes.h"
+#include "base/modDialogs.h"
 #include "print/ui/wTemplatePreview.h"
 #include "text/modProductCaption.h"
 #include "text/ui/modL10Form.h"
@@ -60,9 +62,6 @@ wSelectTemplate::wSelectTemplate(QWidget* parent)
     cmdFind->setObjectName(QStringLiteral("cmdFind"));
     cmdPageSetup = new QPushButton(tr("Page Set&up"));
     cmdPageSetup->setObjectName(QStringLiteral("cmdPageSetup"));
-    // The search and the customising of the chosen stock open dialogs not built yet.
-    cmdFind->setEnabled(false);
-    cmdPageSetup->setEnabled(false);
     fraLabelSize = new QGroupBox;
     fraLabelSize->setObjectName(QStringLiteral("fraLabelSize"));
     fraLabelSize->setProperty("tag", QStringLiteral("DNT"));
@@ -101,6 +100,8 @@ wSelectTemplate::wSelectTemplate(QWidget* parent)
 
     connect(cboCategory, &QComboBox::currentIndexChanged, this, &wSelectTemplate::cboCategory_Click);
     connect(cboProduct, &QComboBox::currentIndexChanged, this, &wSelectTemplate::cboProduct_Click);
+    connect(cmdFind, &QPushButton::clicked, this, &wSelectTemplate::cmdFind_Click);
+    connect(cmdPageSetup, &QPushButton::clicked, this, &wSelectTemplate::cmdPageSetup_Click);
     modL10::localizeForm(this);
 }
 
@@ -240,4 +241,40 @@ void wSelectTemplate::cboProduct_Click()
     if (m_events.isBusy() || cboProduct->currentIndex() < 0)
         return;
     selectProduct(cboCategory->currentText(), cboProduct->currentText());
+}
+
+void wSelectTemplate::cmdFind_Click()
+{
+    try {
+        QString product = m_productName;
+        QString category = m_categoryName;
+        if (!modDialogs::showSearchTemplateDialog(product, category, false))
+            return;
+        m_productName = product;
+        m_categoryName = category;
+        initializeCategoryUI(category, product);
+    } catch (const std::exception& e) {
+        report("wSelectTemplate.cmdFind_Click", e);
+    }
+}
+
+void wSelectTemplate::cmdPageSetup_Click()
+{
+    try {
+        frmLabelProduct dialog(this);
+        dialog.setMeasuringUnit(m_measuringUnit);
+        dialog.initializeValuesForCustomize(m_stock);
+        dialog.exec();
+        if (!dialog.GetExitStatus())
+            return;
+        m_measuringUnit = dialog.getMeasuringUnit();
+        if (dialog.isAddToCustomChecked()) {
+            clsEventLock lock(m_events);
+            initializeCategoryUI(modProductBuild::getCustomDocumentKindName(), dialog.getProductName());
+        } else {
+            updateTemplateInfo(dialog.getProductInfo());
+        }
+    } catch (const std::exception& e) {
+        report("wSelectTemplate1.cmdPageSetup_Click", e);
+    }
 }

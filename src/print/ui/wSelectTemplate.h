@@ -39,10 +39,14 @@ public:
     QLabel* lblLabelSizeAll;
     QLabel* lblPageSizeAll;
     wTemplatePreview* wTemplatePreview1;
+    QPushButton* cmdFind;
+    QPushButton* cmdPageSetup;
 
 private slots:
     void cboCategory_Click();
     void cboProduct_Click();
+    void cmdFind_Click();
+    void cmdPageSetup_Click();
 
 private:
     void initializeCategoryUI(const QString& category, const QString& product);
@@ -54,8 +58,6 @@ private:
 
     QLabel* lblCategory;
     QLabel* lblProduct;
-    QPushButton* cmdFind;
-    QPushButton* cmdPageSetup;
     QGroupBox* fraLabelSize;
     QGroupBox* fraDocPreview;
     clsEventQueue m_events;
