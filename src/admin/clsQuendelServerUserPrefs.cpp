@@ -2,6 +2,7 @@
 
 #include "platform/BarcodeOptions.h"
 #include "platform/PrinterOptions.h"
+#include "print/clsOptionsTemplates.h"
 #include "platform/clsFontSymbol.h"
 #include "admin/clsOptionsDatabase.h"
 #include "admin/clsOptionsDesign.h"
@@ -18,7 +19,8 @@ clsQuendelServerUserPrefs::clsQuendelServerUserPrefs()
       m_grid(std::make_shared<clsOptionsGrid>()),
       m_database(std::make_shared<clsOptionsDatabase>()),
       m_printer(std::make_shared<PrinterOptions>()),
-      m_fontSymbol(std::make_shared<clsFontSymbol>())
+      m_fontSymbol(std::make_shared<clsFontSymbol>()),
+      m_templates(std::make_shared<clsOptionsTemplates>())
 {
 }
 

@@ -9,6 +9,7 @@
 #include "base/modApp.h"
 #include "platform/EditionFeatures.h"
 #include "print/clsTemplateDB.h"
+#include "print/clsTemplateDBManager.h"
 #include "text/modMessages.h"
 
 clsAppDatabases::clsAppDatabases()
@@ -16,6 +17,8 @@ clsAppDatabases::clsAppDatabases()
     m_clientDB = std::make_shared<clsQuendelClientDB>();
     m_adminDB = std::make_shared<clsAdminDB>();
     m_labelsDB = std::make_shared<clsTemplateDB>();
+    // The page settings find their default stock in the catalogue.
+    modTemplateCatalogue::installStockCatalogue();
 }
 
 clsAppDatabases::~clsAppDatabases() = default;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <QPair>
 #include <utility>
 
 #include <memory>
@@ -31,6 +33,7 @@ class clsTemplateInfo;
 class clsWDOFilter;
 class clsCommonDialog;
 class infProcessProgressOwner;
+class clsTemplateInfo;
 class clsWDOSession;
 class clsWDOFind;
 class clsDBColumnFormatBinary;
@@ -492,5 +495,43 @@ public:
         Q_UNUSED(templateInfo);
         Q_UNUSED(displayUnit);
         return false;
+    }
+    // The Select-a-Template dialog opened on the stock: the chosen stock and its display unit on
+    // OK; none otherwise, and none without windows.
+    virtual std::shared_ptr<clsTemplateInfo> showSelectTemplateDialog(const std::shared_ptr<clsTemplateInfo>& stock,
+                                                                      int& unit)
+    {
+        Q_UNUSED(stock);
+        Q_UNUSED(unit);
+        return nullptr;
+    }
+    // The replace box: 0 Yes, 1 Yes to all, 2 No, 3 No to all, 4 Cancel. Without windows: Yes.
+    virtual int showReplaceFilesDialog(const QString& message, const QString& question, const QString& title)
+    {
+        Q_UNUSED(message);
+        Q_UNUSED(question);
+        Q_UNUSED(title);
+        return 0;
+    }
+    // The export dialog on the template names: the destination paths on Export, the names then
+    // narrowed to the templates kept, item for item; none on Cancel and without windows.
+    virtual std::optional<QStringList> showExportTemplatesDialog(QStringList& names)
+    {
+        Q_UNUSED(names);
+        return std::nullopt;
+    }
+    // The custom template manager, modal; without windows nothing is shown.
+    virtual void showCustomTemplateManagerDialog() {}
+    // The product list captioned as given: the chosen product on OK; none otherwise and without windows.
+    virtual std::optional<QString> showTemplateListDialog(const QString& caption)
+    {
+        Q_UNUSED(caption);
+        return std::nullopt;
+    }
+    // The template search: the chosen product and category names on OK; none otherwise and without windows.
+    virtual std::optional<QPair<QString, QString>> showSearchTemplateDialog(bool listUnassigned)
+    {
+        Q_UNUSED(listUnassigned);
+        return std::nullopt;
     }
 };

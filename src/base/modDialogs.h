@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class clsPageSettings;
+
 // One launcher per dialog: it initialises the dialog, shows it modally and returns its result.
 // The windows behind the launchers are installed once, by the user-interface target or a test.
 namespace modDialogs {
@@ -104,5 +106,24 @@ bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pa
 bool showSheetArrangementDialog(clsTemplateInfo* templateInfo, int& displayUnit);
 // The preview window on the document: true when it was shown.
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document);
+
+// The Select-a-Template dialog on the page settings' stock: on OK the page settings take the chosen
+// stock and the workstation its display unit; false without page settings, on Cancel or failure.
+bool showSelectTemplateDialog(clsPageSettings* pageSettings);
+// The replace box: 0 Yes, 1 Yes to all, 2 No, 3 No to all, 4 Cancel; 5, with nothing shown, when a
+// text is blank; 6 after a failure.
+int showReplaceFilesDialog(const QString& message, const QString& question, const QString& title);
+
+// The export dialog: the destination paths, the names narrowed to the kept templates; none after
+// Cancel, without names or after a failure.
+std::optional<QStringList> showExportTemplatesDialog(QStringList* names);
+// The custom template manager ("Te&mplate Library...").
+void showCustomTemplateManagerDialog();
+
+// The product list ("Copy Data From..."): true, with the chosen product's name, on OK with a product.
+bool showTemplateListDialog(QString& name);
+
+// The template search: on OK true, with the chosen product and category written back.
+bool showSearchTemplateDialog(QString& productName, QString& categoryName, bool listUnassigned);
 
 } // namespace modDialogs

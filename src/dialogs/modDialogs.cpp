@@ -4,10 +4,17 @@
 #include "devices/modCaptureImage.h"
 #include "document/clsEditHistory.h"
 #include "document/clsDocument.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
+#include "base/modApp.h"
+#include "workstation/clsWorkstation.h"
 #include "print/clsPrintTask.h"
 #include "print/modPrint.h"
 #include "text/modMessages.h"
+#include "text/modProductCaption.h"
 #include "tracking/modManualUpdateFields.h"
+
+#include <exception>
 
 int infLaunchers::showMessageBox(const QString& prompt, int buttons, const QString& title)
 {
@@ -247,6 +254,93 @@ bool showSheetArrangementDialog(clsTemplateInfo* templateInfo, int& displayUnit)
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document)
 {
     return document && getLaunchers().showPreviewDialog(document);
+}
+
+bool showSelectTemplateDialog(clsPageSettings* pageSettings)
+{
+    if (!pageSettings)
+        return false;
+    try {
+        int unit = 1;
+        const auto chosen = getLaunchers().showSelectTemplateDialog(pageSettings->getTemplateInfo(), unit);
+        if (!chosen)
+            return false;
+        pageSettings->setTemplateInfo(chosen.get());
+        if (const auto workstation = modApp::getWorkstationOptions())
+            workstation->setDisplayUnits(unit);
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("modDialogs.showSelectTemplateDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+int showReplaceFilesDialog(const QString& message, const QString& question, const QString& title)
+{
+    if (message.trimmed().isEmpty() || question.trimmed().isEmpty() || title.trimmed().isEmpty())
+        return 5;
+    try {
+        return getLaunchers().showReplaceFilesDialog(message, question, title);
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showReplaceFilesDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return 6;
+    }
+}
+
+std::optional<QStringList> showExportTemplatesDialog(QStringList* names)
+{
+    if (!names)
+        return std::nullopt;
+    try {
+        return getLaunchers().showExportTemplatesDialog(*names);
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showExportTemplatesDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+void showCustomTemplateManagerDialog()
+{
+    try {
+        getLaunchers().showCustomTemplateManagerDialog();
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showCustomTemplateManagerDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+    }
+}
+
+bool showTemplateListDialog(QString& name)
+{
+    try {
+        const auto chosen = getLaunchers().showTemplateListDialog(modProductCaption::captionCopyDataFrom());
+        if (!chosen || chosen->isEmpty())
+            return false;
+        name = *chosen;
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showTemplateListDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool showSearchTemplateDialog(QString& productName, QString& categoryName, bool listUnassigned)
+{
+    try {
+        const auto chosen = getLaunchers().showSearchTemplateDialog(listUnassigned);
+        if (!chosen)
+            return false;
+        productName = chosen->first;
+        categoryName = chosen->second;
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showSearchTemplateDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 } // namespace modDialogs

@@ -7,7 +7,7 @@
 #include "base/modClasses.h"
 #include "document/clsPrinterSettings.h"
 #include "text/clsReadReport.h"
-#include "document/clsTemplateDBManager.h"
+#include "document/infStockCatalogue.h"
 #include "document/modBufferIO.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
@@ -257,10 +257,10 @@ bool clsPageSettings::readOldDOCSettings(const QString& original)
 
 void clsPageSettings::resetDefaults()
 {
-    const clsTemplateDBManager templates;
-    if (!templates.isProductPresent(m_stock->getProductName()))
+    const auto templates = modStockCatalogue::get();
+    if (!templates || !templates->isProductPresent(m_stock->getProductName()))
         return;
-    if (const auto stock = templates.getLabelData(m_stock->getProductName()))
+    if (const auto stock = templates->getLabelData(m_stock->getProductName()))
         m_stock->assignObject(stock.get());
 }
 

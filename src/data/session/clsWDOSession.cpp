@@ -19,7 +19,12 @@
 #include "platform/recordset/clsEventLock.h"
 #include "text/modMessages.h"
 
+#include "platform/recordset/AdoCommand.h"
+#include "platform/recordset/AdoConnection.h"
+
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 clsWDOSession::clsWDOSession()
     : m_address(std::make_shared<clsWDOAddress>()),
@@ -342,10 +347,167 @@ std::shared_ptr<clsWDOXColumnList> clsWDOSession::getWDOXColumnList() const
 
 // ---- commands of callers
 
+namespace {
+// The table of a single-file database that holds its stored queries by name: the SQL with its
+// parameters written as :name, and the parameters it declares, comma separated.
+const QString kNamedQueryTable = QStringLiteral("StoredQueries");
+
+// The SQL with every :name place outside quotes turned into "?", and the names in the order in
+// which the places occur (a name used twice is bound twice).
+QString toPositionalText(const QString& sql, QStringList& names)
+{
+    QString out;
+    out.reserve(sql.size());
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
+            quote = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            out += c;
+            continue;
+        }
+        if (c == QLatin1Char(':') && i + 1 < sql.size()
+            && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))) {
+            qsizetype j = i + 1;
+            while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('_')))
+                ++j;
+            names << sql.mid(i + 1, j - i - 1);
+            out += QLatin1Char('?');
+            i = j - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+} // namespace
+
+bool clsWDOSession::hasNamedQueries()
+{
+    const auto ado = m_connection ? m_connection->getAdoConnection() : nullptr;
+    if (!ado || !ado->isOpen() || ado->engine() != Ado::Engine::SQLite)
+        return false;
+    return ado->database().tables().contains(kNamedQueryTable, Qt::CaseInsensitive);
+}
+
+bool clsWDOSession::executeNamedQuery(const QString& name, const QStringList* prm_names_,
+                                      const QVariantList* prm_values_, bool is_row_returning_,
+                                      std::shared_ptr<clsWDORecordset>* wdo_recordset_)
+{
+    const auto ado = m_connection->getAdoConnection();
+    QString sql;
+    QStringList declared;
+    {
+        QSqlQuery q(ado->database());
+        q.prepare(QStringLiteral("SELECT QuerySQL, Parameters FROM ") + kNamedQueryTable
+                  + QStringLiteral(" WHERE QueryName = ?"));
+        q.addBindValue(name);
+        if (!q.exec() || !q.next()) {
+            m_error = QStringLiteral("The database holds no stored query named \"%1\".").arg(name);
+            return false;
+        }
+        sql = q.value(0).toString();
+        for (const QString& p : q.value(1).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            declared << p.trimmed();
+    }
+    const QStringList names = prm_names_ ? *prm_names_ : QStringList();
+    const QVariantList values = prm_values_ ? *prm_values_ : QVariantList();
+    const auto valueOf = [&](const QString& parameter, QVariant& value) {
+        for (qsizetype k = 0; k < names.size(); ++k)
+            if (names.at(k).compare(parameter, Qt::CaseInsensitive) == 0 && k < values.size()) {
+                value = values.at(k);
+                return true;
+            }
+        return false;
+    };
+    // Every declared parameter must be passed: binding is by name, the order of the pairs is free.
+    for (const QString& parameter : declared) {
+        QVariant unused;
+        if (!valueOf(parameter, unused)) {
+            modCLShare::reportError(QStringLiteral("clsWDOCommand.setParameterValues"), modCLShare::kErrRuntime,
+                                    QStringLiteral("No value for the parameter ") + parameter);
+            return false;
+        }
+    }
+    QStringList places;
+    AdoCommand command;
+    command.setActiveConnection(ado);
+    command.setCommandType(Ado::adCmdText);
+    command.setCommandText(toPositionalText(sql, places));
+    for (const QString& place : places) {
+        AdoParameter p;
+        p.name = place;
+        if (!declared.contains(place, Qt::CaseInsensitive) || !valueOf(place, p.value)) {
+            m_error = QStringLiteral("The stored query \"%1\" uses the undeclared parameter %2.").arg(name, place);
+            return false;
+        }
+        command.appendParameter(p);
+    }
+    if (!is_row_returning_) {
+        m_recordset->closeRecordset();
+        if (!command.executeNonQuery()) {
+            m_error = command.errorDescription();
+            return false;
+        }
+        return true;
+    }
+    auto rows = command.execute(Ado::adOpenStatic, Ado::adLockReadOnly);
+    if (!rows) {
+        m_error = command.errorDescription();
+        return false;
+    }
+    m_recordset->closeRecordset();
+    m_recordset->setAdoRecordset(rows);
+    m_recordset->moveToFirstRecord();
+    if (wdo_recordset_)
+        *wdo_recordset_ = m_recordset;
+    return true;
+}
+
+bool clsWDOSession::beginTransaction()
+{
+    const auto ado = m_connection ? m_connection->getAdoConnection() : nullptr;
+    if (!ado || !ado->beginTrans()) {
+        m_error = ado ? ado->errorDescription() : QStringLiteral("The connection is not open.");
+        return false;
+    }
+    return true;
+}
+
+bool clsWDOSession::commitTransaction()
+{
+    const auto ado = m_connection ? m_connection->getAdoConnection() : nullptr;
+    if (m_recordset)
+        m_recordset->closeRecordset();
+    if (!ado || !ado->commitTrans()) {
+        m_error = ado ? ado->errorDescription() : QStringLiteral("The connection is not open.");
+        return false;
+    }
+    return true;
+}
+
+bool clsWDOSession::rollbackTransaction()
+{
+    const auto ado = m_connection ? m_connection->getAdoConnection() : nullptr;
+    if (m_recordset)
+        m_recordset->closeRecordset();
+    return ado && ado->rollbackTrans();
+}
+
 bool clsWDOSession::executeCommand(int command_type_, const QString& command_string_, const QStringList* prm_names_,
                                    const QVariantList* prm_values_, bool is_row_returning_,
                                    std::shared_ptr<clsWDORecordset>* wdo_recordset_)
 {
+    // A single-file database that keeps its stored queries in a table of its own: the query's SQL
+    // is taken by name from that table and its parameters are bound by name.
+    if (command_type_ == cmdStoredQuery && hasNamedQueries())
+        return executeNamedQuery(command_string_, prm_names_, prm_values_, is_row_returning_, wdo_recordset_);
     std::shared_ptr<clsWDOCommand> command = m_command;
     if (!is_row_returning_) {
         command = std::make_shared<clsWDOCommand>();

@@ -71,6 +71,10 @@ public:
                         const QVariantList* prm_values_, bool is_row_returning_,
                         std::shared_ptr<clsWDORecordset>* wdo_recordset_);
     bool resetConnection();
+    // One transaction on the session's connection: several action queries kept or undone whole.
+    bool beginTransaction();
+    bool commitTransaction();
+    bool rollbackTransaction();
     void setPrintSelection(const clsSelectionList* print_selection_);
     clsSelectionList* getPrintSelection() const;
     std::shared_ptr<clsWDOQuantity> getDBQuantity() const { return m_quantity; }
@@ -99,6 +103,9 @@ public:
 
 private:
     void wireParts();
+    bool hasNamedQueries();
+    bool executeNamedQuery(const QString& name, const QStringList* prm_names_, const QVariantList* prm_values_,
+                           bool is_row_returning_, std::shared_ptr<clsWDORecordset>* wdo_recordset_);
     void wireRecordset();
     void keepError(const QString& text);
 

@@ -10,6 +10,7 @@
 #include "designer/modNewDocumentWizard.h"
 #include "document/clsCollObj.h"
 #include "document/clsTemplateInfo.h"
+#include "print/ui/wSelectTemplate.h"
 #include "document/modRecentFiles.h"
 #include "platform/EditionFeatures.h"
 #include "text/modMessages.h"
@@ -153,12 +154,12 @@ void frmWelcome::buildPages()
         b->setVisible(!card);
     (card ? optPlasticCard : optSelectLabel)->setChecked(true);
 
-    // The stock catalogue is not built yet: the edition's own stock is the one offered.
+    // The stock comes from the catalogue, the user's default stock first.
     p = layoutOf(pgTemplate);
-    cboStock = new QComboBox;
-    cboStock->setObjectName(QStringLiteral("wSelectTemplate1"));
-    cboStock->addItem(clsTemplateInfo().getProductName());
-    p->addWidget(cboStock);
+    wSelectTemplate1 = new wSelectTemplate;
+    wSelectTemplate1->setObjectName(QStringLiteral("wSelectTemplate1"));
+    wSelectTemplate1->initializeUI();
+    p->addWidget(wSelectTemplate1);
     chkDoubleSided = new QCheckBox(QStringLiteral("Double &Sided"));
     chkDoubleSided->setObjectName(QStringLiteral("chkDoubleSided"));
     p->addWidget(chkDoubleSided);
@@ -369,6 +370,12 @@ void frmWelcome::initializeUIForFrameType(int page)
     const int setup = getSelectedChoiceInFrameType(pgStartOption);
     if (page == pgTemplate)
         chkDoubleSided->setVisible(isCardEdition() && setup == chSkipSetup);
+    if (page == pgTemplate && setup == chGuidedSetup) {
+        const QString category = getStockCategory(isCardEdition(), setup, getSelectedChoiceInFrameType(pgStock),
+                                                  wSelectTemplate1->getCategoryName());
+        if (!category.isEmpty())
+            wSelectTemplate1->selectCategory(category);
+    }
     if (page == pgSampleTable) {
         const auto item = lstSampleTables->currentItem();
         pointSessionToSampleTable(*m_session, item ? item->text() : QString());
@@ -569,6 +576,7 @@ void frmWelcome::showNewDocument()
         createPendingDatabase();
     NewDocumentChoices choices;
     choices.stock = std::make_shared<clsTemplateInfo>();
+    choices.stock->assignObject(wSelectTemplate1->getTemplateInfo().get());
     const int setup = getSelectedChoiceInFrameType(pgStartOption);
     choices.doubleSided = isCardEdition()
                               && (setup == chSkipSetup ? chkDoubleSided->isChecked() : optDSYes->isChecked());

@@ -13,6 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class wSelectTemplate;
 class QStackedWidget;
 class clsCollObj;
 class clsWDOSession;
@@ -84,7 +85,7 @@ private:
     QRadioButton* optReportSheets = nullptr;
     QRadioButton* optSelectLabel = nullptr;
     QRadioButton* optSelectCustomLabel = nullptr;
-    QComboBox* cboStock = nullptr;
+    wSelectTemplate* wSelectTemplate1 = nullptr;
     QCheckBox* chkDoubleSided = nullptr;
     QRadioButton* optDSYes = nullptr;
     QRadioButton* optDSNo = nullptr;

@@ -44,6 +44,13 @@
 #include "document/clsTemplateInfo.h"
 #include "print/ui/frmPrintProgress.h"
 #include "print/ui/frmPrintRuleVerify.h"
+#include "print/ui/frmSelectTemplate.h"
+#include "print/ui/frmReplaceFiles.h"
+#include "print/ui/frmExportTemplates.h"
+#include "print/ui/frmCustomTemplateManager.h"
+#include "print/ui/frmItemList.h"
+#include "print/ui/frmSearchTemplate.h"
+#include "document/clsTemplateInfo.h"
 #include "text/ui/frmTranslationEditor.h"
 #include "document/clsDocument.h"
 #include "document/ui/frmVerifyPassword.h"
@@ -241,6 +248,66 @@ bool clsWindowLaunchers::showAboutDialog()
     frmAbout window(QApplication::activeWindow());
     window.exec();
     return true;
+}
+
+std::shared_ptr<clsTemplateInfo> clsWindowLaunchers::showSelectTemplateDialog(const std::shared_ptr<clsTemplateInfo>& stock,
+                                                                          int& unit)
+{
+    frmSelectTemplate window(QApplication::activeWindow());
+    window.initialzieDialog(stock);
+    window.exec();
+    if (!window.GetExitStatus())
+        return nullptr;
+    unit = window.getMeasuringUnit();
+    auto chosen = std::make_shared<clsTemplateInfo>();
+    chosen->assignObject(window.getTemplateInfo().get());
+    return chosen;
+}
+
+int clsWindowLaunchers::showReplaceFilesDialog(const QString& message, const QString& question, const QString& title)
+{
+    frmReplaceFiles window(QApplication::activeWindow());
+    window.initializeUI(message, question, title);
+    window.exec();
+    return window.getMessageBoxResult();
+}
+
+std::optional<QStringList> clsWindowLaunchers::showExportTemplatesDialog(QStringList& names)
+{
+    frmExportTemplates window(QApplication::activeWindow());
+    window.initializeUI(names);
+    window.exec();
+    if (!window.GetExitStatus())
+        return std::nullopt;
+    names = window.getSelectedTemplates();
+    return window.getDestinationFiles();
+}
+
+std::optional<QString> clsWindowLaunchers::showTemplateListDialog(const QString& caption)
+{
+    frmItemList window(QApplication::activeWindow());
+    window.initializeUIForProducts(caption);
+    window.exec();
+    if (!window.GetExitStatus())
+        return std::nullopt;
+    return window.getListItemName();
+}
+
+std::optional<QPair<QString, QString>> clsWindowLaunchers::showSearchTemplateDialog(bool listUnassigned)
+{
+    frmSearchTemplate window(QApplication::activeWindow());
+    window.listUnassigned(listUnassigned);
+    window.exec();
+    if (!window.GetExitStatus())
+        return std::nullopt;
+    return QPair<QString, QString>(window.getProductName(), window.getCategoryName());
+}
+
+void clsWindowLaunchers::showCustomTemplateManagerDialog()
+{
+    frmCustomTemplateManager window(QApplication::activeWindow());
+    window.initializeValues();
+    window.exec();
 }
 
 bool clsWindowLaunchers::runLaunchProcess(const QString& commandLine, const QString& title, const QString& message)

@@ -24,6 +24,13 @@ public:
     void closeWindows(const QString& exceptWindowName) override;
     void openHelpFile(const QString& path) override;
     bool showAboutDialog() override;
+    std::shared_ptr<clsTemplateInfo> showSelectTemplateDialog(const std::shared_ptr<clsTemplateInfo>& stock,
+                                                              int& unit) override;
+    int showReplaceFilesDialog(const QString& message, const QString& question, const QString& title) override;
+    std::optional<QStringList> showExportTemplatesDialog(QStringList& names) override;
+    void showCustomTemplateManagerDialog() override;
+    std::optional<QString> showTemplateListDialog(const QString& caption) override;
+    std::optional<QPair<QString, QString>> showSearchTemplateDialog(bool listUnassigned) override;
     bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
                                 clsPrintability& printability) override;
     bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message) override;
