@@ -1,5 +1,7 @@
 #include "render/modGraphics.h"
 
+#include <QHash>
+
 #include "base/clsBoundingBox.h"
 #include "base/modCLShare.h"
 #include "base/modDrawStatus.h"
@@ -84,9 +86,18 @@ bool wkvFillRectangles(DrawSurface* device, const QList<QRect>& corners, quint32
     // Filled without a stroke: the same pixels as the one-pixel outline and its fill, far faster.
     QPainter* painter = device->painter();
     const QColor fill = DrawSurface::toQColor(colour);
+    // Symbols put their corners on a few grid lines: each is converted once.
+    QHash<qint32, qint32> xs, ys;
+    const auto px = [&](qint32 x) {
+        auto it = xs.constFind(x);
+        return it != xs.constEnd() ? it.value() : xs.insert(x, xToPixels(device, x)).value();
+    };
+    const auto py = [&](qint32 y) {
+        auto it = ys.constFind(y);
+        return it != ys.constEnd() ? it.value() : ys.insert(y, yToPixels(device, y)).value();
+    };
     for (const QRect& c : corners) {
-        const QRect r = pixelRect(xToPixels(device, c.left()), yToPixels(device, c.top()), xToPixels(device, c.right()),
-                                  yToPixels(device, c.bottom()));
+        const QRect r = pixelRect(px(c.left()), py(c.top()), px(c.right()), py(c.bottom()));
         if (r.width() > 0 && r.height() > 0)
             painter->fillRect(r, fill);
     }

@@ -16,6 +16,8 @@
 #include "objects/clsVfBarcode.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/MeasuringUnits.h"
+#include "print/ui/wPrintability.h"
+#include "objects/clsPrintability.h"
 #include "workstation/clsWorkstation.h"
 
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
@@ -121,6 +124,7 @@ void tst_frmBarcode2d::switchingTypesAppliesDefaults()
     QCOMPARE(dialog.wsQrModuleSize->value(), 40);
     QCOMPARE(dialog.wCompositeText1->toPlainText(), QStringLiteral("ABC"));
     dialog.cboQrEccLevel->setCurrentIndex(3);
+    dialog.wPrintability1->optDoNotPrint->click();
     // Nothing reaches the original before OK.
     QCOMPARE(barcodeOf(original)->getCodeType(), 0);
     dialog.cmdOK->click();
@@ -128,6 +132,7 @@ void tst_frmBarcode2d::switchingTypesAppliesDefaults()
     QCOMPARE(barcodeOf(original)->getCodeType(), 2);
     QCOMPARE(barcodeOf(original)->getStaticData(), QStringLiteral("ABC"));
     QCOMPARE(dynamic_cast<clsBarcode2dQrCode*>(barcodeOf(original)->getBarcodeObject())->getEccLevel(), 3);
+    QCOMPARE(original->getPrintability()->getPrintCriteria(), 1);
 }
 
 void tst_frmBarcode2d::blankDataAndTooHighLevelAreReported()

@@ -109,6 +109,7 @@ public:
 
 private slots:
     void thermalHandOver();
+    void startPatternPlacement();
     void pdf417Compaction_data();
     void pdf417Compaction();
     void pdf417Layout();
@@ -627,6 +628,40 @@ void TestBarcode2d::thermalHandOver()
     QCOMPARE(plain, QStringLiteral("Secret 7"));
     QCOMPARE(canvas.countNotWhite(), 0);
     modThermalWriters::installWriter(modPrinterKinds::ptZPL2, nullptr);
+}
+
+void TestBarcode2d::startPatternPlacement()
+{
+    // Quiet zone 2 and module width 15: the start pattern's first bar (8 modules, 120) begins 30
+    // inside the symbol's own top-left corner; at 90 degrees it is a band along the bottom.
+    for (const int angle : {0, 90}) {
+        clsBarcode2d b;
+        b.setAngle(angle);
+        b.setLeft(100);
+        b.setTop(100);
+        DrawCanvas canvas(700, 700, 200); // 5 thousandths a pixel
+        QString message;
+        b.adjustBounds(QStringLiteral("ABC"));
+        b.setLeft(100);
+        b.setTop(100);
+        QVERIFY(b.drawSymbolOnDevice(canvas.surface.get(), QStringLiteral("ABC"), message));
+        const auto box = b.getDisplayBoundingBox();
+        const auto dark = [&](qint32 x, qint32 y) { return qGray(canvas.pixel(x / 5, y / 5)) < 128; };
+        if (angle == 0) {
+            QVERIFY(!dark(127, 140));
+            QVERIFY(dark(131, 140));
+            QVERIFY(dark(248, 140));
+            QVERIFY(!dark(252, 140));
+            QVERIFY(!dark(140, 127));
+            QVERIFY(dark(140, 131));
+        } else {
+            const qint32 bottom = box->getYMin() + box->getHeight();
+            QVERIFY(!dark(140, bottom - 28));
+            QVERIFY(dark(140, bottom - 32));
+            QVERIFY(dark(140, bottom - 148));
+            QVERIFY(!dark(140, bottom - 152));
+        }
+    }
 }
 
 QTEST_MAIN(TestBarcode2d)

@@ -15,6 +15,7 @@
 #include "objects/modDesignObjectTypes.h"
 #include "platform/AngleUtilities.h"
 #include "platform/DrawSurface.h"
+#include "print/ui/wPrintability.h"
 #include "text/modMessages.h"
 #include "base/modCLShare.h"
 
@@ -238,6 +239,13 @@ void frmBarcode2d::buildWindow()
     sizeLayout->addRow(lblQrModuleSize, wsQrModuleSize);
     SSTab1->addTab(size, QStringLiteral("Di&mensions"));
 
+    auto* condition = new QWidget;
+    auto* conditionLayout = new QVBoxLayout(condition);
+    wPrintability1 = new wPrintability(condition);
+    wPrintability1->setObjectName(QStringLiteral("wPrintability1"));
+    conditionLayout->addWidget(wPrintability1);
+    SSTab1->addTab(condition, QStringLiteral("Print &Condition"));
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -273,6 +281,8 @@ void frmBarcode2d::setOriginalObject(std::shared_ptr<clsObject> object)
     m_working->assignObject(m_original.get());
     if (clsBarcode2d* barcode = getCurrentBarcode())
         displayBarcode2dProperties(*barcode);
+    wPrintability1->initializePrintability(m_document ? m_document->getWDOSession().get() : nullptr,
+                                           m_working->getPrintability().get());
 }
 
 void frmBarcode2d::initializeForVfBarcode(const clsVf2dBarcode* field, clsDocument* document)
@@ -288,6 +298,7 @@ void frmBarcode2d::initializeForVfBarcode(const clsVf2dBarcode* field, clsDocume
     }
     setOriginalObject(object);
     cmdApply->setEnabled(false);
+    SSTab1->setTabVisible(5, false);
 }
 
 std::shared_ptr<clsObject> frmBarcode2d::fetchCurrentObject()
@@ -434,6 +445,8 @@ void frmBarcode2d::readAllBarcode2dProperties()
     clsBarcode2d* barcode = getCurrentBarcode();
     if (!barcode)
         return;
+    if (!m_vfMode)
+        m_working->setPrintability(wPrintability1->getPrintability());
     const int type = selectedCodeType();
     if (type != barcode->getCodeType())
         barcode->setCodeType(type);

@@ -19,6 +19,7 @@ class QTabWidget;
 class clsBarcode2d;
 class clsDocument;
 class clsVf2dBarcode;
+class wPrintability;
 
 // The properties dialog of a two-dimensional barcode: data (text with field tags, or a binary
 // column) and its encryption, the symbology with its own options, the module geometry, angle and
@@ -89,6 +90,8 @@ public:
     QSpinBox* wDimensionsHeight = nullptr;
     QLabel* lblQrModuleSize = nullptr;
     QSpinBox* wsQrModuleSize = nullptr;
+    // Print condition
+    wPrintability* wPrintability1 = nullptr;
 
 private slots:
     void lstSymbology_Click();
