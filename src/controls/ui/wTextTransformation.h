@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class clsText;
+class wAngle;
 class wAngleBox;
 class wSpinText;
 class wTextbox;
@@ -33,12 +34,12 @@ public:
 
     QComboBox* cboTextStyle;
     QWidget* fraProperties[3];
-    wSpinText* wAngle1;
+    wAngle* wAngle1;
     wTextbox* wTextbox_Spacing1;
     QCheckBox* chkScaleWidth;
     wTextbox* wTextbox_WidthScaling;
     QComboBox* cboDirection;
-    wSpinText* wAngle2;
+    wAngle* wAngle2;
     wTextbox* wTextbox_Spacing2;
     QCheckBox* chkSymmetric;
     wAngleBox* wAngleBox1;
