@@ -1,5 +1,6 @@
 #include "DesignerFixture.h"
 #include "designer/modCommandStates.h"
+#include "designer/modRefreshMenuBars.h"
 #include "designer/ui/modCommandStatesUi.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
@@ -46,6 +47,8 @@ private slots:
     void table_data();
     void table();
     void statesReachTheFrame();
+    void popupVariants_data();
+    void popupVariants();
 };
 
 void tst_CommandStates::table_data()
@@ -135,6 +138,112 @@ void tst_CommandStates::table()
     for (const QString& command : commands)
         actual << code(states, command);
     QCOMPARE(actual, expected);
+}
+
+void tst_CommandStates::popupVariants_data()
+{
+    // The pop-up's entries by caption ("Align/&Lefts" for a submenu entry): "+" shown and enabled,
+    // "-" shown and disabled, "+x" checked, "." hidden.
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList entries{"Cu&t", "&Paste", "Order", "&Align", "&Object Spacing", "Move To Layer", "&Group",
+                              "U&ngroup", "Prop&erties...", "Zoom &In", "&Add", "Loc&k Objects", "Show Layers",
+                              "&Manage Records"};
+    using modRefreshMenuBars::pvLayers;
+    using modRefreshMenuBars::pvObject;
+    using modRefreshMenuBars::pvObjects;
+    QTest::newRow("nothing selected") << "" << int(pvLayers) << entries
+                                      << QStringList{"-", "-", ".", ".", ".", ".", ".", ".", ".", "+", "+", "+", "+", "+"};
+    QTest::newRow("nothing selected, clipboard, locked, layers window")
+        << "clipboard locked layers" << int(pvLayers) << entries
+        << QStringList{"-", "+", ".", ".", ".", ".", ".", ".", ".", "+", "+", "+x", "+x", "+"};
+    QTest::newRow("one object") << "front" << int(pvObject) << entries
+                                << QStringList{"+", "-", "+", "+", ".", "+", ".", "-", "+", ".", ".", ".", ".", "+"};
+    QTest::newRow("one group") << "group" << int(pvObject) << entries
+                               << QStringList{"+", "-", "+", "+", ".", "+", ".", "+", "+", ".", ".", ".", ".", "+"};
+    QTest::newRow("two objects") << "two" << int(pvObjects) << entries
+                                 << QStringList{"+", "-", ".", "+", "+", "+", "+", ".", ".", ".", ".", ".", ".", "+"};
+    QTest::newRow("two objects, one layer") << "two one layer" << int(pvObjects) << entries
+                                            << QStringList{"+", "-", ".", "+", "+", "-", "+", ".", ".", ".", ".", ".", ".", "+"};
+    const QStringList align{"&Align/&Lefts", "&Align/&Bottoms", "&Align/L&eft", "&Align/B&ottom", "Order/Bring To &Front",
+                            "Order/Send To &Back", "&Stretch To/&Width", "Make Same Si&ze/&Height"};
+    QTest::newRow("one object, submenus") << "front" << int(pvObject) << align
+                                          << QStringList{"-", "-", "+", "+", "-", "+", "+", "."};
+    QTest::newRow("two objects, submenus") << "two" << int(pvObjects) << align
+                                           << QStringList{"+", "+", "+", "+", ".", ".", ".", "+"};
+}
+
+void tst_CommandStates::popupVariants()
+{
+    QFETCH(QString, situation);
+    QFETCH(int, variant);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, expected);
+    DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    const auto objects = window->getCurrentObjects();
+    if (situation.contains(u"front"))
+        select(window, {objects->getObjectItem(1)->getObjectName()});
+    if (situation.contains(u"two"))
+        select(window, {QStringLiteral("R1"), QStringLiteral("E1")});
+    if (situation.contains(u"group")) {
+        ObjectPtr group = clsObject::createDesignObject(modDesignObjectTypes::otObjectGroup);
+        group->setObjectName(QStringLiteral("G1"));
+        objects->addObject(group);
+        select(window, {QStringLiteral("G1")});
+    }
+    if (situation.contains(u"locked"))
+        window->getDocument()->getDocumentSettings()->setLockObjects(true);
+    if (situation.contains(u"one layer"))
+        QVERIFY(window->getDocLayers()->removeLayer(2));
+    Situation s = situationOf(window, 1, situation.contains(u"clipboard") ? 1 : 0);
+    s.showLayersWindow = situation.contains(u"layers");
+    const CommandStates states = computeStates(s);
+    // The frame's commands as the last refresh left them; commands a refresh leaves alone stay enabled.
+    const auto lookup = [&](const QString& twin) {
+        modRefreshMenuBars::TwinStateValue value;
+        value.found = true;
+        if (states.contains(twin)) {
+            value.enabled = states.value(twin).enabled;
+            value.checked = states.value(twin).checked;
+        }
+        return value;
+    };
+    QCOMPARE(int(modRefreshMenuBars::popupVariantFor(s.selected)), variant);
+    const auto items = modRefreshMenuBars::preparePopupMenu(modRefreshMenuBars::PopupVariant(variant), lookup,
+                                                            s.showLayersWindow);
+    const auto& roots = modRefreshMenuBars::getPopupEntries();
+    QStringList actual;
+    for (const QString& path : entries) {
+        const QString root = path.section(u'/', 0, 0);
+        const QString leaf = path.section(u'/', 1);
+        QString found = QStringLiteral("?");
+        for (const auto& item : items) {
+            const QString caption = roots.at(item.index).caption;
+            const bool match = leaf.isEmpty() ? (item.subIndex < 0 && caption == root)
+                                              : (item.subIndex >= 0 && caption == root && item.caption == leaf);
+            if (!match)
+                continue;
+            // A submenu entry shows when its heading does.
+            const auto heading = std::find_if(items.begin(), items.end(),
+                                              [&](const auto& i) { return i.index == item.index && i.subIndex < 0; });
+            if (!item.visible || !heading->visible)
+                found = QStringLiteral(".");
+            else
+                found = QString(item.enabled ? u'+' : u'-') + (item.checked ? QStringLiteral("x") : QString());
+            break;
+        }
+        actual << found;
+    }
+    QCOMPARE(actual, expected);
+    // Every variant ends with a separator and Manage Records.
+    QList<modRefreshMenuBars::PopupItemState> shown;
+    for (const auto& item : items)
+        if (item.subIndex < 0 && item.visible)
+            shown.append(item);
+    QCOMPARE(shown.last().caption, QStringLiteral("&Manage Records"));
+    QCOMPARE(shown.at(shown.size() - 2).caption, QStringLiteral("-"));
 }
 
 void tst_CommandStates::statesReachTheFrame()

@@ -11,10 +11,14 @@
 #include "designer/ui/frmRectangle.h"
 #include "designer/ui/frmShapeTabs.h"
 #include "document/clsCollObj.h"
+#include "document/clsDocument.h"
+#include "document/clsDocumentSettings.h"
 #include "objects/clsPrintability.h"
 #include "print/ui/wPrintability.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -59,6 +63,7 @@ private slots:
     void propertiesOfAPlacedRectangle_data();
     void propertiesOfAPlacedRectangle();
     void commandsFollowTheWindow();
+    void popupMenuFollowsTheSelection();
 
 private:
     bool enabled(const char* name) const
@@ -193,6 +198,89 @@ void tst_DesignerFrame::commandsFollowTheWindow()
     // Both objects selected: one object's properties no longer apply.
     trigger("EditSelectAll");
     QVERIFY(!enabled("EditProperties"));
+}
+
+namespace {
+// The shown entries of a menu by caption, "-" for separators.
+QStringList shownCaptions(const QMenu* menu)
+{
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        if (action->isVisible())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+QAction* entry(const QMenu* menu, const QString& caption)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+}
+
+void tst_DesignerFrame::popupMenuFollowsTheSelection()
+{
+    QMenu* layers = m_frame->buildPopupMenu(m_view);
+    QCOMPARE(shownCaptions(layers),
+             (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-", "Zoom &In", "Zoom &Out", "-",
+                          "&Add", "-", "S&elect All", "U&nselect All", "-", "Loc&k Objects", "-", "Show Layers", "-",
+                          "Docum&ent Properties", "-", "&Manage Records"}));
+    QVERIFY(!entry(layers, "Cu&t")->isEnabled());
+    QVERIFY(entry(layers, "S&elect All")->isEnabled());
+    // Lock Objects through the pop-up checks its twin and the next pop-up's entry.
+    entry(layers, "Loc&k Objects")->trigger();
+    QVERIFY(m_window->getDocument()->getDocumentSettings()->getLockObjects());
+    QVERIFY(entry(m_frame->buildPopupMenu(m_view), "Loc&k Objects")->isChecked());
+    entry(m_frame->buildPopupMenu(m_view), "Loc&k Objects")->trigger();
+
+    // One object: Order and Properties offered; sending the front rectangle back is one step.
+    trigger("EditSelectAll");
+    m_window->getCurrentObjects()->unselectSelection();
+    const ObjectPtr r1 = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"));
+    r1->setSelected(true);
+    m_window->getCurrentObjects()->setActiveObject(r1);
+    m_frame->refreshCommands();
+    QMenu* object = m_frame->buildPopupMenu(m_view);
+    QVERIFY(entry(object, "Prop&erties...")->isVisible());
+    QVERIFY(!entry(object, "&Group")->isVisible());
+    QMenu* order = entry(object, "Order")->menu();
+    QVERIFY(order && entry(object, "Order")->isVisible());
+    const int before = steps();
+    const int position = m_window->getCurrentObjects()->getActiveObjectIndex();
+    QVERIFY(entry(order, "Send To &Back")->isEnabled());
+    entry(order, "Send To &Back")->trigger();
+    QCOMPARE(steps(), before + 1);
+    QVERIFY(m_window->getCurrentObjects()->getActiveObjectIndex() != position);
+    QCOMPARE(m_window->getCurrentObjects()->getActiveObjectIndex(), m_window->getCurrentObjects()->getNumberOfObjects());
+    // Move To Layer lists the other layer only.
+    QMenu* moveTo = entry(object, "Move To Layer")->menu();
+    QCOMPARE(shownCaptions(moveTo).size(), 1);
+
+    // Two objects: Group in, Order and Properties out; Lefts aligns them as one step.
+    trigger("EditSelectAll");
+    QMenu* objects = m_frame->buildPopupMenu(m_view);
+    QVERIFY(!entry(objects, "Order")->isVisible());
+    QVERIFY(!entry(objects, "Prop&erties...")->isVisible());
+    QVERIFY(entry(objects, "&Group")->isVisible() && entry(objects, "&Group")->isEnabled());
+    QVERIFY(entry(objects, "&Object Spacing")->isVisible());
+    QMenu* align = entry(objects, "&Align")->menu();
+    entry(align, "&Lefts")->trigger();
+    QCOMPARE(steps(), before + 2);
+    const ObjectPtr e1 = DesignerFixture::objectNamed(m_window, QStringLiteral("E1"));
+    QCOMPARE(e1->getBoundingBox()->getX(), r1->getBoundingBox()->getX());
+
+    // A right click on the canvas opens it.
+    QString opened;
+    QTimer::singleShot(200, [&opened] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = popup->objectName();
+            popup->close();
+        }
+    });
+    QTest::mouseClick(m_view->canvas(), Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(opened, QStringLiteral("popupMenus"));
 }
 
 QTEST_MAIN(tst_DesignerFrame)

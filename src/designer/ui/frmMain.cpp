@@ -8,6 +8,10 @@
 #include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
 #include "designer/modAddObjects.h"
+#include "designer/modAlign.h"
+#include "designer/modLayerManagement.h"
+#include "designer/modRefreshMenuBars.h"
+#include "designer/ui/frmSpacing.h"
 #include "designer/modDesignerCommands.h"
 #include "designer/modArrangeObjects.h"
 #include "designer/modCommandStates.h"
@@ -29,6 +33,7 @@
 #include "document/clsCollObj.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsDocumentSettings.h"
 #include "document/clsEditHistory.h"
 #include "document/clsLayer.h"
 #include "document/modDocumentManagement.h"
@@ -233,6 +238,19 @@ void frmMain::createMenus()
         if (frmOUDoc* view = getActiveDocumentView())
             view->editObjectProperties();
     });
+    edit->addSeparator();
+    createArrangeMenu(edit);
+    QAction* lock = addCommand(edit, QStringLiteral("EditLockObjects"), QStringLiteral("Loc&k Objects"), [window] {
+        const DocumentWindowPtr active = window();
+        const auto settings = active ? active->getDocument()->getDocumentSettings() : nullptr;
+        if (!settings)
+            return;
+        // Not an undoable step, but the document needs saving.
+        settings->setLockObjects(!settings->getLockObjects());
+        if (const auto history = active->getDocument()->getDocumentHistory())
+            history->markNeedToSave();
+    });
+    lock->setCheckable(true);
 
     QMenu* add = menuBar()->addMenu(QStringLiteral("&Add"));
     using namespace modAddObjects;
@@ -296,6 +314,88 @@ void frmMain::createMenus()
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     addCommand(help, QStringLiteral("HelpGettingStartedGuide"), QStringLiteral("&Getting Started Guide..."),
                &frmMain::mnuHelpGettingStarted_Click);
+}
+
+void frmMain::createArrangeMenu(QMenu* edit)
+{
+    const auto window = [this] { return getActiveDocumentWindow(); };
+    QMenu* arrange = edit->addMenu(QStringLiteral("A&rrange"));
+    arrange->menuAction()->setObjectName(QStringLiteral("mnuArrange"));
+    QMenu* order = arrange->addMenu(QStringLiteral("&Order"));
+    order->menuAction()->setObjectName(QStringLiteral("EditOrder"));
+    const QList<std::tuple<const char*, const char*, int>> orders = {
+        {"EditBF", "Bring To &Front", modAlign::ocBringToFront},
+        {"EditMoveOneUp", "&Raise", modAlign::ocRaise},
+        {"EditMoveOneDown", "&Lower", modAlign::ocLower},
+        {"EditSB", "Send To &Back", modAlign::ocSendToBack},
+    };
+    for (const auto& [name, caption, code] : orders)
+        addCommand(order, QString::fromLatin1(name), QString::fromLatin1(caption),
+                   [window, code = code] { modAlign::changeObjectOrder(window(), code); });
+    QMenu* align = arrange->addMenu(QStringLiteral("&Align "));
+    align->menuAction()->setObjectName(QStringLiteral("ObjectsAlign"));
+    const QList<std::tuple<const char*, const char*, int, int, int>> aligns = {
+        {"ObjectsAlignObjLeft", "&Lefts", modAlign::hcLeft, modAlign::vcNone, modAlign::rcActiveObject},
+        {"ObjectsAlignObjCentre", "&Centers", modAlign::hcCentre, modAlign::vcNone, modAlign::rcActiveObject},
+        {"ObjectsAlignObjRight", "&Rights", modAlign::hcRight, modAlign::vcNone, modAlign::rcActiveObject},
+        {"ObjectsAlignObjTop", "&Tops", modAlign::hcNone, modAlign::vcTop, modAlign::rcActiveObject},
+        {"ObjectsAlignObjMiddle", "&Middles", modAlign::hcNone, modAlign::vcMiddle, modAlign::rcActiveObject},
+        {"ObjectsAlignObjBottom", "&Bottoms", modAlign::hcNone, modAlign::vcBottom, modAlign::rcActiveObject},
+        {"ObjectsAlignDocLeft", "L&eft", modAlign::hcLeft, modAlign::vcNone, modAlign::rcPage},
+        {"ObjectsAlignDocCentre", "Ce&nter", modAlign::hcCentre, modAlign::vcNone, modAlign::rcPage},
+        {"ObjectsAlignDocRight", "R&ight", modAlign::hcRight, modAlign::vcNone, modAlign::rcPage},
+        {"ObjectsAlignDocTop", "To&p", modAlign::hcNone, modAlign::vcTop, modAlign::rcPage},
+        {"ObjectsAlignDocMiddle", "Mi&ddle", modAlign::hcNone, modAlign::vcMiddle, modAlign::rcPage},
+        {"ObjectsAlignDocBottom", "B&ottom", modAlign::hcNone, modAlign::vcBottom, modAlign::rcPage},
+    };
+    for (int i = 0; i < aligns.size(); ++i) {
+        if (i == 6)
+            align->addSeparator()->setObjectName(QStringLiteral("SEPALIGN"));
+        const auto& [name, caption, horizontal, vertical, reference] = aligns.at(i);
+        addCommand(align, QString::fromLatin1(name), QString::fromLatin1(caption),
+                   [window, h = horizontal, v = vertical, r = reference] { modAlign::alignSelection(window(), h, v, r); });
+    }
+    QMenu* spacing = arrange->addMenu(QStringLiteral("&Object Spacing"));
+    spacing->menuAction()->setObjectName(QStringLiteral("mnuSpacing"));
+    addCommand(spacing, QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("&Horizontal..."),
+               [window] { showInterspacingDialog(window(), modAlign::soHorizontal); });
+    addCommand(spacing, QStringLiteral("mnuSpacingVertical"), QStringLiteral("&Vertical..."),
+               [window] { showInterspacingDialog(window(), modAlign::soVertical); });
+    QMenu* size = arrange->addMenu(QStringLiteral("Make Same Si&ze"));
+    size->menuAction()->setObjectName(QStringLiteral("mnuSize"));
+    addCommand(size, QStringLiteral("mnuSizeWidth"), QStringLiteral("&Width"),
+               [window] { modAlign::makeSelectionSameSize(window(), modAlign::scWidth); });
+    addCommand(size, QStringLiteral("mnuSizeHeight"), QStringLiteral("&Height"),
+               [window] { modAlign::makeSelectionSameSize(window(), modAlign::scHeight); });
+    addCommand(size, QStringLiteral("mnuSizeBoth"), QStringLiteral("&Both"),
+               [window] { modAlign::makeSelectionSameSize(window(), modAlign::scBoth); });
+    arrange->addSeparator()->setObjectName(QStringLiteral("sepEdit3"));
+    mnuLayersList = arrange->addMenu(QStringLiteral("Move to Layer"));
+    mnuLayersList->menuAction()->setObjectName(QStringLiteral("mnuMoveToLayer"));
+    m_commands.insert(QStringLiteral("mnuMoveToLayer"), mnuLayersList->menuAction());
+}
+
+void frmMain::fillLayersMenu(QMenu* menu, const DocumentWindowPtr& window, bool hideCurrentLayer)
+{
+    menu->clear();
+    const auto layers = window ? window->getDocLayers() : nullptr;
+    if (!layers)
+        return;
+    const int current = layers->getCurrentLayerIndex();
+    for (int i = 1; i <= layers->getNumberOfLayers(); ++i) {
+        QString caption = layers->getLayerItem(i)->getLayerName();
+        caption.replace(u'&', QStringLiteral("&&"));
+        QAction* entry = menu->addAction(caption);
+        entry->setObjectName(QStringLiteral("%1_%2").arg(menu->menuAction()->objectName()).arg(i));
+        entry->setData(i);
+        entry->setVisible(!(hideCurrentLayer && i == current));
+        connect(entry, &QAction::triggered, this, [this, window, i] {
+            const auto layersNow = window->getDocLayers();
+            if (layersNow)
+                modLayerManagement::moveSelectionToLayer(window, i, layersNow->getCurrentLayerIndex(), false);
+            refreshCommands();
+        });
+    }
 }
 
 void frmMain::createToolBars()
@@ -458,6 +558,66 @@ void frmMain::createToolBox()
 
 QAction* frmMain::findCommand(const QString& name) const { return m_commands.value(name); }
 
+QMenu* frmMain::buildPopupMenu(frmOUDoc* view)
+{
+    delete m_popup;
+    m_popup = new QMenu(QStringLiteral("PopUpMenu"), this);
+    m_popup->setObjectName(QStringLiteral("popupMenus"));
+    const DocumentWindowPtr window = view ? view->getDocumentWindow() : nullptr;
+    const auto selection = window ? window->getSelection() : nullptr;
+    const auto variant = modRefreshMenuBars::popupVariantFor(selection ? selection->getNumberOfObjects() : 0);
+    const auto lookup = [this](const QString& twin) {
+        modRefreshMenuBars::TwinStateValue value;
+        if (const QAction* action = findCommand(twin)) {
+            value.found = true;
+            value.enabled = action->isEnabled();
+            value.checked = action->isChecked();
+            value.shown = action->isVisible();
+        }
+        return value;
+    };
+    const auto states = modRefreshMenuBars::preparePopupMenu(variant, lookup, m_layers && m_layers->isVisible());
+    const auto& entries = modRefreshMenuBars::getPopupEntries();
+    QMenu* submenu = nullptr;
+    for (const auto& state : states) {
+        const auto& entry = entries.at(state.index);
+        QMenu* target = state.subIndex < 0 ? m_popup : submenu;
+        if (!target)
+            continue;
+        QAction* action = nullptr;
+        if (state.caption == u"-") {
+            action = target->addSeparator();
+        } else if (state.subIndex < 0 && !entry.submenu.isEmpty()) {
+            submenu = target->addMenu(state.caption);
+            submenu->setObjectName(entry.submenu);
+            action = submenu->menuAction();
+            if (entry.submenu == u"mnuPopupLayersList")
+                fillLayersMenu(submenu, window, true);
+        } else {
+            action = target->addAction(state.caption);
+            if (QAction* twin = findCommand(state.twin)) {
+                action->setIcon(twin->icon());
+                connect(action, &QAction::triggered, twin, &QAction::trigger);
+            }
+        }
+        action->setObjectName(state.subIndex < 0 ? QStringLiteral("popupMenuItem_%1").arg(state.index)
+                                                 : QStringLiteral("%1_%2").arg(entry.submenu).arg(state.subIndex));
+        action->setVisible(state.visible);
+        action->setEnabled(state.enabled);
+        if (state.checkable) {
+            action->setCheckable(true);
+            action->setChecked(state.checked);
+        }
+    }
+    return m_popup;
+}
+
+void frmMain::showPopupMenu(frmOUDoc* view, const QPoint& globalPosition)
+{
+    QMenu* menu = buildPopupMenu(view);
+    menu->exec(globalPosition);
+}
+
 void frmMain::setUIVisibility()
 {
     const auto features = modApp::getEditionFeatures();
@@ -563,6 +723,7 @@ void frmMain::refreshCommands()
     for (QAction* action : tlbToolboxObjects->actions())
         action->setEnabled(open);
     refreshToolbarToggles();
+    fillLayersMenu(mnuLayersList, window, true);
     writeValuesToUI();
     if (m_layers && m_layers->isVisible())
         m_layers->refresh(window);

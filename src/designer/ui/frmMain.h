@@ -50,6 +50,10 @@ public:
     void refreshCommands();
     // The action of a tool-bar or tool-box key, or of a menu entry's name; none.
     QAction* findCommand(const QString& name) const;
+    // The canvas pop-up for the view's selection: the layers, object or objects variant, each entry
+    // in its twin's state. showPopupMenu opens it at a screen point and returns when it closes.
+    QMenu* buildPopupMenu(frmOUDoc* view);
+    void showPopupMenu(frmOUDoc* view, const QPoint& globalPosition);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +78,9 @@ private slots:
 private:
     void createMenus();
     void createToolBars();
+    void createArrangeMenu(QMenu* edit);
+    // One entry per layer of the window's side; choosing one moves the selection there.
+    void fillLayersMenu(QMenu* menu, const DocumentWindowPtr& window, bool hideCurrentLayer);
     void createToolBox();
     void createPropertyBar();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)(),
@@ -89,6 +96,8 @@ private:
     QMenu* mnuFile = nullptr;
     QMenu* mnuRecentFiles = nullptr;
     QMenu* m_toolbarsMenu = nullptr;
+    QMenu* mnuLayersList = nullptr;
+    QMenu* m_popup = nullptr;
     QProgressBar* pbFile = nullptr;
     QToolBar* tlbMenuOptions = nullptr;
     QToolBar* tlbProperties = nullptr;
