@@ -17,6 +17,7 @@
 #include "print/ui/wPrintability.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QMenu>
 #include <QTimer>
 #include <QPushButton>
@@ -64,6 +65,7 @@ private slots:
     void propertiesOfAPlacedRectangle();
     void commandsFollowTheWindow();
     void popupMenuFollowsTheSelection();
+    void styleControlsFollowToolAndSelection();
 
 private:
     bool enabled(const char* name) const
@@ -281,6 +283,46 @@ void tst_DesignerFrame::popupMenuFollowsTheSelection()
     });
     QTest::mouseClick(m_view->canvas(), Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(opened, QStringLiteral("popupMenus"));
+}
+
+void tst_DesignerFrame::styleControlsFollowToolAndSelection()
+{
+    QWidget* bar = m_frame->propertiesBar();
+    const auto shown = [bar] {
+        QStringList names;
+        QList<QWidget*> controls = bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        std::sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        for (QWidget* control : controls)
+            if (!control->isHidden())
+                names << control->objectName();
+        return names;
+    };
+    // The rectangle tool: colours, line and fill patterns and width, packed from the left.
+    trigger("RECTANGLE");
+    QVERIFY(m_frame->findCommand(QStringLiteral("RECTANGLE"))->isChecked());
+    QCOMPARE(shown(), (QStringList{"fraColors", "wDrawPattern1", "wFillPattern1", "wDrawWidth1"}));
+    QCOMPARE(bar->findChild<QWidget*>(QStringLiteral("fraColors"))->x(), 0);
+    QCOMPARE(bar->findChild<QWidget*>(QStringLiteral("wDrawPattern1"))->x(),
+             bar->findChild<QWidget*>(QStringLiteral("fraColors"))->width() + 6);
+    trigger("POINTER");
+    QVERIFY(shown().isEmpty());
+
+    // One rectangle selected, then both objects: the Properties button only for one.
+    const ObjectPtr r1 = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"));
+    const auto box = r1->getBoundingBox();
+    QTest::mouseClick(m_view->canvas(), Qt::LeftButton, {},
+                      m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0));
+    QCOMPARE(shown(), (QStringList{"fraColors", "wDrawPattern1", "wFillPattern1", "wDrawWidth1", "cmdProperties"}));
+    trigger("EditSelectAll");
+    QVERIFY(!shown().contains(QStringLiteral("cmdProperties")));
+
+    // Without a document the tool box and the style controls are disabled.
+    m_frame->findChild<QMdiArea*>()->closeAllSubWindows();
+    QTest::qWait(20);
+    m_frame->refreshCommands();
+    QVERIFY(!m_frame->findCommand(QStringLiteral("RECTANGLE"))->isEnabled());
+    QVERIFY(!bar->findChild<QWidget*>(QStringLiteral("wDrawPattern1"))->isEnabled());
+    QVERIFY(!bar->findChild<QWidget*>(QStringLiteral("cmdProperties"))->isEnabled());
 }
 
 QTEST_MAIN(tst_DesignerFrame)

@@ -11,6 +11,12 @@
 #include "designer/modAlign.h"
 #include "designer/modLayerManagement.h"
 #include "designer/modRefreshMenuBars.h"
+#include "designer/modRefreshToolBoxes.h"
+#include "controls/ui/wColorControls.h"
+#include "controls/ui/wDrawWidth.h"
+#include "controls/ui/wFontBoxes.h"
+#include "controls/ui/wPatternPickers.h"
+#include "controls/ui/wSpinText.h"
 #include "designer/ui/frmSpacing.h"
 #include "designer/modDesignerCommands.h"
 #include "designer/modArrangeObjects.h"
@@ -54,6 +60,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -147,6 +154,14 @@ frmMain::frmMain(QWidget* parent)
             if (view && key == modKeyCodes::kcReturn)
                 view->editObjectProperties();
         });
+    // A tool chosen anywhere (button, shortcut key) presses its button and refreshes the style controls.
+    modToolboxImageControl::setToolListener([frame = QPointer<frmMain>(this)](int toolCode) {
+        if (!frame)
+            return;
+        if (QAction* button = frame->findCommand(modToolboxImageControl::getToolButtonKey(toolCode)))
+            button->setChecked(true);
+        frame->refreshCommands();
+    });
     refreshRecentFilesList();
     setUIVisibility();
     refreshCommands();
@@ -160,6 +175,7 @@ frmMain::~frmMain()
     modAddObjects::setDrawingDefaultsProvider({});
     modRefreshUIControls::setRefreshHandler({});
     modProcessShortcutKeys::setWindowKeyCommand({});
+    modToolboxImageControl::setToolListener({});
 }
 
 QAction* frmMain::addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)(),
@@ -522,8 +538,120 @@ void frmMain::createPropertyBar()
     fraBand->addWidget(cboZooming);
     connect(cboZooming, &QComboBox::activated, this, [this] { cboZooming_Validate(); });
     connect(cboZooming->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::cboZooming_Validate);
+    createStyleControls();
     m_toolbarsMenu->addAction(fraBand->toggleViewAction());
     fraBand->toggleViewAction()->setObjectName(QStringLiteral("mnuToolbarProperties"));
+}
+
+void frmMain::createStyleControls()
+{
+    // The controls sit side by side at the places the refresh gives them; hidden ones take no room.
+    fraPropertiesBar = new QWidget(this);
+    fraPropertiesBar->setObjectName(QStringLiteral("fraPropertiesBar"));
+    fraColors = new QWidget(fraPropertiesBar);
+    fraColors->setObjectName(QStringLiteral("fraColors"));
+    wPenColorLabel = new wColorLabel(fraColors);
+    wPenColorLabel->setObjectName(QStringLiteral("wPenColorLabel"));
+    wPenColorLabel->setWkvToolTipText(QStringLiteral("Line Color"));
+    wPenColorLabel->setGeometry(0, 2, 22, 22);
+    wFillColorLabel = new wColorLabel(fraColors);
+    wFillColorLabel->setObjectName(QStringLiteral("wFillColorLabel"));
+    wFillColorLabel->setWkvToolTipText(QStringLiteral("Fill Color"));
+    wFillColorLabel->setGeometry(26, 2, 22, 22);
+    fraColors->resize(48, 26);
+    wAngleBox1 = new wAngleBox(fraPropertiesBar);
+    wAngleBox1->setObjectName(QStringLiteral("wAngleBox1"));
+    fraAngle = new QWidget(fraPropertiesBar);
+    fraAngle->setObjectName(QStringLiteral("fraAngle"));
+    wSpinText1 = new wSpinText(fraAngle);
+    wSpinText1->setObjectName(QStringLiteral("wSpinText1"));
+    wSpinText1->initializeValues(0, 360, 1, true);
+    wSpinText1->setGeometry(0, 2, 44, 22);
+    auto* degrees = new QLabel(QStringLiteral("\u00B0"), fraAngle);
+    degrees->setObjectName(QStringLiteral("lblDegree"));
+    degrees->setGeometry(46, 2, 8, 22);
+    fraAngle->resize(56, 26);
+    wFontName1 = new wFontName(fraPropertiesBar);
+    wFontName1->setObjectName(QStringLiteral("wFontName1"));
+    wFontSize1 = new wFontSize(fraPropertiesBar);
+    wFontSize1->setObjectName(QStringLiteral("wFontSize1"));
+    wDrawPattern1 = new wDrawPattern(fraPropertiesBar);
+    wDrawPattern1->setObjectName(QStringLiteral("wDrawPattern1"));
+    wFillPattern1 = new wFillPattern(fraPropertiesBar);
+    wFillPattern1->setObjectName(QStringLiteral("wFillPattern1"));
+    wDrawWidth1 = new wDrawWidth(fraPropertiesBar);
+    wDrawWidth1->setObjectName(QStringLiteral("wDrawWidth1"));
+    cmdProperties = new QPushButton(QStringLiteral("Properties"), fraPropertiesBar);
+    cmdProperties->setObjectName(QStringLiteral("cmdProperties"));
+    connect(cmdProperties, &QPushButton::clicked, this, [this] {
+        if (frmOUDoc* view = getActiveDocumentView())
+            view->editObjectProperties();
+    });
+    int height = 0;
+    for (QWidget* control : fraPropertiesBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->resize(control->sizeHint().expandedTo(control->size()));
+        height = std::max(height, control->height());
+        control->hide();
+    }
+    fraPropertiesBar->setFixedHeight(height);
+    fraBand->addWidget(fraPropertiesBar);
+}
+
+void frmMain::refreshToolBoxes()
+{
+    using namespace modRefreshToolBoxes;
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    QWidget* const controls[scCount] = {fraColors,     wAngleBox1,    fraAngle,    wFontName1,   wFontSize1,
+                                        wDrawPattern1, wFillPattern1, wDrawWidth1, cmdProperties};
+    // Without a document the eight style controls are disabled; colours and visibility stay.
+    for (int i = scAngleBox; i < scCount; ++i)
+        controls[i]->setEnabled(window != nullptr);
+    if (!window)
+        return;
+    const auto selection = window->getSelection();
+    const int current = wDrawPattern1->getDrawPattern();
+    const StyleState state = selection && selection->getNumberOfObjects() > 0
+                                 ? showPropertiesForSelection(*selection, current)
+                                 : setToolDefaults(getCurrentToolName(modToolboxImageControl::getToolSelected()), current);
+    const bool wasWriting = m_writingValues;
+    m_writingValues = true;
+    if (state.hasPenColor)
+        wPenColorLabel->setBackColor(state.penColor);
+    if (state.hasFillColor)
+        wFillColorLabel->setBackColor(state.fillColor);
+    if (state.hasAngle)
+        wAngleBox1->setAngle(state.angle);
+    if (state.hasSpinAngle)
+        wSpinText1->setCurrentValue(state.spinAngle);
+    if (state.hasFontName)
+        wFontName1->setFontName(state.fontName);
+    if (state.hasFontSize)
+        wFontSize1->setFontSize(state.fontSize);
+    if (state.hasDrawPattern)
+        wDrawPattern1->setDrawPattern(state.drawPattern);
+    if (state.hasFillPattern)
+        wFillPattern1->setfillPattern(state.fillPattern);
+    if (state.hasDrawWidth)
+        wDrawWidth1->setDrawWidth(state.drawWidth);
+    m_writingValues = wasWriting;
+    QList<int> widths, lefts;
+    QList<bool> visible;
+    for (int i = 0; i < scCount; ++i) {
+        controls[i]->setVisible(state.visible[i]);
+        widths << controls[i]->width();
+        lefts << controls[i]->x();
+        visible << state.visible[i];
+    }
+    if (state.visible[scDrawWidth])
+        wDrawWidth1->setEnabled(state.drawWidthEnabled);
+    const QList<int> placed = arrangePropertyControls(widths, visible, lefts);
+    int right = 0;
+    for (int i = 0; i < scCount; ++i) {
+        controls[i]->move(placed.at(i), 0);
+        if (state.visible[i])
+            right = placed.at(i) + widths.at(i);
+    }
+    fraPropertiesBar->setFixedWidth(std::max(1, right));
 }
 
 void frmMain::createToolBox()
@@ -724,6 +852,7 @@ void frmMain::refreshCommands()
         action->setEnabled(open);
     refreshToolbarToggles();
     fillLayersMenu(mnuLayersList, window, true);
+    refreshToolBoxes();
     writeValuesToUI();
     if (m_layers && m_layers->isVisible())
         m_layers->refresh(window);
