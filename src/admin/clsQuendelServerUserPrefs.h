@@ -8,6 +8,7 @@
 
 class BarcodeOptions;
 class PrinterOptions;
+class clsFavoriteSymbols;
 class clsFontSymbol;
 class clsOptionsDatabase;
 class clsOptionsDesign;
@@ -37,6 +38,8 @@ public:
     void setOptionsPrinter(std::shared_ptr<PrinterOptions> options) { m_printer = std::move(options); }
     std::shared_ptr<clsFontSymbol> getFontSymbol() const { return m_fontSymbol; }
     void setFontSymbol(std::shared_ptr<clsFontSymbol> symbol) { m_fontSymbol = std::move(symbol); }
+    // The user's favourite symbols, saved with the preferences.
+    std::shared_ptr<clsFavoriteSymbols> getFavoriteSymbols() const { return m_favoriteSymbols; }
     int getDrawMode() const { return m_drawMode; }
     void setDrawMode(int mode) { m_drawMode = mode; }
     bool getShowUVObjects() const { return m_showUV; }
@@ -71,6 +74,7 @@ private:
     std::shared_ptr<clsOptionsDatabase> m_database;
     std::shared_ptr<PrinterOptions> m_printer;
     std::shared_ptr<clsFontSymbol> m_fontSymbol;
+    std::shared_ptr<clsFavoriteSymbols> m_favoriteSymbols;
     int m_drawMode = 0;
     bool m_showUV = true;
     int m_imageSourceChoice = 0;
