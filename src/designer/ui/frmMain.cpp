@@ -32,6 +32,7 @@
 #include "designer/modZoom.h"
 #include "designer/ui/frmLayers.h"
 #include "designer/ui/modCommandStatesUi.h"
+#include "designer/ui/modSetMenuIcons.h"
 #include "designer/ui/frmOUDoc.h"
 #include "designer/ui/frmWelcome.h"
 #include "document/clsCollDesigns.h"
@@ -127,6 +128,7 @@ frmMain::frmMain(QWidget* parent)
     });
 
     createMenus();
+    setMenuIcons();
     createToolBars();
     createPropertyBar();
     createToolBox();
@@ -723,10 +725,9 @@ QMenu* frmMain::buildPopupMenu(frmOUDoc* view)
                 fillLayersMenu(submenu, window, true);
         } else {
             action = target->addAction(state.caption);
-            if (QAction* twin = findCommand(state.twin)) {
-                action->setIcon(twin->icon());
+            action->setProperty("twin", state.twin);
+            if (QAction* twin = findCommand(state.twin))
                 connect(action, &QAction::triggered, twin, &QAction::trigger);
-            }
         }
         action->setObjectName(state.subIndex < 0 ? QStringLiteral("popupMenuItem_%1").arg(state.index)
                                                  : QStringLiteral("%1_%2").arg(entry.submenu).arg(state.subIndex));
@@ -737,7 +738,26 @@ QMenu* frmMain::buildPopupMenu(frmOUDoc* view)
             action->setChecked(state.checked);
         }
     }
+    // The pictures go on while every entry exists; the hidden ones keep theirs for nothing.
+    const auto icons = modSetMenuIcons::frameMenuIcons();
+    if (variant == modRefreshMenuBars::pvObject)
+        modSetMenuIcons::setObjectPopupMenuIcons(m_popup, icons);
+    else if (variant == modRefreshMenuBars::pvObjects)
+        modSetMenuIcons::setObjectsPopupMenuIcons(m_popup, icons);
+    else
+        modSetMenuIcons::setLayersPopupMenuIcons(m_popup, icons);
     return m_popup;
+}
+
+void frmMain::setMenuIcons()
+{
+    const QList<QAction*> bar = menuBar()->actions();
+    const auto menuAt = [&bar](int position) { return position < bar.size() ? bar.at(position)->menu() : nullptr; };
+    const auto icons = modSetMenuIcons::frameMenuIcons();
+    modSetMenuIcons::setFileMenuIcons(menuAt(0), icons);
+    modSetMenuIcons::setEditMenuIcons(menuAt(1), icons);
+    modSetMenuIcons::SetAddMenuIcons(menuAt(2), icons);
+    modSetMenuIcons::setRecordsMenuIcons(menuAt(3), icons);
 }
 
 void frmMain::showPopupMenu(frmOUDoc* view, const QPoint& globalPosition)

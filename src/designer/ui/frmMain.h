@@ -91,6 +91,8 @@ private:
     void createMenus();
     void createToolBars();
     void createArrangeMenu(QMenu* edit);
+    // Pictures beside the File, Edit (with Arrange), Add and Records entries.
+    void setMenuIcons();
     // One entry per layer of the window's side; choosing one moves the selection there.
     void fillLayersMenu(QMenu* menu, const DocumentWindowPtr& window, bool hideCurrentLayer);
     void createToolBox();
