@@ -17,6 +17,7 @@
 #include "print/ui/wPrintability.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTimer>
@@ -313,6 +314,17 @@ void tst_DesignerFrame::styleControlsFollowToolAndSelection()
     QTest::mouseClick(m_view->canvas(), Qt::LeftButton, {},
                       m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0));
     QCOMPARE(shown(), (QStringList{"fraColors", "wDrawPattern1", "wFillPattern1", "wDrawWidth1", "cmdProperties"}));
+    // A line pattern picked in the bar reaches the rectangle as one step that Undo takes back.
+    const int pattern = r1->getProperty(2).toInt();
+    const int before = steps();
+    auto* patterns = bar->findChild<QWidget*>(QStringLiteral("wDrawPattern1"))->findChild<QComboBox*>();
+    patterns->setFocus();
+    QTest::keyClick(patterns, Qt::Key_Down);
+    QVERIFY(r1->getProperty(2).toInt() != pattern);
+    QCOMPARE(steps(), before + 1);
+    trigger("EditUndo");
+    QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getProperty(2).toInt(), pattern);
+
     trigger("EditSelectAll");
     QVERIFY(!shown().contains(QStringLiteral("cmdProperties")));
 

@@ -10,6 +10,7 @@
 #include "designer/modAddObjects.h"
 #include "designer/modAlign.h"
 #include "designer/modLayerManagement.h"
+#include "designer/modProcessEvents.h"
 #include "designer/modRefreshMenuBars.h"
 #include "designer/modRefreshToolBoxes.h"
 #include "controls/ui/wColorControls.h"
@@ -589,6 +590,50 @@ void frmMain::createStyleControls()
         if (frmOUDoc* view = getActiveDocumentView())
             view->editObjectProperties();
     });
+    // Each edit becomes the user's drawing default and goes to the selection as one step.
+    const auto drawing = [] {
+        const auto* prefs = modApp::getUserPreferences();
+        return prefs ? prefs->getOptionsDrawing() : nullptr;
+    };
+    connect(wPenColorLabel, &wColorLabel::colorChanged, this, [this, drawing](quint32 colour) {
+        if (const auto d = drawing())
+            d->setPenColor(colour);
+        setObjectProperty(modRefreshToolBoxes::opPenColor, qint64(colour));
+    });
+    connect(wFillColorLabel, &wColorLabel::colorChanged, this, [this, drawing](quint32 colour) {
+        if (const auto d = drawing())
+            d->setFillColor(colour);
+        setObjectProperty(modRefreshToolBoxes::opFillColor, qint64(colour));
+    });
+    connect(wDrawPattern1, &wDrawPattern::drawPatternChanged, this, [this, drawing](int pattern) {
+        if (const auto d = drawing())
+            d->setDrawPattern(pattern);
+        setObjectProperty(modRefreshToolBoxes::opDrawPattern, pattern);
+    });
+    connect(wFillPattern1, &wFillPattern::fillPatternChanged, this, [this, drawing](int pattern) {
+        if (const auto d = drawing())
+            d->setfillPattern(pattern);
+        setObjectProperty(modRefreshToolBoxes::opFillPattern, pattern);
+    });
+    connect(wDrawWidth1, &wDrawWidth::drawWidthChanged, this, [this, drawing](double width) {
+        if (const auto d = drawing())
+            d->setDrawWidth(width);
+        setObjectProperty(modRefreshToolBoxes::opDrawWidth, width);
+    });
+    connect(wFontName1, &wFontName::FontNameChanged, this, [this, drawing](const QString& name) {
+        if (const auto d = drawing())
+            d->setFontName(name);
+        setObjectProperty(modRefreshToolBoxes::opFontName, name);
+    });
+    connect(wFontSize1, &wFontSize::FontSizeChanged, this, [this, drawing](int size) {
+        if (const auto d = drawing())
+            d->setFontSize(size);
+        setObjectProperty(modRefreshToolBoxes::opFontSize, size);
+    });
+    connect(wAngleBox1, &wAngleBox::angleChanged, this,
+            [this](double degrees) { setObjectProperty(modRefreshToolBoxes::opAngle, degrees); });
+    connect(wSpinText1, &wSpinText::valueChanged, this,
+            [this] { setObjectProperty(modRefreshToolBoxes::opAngle, int(wSpinText1->getCurrentValue())); });
     int height = 0;
     for (QWidget* control : fraPropertiesBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         control->resize(control->sizeHint().expandedTo(control->size()));
@@ -597,6 +642,25 @@ void frmMain::createStyleControls()
     }
     fraPropertiesBar->setFixedHeight(height);
     fraBand->addWidget(fraPropertiesBar);
+}
+
+void frmMain::setObjectProperty(int property, const QVariant& value)
+{
+    if (m_writingValues)
+        return;
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    const auto layer = window ? window->getCurrentLayer() : nullptr;
+    const auto selection = window ? window->getSelection() : nullptr;
+    if (!layer || !selection)
+        return;
+    auto before = std::make_shared<clsLayer>();
+    before->assignObject(layer.get());
+    // Nothing changed: no step, nothing redrawn.
+    if (!selection->setProperty(property, value))
+        return;
+    modEditOperations::defineOperationModifyLayer(window, before.get(), layer.get(), true);
+    modProcessEvents::showSelectors(window, true);
+    refreshCommands();
 }
 
 void frmMain::refreshToolBoxes()

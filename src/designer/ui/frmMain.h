@@ -61,6 +61,8 @@ public:
     QAction* findCommand(const QString& name) const;
     // The tool box and the Properties bar's style controls, for the active window's tool or selection.
     void refreshToolBoxes();
+    // One drawing property given to every selected object that takes it, as one undoable step.
+    void setObjectProperty(int property, const QVariant& value);
     QWidget* propertiesBar() const { return fraPropertiesBar; }
     // The canvas pop-up for the view's selection: the layers, object or objects variant, each entry
     // in its twin's state. showPopupMenu opens it at a screen point and returns when it closes.
