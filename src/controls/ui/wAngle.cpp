@@ -14,6 +14,8 @@ namespace {
 const QString kEnabled = QStringLiteral("Enabled");
 const QString kToolTip = QStringLiteral("wkvToolTipText");
 const QString kShowText = QStringLiteral("wkvShowText");
+// Dark, so the white reference ray and the green arc both show.
+const QColor kPreviewBackground(64, 64, 64);
 }
 
 wAngle::wAngle(QWidget* parent)
@@ -117,7 +119,7 @@ void wAngle::drawPreview(QPainter& painter, int angle) const
 QImage wAngle::previewImage() const
 {
     QImage image(m_picPreview->size(), QImage::Format_RGB32);
-    image.fill(m_picPreview->palette().color(QPalette::Window));
+    image.fill(kPreviewBackground);
     QPainter painter(&image);
     drawPreview(painter, const_cast<wSpinText*>(m_wstAngle)->getCurrentValue());
     return image;
@@ -127,6 +129,7 @@ bool wAngle::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_picPreview && event->type() == QEvent::Paint) {
         QPainter painter(m_picPreview);
+        painter.fillRect(m_picPreview->rect(), kPreviewBackground);
         drawPreview(painter, m_wstAngle->getCurrentValue());
         return true;
     }

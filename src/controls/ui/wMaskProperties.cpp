@@ -57,6 +57,9 @@ wMaskProperties::wMaskProperties(QWidget* parent)
     m_lblRemoveBackground = remove;
     m_lblRemoveBackground->setObjectName(QStringLiteral("lblRemoveBackground"));
     m_lblRemoveBackground->setGeometry(twips(375, 0, 1500, 210));
+    // The caption takes the width its text needs in the font in use.
+    m_lblRemoveBackground->resize(std::max(m_lblRemoveBackground->width(), m_lblRemoveBackground->sizeHint().width()),
+                                  std::max(m_lblRemoveBackground->height(), m_lblRemoveBackground->sizeHint().height()));
     m_lblRemoveBackground->setBuddy(m_chkApplyMaskColor);
     m_lblColor = new QLabel(QStringLiteral("Color:"), m_fraMask);
     m_lblColor->setObjectName(QStringLiteral("lblColor"));
