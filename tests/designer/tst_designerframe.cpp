@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTimer>
@@ -284,6 +285,17 @@ void tst_DesignerFrame::popupMenuFollowsTheSelection()
     });
     QTest::mouseClick(m_view->canvas(), Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(opened, QStringLiteral("popupMenus"));
+
+    // Kept where RALLYON_SCREENSHOTS points (run under xvfb-run to see them): the frame and the pop-up.
+    const QString folder = qEnvironmentVariable("RALLYON_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        m_frame->grab().save(QDir(folder).filePath(QStringLiteral("frmMain.png")));
+        QMenu* shown = m_frame->buildPopupMenu(m_view);
+        shown->popup(m_frame->mapToGlobal(QPoint(200, 200)));
+        QTest::qWait(100);
+        shown->grab().save(QDir(folder).filePath(QStringLiteral("popupMenus.png")));
+        shown->close();
+    }
 }
 
 void tst_DesignerFrame::styleControlsFollowToolAndSelection()
