@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QMdiArea>
 #include <QMenu>
@@ -185,6 +186,7 @@ void tst_DesignerFrame::commandsFollowTheWindow()
     QTest::mouseClick(m_view->canvas(), Qt::LeftButton, {},
                       m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0));
     QCOMPARE(m_window->getSelection()->getNumberOfObjects(), 1);
+    QVERIFY(m_frame->findChild<QSpinBox*>(QStringLiteral("txtWidth"))->isEnabled());
     for (const char* name : {"EditCopy", "COPY", "EditProperties", "EditDelete"})
         QVERIFY2(enabled(name), name);
     QVERIFY(!enabled("EditPaste"));
@@ -199,9 +201,16 @@ void tst_DesignerFrame::commandsFollowTheWindow()
     QVERIFY(enabled("EditRedo"));
     QVERIFY(!enabled("EditUndo"));
 
-    // Both objects selected: one object's properties no longer apply.
+    // Both objects selected: one object's properties and position no longer apply.
     trigger("EditSelectAll");
     QVERIFY(!enabled("EditProperties"));
+    QVERIFY(!m_frame->findChild<QSpinBox*>(QStringLiteral("txtLeftPos"))->isEnabled());
+    QVERIFY(!m_frame->findChild<QSpinBox*>(QStringLiteral("txtWidth"))->isEnabled());
+
+    // The layers window names the document it shows.
+    m_frame->showLayersWindow(true);
+    QCOMPARE(m_frame->findChild<QWidget*>(QStringLiteral("frmLayers"))->windowTitle(),
+             QStringLiteral("Layers of ") + m_window->getCaption());
 }
 
 namespace {

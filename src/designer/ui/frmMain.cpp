@@ -938,6 +938,8 @@ void frmMain::refreshCommands()
     fillLayersMenu(mnuLayersList, window, true);
     refreshToolBoxes();
     writeValuesToUI();
+    if (frmOUDoc* view = getActiveDocumentView())
+        view->refreshCaption();
     if (m_layers && m_layers->isVisible())
         m_layers->refresh(window);
 }
@@ -985,8 +987,16 @@ void frmMain::writeValuesToUI()
     m_writingValues = true;
     const ObjectPtr object = activeObject(getActiveDocumentWindow());
     const BoundingBoxPtr box = object ? object->getBoundingBox() : nullptr;
+    // The boxes apply to one selected object; an object that cannot be resized keeps its size.
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    const auto selection = window ? window->getSelection() : nullptr;
+    const bool one = box && selection && selection->getNumberOfObjects() == 1;
     for (QSpinBox* field : {txtLeftPos, txtTopPos, txtWidth, txtHeight})
-        field->setEnabled(box != nullptr);
+        field->setEnabled(one);
+    if (one && !object->isResizable()) {
+        txtWidth->setEnabled(false);
+        txtHeight->setEnabled(false);
+    }
     if (box) {
         txtLeftPos->setValue(box->getX());
         txtTopPos->setValue(box->getY());

@@ -167,9 +167,14 @@ frmOUDoc::~frmOUDoc()
         m_window->setCanvas(nullptr);
 }
 
-void frmOUDoc::refreshDocument()
+void frmOUDoc::refreshCaption()
 {
     setWindowTitle(m_window->getCaption() + (m_window->getDocument()->isDamaged() ? QStringLiteral(" *") : QString()));
+}
+
+void frmOUDoc::refreshDocument()
+{
+    refreshCaption();
     arrangeUI();
     redrawDocument(nullptr);
 }
