@@ -2,6 +2,8 @@
 #include "base/modDialogs.h"
 #include "controls/clsPropertyBag.h"
 #include "controls/ui/wColorControls.h"
+#include "controls/ui/wDrawWidth.h"
+#include "controls/ui/wFilteredText.h"
 #include "controls/ui/wHyperLabel.h"
 #include "controls/ui/wMaskProperties.h"
 #include "controls/ui/wOptionBar.h"
@@ -44,6 +46,8 @@ private slots:
     void init();
     void cleanup();
     void propertyBag();
+    void controlsThroughTheBag_data();
+    void controlsThroughTheBag();
     void listText_data();
     void listText();
     void timer();
@@ -126,6 +130,69 @@ void tst_generalcontrols::propertyBag()
     QCOMPARE(bag.readProperty(QStringLiteral("Size"), 8.25).toDouble(), 9.5);
     QCOMPARE(bag.readProperty(QStringLiteral("Bold"), true).toBool(), false);
     QCOMPARE(bag.readProperty(QStringLiteral("Missing"), QStringLiteral("x")).toString(), QStringLiteral("x"));
+}
+
+void tst_generalcontrols::controlsThroughTheBag_data()
+{
+    // Each control: an empty bag writes back nothing; a changed control writes just its changes and
+    // a second control reads them back.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QVariantMap>("changed");
+    QTest::newRow("colour label") << "wColorLabel"
+                                  << QVariantMap{{"BackColor", 0x123456u}, {"wkvFixedSingleBorder", 1},
+                                                 {"wkvAllowTransparent", true}};
+    QTest::newRow("filtered text") << "wFilteredText"
+                                   << QVariantMap{{"Text", "CAB"}, {"wkvFilterString", "ABC"}, {"wkvMaxLength", 8},
+                                                  {"Locked", true}, {"FontBold", true}};
+    QTest::newRow("line width") << "wDrawWidth" << QVariantMap{{"wkvDrawWidth", 27.78}, {"Enabled", false}};
+}
+
+void tst_generalcontrols::controlsThroughTheBag()
+{
+    QFETCH(QString, control);
+    QFETCH(QVariantMap, changed);
+    const auto make = [&](QWidget* parent) -> QWidget* {
+        if (control == u"wColorLabel")
+            return new wColorLabel(parent);
+        if (control == u"wFilteredText")
+            return new wFilteredText(parent);
+        return new wDrawWidth(parent);
+    };
+    const auto read = [&](QWidget* w, const clsPropertyBag& bag) {
+        if (auto* c = qobject_cast<wColorLabel*>(w))
+            c->readProperties(bag);
+        else if (auto* f = qobject_cast<wFilteredText*>(w))
+            f->readProperties(bag);
+        else
+            qobject_cast<wDrawWidth*>(w)->readProperties(bag);
+    };
+    const auto write = [&](QWidget* w, clsPropertyBag& bag) {
+        if (auto* c = qobject_cast<wColorLabel*>(w))
+            c->writeProperties(bag);
+        else if (auto* f = qobject_cast<wFilteredText*>(w))
+            f->writeProperties(bag);
+        else
+            qobject_cast<wDrawWidth*>(w)->writeProperties(bag);
+    };
+    QWidget host;
+    QWidget* first = make(&host);
+    read(first, clsPropertyBag());
+    clsPropertyBag empty;
+    write(first, empty);
+    QVERIFY2(empty.isEmpty(), qPrintable(empty.keys().join(u',')));
+
+    clsPropertyBag stored;
+    stored.setValues(changed);
+    read(first, stored);
+    clsPropertyBag written;
+    write(first, written);
+    QCOMPARE(written.values().keys().join(u','), changed.keys().join(u','));
+    QWidget* second = make(&host);
+    read(second, written);
+    clsPropertyBag again;
+    write(second, again);
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        QCOMPARE(again.values().value(it.key()).toString(), it.value().toString());
 }
 
 void tst_generalcontrols::listText_data()
