@@ -4,6 +4,9 @@
 #include "controls/ui/wColorControls.h"
 #include "controls/ui/wDrawWidth.h"
 #include "controls/ui/wFilteredText.h"
+#include "controls/ui/wFontBoxes.h"
+#include "controls/ui/wTextbox.h"
+#include "controls/ui/wPatternPickers.h"
 #include "controls/ui/wHyperLabel.h"
 #include "controls/ui/wMaskProperties.h"
 #include "controls/ui/wOptionBar.h"
@@ -145,52 +148,77 @@ void tst_generalcontrols::controlsThroughTheBag_data()
                                    << QVariantMap{{"Text", "CAB"}, {"wkvFilterString", "ABC"}, {"wkvMaxLength", 8},
                                                   {"Locked", true}, {"FontBold", true}};
     QTest::newRow("line width") << "wDrawWidth" << QVariantMap{{"wkvDrawWidth", 27.78}, {"Enabled", false}};
+    QTest::newRow("fill pattern") << "wFillPattern" << QVariantMap{{"wkvFillPattern", 6}, {"wkvShowText", false}};
+    QTest::newRow("line pattern") << "wDrawPattern" << QVariantMap{{"wkvDrawPattern", 3}, {"Enabled", false}};
+    QTest::newRow("angle box") << "wAngleBox" << QVariantMap{{"wkvAngle", 270}, {"wkvToolTipText", "Turn"}};
+    QTest::newRow("font name") << "wFontName" << QVariantMap{{"Enabled", false}, {"wkvToolTipText", "Name"}};
+    QTest::newRow("font size") << "wFontSize" << QVariantMap{{"wkvToolTipText", ""}};
+    QTest::newRow("spin box") << "wSpinText" << QVariantMap{{"Enabled", false}, {"wkvToolTipText", "Copies"}};
+    QTest::newRow("number box") << "wTextbox" << QVariantMap{{"wkvToolTipText", "Width"}};
+}
+
+namespace {
+// A control with its two property-bag members.
+struct BagControl
+{
+    QWidget* widget = nullptr;
+    std::function<void(const clsPropertyBag&)> read;
+    std::function<void(clsPropertyBag&)> write;
+};
+
+template <class Control>
+BagControl bagControl(QWidget* parent)
+{
+    auto* control = new Control(parent);
+    return {control, [control](const clsPropertyBag& bag) { control->readProperties(bag); },
+            [control](clsPropertyBag& bag) { control->writeProperties(bag); }};
+}
+
+BagControl makeBagControl(const QString& kind, QWidget* parent)
+{
+    if (kind == u"wColorLabel")
+        return bagControl<wColorLabel>(parent);
+    if (kind == u"wFilteredText")
+        return bagControl<wFilteredText>(parent);
+    if (kind == u"wFillPattern")
+        return bagControl<wFillPattern>(parent);
+    if (kind == u"wDrawPattern")
+        return bagControl<wDrawPattern>(parent);
+    if (kind == u"wAngleBox")
+        return bagControl<wAngleBox>(parent);
+    if (kind == u"wFontName")
+        return bagControl<wFontName>(parent);
+    if (kind == u"wFontSize")
+        return bagControl<wFontSize>(parent);
+    if (kind == u"wSpinText")
+        return bagControl<wSpinText>(parent);
+    if (kind == u"wTextbox")
+        return bagControl<wTextbox>(parent);
+    return bagControl<wDrawWidth>(parent);
+}
 }
 
 void tst_generalcontrols::controlsThroughTheBag()
 {
     QFETCH(QString, control);
     QFETCH(QVariantMap, changed);
-    const auto make = [&](QWidget* parent) -> QWidget* {
-        if (control == u"wColorLabel")
-            return new wColorLabel(parent);
-        if (control == u"wFilteredText")
-            return new wFilteredText(parent);
-        return new wDrawWidth(parent);
-    };
-    const auto read = [&](QWidget* w, const clsPropertyBag& bag) {
-        if (auto* c = qobject_cast<wColorLabel*>(w))
-            c->readProperties(bag);
-        else if (auto* f = qobject_cast<wFilteredText*>(w))
-            f->readProperties(bag);
-        else
-            qobject_cast<wDrawWidth*>(w)->readProperties(bag);
-    };
-    const auto write = [&](QWidget* w, clsPropertyBag& bag) {
-        if (auto* c = qobject_cast<wColorLabel*>(w))
-            c->writeProperties(bag);
-        else if (auto* f = qobject_cast<wFilteredText*>(w))
-            f->writeProperties(bag);
-        else
-            qobject_cast<wDrawWidth*>(w)->writeProperties(bag);
-    };
     QWidget host;
-    QWidget* first = make(&host);
-    read(first, clsPropertyBag());
+    BagControl first = makeBagControl(control, &host);
+    first.read(clsPropertyBag());
     clsPropertyBag empty;
-    write(first, empty);
+    first.write(empty);
     QVERIFY2(empty.isEmpty(), qPrintable(empty.keys().join(u',')));
 
     clsPropertyBag stored;
     stored.setValues(changed);
-    read(first, stored);
+    first.read(stored);
     clsPropertyBag written;
-    write(first, written);
+    first.write(written);
     QCOMPARE(written.values().keys().join(u','), changed.keys().join(u','));
-    QWidget* second = make(&host);
-    read(second, written);
+    BagControl second = makeBagControl(control, &host);
+    second.read(written);
     clsPropertyBag again;
-    write(second, again);
+    second.write(again);
     for (auto it = changed.cbegin(); it != changed.cend(); ++it)
         QCOMPARE(again.values().value(it.key()).toString(), it.value().toString());
 }
