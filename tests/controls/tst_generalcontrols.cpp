@@ -5,6 +5,7 @@
 #include "controls/ui/wDrawWidth.h"
 #include "controls/ui/wFilteredText.h"
 #include "controls/ui/wFontBoxes.h"
+#include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wTextbox.h"
 #include "controls/ui/wPatternPickers.h"
 #include "controls/ui/wHyperLabel.h"
@@ -155,6 +156,9 @@ void tst_generalcontrols::controlsThroughTheBag_data()
     QTest::newRow("font size") << "wFontSize" << QVariantMap{{"wkvToolTipText", ""}};
     QTest::newRow("spin box") << "wSpinText" << QVariantMap{{"Enabled", false}, {"wkvToolTipText", "Copies"}};
     QTest::newRow("number box") << "wTextbox" << QVariantMap{{"wkvToolTipText", "Width"}};
+    QTest::newRow("measuring unit") << "wMeasuringUnit" << QVariantMap{{"Enabled", false}};
+    QTest::newRow("hex colour") << "wHexBox" << QVariantMap{{"wkvHexColor", "FF0000"}, {"BorderStyle", 1}};
+    QTest::newRow("colour plane") << "wColorPlane" << QVariantMap{{"Enabled", false}};
 }
 
 namespace {
@@ -194,6 +198,12 @@ BagControl makeBagControl(const QString& kind, QWidget* parent)
         return bagControl<wSpinText>(parent);
     if (kind == u"wTextbox")
         return bagControl<wTextbox>(parent);
+    if (kind == u"wMeasuringUnit")
+        return bagControl<wMeasuringUnit>(parent);
+    if (kind == u"wHexBox")
+        return bagControl<wHexBox>(parent);
+    if (kind == u"wColorPlane")
+        return bagControl<wColorPlane>(parent);
     return bagControl<wDrawWidth>(parent);
 }
 }

@@ -324,3 +324,31 @@ void wColorLabel::writeProperties(clsPropertyBag& bag) const
     bag.writeProperty(QStringLiteral("wkvAllowTransparent"), m_allowTransparent, false);
     bag.writeProperty(QStringLiteral("wkvIsTransparent"), m_isTransparent, false);
 }
+
+void wHexBox::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    m_txtHexRGB->setEnabled(enabled);
+    setHexColor(bag.readProperty(QStringLiteral("wkvHexColor"), QStringLiteral("000000")).toString());
+    // 1: a framed box; 0: flat without a border.
+    m_txtHexRGB->setFrame(bag.readProperty(QStringLiteral("BorderStyle"), 0).toInt() == 1);
+}
+
+void wHexBox::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvHexColor"), getHexColor(), QStringLiteral("000000"));
+    bag.writeProperty(QStringLiteral("BorderStyle"), m_txtHexRGB->hasFrame() ? 1 : 0, 0);
+}
+
+void wColorPlane::readProperties(const clsPropertyBag& bag)
+{
+    // The control's own state only: a plane loaded disabled keeps its black markers.
+    setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+}
+
+void wColorPlane::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
+}

@@ -62,6 +62,9 @@ public:
     void setColor(quint32 colour);
     quint32 getColor() const;
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void colorChanged(quint32 colour);
@@ -95,6 +98,9 @@ public:
     QRect planeRect() const;
     QRect barRect() const;
     QPointF circleCentre() const { return m_circle; }
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void colorChanged(double hue, double saturation, double value);
