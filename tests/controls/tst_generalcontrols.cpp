@@ -6,6 +6,7 @@
 #include "controls/ui/wFilteredText.h"
 #include "controls/ui/wFontBoxes.h"
 #include "controls/ui/wMeasuringUnit.h"
+#include "controls/ui/wSize.h"
 #include "controls/ui/wTextbox.h"
 #include "controls/ui/wPatternPickers.h"
 #include "controls/ui/wHyperLabel.h"
@@ -159,6 +160,8 @@ void tst_generalcontrols::controlsThroughTheBag_data()
     QTest::newRow("measuring unit") << "wMeasuringUnit" << QVariantMap{{"Enabled", false}};
     QTest::newRow("hex colour") << "wHexBox" << QVariantMap{{"wkvHexColor", "FF0000"}, {"BorderStyle", 1}};
     QTest::newRow("colour plane") << "wColorPlane" << QVariantMap{{"Enabled", false}};
+    QTest::newRow("size") << "wSize" << QVariantMap{{"Enabled", false}};
+    QTest::newRow("dimensions") << "wDimensions" << QVariantMap{{"Enabled", false}, {"ShowLockWH", false}, {"LockWHChecked", 1}};
 }
 
 namespace {
@@ -204,6 +207,10 @@ BagControl makeBagControl(const QString& kind, QWidget* parent)
         return bagControl<wHexBox>(parent);
     if (kind == u"wColorPlane")
         return bagControl<wColorPlane>(parent);
+    if (kind == u"wSize")
+        return bagControl<wSize>(parent);
+    if (kind == u"wDimensions")
+        return bagControl<wDimensions>(parent);
     return bagControl<wDrawWidth>(parent);
 }
 }
