@@ -7,6 +7,8 @@
 #include "controls/ui/wFontBoxes.h"
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wSize.h"
+#include "controls/ui/wDateTime.h"
+#include "controls/ui/wItemDescList.h"
 #include "controls/ui/wTextbox.h"
 #include "controls/ui/wPatternPickers.h"
 #include "controls/ui/wHyperLabel.h"
@@ -161,6 +163,11 @@ void tst_generalcontrols::controlsThroughTheBag_data()
     QTest::newRow("hex colour") << "wHexBox" << QVariantMap{{"wkvHexColor", "FF0000"}, {"BorderStyle", 1}};
     QTest::newRow("colour plane") << "wColorPlane" << QVariantMap{{"Enabled", false}};
     QTest::newRow("size") << "wSize" << QVariantMap{{"Enabled", false}};
+    const QString font = QFont(QStringLiteral("Liberation Serif"), 14).toString();
+    QTest::newRow("date") << "wDate" << QVariantMap{{"Enabled", false}, {"ControlFont", font}};
+    QTest::newRow("time") << "wTime" << QVariantMap{{"Font", font}};
+    QTest::newRow("date and time") << "wDateTime" << QVariantMap{{"Enabled", false}, {"Font", font}};
+    QTest::newRow("item list") << "wItemDescList" << QVariantMap{{"Font", font}};
     QTest::newRow("dimensions") << "wDimensions" << QVariantMap{{"Enabled", false}, {"ShowLockWH", false}, {"LockWHChecked", 1}};
 }
 
@@ -209,6 +216,14 @@ BagControl makeBagControl(const QString& kind, QWidget* parent)
         return bagControl<wColorPlane>(parent);
     if (kind == u"wSize")
         return bagControl<wSize>(parent);
+    if (kind == u"wDate")
+        return bagControl<wDate>(parent);
+    if (kind == u"wTime")
+        return bagControl<wTime>(parent);
+    if (kind == u"wDateTime")
+        return bagControl<wDateTime>(parent);
+    if (kind == u"wItemDescList")
+        return bagControl<wItemDescList>(parent);
     if (kind == u"wDimensions")
         return bagControl<wDimensions>(parent);
     return bagControl<wDrawWidth>(parent);
