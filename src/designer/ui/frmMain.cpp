@@ -568,7 +568,7 @@ void frmMain::createStyleControls()
     fraAngle->setObjectName(QStringLiteral("fraAngle"));
     wSpinText1 = new wSpinText(fraAngle);
     wSpinText1->setObjectName(QStringLiteral("wSpinText1"));
-    wSpinText1->initializeValues(0, 360, 1, true);
+    wSpinText1->initializeValues(0, 360, 5, true);
     wSpinText1->setGeometry(0, 2, 44, 22);
     auto* degrees = new QLabel(QStringLiteral("\u00B0"), fraAngle);
     degrees->setObjectName(QStringLiteral("lblDegree"));
@@ -580,8 +580,10 @@ void frmMain::createStyleControls()
     wFontSize1->setObjectName(QStringLiteral("wFontSize1"));
     wDrawPattern1 = new wDrawPattern(fraPropertiesBar);
     wDrawPattern1->setObjectName(QStringLiteral("wDrawPattern1"));
+    wDrawPattern1->setWkvShowText(false);
     wFillPattern1 = new wFillPattern(fraPropertiesBar);
     wFillPattern1->setObjectName(QStringLiteral("wFillPattern1"));
+    wFillPattern1->setWkvShowText(false);
     wDrawWidth1 = new wDrawWidth(fraPropertiesBar);
     wDrawWidth1->setObjectName(QStringLiteral("wDrawWidth1"));
     cmdProperties = new QPushButton(QStringLiteral("Properties"), fraPropertiesBar);
