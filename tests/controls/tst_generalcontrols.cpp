@@ -9,6 +9,10 @@
 #include "controls/ui/wSize.h"
 #include "controls/ui/wDateTime.h"
 #include "controls/ui/wItemDescList.h"
+#include "controls/ui/wArcSpan.h"
+#include "controls/ui/wImageProperties.h"
+#include "controls/ui/wSizes.h"
+#include "controls/ui/wTextTransformation.h"
 #include "controls/ui/wTextbox.h"
 #include "controls/ui/wPatternPickers.h"
 #include "controls/ui/wHyperLabel.h"
@@ -168,6 +172,11 @@ void tst_generalcontrols::controlsThroughTheBag_data()
     QTest::newRow("time") << "wTime" << QVariantMap{{"Font", font}};
     QTest::newRow("date and time") << "wDateTime" << QVariantMap{{"Enabled", false}, {"Font", font}};
     QTest::newRow("item list") << "wItemDescList" << QVariantMap{{"Font", font}};
+    QTest::newRow("text transformation") << "wTextTransformation" << QVariantMap{{"wkvShowFitToBox", false}};
+    QTest::newRow("arc span") << "wArcSpan" << QVariantMap{{"Enabled", false}, {"wkvToolTipText", "Arc"}};
+    QTest::newRow("width and height") << "wSizes" << QVariantMap{{"Enabled", false}};
+    QTest::newRow("image panel") << "wImageProperties"
+                                 << QVariantMap{{"Enabled", false}, {"wkvAspectCaption", "Keep the shape"}};
     QTest::newRow("dimensions") << "wDimensions" << QVariantMap{{"Enabled", false}, {"ShowLockWH", false}, {"LockWHChecked", 1}};
 }
 
@@ -224,6 +233,14 @@ BagControl makeBagControl(const QString& kind, QWidget* parent)
         return bagControl<wDateTime>(parent);
     if (kind == u"wItemDescList")
         return bagControl<wItemDescList>(parent);
+    if (kind == u"wTextTransformation")
+        return bagControl<wTextTransformation>(parent);
+    if (kind == u"wArcSpan")
+        return bagControl<wArcSpan>(parent);
+    if (kind == u"wSizes")
+        return bagControl<wSizes>(parent);
+    if (kind == u"wImageProperties")
+        return bagControl<wImageProperties>(parent);
     if (kind == u"wDimensions")
         return bagControl<wDimensions>(parent);
     return bagControl<wDrawWidth>(parent);

@@ -1,5 +1,7 @@
 #include "controls/ui/wImageProperties.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "controls/ui/wColorControls.h"
 #include "controls/ui/wPatternPickers.h"
 #include "controls/ui/wSpinText.h"
@@ -83,4 +85,18 @@ void wImageProperties::changeEvent(QEvent* event)
         chkAspect->setEnabled(isEnabled());
     }
     QWidget::changeEvent(event);
+}
+
+void wImageProperties::readProperties(const clsPropertyBag& bag)
+{
+    // The check box leads; the angle box follows it. The mask panel keeps its own state.
+    chkAspect->setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    wAngleBox1->setEnabled(chkAspect->isEnabled());
+    setWkvAspectCaption(bag.readProperty(QStringLiteral("wkvAspectCaption"), kDefaultAspectCaption).toString());
+}
+
+void wImageProperties::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), chkAspect->isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvAspectCaption"), m_aspectCaption, kDefaultAspectCaption);
 }

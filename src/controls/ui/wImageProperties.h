@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class clsPropertyBag;
 class QCheckBox;
 class clsImage;
 class wAngleBox;
@@ -23,6 +24,9 @@ public:
     QString wkvAspectCaption() const { return m_aspectCaption; }
     void setWkvAspectCaption(const QString& caption);
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
     wAngleBox* wAngleBox1;
     QCheckBox* chkAspect;

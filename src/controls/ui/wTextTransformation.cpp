@@ -1,5 +1,7 @@
 #include "controls/ui/wTextTransformation.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "admin/clsQuendelServerUserPrefs.h"
 #include "base/modApp.h"
 #include "controls/ui/wPatternPickers.h"
@@ -233,4 +235,14 @@ QList<QWidget*> wTextTransformation::getControls() const
 {
     return {cboTextStyle,  wAngle1,      wTextbox_Spacing1, chkScaleWidth, wTextbox_WidthScaling, cboDirection, wAngle2,
             wTextbox_Spacing2, chkSymmetric, wAngleBox1,        chkWordWrap,   chkFitToBox};
+}
+
+void wTextTransformation::readProperties(const clsPropertyBag& bag)
+{
+    setWkvShowFitToBox(bag.readProperty(QStringLiteral("wkvShowFitToBox"), true).toBool());
+}
+
+void wTextTransformation::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("wkvShowFitToBox"), m_showFitToBox, true);
 }
