@@ -3,7 +3,6 @@
 #include "platform/BarcodeOptions.h"
 #include "platform/PrinterOptions.h"
 #include "platform/clsFontSymbol.h"
-#include "util/clsFavoriteSymbols.h"
 #include "admin/clsOptionsDatabase.h"
 #include "admin/clsOptionsDesign.h"
 #include "admin/clsOptionsGrid.h"
@@ -19,8 +18,7 @@ clsQuendelServerUserPrefs::clsQuendelServerUserPrefs()
       m_grid(std::make_shared<clsOptionsGrid>()),
       m_database(std::make_shared<clsOptionsDatabase>()),
       m_printer(std::make_shared<PrinterOptions>()),
-      m_fontSymbol(std::make_shared<clsFontSymbol>()),
-      m_favoriteSymbols(std::make_shared<clsFavoriteSymbols>())
+      m_fontSymbol(std::make_shared<clsFontSymbol>())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/infPersistentObject.h"
+#include "util/clsFavoriteSymbols.h"
 
 #include <QStringList>
 
@@ -8,7 +9,6 @@
 
 class BarcodeOptions;
 class PrinterOptions;
-class clsFavoriteSymbols;
 class clsFontSymbol;
 class clsOptionsDatabase;
 class clsOptionsDesign;
@@ -38,8 +38,6 @@ public:
     void setOptionsPrinter(std::shared_ptr<PrinterOptions> options) { m_printer = std::move(options); }
     std::shared_ptr<clsFontSymbol> getFontSymbol() const { return m_fontSymbol; }
     void setFontSymbol(std::shared_ptr<clsFontSymbol> symbol) { m_fontSymbol = std::move(symbol); }
-    // The user's favourite symbols, saved with the preferences.
-    std::shared_ptr<clsFavoriteSymbols> getFavoriteSymbols() const { return m_favoriteSymbols; }
     int getDrawMode() const { return m_drawMode; }
     void setDrawMode(int mode) { m_drawMode = mode; }
     bool getShowUVObjects() const { return m_showUV; }
@@ -48,6 +46,8 @@ public:
     void setImageSourceChoice(int value) { m_imageSourceChoice = value; }
     int getDataSourceChoice() const { return m_dataSourceChoice; }
     void setDataSourceChoice(int value) { m_dataSourceChoice = value; }
+    // The user's favourite symbols, saved with the preferences.
+    std::shared_ptr<clsFavoriteSymbols> getFavoriteSymbols() const { return m_favoriteSymbols; }
     int getTextStyle() const { return m_textStyle; }
     void setTextStyle(int value) { m_textStyle = value; }
     bool getFitToBox() const { return m_fitToBox; }
@@ -74,7 +74,6 @@ private:
     std::shared_ptr<clsOptionsDatabase> m_database;
     std::shared_ptr<PrinterOptions> m_printer;
     std::shared_ptr<clsFontSymbol> m_fontSymbol;
-    std::shared_ptr<clsFavoriteSymbols> m_favoriteSymbols;
     int m_drawMode = 0;
     bool m_showUV = true;
     int m_imageSourceChoice = 0;
@@ -84,4 +83,5 @@ private:
     QStringList m_recentFiles;
     // The option groups' blocks as read.
     QString m_groupBlocks;
+    std::shared_ptr<clsFavoriteSymbols> m_favoriteSymbols = std::make_shared<clsFavoriteSymbols>();
 };
