@@ -60,7 +60,9 @@ QString clsQuendelServerUserPrefs::writeObject() const
     const QString content = s.writeCollection(kRecentFiles, files) + QStringLiteral("\r\n")
                           + s.writeValue(kDrawMode, m_drawMode) + s.writeValue(kImageSourceChoice, m_imageSourceChoice)
                           + s.writeValue(kDataSourceChoice, m_dataSourceChoice) + s.writeValue(kTextStyle, m_textStyle)
-                          + s.writeBoolean(kFitToBox, m_fitToBox) + m_groupBlocks;
+                          + s.writeBoolean(kFitToBox, m_fitToBox)
+                          + (m_favoriteSymbols->getNumberOfSymbols() > 0 ? m_favoriteSymbols->writeObject() : QString())
+                          + m_groupBlocks;
     return s.writeBlock(getSaveTag(), content);
 }
 
@@ -78,6 +80,8 @@ bool clsQuendelServerUserPrefs::readObject(const QString& text)
     m_fitToBox = s.readBoolean(text, kFitToBox, true);
     // What remains of the content are the option groups' blocks.
     QString rest = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
+    m_favoriteSymbols->readObject(s.hasTag(rest, m_favoriteSymbols->getSaveTag()) ? s.takeBlock(rest, m_favoriteSymbols->getSaveTag())
+                                                                                   : QString());
     for (const QString& key : {kRecentFiles, kDrawMode, kImageSourceChoice, kDataSourceChoice, kTextStyle, kFitToBox})
         s.takeBlock(rest, key);
     m_groupBlocks = rest.trimmed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/infPersistentObject.h"
+#include "util/clsFavoriteSymbols.h"
 
 #include <QStringList>
 
@@ -48,6 +49,8 @@ public:
     void setImageSourceChoice(int value) { m_imageSourceChoice = value; }
     int getDataSourceChoice() const { return m_dataSourceChoice; }
     void setDataSourceChoice(int value) { m_dataSourceChoice = value; }
+    // The user's favourite symbols, saved with the preferences.
+    std::shared_ptr<clsFavoriteSymbols> getFavoriteSymbols() const { return m_favoriteSymbols; }
     int getTextStyle() const { return m_textStyle; }
     void setTextStyle(int value) { m_textStyle = value; }
     bool getFitToBox() const { return m_fitToBox; }
@@ -84,4 +87,5 @@ private:
     QStringList m_recentFiles;
     // The option groups' blocks as read.
     QString m_groupBlocks;
+    std::shared_ptr<clsFavoriteSymbols> m_favoriteSymbols = std::make_shared<clsFavoriteSymbols>();
 };

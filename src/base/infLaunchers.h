@@ -296,6 +296,13 @@ public:
     }
     // The special-character dialog: the chosen character's tag, or the empty text when cancelled.
     virtual QString showInsertSpecialCharDialog() { return QString(); }
+    // The symbol dialog: true after Insert, with the chosen font and character (which may be empty).
+    virtual bool showInsertSymbolDialog(QString& fontName, QString& character)
+    {
+        Q_UNUSED(fontName);
+        Q_UNUSED(character);
+        return false;
+    }
     // The find-criteria dialog of a finder: true after OK, with the edited criteria given to it.
     virtual bool showFindCriteriaDialog(clsWDOFind& finder)
     {

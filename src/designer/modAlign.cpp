@@ -81,4 +81,23 @@ void setSelectionSpacing(const DocumentWindowPtr& window, int option, qint32 spa
     });
 }
 
+void changeObjectOrder(const DocumentWindowPtr& window, int order)
+{
+    if (!window)
+        return;
+    changeLayer(window, [order](clsCollObj& objects) {
+        const auto selection = objects.getSelection();
+        const int position = objects.getActiveObjectIndex();
+        if (!selection || selection->getNumberOfObjects() != 1 || position < 1)
+            return false;
+        switch (order) {
+        case ocBringToFront: return objects.bringObjectToTop(position);
+        case ocRaise: return objects.raiseObject(position);
+        case ocLower: return objects.lowerObject(position);
+        case ocSendToBack: return objects.sendObjectToBottom(position);
+        default: return false;
+        }
+    });
+}
+
 } // namespace modAlign

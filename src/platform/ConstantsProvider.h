@@ -14,3 +14,9 @@ constexpr int kBarcodeFontSize = 10;
 inline QString getUccDefaultApplicationIdentifier() { return QStringLiteral("00"); }
 
 } // namespace ConstantsProvider
+
+namespace ConstantsProvider {
+// The font of captions and links that their host has not chosen.
+inline QString getDefaultFontName() { return QStringLiteral("Arial"); }
+constexpr double kDefaultFontSize = 8.25;
+} // namespace ConstantsProvider

@@ -44,6 +44,7 @@ const MessageTable::Entry kMessages[] = {
     // Installation and settings.
     {"showMsgMdacMissing", "A required Microsoft Data Access Component (MDAC) is missing.\r\n\r\nThe latest version of MDAC is available for free download from https://www.microsoft.com/download.\r\n\r\nContinue?", "Problem With Installation", vbYesNo + vbCritical, vbYes},
     {"showMsgUnableToLaunch", "Unable to launch '<ST>'.", "", vbOKOnly, 0},
+    {"showMsgOleObjectNotPastable", "<ST> does not support pasting OLE objects as text.\r\n[ <ST>: <ST> ]", "", vbOKOnly + vbInformation, 0},
     {"showMsgRestartForLanguage", "The language change will take effect only after you restart the application.", "", vbOKOnly, 0},
     {"askResetAllOptions", "Are you sure you want to reset all program and message options?", "Confirm Reset", vbOKCancel, vbOK},
 
@@ -442,6 +443,10 @@ void showMsgPictureBoxCorrupted() { show("showMsgPictureBoxCorrupted", {productL
 
 bool showMsgMdacMissing() { return ask("showMsgMdacMissing", {productLabel()}); }
 void showMsgUnableToLaunch(const QString& programName) { show("showMsgUnableToLaunch", {programName}); }
+void showMsgOleObjectNotPastable(const QString& className)
+{
+    show("showMsgOleObjectNotPastable", {productLabel(), QStringLiteral("OLE object type"), className});
+}
 void showMsgRestartForLanguage() { show("showMsgRestartForLanguage"); }
 bool askResetAllOptions() { return ask("askResetAllOptions"); }
 

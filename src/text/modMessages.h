@@ -45,6 +45,8 @@ void showMsgPictureBoxCorrupted();
 // Installation and settings.
 bool showMsgMdacMissing();
 void showMsgUnableToLaunch(const QString& programName);
+// An object, not text, was pasted into a text box; it is taken out after the message.
+void showMsgOleObjectNotPastable(const QString& className);
 void showMsgRestartForLanguage();
 bool askResetAllOptions();
 

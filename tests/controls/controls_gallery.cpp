@@ -1,7 +1,14 @@
-// Shows the line and fill panels, the colour plane, the date-time box and the number, unit and
-// line-width boxes in one window and saves a picture of it:
+// Shows the line and fill panels, the colour plane, the date-time box, the number, unit and
+// line-width boxes, the angle spinner, option bar, link, special-character box and mask panel in
+// one window and saves a picture of it:
 //   xvfb-run -a build/bin/controls_gallery shot.png
+#include "controls/ui/wAngle.h"
 #include "controls/ui/wColorControls.h"
+#include "controls/ui/wHyperLabel.h"
+#include "controls/ui/wMaskProperties.h"
+#include "controls/ui/wOptionBar.h"
+#include "controls/ui/wSCBox.h"
+#include "platform/MaskProperties.h"
 #include "controls/ui/wDateTime.h"
 #include "controls/ui/wFilteredText.h"
 #include "controls/ui/wPropertyPanels.h"
@@ -51,7 +58,31 @@ int main(int argc, char** argv)
     clsBoundingBox bounds(1000, 500, 3375, 2125);
     size->setValues(3, bounds);
     form->addRow(QStringLiteral("Bounds:"), size);
+    auto* angle = new wAngle(&window);
+    angle->setWkvShowText(true);
+    angle->setCurrentValue(45);
+    angle->setMinimumSize(angle->size());
+    form->addRow(QStringLiteral("Rotation:"), angle);
+    auto* options = new wOptionBar(&window);
+    options->setOptionList(QStringLiteral("Day,Week,Month"));
+    options->setSelectedOption(2);
+    form->addRow(QStringLiteral("Period:"), options);
+    auto* link = new wHyperLabel(&window);
+    link->setWkvText(QStringLiteral("Open the visitor list"));
+    form->addRow(QStringLiteral("Link:"), link);
+    auto* special = new wSCBox(&window);
+    special->insertText(QStringLiteral("Line 1[[CR]][[LF]]Line 2"));
+    special->setMinimumSize(220, 60);
+    form->addRow(QStringLiteral("Caption:"), special);
     right->addLayout(form);
+    auto* mask = new wMaskProperties(&window);
+    auto settings = std::make_shared<MaskProperties>();
+    settings->setApplyMask(true);
+    settings->setColorOption(1);
+    settings->setMaskColor(0x00FF00);
+    settings->setTolerance(12);
+    mask->setMaskProperties(settings);
+    right->addWidget(mask);
     right->addStretch(1);
     columns->addLayout(right);
 

@@ -1,4 +1,6 @@
 #include "controls/ColorUtilities.h"
+#include "controls/modAnglePreview.h"
+#include "controls/ui/wAngle.h"
 #include "controls/ui/wColorBoxes.h"
 #include "controls/ui/wColorControls.h"
 #include "controls/ui/wSpinText.h"
@@ -36,6 +38,9 @@ private slots:
     void spinBoxSetUp_data();
     void spinBoxSetUp();
     void spinBoxSkipsZero();
+    void anglePreview_data();
+    void anglePreview();
+    void angleSpinner();
 };
 
 void tst_PropertyControls::conversions_data()
@@ -237,6 +242,83 @@ void tst_PropertyControls::spinBoxSkipsZero()
     QCOMPARE(box.getCurrentValue(), 1);
     text->setText(QStringLiteral("0"));
     QCOMPARE(box.getCurrentValue(), 7);
+}
+
+void tst_PropertyControls::anglePreview_data()
+{
+    // A 30 x 28 pixel preview: centre (15, 14), radius 14 (13.5 to the even neighbour).
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<double>("arcStart");
+    QTest::addColumn<double>("arcEnd");
+    QTest::newRow("30 counterclockwise") << 30 << 0 << QPoint(27, 7) << 0.0 << 30.0;
+    QTest::newRow("90 up") << 90 << 0 << QPoint(15, 0) << 0.0 << 90.0;
+    QTest::newRow("90 clockwise points down") << 90 << 1 << QPoint(15, 28) << 270.0 << 360.0;
+    QTest::newRow("450 is 90") << 450 << 0 << QPoint(15, 0) << 0.0 << 90.0;
+    QTest::newRow("-90 is 270") << -90 << 0 << QPoint(15, 28) << 0.0 << 270.0;
+}
+
+void tst_PropertyControls::anglePreview()
+{
+    QFETCH(int, angle);
+    QFETCH(int, direction);
+    QFETCH(QPoint, end);
+    QFETCH(double, arcStart);
+    QFETCH(double, arcEnd);
+    const auto g = modAnglePreview::compute(30, 28, angle, direction);
+    QCOMPARE(g.centre, QPoint(15, 14));
+    QCOMPARE(g.radius, 14);
+    QCOMPARE(g.referenceEnd, QPoint(29, 14));
+    QCOMPARE(g.angleEnd, end);
+    QCOMPARE(g.arcStart, arcStart);
+    QCOMPARE(g.arcEnd, arcEnd);
+    QCOMPARE(g.arcRadius, 4);
+}
+
+void tst_PropertyControls::angleSpinner()
+{
+    QWidget window;
+    auto* angle = new wAngle(&window);
+    window.show();
+    QSignalSpy changed(angle, &wAngle::valueChanged);
+    QCOMPARE(angle->getCurrentValue(), 30);
+    QCOMPARE(angle->getAngleDirection(), 0);
+    angle->setCurrentValue(90);
+    QCOMPARE(changed.count(), 0);
+    auto* box = angle->findChild<QLineEdit*>();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(angle->getCurrentValue(), 95);
+    QCOMPARE(changed.count(), 1);
+    // Wrapping at the ends.
+    angle->setCurrentValue(360);
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(angle->getCurrentValue(), 5);
+    angle->setCurrentValue(0);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(angle->getCurrentValue(), 355);
+
+    // The ray is drawn: at 90 degrees counterclockwise straight up from the centre.
+    angle->setCurrentValue(90);
+    const QImage up = angle->previewImage();
+    const QColor background = up.pixelColor(0, 0);
+    QVERIFY(up.pixelColor(15, 3) != background);
+    QCOMPARE(up.pixelColor(15, 25), background);
+    angle->setAngleDirection(1);
+    const QImage down = angle->previewImage();
+    QVERIFY(down.pixelColor(15, 25) != background);
+    // The sample text appears only when asked.
+    angle->setCurrentValue(0);
+    angle->setAngleDirection(0);
+    const QImage plain = angle->previewImage();
+    angle->setWkvShowText(true);
+    QVERIFY(angle->previewImage() != plain);
+
+    angle->setEnabled(false);
+    QVERIFY(angle->findChild<QWidget*>(QStringLiteral("picPreview"))->isHidden());
+    angle->setEnabled(true);
+    QVERIFY(!angle->findChild<QWidget*>(QStringLiteral("picPreview"))->isHidden());
 }
 
 QTEST_MAIN(tst_PropertyControls)

@@ -1,5 +1,11 @@
 #include "DesignerFixture.h"
 #include "designer/modCommandStates.h"
+#include "designer/modRefreshMenuBars.h"
+#include "designer/modRefreshToolBoxes.h"
+#include "designer/modToolboxImageControl.h"
+#include "objects/clsText.h"
+#include "objects/clsTextField.h"
+#include "util/modDefaults.h"
 #include "designer/ui/modCommandStatesUi.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
@@ -46,6 +52,13 @@ private slots:
     void table_data();
     void table();
     void statesReachTheFrame();
+    void popupVariants_data();
+    void popupVariants();
+    void styleControlsForTools_data();
+    void styleControlsForTools();
+    void styleControlsForSelections_data();
+    void styleControlsForSelections();
+    void styleControlsLayout();
 };
 
 void tst_CommandStates::table_data()
@@ -135,6 +148,234 @@ void tst_CommandStates::table()
     for (const QString& command : commands)
         actual << code(states, command);
     QCOMPARE(actual, expected);
+}
+
+void tst_CommandStates::popupVariants_data()
+{
+    // The pop-up's entries by caption ("Align/&Lefts" for a submenu entry): "+" shown and enabled,
+    // "-" shown and disabled, "+x" checked, "." hidden.
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList entries{"Cu&t", "&Paste", "Order", "&Align", "&Object Spacing", "Move To Layer", "&Group",
+                              "U&ngroup", "Prop&erties...", "Zoom &In", "&Add", "Loc&k Objects", "Show Layers",
+                              "&Manage Records"};
+    using modRefreshMenuBars::pvLayers;
+    using modRefreshMenuBars::pvObject;
+    using modRefreshMenuBars::pvObjects;
+    QTest::newRow("nothing selected") << "" << int(pvLayers) << entries
+                                      << QStringList{"-", "-", ".", ".", ".", ".", ".", ".", ".", "+", "+", "+", "+", "+"};
+    QTest::newRow("nothing selected, clipboard, locked, layers window")
+        << "clipboard locked layers" << int(pvLayers) << entries
+        << QStringList{"-", "+", ".", ".", ".", ".", ".", ".", ".", "+", "+", "+x", "+x", "+"};
+    QTest::newRow("one object") << "front" << int(pvObject) << entries
+                                << QStringList{"+", "-", "+", "+", ".", "+", ".", "-", "+", ".", ".", ".", ".", "+"};
+    QTest::newRow("one group") << "group" << int(pvObject) << entries
+                               << QStringList{"+", "-", "+", "+", ".", "+", ".", "+", "+", ".", ".", ".", ".", "+"};
+    QTest::newRow("two objects") << "two" << int(pvObjects) << entries
+                                 << QStringList{"+", "-", ".", "+", "+", "+", "+", ".", ".", ".", ".", ".", ".", "+"};
+    QTest::newRow("two objects, one layer") << "two one layer" << int(pvObjects) << entries
+                                            << QStringList{"+", "-", ".", "+", "+", "-", "+", ".", ".", ".", ".", ".", ".", "+"};
+    const QStringList align{"&Align/&Lefts", "&Align/&Bottoms", "&Align/L&eft", "&Align/B&ottom", "Order/Bring To &Front",
+                            "Order/Send To &Back", "&Stretch To/&Width", "Make Same Si&ze/&Height"};
+    QTest::newRow("one object, submenus") << "front" << int(pvObject) << align
+                                          << QStringList{"-", "-", "+", "+", "-", "+", "+", "."};
+    QTest::newRow("two objects, submenus") << "two" << int(pvObjects) << align
+                                           << QStringList{"+", "+", "+", "+", ".", ".", ".", "+"};
+}
+
+void tst_CommandStates::popupVariants()
+{
+    QFETCH(QString, situation);
+    QFETCH(int, variant);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, expected);
+    DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    const auto objects = window->getCurrentObjects();
+    if (situation.contains(u"front"))
+        select(window, {objects->getObjectItem(1)->getObjectName()});
+    if (situation.contains(u"two"))
+        select(window, {QStringLiteral("R1"), QStringLiteral("E1")});
+    if (situation.contains(u"group")) {
+        ObjectPtr group = clsObject::createDesignObject(modDesignObjectTypes::otObjectGroup);
+        group->setObjectName(QStringLiteral("G1"));
+        objects->addObject(group);
+        select(window, {QStringLiteral("G1")});
+    }
+    if (situation.contains(u"locked"))
+        window->getDocument()->getDocumentSettings()->setLockObjects(true);
+    if (situation.contains(u"one layer"))
+        QVERIFY(window->getDocLayers()->removeLayer(2));
+    Situation s = situationOf(window, 1, situation.contains(u"clipboard") ? 1 : 0);
+    s.showLayersWindow = situation.contains(u"layers");
+    const CommandStates states = computeStates(s);
+    // The frame's commands as the last refresh left them; commands a refresh leaves alone stay enabled.
+    const auto lookup = [&](const QString& twin) {
+        modRefreshMenuBars::TwinStateValue value;
+        value.found = true;
+        if (states.contains(twin)) {
+            value.enabled = states.value(twin).enabled;
+            value.checked = states.value(twin).checked;
+        }
+        return value;
+    };
+    QCOMPARE(int(modRefreshMenuBars::popupVariantFor(s.selected)), variant);
+    const auto items = modRefreshMenuBars::preparePopupMenu(modRefreshMenuBars::PopupVariant(variant), lookup,
+                                                            s.showLayersWindow);
+    const auto& roots = modRefreshMenuBars::getPopupEntries();
+    QStringList actual;
+    for (const QString& path : entries) {
+        const QString root = path.section(u'/', 0, 0);
+        const QString leaf = path.section(u'/', 1);
+        QString found = QStringLiteral("?");
+        for (const auto& item : items) {
+            const QString caption = roots.at(item.index).caption;
+            const bool match = leaf.isEmpty() ? (item.subIndex < 0 && caption == root)
+                                              : (item.subIndex >= 0 && caption == root && item.caption == leaf);
+            if (!match)
+                continue;
+            // A submenu entry shows when its heading does.
+            const auto heading = std::find_if(items.begin(), items.end(),
+                                              [&](const auto& i) { return i.index == item.index && i.subIndex < 0; });
+            if (!item.visible || !heading->visible)
+                found = QStringLiteral(".");
+            else
+                found = QString(item.enabled ? u'+' : u'-') + (item.checked ? QStringLiteral("x") : QString());
+            break;
+        }
+        actual << found;
+    }
+    QCOMPARE(actual, expected);
+    // Every variant ends with a separator and Manage Records.
+    QList<modRefreshMenuBars::PopupItemState> shown;
+    for (const auto& item : items)
+        if (item.subIndex < 0 && item.visible)
+            shown.append(item);
+    QCOMPARE(shown.last().caption, QStringLiteral("&Manage Records"));
+    QCOMPARE(shown.at(shown.size() - 2).caption, QStringLiteral("-"));
+}
+
+namespace {
+// The shown style controls in order: C colours, A angle box, S angle spinner, N font name,
+// Z font size, L line pattern, F fill pattern, W line width (w when disabled), P Properties.
+QString shownControls(const modRefreshToolBoxes::StyleState& state)
+{
+    const QString letters = QStringLiteral("CASNZLFWP");
+    QString shown;
+    for (int i = 0; i < modRefreshToolBoxes::scCount; ++i)
+        if (state.visible[i])
+            shown += (i == modRefreshToolBoxes::scDrawWidth && !state.drawWidthEnabled) ? QChar(u'w') : letters.at(i);
+    return shown;
+}
+
+ObjectPtr textField(const QString& name, int style, double angle)
+{
+    ObjectPtr object = DesignerFixture::box(modDesignObjectTypes::otTextField, name, 100, 100, 400, 200);
+    auto* field = dynamic_cast<clsTextField*>(object->getObjectData().get());
+    field->getTextProperties()->setTextStyle(style);
+    object->setProperty(modRefreshToolBoxes::opAngle, angle);
+    return object;
+}
+}
+
+void tst_CommandStates::styleControlsForTools_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("currentPattern");
+    QTest::addColumn<QString>("shown");
+    using namespace modToolboxImageControl;
+    QTest::newRow("pointer") << int(tcPointer) << 0 << "";
+    QTest::newRow("zoom") << int(tcZoom) << 0 << "";
+    QTest::newRow("magnetic stripe") << int(tcMagneticStripe) << 0 << "";
+    QTest::newRow("rectangle") << int(tcRectangle) << 0 << "CLFW";
+    QTest::newRow("ellipse") << int(tcEllipse) << 0 << "CLFW";
+    QTest::newRow("line") << int(tcLine) << 0 << "CLW";
+    QTest::newRow("text") << int(tcText) << 0 << "CANZLW";
+    QTest::newRow("text, invisible line shown") << int(tcText) << 5 << "CANZLw";
+    QTest::newRow("image") << int(tcImage) << 0 << "CALW";
+    QTest::newRow("barcode") << int(tcBarcode) << 0 << "CANZ";
+    QTest::newRow("2D barcode") << int(tcBarcode2D) << 0 << "CANZ";
+}
+
+void tst_CommandStates::styleControlsForTools()
+{
+    QFETCH(int, tool);
+    QFETCH(int, currentPattern);
+    QFETCH(QString, shown);
+    const QString kind = modRefreshToolBoxes::getCurrentToolName(tool);
+    const auto state = modRefreshToolBoxes::setToolDefaults(kind, currentPattern);
+    QCOMPARE(shownControls(state), shown);
+    // The swatches always take the default colours; the barcode tool the barcode font.
+    QVERIFY(state.hasPenColor && state.hasFillColor);
+    QCOMPARE(state.penColor, modDefaults::getDefaultPenColor());
+    if (kind == u"Barcode")
+        QCOMPARE(state.fontName, modDefaults::getDefaultBarcodeFontName());
+    if (kind == u"Text")
+        QCOMPARE(state.fontSize, modDefaults::getDefaultFontSize());
+    QCOMPARE(state.hasFontName, kind == u"Text" || kind == u"Barcode");
+    QCOMPARE(state.hasAngle, shown.contains(u'A'));
+    if (state.hasAngle)
+        QCOMPARE(state.angle, 0.0);
+}
+
+void tst_CommandStates::styleControlsForSelections_data()
+{
+    QTest::addColumn<QStringList>("objects");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("spinAngle");
+    QTest::newRow("one rectangle") << QStringList{"rectangle"} << "CLFWP" << 0;
+    // A text's border is the invisible line until the user gives it one.
+    QTest::newRow("straight text at 33.6") << QStringList{"straight 33.6"} << "CSNZLwP" << 34;
+    QTest::newRow("straight text at 32.5") << QStringList{"straight 32.5"} << "CSNZLwP" << 32;
+    QTest::newRow("text in a box") << QStringList{"box 90"} << "CANZLwP" << 0;
+    QTest::newRow("text and rectangle") << QStringList{"box 90", "rectangle"} << "CLw" << 0;
+    QTest::newRow("rectangle with invisible line") << QStringList{"rectangle 5"} << "CLFwP" << 0;
+    QTest::newRow("two rectangles") << QStringList{"rectangle", "rectangle"} << "CLFW" << 0;
+}
+
+void tst_CommandStates::styleControlsForSelections()
+{
+    QFETCH(QStringList, objects);
+    QFETCH(QString, shown);
+    QFETCH(int, spinAngle);
+    clsCollObj selection;
+    int n = 0;
+    ObjectPtr first;
+    for (const QString& kind : objects) {
+        const QString name = QStringLiteral("O%1").arg(++n);
+        ObjectPtr object;
+        if (kind.startsWith(u"rectangle")) {
+            object = DesignerFixture::box(modDesignObjectTypes::otRectangle, name, 10, 10, 100, 100);
+            if (kind.endsWith(u'5'))
+                object->setProperty(modRefreshToolBoxes::opDrawPattern, 5);
+        } else {
+            object = textField(name, kind.startsWith(u"box") ? clsText::tsBox : clsText::tsStraight,
+                               kind.section(u' ', 1).toDouble());
+        }
+        selection.addObject(object);
+        if (!first)
+            first = object;
+    }
+    selection.setActiveObject(first);
+    const auto state = modRefreshToolBoxes::showPropertiesForSelection(selection, 0);
+    QCOMPARE(shownControls(state), shown);
+    if (state.hasSpinAngle)
+        QCOMPARE(state.spinAngle, spinAngle);
+    if (shown.contains(u'A'))
+        QCOMPARE(state.angle, 90.0);
+}
+
+void tst_CommandStates::styleControlsLayout()
+{
+    // Hidden controls neither move nor count; the Properties button follows the colours.
+    const QList<int> widths{48, 60, 56, 120, 50, 70, 70, 60, 75};
+    QList<bool> visible(9, false);
+    visible[0] = visible[8] = true;
+    const QList<int> lefts = modRefreshToolBoxes::arrangePropertyControls(widths, visible, QList<int>(9, 300));
+    QCOMPARE(lefts.at(0), 0);
+    QCOMPARE(lefts.at(8), 48 + 6);
+    QCOMPARE(lefts.at(3), 300);
 }
 
 void tst_CommandStates::statesReachTheFrame()

@@ -11,10 +11,18 @@
 #include "designer/ui/frmRectangle.h"
 #include "designer/ui/frmShapeTabs.h"
 #include "document/clsCollObj.h"
+#include "document/clsDocument.h"
+#include "document/clsDocumentSettings.h"
 #include "objects/clsPrintability.h"
 #include "print/ui/wPrintability.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -59,6 +67,8 @@ private slots:
     void propertiesOfAPlacedRectangle_data();
     void propertiesOfAPlacedRectangle();
     void commandsFollowTheWindow();
+    void popupMenuFollowsTheSelection();
+    void styleControlsFollowToolAndSelection();
 
 private:
     bool enabled(const char* name) const
@@ -176,6 +186,7 @@ void tst_DesignerFrame::commandsFollowTheWindow()
     QTest::mouseClick(m_view->canvas(), Qt::LeftButton, {},
                       m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0));
     QCOMPARE(m_window->getSelection()->getNumberOfObjects(), 1);
+    QVERIFY(m_frame->findChild<QSpinBox*>(QStringLiteral("txtWidth"))->isEnabled());
     for (const char* name : {"EditCopy", "COPY", "EditProperties", "EditDelete"})
         QVERIFY2(enabled(name), name);
     QVERIFY(!enabled("EditPaste"));
@@ -190,9 +201,161 @@ void tst_DesignerFrame::commandsFollowTheWindow()
     QVERIFY(enabled("EditRedo"));
     QVERIFY(!enabled("EditUndo"));
 
-    // Both objects selected: one object's properties no longer apply.
+    // Both objects selected: one object's properties and position no longer apply.
     trigger("EditSelectAll");
     QVERIFY(!enabled("EditProperties"));
+    QVERIFY(!m_frame->findChild<QSpinBox*>(QStringLiteral("txtLeftPos"))->isEnabled());
+    QVERIFY(!m_frame->findChild<QSpinBox*>(QStringLiteral("txtWidth"))->isEnabled());
+
+    // The layers window names the document it shows.
+    m_frame->showLayersWindow(true);
+    QCOMPARE(m_frame->findChild<QWidget*>(QStringLiteral("frmLayers"))->windowTitle(),
+             QStringLiteral("Layers of ") + m_window->getCaption());
+}
+
+namespace {
+// The shown entries of a menu by caption, "-" for separators.
+QStringList shownCaptions(const QMenu* menu)
+{
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        if (action->isVisible())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+QAction* entry(const QMenu* menu, const QString& caption)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+}
+
+void tst_DesignerFrame::popupMenuFollowsTheSelection()
+{
+    QMenu* layers = m_frame->buildPopupMenu(m_view);
+    QCOMPARE(shownCaptions(layers),
+             (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-", "Zoom &In", "Zoom &Out", "-",
+                          "&Add", "-", "S&elect All", "U&nselect All", "-", "Loc&k Objects", "-", "Show Layers", "-",
+                          "Docum&ent Properties", "-", "&Manage Records"}));
+    QVERIFY(!entry(layers, "Cu&t")->isEnabled());
+    QVERIFY(entry(layers, "S&elect All")->isEnabled());
+    // Lock Objects through the pop-up checks its twin and the next pop-up's entry.
+    entry(layers, "Loc&k Objects")->trigger();
+    QVERIFY(m_window->getDocument()->getDocumentSettings()->getLockObjects());
+    QVERIFY(entry(m_frame->buildPopupMenu(m_view), "Loc&k Objects")->isChecked());
+    entry(m_frame->buildPopupMenu(m_view), "Loc&k Objects")->trigger();
+
+    // One object: Order and Properties offered; sending the front rectangle back is one step.
+    trigger("EditSelectAll");
+    m_window->getCurrentObjects()->unselectSelection();
+    const ObjectPtr r1 = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"));
+    r1->setSelected(true);
+    m_window->getCurrentObjects()->setActiveObject(r1);
+    m_frame->refreshCommands();
+    QMenu* object = m_frame->buildPopupMenu(m_view);
+    QVERIFY(entry(object, "Prop&erties...")->isVisible());
+    QVERIFY(!entry(object, "&Group")->isVisible());
+    QMenu* order = entry(object, "Order")->menu();
+    QVERIFY(order && entry(object, "Order")->isVisible());
+    const int before = steps();
+    const int position = m_window->getCurrentObjects()->getActiveObjectIndex();
+    QVERIFY(entry(order, "Send To &Back")->isEnabled());
+    entry(order, "Send To &Back")->trigger();
+    QCOMPARE(steps(), before + 1);
+    QVERIFY(m_window->getCurrentObjects()->getActiveObjectIndex() != position);
+    QCOMPARE(m_window->getCurrentObjects()->getActiveObjectIndex(), m_window->getCurrentObjects()->getNumberOfObjects());
+    // Move To Layer lists the other layer only.
+    QMenu* moveTo = entry(object, "Move To Layer")->menu();
+    QCOMPARE(shownCaptions(moveTo).size(), 1);
+
+    // Two objects: Group in, Order and Properties out; Lefts aligns them as one step.
+    trigger("EditSelectAll");
+    QMenu* objects = m_frame->buildPopupMenu(m_view);
+    QVERIFY(!entry(objects, "Order")->isVisible());
+    QVERIFY(!entry(objects, "Prop&erties...")->isVisible());
+    QVERIFY(entry(objects, "&Group")->isVisible() && entry(objects, "&Group")->isEnabled());
+    QVERIFY(entry(objects, "&Object Spacing")->isVisible());
+    QMenu* align = entry(objects, "&Align")->menu();
+    entry(align, "&Lefts")->trigger();
+    QCOMPARE(steps(), before + 2);
+    const ObjectPtr e1 = DesignerFixture::objectNamed(m_window, QStringLiteral("E1"));
+    QCOMPARE(e1->getBoundingBox()->getX(), r1->getBoundingBox()->getX());
+
+    // A right click on the canvas opens it.
+    QString opened;
+    QTimer::singleShot(200, [&opened] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = popup->objectName();
+            popup->close();
+        }
+    });
+    QTest::mouseClick(m_view->canvas(), Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(opened, QStringLiteral("popupMenus"));
+
+    // Kept where RALLYON_SCREENSHOTS points (run under xvfb-run to see them): the frame and the pop-up.
+    const QString folder = qEnvironmentVariable("RALLYON_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        m_frame->grab().save(QDir(folder).filePath(QStringLiteral("frmMain.png")));
+        QMenu* shown = m_frame->buildPopupMenu(m_view);
+        shown->popup(m_frame->mapToGlobal(QPoint(200, 200)));
+        QTest::qWait(100);
+        shown->grab().save(QDir(folder).filePath(QStringLiteral("popupMenus.png")));
+        shown->close();
+    }
+}
+
+void tst_DesignerFrame::styleControlsFollowToolAndSelection()
+{
+    QWidget* bar = m_frame->propertiesBar();
+    const auto shown = [bar] {
+        QStringList names;
+        QList<QWidget*> controls = bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        std::sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        for (QWidget* control : controls)
+            if (!control->isHidden())
+                names << control->objectName();
+        return names;
+    };
+    // The rectangle tool: colours, line and fill patterns and width, packed from the left.
+    trigger("RECTANGLE");
+    QVERIFY(m_frame->findCommand(QStringLiteral("RECTANGLE"))->isChecked());
+    QCOMPARE(shown(), (QStringList{"fraColors", "wDrawPattern1", "wFillPattern1", "wDrawWidth1"}));
+    QCOMPARE(bar->findChild<QWidget*>(QStringLiteral("fraColors"))->x(), 0);
+    QCOMPARE(bar->findChild<QWidget*>(QStringLiteral("wDrawPattern1"))->x(),
+             bar->findChild<QWidget*>(QStringLiteral("fraColors"))->width() + 6);
+    trigger("POINTER");
+    QVERIFY(shown().isEmpty());
+
+    // One rectangle selected, then both objects: the Properties button only for one.
+    const ObjectPtr r1 = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"));
+    const auto box = r1->getBoundingBox();
+    QTest::mouseClick(m_view->canvas(), Qt::LeftButton, {},
+                      m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0));
+    QCOMPARE(shown(), (QStringList{"fraColors", "wDrawPattern1", "wFillPattern1", "wDrawWidth1", "cmdProperties"}));
+    // A line pattern picked in the bar reaches the rectangle as one step that Undo takes back.
+    const int pattern = r1->getProperty(2).toInt();
+    const int before = steps();
+    auto* patterns = bar->findChild<QWidget*>(QStringLiteral("wDrawPattern1"))->findChild<QComboBox*>();
+    patterns->setFocus();
+    QTest::keyClick(patterns, Qt::Key_Down);
+    QVERIFY(r1->getProperty(2).toInt() != pattern);
+    QCOMPARE(steps(), before + 1);
+    trigger("EditUndo");
+    QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getProperty(2).toInt(), pattern);
+
+    trigger("EditSelectAll");
+    QVERIFY(!shown().contains(QStringLiteral("cmdProperties")));
+
+    // Without a document the tool box and the style controls are disabled.
+    m_frame->findChild<QMdiArea*>()->closeAllSubWindows();
+    QTest::qWait(20);
+    m_frame->refreshCommands();
+    QVERIFY(!m_frame->findCommand(QStringLiteral("RECTANGLE"))->isEnabled());
+    QVERIFY(!bar->findChild<QWidget*>(QStringLiteral("wDrawPattern1"))->isEnabled());
+    QVERIFY(!bar->findChild<QWidget*>(QStringLiteral("cmdProperties"))->isEnabled());
 }
 
 QTEST_MAIN(tst_DesignerFrame)

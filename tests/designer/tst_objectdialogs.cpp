@@ -4,6 +4,7 @@
 #include "base/modDialogs.h"
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
+#include "controls/ui/wAngle.h"
 #include "controls/ui/wArcSpan.h"
 #include "controls/ui/wImageProperties.h"
 #include "controls/ui/wImageSelection.h"

@@ -113,6 +113,7 @@ const std::map<QString, std::function<QVariant()>>& allProcedures()
         {"showMsgPictureBoxCorrupted", [] { modMessages::showMsgPictureBoxCorrupted(); return QVariant(); }},
         {"showMsgMdacMissing", [] { return QVariant(modMessages::showMsgMdacMissing()); }},
         {"showMsgUnableToLaunch", [] { modMessages::showMsgUnableToLaunch(QStringLiteral("a1")); return QVariant(); }},
+        {"showMsgOleObjectNotPastable", [] { modMessages::showMsgOleObjectNotPastable(QStringLiteral("a1")); return QVariant(); }},
         {"showMsgRestartForLanguage", [] { modMessages::showMsgRestartForLanguage(); return QVariant(); }},
         {"askResetAllOptions", [] { return QVariant(modMessages::askResetAllOptions()); }},
         {"showMsgNoPrintersInstalled", [] { modMessages::showMsgNoPrintersInstalled(); return QVariant(); }},

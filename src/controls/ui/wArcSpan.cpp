@@ -1,5 +1,7 @@
 #include "controls/ui/wArcSpan.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "controls/ui/wSpinText.h"
 #include "platform/AngleUtilities.h"
 #include "platform/recordset/clsEventLock.h"
@@ -138,4 +140,21 @@ void wArcSpan::drawArcPreview(QWidget* picture)
             path.closeSubpath();
     }
     painter.drawPath(path);
+}
+
+void wArcSpan::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    wstArcStart->setEnabled(enabled);
+    wstArcEnd->setEnabled(enabled);
+    picPreview->setVisible(enabled);
+    const QString tip = bag.readProperty(QStringLiteral("wkvToolTipText"), QString()).toString();
+    wstArcStart->setWkvToolTipText(tip);
+    wstArcEnd->setWkvToolTipText(tip);
+}
+
+void wArcSpan::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), wstArcStart->isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvToolTipText"), wstArcStart->wkvToolTipText(), QString());
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class clsPropertyBag;
 class wSpinText;
 
 // The angular extent of an arc or pie: start and end angle in whole degrees and a preview of the
@@ -26,6 +27,9 @@ public:
     // How many times the preview was drawn; tests watch redraws through it.
     int getPreviewCount() const { return m_previewCount; }
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
     wSpinText* wstArcStart;
     wSpinText* wstArcEnd;

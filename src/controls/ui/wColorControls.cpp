@@ -1,5 +1,7 @@
 #include "controls/ui/wColorControls.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "base/modDialogs.h"
 #include "base/modColor.h"
 #include "controls/ColorUtilities.h"
@@ -298,4 +300,55 @@ void wColorPlane::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange)
         update();
     QWidget::changeEvent(event);
+}
+
+void wColorLabel::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    m_lblColor->setEnabled(enabled);
+    setEnabled(enabled);
+    setBackColor(bag.readProperty(QStringLiteral("BackColor"), 0x80000012u).toUInt());
+    setWkvToolTipText(bag.readProperty(QStringLiteral("wkvToolTipText"), QString()).toString());
+    // The border style is a number here (0 none, 1 fixed single), not a flag.
+    setWkvFixedSingleBorder(bag.readProperty(QStringLiteral("wkvFixedSingleBorder"), 0).toInt() == 1);
+    setWkvAllowTransparent(bag.readProperty(QStringLiteral("wkvAllowTransparent"), false).toBool());
+    setWkvIsTransparent(bag.readProperty(QStringLiteral("wkvIsTransparent"), false).toBool());
+}
+
+void wColorLabel::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.writeProperty(QStringLiteral("BackColor"), m_colour, 0x80000012u);
+    bag.writeProperty(QStringLiteral("wkvToolTipText"), wkvToolTipText(), QString());
+    bag.writeProperty(QStringLiteral("wkvFixedSingleBorder"), wkvFixedSingleBorder() ? 1 : 0, 0);
+    bag.writeProperty(QStringLiteral("wkvAllowTransparent"), m_allowTransparent, false);
+    bag.writeProperty(QStringLiteral("wkvIsTransparent"), m_isTransparent, false);
+}
+
+void wHexBox::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    m_txtHexRGB->setEnabled(enabled);
+    setHexColor(bag.readProperty(QStringLiteral("wkvHexColor"), QStringLiteral("000000")).toString());
+    // 1: a framed box; 0: flat without a border.
+    m_txtHexRGB->setFrame(bag.readProperty(QStringLiteral("BorderStyle"), 0).toInt() == 1);
+}
+
+void wHexBox::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvHexColor"), getHexColor(), QStringLiteral("000000"));
+    bag.writeProperty(QStringLiteral("BorderStyle"), m_txtHexRGB->hasFrame() ? 1 : 0, 0);
+}
+
+void wColorPlane::readProperties(const clsPropertyBag& bag)
+{
+    // The control's own state only: a plane loaded disabled keeps its black markers.
+    setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+}
+
+void wColorPlane::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
 }

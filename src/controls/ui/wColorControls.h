@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class clsPropertyBag;
 
 // A colour swatch; a click opens the colour dialog and a confirmed choice raises colorChanged.
 // Colours are 0x00BBGGRR or a system colour reference.
@@ -30,6 +31,9 @@ public:
     QList<QWidget*> getControls() const;
     // What a confirmed colour dialog hands back, as a click on the swatch takes it.
     void takeDialogAnswer(quint32 colour, bool transparent);
+    // Design-time properties; each key loads by itself and raises no colour event.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void colorChanged(quint32 colour);
@@ -58,6 +62,9 @@ public:
     void setColor(quint32 colour);
     quint32 getColor() const;
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void colorChanged(quint32 colour);
@@ -91,6 +98,9 @@ public:
     QRect planeRect() const;
     QRect barRect() const;
     QPointF circleCentre() const { return m_circle; }
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void colorChanged(double hue, double saturation, double value);

@@ -1,5 +1,7 @@
 #include "controls/ui/wDateTime.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "base/modDialogs.h"
 #include "controls/DateUtilities.h"
 
@@ -334,4 +336,56 @@ void wDateTime::combine(const QVariant& date, const QVariant& time)
     const QDate day = isEmpty(d) ? DateUtilities::baseDate() : d.toDateTime().date();
     const QTime clock = isEmpty(t) ? QTime(0, 0) : t.toDateTime().time();
     emit eveChanged(QDateTime(day, clock));
+}
+
+namespace {
+// The font a control takes from its container when it has none of its own.
+QString ambientFontText(const QWidget* control)
+{
+    return (control->parentWidget() ? control->parentWidget()->font() : QFont()).toString();
+}
+
+void readFont(QWidget* control, const clsPropertyBag& bag, const QString& key)
+{
+    QFont font;
+    if (!font.fromString(bag.readProperty(key, ambientFontText(control)).toString()))
+        font.fromString(ambientFontText(control));
+    control->setFont(font);
+}
+}
+
+void wDate::readProperties(const clsPropertyBag& bag)
+{
+    setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    readFont(this, bag, QStringLiteral("ControlFont"));
+}
+
+void wDate::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.writeProperty(QStringLiteral("ControlFont"), font().toString(), ambientFontText(this));
+}
+
+void wTime::readProperties(const clsPropertyBag& bag)
+{
+    setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    readFont(this, bag, QStringLiteral("Font"));
+}
+
+void wTime::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.writeProperty(QStringLiteral("Font"), font().toString(), ambientFontText(this));
+}
+
+void wDateTime::readProperties(const clsPropertyBag& bag)
+{
+    setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    readFont(this, bag, QStringLiteral("Font"));
+}
+
+void wDateTime::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.writeProperty(QStringLiteral("Font"), font().toString(), ambientFontText(this));
 }

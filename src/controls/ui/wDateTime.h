@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <QWidget>
 
+class clsPropertyBag;
 class QComboBox;
 class QLineEdit;
 class QToolButton;
@@ -25,6 +26,9 @@ public:
     void setLocked(bool locked);
     bool getLocked() const;
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
     // The button's answer, as a click on it gives it.
     void takeSelectorAnswer(const QVariant& answer);
 
@@ -63,6 +67,9 @@ public:
     void setLocked(bool locked);
     bool getLocked() const { return m_locked; }
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void eveChanged(const QVariant& value);
@@ -104,6 +111,9 @@ public:
     wDate* dateBox() const { return m_wDate1; }
     wTime* timeBox() const { return m_wTime1; }
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void eveChanged(const QVariant& value);

@@ -1,5 +1,7 @@
 #include "controls/ui/wDrawWidth.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "controls/modLengthText.h"
 #include "platform/MeasuringUnits.h"
 #include "platform/recordset/clsEventLock.h"
@@ -103,4 +105,18 @@ bool wDrawWidth::eventFilter(QObject* watched, QEvent* event)
             setTextSilently(m_lastValidText);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void wDrawWidth::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    m_cboDrawWidth->setEnabled(enabled);
+    setDrawWidth(bag.readProperty(QStringLiteral("wkvDrawWidth"), modDefaults::getDefaultDrawWidth()).toDouble());
+}
+
+void wDrawWidth::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvDrawWidth"), getDrawWidth(), modDefaults::getDefaultDrawWidth());
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QComboBox;
+class clsPropertyBag;
 
 // The width of a design object's lines: "Hairline" or a width in points from 0 to 72, picked or
 // typed. Widths cross in thousandths of an inch; a width the host gave comes back exactly as long
@@ -19,6 +20,9 @@ public:
     void setDrawWidth(double width);
     double getDrawWidth() const;
     QList<QWidget*> getControls() const;
+    // Design-time properties: "Enabled" and "wkvDrawWidth" (the user's default width when missing).
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void drawWidthChanged(double width);

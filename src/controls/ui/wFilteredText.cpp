@@ -1,5 +1,8 @@
 #include "controls/ui/wFilteredText.h"
 
+#include "controls/clsPropertyBag.h"
+#include "controls/ColorUtilities.h"
+
 #include "controls/modFilterSets.h"
 #include "platform/recordset/clsEventLock.h"
 
@@ -129,4 +132,62 @@ bool wFilteredText::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+QColor colourOf(quint32 value)
+{
+    const quint32 c = ColorUtilities::plainColor(value);
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+quint32 valueOf(const QColor& colour) { return quint32(colour.red() | (colour.green() << 8) | (colour.blue() << 16)); }
+
+QString ambientFont(const QWidget* control)
+{
+    return (control->parentWidget() ? control->parentWidget()->font() : control->font()).toString();
+}
+}
+
+void wFilteredText::readProperties(const clsPropertyBag& bag)
+{
+    const clsEventLock lock(m_eventQueue);
+    setLocked(bag.readProperty(QStringLiteral("Locked"), false).toBool());
+    QFont font;
+    if (!font.fromString(bag.readProperty(QStringLiteral("Font"), ambientFont(this)).toString()))
+        font.fromString(ambientFont(this));
+    font.setBold(bag.readProperty(QStringLiteral("FontBold"), false).toBool());
+    font.setItalic(bag.readProperty(QStringLiteral("FontItalic"), false).toBool());
+    m_txtFilter->setFont(font);
+    QPalette palette = m_txtFilter->palette();
+    palette.setColor(QPalette::Text, colourOf(bag.readProperty(QStringLiteral("ForeColor"), 0u).toUInt()));
+    palette.setColor(QPalette::Base, colourOf(bag.readProperty(QStringLiteral("BackColor"), 0xFFFFFFu).toUInt()));
+    m_txtFilter->setPalette(palette);
+    m_txtFilter->setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    setWkvToolTipText(bag.readProperty(QStringLiteral("wkvToolTipText"), QString()).toString());
+    setWkvMaxLength(bag.readProperty(QStringLiteral("wkvMaxLength"), 255).toInt());
+    setWkvFilterString(bag.readProperty(QStringLiteral("wkvFilterString"),
+                                        QString::fromLatin1(modFilterSets::kDefaultCustomSet)).toString());
+    setWkvFilterType(bag.readProperty(QStringLiteral("wkvFilterType"), 0).toInt());
+    setText(bag.readProperty(QStringLiteral("Text"), QString()).toString());
+}
+
+void wFilteredText::writeProperties(clsPropertyBag& bag) const
+{
+    const QFont font = m_txtFilter->font();
+    QFont plain = font;
+    plain.setBold(false);
+    plain.setItalic(false);
+    bag.writeProperty(QStringLiteral("Locked"), Locked(), false);
+    bag.writeProperty(QStringLiteral("Font"), plain.toString(), ambientFont(this));
+    bag.writeProperty(QStringLiteral("FontBold"), font.bold(), false);
+    bag.writeProperty(QStringLiteral("FontItalic"), font.italic(), false);
+    bag.writeProperty(QStringLiteral("ForeColor"), valueOf(m_txtFilter->palette().color(QPalette::Text)), 0u);
+    bag.writeProperty(QStringLiteral("BackColor"), valueOf(m_txtFilter->palette().color(QPalette::Base)), 0xFFFFFFu);
+    bag.writeProperty(QStringLiteral("Text"), getText(), QString());
+    bag.writeProperty(QStringLiteral("Enabled"), m_txtFilter->isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvToolTipText"), wkvToolTipText(), QString());
+    bag.writeProperty(QStringLiteral("wkvMaxLength"), wkvMaxLength(), 255);
+    bag.writeProperty(QStringLiteral("wkvFilterType"), m_filterType, 0);
+    bag.writeProperty(QStringLiteral("wkvFilterString"), m_allowedSet, QString::fromLatin1(modFilterSets::kDefaultCustomSet));
 }

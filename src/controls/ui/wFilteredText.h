@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class clsPropertyBag;
 
 // A one-line text box that keeps only the characters of a filter set; typed and pasted letters whose
 // other case is allowed take that case. Raises textChanged once per change by the user.
@@ -32,6 +33,10 @@ public:
     QString getText() const;
     void selectAll();
     QList<QWidget*> getControls() const;
+
+    // Design-time properties; a missing or unreadable key gives its default.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void textChanged();

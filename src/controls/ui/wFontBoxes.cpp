@@ -1,5 +1,7 @@
 #include "controls/ui/wFontBoxes.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "controls/modFontLists.h"
 #include "platform/recordset/clsEventLock.h"
 
@@ -164,4 +166,28 @@ bool wFontSize::eventFilter(QObject* watched, QEvent* event)
     if (isLeaving(event, m_cboFontSize))
         commit();
     return QWidget::eventFilter(watched, event);
+}
+
+void wFontName::readProperties(const clsPropertyBag& bag)
+{
+    m_cboFontName->setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    m_cboFontName->setToolTip(bag.readProperty(QStringLiteral("wkvToolTipText"), QStringLiteral("Select the font name")).toString());
+}
+
+void wFontName::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), m_cboFontName->isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvToolTipText"), m_cboFontName->toolTip(), QStringLiteral("Select the font name"));
+}
+
+void wFontSize::readProperties(const clsPropertyBag& bag)
+{
+    m_cboFontSize->setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    m_cboFontSize->setToolTip(bag.readProperty(QStringLiteral("wkvToolTipText"), QStringLiteral("Select the font size")).toString());
+}
+
+void wFontSize::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), m_cboFontSize->isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvToolTipText"), m_cboFontSize->toolTip(), QStringLiteral("Select the font size"));
 }

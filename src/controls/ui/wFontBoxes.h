@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class clsPropertyBag;
 class QComboBox;
 
 // The font name box: the screen's font families; a typed name completes to the first family it begins.
@@ -18,6 +19,9 @@ public:
     QString getFontName() const { return m_current; }
     void initializeFontNames(int writingSystem = -1);
     QList<QWidget*> getControls() const;
+    // Design-time properties: "Enabled" and "wkvToolTipText".
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void FontNameChanged(const QString& name);
@@ -44,6 +48,9 @@ public:
     void setFontSize(int size);
     int getFontSize() const;
     QList<QWidget*> getControls() const;
+    // Design-time properties: "Enabled" and "wkvToolTipText".
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void FontSizeChanged(int size);

@@ -1,5 +1,7 @@
 #include "controls/ui/wImageProperties.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "controls/ui/wColorControls.h"
 #include "controls/ui/wPatternPickers.h"
 #include "controls/ui/wSpinText.h"
@@ -18,73 +20,6 @@
 
 namespace {
 const QString kDefaultAspectCaption = QStringLiteral("Maintain Aspect Ratio");
-}
-
-// --- wMaskProperties ---------------------------------------------------------------------------
-
-wMaskProperties::wMaskProperties(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("wMaskProperties"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    chkApplyMask = new QCheckBox(QStringLiteral("&Mask a colour"), this);
-    chkApplyMask->setObjectName(QStringLiteral("chkApplyMask"));
-    layout->addWidget(chkApplyMask);
-    auto* row = new QHBoxLayout;
-    auto* group = new QButtonGroup(this);
-    optColor[0] = new QRadioButton(QStringLiteral("&Detected"), this);
-    optColor[1] = new QRadioButton(QStringLiteral("C&hosen:"), this);
-    for (int i = 0; i < 2; ++i) {
-        optColor[i]->setObjectName(QStringLiteral("optColor%1").arg(i));
-        group->addButton(optColor[i], i);
-        row->addWidget(optColor[i]);
-    }
-    wMaskColor = new wColorLabel(this);
-    wMaskColor->setObjectName(QStringLiteral("wMaskColor"));
-    row->addWidget(wMaskColor);
-    layout->addLayout(row);
-    auto* toleranceRow = new QHBoxLayout;
-    toleranceRow->addWidget(new QLabel(QStringLiteral("&Tolerance:"), this));
-    wTolerance = new wSpinText(this);
-    wTolerance->setObjectName(QStringLiteral("wTolerance"));
-    wTolerance->initializeValues(0, 100, 1, false);
-    toleranceRow->addWidget(wTolerance);
-    toleranceRow->addStretch();
-    layout->addLayout(toleranceRow);
-    optColor[0]->setChecked(true);
-    connect(chkApplyMask, &QCheckBox::toggled, this, &wMaskProperties::enableControls);
-    connect(optColor[1], &QRadioButton::toggled, this, &wMaskProperties::enableControls);
-    enableControls();
-}
-
-void wMaskProperties::setMaskProperties(MaskProperties& mask)
-{
-    m_mask = &mask;
-    chkApplyMask->setChecked(mask.getApplyMask());
-    optColor[mask.getColorOption() == MaskProperties::coChosen ? 1 : 0]->setChecked(true);
-    wMaskColor->setBackColor(mask.getMaskColor());
-    wTolerance->setCurrentValue(mask.getTolerance());
-    enableControls();
-}
-
-MaskProperties& wMaskProperties::getMaskProperties()
-{
-    m_mask->setApplyMask(chkApplyMask->isChecked());
-    m_mask->setColorOption(optColor[1]->isChecked() ? MaskProperties::coChosen : MaskProperties::coDetected);
-    m_mask->setMaskColor(wMaskColor->BackColor());
-    m_mask->setTolerance(wTolerance->getCurrentValue());
-    return *m_mask;
-}
-
-QList<QWidget*> wMaskProperties::getControls() const { return {chkApplyMask, optColor[0], optColor[1], wMaskColor, wTolerance}; }
-
-void wMaskProperties::enableControls()
-{
-    const bool apply = chkApplyMask->isChecked();
-    optColor[0]->setEnabled(apply);
-    optColor[1]->setEnabled(apply);
-    wMaskColor->setEnabled(apply && optColor[1]->isChecked());
-    wTolerance->setEnabled(apply);
 }
 
 // --- wImageProperties --------------------------------------------------------------------------
@@ -123,7 +58,7 @@ void wImageProperties::writeImagePropertiesToUI(const clsImage& image)
     clsEventLock lock(m_eventQueue);
     chkAspect->setChecked(image.getMaintainAspect());
     wAngleBox1->setAngle(image.getAngle());
-    m_mask = image.getMaskProperties();
+    m_mask = std::make_shared<MaskProperties>(image.getMaskProperties());
     wMaskProperties1->setMaskProperties(m_mask);
 }
 
@@ -131,7 +66,8 @@ void wImageProperties::readImagePropertiesFromUI(clsImage& image)
 {
     image.setMaintainAspect(chkAspect->isChecked());
     image.setAngle(double(wAngleBox1->getAngle()));
-    image.setMaskProperties(&wMaskProperties1->getMaskProperties());
+    if (const auto mask = wMaskProperties1->getMaskProperties())
+        image.setMaskProperties(mask.get());
 }
 
 void wImageProperties::setWkvAspectCaption(const QString& caption)
@@ -149,4 +85,18 @@ void wImageProperties::changeEvent(QEvent* event)
         chkAspect->setEnabled(isEnabled());
     }
     QWidget::changeEvent(event);
+}
+
+void wImageProperties::readProperties(const clsPropertyBag& bag)
+{
+    // The check box leads; the angle box follows it. The mask panel keeps its own state.
+    chkAspect->setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    wAngleBox1->setEnabled(chkAspect->isEnabled());
+    setWkvAspectCaption(bag.readProperty(QStringLiteral("wkvAspectCaption"), kDefaultAspectCaption).toString());
+}
+
+void wImageProperties::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), chkAspect->isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvAspectCaption"), m_aspectCaption, kDefaultAspectCaption);
 }

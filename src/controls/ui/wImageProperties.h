@@ -1,42 +1,15 @@
 #pragma once
 
 #include "platform/MaskProperties.h"
+#include "controls/ui/wMaskProperties.h"
 #include "platform/recordset/clsEventQueue.h"
 
 #include <QWidget>
 
+class clsPropertyBag;
 class QCheckBox;
-class QRadioButton;
 class clsImage;
 class wAngleBox;
-class wColorLabel;
-class wSpinText;
-
-// The mask of a picture: whether one colour is taken out, the detected or a chosen colour, and
-// how far colours may differ from it. It edits the mask it is handed.
-class wMaskProperties : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit wMaskProperties(QWidget* parent = nullptr);
-
-    void setMaskProperties(MaskProperties& mask);
-    // The controls written into the kept mask, which is returned.
-    MaskProperties& getMaskProperties();
-    QList<QWidget*> getControls() const;
-
-    QCheckBox* chkApplyMask;
-    QRadioButton* optColor[2];
-    wColorLabel* wMaskColor;
-    wSpinText* wTolerance;
-
-private:
-    void enableControls();
-
-    MaskProperties m_own;
-    MaskProperties* m_mask = &m_own;
-};
 
 // Rotation by quarter turns, the aspect lock and the mask of an image object.
 class wImageProperties : public QWidget
@@ -51,6 +24,9 @@ public:
     QString wkvAspectCaption() const { return m_aspectCaption; }
     void setWkvAspectCaption(const QString& caption);
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
     wAngleBox* wAngleBox1;
     QCheckBox* chkAspect;
@@ -65,6 +41,6 @@ protected:
 
 private:
     QString m_aspectCaption;
-    MaskProperties m_mask;
+    std::shared_ptr<MaskProperties> m_mask;
     clsEventQueue m_eventQueue;
 };

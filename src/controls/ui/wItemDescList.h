@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class clsPropertyBag;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -43,6 +44,9 @@ public:
     int getMaxListSize() const { return m_maxSize; }
     void showCommandButtons(bool add, bool edit, bool del);
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
     void createItem();
     void editSelectedItem();
     void deleteSelectedItem();

@@ -1,5 +1,7 @@
 #include "controls/ui/wMeasuringUnit.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "platform/MeasuringUnits.h"
 #include "util/modMeasurements.h"
 
@@ -38,3 +40,15 @@ int wMeasuringUnit::getMeasuringUnit() const { return m_cboUnits->currentIndex()
 QString wMeasuringUnit::wkvToolTipText() const { return m_cboUnits->toolTip(); }
 void wMeasuringUnit::setWkvToolTipText(const QString& text) { m_cboUnits->setToolTip(text); }
 QList<QWidget*> wMeasuringUnit::getControls() const { return {m_cboUnits}; }
+
+void wMeasuringUnit::readProperties(const clsPropertyBag& bag)
+{
+    m_cboUnits->setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    m_cboUnits->setToolTip(bag.readProperty(QStringLiteral("wkvToolTipText"), QStringLiteral("Select the measuring unit")).toString());
+}
+
+void wMeasuringUnit::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), m_cboUnits->isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvToolTipText"), m_cboUnits->toolTip(), QStringLiteral("Select the measuring unit"));
+}

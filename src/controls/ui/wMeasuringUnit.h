@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class clsPropertyBag;
 class QComboBox;
 
 // The list of the eight measuring units a user shows lengths in; the position is the unit code.
@@ -19,6 +20,9 @@ public:
     QString wkvToolTipText() const;
     void setWkvToolTipText(const QString& text);
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void MeasuringUnitChanged(int unit);

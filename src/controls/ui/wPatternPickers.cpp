@@ -1,5 +1,7 @@
 #include "controls/ui/wPatternPickers.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "platform/AngleUtilities.h"
 #include "platform/DrawSurface.h"
 #include "render/modColorGraphics.h"
@@ -97,8 +99,36 @@ int wImagePicker::selected() const
     return index >= 0 && index < m_values.size() ? m_values.at(index) : -1;
 }
 
+void wImagePicker::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    m_combo->setEnabled(enabled);
+    // Pattern pickers rebuild their texts before the value is selected.
+    if (keepsShowText())
+        showTexts(bag.readProperty(QStringLiteral("wkvShowText"), true).toBool());
+    applyStoredValue(bag.readProperty(valueKey(), valueDefault()));
+    if (!keepsShowText())
+        m_combo->setToolTip(bag.readProperty(QStringLiteral("wkvToolTipText"), QStringLiteral("Select an angle")).toString());
+}
+
+void wImagePicker::writeProperties(clsPropertyBag& bag)
+{
+    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.writeProperty(valueKey(), storedValue(), valueDefault());
+    if (keepsShowText())
+        bag.writeProperty(QStringLiteral("wkvShowText"), m_textsShown, true);
+    else
+        bag.writeProperty(QStringLiteral("wkvToolTipText"), m_combo->toolTip(), QStringLiteral("Select an angle"));
+}
+
+QVariant wFillPattern::valueDefault() const { return modDefaults::getDefaultFillPattern(); }
+
+QVariant wDrawPattern::valueDefault() const { return modDefaults::getDefaultDrawPattern(); }
+
 void wImagePicker::showTexts(bool show)
 {
+    m_textsShown = show;
     for (int i = 0; i < m_texts.size(); ++i)
         m_combo->setItemText(i, show ? m_texts.at(i) : QString());
 }
@@ -160,6 +190,7 @@ int wGradientPattern::getGradientType()
 wAngleBox::wAngleBox(QWidget* parent) : wImagePicker(QStringLiteral("imgCboAngle"), parent)
 {
     m_combo->setProperty("Tag", QStringLiteral("DNT"));
+    m_combo->setToolTip(QStringLiteral("Select an angle"));
     for (int q = 0; q < 4; ++q)
         addEntry(q * 90, angleIcon(q), QString::number(q * 90) + QChar(0x00B0));
     connect(this, &wImagePicker::valueChanged, this, [this](int degrees) { emit angleChanged(degrees); });

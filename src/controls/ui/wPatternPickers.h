@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QComboBox;
+class clsPropertyBag;
 
 // A picker of one number out of a short fixed list, each entry a picture and a text. Raises its
 // change once per pick by the user; the host's settings raise nothing.
@@ -14,6 +15,9 @@ public:
     // What the entries stand for: the numbers in entry order.
     QList<int> values() const { return m_values; }
     QList<QWidget*> getControls() const;
+    // Design-time properties: "Enabled", the picker's value, and "wkvShowText" or "wkvToolTipText".
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag);
 
 signals:
     void valueChanged(int value);
@@ -26,12 +30,21 @@ protected:
     // The selected number; -1 with nothing selected.
     int selected() const;
     void showTexts(bool show);
+    bool textsShown() const { return m_textsShown; }
+    // The stored value of each kind: its key, its default, reading and setting it.
+    virtual QString valueKey() const = 0;
+    virtual QVariant valueDefault() const = 0;
+    virtual QVariant storedValue() = 0;
+    virtual void applyStoredValue(const QVariant& value) = 0;
+    // Pattern pickers keep "wkvShowText"; the angle box keeps its tool tip instead.
+    virtual bool keepsShowText() const { return false; }
 
     QComboBox* m_combo;
 
 private:
     QList<int> m_values;
     QStringList m_texts;
+    bool m_textsShown = true;
 };
 
 class wFillPattern : public wImagePicker
@@ -44,6 +57,13 @@ public:
     void setWkvShowText(bool show) { showTexts(show); }
 signals:
     void fillPatternChanged(int pattern);
+
+protected:
+    QString valueKey() const override { return QStringLiteral("wkvFillPattern"); }
+    QVariant valueDefault() const override;
+    QVariant storedValue() override { return getfillPattern(); }
+    void applyStoredValue(const QVariant& value) override { setfillPattern(value.toInt()); }
+    bool keepsShowText() const override { return true; }
 };
 
 class wDrawPattern : public wImagePicker
@@ -57,6 +77,13 @@ public:
     void setWkvShowText(bool show) { showTexts(show); }
 signals:
     void drawPatternChanged(int pattern);
+
+protected:
+    QString valueKey() const override { return QStringLiteral("wkvDrawPattern"); }
+    QVariant valueDefault() const override;
+    QVariant storedValue() override { return getDrawPattern(); }
+    void applyStoredValue(const QVariant& value) override { setDrawPattern(value.toInt()); }
+    bool keepsShowText() const override { return true; }
 };
 
 class wGradientPattern : public wImagePicker
@@ -68,6 +95,12 @@ public:
     int getGradientType();
 signals:
     void gradientTypeChanged(int type);
+
+protected:
+    QString valueKey() const override { return QStringLiteral("wkvGradientType"); }
+    QVariant valueDefault() const override { return 0; }
+    QVariant storedValue() override { return getGradientType(); }
+    void applyStoredValue(const QVariant& value) override { setGradientType(value.toInt()); }
 };
 
 // A rotation by quarter turns: 0, 90, 180 or 270 degrees.
@@ -80,4 +113,10 @@ public:
     int getAngle();
 signals:
     void angleChanged(double degrees);
+
+protected:
+    QString valueKey() const override { return QStringLiteral("wkvAngle"); }
+    QVariant valueDefault() const override { return 0; }
+    QVariant storedValue() override { return getAngle(); }
+    void applyStoredValue(const QVariant& value) override { setAngle(value.toDouble()); }
 };

@@ -1,5 +1,7 @@
 #include "controls/ui/wSize.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wTextbox.h"
 #include "platform/MeasuringUnits.h"
@@ -171,4 +173,36 @@ void wDimensions::raiseBoundsChanged()
 {
     if (!m_eventQueue.isBusy())
         emit boundsChanged(m_bounds);
+}
+
+void wSize::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    for (QWidget* control : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_wMeasuringUnit1), static_cast<QWidget*>(m_txtSize)})
+        control->setEnabled(enabled);
+}
+
+void wSize::writeProperties(clsPropertyBag& bag) const
+{
+    // Saved from the unit box.
+    bag.writeProperty(QStringLiteral("Enabled"), m_wMeasuringUnit1->isEnabled(), true);
+}
+
+void wDimensions::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    for (QWidget* control : getControls())
+        control->setEnabled(enabled);
+    setShowLockWH(bag.readProperty(QStringLiteral("ShowLockWH"), true).toBool());
+    // Saved as the check box state: any value other than 0 reads as checked.
+    setLockWHChecked(bag.readProperty(QStringLiteral("LockWHChecked"), 0).toInt() != 0);
+}
+
+void wDimensions::writeProperties(clsPropertyBag& bag) const
+{
+    // Saved from the check box.
+    bag.writeProperty(QStringLiteral("Enabled"), m_chkLockWH->isEnabled(), true);
+    bag.writeProperty(QStringLiteral("ShowLockWH"), m_isLockWHShown, true);
+    bag.writeProperty(QStringLiteral("LockWHChecked"), LockWHChecked() ? 1 : 0, 0);
 }

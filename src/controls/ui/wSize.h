@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class clsPropertyBag;
 class QCheckBox;
 class wMeasuringUnit;
 class wTextbox;
@@ -22,6 +23,9 @@ public:
     double getSize() const;
     double getDisplayUnit() const;
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void sizeChanged(int unit, double length);
@@ -54,6 +58,9 @@ public:
     int getMeasuringUnit() const;
     void setMeasuringUnit(int unit);
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void boundsChanged(clsBoundingBox& bounds);

@@ -1,5 +1,7 @@
 #include "controls/ui/wSizes.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wTextbox.h"
 #include "platform/recordset/clsEventLock.h"
@@ -76,3 +78,13 @@ void wSizes::raiseValuesChanged()
         return;
     emit valuesChanged(txtWidth->getDisplayUnit(), txtWidth->getValue(), txtHeight->getValue());
 }
+
+void wSizes::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    for (QWidget* control : {static_cast<QWidget*>(this), static_cast<QWidget*>(wMeasuringUnit1),
+                             static_cast<QWidget*>(txtWidth), static_cast<QWidget*>(txtHeight)})
+        control->setEnabled(enabled);
+}
+
+void wSizes::writeProperties(clsPropertyBag& bag) const { bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true); }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class clsPropertyBag;
 class wMeasuringUnit;
 class wTextbox;
 
@@ -27,6 +28,9 @@ public:
     double getHeight() const;
     int getDisplayUnit() const;
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
     wTextbox* txtWidth;
     wMeasuringUnit* wMeasuringUnit1;

@@ -1,4 +1,6 @@
 #include "controls/ui/wSpinText.h"
+
+#include "controls/clsPropertyBag.h"
 #include "controls/ui/wTextbox.h"
 
 #include "controls/modLengthText.h"
@@ -148,4 +150,16 @@ bool wSpinText::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void wSpinText::readProperties(const clsPropertyBag& bag)
+{
+    m_txtSpin->setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    m_txtSpin->setToolTip(bag.readProperty(QStringLiteral("wkvToolTipText"), QString()).toString());
+}
+
+void wSpinText::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), m_txtSpin->isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvToolTipText"), m_txtSpin->toolTip(), QString());
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class clsPropertyBag;
 class QLineEdit;
 
 // One whole number within a range, typed or spun with Up and Down, optionally wrapping at the ends
@@ -29,6 +30,9 @@ public:
     bool getSkipZeroValue() const { return m_skipZero; }
     void initializeValues(qint32 minimum, qint32 maximum, qint32 step, bool spinOver, bool skipZero = false);
     QList<QWidget*> getControls() const;
+    // Design-time properties: "Enabled" and "wkvToolTipText".
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
     QString wkvToolTipText() const;
     void setWkvToolTipText(const QString& text);
 

@@ -1,8 +1,11 @@
 #include "controls/ui/wTextTransformation.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "admin/clsQuendelServerUserPrefs.h"
 #include "base/modApp.h"
 #include "controls/ui/wPatternPickers.h"
+#include "controls/ui/wAngle.h"
 #include "controls/ui/wSpinText.h"
 #include "controls/ui/wTextbox.h"
 #include "objects/clsCircularTextProperties.h"
@@ -29,10 +32,11 @@ int wholeAngle(double angle)
     return NumberUtilities::toInt32(NumberUtilities::roundHalfEven(std::fabs(angle))).value_or(0);
 }
 
-wSpinText* angleSpinner(QWidget* parent)
+wAngle* angleSpinner(QWidget* parent)
 {
-    auto* spinner = new wSpinText(parent);
-    spinner->initializeValues(0, 360, 1, true);
+    auto* spinner = new wAngle(parent);
+    spinner->setWkvShowText(true);
+    spinner->setMinimumSize(spinner->size());
     return spinner;
 }
 }
@@ -87,6 +91,10 @@ wTextTransformation::wTextTransformation(QWidget* parent) : QWidget(parent)
     cboDirection = new QComboBox(fraProperties[2]);
     cboDirection->setObjectName(QStringLiteral("cboDirection"));
     cboDirection->addItems({QStringLiteral("Counterclockwise"), QStringLiteral("Clockwise")});
+    connect(cboDirection, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            wAngle2->setAngleDirection(index);
+    });
     circleLayout->addRow(QStringLiteral("&Text Direction:"), cboDirection);
     wAngle2 = angleSpinner(fraProperties[2]);
     wAngle2->setObjectName(QStringLiteral("wAngle2"));
@@ -115,7 +123,7 @@ wTextTransformation::wTextTransformation(QWidget* parent) : QWidget(parent)
         showStyleProperties(getSelectedTextStyle());
         emit textStyleChanged(getSelectedTextStyle());
     });
-    connect(wAngle1, &wSpinText::valueChanged, this, [this] {
+    connect(wAngle1, &wAngle::valueChanged, this, [this] {
         if (!m_eventQueue.isBusy())
             updateWidthScaling(getSelectedTextStyle() == clsText::tsStraight);
     });
@@ -172,6 +180,7 @@ void wTextTransformation::WriteValuesToUi(const clsText& text)
     selectTextStyle(text.getTextStyle());
     if (const auto straight = text.getStraightTextProperties()) {
         wAngle1->setCurrentValue(wholeAngle(straight->getAngle()));
+        wAngle1->setAngleDirection(0);
         wTextbox_Spacing1->setValue(straight->getSpacing());
         wTextbox_WidthScaling->setValue(straight->getWidthScaling());
         chkScaleWidth->setChecked(straight->isWidthScalingAllowed());
@@ -179,6 +188,7 @@ void wTextTransformation::WriteValuesToUi(const clsText& text)
     if (const auto circular = text.getCircularTextProperties()) {
         cboDirection->setCurrentIndex(circular->getDirection() == 1 ? 1 : 0);
         wAngle2->setCurrentValue(wholeAngle(circular->getAngle()));
+        wAngle2->setAngleDirection(circular->getDirection());
         wTextbox_Spacing2->setValue(circular->getSpacing());
         chkSymmetric->setChecked(circular->getSymmetric());
     }
@@ -225,4 +235,14 @@ QList<QWidget*> wTextTransformation::getControls() const
 {
     return {cboTextStyle,  wAngle1,      wTextbox_Spacing1, chkScaleWidth, wTextbox_WidthScaling, cboDirection, wAngle2,
             wTextbox_Spacing2, chkSymmetric, wAngleBox1,        chkWordWrap,   chkFitToBox};
+}
+
+void wTextTransformation::readProperties(const clsPropertyBag& bag)
+{
+    setWkvShowFitToBox(bag.readProperty(QStringLiteral("wkvShowFitToBox"), true).toBool());
+}
+
+void wTextTransformation::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("wkvShowFitToBox"), m_showFitToBox, true);
 }

@@ -4,10 +4,12 @@
 
 #include <QWidget>
 
+class clsPropertyBag;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class clsText;
+class wAngle;
 class wAngleBox;
 class wSpinText;
 class wTextbox;
@@ -29,16 +31,19 @@ public:
     // The chosen style and the fit-to-box choice become the user's preferences.
     void savePreferences();
     QList<QWidget*> getControls() const;
+    // Design-time properties kept in the host's property bag.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
     int getSelectedTextStyle() const;
 
     QComboBox* cboTextStyle;
     QWidget* fraProperties[3];
-    wSpinText* wAngle1;
+    wAngle* wAngle1;
     wTextbox* wTextbox_Spacing1;
     QCheckBox* chkScaleWidth;
     wTextbox* wTextbox_WidthScaling;
     QComboBox* cboDirection;
-    wSpinText* wAngle2;
+    wAngle* wAngle2;
     wTextbox* wTextbox_Spacing2;
     QCheckBox* chkSymmetric;
     wAngleBox* wAngleBox1;

@@ -1,5 +1,7 @@
 #include "controls/ui/wTextbox.h"
 
+#include "controls/clsPropertyBag.h"
+
 #include "controls/modLengthText.h"
 #include "platform/NumberUtilities.h"
 #include "platform/recordset/clsEventLock.h"
@@ -169,4 +171,18 @@ bool takeNumericBoxCtrlKey(QLineEdit* box, const QKeyEvent* key)
     else if (mods == Qt::ControlModifier && key->key() == Qt::Key_V)
         box->setText(QApplication::clipboard()->text());
     return true;
+}
+
+void wTextbox::readProperties(const clsPropertyBag& bag)
+{
+    m_txtNumber->setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    m_lblUnit->setEnabled(m_txtNumber->isEnabled());
+    m_txtNumber->setToolTip(bag.readProperty(QStringLiteral("wkvToolTipText"), QString()).toString());
+    m_lblUnit->setToolTip(m_txtNumber->toolTip());
+}
+
+void wTextbox::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), m_txtNumber->isEnabled(), true);
+    bag.writeProperty(QStringLiteral("wkvToolTipText"), m_txtNumber->toolTip(), QString());
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class clsPropertyBag;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,9 @@ public:
     void setValue(double value);
     double getValue() const { return m_value; }
     QList<QWidget*> getControls() const;
+    // Design-time properties: "Enabled" and "wkvToolTipText".
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
 signals:
     void Change();

@@ -1,5 +1,7 @@
 #include "designer/ui/frmLayers.h"
 
+#include "text/modProductCaption.h"
+
 #include "designer/modEditOperations.h"
 #include "designer/modLayerManagement.h"
 #include "designer/modLayersWindow.h"
@@ -107,6 +109,8 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
 void frmLayers::refresh(const DocumentWindowPtr& window)
 {
     m_window = window;
+    if (window)
+        setWindowTitle(modProductCaption::captionLayersOf(window->getCaption()));
     m_filling = true;
     lstLayers->clear();
     int current = -1;

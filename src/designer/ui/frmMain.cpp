@@ -8,6 +8,17 @@
 #include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
 #include "designer/modAddObjects.h"
+#include "designer/modAlign.h"
+#include "designer/modLayerManagement.h"
+#include "designer/modProcessEvents.h"
+#include "designer/modRefreshMenuBars.h"
+#include "designer/modRefreshToolBoxes.h"
+#include "controls/ui/wColorControls.h"
+#include "controls/ui/wDrawWidth.h"
+#include "controls/ui/wFontBoxes.h"
+#include "controls/ui/wPatternPickers.h"
+#include "controls/ui/wSpinText.h"
+#include "designer/ui/frmSpacing.h"
 #include "designer/modDesignerCommands.h"
 #include "designer/modArrangeObjects.h"
 #include "designer/modCommandStates.h"
@@ -22,6 +33,7 @@
 #include "designer/modZoom.h"
 #include "designer/ui/frmLayers.h"
 #include "designer/ui/modCommandStatesUi.h"
+#include "designer/ui/modSetMenuIcons.h"
 #include "designer/ui/frmOUDoc.h"
 #include "designer/ui/frmWelcome.h"
 #include "document/clsCollDesigns.h"
@@ -29,6 +41,7 @@
 #include "document/clsCollObj.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsDocumentSettings.h"
 #include "document/clsEditHistory.h"
 #include "document/clsLayer.h"
 #include "document/modDocumentManagement.h"
@@ -49,6 +62,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -115,6 +129,7 @@ frmMain::frmMain(QWidget* parent)
     });
 
     createMenus();
+    setMenuIcons();
     createToolBars();
     createPropertyBar();
     createToolBox();
@@ -142,6 +157,14 @@ frmMain::frmMain(QWidget* parent)
             if (view && key == modKeyCodes::kcReturn)
                 view->editObjectProperties();
         });
+    // A tool chosen anywhere (button, shortcut key) presses its button and refreshes the style controls.
+    modToolboxImageControl::setToolListener([frame = QPointer<frmMain>(this)](int toolCode) {
+        if (!frame)
+            return;
+        if (QAction* button = frame->findCommand(modToolboxImageControl::getToolButtonKey(toolCode)))
+            button->setChecked(true);
+        frame->refreshCommands();
+    });
     refreshRecentFilesList();
     setUIVisibility();
     refreshCommands();
@@ -155,6 +178,7 @@ frmMain::~frmMain()
     modAddObjects::setDrawingDefaultsProvider({});
     modRefreshUIControls::setRefreshHandler({});
     modProcessShortcutKeys::setWindowKeyCommand({});
+    modToolboxImageControl::setToolListener({});
 }
 
 QAction* frmMain::addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)(),
@@ -233,6 +257,19 @@ void frmMain::createMenus()
         if (frmOUDoc* view = getActiveDocumentView())
             view->editObjectProperties();
     });
+    edit->addSeparator();
+    createArrangeMenu(edit);
+    QAction* lock = addCommand(edit, QStringLiteral("EditLockObjects"), QStringLiteral("Loc&k Objects"), [window] {
+        const DocumentWindowPtr active = window();
+        const auto settings = active ? active->getDocument()->getDocumentSettings() : nullptr;
+        if (!settings)
+            return;
+        // Not an undoable step, but the document needs saving.
+        settings->setLockObjects(!settings->getLockObjects());
+        if (const auto history = active->getDocument()->getDocumentHistory())
+            history->markNeedToSave();
+    });
+    lock->setCheckable(true);
 
     QMenu* add = menuBar()->addMenu(QStringLiteral("&Add"));
     using namespace modAddObjects;
@@ -296,6 +333,88 @@ void frmMain::createMenus()
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     addCommand(help, QStringLiteral("HelpGettingStartedGuide"), QStringLiteral("&Getting Started Guide..."),
                &frmMain::mnuHelpGettingStarted_Click);
+}
+
+void frmMain::createArrangeMenu(QMenu* edit)
+{
+    const auto window = [this] { return getActiveDocumentWindow(); };
+    QMenu* arrange = edit->addMenu(QStringLiteral("A&rrange"));
+    arrange->menuAction()->setObjectName(QStringLiteral("mnuArrange"));
+    QMenu* order = arrange->addMenu(QStringLiteral("&Order"));
+    order->menuAction()->setObjectName(QStringLiteral("EditOrder"));
+    const QList<std::tuple<const char*, const char*, int>> orders = {
+        {"EditBF", "Bring To &Front", modAlign::ocBringToFront},
+        {"EditMoveOneUp", "&Raise", modAlign::ocRaise},
+        {"EditMoveOneDown", "&Lower", modAlign::ocLower},
+        {"EditSB", "Send To &Back", modAlign::ocSendToBack},
+    };
+    for (const auto& [name, caption, code] : orders)
+        addCommand(order, QString::fromLatin1(name), QString::fromLatin1(caption),
+                   [window, code = code] { modAlign::changeObjectOrder(window(), code); });
+    QMenu* align = arrange->addMenu(QStringLiteral("&Align "));
+    align->menuAction()->setObjectName(QStringLiteral("ObjectsAlign"));
+    const QList<std::tuple<const char*, const char*, int, int, int>> aligns = {
+        {"ObjectsAlignObjLeft", "&Lefts", modAlign::hcLeft, modAlign::vcNone, modAlign::rcActiveObject},
+        {"ObjectsAlignObjCentre", "&Centers", modAlign::hcCentre, modAlign::vcNone, modAlign::rcActiveObject},
+        {"ObjectsAlignObjRight", "&Rights", modAlign::hcRight, modAlign::vcNone, modAlign::rcActiveObject},
+        {"ObjectsAlignObjTop", "&Tops", modAlign::hcNone, modAlign::vcTop, modAlign::rcActiveObject},
+        {"ObjectsAlignObjMiddle", "&Middles", modAlign::hcNone, modAlign::vcMiddle, modAlign::rcActiveObject},
+        {"ObjectsAlignObjBottom", "&Bottoms", modAlign::hcNone, modAlign::vcBottom, modAlign::rcActiveObject},
+        {"ObjectsAlignDocLeft", "L&eft", modAlign::hcLeft, modAlign::vcNone, modAlign::rcPage},
+        {"ObjectsAlignDocCentre", "Ce&nter", modAlign::hcCentre, modAlign::vcNone, modAlign::rcPage},
+        {"ObjectsAlignDocRight", "R&ight", modAlign::hcRight, modAlign::vcNone, modAlign::rcPage},
+        {"ObjectsAlignDocTop", "To&p", modAlign::hcNone, modAlign::vcTop, modAlign::rcPage},
+        {"ObjectsAlignDocMiddle", "Mi&ddle", modAlign::hcNone, modAlign::vcMiddle, modAlign::rcPage},
+        {"ObjectsAlignDocBottom", "B&ottom", modAlign::hcNone, modAlign::vcBottom, modAlign::rcPage},
+    };
+    for (int i = 0; i < aligns.size(); ++i) {
+        if (i == 6)
+            align->addSeparator()->setObjectName(QStringLiteral("SEPALIGN"));
+        const auto& [name, caption, horizontal, vertical, reference] = aligns.at(i);
+        addCommand(align, QString::fromLatin1(name), QString::fromLatin1(caption),
+                   [window, h = horizontal, v = vertical, r = reference] { modAlign::alignSelection(window(), h, v, r); });
+    }
+    QMenu* spacing = arrange->addMenu(QStringLiteral("&Object Spacing"));
+    spacing->menuAction()->setObjectName(QStringLiteral("mnuSpacing"));
+    addCommand(spacing, QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("&Horizontal..."),
+               [window] { showInterspacingDialog(window(), modAlign::soHorizontal); });
+    addCommand(spacing, QStringLiteral("mnuSpacingVertical"), QStringLiteral("&Vertical..."),
+               [window] { showInterspacingDialog(window(), modAlign::soVertical); });
+    QMenu* size = arrange->addMenu(QStringLiteral("Make Same Si&ze"));
+    size->menuAction()->setObjectName(QStringLiteral("mnuSize"));
+    addCommand(size, QStringLiteral("mnuSizeWidth"), QStringLiteral("&Width"),
+               [window] { modAlign::makeSelectionSameSize(window(), modAlign::scWidth); });
+    addCommand(size, QStringLiteral("mnuSizeHeight"), QStringLiteral("&Height"),
+               [window] { modAlign::makeSelectionSameSize(window(), modAlign::scHeight); });
+    addCommand(size, QStringLiteral("mnuSizeBoth"), QStringLiteral("&Both"),
+               [window] { modAlign::makeSelectionSameSize(window(), modAlign::scBoth); });
+    arrange->addSeparator()->setObjectName(QStringLiteral("sepEdit3"));
+    mnuLayersList = arrange->addMenu(QStringLiteral("Move to Layer"));
+    mnuLayersList->menuAction()->setObjectName(QStringLiteral("mnuMoveToLayer"));
+    m_commands.insert(QStringLiteral("mnuMoveToLayer"), mnuLayersList->menuAction());
+}
+
+void frmMain::fillLayersMenu(QMenu* menu, const DocumentWindowPtr& window, bool hideCurrentLayer)
+{
+    menu->clear();
+    const auto layers = window ? window->getDocLayers() : nullptr;
+    if (!layers)
+        return;
+    const int current = layers->getCurrentLayerIndex();
+    for (int i = 1; i <= layers->getNumberOfLayers(); ++i) {
+        QString caption = layers->getLayerItem(i)->getLayerName();
+        caption.replace(u'&', QStringLiteral("&&"));
+        QAction* entry = menu->addAction(caption);
+        entry->setObjectName(QStringLiteral("%1_%2").arg(menu->menuAction()->objectName()).arg(i));
+        entry->setData(i);
+        entry->setVisible(!(hideCurrentLayer && i == current));
+        connect(entry, &QAction::triggered, this, [this, window, i] {
+            const auto layersNow = window->getDocLayers();
+            if (layersNow)
+                modLayerManagement::moveSelectionToLayer(window, i, layersNow->getCurrentLayerIndex(), false);
+            refreshCommands();
+        });
+    }
 }
 
 void frmMain::createToolBars()
@@ -422,8 +541,185 @@ void frmMain::createPropertyBar()
     fraBand->addWidget(cboZooming);
     connect(cboZooming, &QComboBox::activated, this, [this] { cboZooming_Validate(); });
     connect(cboZooming->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::cboZooming_Validate);
+    createStyleControls();
     m_toolbarsMenu->addAction(fraBand->toggleViewAction());
     fraBand->toggleViewAction()->setObjectName(QStringLiteral("mnuToolbarProperties"));
+}
+
+void frmMain::createStyleControls()
+{
+    // The controls sit side by side at the places the refresh gives them; hidden ones take no room.
+    fraPropertiesBar = new QWidget(this);
+    fraPropertiesBar->setObjectName(QStringLiteral("fraPropertiesBar"));
+    fraColors = new QWidget(fraPropertiesBar);
+    fraColors->setObjectName(QStringLiteral("fraColors"));
+    wPenColorLabel = new wColorLabel(fraColors);
+    wPenColorLabel->setObjectName(QStringLiteral("wPenColorLabel"));
+    wPenColorLabel->setWkvToolTipText(QStringLiteral("Line Color"));
+    wPenColorLabel->setGeometry(0, 2, 22, 22);
+    wFillColorLabel = new wColorLabel(fraColors);
+    wFillColorLabel->setObjectName(QStringLiteral("wFillColorLabel"));
+    wFillColorLabel->setWkvToolTipText(QStringLiteral("Fill Color"));
+    wFillColorLabel->setGeometry(26, 2, 22, 22);
+    fraColors->resize(48, 26);
+    wAngleBox1 = new wAngleBox(fraPropertiesBar);
+    wAngleBox1->setObjectName(QStringLiteral("wAngleBox1"));
+    fraAngle = new QWidget(fraPropertiesBar);
+    fraAngle->setObjectName(QStringLiteral("fraAngle"));
+    wSpinText1 = new wSpinText(fraAngle);
+    wSpinText1->setObjectName(QStringLiteral("wSpinText1"));
+    wSpinText1->initializeValues(0, 360, 5, true);
+    wSpinText1->setGeometry(0, 2, 44, 22);
+    auto* degrees = new QLabel(QStringLiteral("\u00B0"), fraAngle);
+    degrees->setObjectName(QStringLiteral("lblDegree"));
+    degrees->setGeometry(46, 2, 8, 22);
+    fraAngle->resize(56, 26);
+    wFontName1 = new wFontName(fraPropertiesBar);
+    wFontName1->setObjectName(QStringLiteral("wFontName1"));
+    wFontSize1 = new wFontSize(fraPropertiesBar);
+    wFontSize1->setObjectName(QStringLiteral("wFontSize1"));
+    wDrawPattern1 = new wDrawPattern(fraPropertiesBar);
+    wDrawPattern1->setObjectName(QStringLiteral("wDrawPattern1"));
+    wDrawPattern1->setWkvShowText(false);
+    wFillPattern1 = new wFillPattern(fraPropertiesBar);
+    wFillPattern1->setObjectName(QStringLiteral("wFillPattern1"));
+    wFillPattern1->setWkvShowText(false);
+    wDrawWidth1 = new wDrawWidth(fraPropertiesBar);
+    wDrawWidth1->setObjectName(QStringLiteral("wDrawWidth1"));
+    cmdProperties = new QPushButton(QStringLiteral("Properties"), fraPropertiesBar);
+    cmdProperties->setObjectName(QStringLiteral("cmdProperties"));
+    connect(cmdProperties, &QPushButton::clicked, this, [this] {
+        if (frmOUDoc* view = getActiveDocumentView())
+            view->editObjectProperties();
+    });
+    // Each edit becomes the user's drawing default and goes to the selection as one step.
+    const auto drawing = [] {
+        const auto* prefs = modApp::getUserPreferences();
+        return prefs ? prefs->getOptionsDrawing() : nullptr;
+    };
+    connect(wPenColorLabel, &wColorLabel::colorChanged, this, [this, drawing](quint32 colour) {
+        if (const auto d = drawing())
+            d->setPenColor(colour);
+        setObjectProperty(modRefreshToolBoxes::opPenColor, qint64(colour));
+    });
+    connect(wFillColorLabel, &wColorLabel::colorChanged, this, [this, drawing](quint32 colour) {
+        if (const auto d = drawing())
+            d->setFillColor(colour);
+        setObjectProperty(modRefreshToolBoxes::opFillColor, qint64(colour));
+    });
+    connect(wDrawPattern1, &wDrawPattern::drawPatternChanged, this, [this, drawing](int pattern) {
+        if (const auto d = drawing())
+            d->setDrawPattern(pattern);
+        setObjectProperty(modRefreshToolBoxes::opDrawPattern, pattern);
+    });
+    connect(wFillPattern1, &wFillPattern::fillPatternChanged, this, [this, drawing](int pattern) {
+        if (const auto d = drawing())
+            d->setfillPattern(pattern);
+        setObjectProperty(modRefreshToolBoxes::opFillPattern, pattern);
+    });
+    connect(wDrawWidth1, &wDrawWidth::drawWidthChanged, this, [this, drawing](double width) {
+        if (const auto d = drawing())
+            d->setDrawWidth(width);
+        setObjectProperty(modRefreshToolBoxes::opDrawWidth, width);
+    });
+    connect(wFontName1, &wFontName::FontNameChanged, this, [this, drawing](const QString& name) {
+        if (const auto d = drawing())
+            d->setFontName(name);
+        setObjectProperty(modRefreshToolBoxes::opFontName, name);
+    });
+    connect(wFontSize1, &wFontSize::FontSizeChanged, this, [this, drawing](int size) {
+        if (const auto d = drawing())
+            d->setFontSize(size);
+        setObjectProperty(modRefreshToolBoxes::opFontSize, size);
+    });
+    connect(wAngleBox1, &wAngleBox::angleChanged, this,
+            [this](double degrees) { setObjectProperty(modRefreshToolBoxes::opAngle, degrees); });
+    connect(wSpinText1, &wSpinText::valueChanged, this,
+            [this] { setObjectProperty(modRefreshToolBoxes::opAngle, int(wSpinText1->getCurrentValue())); });
+    int height = 0;
+    for (QWidget* control : fraPropertiesBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->resize(control->sizeHint().expandedTo(control->size()));
+        height = std::max(height, control->height());
+        control->hide();
+    }
+    fraPropertiesBar->setFixedHeight(height);
+    fraBand->addWidget(fraPropertiesBar);
+}
+
+void frmMain::setObjectProperty(int property, const QVariant& value)
+{
+    if (m_writingValues)
+        return;
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    const auto layer = window ? window->getCurrentLayer() : nullptr;
+    const auto selection = window ? window->getSelection() : nullptr;
+    if (!layer || !selection)
+        return;
+    auto before = std::make_shared<clsLayer>();
+    before->assignObject(layer.get());
+    // Nothing changed: no step, nothing redrawn.
+    if (!selection->setProperty(property, value))
+        return;
+    modEditOperations::defineOperationModifyLayer(window, before.get(), layer.get(), true);
+    modProcessEvents::showSelectors(window, true);
+    refreshCommands();
+}
+
+void frmMain::refreshToolBoxes()
+{
+    using namespace modRefreshToolBoxes;
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    QWidget* const controls[scCount] = {fraColors,     wAngleBox1,    fraAngle,    wFontName1,   wFontSize1,
+                                        wDrawPattern1, wFillPattern1, wDrawWidth1, cmdProperties};
+    // Without a document the eight style controls are disabled; colours and visibility stay.
+    for (int i = scAngleBox; i < scCount; ++i)
+        controls[i]->setEnabled(window != nullptr);
+    if (!window)
+        return;
+    const auto selection = window->getSelection();
+    const int current = wDrawPattern1->getDrawPattern();
+    const StyleState state = selection && selection->getNumberOfObjects() > 0
+                                 ? showPropertiesForSelection(*selection, current)
+                                 : setToolDefaults(getCurrentToolName(modToolboxImageControl::getToolSelected()), current);
+    const bool wasWriting = m_writingValues;
+    m_writingValues = true;
+    if (state.hasPenColor)
+        wPenColorLabel->setBackColor(state.penColor);
+    if (state.hasFillColor)
+        wFillColorLabel->setBackColor(state.fillColor);
+    if (state.hasAngle)
+        wAngleBox1->setAngle(state.angle);
+    if (state.hasSpinAngle)
+        wSpinText1->setCurrentValue(state.spinAngle);
+    if (state.hasFontName)
+        wFontName1->setFontName(state.fontName);
+    if (state.hasFontSize)
+        wFontSize1->setFontSize(state.fontSize);
+    if (state.hasDrawPattern)
+        wDrawPattern1->setDrawPattern(state.drawPattern);
+    if (state.hasFillPattern)
+        wFillPattern1->setfillPattern(state.fillPattern);
+    if (state.hasDrawWidth)
+        wDrawWidth1->setDrawWidth(state.drawWidth);
+    m_writingValues = wasWriting;
+    QList<int> widths, lefts;
+    QList<bool> visible;
+    for (int i = 0; i < scCount; ++i) {
+        controls[i]->setVisible(state.visible[i]);
+        widths << controls[i]->width();
+        lefts << controls[i]->x();
+        visible << state.visible[i];
+    }
+    if (state.visible[scDrawWidth])
+        wDrawWidth1->setEnabled(state.drawWidthEnabled);
+    const QList<int> placed = arrangePropertyControls(widths, visible, lefts);
+    int right = 0;
+    for (int i = 0; i < scCount; ++i) {
+        controls[i]->move(placed.at(i), 0);
+        if (state.visible[i])
+            right = placed.at(i) + widths.at(i);
+    }
+    fraPropertiesBar->setFixedWidth(std::max(1, right));
 }
 
 void frmMain::createToolBox()
@@ -457,6 +753,84 @@ void frmMain::createToolBox()
 }
 
 QAction* frmMain::findCommand(const QString& name) const { return m_commands.value(name); }
+
+QMenu* frmMain::buildPopupMenu(frmOUDoc* view)
+{
+    delete m_popup;
+    m_popup = new QMenu(QStringLiteral("PopUpMenu"), this);
+    m_popup->setObjectName(QStringLiteral("popupMenus"));
+    const DocumentWindowPtr window = view ? view->getDocumentWindow() : nullptr;
+    const auto selection = window ? window->getSelection() : nullptr;
+    const auto variant = modRefreshMenuBars::popupVariantFor(selection ? selection->getNumberOfObjects() : 0);
+    const auto lookup = [this](const QString& twin) {
+        modRefreshMenuBars::TwinStateValue value;
+        if (const QAction* action = findCommand(twin)) {
+            value.found = true;
+            value.enabled = action->isEnabled();
+            value.checked = action->isChecked();
+            value.shown = action->isVisible();
+        }
+        return value;
+    };
+    const auto states = modRefreshMenuBars::preparePopupMenu(variant, lookup, m_layers && m_layers->isVisible());
+    const auto& entries = modRefreshMenuBars::getPopupEntries();
+    QMenu* submenu = nullptr;
+    for (const auto& state : states) {
+        const auto& entry = entries.at(state.index);
+        QMenu* target = state.subIndex < 0 ? m_popup : submenu;
+        if (!target)
+            continue;
+        QAction* action = nullptr;
+        if (state.caption == u"-") {
+            action = target->addSeparator();
+        } else if (state.subIndex < 0 && !entry.submenu.isEmpty()) {
+            submenu = target->addMenu(state.caption);
+            submenu->setObjectName(entry.submenu);
+            action = submenu->menuAction();
+            if (entry.submenu == u"mnuPopupLayersList")
+                fillLayersMenu(submenu, window, true);
+        } else {
+            action = target->addAction(state.caption);
+            action->setProperty("twin", state.twin);
+            if (QAction* twin = findCommand(state.twin))
+                connect(action, &QAction::triggered, twin, &QAction::trigger);
+        }
+        action->setObjectName(state.subIndex < 0 ? QStringLiteral("popupMenuItem_%1").arg(state.index)
+                                                 : QStringLiteral("%1_%2").arg(entry.submenu).arg(state.subIndex));
+        action->setVisible(state.visible);
+        action->setEnabled(state.enabled);
+        if (state.checkable) {
+            action->setCheckable(true);
+            action->setChecked(state.checked);
+        }
+    }
+    // The pictures go on while every entry exists; the hidden ones keep theirs for nothing.
+    const auto icons = modSetMenuIcons::frameMenuIcons();
+    if (variant == modRefreshMenuBars::pvObject)
+        modSetMenuIcons::setObjectPopupMenuIcons(m_popup, icons);
+    else if (variant == modRefreshMenuBars::pvObjects)
+        modSetMenuIcons::setObjectsPopupMenuIcons(m_popup, icons);
+    else
+        modSetMenuIcons::setLayersPopupMenuIcons(m_popup, icons);
+    return m_popup;
+}
+
+void frmMain::setMenuIcons()
+{
+    const QList<QAction*> bar = menuBar()->actions();
+    const auto menuAt = [&bar](int position) { return position < bar.size() ? bar.at(position)->menu() : nullptr; };
+    const auto icons = modSetMenuIcons::frameMenuIcons();
+    modSetMenuIcons::setFileMenuIcons(menuAt(0), icons);
+    modSetMenuIcons::setEditMenuIcons(menuAt(1), icons);
+    modSetMenuIcons::SetAddMenuIcons(menuAt(2), icons);
+    modSetMenuIcons::setRecordsMenuIcons(menuAt(3), icons);
+}
+
+void frmMain::showPopupMenu(frmOUDoc* view, const QPoint& globalPosition)
+{
+    QMenu* menu = buildPopupMenu(view);
+    menu->exec(globalPosition);
+}
 
 void frmMain::setUIVisibility()
 {
@@ -563,7 +937,11 @@ void frmMain::refreshCommands()
     for (QAction* action : tlbToolboxObjects->actions())
         action->setEnabled(open);
     refreshToolbarToggles();
+    fillLayersMenu(mnuLayersList, window, true);
+    refreshToolBoxes();
     writeValuesToUI();
+    if (frmOUDoc* view = getActiveDocumentView())
+        view->refreshCaption();
     if (m_layers && m_layers->isVisible())
         m_layers->refresh(window);
 }
@@ -611,8 +989,16 @@ void frmMain::writeValuesToUI()
     m_writingValues = true;
     const ObjectPtr object = activeObject(getActiveDocumentWindow());
     const BoundingBoxPtr box = object ? object->getBoundingBox() : nullptr;
+    // The boxes apply to one selected object; an object that cannot be resized keeps its size.
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    const auto selection = window ? window->getSelection() : nullptr;
+    const bool one = box && selection && selection->getNumberOfObjects() == 1;
     for (QSpinBox* field : {txtLeftPos, txtTopPos, txtWidth, txtHeight})
-        field->setEnabled(box != nullptr);
+        field->setEnabled(one);
+    if (one && !object->isResizable()) {
+        txtWidth->setEnabled(false);
+        txtHeight->setEnabled(false);
+    }
     if (box) {
         txtLeftPos->setValue(box->getX());
         txtTopPos->setValue(box->getY());

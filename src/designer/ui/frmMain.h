@@ -16,6 +16,15 @@ class QSpinBox;
 class QToolBar;
 class frmLayers;
 class frmOUDoc;
+class QPushButton;
+class wAngleBox;
+class wColorLabel;
+class wDrawPattern;
+class wDrawWidth;
+class wFillPattern;
+class wFontName;
+class wFontSize;
+class wSpinText;
 
 // The designer's frame window: its document windows, the menus, the standard and arrangement
 // tool bars, the property bar with the zoom box, and the tool box. Every command acts on the
@@ -50,6 +59,15 @@ public:
     void refreshCommands();
     // The action of a tool-bar or tool-box key, or of a menu entry's name; none.
     QAction* findCommand(const QString& name) const;
+    // The tool box and the Properties bar's style controls, for the active window's tool or selection.
+    void refreshToolBoxes();
+    // One drawing property given to every selected object that takes it, as one undoable step.
+    void setObjectProperty(int property, const QVariant& value);
+    QWidget* propertiesBar() const { return fraPropertiesBar; }
+    // The canvas pop-up for the view's selection: the layers, object or objects variant, each entry
+    // in its twin's state. showPopupMenu opens it at a screen point and returns when it closes.
+    QMenu* buildPopupMenu(frmOUDoc* view);
+    void showPopupMenu(frmOUDoc* view, const QPoint& globalPosition);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,8 +92,14 @@ private slots:
 private:
     void createMenus();
     void createToolBars();
+    void createArrangeMenu(QMenu* edit);
+    // Pictures beside the File, Edit (with Arrange), Add and Records entries.
+    void setMenuIcons();
+    // One entry per layer of the window's side; choosing one moves the selection there.
+    void fillLayersMenu(QMenu* menu, const DocumentWindowPtr& window, bool hideCurrentLayer);
     void createToolBox();
     void createPropertyBar();
+    void createStyleControls();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)(),
                         const QKeySequence& shortcut = {});
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler,
@@ -89,6 +113,8 @@ private:
     QMenu* mnuFile = nullptr;
     QMenu* mnuRecentFiles = nullptr;
     QMenu* m_toolbarsMenu = nullptr;
+    QMenu* mnuLayersList = nullptr;
+    QMenu* m_popup = nullptr;
     QProgressBar* pbFile = nullptr;
     QToolBar* tlbMenuOptions = nullptr;
     QToolBar* tlbProperties = nullptr;
@@ -100,6 +126,19 @@ private:
     QCheckBox* chkLayersWindow = nullptr;
     QCheckBox* chkShowUVObjects = nullptr;
     QPointer<frmLayers> m_layers;
+    QWidget* fraPropertiesBar = nullptr;
+    QWidget* fraColors = nullptr;
+    wColorLabel* wPenColorLabel = nullptr;
+    wColorLabel* wFillColorLabel = nullptr;
+    wAngleBox* wAngleBox1 = nullptr;
+    QWidget* fraAngle = nullptr;
+    wSpinText* wSpinText1 = nullptr;
+    wFontName* wFontName1 = nullptr;
+    wFontSize* wFontSize1 = nullptr;
+    wDrawPattern* wDrawPattern1 = nullptr;
+    wFillPattern* wFillPattern1 = nullptr;
+    wDrawWidth* wDrawWidth1 = nullptr;
+    QPushButton* cmdProperties = nullptr;
     QSpinBox* txtLeftPos = nullptr;
     QSpinBox* txtTopPos = nullptr;
     QSpinBox* txtWidth = nullptr;

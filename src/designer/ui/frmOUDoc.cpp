@@ -1,5 +1,7 @@
 #include "designer/ui/frmOUDoc.h"
 
+#include "designer/ui/frmMain.h"
+
 #include "designer/modAddObjects.h"
 #include "designer/modDesignerCommands.h"
 #include "designer/modZoom.h"
@@ -78,6 +80,8 @@ int buttonOf(Qt::MouseButton button)
         return modProcessEvents::mbRight;
     return 0;
 }
+
+constexpr int kColorPickerTool = 7;
 
 bool canEditCurrentLayer(const clsDocumentWindow& window, int tool)
 {
@@ -163,9 +167,14 @@ frmOUDoc::~frmOUDoc()
         m_window->setCanvas(nullptr);
 }
 
-void frmOUDoc::refreshDocument()
+void frmOUDoc::refreshCaption()
 {
     setWindowTitle(m_window->getCaption() + (m_window->getDocument()->isDamaged() ? QStringLiteral(" *") : QString()));
+}
+
+void frmOUDoc::refreshDocument()
+{
+    refreshCaption();
     arrangeUI();
     redrawDocument(nullptr);
 }
@@ -379,8 +388,26 @@ void frmOUDoc::canvasMouseMove(QMouseEvent* event)
     m_rulerV->update();
 }
 
+void frmOUDoc::showPopupMenu(const QPoint& globalPosition)
+{
+    // Not while the zoom or colour-picker tool is chosen, nor over a hidden layer.
+    const int tool = modToolboxImageControl::getToolSelected();
+    if (tool == modToolboxImageControl::tcZoom || tool == kColorPickerTool)
+        return;
+    const auto layer = m_window->getCurrentLayer();
+    if (!layer || !layer->isVisible())
+        return;
+    if (auto* frame = qobject_cast<frmMain*>(window()))
+        frame->showPopupMenu(this, globalPosition);
+}
+
 void frmOUDoc::canvasMouseRelease(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton && modToolboxImageControl::getToolSelected() != modToolboxImageControl::tcZoom
+        && m_canvas->rect().contains(event->position().toPoint())) {
+        showPopupMenu(event->globalPosition().toPoint());
+        return;
+    }
     const int button = buttonOf(event->button());
     if (!button || button != m_heldButton)
         return;
@@ -427,6 +454,10 @@ void frmOUDoc::canvasKey(QKeyEvent* event, bool down)
     const int key = keyCodeOf(event->key());
     if (key == 0)
         return;
+    if (key == modKeyCodes::kcApps && !down) {
+        showPopupMenu(m_canvas->mapToGlobal(m_canvas->rect().center()));
+        return;
+    }
     modProcessEvents::processCanvasKey(m_window, down, key, shiftMaskOf(event->modifiers()));
 }
 

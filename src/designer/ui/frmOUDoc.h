@@ -57,6 +57,10 @@ public:
     // The property dialog of the single selected object, recorded as one undoable step; with
     // nothing selected the document's properties; with several selected nothing.
     void editObjectProperties();
+    // The window's caption from its document's.
+    void refreshCaption();
+    // The canvas pop-up menu at a screen point (right button or the context-menu key).
+    void showPopupMenu(const QPoint& globalPosition);
     // The "Document Properties" dialog for the window's document; true when it was accepted.
     bool showDocumentProperties();
 

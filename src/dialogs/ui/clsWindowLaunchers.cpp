@@ -74,6 +74,7 @@
 #include "designer/ui/frmObjectGroup.h"
 #include "designer/ui/frmColors.h"
 #include "designer/ui/frmInsertSpecialChar.h"
+#include "designer/ui/frmSymbols.h"
 #include "designer/ui/frmObjectProperties.h"
 #include "objects/infDesignObject.h"
 
@@ -459,6 +460,17 @@ QString clsWindowLaunchers::showInsertSpecialCharDialog()
     if (!window.GetExitStatus() || window.getSelectedChar().isEmpty())
         return QString();
     return QStringLiteral("[[") + window.getSelectedChar() + QStringLiteral("]]");
+}
+
+bool clsWindowLaunchers::showInsertSymbolDialog(QString& fontName, QString& character)
+{
+    frmSymbols window(QApplication::activeWindow());
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    fontName = window.getSelectedFont();
+    character = window.getSelectedChar();
+    return true;
 }
 
 bool clsWindowLaunchers::showFindCriteriaDialog(clsWDOFind& finder)

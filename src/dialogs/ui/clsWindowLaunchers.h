@@ -47,6 +47,7 @@ public:
     bool showFindCriteriaDialog(clsWDOFind& finder) override;
     QVariant showDateSelector(const QVariant& date) override;
     QString showInsertSpecialCharDialog() override;
+    bool showInsertSymbolDialog(QString& fontName, QString& character) override;
     bool showColorDialog(quint32 colour, bool allowTransparent, bool transparent, quint32& chosenColour,
                          bool& chosenTransparent) override;
     void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
