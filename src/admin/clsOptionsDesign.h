@@ -23,11 +23,17 @@ public:
     void setFontSize(int size) { m_fontSize = size; }
     // The sixteen favourite colours of the colour dialog, slots 0 to 15; a new user's are a grey ramp.
     quint32 getCustomColor(int slot) const { return slot >= 0 && slot < 16 ? m_customColors[slot] : 0xFFFFFF; }
-    void setCustomColor(int slot, quint32 colour)
-    {
-        if (slot >= 0 && slot < 16)
-            m_customColors[slot] = colour;
-    }
+    // Stored after the reserved mask colour is swapped for its substitute.
+    void setCustomColor(int slot, quint32 colour);
+    // True when a favourite colour differs from the new user's grey ramp; only then is the block
+    // written, so preferences that never touched them stay as they were.
+    bool hasOwnCustomColors() const;
+
+    // The favourite colours in their block, keys "CustomColor0" to "CustomColor15".
+    QString getSaveTag() const { return QStringLiteral("OptionsDrawing"); }
+    QString writeObject() const;
+    // A missing or unreadable key keeps that slot's ramp colour.
+    void readObject(const QString& text);
 
 private:
     double m_drawWidth = 1.0;
@@ -37,6 +43,8 @@ private:
     quint32 m_fillColor = 0xFFFFFF;
     QString m_fontName = QStringLiteral("Arial");
     int m_fontSize = 10;
+    static constexpr quint32 kRamp[16] = {0xF1F1F1, 0xE3E3E3, 0xD5D5D5, 0xC7C7C7, 0xB9B9B9, 0xABABAB, 0x9D9D9D, 0x8F8F8F,
+                                          0x818181, 0x737373, 0x656565, 0x575757, 0x494949, 0x3B3B3B, 0x2D2D2D, 0x1F1F1F};
     quint32 m_customColors[16] = {0xF1F1F1, 0xE3E3E3, 0xD5D5D5, 0xC7C7C7, 0xB9B9B9, 0xABABAB, 0x9D9D9D, 0x8F8F8F,
                                   0x818181, 0x737373, 0x656565, 0x575757, 0x494949, 0x3B3B3B, 0x2D2D2D, 0x1F1F1F};
 };

@@ -62,6 +62,7 @@ QString clsQuendelServerUserPrefs::writeObject() const
                           + s.writeValue(kDataSourceChoice, m_dataSourceChoice) + s.writeValue(kTextStyle, m_textStyle)
                           + s.writeBoolean(kFitToBox, m_fitToBox)
                           + (m_favoriteSymbols->getNumberOfSymbols() > 0 ? m_favoriteSymbols->writeObject() : QString())
+                          + (m_drawing && m_drawing->hasOwnCustomColors() ? m_drawing->writeObject() : QString())
                           + m_groupBlocks;
     return s.writeBlock(getSaveTag(), content);
 }
@@ -82,6 +83,8 @@ bool clsQuendelServerUserPrefs::readObject(const QString& text)
     QString rest = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
     m_favoriteSymbols->readObject(s.hasTag(rest, m_favoriteSymbols->getSaveTag()) ? s.takeBlock(rest, m_favoriteSymbols->getSaveTag())
                                                                                    : QString());
+    if (m_drawing)
+        m_drawing->readObject(s.hasTag(rest, m_drawing->getSaveTag()) ? s.takeBlock(rest, m_drawing->getSaveTag()) : QString());
     for (const QString& key : {kRecentFiles, kDrawMode, kImageSourceChoice, kDataSourceChoice, kTextStyle, kFitToBox})
         s.takeBlock(rest, key);
     m_groupBlocks = rest.trimmed();

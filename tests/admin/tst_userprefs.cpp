@@ -1,4 +1,5 @@
 #include "platform/TaggedTextSerializer.h"
+#include "admin/clsOptionsDesign.h"
 #include "admin/clsQuendelServerUserPrefs.h"
 
 #include <QtTest>
@@ -11,6 +12,7 @@ class tst_UserPrefs : public QObject
 private slots:
     void recentFiles();
     void roundTrip();
+    void favouriteColors();
 };
 
 void tst_UserPrefs::recentFiles()
@@ -62,6 +64,35 @@ void tst_UserPrefs::roundTrip()
     QVERIFY(read.getFitToBox());
     QCOMPARE(read.getImageSourceChoice(), 7);
     QCOMPARE(read.getDataSourceChoice(), 4);
+}
+
+// The colour dialog's sixteen favourites are saved with the preferences; untouched ones add nothing.
+void tst_UserPrefs::favouriteColors()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    clsQuendelServerUserPrefs prefs;
+    const QString untouched = prefs.writeObject();
+    QVERIFY(!untouched.contains(QStringLiteral("OptionsDrawing")));
+
+    prefs.getOptionsDrawing()->setCustomColor(0, 0x123456);
+    prefs.getOptionsDrawing()->setCustomColor(15, 0xABCDEF);
+    prefs.getOptionsDrawing()->setCustomColor(16, 0x111111); // no such slot
+    clsQuendelServerUserPrefs read;
+    read.readObject(prefs.writeObject());
+    QCOMPARE(read.getOptionsDrawing()->getCustomColor(0), quint32(0x123456));
+    QCOMPARE(read.getOptionsDrawing()->getCustomColor(15), quint32(0xABCDEF));
+    QCOMPARE(read.getOptionsDrawing()->getCustomColor(1), quint32(0xE3E3E3));
+    // The block does not end up among the kept option groups, so it is written once (its opening and closing tags).
+    QCOMPARE(read.writeObject().count(QStringLiteral("OptionsDrawing")), 2);
+
+    // A damaged value falls back to that slot's ramp colour; the others still load.
+    const QString damaged = s.writeBlock(
+        QStringLiteral("OptionsDrawing"),
+        s.writeString(QStringLiteral("CustomColor2"), QStringLiteral("blue")) + s.writeValue(QStringLiteral("CustomColor3"), 0x00FF00));
+    read.readObject(damaged);
+    QCOMPARE(read.getOptionsDrawing()->getCustomColor(2), quint32(0xD5D5D5));
+    QCOMPARE(read.getOptionsDrawing()->getCustomColor(3), quint32(0x00FF00));
+    QCOMPARE(read.getOptionsDrawing()->getCustomColor(0), quint32(0xF1F1F1));
 }
 
 QTEST_GUILESS_MAIN(tst_UserPrefs)

@@ -1,0 +1,43 @@
+#include "admin/clsOptionsDesign.h"
+
+#include "base/modColor.h"
+#include "platform/TaggedTextSerializer.h"
+
+namespace {
+QString customColorKey(int slot)
+{
+    return QStringLiteral("CustomColor%1").arg(slot);
+}
+} // namespace
+
+void clsOptionsDesign::setCustomColor(int slot, quint32 colour)
+{
+    if (slot >= 0 && slot < 16)
+        m_customColors[slot] = modColor::avoidReservedColor(colour);
+}
+
+bool clsOptionsDesign::hasOwnCustomColors() const
+{
+    for (int n = 0; n < 16; ++n)
+        if (m_customColors[n] != kRamp[n])
+            return true;
+    return false;
+}
+
+QString clsOptionsDesign::writeObject() const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    QString content;
+    for (int n = 0; n < 16; ++n)
+        content += s.writeValue(customColorKey(n), qint64(m_customColors[n]));
+    return s.writeBlock(getSaveTag(), content);
+}
+
+void clsOptionsDesign::readObject(const QString& text)
+{
+    const auto& s = TaggedTextSerializer::instance();
+    for (int n = 0; n < 16; ++n) {
+        const qint64 value = s.readInt(text, customColorKey(n), -1);
+        m_customColors[n] = value >= 0 && value <= 0xFFFFFF ? quint32(value) : kRamp[n];
+    }
+}
