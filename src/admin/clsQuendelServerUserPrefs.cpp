@@ -34,6 +34,11 @@ const QString kImageSourceChoice = QStringLiteral("ImageSourceChoice");
 const QString kDataSourceChoice = QStringLiteral("DataSourceChoice");
 const QString kTextStyle = QStringLiteral("TextStyle");
 const QString kFitToBox = QStringLiteral("FitToBox");
+// The last symbol inserted from the symbol grid; the favourites' items use the same block name,
+// so it is read only after their block has been taken out.
+const QString kFontSymbol = QStringLiteral("FontSymbol");
+const QString kFontName = QStringLiteral("FontName");
+const QString kSymbol = QStringLiteral("Symbol");
 } // namespace
 
 void clsQuendelServerUserPrefs::addFileToRecentFiles(const QString& path)
@@ -62,6 +67,10 @@ QString clsQuendelServerUserPrefs::writeObject() const
                           + s.writeValue(kDataSourceChoice, m_dataSourceChoice) + s.writeValue(kTextStyle, m_textStyle)
                           + s.writeBoolean(kFitToBox, m_fitToBox)
                           + (m_favoriteSymbols->getNumberOfSymbols() > 0 ? m_favoriteSymbols->writeObject() : QString())
+                          + (m_fontSymbol && !(m_fontSymbol->getFontName().isEmpty() && m_fontSymbol->getSymbol().isEmpty())
+                                 ? s.writeBlock(kFontSymbol, s.writeString(kFontName, m_fontSymbol->getFontName())
+                                                                 + s.writeString(kSymbol, m_fontSymbol->getSymbol()))
+                                 : QString())
                           + (m_drawing && m_drawing->hasOwnCustomColors() ? m_drawing->writeObject() : QString())
                           + m_groupBlocks;
     return s.writeBlock(getSaveTag(), content);
@@ -83,6 +92,11 @@ bool clsQuendelServerUserPrefs::readObject(const QString& text)
     QString rest = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
     m_favoriteSymbols->readObject(s.hasTag(rest, m_favoriteSymbols->getSaveTag()) ? s.takeBlock(rest, m_favoriteSymbols->getSaveTag())
                                                                                    : QString());
+    if (m_fontSymbol) {
+        const QString own = s.readBlock(s.takeBlock(rest, kFontSymbol), kFontSymbol);
+        m_fontSymbol->setFontName(s.readString(own, kFontName));
+        m_fontSymbol->setSymbol(s.readString(own, kSymbol));
+    }
     if (m_drawing)
         m_drawing->readObject(s.hasTag(rest, m_drawing->getSaveTag()) ? s.takeBlock(rest, m_drawing->getSaveTag()) : QString());
     for (const QString& key : {kRecentFiles, kDrawMode, kImageSourceChoice, kDataSourceChoice, kTextStyle, kFitToBox})

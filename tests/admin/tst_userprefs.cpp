@@ -1,5 +1,7 @@
 #include "platform/TaggedTextSerializer.h"
 #include "admin/clsOptionsDesign.h"
+#include "platform/clsFontSymbol.h"
+#include "util/clsFavoriteSymbols.h"
 #include "admin/clsQuendelServerUserPrefs.h"
 
 #include <QtTest>
@@ -13,6 +15,7 @@ private slots:
     void recentFiles();
     void roundTrip();
     void favouriteColors();
+    void symbolFontBesideFavourites();
 };
 
 void tst_UserPrefs::recentFiles()
@@ -93,6 +96,27 @@ void tst_UserPrefs::favouriteColors()
     QCOMPARE(read.getOptionsDrawing()->getCustomColor(2), quint32(0xD5D5D5));
     QCOMPARE(read.getOptionsDrawing()->getCustomColor(3), quint32(0x00FF00));
     QCOMPARE(read.getOptionsDrawing()->getCustomColor(0), quint32(0xF1F1F1));
+}
+
+// The last inserted symbol is kept apart from the favourites, whose items use the same block name.
+void tst_UserPrefs::symbolFontBesideFavourites()
+{
+    clsQuendelServerUserPrefs prefs;
+    QVERIFY(!prefs.writeObject().contains(QStringLiteral("FontSymbol")));
+    clsFontSymbol favourite;
+    favourite.setFontName(QStringLiteral("DejaVu Sans"));
+    favourite.setSymbol(QStringLiteral("\u2605"));
+    prefs.getFavoriteSymbols()->addToFavorites(favourite);
+    prefs.getFontSymbol()->setFontName(QStringLiteral("Liberation Serif"));
+    prefs.getFontSymbol()->setSymbol(QStringLiteral("\u00A9"));
+
+    clsQuendelServerUserPrefs read;
+    read.readObject(prefs.writeObject());
+    QCOMPARE(read.getFontSymbol()->getFontName(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(read.getFontSymbol()->getSymbol(), QStringLiteral("\u00A9"));
+    QCOMPARE(read.getFavoriteSymbols()->getNumberOfSymbols(), 1);
+    QCOMPARE(read.getFavoriteSymbols()->getSymbol(1)->getFontName(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(read.writeObject(), prefs.writeObject());
 }
 
 QTEST_GUILESS_MAIN(tst_UserPrefs)
