@@ -6,6 +6,7 @@
 #include "admin/clsOptionsDatabase.h"
 #include "admin/clsOptionsDesign.h"
 #include "admin/clsOptionsGrid.h"
+#include "admin/clsOptionsHistory.h"
 
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
@@ -18,7 +19,8 @@ clsQuendelServerUserPrefs::clsQuendelServerUserPrefs()
       m_grid(std::make_shared<clsOptionsGrid>()),
       m_database(std::make_shared<clsOptionsDatabase>()),
       m_printer(std::make_shared<PrinterOptions>()),
-      m_fontSymbol(std::make_shared<clsFontSymbol>())
+      m_fontSymbol(std::make_shared<clsFontSymbol>()),
+      m_history(std::make_shared<clsOptionsHistory>())
 {
 }
 
@@ -58,7 +60,8 @@ QString clsQuendelServerUserPrefs::writeObject() const
     const QString content = s.writeCollection(kRecentFiles, files) + QStringLiteral("\r\n")
                           + s.writeValue(kDrawMode, m_drawMode) + s.writeValue(kImageSourceChoice, m_imageSourceChoice)
                           + s.writeValue(kDataSourceChoice, m_dataSourceChoice) + s.writeValue(kTextStyle, m_textStyle)
-                          + s.writeBoolean(kFitToBox, m_fitToBox) + m_groupBlocks;
+                          + s.writeBoolean(kFitToBox, m_fitToBox)
+                          + (m_history->hasColumnWidths() ? m_history->writeObject() : QString()) + m_groupBlocks;
     return s.writeBlock(getSaveTag(), content);
 }
 
@@ -78,6 +81,7 @@ bool clsQuendelServerUserPrefs::readObject(const QString& text)
     QString rest = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
     for (const QString& key : {kRecentFiles, kDrawMode, kImageSourceChoice, kDataSourceChoice, kTextStyle, kFitToBox})
         s.takeBlock(rest, key);
+    m_history->readObject(s.takeBlock(rest, m_history->getSaveTag()));
     m_groupBlocks = rest.trimmed();
     return true;
 }

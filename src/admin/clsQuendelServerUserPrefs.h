@@ -12,6 +12,7 @@ class clsFontSymbol;
 class clsOptionsDatabase;
 class clsOptionsDesign;
 class clsOptionsGrid;
+class clsOptionsHistory;
 
 // A user's preferences, kept with the user's account (the accUser column UserPreferences): the
 // recent document files, the designer's switches and the option groups. Each option group is the
@@ -35,6 +36,7 @@ public:
     void setOptionsDatabase(std::shared_ptr<clsOptionsDatabase> options) { m_database = std::move(options); }
     std::shared_ptr<PrinterOptions> getOptionsPrinter() const { return m_printer; }
     void setOptionsPrinter(std::shared_ptr<PrinterOptions> options) { m_printer = std::move(options); }
+    std::shared_ptr<clsOptionsHistory> getOptionsHistory() const { return m_history; }
     std::shared_ptr<clsFontSymbol> getFontSymbol() const { return m_fontSymbol; }
     void setFontSymbol(std::shared_ptr<clsFontSymbol> symbol) { m_fontSymbol = std::move(symbol); }
     int getDrawMode() const { return m_drawMode; }
@@ -71,6 +73,7 @@ private:
     std::shared_ptr<clsOptionsDatabase> m_database;
     std::shared_ptr<PrinterOptions> m_printer;
     std::shared_ptr<clsFontSymbol> m_fontSymbol;
+    std::shared_ptr<clsOptionsHistory> m_history;
     int m_drawMode = 0;
     bool m_showUV = true;
     int m_imageSourceChoice = 0;

@@ -3,6 +3,7 @@
 
 #include "document/clsPrinterSettings.h"
 #include "platform/Clock.h"
+#include "reports/ui/wAdminLogDefinitionList.h"
 #include "reports/ui/wLogView.h"
 #include "reports/ui/wReportCenter.h"
 #include "tracking/clsAdminLogDefinition.h"
@@ -15,7 +16,6 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -97,10 +97,8 @@ bool tst_LogView::move(const QString& badge, const QDateTime& at, bool in)
 
 bool tst_LogView::selectLog(const QString& name)
 {
-    const auto found = view()->definitionList()->findItems(name, Qt::MatchExactly);
-    if (found.size() != 1)
+    if (!view()->definitionList()->selectLogDefinitionByName(name))
         return false;
-    view()->definitionList()->setCurrentItem(found.first());
     return view()->currentDefinition() && view()->currentDefinition()->getName() == name;
 }
 

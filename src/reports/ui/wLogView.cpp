@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/recordset/AdoField.h"
 #include "reports/modReportPrinting.h"
+#include "reports/ui/wAdminLogDefinitionList.h"
 #include "text/modL10.h"
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminDBIRes.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -58,10 +58,8 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     fraLogOptions->setObjectName(QStringLiteral("fraLogOptions"));
     auto* options = new QVBoxLayout(fraLogOptions);
     options->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QLabel(t("Logs"), fraLogOptions);
-    wAdminLogDefinitionList1 = new QListWidget(fraLogOptions);
+    wAdminLogDefinitionList1 = new wAdminLogDefinitionList(fraLogOptions);
     wAdminLogDefinitionList1->setObjectName(QStringLiteral("wAdminLogDefinitionList1"));
-    options->addWidget(header);
     options->addWidget(wAdminLogDefinitionList1, 1);
     fraLogOptions->setMinimumWidth(195);   // 2925 twips
     fraLogOptions->setMaximumWidth(260);
@@ -107,10 +105,16 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     m_noRowsMessage = t("There are no log entries present for the selected log.");
     updateResultArea(false);
 
-    connect(wAdminLogDefinitionList1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_busy)
-            selectDefinitionAt(row);
-    });
+    connect(wAdminLogDefinitionList1, &wAdminLogDefinitionList::selectLog, this, &wLogView::onSelectLog);
+    connect(wAdminLogDefinitionList1, &wAdminLogDefinitionList::modifiedLog, this,
+            [this](const std::shared_ptr<clsAdminLogDefinition>& definition) {
+                // An edited definition shows afresh: its rows may differ now.
+                if (!m_busy && definition) {
+                    setCurrentDefinition(definition);
+                    emit eveRefreshLogMenu();
+                }
+            });
+    connect(wAdminLogDefinitionList1, &wAdminLogDefinitionList::eveRefreshMenu, this, &wLogView::eveRefreshLogMenu);
     connect(cmdDisplay, &QPushButton::clicked, this, &wLogView::generateLog);
     connect(cmdPrint, &QPushButton::clicked, this, &wLogView::printDisplayedLog);
     connect(cmdSave, &QPushButton::clicked, this, &wLogView::exportDisplayedLog);
@@ -160,33 +164,23 @@ void wLogView::updateData(int currentGroupId, int currentLocationId)
 // the previously selected position is kept.
 void wLogView::loadDefinitions()
 {
-    const auto dbiRes = modApp::getDBIRes();
-    if (!modApp::getDBILog() || !dbiRes)
+    if (!modApp::getDBILog() || !modApp::getDBIRes())
         return;
     WaitCursor wait;
-    const int previous = std::max(0, wAdminLogDefinitionList1->currentRow());
-    m_definitions.clear();
-    {
-        BusyLock lock(m_busy);
-        wAdminLogDefinitionList1->clear();
-        const auto list = dbiRes->getReportDefinitionsForCardSourceID(m_groupId, true);
-        for (int i = 1; list && i <= list->getNumberOfItems(); ++i)
-            if (auto definition = list->getItemAs<clsAdminLogDefinition>(i)) {
-                m_definitions << definition;
-                wAdminLogDefinitionList1->addItem(definition->getName());
-            }
-        if (!m_definitions.isEmpty())
-            wAdminLogDefinitionList1->setCurrentRow(std::min(previous, int(m_definitions.size()) - 1));
+    if (!m_listInitialized) {
+        m_listInitialized = true;
+        wAdminLogDefinitionList1->initializeUI(m_groupId, m_locationId, 1, m_logType, true);
+    } else {
+        wAdminLogDefinitionList1->updateData(m_groupId, m_locationId);
+        wAdminLogDefinitionList1->ResetUI();
     }
-    selectDefinitionAt(wAdminLogDefinitionList1->currentRow());
 }
 
-void wLogView::selectDefinitionAt(int row)
+void wLogView::onSelectLog(const std::shared_ptr<clsAdminLogDefinition>& definition)
 {
-    if (m_busy || row < 0 || row >= m_definitions.size())
+    if (m_busy || !definition)
         return;
     BusyLock lock(m_busy);
-    const auto& definition = m_definitions.at(row);
     // Re-selecting the current definition keeps the displayed log.
     if (m_current && m_current->getID() == definition->getID()) {
         if (definition->getID() <= 0)
@@ -204,11 +198,7 @@ void wLogView::setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> defin
     m_current = std::move(definition);
 }
 
-bool wLogView::getIsSelectedLogBuiltIn() const
-{
-    const int row = wAdminLogDefinitionList1->currentRow();
-    return row >= 0 && row < m_definitions.size() && m_definitions.at(row)->getIsBuiltIn();
-}
+bool wLogView::getIsSelectedLogBuiltIn() const { return wAdminLogDefinitionList1->getIsSelectedLogBuiltIn(); }
 
 void wLogView::adjustUIForForSingleLog(bool singleLog, const QString& logName, const QString& noRowsMessage, bool evacuation)
 {
@@ -223,18 +213,16 @@ void wLogView::adjustUIForForSingleLog(bool singleLog, const QString& logName, c
     if (singleLog && evacuation) {
         generateLog();
     } else if (singleLog) {
-        for (int i = 0; i < m_definitions.size(); ++i)
-            if (m_definitions.at(i)->getName() == logName) {
-                wAdminLogDefinitionList1->setCurrentRow(i);
-                generateLog();
-                return;
-            }
+        if (wAdminLogDefinitionList1->selectLogDefinitionByName(logName)) {
+            generateLog();
+            return;
+        }
         updateResultArea(false);
         lblMsg->setText(modL10::translate(QStringLiteral("The log \"<ST>\" could not be found.")).replace(QStringLiteral("<ST>"), logName));
     } else {
-        const int row = wAdminLogDefinitionList1->currentRow();
-        if (row >= 0 && row < m_definitions.size() && (!m_current || m_current->getID() != m_definitions.at(row)->getID()))
-            setCurrentDefinition(m_definitions.at(row));
+        const auto selected = wAdminLogDefinitionList1->getSelectedDefinition();
+        if (selected && (!m_current || m_current->getID() != selected->getID()))
+            setCurrentDefinition(selected);
     }
 }
 
@@ -347,17 +335,7 @@ void wLogView::exportDisplayedLog()
 
 bool wLogView::exportDisplayedLogTo(const QString& path)
 {
-    if (displayedRowCount() <= 0 || !m_rows || !m_columns)
+    if (displayedRowCount() <= 0)
         return false;
-    const bool csv = QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
-    // Every row is selected for the write; the user's selection comes back afterwards.
-    clsSelectionList& selection = m_rows->getSelectionList();
-    const clsSelectionList previous = selection;
-    selection.clear();
-    selection.addRange(1, m_rows->getRecordCount());
-    const bool written = modWDOExport::writeSelectedRecordsToFile(m_columns.get(), m_rows.get(), path,
-                                                                 csv ? QStringLiteral(",") : QStringLiteral("\t"),
-                                                                 csv ? QStringLiteral("\"") : QString(), true);
-    selection = previous;
-    return written;
+    return modReportPrinting::exportAllRecordsToFile(m_columns.get(), m_rows.get(), path);
 }

@@ -8,17 +8,18 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class clsAdminLogDefinition;
+class wAdminLogDefinitionList;
 class clsWDOColumnAttributesList;
 class clsWDORecordset;
 
 // The event log shown through a log definition: the user picks a definition, generates it, and
 // prints or saves the rows. Single-log mode shows one fixed log (the evacuation report) without
-// the list. Definitions run with their stored criteria; nothing the view does writes them back.
+// the list. Definitions run with their stored criteria; nothing the view does writes them back
+// (a user with the right adds, edits and deletes custom logs in the list).
 class wLogView : public QWidget
 {
     Q_OBJECT
@@ -43,7 +44,7 @@ public:
     bool exportDisplayedLogTo(const QString& path);
 
     std::shared_ptr<clsAdminLogDefinition> currentDefinition() const { return m_current; }
-    QListWidget* definitionList() const { return wAdminLogDefinitionList1; }
+    wAdminLogDefinitionList* definitionList() const { return wAdminLogDefinitionList1; }
     QTableWidget* grid() const { return wrsLog; }
     int displayedRowCount() const;
     QString lastUpdatedText() const;
@@ -54,7 +55,7 @@ signals:
 
 private:
     void loadDefinitions();
-    void selectDefinitionAt(int row);
+    void onSelectLog(const std::shared_ptr<clsAdminLogDefinition>& definition);
     void setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> definition);
     void updateResultArea(bool show);
     void fillGrid();
@@ -68,13 +69,13 @@ private:
     bool m_busy = false;
     QString m_cardHolderId;
     QString m_noRowsMessage;
-    QList<std::shared_ptr<clsAdminLogDefinition>> m_definitions;
+    bool m_listInitialized = false;
     std::shared_ptr<clsAdminLogDefinition> m_current;
     std::shared_ptr<clsWDORecordset> m_rows;
     std::shared_ptr<clsWDOColumnAttributesList> m_columns;
 
     QWidget* fraLogOptions = nullptr;
-    QListWidget* wAdminLogDefinitionList1 = nullptr;
+    wAdminLogDefinitionList* wAdminLogDefinitionList1 = nullptr;
     QPushButton* cmdDisplay = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdSave = nullptr;
