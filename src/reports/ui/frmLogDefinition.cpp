@@ -2,6 +2,7 @@
 
 #include "base/modCLShare.h"
 #include "text/modL10.h"
+#include "reports/ui/wLogDateRange.h"
 #include "tracking/clsAdminLogDefinition.h"
 #include "util/clsItemDescList.h"
 
@@ -29,6 +30,9 @@ frmLogDefinition::frmLogDefinition(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     form->addRow(t("&Name:"), txtName);
     form->addRow(t("&Description:"), txtDescription);
+    wLogDateRange1 = new wLogDateRange(this);
+    wLogDateRange1->setObjectName(QStringLiteral("wLogDateRange1"));
+    form->addRow(t("Date Range:"), wLogDateRange1);
     auto* buttons = new QDialogButtonBox(this);
     cmdOK = buttons->addButton(t("OK"), QDialogButtonBox::AcceptRole);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -64,6 +68,7 @@ bool frmLogDefinition::InitializeDialog(clsAdminLogDefinition& definition, int l
     }
     txtName->setText(definition.getName());
     txtDescription->setPlainText(definition.getDescription());
+    wLogDateRange1->WriteValuesToUi(&definition.getDateChoice());
     return true;
 }
 
@@ -82,6 +87,8 @@ void frmLogDefinition::cmdOK_Click()
     QString problem;
     if (name.isEmpty())
         problem = t("Please enter a name for the log.");
+    else if (!wLogDateRange1->isInputValid())
+        problem = t("The selected date range is invalid.") + QLatin1Char('\n') + t("The From date needs to be earlier than the To date.");
     else if (m_logs) {
         // Names are unique among the listed logs, this one's own entry aside.
         for (int i = 1; i <= m_logs->getNumberOfItemDescs(); ++i) {
@@ -98,8 +105,10 @@ void frmLogDefinition::cmdOK_Click()
     }
     const QString oldName = m_definition->getStoredName();
     const QString oldDescription = m_definition->getDescription();
+    const clsAdminLogChoiceDate oldDates = m_definition->getDateChoice();
     m_definition->setName(name);
     m_definition->setDescription(txtDescription->toPlainText());
+    wLogDateRange1->ReadValuesFromUi(&m_definition->getDateChoice());
     bool stored = false;
     if (m_isNew) {
         QuendelServerTransaction transaction;
@@ -113,6 +122,7 @@ void frmLogDefinition::cmdOK_Click()
         // Nothing reached the database: the caller's object stays as it was.
         m_definition->setName(oldName);
         m_definition->setDescription(oldDescription);
+        m_definition->setDateChoice(&oldDates);
         if (m_rowMissing) {
             endTransaction();
             reject();

@@ -12,8 +12,9 @@ class QPlainTextEdit;
 class QPushButton;
 class clsAdminLogDefinition;
 class clsItemDescList;
+class wLogDateRange;
 
-// The least log-definition editor: the name and description of a custom log. An existing
+// The least log-definition editor: the name, description and date range of a custom log. An existing
 // definition is edited inside a server transaction that holds its row from opening to closing;
 // a new one is added on OK.
 class frmLogDefinition : public QDialog
@@ -31,6 +32,7 @@ public:
 
     QLineEdit* nameBox() const { return txtName; }
     QPlainTextEdit* descriptionBox() const { return txtDescription; }
+    wLogDateRange* dateRange() const { return wLogDateRange1; }
 
 public slots:
     void cmdOK_Click();
@@ -49,6 +51,7 @@ private:
 
     QLineEdit* txtName = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
+    wLogDateRange* wLogDateRange1 = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 };

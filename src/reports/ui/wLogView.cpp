@@ -9,6 +9,8 @@
 #include "platform/recordset/AdoField.h"
 #include "reports/modReportPrinting.h"
 #include "reports/ui/wAdminLogDefinitionList.h"
+#include "reports/ui/wLogDateRange.h"
+#include "base/modCLShare.h"
 #include "text/modL10.h"
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminDBIRes.h"
@@ -86,6 +88,11 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     bar->addStretch(1);
     bar->addWidget(lblLastUpdated);
     right->addLayout(bar);
+    wLogDateRange1 = new wLogDateRange(this);
+    wLogDateRange1->setObjectName(QStringLiteral("wLogDateRange1"));
+    wLogDateRange1->setAllowOverrideVisibility(false);
+    wLogDateRange1->hide();
+    right->addWidget(wLogDateRange1, 0, Qt::AlignLeft);
 
     stkResult = new QStackedWidget(this);
     lblMsg = new QLabel(stkResult);
@@ -196,6 +203,12 @@ void wLogView::setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> defin
     lblLastUpdated->clear();
     updateResultArea(false);
     m_current = std::move(definition);
+    m_run.reset();
+    // The date range shows only where the definition lets the user override it.
+    const bool overridable = m_current && !m_singleLog && m_current->getDateChoice().getAllowOverride();
+    if (overridable)
+        wLogDateRange1->WriteValuesToUi(&m_current->getDateChoice());
+    wLogDateRange1->setVisible(overridable);
 }
 
 bool wLogView::getIsSelectedLogBuiltIn() const { return wAdminLogDefinitionList1->getIsSelectedLogBuiltIn(); }
@@ -247,6 +260,22 @@ void wLogView::generateLog()
             dates.setDateOption(clsAdminLogChoiceDate::doAllTime);
         }
         m_current = definition;
+        m_run = definition;
+    } else if (m_current && !wLogDateRange1->isHidden()) {
+        if (!wLogDateRange1->isInputValid()) {
+            modCLShare::showMessage(t("The selected date range is invalid.") + QLatin1Char('\n')
+                                        + t("The From date needs to be earlier than the To date."),
+                                    modCLShare::vbOKOnly | modCLShare::vbExclamation, QString(), false);
+            return;
+        }
+        // The override goes into a copy: the stored definition never takes it.
+        auto run = std::make_shared<clsAdminLogDefinition>();
+        run->assignObject(*m_current);
+        run->setID(m_current->getID());
+        wLogDateRange1->ReadValuesFromUi(&run->getDateChoice());
+        m_run = run;
+    } else {
+        m_run = m_current;
     }
     showLog(m_cardHolderId);
 }
@@ -260,7 +289,8 @@ void wLogView::showLog(const QString& cardHolderId)
     m_cardHolderId = cardHolderId;
     {
         WaitCursor wait;
-        m_rows = dbiLog->getRecordsetForEventLog(m_current.get(), m_locationId, m_groupId, cardHolderId, m_logType);
+        auto* run = m_run ? m_run.get() : m_current.get();
+        m_rows = dbiLog->getRecordsetForEventLog(run, m_locationId, m_groupId, cardHolderId, m_logType);
     }
     m_columns = m_rows && m_rows->getAdoRecordset() ? modReportPrinting::columnAttributesOf(m_rows->getAdoRecordset()) : nullptr;
     fillGrid();

@@ -13,6 +13,7 @@ class QStackedWidget;
 class QTableWidget;
 class clsAdminLogDefinition;
 class wAdminLogDefinitionList;
+class wLogDateRange;
 class clsWDOColumnAttributesList;
 class clsWDORecordset;
 
@@ -46,6 +47,7 @@ public:
     std::shared_ptr<clsAdminLogDefinition> currentDefinition() const { return m_current; }
     wAdminLogDefinitionList* definitionList() const { return wAdminLogDefinitionList1; }
     QTableWidget* grid() const { return wrsLog; }
+    wLogDateRange* dateRangePicker() const { return wLogDateRange1; }
     int displayedRowCount() const;
     QString lastUpdatedText() const;
     QString messageText() const;
@@ -71,6 +73,8 @@ private:
     QString m_noRowsMessage;
     bool m_listInitialized = false;
     std::shared_ptr<clsAdminLogDefinition> m_current;
+    // What the last generation ran: the definition, or a copy holding the picker's override.
+    std::shared_ptr<clsAdminLogDefinition> m_run;
     std::shared_ptr<clsWDORecordset> m_rows;
     std::shared_ptr<clsWDOColumnAttributesList> m_columns;
 
@@ -81,6 +85,7 @@ private:
     QPushButton* cmdSave = nullptr;
     QCheckBox* chkEvacReportShowPastDay = nullptr;
     QLabel* lblLastUpdated = nullptr;
+    wLogDateRange* wLogDateRange1 = nullptr;
     QStackedWidget* stkResult = nullptr;
     QTableWidget* wrsLog = nullptr;
     QLabel* lblMsg = nullptr;
