@@ -4,7 +4,11 @@
 #include "document/clsPrinterSettings.h"
 #include "platform/Clock.h"
 #include "reports/ui/wAdminLogDefinitionList.h"
+#include "reports/ui/wLogDateRange.h"
 #include "reports/ui/wLogView.h"
+#include "tracking/clsAdminDBIRes.h"
+#include <QComboBox>
+#include <QDateEdit>
 #include "reports/ui/wReportCenter.h"
 #include "tracking/clsAdminLogDefinition.h"
 #include "tracking/modVACheckInOut.h"
@@ -36,6 +40,7 @@ private slots:
     void evacuationListsWhoIsIn_data();
     void evacuationListsWhoIsIn();
     void printsAndSaves();
+    void dateOverrideRunsOnACopy();
 
 private:
     bool move(const QString& badge, const QDateTime& at, bool in);
@@ -243,6 +248,50 @@ void tst_LogView::printsAndSaves()
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < grid->columnCount(); ++c)
             QCOMPARE(read.at(r + 1).toArray().at(c).toString(), grid->item(r, c)->text());
+}
+
+void tst_LogView::dateOverrideRunsOnACopy()
+{
+    // A custom log of this group whose date range the user may override.
+    clsAdminLogDefinition custom;
+    custom.setName(QStringLiteral("Desk Log"));
+    custom.setCardSourceID(m_f->group->getID());
+    custom.getDateChoice().setDateOption(clsAdminLogChoiceDate::doToday);
+    custom.getDateChoice().setAllowOverride(true);
+    custom.getCardSourceChoice().setCardSourceOption(clsAdminLogChoiceCardSource::csoCurrentGroup);
+    QVERIFY(modApp::getDBIRes()->addReportDefinition(&custom));
+    const QString storedRow = QStringLiteral("SELECT \"ReportDefinition\" FROM \"resReportDefinition\" WHERE \"ID\" = %1").arg(custom.getID());
+    const QStringList before = m_f->company.column(storedRow);
+    m_page->findChild<QPushButton*>(QStringLiteral("cmdLogsAndReports"))->click();
+    view()->ResetUI();
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
+    QVERIFY(view()->dateRangePicker()->isHidden());
+    QVERIFY(selectLog(QStringLiteral("Desk Log")));
+    QVERIFY(!view()->dateRangePicker()->isHidden());
+
+    // Yesterday instead of today: the rows of the day before, as an independent count gives them.
+    auto* option = view()->dateRangePicker()->optionBox();
+    option->setCurrentIndex(option->findData(int(clsAdminLogChoiceDate::doYesterday)));
+    view()->generateLog();
+    const QStringList yesterday = m_f->company.column(QStringLiteral(
+        "SELECT COUNT(*) FROM \"logPerson\" WHERE substr(\"DateOfEvent\", 1, 10) = '2026-05-03' "
+        "AND \"CardSourceID\" = %1").arg(m_f->group->getID()));
+    QCOMPARE(QString::number(view()->displayedRowCount()), yesterday.value(0));
+    QVERIFY(view()->displayedRowCount() >= 1);
+    // Neither the override nor a column resize reaches the stored row.
+    view()->grid()->horizontalHeader()->resizeSection(0, 280);
+    QCOMPARE(m_f->company.column(storedRow), before);
+    QCOMPARE(view()->currentDefinition()->getDateChoice().getDateOption(), int(clsAdminLogChoiceDate::doToday));
+
+    // A custom range ending before it starts is refused with the message; the shown rows stay.
+    m_f->company.prompts.clear();
+    option->setCurrentIndex(option->findData(int(clsAdminLogChoiceDate::doCustom)));
+    view()->dateRangePicker()->findChild<QDateEdit*>(QStringLiteral("DTPicker_ToDate"))->setDate(kDay.addDays(-5));
+    view()->generateLog();
+    QCOMPARE(m_f->company.prompts.size(), 1);
+    QVERIFY(m_f->company.prompts.first().endsWith(
+        QStringLiteral(": The selected date range is invalid.\nThe From date needs to be earlier than the To date.")));
+    QCOMPARE(QString::number(view()->displayedRowCount()), yesterday.value(0));
 }
 
 QTEST_MAIN(tst_LogView)
