@@ -7,6 +7,10 @@
 #include "reports/ui/wLogDateRange.h"
 #include "reports/ui/wLogView.h"
 #include "tracking/clsAdminDBIRes.h"
+#include "admin/clsAdminAccFunctionalGroup.h"
+#include "admin/clsAdminAccUser.h"
+#include "data/format/clsWDOColumnAttributes.h"
+#include "util/clsArrayList.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include "reports/ui/wReportCenter.h"
@@ -278,10 +282,38 @@ void tst_LogView::dateOverrideRunsOnACopy()
         "AND \"CardSourceID\" = %1").arg(m_f->group->getID()));
     QCOMPARE(QString::number(view()->displayedRowCount()), yesterday.value(0));
     QVERIFY(view()->displayedRowCount() >= 1);
-    // Neither the override nor a column resize reaches the stored row.
+    // A user without the right to define logs resizes a column: the stored row stays as it was.
+    const QString caption = view()->grid()->horizontalHeaderItem(0)->text();
+    const auto administrator = std::make_shared<clsAdminAccUser>(*modApp::getCurrentUser());
+    auto clerk = std::make_shared<clsAdminAccUser>(*administrator);
+    clsAdminAccFunctionalGroup desk;
+    clsAdminAccRoles roles;
+    roles.setAllow(clsAdminAccRoles::roleDefineLogDefinitions, false);
+    desk.setRoles(&roles);
+    clsArrayList groups;
+    groups.add(std::make_shared<clsAdminAccFunctionalGroup>(desk));
+    clerk->setFunctionalGroupList(&groups);
+    modApp::setCurrentUser(clerk);
     view()->grid()->horizontalHeader()->resizeSection(0, 280);
+    QVERIFY(!view()->saveColumnLayout());
     QCOMPARE(m_f->company.column(storedRow), before);
-    QCOMPARE(view()->currentDefinition()->getDateChoice().getDateOption(), int(clsAdminLogChoiceDate::doToday));
+
+    // With the right only the widths change; the run's Yesterday never reaches the row.
+    modApp::setCurrentUser(administrator);
+    view()->grid()->horizontalHeader()->resizeSection(0, 281);
+    QVERIFY(view()->saveColumnLayout());
+    QVERIFY(m_f->company.column(storedRow) != before);
+    const auto stored = modApp::getDBIRes()->getReportDefinition(custom.getID());
+    QCOMPARE(stored->getDateChoice().getDateOption(), int(clsAdminLogChoiceDate::doToday));
+    QVERIFY(stored->getDateChoice().getAllowOverride());
+    QCOMPARE(stored->getName(), QStringLiteral("Desk Log"));
+    QCOMPARE(stored->getWDORecordView().getColumnAttributes(caption)->getFlexGridColumnWidth(), 281 * 15);
+    stored->getWDORecordView().getColumnAttributesList()->clearAttributesList();
+    custom.getWDORecordView().getColumnAttributesList()->clearAttributesList();
+    QCOMPARE(stored->writeObject(), custom.writeObject());
+    // The next generation shows the stored width.
+    view()->generateLog();
+    QCOMPARE(view()->grid()->columnWidth(0), 281);
 
     // A custom range ending before it starts is refused with the message; the shown rows stay.
     m_f->company.prompts.clear();

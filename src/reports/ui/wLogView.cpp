@@ -11,6 +11,10 @@
 #include "reports/ui/wAdminLogDefinitionList.h"
 #include "reports/ui/wLogDateRange.h"
 #include "base/modCLShare.h"
+#include "admin/modAdminAccRoles.h"
+#include "company/QuendelServerTransaction.h"
+#include "data/format/clsWDOColumnAttributes.h"
+#include "data/format/clsWDORecordView.h"
 #include "text/modL10.h"
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminDBIRes.h"
@@ -28,6 +32,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -122,6 +127,16 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
                 }
             });
     connect(wAdminLogDefinitionList1, &wAdminLogDefinitionList::eveRefreshMenu, this, &wLogView::eveRefreshLogMenu);
+    // A drag resizes a column many times: the layout is written once it rests.
+    connect(wrsLog->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (m_busy || m_layoutPending)
+            return;
+        m_layoutPending = true;
+        QTimer::singleShot(300, this, [this] {
+            if (m_layoutPending)
+                saveColumnLayout();
+        });
+    });
     connect(cmdDisplay, &QPushButton::clicked, this, &wLogView::generateLog);
     connect(cmdPrint, &QPushButton::clicked, this, &wLogView::printDisplayedLog);
     connect(cmdSave, &QPushButton::clicked, this, &wLogView::exportDisplayedLog);
@@ -301,6 +316,7 @@ void wLogView::showLog(const QString& cardHolderId)
 
 void wLogView::fillGrid()
 {
+    BusyLock lock(m_busy);
     wrsLog->clear();
     wrsLog->setRowCount(0);
     wrsLog->setColumnCount(0);
@@ -319,7 +335,58 @@ void wLogView::fillGrid()
             wrsLog->setItem(row, c, new QTableWidgetItem(rs->value(c).toString()));
     }
     rs->moveFirst();
-    wrsLog->resizeColumnsToContents();
+    // Stored widths (twips) are kept; without any the columns fit their contents.
+    const auto stored = m_current ? m_current->getWDORecordView().getColumnAttributesList() : nullptr;
+    if (!stored || !stored->areColWidthsDefined()) {
+        wrsLog->resizeColumnsToContents();
+        return;
+    }
+    for (int c = 0; c < headers.size(); ++c) {
+        const auto attributes = stored->getColumnAttributes(headers.at(c));
+        if (attributes && attributes->getFlexGridColumnWidth() >= 0)
+            wrsLog->setColumnWidth(c, attributes->getFlexGridColumnWidth() / 15);
+        else
+            wrsLog->resizeColumnToContents(c);
+    }
+}
+
+bool wLogView::saveColumnLayout()
+{
+    m_layoutPending = false;
+    // Built-in logs, the evacuation report and users who may not define logs keep the stored row.
+    if (m_evacuation || !m_current || m_current->getID() <= 0 || m_current->getIsBuiltIn() || displayedRowCount() <= 0
+        || !modAdminAccRoles::canDefineLogDefinitions())
+        return false;
+    const auto dbiRes = modApp::getDBIRes();
+    const auto stored = dbiRes ? dbiRes->getReportDefinition(m_current->getID()) : nullptr;
+    if (!stored)
+        return false;
+    QuendelServerTransaction transaction;
+    bool missing = false;
+    if (!transaction.BeginTransaction(stored.get(), false, missing))
+        return false;
+    // Only the widths change: the row as stored, never the run's overrides.
+    auto list = stored->getWDORecordView().getColumnAttributesList();
+    for (int c = 0; list && c < wrsLog->columnCount(); ++c) {
+        const auto* header = wrsLog->horizontalHeaderItem(c);
+        if (!header)
+            continue;
+        auto attributes = list->getColumnAttributes(header->text());
+        if (!attributes) {
+            clsWDOColumnAttributes added;
+            added.setColumnInfo(header->text(), 0, false);
+            added.setCaption(header->text());
+            list->add(&added);
+            attributes = list->getColumnAttributes(header->text());
+        }
+        if (attributes)
+            attributes->setFlexGridColumnWidth(wrsLog->columnWidth(c) * 15);
+    }
+    const bool written = transaction.UpdateOnServer(missing);
+    transaction.EndTransaction();
+    if (written)
+        m_current->setWDORecordView(&stored->getWDORecordView());
+    return written;
 }
 
 int wLogView::displayedRowCount() const { return stkResult->currentWidget() == wrsLog ? wrsLog->rowCount() : 0; }

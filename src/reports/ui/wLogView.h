@@ -43,6 +43,9 @@ public:
     void exportDisplayedLog();
     // The same without the dialog; false when nothing was written.
     bool exportDisplayedLogTo(const QString& path);
+    // Stores the grid's column widths in the shown custom log's row, and nothing else of it, when
+    // the user may define logs. Runs shortly after the user resizes a column.
+    bool saveColumnLayout();
 
     std::shared_ptr<clsAdminLogDefinition> currentDefinition() const { return m_current; }
     wAdminLogDefinitionList* definitionList() const { return wAdminLogDefinitionList1; }
@@ -72,6 +75,7 @@ private:
     QString m_cardHolderId;
     QString m_noRowsMessage;
     bool m_listInitialized = false;
+    bool m_layoutPending = false;
     std::shared_ptr<clsAdminLogDefinition> m_current;
     // What the last generation ran: the definition, or a copy holding the picker's override.
     std::shared_ptr<clsAdminLogDefinition> m_run;
