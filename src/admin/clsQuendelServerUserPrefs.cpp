@@ -7,6 +7,7 @@
 #include "admin/clsOptionsDatabase.h"
 #include "admin/clsOptionsDesign.h"
 #include "admin/clsOptionsGrid.h"
+#include "admin/clsOptionsHistory.h"
 
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
@@ -20,7 +21,8 @@ clsQuendelServerUserPrefs::clsQuendelServerUserPrefs()
       m_database(std::make_shared<clsOptionsDatabase>()),
       m_printer(std::make_shared<PrinterOptions>()),
       m_fontSymbol(std::make_shared<clsFontSymbol>()),
-      m_templates(std::make_shared<clsOptionsTemplates>())
+      m_templates(std::make_shared<clsOptionsTemplates>()),
+      m_history(std::make_shared<clsOptionsHistory>())
 {
 }
 
@@ -72,7 +74,7 @@ QString clsQuendelServerUserPrefs::writeObject() const
                                                                  + s.writeString(kSymbol, m_fontSymbol->getSymbol()))
                                  : QString())
                           + (m_drawing && m_drawing->hasOwnCustomColors() ? m_drawing->writeObject() : QString())
-                          + m_groupBlocks;
+                          + (m_history->hasColumnWidths() ? m_history->writeObject() : QString()) + m_groupBlocks;
     return s.writeBlock(getSaveTag(), content);
 }
 
@@ -101,6 +103,7 @@ bool clsQuendelServerUserPrefs::readObject(const QString& text)
         m_drawing->readObject(s.hasTag(rest, m_drawing->getSaveTag()) ? s.takeBlock(rest, m_drawing->getSaveTag()) : QString());
     for (const QString& key : {kRecentFiles, kDrawMode, kImageSourceChoice, kDataSourceChoice, kTextStyle, kFitToBox})
         s.takeBlock(rest, key);
+    m_history->readObject(s.takeBlock(rest, m_history->getSaveTag()));
     m_groupBlocks = rest.trimmed();
     return true;
 }

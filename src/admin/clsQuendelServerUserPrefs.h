@@ -14,6 +14,7 @@ class clsOptionsDatabase;
 class clsOptionsDesign;
 class clsOptionsGrid;
 class clsOptionsTemplates;
+class clsOptionsHistory;
 
 // A user's preferences, kept with the user's account (the accUser column UserPreferences): the
 // recent document files, the designer's switches and the option groups. Each option group is the
@@ -39,6 +40,7 @@ public:
     void setOptionsPrinter(std::shared_ptr<PrinterOptions> options) { m_printer = std::move(options); }
     // The default stock; kept for the run, like the other groups not yet written out.
     std::shared_ptr<clsOptionsTemplates> getOptionsTemplates() const { return m_templates; }
+    std::shared_ptr<clsOptionsHistory> getOptionsHistory() const { return m_history; }
     std::shared_ptr<clsFontSymbol> getFontSymbol() const { return m_fontSymbol; }
     void setFontSymbol(std::shared_ptr<clsFontSymbol> symbol) { m_fontSymbol = std::move(symbol); }
     int getDrawMode() const { return m_drawMode; }
@@ -78,6 +80,7 @@ private:
     std::shared_ptr<PrinterOptions> m_printer;
     std::shared_ptr<clsFontSymbol> m_fontSymbol;
     std::shared_ptr<clsOptionsTemplates> m_templates;
+    std::shared_ptr<clsOptionsHistory> m_history;
     int m_drawMode = 0;
     bool m_showUV = true;
     int m_imageSourceChoice = 0;

@@ -16,6 +16,7 @@
 #include <memory>
 
 class clsAdminResCardSource;
+class clsAdminLogDefinition;
 class clsDBColumnFormatBinary;
 class clsVFSerialNumber;
 class clsFaceDetectSettings;
@@ -373,6 +374,28 @@ public:
     {
         Q_UNUSED(deviceName);
         return false;
+    }
+    // The log-definition editor on a definition of the caller's: a new one is added on OK, an
+    // existing one is changed under its row's lock. True when the definition was stored; rowMissing
+    // tells that the row had gone from the company database.
+    virtual bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
+                                         bool cardSourceSpecific, bool isNew, bool& rowMissing)
+    {
+        Q_UNUSED(definition);
+        Q_UNUSED(locationId);
+        Q_UNUSED(logs);
+        Q_UNUSED(cardSourceSpecific);
+        Q_UNUSED(isNew);
+        rowMissing = false;
+        return false;
+    }
+    // "History": the event-log rows of one record of a cardholder group, newest first.
+    virtual void showHistoryDialog(int locationId, int cardSourceId, const QString& cardHolderId, int logType)
+    {
+        Q_UNUSED(locationId);
+        Q_UNUSED(cardSourceId);
+        Q_UNUSED(cardHolderId);
+        Q_UNUSED(logType);
     }
     // "Workstation Device Settings" on a copy of the profile opened at a tab (-1 all); after Ok
     // the copy is handed back into the profile and true is answered.

@@ -54,6 +54,9 @@ QImage showCaptureImageDialog(const QString& deviceName, bool showDialog);
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings);
 bool showSignaturePadSettingsDialog(const QString& deviceName);
 bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab);
+bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
+                             bool cardSourceSpecific, bool isNew, bool& rowMissing);
+void showHistoryDialog(int locationId, int cardSourceId, const QString& cardHolderId, int logType);
 
 // The property dialog of a design object, loaded, shown modally and unloaded; true when it ended with OK.
 bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply);

@@ -170,6 +170,17 @@ bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab)
     return getLaunchers().showWorkstationDevicesDialog(profile, tab);
 }
 
+bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
+                             bool cardSourceSpecific, bool isNew, bool& rowMissing)
+{
+    return getLaunchers().showLogDefinitionDialog(definition, locationId, logs, cardSourceSpecific, isNew, rowMissing);
+}
+
+void showHistoryDialog(int locationId, int cardSourceId, const QString& cardHolderId, int logType)
+{
+    getLaunchers().showHistoryDialog(locationId, cardSourceId, cardHolderId, logType);
+}
+
 bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash)
 {
     return getLaunchers().showVerifyPasswordDialog(path, passwordHash);

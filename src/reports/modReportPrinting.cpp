@@ -6,6 +6,11 @@
 #include "base/modCLShare.h"
 #include "data/format/clsWDOColumnAttributes.h"
 #include "data/format/clsWDOColumnAttributesList.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/query/modWDOExport.h"
+#include "util/clsSelectionList.h"
+
+#include <QFileInfo>
 #include "document/clsPrinterSettings.h"
 #include "platform/recordset/AdoField.h"
 #include "platform/Clock.h"
@@ -117,6 +122,23 @@ bool printReport(AdoRecordsetPtr recordset, const clsWDOColumnAttributesList* co
     printOnPrinter(request, workstation->getWorkstationProfile().getDeviceOptions().getReportPrinterSettings(),
                    currentOptions());
     return true;
+}
+
+bool exportAllRecordsToFile(const clsWDOColumnAttributesList* columns, clsWDORecordset* rows, const QString& path)
+{
+    if (!columns || !rows || rows->getRecordCount() <= 0)
+        return false;
+    const bool csv = QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
+    // Every row is selected for the write; the user's selection comes back afterwards.
+    clsSelectionList& selection = rows->getSelectionList();
+    const clsSelectionList previous = selection;
+    selection.clear();
+    selection.addRange(1, rows->getRecordCount());
+    const bool written = modWDOExport::writeSelectedRecordsToFile(columns, rows, path,
+                                                                 csv ? QStringLiteral(",") : QStringLiteral("\t"),
+                                                                 csv ? QStringLiteral("\"") : QString(), true);
+    selection = previous;
+    return written;
 }
 
 } // namespace modReportPrinting

@@ -13,6 +13,8 @@ class clsWDOColumnAttributesList;
 
 // Every tabular report prints here: through the "Print Report" dialog when windows are
 // installed, directly on the workstation's report printer otherwise.
+class clsWDORecordset;
+
 namespace modReportPrinting {
 
 enum { laPrintReport = 11 };
@@ -49,6 +51,10 @@ bool printOnPrinter(const PrintReportRequest& request, const clsPrinterSettings&
 
 // Column attributes of every field of a recordset, all visible, captions the field names.
 std::shared_ptr<clsWDOColumnAttributesList> columnAttributesOf(const AdoRecordsetPtr& recordset);
+
+// Writes every row of the recordset to the file: comma-separated with quoted texts to a ".csv"
+// file, tab-separated otherwise; the recordset's row selection is kept. False when nothing was written.
+bool exportAllRecordsToFile(const clsWDOColumnAttributesList* columns, clsWDORecordset* rows, const QString& path);
 
 // The user's report-print options (a copy; defaults without a user).
 PrinterOptions currentOptions();

@@ -3,7 +3,16 @@
 
 #include "document/clsPrinterSettings.h"
 #include "platform/Clock.h"
+#include "reports/ui/wAdminLogDefinitionList.h"
+#include "reports/ui/wLogDateRange.h"
 #include "reports/ui/wLogView.h"
+#include "tracking/clsAdminDBIRes.h"
+#include "admin/clsAdminAccFunctionalGroup.h"
+#include "admin/clsAdminAccUser.h"
+#include "data/format/clsWDOColumnAttributes.h"
+#include "util/clsArrayList.h"
+#include <QComboBox>
+#include <QDateEdit>
 #include "reports/ui/wReportCenter.h"
 #include "tracking/clsAdminLogDefinition.h"
 #include "tracking/modVACheckInOut.h"
@@ -15,7 +24,6 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -36,6 +44,7 @@ private slots:
     void evacuationListsWhoIsIn_data();
     void evacuationListsWhoIsIn();
     void printsAndSaves();
+    void dateOverrideRunsOnACopy();
 
 private:
     bool move(const QString& badge, const QDateTime& at, bool in);
@@ -97,10 +106,8 @@ bool tst_LogView::move(const QString& badge, const QDateTime& at, bool in)
 
 bool tst_LogView::selectLog(const QString& name)
 {
-    const auto found = view()->definitionList()->findItems(name, Qt::MatchExactly);
-    if (found.size() != 1)
+    if (!view()->definitionList()->selectLogDefinitionByName(name))
         return false;
-    view()->definitionList()->setCurrentItem(found.first());
     return view()->currentDefinition() && view()->currentDefinition()->getName() == name;
 }
 
@@ -245,6 +252,78 @@ void tst_LogView::printsAndSaves()
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < grid->columnCount(); ++c)
             QCOMPARE(read.at(r + 1).toArray().at(c).toString(), grid->item(r, c)->text());
+}
+
+void tst_LogView::dateOverrideRunsOnACopy()
+{
+    // A custom log of this group whose date range the user may override.
+    clsAdminLogDefinition custom;
+    custom.setName(QStringLiteral("Desk Log"));
+    custom.setCardSourceID(m_f->group->getID());
+    custom.getDateChoice().setDateOption(clsAdminLogChoiceDate::doToday);
+    custom.getDateChoice().setAllowOverride(true);
+    custom.getCardSourceChoice().setCardSourceOption(clsAdminLogChoiceCardSource::csoCurrentGroup);
+    QVERIFY(modApp::getDBIRes()->addReportDefinition(&custom));
+    const QString storedRow = QStringLiteral("SELECT \"ReportDefinition\" FROM \"resReportDefinition\" WHERE \"ID\" = %1").arg(custom.getID());
+    const QStringList before = m_f->company.column(storedRow);
+    m_page->findChild<QPushButton*>(QStringLiteral("cmdLogsAndReports"))->click();
+    view()->ResetUI();
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
+    QVERIFY(view()->dateRangePicker()->isHidden());
+    QVERIFY(selectLog(QStringLiteral("Desk Log")));
+    QVERIFY(!view()->dateRangePicker()->isHidden());
+
+    // Yesterday instead of today: the rows of the day before, as an independent count gives them.
+    auto* option = view()->dateRangePicker()->optionBox();
+    option->setCurrentIndex(option->findData(int(clsAdminLogChoiceDate::doYesterday)));
+    view()->generateLog();
+    const QStringList yesterday = m_f->company.column(QStringLiteral(
+        "SELECT COUNT(*) FROM \"logPerson\" WHERE substr(\"DateOfEvent\", 1, 10) = '2026-05-03' "
+        "AND \"CardSourceID\" = %1").arg(m_f->group->getID()));
+    QCOMPARE(QString::number(view()->displayedRowCount()), yesterday.value(0));
+    QVERIFY(view()->displayedRowCount() >= 1);
+    // A user without the right to define logs resizes a column: the stored row stays as it was.
+    const QString caption = view()->grid()->horizontalHeaderItem(0)->text();
+    const auto administrator = std::make_shared<clsAdminAccUser>(*modApp::getCurrentUser());
+    auto clerk = std::make_shared<clsAdminAccUser>(*administrator);
+    clsAdminAccFunctionalGroup desk;
+    clsAdminAccRoles roles;
+    roles.setAllow(clsAdminAccRoles::roleDefineLogDefinitions, false);
+    desk.setRoles(&roles);
+    clsArrayList groups;
+    groups.add(std::make_shared<clsAdminAccFunctionalGroup>(desk));
+    clerk->setFunctionalGroupList(&groups);
+    modApp::setCurrentUser(clerk);
+    view()->grid()->horizontalHeader()->resizeSection(0, 280);
+    QVERIFY(!view()->saveColumnLayout());
+    QCOMPARE(m_f->company.column(storedRow), before);
+
+    // With the right only the widths change; the run's Yesterday never reaches the row.
+    modApp::setCurrentUser(administrator);
+    view()->grid()->horizontalHeader()->resizeSection(0, 281);
+    QVERIFY(view()->saveColumnLayout());
+    QVERIFY(m_f->company.column(storedRow) != before);
+    const auto stored = modApp::getDBIRes()->getReportDefinition(custom.getID());
+    QCOMPARE(stored->getDateChoice().getDateOption(), int(clsAdminLogChoiceDate::doToday));
+    QVERIFY(stored->getDateChoice().getAllowOverride());
+    QCOMPARE(stored->getName(), QStringLiteral("Desk Log"));
+    QCOMPARE(stored->getWDORecordView().getColumnAttributes(caption)->getFlexGridColumnWidth(), 281 * 15);
+    stored->getWDORecordView().getColumnAttributesList()->clearAttributesList();
+    custom.getWDORecordView().getColumnAttributesList()->clearAttributesList();
+    QCOMPARE(stored->writeObject(), custom.writeObject());
+    // The next generation shows the stored width.
+    view()->generateLog();
+    QCOMPARE(view()->grid()->columnWidth(0), 281);
+
+    // A custom range ending before it starts is refused with the message; the shown rows stay.
+    m_f->company.prompts.clear();
+    option->setCurrentIndex(option->findData(int(clsAdminLogChoiceDate::doCustom)));
+    view()->dateRangePicker()->findChild<QDateEdit*>(QStringLiteral("DTPicker_ToDate"))->setDate(kDay.addDays(-5));
+    view()->generateLog();
+    QCOMPARE(m_f->company.prompts.size(), 1);
+    QVERIFY(m_f->company.prompts.first().endsWith(
+        QStringLiteral(": The selected date range is invalid.\nThe From date needs to be earlier than the To date.")));
+    QCOMPARE(QString::number(view()->displayedRowCount()), yesterday.value(0));
 }
 
 QTEST_MAIN(tst_LogView)

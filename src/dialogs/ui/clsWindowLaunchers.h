@@ -66,6 +66,9 @@ public:
     bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings) override;
     bool showSignaturePadSettingsDialog(const QString& deviceName) override;
     bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab) override;
+    bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
+                                 bool cardSourceSpecific, bool isNew, bool& rowMissing) override;
+    void showHistoryDialog(int locationId, int cardSourceId, const QString& cardHolderId, int logType) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,

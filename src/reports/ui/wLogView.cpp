@@ -8,6 +8,13 @@
 #include "platform/Clock.h"
 #include "platform/recordset/AdoField.h"
 #include "reports/modReportPrinting.h"
+#include "reports/ui/wAdminLogDefinitionList.h"
+#include "reports/ui/wLogDateRange.h"
+#include "base/modCLShare.h"
+#include "admin/modAdminAccRoles.h"
+#include "company/QuendelServerTransaction.h"
+#include "data/format/clsWDOColumnAttributes.h"
+#include "data/format/clsWDORecordView.h"
 #include "text/modL10.h"
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminDBIRes.h"
@@ -21,11 +28,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,10 +65,8 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     fraLogOptions->setObjectName(QStringLiteral("fraLogOptions"));
     auto* options = new QVBoxLayout(fraLogOptions);
     options->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QLabel(t("Logs"), fraLogOptions);
-    wAdminLogDefinitionList1 = new QListWidget(fraLogOptions);
+    wAdminLogDefinitionList1 = new wAdminLogDefinitionList(fraLogOptions);
     wAdminLogDefinitionList1->setObjectName(QStringLiteral("wAdminLogDefinitionList1"));
-    options->addWidget(header);
     options->addWidget(wAdminLogDefinitionList1, 1);
     fraLogOptions->setMinimumWidth(195);   // 2925 twips
     fraLogOptions->setMaximumWidth(260);
@@ -88,6 +93,11 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     bar->addStretch(1);
     bar->addWidget(lblLastUpdated);
     right->addLayout(bar);
+    wLogDateRange1 = new wLogDateRange(this);
+    wLogDateRange1->setObjectName(QStringLiteral("wLogDateRange1"));
+    wLogDateRange1->setAllowOverrideVisibility(false);
+    wLogDateRange1->hide();
+    right->addWidget(wLogDateRange1, 0, Qt::AlignLeft);
 
     stkResult = new QStackedWidget(this);
     lblMsg = new QLabel(stkResult);
@@ -107,9 +117,25 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     m_noRowsMessage = t("There are no log entries present for the selected log.");
     updateResultArea(false);
 
-    connect(wAdminLogDefinitionList1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_busy)
-            selectDefinitionAt(row);
+    connect(wAdminLogDefinitionList1, &wAdminLogDefinitionList::selectLog, this, &wLogView::onSelectLog);
+    connect(wAdminLogDefinitionList1, &wAdminLogDefinitionList::modifiedLog, this,
+            [this](const std::shared_ptr<clsAdminLogDefinition>& definition) {
+                // An edited definition shows afresh: its rows may differ now.
+                if (!m_busy && definition) {
+                    setCurrentDefinition(definition);
+                    emit eveRefreshLogMenu();
+                }
+            });
+    connect(wAdminLogDefinitionList1, &wAdminLogDefinitionList::eveRefreshMenu, this, &wLogView::eveRefreshLogMenu);
+    // A drag resizes a column many times: the layout is written once it rests.
+    connect(wrsLog->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (m_busy || m_layoutPending)
+            return;
+        m_layoutPending = true;
+        QTimer::singleShot(300, this, [this] {
+            if (m_layoutPending)
+                saveColumnLayout();
+        });
     });
     connect(cmdDisplay, &QPushButton::clicked, this, &wLogView::generateLog);
     connect(cmdPrint, &QPushButton::clicked, this, &wLogView::printDisplayedLog);
@@ -160,33 +186,23 @@ void wLogView::updateData(int currentGroupId, int currentLocationId)
 // the previously selected position is kept.
 void wLogView::loadDefinitions()
 {
-    const auto dbiRes = modApp::getDBIRes();
-    if (!modApp::getDBILog() || !dbiRes)
+    if (!modApp::getDBILog() || !modApp::getDBIRes())
         return;
     WaitCursor wait;
-    const int previous = std::max(0, wAdminLogDefinitionList1->currentRow());
-    m_definitions.clear();
-    {
-        BusyLock lock(m_busy);
-        wAdminLogDefinitionList1->clear();
-        const auto list = dbiRes->getReportDefinitionsForCardSourceID(m_groupId, true);
-        for (int i = 1; list && i <= list->getNumberOfItems(); ++i)
-            if (auto definition = list->getItemAs<clsAdminLogDefinition>(i)) {
-                m_definitions << definition;
-                wAdminLogDefinitionList1->addItem(definition->getName());
-            }
-        if (!m_definitions.isEmpty())
-            wAdminLogDefinitionList1->setCurrentRow(std::min(previous, int(m_definitions.size()) - 1));
+    if (!m_listInitialized) {
+        m_listInitialized = true;
+        wAdminLogDefinitionList1->initializeUI(m_groupId, m_locationId, 1, m_logType, true);
+    } else {
+        wAdminLogDefinitionList1->updateData(m_groupId, m_locationId);
+        wAdminLogDefinitionList1->ResetUI();
     }
-    selectDefinitionAt(wAdminLogDefinitionList1->currentRow());
 }
 
-void wLogView::selectDefinitionAt(int row)
+void wLogView::onSelectLog(const std::shared_ptr<clsAdminLogDefinition>& definition)
 {
-    if (m_busy || row < 0 || row >= m_definitions.size())
+    if (m_busy || !definition)
         return;
     BusyLock lock(m_busy);
-    const auto& definition = m_definitions.at(row);
     // Re-selecting the current definition keeps the displayed log.
     if (m_current && m_current->getID() == definition->getID()) {
         if (definition->getID() <= 0)
@@ -202,13 +218,15 @@ void wLogView::setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> defin
     lblLastUpdated->clear();
     updateResultArea(false);
     m_current = std::move(definition);
+    m_run.reset();
+    // The date range shows only where the definition lets the user override it.
+    const bool overridable = m_current && !m_singleLog && m_current->getDateChoice().getAllowOverride();
+    if (overridable)
+        wLogDateRange1->WriteValuesToUi(&m_current->getDateChoice());
+    wLogDateRange1->setVisible(overridable);
 }
 
-bool wLogView::getIsSelectedLogBuiltIn() const
-{
-    const int row = wAdminLogDefinitionList1->currentRow();
-    return row >= 0 && row < m_definitions.size() && m_definitions.at(row)->getIsBuiltIn();
-}
+bool wLogView::getIsSelectedLogBuiltIn() const { return wAdminLogDefinitionList1->getIsSelectedLogBuiltIn(); }
 
 void wLogView::adjustUIForForSingleLog(bool singleLog, const QString& logName, const QString& noRowsMessage, bool evacuation)
 {
@@ -223,18 +241,16 @@ void wLogView::adjustUIForForSingleLog(bool singleLog, const QString& logName, c
     if (singleLog && evacuation) {
         generateLog();
     } else if (singleLog) {
-        for (int i = 0; i < m_definitions.size(); ++i)
-            if (m_definitions.at(i)->getName() == logName) {
-                wAdminLogDefinitionList1->setCurrentRow(i);
-                generateLog();
-                return;
-            }
+        if (wAdminLogDefinitionList1->selectLogDefinitionByName(logName)) {
+            generateLog();
+            return;
+        }
         updateResultArea(false);
         lblMsg->setText(modL10::translate(QStringLiteral("The log \"<ST>\" could not be found.")).replace(QStringLiteral("<ST>"), logName));
     } else {
-        const int row = wAdminLogDefinitionList1->currentRow();
-        if (row >= 0 && row < m_definitions.size() && (!m_current || m_current->getID() != m_definitions.at(row)->getID()))
-            setCurrentDefinition(m_definitions.at(row));
+        const auto selected = wAdminLogDefinitionList1->getSelectedDefinition();
+        if (selected && (!m_current || m_current->getID() != selected->getID()))
+            setCurrentDefinition(selected);
     }
 }
 
@@ -259,6 +275,22 @@ void wLogView::generateLog()
             dates.setDateOption(clsAdminLogChoiceDate::doAllTime);
         }
         m_current = definition;
+        m_run = definition;
+    } else if (m_current && !wLogDateRange1->isHidden()) {
+        if (!wLogDateRange1->isInputValid()) {
+            modCLShare::showMessage(t("The selected date range is invalid.") + QLatin1Char('\n')
+                                        + t("The From date needs to be earlier than the To date."),
+                                    modCLShare::vbOKOnly | modCLShare::vbExclamation, QString(), false);
+            return;
+        }
+        // The override goes into a copy: the stored definition never takes it.
+        auto run = std::make_shared<clsAdminLogDefinition>();
+        run->assignObject(*m_current);
+        run->setID(m_current->getID());
+        wLogDateRange1->ReadValuesFromUi(&run->getDateChoice());
+        m_run = run;
+    } else {
+        m_run = m_current;
     }
     showLog(m_cardHolderId);
 }
@@ -272,7 +304,8 @@ void wLogView::showLog(const QString& cardHolderId)
     m_cardHolderId = cardHolderId;
     {
         WaitCursor wait;
-        m_rows = dbiLog->getRecordsetForEventLog(m_current.get(), m_locationId, m_groupId, cardHolderId, m_logType);
+        auto* run = m_run ? m_run.get() : m_current.get();
+        m_rows = dbiLog->getRecordsetForEventLog(run, m_locationId, m_groupId, cardHolderId, m_logType);
     }
     m_columns = m_rows && m_rows->getAdoRecordset() ? modReportPrinting::columnAttributesOf(m_rows->getAdoRecordset()) : nullptr;
     fillGrid();
@@ -283,6 +316,7 @@ void wLogView::showLog(const QString& cardHolderId)
 
 void wLogView::fillGrid()
 {
+    BusyLock lock(m_busy);
     wrsLog->clear();
     wrsLog->setRowCount(0);
     wrsLog->setColumnCount(0);
@@ -301,7 +335,58 @@ void wLogView::fillGrid()
             wrsLog->setItem(row, c, new QTableWidgetItem(rs->value(c).toString()));
     }
     rs->moveFirst();
-    wrsLog->resizeColumnsToContents();
+    // Stored widths (twips) are kept; without any the columns fit their contents.
+    const auto stored = m_current ? m_current->getWDORecordView().getColumnAttributesList() : nullptr;
+    if (!stored || !stored->areColWidthsDefined()) {
+        wrsLog->resizeColumnsToContents();
+        return;
+    }
+    for (int c = 0; c < headers.size(); ++c) {
+        const auto attributes = stored->getColumnAttributes(headers.at(c));
+        if (attributes && attributes->getFlexGridColumnWidth() >= 0)
+            wrsLog->setColumnWidth(c, attributes->getFlexGridColumnWidth() / 15);
+        else
+            wrsLog->resizeColumnToContents(c);
+    }
+}
+
+bool wLogView::saveColumnLayout()
+{
+    m_layoutPending = false;
+    // Built-in logs, the evacuation report and users who may not define logs keep the stored row.
+    if (m_evacuation || !m_current || m_current->getID() <= 0 || m_current->getIsBuiltIn() || displayedRowCount() <= 0
+        || !modAdminAccRoles::canDefineLogDefinitions())
+        return false;
+    const auto dbiRes = modApp::getDBIRes();
+    const auto stored = dbiRes ? dbiRes->getReportDefinition(m_current->getID()) : nullptr;
+    if (!stored)
+        return false;
+    QuendelServerTransaction transaction;
+    bool missing = false;
+    if (!transaction.BeginTransaction(stored.get(), false, missing))
+        return false;
+    // Only the widths change: the row as stored, never the run's overrides.
+    auto list = stored->getWDORecordView().getColumnAttributesList();
+    for (int c = 0; list && c < wrsLog->columnCount(); ++c) {
+        const auto* header = wrsLog->horizontalHeaderItem(c);
+        if (!header)
+            continue;
+        auto attributes = list->getColumnAttributes(header->text());
+        if (!attributes) {
+            clsWDOColumnAttributes added;
+            added.setColumnInfo(header->text(), 0, false);
+            added.setCaption(header->text());
+            list->add(&added);
+            attributes = list->getColumnAttributes(header->text());
+        }
+        if (attributes)
+            attributes->setFlexGridColumnWidth(wrsLog->columnWidth(c) * 15);
+    }
+    const bool written = transaction.UpdateOnServer(missing);
+    transaction.EndTransaction();
+    if (written)
+        m_current->setWDORecordView(&stored->getWDORecordView());
+    return written;
 }
 
 int wLogView::displayedRowCount() const { return stkResult->currentWidget() == wrsLog ? wrsLog->rowCount() : 0; }
@@ -347,17 +432,7 @@ void wLogView::exportDisplayedLog()
 
 bool wLogView::exportDisplayedLogTo(const QString& path)
 {
-    if (displayedRowCount() <= 0 || !m_rows || !m_columns)
+    if (displayedRowCount() <= 0)
         return false;
-    const bool csv = QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
-    // Every row is selected for the write; the user's selection comes back afterwards.
-    clsSelectionList& selection = m_rows->getSelectionList();
-    const clsSelectionList previous = selection;
-    selection.clear();
-    selection.addRange(1, m_rows->getRecordCount());
-    const bool written = modWDOExport::writeSelectedRecordsToFile(m_columns.get(), m_rows.get(), path,
-                                                                 csv ? QStringLiteral(",") : QStringLiteral("\t"),
-                                                                 csv ? QStringLiteral("\"") : QString(), true);
-    selection = previous;
-    return written;
+    return modReportPrinting::exportAllRecordsToFile(m_columns.get(), m_rows.get(), path);
 }

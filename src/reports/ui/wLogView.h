@@ -8,17 +8,19 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class clsAdminLogDefinition;
+class wAdminLogDefinitionList;
+class wLogDateRange;
 class clsWDOColumnAttributesList;
 class clsWDORecordset;
 
 // The event log shown through a log definition: the user picks a definition, generates it, and
 // prints or saves the rows. Single-log mode shows one fixed log (the evacuation report) without
-// the list. Definitions run with their stored criteria; nothing the view does writes them back.
+// the list. Definitions run with their stored criteria; nothing the view does writes them back
+// (a user with the right adds, edits and deletes custom logs in the list).
 class wLogView : public QWidget
 {
     Q_OBJECT
@@ -41,10 +43,14 @@ public:
     void exportDisplayedLog();
     // The same without the dialog; false when nothing was written.
     bool exportDisplayedLogTo(const QString& path);
+    // Stores the grid's column widths in the shown custom log's row, and nothing else of it, when
+    // the user may define logs. Runs shortly after the user resizes a column.
+    bool saveColumnLayout();
 
     std::shared_ptr<clsAdminLogDefinition> currentDefinition() const { return m_current; }
-    QListWidget* definitionList() const { return wAdminLogDefinitionList1; }
+    wAdminLogDefinitionList* definitionList() const { return wAdminLogDefinitionList1; }
     QTableWidget* grid() const { return wrsLog; }
+    wLogDateRange* dateRangePicker() const { return wLogDateRange1; }
     int displayedRowCount() const;
     QString lastUpdatedText() const;
     QString messageText() const;
@@ -54,7 +60,7 @@ signals:
 
 private:
     void loadDefinitions();
-    void selectDefinitionAt(int row);
+    void onSelectLog(const std::shared_ptr<clsAdminLogDefinition>& definition);
     void setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> definition);
     void updateResultArea(bool show);
     void fillGrid();
@@ -68,18 +74,22 @@ private:
     bool m_busy = false;
     QString m_cardHolderId;
     QString m_noRowsMessage;
-    QList<std::shared_ptr<clsAdminLogDefinition>> m_definitions;
+    bool m_listInitialized = false;
+    bool m_layoutPending = false;
     std::shared_ptr<clsAdminLogDefinition> m_current;
+    // What the last generation ran: the definition, or a copy holding the picker's override.
+    std::shared_ptr<clsAdminLogDefinition> m_run;
     std::shared_ptr<clsWDORecordset> m_rows;
     std::shared_ptr<clsWDOColumnAttributesList> m_columns;
 
     QWidget* fraLogOptions = nullptr;
-    QListWidget* wAdminLogDefinitionList1 = nullptr;
+    wAdminLogDefinitionList* wAdminLogDefinitionList1 = nullptr;
     QPushButton* cmdDisplay = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdSave = nullptr;
     QCheckBox* chkEvacReportShowPastDay = nullptr;
     QLabel* lblLastUpdated = nullptr;
+    wLogDateRange* wLogDateRange1 = nullptr;
     QStackedWidget* stkResult = nullptr;
     QTableWidget* wrsLog = nullptr;
     QLabel* lblMsg = nullptr;

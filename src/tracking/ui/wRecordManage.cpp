@@ -83,6 +83,14 @@ wRecordManage::wRecordManage(QWidget* parent) : QWidget(parent)
     connect(cmdRegister, &QPushButton::clicked, this, &wRecordManage::cmdRegister_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &wRecordManage::cmdPrint_Click);
     connect(cmdMarkAbsent, &QPushButton::clicked, this, &wRecordManage::cmdMarkAbsent_Click);
+    connect(cmdHistory, &QPushButton::clicked, this, [this] {
+        const auto cs = getCardSource();
+        const QString id = getCurrentCardHolderID();
+        if (!cs || id.isEmpty())
+            return;
+        const auto location = getLocation();
+        modDialogs::showHistoryDialog(location ? location->getID() : -1, cs->getID(), id, 0);
+    });
     connect(cmdMarkTardyUnexcused, &QPushButton::clicked, this, &wRecordManage::cmdMarkTardyUnexcused_Click);
     connect(cmdMarkTardyExcused, &QPushButton::clicked, this, &wRecordManage::cmdMarkTardyExcused_Click);
 }
@@ -243,14 +251,14 @@ void wRecordManage::arrangeViewButtons()
     const auto& lookup = cs->getTrackOptions().getRecordLookupAdvancedOptions();
     const bool track = roles.getAllowTrackPeople();
     const bool acs = cs->getAccessControlType() != actNone;
-    // The history and attendance views and the card activation open dialogs that are not built
+    // The attendance view and the card activation open dialogs that are not built
     // yet: their buttons stay hidden rather than do nothing.
     constexpr bool dialogsBuilt = false;
     const QList<QPair<QPushButton*, bool>> buttons{
         {cmdEdit, roles.getAllowModify()},
         {cmdDuplicate, roles.getAllowAdd()},
         {cmdPrint, roles.getAllowPrint() && cs->getIncludeBadgeDesign()},
-        {cmdHistory, dialogsBuilt && roles.getAllowViewAllLogs()},
+        {cmdHistory, roles.getAllowViewAllLogs()},
         {cmdAttendance, dialogsBuilt && roles.getAllowViewAllLogs()},
         {cmdCheckIn, track && (checkInOut.getEnableTaskCheckIn() || checkInOut.getEnableOptionAutoCheckInOutFromStatus())},
         {cmdCheckOut, track && (checkInOut.getEnableTaskCheckOut() || checkInOut.getEnableOptionAutoCheckInOutFromStatus())},

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/recordset/clsEventQueue.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class clsAdminLogDefinition;
+class clsItemDesc;
+class clsItemDescList;
+class wItemDescList;
+
+// The log definitions of the current cardholder group and the shared ones. A user who may define
+// logs adds, edits and deletes the custom ones; the built-in logs can only be run.
+class wAdminLogDefinitionList : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit wAdminLogDefinitionList(QWidget* parent = nullptr);
+
+    bool getwkvShowDescription() const { return m_showDescription; }
+    void setwkvShowDescription(bool show);
+
+    // displayMode 1: a selection is reported to the host (selectLog); otherwise it is described.
+    void initializeUI(int currentGroupId, int currentLocationId, int displayMode, int logType, bool cardSourceSpecific);
+    void updateData(int currentGroupId, int currentLocationId);
+    clsItemDescList& getLogList();
+    bool isSetupChanged() const { return m_setupChanged; }
+    bool isInputValid() const { return true; }
+    void createNewLogDefinition();
+    void editSelectedLogDefinition();
+    void deleteSelectedLogDefinition();
+    bool getIsSelectedLogBuiltIn() const;
+    bool selectLogDefinitionByName(const QString& name);
+    std::shared_ptr<clsAdminLogDefinition> getSelectedDefinition() const;
+    QList<QWidget*> getControls() const;
+    void ResetUI();
+
+    wItemDescList* itemList() const { return wItemDescList1; }
+    int count() const;
+
+signals:
+    void selectLog(std::shared_ptr<clsAdminLogDefinition> definition);
+    void modifiedLog(std::shared_ptr<clsAdminLogDefinition> definition);
+    void eveRefreshMenu();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void reloadEntries();
+    void setCommandButtons();
+    void showSelectedDescription(const clsItemDesc* entry);
+    std::shared_ptr<clsAdminLogDefinition> definitionOf(const clsItemDesc* entry) const;
+    void onSelectItem(clsItemDesc* entry);
+    void onAddItem(clsItemDesc& entry, bool& accepted);
+    void onEditItem(clsItemDesc& entry, bool& accepted);
+    void onDeleteItem(clsItemDesc& entry, bool& accepted);
+
+    clsEventQueue m_busy;
+    bool m_setupChanged = false;
+    int m_groupId = 0;
+    int m_locationId = 0;
+    int m_displayMode = 0;
+    int m_logType = 0;
+    bool m_cardSourceSpecific = false;
+    bool m_showDescription = false;
+    // The definitions by ID; the item list holds only copies of its entries.
+    QList<std::shared_ptr<clsAdminLogDefinition>> m_definitions;
+
+    wItemDescList* wItemDescList1 = nullptr;
+    QGroupBox* fraDescription = nullptr;
+    QLabel* lblDescription = nullptr;
+};
