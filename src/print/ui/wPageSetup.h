@@ -57,6 +57,7 @@ private:
     void refreshPreview();
     void cboLabelShape_Click();
     void chkLabelsOnSheet_Click();
+    void cmdConfigureLabelsOnSheet_Click();
 
     QLabel* lblLabelShape;
     QLabel* lblLabelRDW;
