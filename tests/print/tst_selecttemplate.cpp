@@ -14,6 +14,7 @@
 #include "print/clsOptionsTemplates.h"
 #include "print/ui/frmSelectTemplate.h"
 #include "print/ui/frmSheetArrangement.h"
+#include "controls/ui/wHyperLabel.h"
 #include "controls/ui/wMeasuringUnit.h"
 #include "print/ui/wPageSetup.h"
 #include "print/ui/frmLabelProduct.h"
@@ -247,6 +248,18 @@ private slots:
         QCOMPARE(one->getPageHeight(), 2333.0);
         QCOMPARE(one->getRows() * one->getColumns(), 1);
         QVERIFY(!one->isLabelArrangedOnPage());
+        // "Select template..." shows when the host asks for it and, clicked, asks the host.
+        QVERIFY(!control.wHyperLabel_SelectTemplate->isVisibleTo(&control));
+        control.setSelectTemplateVisible(true);
+        control.ResetUI();
+        control.show();
+        auto* link = control.wHyperLabel_SelectTemplate;
+        QVERIFY(link->isVisible());
+        QCOMPARE(link->wkvText(), QStringLiteral("Select template..."));
+        QSignalSpy asked(&control, &wPageSetup::selectTemplateClicked);
+        auto* text = link->findChild<QLabel*>();
+        QTest::mouseClick(text->parentWidget(), Qt::LeftButton, {}, text->geometry().center());
+        QCOMPARE(asked.count(), 1);
     }
 
     // "Configure" follows "Arrange on a sheet" and opens the sheet arrangement; only OK changes the stock.

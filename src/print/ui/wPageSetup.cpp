@@ -2,6 +2,7 @@
 
 #include "base/modApp.h"
 #include "base/modDialogs.h"
+#include "controls/ui/wHyperLabel.h"
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wTextbox.h"
 #include "document/clsTemplateInfo.h"
@@ -48,7 +49,8 @@ wPageSetup::wPageSetup(QWidget* parent) : QWidget(parent), m_stock(std::make_sha
     auto* sheet = new QHBoxLayout(fraArrangeOnSheet);
     sheet->addWidget(chkLabelsOnSheet);
     sheet->addWidget(cmdConfigureLabelsOnSheet);
-    wHyperLabel_SelectTemplate = new QLabel(QStringLiteral("<a href=\"select\">%1</a>").arg(tr("Select template...")));
+    wHyperLabel_SelectTemplate = new wHyperLabel;
+    wHyperLabel_SelectTemplate->setWkvText(tr("Select template..."));
     wHyperLabel_SelectTemplate->setObjectName(QStringLiteral("wHyperLabel_SelectTemplate"));
     wTemplatePreview1 = new wTemplatePreview;
     wTemplatePreview1->setObjectName(QStringLiteral("wTemplatePreview1"));
@@ -74,7 +76,7 @@ wPageSetup::wPageSetup(QWidget* parent) : QWidget(parent), m_stock(std::make_sha
     connect(cboLabelShape, &QComboBox::currentIndexChanged, this, &wPageSetup::cboLabelShape_Click);
     connect(chkLabelsOnSheet, &QCheckBox::toggled, this, &wPageSetup::chkLabelsOnSheet_Click);
     connect(cmdConfigureLabelsOnSheet, &QPushButton::clicked, this, &wPageSetup::cmdConfigureLabelsOnSheet_Click);
-    connect(wHyperLabel_SelectTemplate, &QLabel::linkActivated, this, &wPageSetup::selectTemplateClicked);
+    connect(wHyperLabel_SelectTemplate, &wHyperLabel::Clicked, this, &wPageSetup::selectTemplateClicked);
     connect(wMeasuringUnit1, &wMeasuringUnit::MeasuringUnitChanged, this, [this](int unit) {
         // The refill sets the box itself: only the user's pick counts.
         if (m_events.isBusy() || unit == m_displayUnit)
