@@ -560,6 +560,10 @@ void tst_CompositeEditor::barcodeFieldInAMessage()
 
     // A 2D barcode field through the 2D barcode dialog.
     answerDialog<frmBarcode2d>([](frmBarcode2d& dialog) {
+        // In field mode: no Apply, no alignment, no print-condition page.
+        QVERIFY(!dialog.cmdApply->isEnabled());
+        QVERIFY(dialog.fraBarcodeAlignment->isHidden());
+        QVERIFY(!dialog.SSTab1->isTabVisible(5));
         dialog.wCompositeText1->setPlainText(QStringLiteral("V-42"));
         dialog.cmdOK->click();
     });
