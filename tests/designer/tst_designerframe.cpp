@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <QMenuBar>
+
 #include <functional>
 
 namespace {
@@ -36,6 +38,8 @@ class ScriptedEditors : public infLaunchers
 public:
     std::function<void(frmObjectProperties&)> script;
     int opened = 0;
+    int templateLibraries = 0;
+    void showCustomTemplateManagerDialog() override { ++templateLibraries; }
     bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply) override
     {
         ++opened;
@@ -211,6 +215,18 @@ void tst_DesignerFrame::commandsFollowTheWindow()
     m_frame->showLayersWindow(true);
     QCOMPARE(m_frame->findChild<QWidget*>(QStringLiteral("frmLayers"))->windowTitle(),
              QStringLiteral("Layers of ") + m_window->getCaption());
+
+    // The Tools menu opens the template library.
+    QAction* library = m_frame->findCommand(QStringLiteral("mnuViewCustomTemplates"));
+    QVERIFY(library && library->isVisible());
+    QCOMPARE(library->text(), QStringLiteral("Te&mplate Library..."));
+    QAction* tools = nullptr;
+    for (QAction* top : m_frame->menuBar()->actions())
+        tools = top->objectName() == u"mnuTools" ? top : tools;
+    QVERIFY(tools && tools->menu()->actions().contains(library));
+    QCOMPARE(tools->text(), QStringLiteral("&Tools"));
+    trigger("mnuViewCustomTemplates");
+    QCOMPARE(m_editors->templateLibraries, 1);
 }
 
 namespace {

@@ -48,6 +48,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "controls/ui/wFontBoxes.h"
+#include "designer/ui/frmSymbols.h"
+
+#include <QTableWidget>
+
 #include <functional>
 
 namespace {
@@ -118,6 +123,7 @@ private slots:
     void serialNumberOptions();
     void databaseFieldFromTheDocumentsColumns();
     void barcodeFieldInAMessage();
+    void symbolAtTheCaret();
 };
 
 void tst_CompositeEditor::typingUnderAFilter_data()
@@ -554,6 +560,10 @@ void tst_CompositeEditor::barcodeFieldInAMessage()
 
     // A 2D barcode field through the 2D barcode dialog.
     answerDialog<frmBarcode2d>([](frmBarcode2d& dialog) {
+        // In field mode: no Apply, no alignment, no print-condition page.
+        QVERIFY(!dialog.cmdApply->isEnabled());
+        QVERIFY(dialog.fraBarcodeAlignment->isHidden());
+        QVERIFY(!dialog.SSTab1->isTabVisible(5));
         dialog.wCompositeText1->setPlainText(QStringLiteral("V-42"));
         dialog.cmdOK->click();
     });
@@ -562,6 +572,42 @@ void tst_CompositeEditor::barcodeFieldInAMessage()
     const auto symbol = std::dynamic_pointer_cast<clsVf2dBarcode>(editor.getCompositeField()->getVFList()->getVariableFieldByName(QStringLiteral("2D Barcode")));
     QVERIFY(symbol);
     QCOMPARE(symbol->getBarcodeData()->getCompositeText(), QStringLiteral("V-42"));
+}
+
+// The symbol dialog's choice goes in at the caret in the symbol's font; the text after it keeps its font.
+void tst_CompositeEditor::symbolAtTheCaret()
+{
+    wCompositeText editor;
+    editor.setShowInsertSymbol(true);
+    editor.initializeValues(nullptr, nullptr, wCompositeText::cuEmail);
+    editor.show();
+    QTest::keyClicks(editorOf(editor), QStringLiteral("AB"));
+    caretAt(editorOf(editor), 1);
+    const QString font = editorOf(editor)->textCursor().charFormat().font().family();
+    QString chosen;
+    QString chosenFont;
+    answerDialog<frmSymbols>([&](frmSymbols& dialog) {
+        dialog.wFontName1->setFontName(QStringLiteral("DejaVu Serif"));
+        chosenFont = dialog.wFontName1->getFontName();
+        dialog.msgSymbols->setCurrentCell(4, 1);
+        chosen = dialog.msgSymbols->currentItem()->text();
+        dialog.cmdInsert->click();
+    });
+    editor.mnuInsertSymbol->trigger();
+    QVERIFY(!chosen.isEmpty());
+    QVERIFY2(chosenFont != font, qPrintable(font));
+    QCOMPARE(editor.readCompositeText(), QStringLiteral("A") + chosen + QStringLiteral("B"));
+    QTextCursor cursor = editorOf(editor)->textCursor();
+    QCOMPARE(cursor.position(), 2);
+    QVERIFY(!cursor.hasSelection());
+    cursor.setPosition(2);
+    QCOMPARE(cursor.charFormat().fontFamilies().toStringList().value(0), chosenFont);
+    cursor.setPosition(3);
+    QCOMPARE(cursor.charFormat().font().family(), font);
+    // Closing the dialog inserts nothing.
+    answerDialog<frmSymbols>([](frmSymbols& dialog) { dialog.cmdClose->click(); });
+    editor.mnuInsertSymbol->trigger();
+    QCOMPARE(editor.readCompositeText().size(), 3);
 }
 
 void tst_CompositeEditor::fillInPageChecks()

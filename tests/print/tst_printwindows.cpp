@@ -17,6 +17,7 @@
 #include "print/ui/frmPreview.h"
 #include "print/ui/frmPrintOptions.h"
 #include "print/ui/frmSheetArrangement.h"
+#include "print/ui/wTemplatePreview.h"
 #include "print/ui/wPageCellSelector.h"
 #include "print/ui/wPrintPreview.h"
 #include "print/ui/wPrinterSettings.h"
@@ -469,7 +470,7 @@ void tst_PrintWindows::sheetArrangement()
     }
     frmSheetArrangement window;
     window.Initialize(stock, 0);
-    QVERIFY(!window.fraPagePreview->pixmap().isNull());
+    QVERIFY(!window.wTemplatePreview1->getPicture().isNull());
     // The orientation already set changes nothing; landscape swaps the layout.
     emit window.cboPageOrientation->activated(0);
     QCOMPARE(window.getTemplateInfo()->writeObject(), before);
@@ -479,6 +480,11 @@ void tst_PrintWindows::sheetArrangement()
     QCOMPARE(window.txt_pageheight->getValue(), 8500.0);
     QCOMPARE(window.wSpinText_Columns->getCurrentValue(), 10);
     QCOMPARE(window.wSpinText_Rows->getCurrentValue(), 3);
+    // The sheet picture fills its frame across once shown, landscape now.
+    window.show();
+    const QImage sheet = window.wTemplatePreview1->getPicture();
+    QVERIFY2(sheet.width() > sheet.height() && sheet.width() > window.fraPagePreview->width() / 2,
+             qPrintable(QStringLiteral("%1x%2").arg(sheet.width()).arg(sheet.height())));
     // Another unit shows the same stored values.
     window.wMeasuringUnit1->setMeasuringUnit(2);
     QCOMPARE(window.getDisplayUnit(), 2);

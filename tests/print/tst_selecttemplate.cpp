@@ -13,6 +13,9 @@
 #include "document/clsTemplateInfo.h"
 #include "print/clsOptionsTemplates.h"
 #include "print/ui/frmSelectTemplate.h"
+#include "print/ui/frmSheetArrangement.h"
+#include "controls/ui/wHyperLabel.h"
+#include "controls/ui/wMeasuringUnit.h"
 #include "print/ui/wPageSetup.h"
 #include "print/ui/frmLabelProduct.h"
 #include "print/ui/frmSearchTemplate.h"
@@ -245,6 +248,61 @@ private slots:
         QCOMPARE(one->getPageHeight(), 2333.0);
         QCOMPARE(one->getRows() * one->getColumns(), 1);
         QVERIFY(!one->isLabelArrangedOnPage());
+        // "Select template..." shows when the host asks for it and, clicked, asks the host.
+        QVERIFY(!control.wHyperLabel_SelectTemplate->isVisibleTo(&control));
+        control.setSelectTemplateVisible(true);
+        control.ResetUI();
+        control.show();
+        auto* link = control.wHyperLabel_SelectTemplate;
+        QVERIFY(link->isVisible());
+        QCOMPARE(link->wkvText(), QStringLiteral("Select template..."));
+        QSignalSpy asked(&control, &wPageSetup::selectTemplateClicked);
+        auto* text = link->findChild<QLabel*>();
+        QTest::mouseClick(text->parentWidget(), Qt::LeftButton, {}, text->geometry().center());
+        QCOMPARE(asked.count(), 1);
+    }
+
+    // "Configure" follows "Arrange on a sheet" and opens the sheet arrangement; only OK changes the stock.
+    void pageSetupConfiguresTheSheet()
+    {
+        modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+        wPageSetup control;
+        auto stock = m_catalogue->db->getLabelData(QStringLiteral("2-1/3 x 3-3/8 in. Name Badges - 8 per sheet"));
+        control.setTemplateInfo(stock);
+        control.ResetUI();
+        QVERIFY(control.cmdConfigureLabelsOnSheet->isEnabled());
+        const QString before = control.getTemplateInfo()->writeObject();
+        const auto landscape = [](QWidget* modal, bool ok) {
+            auto* window = qobject_cast<frmSheetArrangement*>(modal);
+            if (!window)
+                return false;
+            window->wMeasuringUnit1->setMeasuringUnit(2);
+            window->cboPageOrientation->setCurrentIndex(1);
+            emit window->cboPageOrientation->activated(1);
+            (ok ? window->cmdOk : window->cmdCancel)->click();
+            return true;
+        };
+        {
+            ModalScript script;
+            script.steps = {[&](QWidget* m) { return landscape(m, false); }};
+            control.cmdConfigureLabelsOnSheet->click();
+            QCOMPARE(script.done, 1);
+            QCOMPARE(control.getTemplateInfo()->writeObject(), before);
+            QCOMPARE(control.getDisplayUnit(), 1);
+        }
+        ModalScript script;
+        script.steps = {[&](QWidget* m) { return landscape(m, true); }};
+        const double width = control.getTemplateInfo()->getPageWidth();
+        control.cmdConfigureLabelsOnSheet->click();
+        QCOMPARE(script.done, 1);
+        QCOMPARE(control.getTemplateInfo()->getPageHeight(), width);
+        QCOMPARE(control.getDisplayUnit(), 2);
+        QCOMPARE(control.wMeasuringUnit1->getMeasuringUnit(), 2);
+        QCOMPARE(control.txt_labelwidth->getDisplayUnit(), 2);
+        control.chkLabelsOnSheet->setChecked(false);
+        QVERIFY(!control.cmdConfigureLabelsOnSheet->isEnabled());
+        control.chkLabelsOnSheet->setChecked(true);
+        QVERIFY(control.cmdConfigureLabelsOnSheet->isEnabled());
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "app/modCommandLine.h"
 #include "app/modMainCommon.h"
 #include "base/modApp.h"
+#include "base/modDialogs.h"
 #include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
 #include "designer/modAddObjects.h"
@@ -318,6 +319,12 @@ void frmMain::createMenus()
     layers->setCheckable(true);
     m_toolbarsMenu = view->addMenu(QStringLiteral("Toolbars"));
     m_toolbarsMenu->menuAction()->setObjectName(QStringLiteral("ViewToolBars"));
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->menuAction()->setObjectName(QStringLiteral("mnuTools"));
+    // The stock library needs no document.
+    addCommand(tools, QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("Te&mplate Library..."),
+               [] { modDialogs::showCustomTemplateManagerDialog(); });
 
     QMenu* windows = menuBar()->addMenu(QStringLiteral("&Window"));
     addCommand(windows, QStringLiteral("mnuRefreshDocument"), QStringLiteral("&Refresh"),

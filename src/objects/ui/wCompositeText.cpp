@@ -358,8 +358,18 @@ void wCompositeText::insertSpecialCharacter()
 
 void wCompositeText::insertSymbol()
 {
-    // The symbol dialog comes with the general-purpose controls; until then the entry only
-    // returns the focus.
+    QString fontName;
+    QString character;
+    if (modDialogs::getLaunchers().showInsertSymbolDialog(fontName, character)) {
+        // The symbol goes in in its own font; typing after it goes on in the font it had.
+        RichTextBox* box = wFilteredRTB1->getRTB();
+        const QString kept = box->getSelFontName().value_or(fontName);
+        box->setSelFontName(fontName);
+        box->setSelText(character);
+        box->setSelLength(0);
+        box->setSelFontName(kept);
+        wFilteredRTB1->takeSelectionFromRTB();
+    }
     executeSelectionChange();
     wFilteredRTB1->editor()->setFocus();
 }

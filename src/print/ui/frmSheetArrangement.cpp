@@ -3,10 +3,9 @@
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wSpinText.h"
 #include "controls/ui/wTextbox.h"
-#include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "platform/Picture.h"
 #include "platform/recordset/clsEventLock.h"
+#include "print/ui/wTemplatePreview.h"
 #include "text/ui/modL10Form.h"
 
 #include <QComboBox>
@@ -18,7 +17,6 @@
 frmSheetArrangement::frmSheetArrangement(QWidget* parent)
     : QDialog(parent)
     , m_templateInfo(std::make_shared<clsTemplateInfo>())
-    , m_picture(std::make_unique<clsPageSettings>())
 {
     setObjectName(QStringLiteral("frmSheetArrangement"));
     setWindowTitle(QStringLiteral("Sheet Arrangment"));
@@ -61,10 +59,12 @@ frmSheetArrangement::frmSheetArrangement(QWidget* parent)
 
     auto* right = new QVBoxLayout;
     wMeasuringUnit1 = new wMeasuringUnit(this);
-    fraPagePreview = new QLabel(this);
+    fraPagePreview = new QFrame(this);
     fraPagePreview->setFrameShape(QFrame::Box);
-    fraPagePreview->setAlignment(Qt::AlignCenter);
     fraPagePreview->setFixedSize(240, 240);
+    wTemplatePreview1 = new wTemplatePreview(fraPagePreview);
+    wTemplatePreview1->setObjectName(QStringLiteral("wTemplatePreview1"));
+    (new QVBoxLayout(fraPagePreview))->addWidget(wTemplatePreview1);
     cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -130,15 +130,13 @@ void frmSheetArrangement::showSheetValues()
     refreshLayoutPreview();
 }
 
-void frmSheetArrangement::refreshLayoutPreview()
+void frmSheetArrangement::refreshLayoutPreview() { wTemplatePreview1->previewLabelLayout(m_templateInfo); }
+
+// The picture takes the room the laid-out frame gives it, known only once the window shows.
+void frmSheetArrangement::showEvent(QShowEvent* event)
 {
-    m_picture->setTemplateInfo(m_templateInfo.get());
-    const double perPixel = 1000.0 / std::max(logicalDpiX(), 1);
-    const PicturePtr picture = m_picture->generatePagePreview(false, -1, -1, false, false,
-                                                              int((fraPagePreview->width() - 8) * perPixel),
-                                                              int((fraPagePreview->height() - 8) * perPixel));
-    if (picture && !picture->getImage().isNull())
-        fraPagePreview->setPixmap(QPixmap::fromImage(picture->getImage()));
+    QDialog::showEvent(event);
+    refreshLayoutPreview();
 }
 
 void frmSheetArrangement::lengthChanged(wTextbox* box)

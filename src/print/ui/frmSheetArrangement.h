@@ -7,12 +7,12 @@
 #include <memory>
 
 class QComboBox;
-class QLabel;
+class QFrame;
 class QPushButton;
-class clsPageSettings;
 class clsTemplateInfo;
 class wMeasuringUnit;
 class wSpinText;
+class wTemplatePreview;
 class wTextbox;
 
 // "Sheet Arrangment": the page size and orientation, margins, labels across and down and the gaps
@@ -41,10 +41,13 @@ public:
     wTextbox* txt_rowSeparation = nullptr;
     QComboBox* cboPageOrientation = nullptr;
     wMeasuringUnit* wMeasuringUnit1 = nullptr;
-    // The sheet picture (until the stock catalogue's own picture control takes its place).
-    QLabel* fraPagePreview = nullptr;
+    QFrame* fraPagePreview = nullptr;
+    wTemplatePreview* wTemplatePreview1 = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showSheetValues();
@@ -54,7 +57,6 @@ private:
     void orientationClicked();
 
     std::shared_ptr<clsTemplateInfo> m_templateInfo;
-    std::unique_ptr<clsPageSettings> m_picture;
     int m_displayUnit = 0;
     bool m_exitStatus = false;
     clsEventQueue m_eventQueue;

@@ -1,6 +1,8 @@
 #include "print/ui/wPageSetup.h"
 
 #include "base/modApp.h"
+#include "base/modDialogs.h"
+#include "controls/ui/wHyperLabel.h"
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wTextbox.h"
 #include "document/clsTemplateInfo.h"
@@ -44,12 +46,11 @@ wPageSetup::wPageSetup(QWidget* parent) : QWidget(parent), m_stock(std::make_sha
     chkLabelsOnSheet->setObjectName(QStringLiteral("chkLabelsOnSheet"));
     cmdConfigureLabelsOnSheet = new QPushButton(tr("Configure"));
     cmdConfigureLabelsOnSheet->setObjectName(QStringLiteral("cmdConfigureLabelsOnSheet"));
-    // The sheet arrangement dialog comes with the print preview; until then Configure stays off.
-    cmdConfigureLabelsOnSheet->setToolTip(tr("The sheet arrangement is not available in this version."));
     auto* sheet = new QHBoxLayout(fraArrangeOnSheet);
     sheet->addWidget(chkLabelsOnSheet);
     sheet->addWidget(cmdConfigureLabelsOnSheet);
-    wHyperLabel_SelectTemplate = new QLabel(QStringLiteral("<a href=\"select\">%1</a>").arg(tr("Select template...")));
+    wHyperLabel_SelectTemplate = new wHyperLabel;
+    wHyperLabel_SelectTemplate->setWkvText(tr("Select template..."));
     wHyperLabel_SelectTemplate->setObjectName(QStringLiteral("wHyperLabel_SelectTemplate"));
     wTemplatePreview1 = new wTemplatePreview;
     wTemplatePreview1->setObjectName(QStringLiteral("wTemplatePreview1"));
@@ -74,7 +75,8 @@ wPageSetup::wPageSetup(QWidget* parent) : QWidget(parent), m_stock(std::make_sha
 
     connect(cboLabelShape, &QComboBox::currentIndexChanged, this, &wPageSetup::cboLabelShape_Click);
     connect(chkLabelsOnSheet, &QCheckBox::toggled, this, &wPageSetup::chkLabelsOnSheet_Click);
-    connect(wHyperLabel_SelectTemplate, &QLabel::linkActivated, this, &wPageSetup::selectTemplateClicked);
+    connect(cmdConfigureLabelsOnSheet, &QPushButton::clicked, this, &wPageSetup::cmdConfigureLabelsOnSheet_Click);
+    connect(wHyperLabel_SelectTemplate, &wHyperLabel::Clicked, this, &wPageSetup::selectTemplateClicked);
     connect(wMeasuringUnit1, &wMeasuringUnit::MeasuringUnitChanged, this, [this](int unit) {
         // The refill sets the box itself: only the user's pick counts.
         if (m_events.isBusy() || unit == m_displayUnit)
@@ -124,7 +126,7 @@ void wPageSetup::updateControls()
         }
         wHyperLabel_SelectTemplate->setVisible(m_selectTemplateVisible);
         chkLabelsOnSheet->setChecked(m_stock->isLabelArrangedOnPage());
-        cmdConfigureLabelsOnSheet->setEnabled(false);
+        cmdConfigureLabelsOnSheet->setEnabled(chkLabelsOnSheet->isChecked());
     }
     refreshPreview();
 }
@@ -164,6 +166,7 @@ void wPageSetup::cboLabelShape_Click()
 
 void wPageSetup::chkLabelsOnSheet_Click()
 {
+    cmdConfigureLabelsOnSheet->setEnabled(chkLabelsOnSheet->isChecked());
     if (chkLabelsOnSheet->isChecked())
         return;
     const auto outline = m_stock->getOutlineObject();
@@ -178,4 +181,11 @@ void wPageSetup::chkLabelsOnSheet_Click()
     m_stock->setColumnSeparation(0);
     m_stock->setRowSeparation(0);
     m_stock->setPageOrientation(1);
+}
+
+void wPageSetup::cmdConfigureLabelsOnSheet_Click()
+{
+    // The launcher copies the arranged sheet into our stock only on OK.
+    if (modDialogs::showSheetArrangementDialog(m_stock.get(), m_displayUnit))
+        ResetUI();
 }

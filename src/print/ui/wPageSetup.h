@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class clsTemplateInfo;
+class wHyperLabel;
 class wMeasuringUnit;
 class wTemplatePreview;
 class wTextbox;
@@ -45,7 +46,7 @@ public:
     wMeasuringUnit* wMeasuringUnit1;
     QCheckBox* chkLabelsOnSheet;
     QPushButton* cmdConfigureLabelsOnSheet;
-    QLabel* wHyperLabel_SelectTemplate;
+    wHyperLabel* wHyperLabel_SelectTemplate;
     wTemplatePreview* wTemplatePreview1;
 
 signals:
@@ -57,6 +58,7 @@ private:
     void refreshPreview();
     void cboLabelShape_Click();
     void chkLabelsOnSheet_Click();
+    void cmdConfigureLabelsOnSheet_Click();
 
     QLabel* lblLabelShape;
     QLabel* lblLabelRDW;
