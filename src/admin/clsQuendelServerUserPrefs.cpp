@@ -6,6 +6,7 @@
 #include "platform/clsFontSymbol.h"
 #include "admin/clsOptionsDatabase.h"
 #include "admin/clsOptionsDesign.h"
+#include "admin/clsOptionsLayers.h"
 #include "admin/clsOptionsGrid.h"
 #include "admin/clsOptionsHistory.h"
 
@@ -22,7 +23,8 @@ clsQuendelServerUserPrefs::clsQuendelServerUserPrefs()
       m_printer(std::make_shared<PrinterOptions>()),
       m_fontSymbol(std::make_shared<clsFontSymbol>()),
       m_templates(std::make_shared<clsOptionsTemplates>()),
-      m_history(std::make_shared<clsOptionsHistory>())
+      m_history(std::make_shared<clsOptionsHistory>()),
+      m_layers(std::make_shared<clsOptionsLayers>())
 {
 }
 
@@ -74,7 +76,8 @@ QString clsQuendelServerUserPrefs::writeObject() const
                                                                  + s.writeString(kSymbol, m_fontSymbol->getSymbol()))
                                  : QString())
                           + (m_drawing && m_drawing->hasOwnCustomColors() ? m_drawing->writeObject() : QString())
-                          + (m_history->hasColumnWidths() ? m_history->writeObject() : QString()) + m_groupBlocks;
+                          + (m_history->hasColumnWidths() ? m_history->writeObject() : QString())
+                          + (m_layers->isStored() ? m_layers->writeObject() : QString()) + m_groupBlocks;
     return s.writeBlock(getSaveTag(), content);
 }
 
@@ -104,6 +107,7 @@ bool clsQuendelServerUserPrefs::readObject(const QString& text)
     for (const QString& key : {kRecentFiles, kDrawMode, kImageSourceChoice, kDataSourceChoice, kTextStyle, kFitToBox})
         s.takeBlock(rest, key);
     m_history->readObject(s.takeBlock(rest, m_history->getSaveTag()));
+    m_layers->readObject(s.takeBlock(rest, m_layers->getSaveTag()));
     m_groupBlocks = rest.trimmed();
     return true;
 }

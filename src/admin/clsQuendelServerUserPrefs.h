@@ -15,6 +15,7 @@ class clsOptionsDesign;
 class clsOptionsGrid;
 class clsOptionsTemplates;
 class clsOptionsHistory;
+class clsOptionsLayers;
 
 // A user's preferences, kept with the user's account (the accUser column UserPreferences): the
 // recent document files, the designer's switches and the option groups. Each option group is the
@@ -41,6 +42,8 @@ public:
     // The default stock; kept for the run, like the other groups not yet written out.
     std::shared_ptr<clsOptionsTemplates> getOptionsTemplates() const { return m_templates; }
     std::shared_ptr<clsOptionsHistory> getOptionsHistory() const { return m_history; }
+    // The layers window's last placement; never null.
+    std::shared_ptr<clsOptionsLayers> getOptionsLayers() const { return m_layers; }
     std::shared_ptr<clsFontSymbol> getFontSymbol() const { return m_fontSymbol; }
     void setFontSymbol(std::shared_ptr<clsFontSymbol> symbol) { m_fontSymbol = std::move(symbol); }
     int getDrawMode() const { return m_drawMode; }
@@ -81,6 +84,7 @@ private:
     std::shared_ptr<clsFontSymbol> m_fontSymbol;
     std::shared_ptr<clsOptionsTemplates> m_templates;
     std::shared_ptr<clsOptionsHistory> m_history;
+    std::shared_ptr<clsOptionsLayers> m_layers;
     int m_drawMode = 0;
     bool m_showUV = true;
     int m_imageSourceChoice = 0;

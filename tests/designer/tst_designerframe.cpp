@@ -1,5 +1,8 @@
 #include "DesignerFixture.h"
 
+#include "admin/clsAdminAccUser.h"
+#include "admin/clsOptionsLayers.h"
+#include "admin/clsQuendelServerUserPrefs.h"
 #include "app/clsApp.h"
 #include "base/infLaunchers.h"
 #include "base/modApp.h"
@@ -73,6 +76,7 @@ private slots:
     void commandsFollowTheWindow();
     void popupMenuFollowsTheSelection();
     void styleControlsFollowToolAndSelection();
+    void layersWindowKeepsItsPlace();
 
 private:
     bool enabled(const char* name) const
@@ -372,6 +376,47 @@ void tst_DesignerFrame::styleControlsFollowToolAndSelection()
     QVERIFY(!m_frame->findCommand(QStringLiteral("RECTANGLE"))->isEnabled());
     QVERIFY(!bar->findChild<QWidget*>(QStringLiteral("wDrawPattern1"))->isEnabled());
     QVERIFY(!bar->findChild<QWidget*>(QStringLiteral("cmdProperties"))->isEnabled());
+}
+
+// The layers window returns where the user left it, pulled back inside the frame when it would
+// open beyond it; the correction is kept in the user's preferences.
+void tst_DesignerFrame::layersWindowKeepsItsPlace()
+{
+    auto preferences = std::make_shared<clsQuendelServerUserPrefs>();
+    modApp::getCurrentUser()->setUserID(1);
+    modApp::getCurrentUser()->setPreferences(preferences.get());
+    auto cleanupUser = qScopeGuard([] { modApp::getCurrentUser()->setPreferences(nullptr); });
+    m_frame->resize(1000, 700);
+    const auto options = preferences->getOptionsLayers();
+    options->setPlacement(1500, 900, 6000, 4500);
+
+    m_frame->showLayersWindow(true);
+    auto* layers = m_frame->findChild<QWidget*>(QStringLiteral("frmLayers"));
+    QVERIFY(layers && layers->isVisible());
+    const QPoint frameAt = m_frame->frameGeometry().topLeft();
+    QCOMPARE(layers->frameGeometry().topLeft() - frameAt, QPoint((1500 + 60) / 15, (900 + 750) / 15));
+    QCOMPARE(layers->size(), QSize(400, 300));
+
+    // Moved by the user and closed: the new place is stored, relative to the frame.
+    layers->move(frameAt + QPoint(300, 200));
+    m_frame->showLayersWindow(false);
+    QCOMPARE(options->getLeft(), 300 * 15 - 60);
+    QCOMPARE(options->getTop(), 200 * 15 - 750);
+
+    // Beyond the frame on the right and above it: pulled back, and the correction kept.
+    options->setPlacement(999999, -400, 6000, 4500);
+    m_frame->showLayersWindow(true);
+    QCOMPARE(options->getLeft(), m_frame->frameGeometry().width() * 15 - 6000 - 60);
+    QCOMPARE(options->getTop(), 0);
+    QVERIFY(m_frame->frameGeometry().contains(layers->frameGeometry().topLeft()));
+
+    // Closed with its own button: stored the same way, and the toggles follow.
+    layers->close();
+    QVERIFY(!m_frame->findCommand(QStringLiteral("mnuLayersWindow"))->isChecked());
+    clsQuendelServerUserPrefs read;
+    read.readObject(preferences->writeObject());
+    QCOMPARE(read.getOptionsLayers()->getLeft(), options->getLeft());
+    QCOMPARE(read.getOptionsLayers()->getHeight(), 4500);
 }
 
 QTEST_MAIN(tst_DesignerFrame)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +18,16 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+void frmLayers::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // Hidden first, so the frame's toggles read the window as closed.
+    hide();
+    emit closedByUser();
+}
 
 frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
 {

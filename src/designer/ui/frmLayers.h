@@ -24,6 +24,13 @@ public:
     // Shows the window's layers and objects; none empties the lists.
     void refresh(const DocumentWindowPtr& window);
 
+signals:
+    // The user closed the window with its own close button.
+    void closedByUser();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private slots:
     void lstLayers_ItemChanged(QListWidgetItem* item);
     void lstLayers_CurrentRowChanged(int row);

@@ -33,6 +33,7 @@
 #include "designer/modToolboxImageControl.h"
 #include "designer/modZoom.h"
 #include "designer/ui/frmLayers.h"
+#include "admin/clsOptionsLayers.h"
 #include "designer/ui/modCommandStatesUi.h"
 #include "designer/ui/modSetMenuIcons.h"
 #include "designer/ui/frmOUDoc.h"
@@ -958,13 +959,64 @@ void frmMain::showLayersWindow(bool show)
     if (show && !m_layers) {
         m_layers = new frmLayers(this);
         m_layers->move(mapToGlobal(QPoint(width() - 320, 120)));
+        connect(m_layers, &frmLayers::closedByUser, this, [this] {
+            storeLayersPlacement();
+            refreshToolbarToggles();
+        });
     }
     if (m_layers) {
+        const bool wasVisible = m_layers->isVisible();
+        if (!show && wasVisible)
+            storeLayersPlacement();
+        if (show && !wasVisible)
+            positionLayersWindow();
         m_layers->setVisible(show);
         if (show)
             m_layers->refresh(getActiveDocumentWindow());
     }
     refreshToolbarToggles();
+}
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+// The stored placement leaves out the frame's border (left) and title and menu (top).
+constexpr int kLayersLeftOffset = 60;
+constexpr int kLayersTopOffset = 750;
+} // namespace
+
+void frmMain::positionLayersWindow()
+{
+    clsQuendelServerUserPrefs* prefs = modApp::getUserPreferences();
+    const auto options = prefs ? prefs->getOptionsLayers() : nullptr;
+    if (!m_layers || !options || !options->isStored())
+        return;
+    const QRect frame = frameGeometry();
+    int left = options->getLeft();
+    int top = options->getTop();
+    if (left > width() * kTwipsPerPixel)
+        left = frame.width() * kTwipsPerPixel - options->getWidth() - kLayersLeftOffset;
+    if (top > height() * kTwipsPerPixel)
+        top = frame.height() * kTwipsPerPixel - options->getHeight() - kLayersTopOffset;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    options->setLeft(left);
+    options->setTop(top);
+    m_layers->resize(options->getWidth() / kTwipsPerPixel, options->getHeight() / kTwipsPerPixel);
+    m_layers->move(frame.left() + (left + kLayersLeftOffset) / kTwipsPerPixel,
+                   frame.top() + (top + kLayersTopOffset) / kTwipsPerPixel);
+}
+
+void frmMain::storeLayersPlacement()
+{
+    clsQuendelServerUserPrefs* prefs = modApp::getUserPreferences();
+    const auto options = prefs ? prefs->getOptionsLayers() : nullptr;
+    if (!m_layers || !options)
+        return;
+    const QRect frame = frameGeometry();
+    const QRect layers = m_layers->frameGeometry();
+    options->setPlacement((layers.left() - frame.left()) * kTwipsPerPixel - kLayersLeftOffset,
+                          (layers.top() - frame.top()) * kTwipsPerPixel - kLayersTopOffset,
+                          m_layers->width() * kTwipsPerPixel, m_layers->height() * kTwipsPerPixel);
 }
 
 void frmMain::refreshToolbarToggles()

@@ -105,6 +105,10 @@ private:
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler,
                         const QKeySequence& shortcut = {});
     void refreshToolbarToggles();
+    // The layers window goes where the user left it, corrected back inside the frame; the
+    // correction is written back so it lasts. Nothing stored: it keeps its first placement.
+    void positionLayersWindow();
+    void storeLayersPlacement();
     // Shows the commands the running product has.
     void setUIVisibility();
     void openStartupDocuments();
