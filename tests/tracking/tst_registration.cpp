@@ -12,6 +12,7 @@
 #include "base/modApp.h"
 #include "common/LabelSheet.h"
 #include "common/TestEnvironment.h"
+#include "common/FirstNameText.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
@@ -64,28 +65,6 @@ QString run(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// A text showing the record's "First" column.
-std::shared_ptr<clsObject> firstNameText()
-{
-    RtfCodec::CharFormat f;
-    f.fontName = QStringLiteral("Arial");
-    f.pointSize = 14;
-    RtfCodec::Paragraph p;
-    p.runs = {{QStringLiteral("<<First>>"), f}};
-    p.markFormat = f;
-    clsTextField field;
-    field.getTextProperties()->setTextStyle(clsText::tsBox);
-    field.getTextProperties()->setTextRTF(RtfCodec::write({p}));
-    field.getTextProperties()->setCoordinates(100, 100, 3000, 800);
-    field.getTextProperties()->getTextBoxProperties()->computeCoordinates(QString(), clsBoundingBox(0, 0, 3000, 800));
-    clsVFDatabase column;
-    column.setFieldName(QStringLiteral("First"));
-    field.getCompositeField()->getVFList()->addVariableField(QStringLiteral("First"), &column);
-    auto object = std::make_shared<clsObject>();
-    object->setObjectData(modDesignObjectTypes::otTextField, &field);
-    return object;
 }
 
 QImage picture(QColor colour, int w, int h)
