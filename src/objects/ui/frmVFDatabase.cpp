@@ -4,6 +4,7 @@
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocument.h"
 #include "objects/clsVFDatabase.h"
+#include "objects/ui/modVFDialog.h"
 #include "objects/modVariableField.h"
 #include "text/modProductCaptionDesigner.h"
 #include "text/ui/modL10Form.h"
@@ -21,14 +22,7 @@ frmVFDatabase::frmVFDatabase(QWidget* parent) : QDialog(parent), m_descriptor(st
 {
     setWindowTitle(QStringLiteral("Database Field"));
     auto* layout = new QVBoxLayout(this);
-    auto* nameRow = new QHBoxLayout;
-    lblFieldName = new QLabel(QStringLiteral("Captio&n:"), this);
-    txtFieldName = new QLineEdit(this);
-    txtFieldName->setProperty("Tag", QStringLiteral("DNT"));
-    lblFieldName->setBuddy(txtFieldName);
-    nameRow->addWidget(lblFieldName);
-    nameRow->addWidget(txtFieldName, 1);
-    layout->addLayout(nameRow);
+    txtFieldName = modVFDialog::addCaptionRow(this, layout, lblFieldName);
     lblSelectField = new QLabel(QStringLiteral("&Select a database field:"), this);
     lstFields = new QListWidget(this);
     lstFields->setProperty("Tag", QStringLiteral("DNT"));
@@ -37,24 +31,11 @@ frmVFDatabase::frmVFDatabase(QWidget* parent) : QDialog(parent), m_descriptor(st
     lblSelectField->setBuddy(lstFields);
     layout->addWidget(lblSelectField);
     layout->addWidget(lstFields, 1);
-    auto* buttons = new QHBoxLayout;
-    cmdInsert = new QPushButton(QStringLiteral("Insert"), this);
+    modVFDialog::addButtonRow(this, layout, cmdInsert, cmdCancel, cmdHelp, m_exitStatus);
     cmdInsert->setProperty("Tag", QStringLiteral("DNT"));
-    cmdInsert->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    buttons->addStretch();
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    layout->addLayout(buttons);
     connect(lstFields, &QListWidget::itemClicked, this, &frmVFDatabase::lstFields_Click);
     connect(lstFields, &QListWidget::itemDoubleClicked, this, &frmVFDatabase::cmdInsert_Click);
     connect(cmdInsert, &QPushButton::clicked, this, &frmVFDatabase::cmdInsert_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_exitStatus = false;
-        reject();
-    });
     modL10::localizeForm(this);
 }
 
@@ -85,15 +66,8 @@ void frmVFDatabase::initializeVFDatabase(clsDocument* document, std::shared_ptr<
         return;
     m_document = document;
     populateFieldsList();
-    if (!list)
-        list = std::make_shared<clsItemDescList>();
-    if (!descriptor) {
-        descriptor = modVariableField::newVariableFieldDesc(list.get(), 1);
-        if (lstFields->currentItem())
-            descriptor->setName(list->getUniqueName(lstFields->currentItem()->text(), true));
-    } else {
-        cmdInsert->setText(modProductCaption::captionUpdateButton());
-    }
+    if (modVFDialog::prepareDescriptor(list, descriptor, 1, cmdInsert) && lstFields->currentItem())
+        descriptor->setName(list->getUniqueName(lstFields->currentItem()->text(), true));
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
     txtFieldName->setText(m_descriptor->getName());
@@ -119,9 +93,7 @@ void frmVFDatabase::lstFields_Click()
 
 bool frmVFDatabase::isInputValid()
 {
-    if (txtFieldName->text().compare(m_descriptor->getName(), Qt::CaseInsensitive) == 0)
-        return true;
-    if (modVariableField::isNewVFNameValid(txtFieldName->text(), m_list.get()))
+    if (modVFDialog::isNameAccepted(txtFieldName->text(), *m_descriptor, m_list.get()))
         return true;
     txtFieldName->selectAll();
     txtFieldName->setFocus();

@@ -1,6 +1,7 @@
 #include "objects/ui/frmVFFillIn.h"
 
 #include "objects/clsVFFillIn.h"
+#include "objects/ui/modVFDialog.h"
 #include "objects/modVariableField.h"
 #include "text/modMessages.h"
 #include "text/modProductCaptionDesigner.h"
@@ -140,21 +141,8 @@ frmVFFillIn::frmVFFillIn(QWidget* parent) : QDialog(parent), m_descriptor(std::m
     layout->addWidget(lblNotes);
     wVFFillIn1 = new wVFFillIn(this);
     layout->addWidget(wVFFillIn1);
-    auto* buttons = new QHBoxLayout;
-    cmdInsert = new QPushButton(QStringLiteral("Insert"), this);
-    cmdInsert->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    buttons->addStretch();
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    layout->addLayout(buttons);
+    modVFDialog::addButtonRow(this, layout, cmdInsert, cmdCancel, cmdHelp, m_exitStatus);
     connect(cmdInsert, &QPushButton::clicked, this, &frmVFFillIn::cmdInsert_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_exitStatus = false;
-        reject();
-    });
     modL10::localizeForm(this);
 }
 
@@ -162,12 +150,7 @@ frmVFFillIn::~frmVFFillIn() = default;
 
 void frmVFFillIn::initializeVFFillIn(std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor)
 {
-    if (!list)
-        list = std::make_shared<clsItemDescList>();
-    if (!descriptor)
-        descriptor = modVariableField::newVariableFieldDesc(list.get(), 5);
-    else
-        cmdInsert->setText(modProductCaption::captionUpdateButton());
+    modVFDialog::prepareDescriptor(list, descriptor, 5, cmdInsert);
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
     // The descriptor's name wins over the field's own.
@@ -180,9 +163,7 @@ void frmVFFillIn::initializeVFFillIn(std::shared_ptr<clsItemDescList>& list, std
 bool frmVFFillIn::isInputValid()
 {
     const QString name = wVFFillIn1->getVFFillIn()->getFieldName();
-    if (name.compare(m_descriptor->getName(), Qt::CaseInsensitive) == 0)
-        return true;
-    if (modVariableField::isNewVFNameValid(name, m_list.get()))
+    if (modVFDialog::isNameAccepted(name, *m_descriptor, m_list.get()))
         return true;
     wVFFillIn1->txtFieldName->setFocus();
     return false;

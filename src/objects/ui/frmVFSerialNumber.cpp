@@ -3,6 +3,7 @@
 #include "base/infLaunchers.h"
 #include "base/modDialogs.h"
 #include "objects/clsVFSerialNumber.h"
+#include "objects/ui/modVFDialog.h"
 #include "objects/modSerializedData.h"
 #include "objects/modVariableField.h"
 #include "platform/NumberUtilities.h"
@@ -286,32 +287,12 @@ frmVFSerialNumber::frmVFSerialNumber(QWidget* parent) : QDialog(parent), m_descr
 {
     setWindowTitle(QStringLiteral("Serial Number Field"));
     auto* layout = new QVBoxLayout(this);
-    auto* nameRow = new QHBoxLayout;
-    lblFieldName = new QLabel(QStringLiteral("Captio&n:"), this);
-    txtFieldName = new QLineEdit(this);
-    txtFieldName->setProperty("Tag", QStringLiteral("DNT"));
-    lblFieldName->setBuddy(txtFieldName);
-    nameRow->addWidget(lblFieldName);
-    nameRow->addWidget(txtFieldName, 1);
-    layout->addLayout(nameRow);
+    txtFieldName = modVFDialog::addCaptionRow(this, layout, lblFieldName);
     wVFSerialNumber1 = new wVFSerialNumber(this);
     wVFSerialNumber1->initializeControl(true, false);
     layout->addWidget(wVFSerialNumber1);
-    auto* buttons = new QHBoxLayout;
-    cmdInsert = new QPushButton(QStringLiteral("Insert"), this);
-    cmdInsert->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    buttons->addStretch();
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    layout->addLayout(buttons);
+    modVFDialog::addButtonRow(this, layout, cmdInsert, cmdCancel, cmdHelp, m_exitStatus);
     connect(cmdInsert, &QPushButton::clicked, this, &frmVFSerialNumber::cmdInsert_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_exitStatus = false;
-        reject();
-    });
     modL10::localizeForm(this);
 }
 
@@ -319,12 +300,7 @@ frmVFSerialNumber::~frmVFSerialNumber() = default;
 
 void frmVFSerialNumber::initializeVFSerialNumber(std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor)
 {
-    if (!list)
-        list = std::make_shared<clsItemDescList>();
-    if (!descriptor)
-        descriptor = modVariableField::newVariableFieldDesc(list.get(), 2);
-    else
-        cmdInsert->setText(modProductCaption::captionUpdateButton());
+    modVFDialog::prepareDescriptor(list, descriptor, 2, cmdInsert);
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
     txtFieldName->setText(m_descriptor->getName());
@@ -335,9 +311,7 @@ bool frmVFSerialNumber::isInputValid()
 {
     if (!wVFSerialNumber1->dataAccepted())
         return false;
-    if (txtFieldName->text().compare(m_descriptor->getName(), Qt::CaseInsensitive) == 0)
-        return true;
-    if (modVariableField::isNewVFNameValid(txtFieldName->text(), m_list.get()))
+    if (modVFDialog::isNameAccepted(txtFieldName->text(), *m_descriptor, m_list.get()))
         return true;
     txtFieldName->setFocus();
     return false;
