@@ -4,7 +4,6 @@
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocument.h"
 #include "objects/clsVFDatabase.h"
-#include "objects/ui/modVFDialog.h"
 #include "objects/modVariableField.h"
 #include "text/modProductCaptionDesigner.h"
 #include "text/ui/modL10Form.h"
@@ -18,11 +17,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmVFDatabase::frmVFDatabase(QWidget* parent) : QDialog(parent), m_descriptor(std::make_shared<clsItemDesc>())
+frmVFDatabase::frmVFDatabase(QWidget* parent) : frmVFFieldDialog(parent)
 {
     setWindowTitle(QStringLiteral("Database Field"));
     auto* layout = new QVBoxLayout(this);
-    txtFieldName = modVFDialog::addCaptionRow(this, layout, lblFieldName);
+    txtFieldName = addCaptionRow(this, layout, lblFieldName);
     lblSelectField = new QLabel(QStringLiteral("&Select a database field:"), this);
     lstFields = new QListWidget(this);
     lstFields->setProperty("Tag", QStringLiteral("DNT"));
@@ -31,7 +30,7 @@ frmVFDatabase::frmVFDatabase(QWidget* parent) : QDialog(parent), m_descriptor(st
     lblSelectField->setBuddy(lstFields);
     layout->addWidget(lblSelectField);
     layout->addWidget(lstFields, 1);
-    modVFDialog::addButtonRow(this, layout, cmdInsert, cmdCancel, cmdHelp, m_exitStatus);
+    addButtonRow(layout);
     cmdInsert->setProperty("Tag", QStringLiteral("DNT"));
     connect(lstFields, &QListWidget::itemClicked, this, &frmVFDatabase::lstFields_Click);
     connect(lstFields, &QListWidget::itemDoubleClicked, this, &frmVFDatabase::cmdInsert_Click);
@@ -66,7 +65,7 @@ void frmVFDatabase::initializeVFDatabase(clsDocument* document, std::shared_ptr<
         return;
     m_document = document;
     populateFieldsList();
-    if (modVFDialog::prepareDescriptor(list, descriptor, 1, cmdInsert) && lstFields->currentItem())
+    if (prepareDescriptor(list, descriptor, 1) && lstFields->currentItem())
         descriptor->setName(list->getUniqueName(lstFields->currentItem()->text(), true));
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
@@ -93,7 +92,7 @@ void frmVFDatabase::lstFields_Click()
 
 bool frmVFDatabase::isInputValid()
 {
-    if (modVFDialog::isNameAccepted(txtFieldName->text(), *m_descriptor, m_list.get()))
+    if (isNameAccepted(txtFieldName->text()))
         return true;
     txtFieldName->selectAll();
     txtFieldName->setFocus();

@@ -1,7 +1,6 @@
 #include "objects/ui/frmVFDate.h"
 
 #include "objects/clsVFDate.h"
-#include "objects/ui/modVFDialog.h"
 #include "objects/modVariableField.h"
 #include "platform/Clock.h"
 #include "platform/recordset/clsEventLock.h"
@@ -288,7 +287,7 @@ QDateTime wVFDate::now() const { return QDateTime(Clock::currentDate(), QTime(0,
 // ---- the dialogs
 
 frmVFMomentDialog::frmVFMomentDialog(const QString& title, QWidget* parent)
-    : QDialog(parent), m_descriptor(std::make_shared<clsItemDesc>())
+    : frmVFFieldDialog(parent)
 {
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
@@ -296,9 +295,9 @@ frmVFMomentDialog::frmVFMomentDialog(const QString& title, QWidget* parent)
     frame->setProperty("Tag", QStringLiteral("DNT"));
     auto* frameLayout = new QVBoxLayout(frame);
     m_frameLayout = frameLayout;
-    txtFieldName = modVFDialog::addCaptionRow(frame, frameLayout, lblFieldName);
+    txtFieldName = addCaptionRow(frame, frameLayout, lblFieldName);
     layout->addWidget(frame);
-    modVFDialog::addButtonRow(this, layout, cmdInsert, cmdCancel, cmdHelp, m_exitStatus);
+    addButtonRow(layout);
     cmdInsert->setProperty("Tag", QStringLiteral("DNT"));
     connect(cmdInsert, &QPushButton::clicked, this, &frmVFMomentDialog::cmdInsert_Click);
 }
@@ -313,7 +312,7 @@ void frmVFMomentDialog::setEditor(QWidget* editor)
 
 void frmVFMomentDialog::initialize(int fieldType, std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor)
 {
-    modVFDialog::prepareDescriptor(list, descriptor, fieldType, cmdInsert);
+    prepareDescriptor(list, descriptor, fieldType);
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
     txtFieldName->setText(m_descriptor->getName());
@@ -322,7 +321,7 @@ void frmVFMomentDialog::initialize(int fieldType, std::shared_ptr<clsItemDescLis
 
 bool frmVFMomentDialog::isInputValid()
 {
-    if (modVFDialog::isNameAccepted(txtFieldName->text(), *m_descriptor, m_list.get()))
+    if (isNameAccepted(txtFieldName->text()))
         return true;
     txtFieldName->setFocus();
     return false;

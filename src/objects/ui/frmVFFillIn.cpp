@@ -1,7 +1,6 @@
 #include "objects/ui/frmVFFillIn.h"
 
 #include "objects/clsVFFillIn.h"
-#include "objects/ui/modVFDialog.h"
 #include "objects/modVariableField.h"
 #include "text/modMessages.h"
 #include "text/modProductCaptionDesigner.h"
@@ -130,7 +129,7 @@ void wVFFillIn::showEvent(QShowEvent* event)
     });
 }
 
-frmVFFillIn::frmVFFillIn(QWidget* parent) : QDialog(parent), m_descriptor(std::make_shared<clsItemDesc>())
+frmVFFillIn::frmVFFillIn(QWidget* parent) : frmVFFieldDialog(parent)
 {
     setWindowTitle(QStringLiteral("Data Entered at Print-Time"));
     auto* layout = new QVBoxLayout(this);
@@ -141,7 +140,7 @@ frmVFFillIn::frmVFFillIn(QWidget* parent) : QDialog(parent), m_descriptor(std::m
     layout->addWidget(lblNotes);
     wVFFillIn1 = new wVFFillIn(this);
     layout->addWidget(wVFFillIn1);
-    modVFDialog::addButtonRow(this, layout, cmdInsert, cmdCancel, cmdHelp, m_exitStatus);
+    addButtonRow(layout);
     connect(cmdInsert, &QPushButton::clicked, this, &frmVFFillIn::cmdInsert_Click);
     modL10::localizeForm(this);
 }
@@ -150,7 +149,7 @@ frmVFFillIn::~frmVFFillIn() = default;
 
 void frmVFFillIn::initializeVFFillIn(std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor)
 {
-    modVFDialog::prepareDescriptor(list, descriptor, 5, cmdInsert);
+    prepareDescriptor(list, descriptor, 5);
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
     // The descriptor's name wins over the field's own.
@@ -163,7 +162,7 @@ void frmVFFillIn::initializeVFFillIn(std::shared_ptr<clsItemDescList>& list, std
 bool frmVFFillIn::isInputValid()
 {
     const QString name = wVFFillIn1->getVFFillIn()->getFieldName();
-    if (modVFDialog::isNameAccepted(name, *m_descriptor, m_list.get()))
+    if (isNameAccepted(name))
         return true;
     wVFFillIn1->txtFieldName->setFocus();
     return false;

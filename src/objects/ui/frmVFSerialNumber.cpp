@@ -3,7 +3,6 @@
 #include "base/infLaunchers.h"
 #include "base/modDialogs.h"
 #include "objects/clsVFSerialNumber.h"
-#include "objects/ui/modVFDialog.h"
 #include "objects/modSerializedData.h"
 #include "objects/modVariableField.h"
 #include "platform/NumberUtilities.h"
@@ -283,15 +282,15 @@ QList<QWidget*> wVFSerialNumber::getControls() const
 
 // ---- the dialog
 
-frmVFSerialNumber::frmVFSerialNumber(QWidget* parent) : QDialog(parent), m_descriptor(std::make_shared<clsItemDesc>())
+frmVFSerialNumber::frmVFSerialNumber(QWidget* parent) : frmVFFieldDialog(parent)
 {
     setWindowTitle(QStringLiteral("Serial Number Field"));
     auto* layout = new QVBoxLayout(this);
-    txtFieldName = modVFDialog::addCaptionRow(this, layout, lblFieldName);
+    txtFieldName = addCaptionRow(this, layout, lblFieldName);
     wVFSerialNumber1 = new wVFSerialNumber(this);
     wVFSerialNumber1->initializeControl(true, false);
     layout->addWidget(wVFSerialNumber1);
-    modVFDialog::addButtonRow(this, layout, cmdInsert, cmdCancel, cmdHelp, m_exitStatus);
+    addButtonRow(layout);
     connect(cmdInsert, &QPushButton::clicked, this, &frmVFSerialNumber::cmdInsert_Click);
     modL10::localizeForm(this);
 }
@@ -300,7 +299,7 @@ frmVFSerialNumber::~frmVFSerialNumber() = default;
 
 void frmVFSerialNumber::initializeVFSerialNumber(std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor)
 {
-    modVFDialog::prepareDescriptor(list, descriptor, 2, cmdInsert);
+    prepareDescriptor(list, descriptor, 2);
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
     txtFieldName->setText(m_descriptor->getName());
@@ -311,7 +310,7 @@ bool frmVFSerialNumber::isInputValid()
 {
     if (!wVFSerialNumber1->dataAccepted())
         return false;
-    if (modVFDialog::isNameAccepted(txtFieldName->text(), *m_descriptor, m_list.get()))
+    if (isNameAccepted(txtFieldName->text()))
         return true;
     txtFieldName->setFocus();
     return false;
