@@ -5,6 +5,7 @@
 #include "objects/clsVFSerialNumber.h"
 #include "objects/modSerializedData.h"
 #include "objects/modVariableField.h"
+#include "objects/ui/modNumberSystemKeys.h"
 #include "platform/NumberUtilities.h"
 #include "platform/SerialNumberArithmetic.h"
 #include "platform/recordset/clsEventLock.h"
@@ -171,25 +172,13 @@ bool wVFSerialNumber::eventFilter(QObject* watched, QEvent* event)
     const QString typed = key->text();
     if (typed.size() != 1 || !typed.at(0).isPrint() || typed == QLatin1String("."))
         return false;
-    QChar c = typed.at(0);
+    const QChar c = typed.at(0);
     if (watched == txtStep)
         return !c.isDigit();
     if (watched != txtStart)
         return false;
     // The start takes only the symbols of its number system, in their case where it has one.
-    const int system = m_field->getNumberSystem();
-    if (system == Arithmetic::nsAlphabetic || system == Arithmetic::nsHexadecimal || system == Arithmetic::nsBase36)
-        c = c.toUpper();
-    else if (system == Arithmetic::nsAlphabeticLower || system == Arithmetic::nsHexadecimalLower
-             || system == Arithmetic::nsBase36Lower)
-        c = c.toLower();
-    if (!Arithmetic::instance().getSymbols(system).contains(c))
-        return true;
-    if (c != typed.at(0)) {
-        txtStart->insert(QString(c));
-        return true;
-    }
-    return false;
+    return modNumberSystemKeys::takeTypedSymbol(txtStart, m_field->getNumberSystem(), c);
 }
 
 void wVFSerialNumber::filterStartText()
