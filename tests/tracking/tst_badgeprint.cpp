@@ -4,7 +4,6 @@
 #include "common/FilterCriteria.h"
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
-#include "common/FirstNameText.h"
 #include "common/PdfOutput.h"
 #include "base/modApp.h"
 #include "tracking/clsAdminDBIRes.h"
@@ -130,7 +129,7 @@ void tst_BadgePrint::badgeAfterCheckIn()
     clsDocument design;
     design.setWDOSession(m_f->group->getWDOSession().get());
     LabelSheet::arrange(design, 3375, 2125, 1, 1, 3375, 2125);
-    LabelSheet::addToFront(design, firstNameText());
+    LabelSheet::addToFront(design, LabelSheet::firstNameText());
     const QString pdf = m_dir.filePath(printer);
     if (!refusedLast.isEmpty()) {
         clsActionRule rule;
@@ -230,7 +229,7 @@ void tst_BadgePrint::badgeOnTheChosenPrinter()
     clsDocument design;
     design.setWDOSession(m_f->group->getWDOSession().get());
     LabelSheet::arrange(design, 3375, 2125, 1, 1, 3375, 2125);
-    LabelSheet::addToFront(design, firstNameText());
+    LabelSheet::addToFront(design, LabelSheet::firstNameText());
     m_f->group->setDesignText(design.writeObject());
     auto printed = [](const QString& queue) {
         int job = 0;

@@ -6,7 +6,6 @@
 #include "common/FilterCriteria.h"
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
-#include "common/FirstNameText.h"
 #include "common/PdfOutput.h"
 #include "dataui/ui/wFilterWizard.h"
 #include "dataui/ui/wRecordSelector.h"
@@ -113,7 +112,7 @@ void tst_PrintTask::init()
     const auto cs = modApp::getCardSources()->getSelectedCardSource();
     QVERIFY(cs);
     LabelSheet::arrange(*cs->getDocument(), 3375, 2125, 1, 1, 3375, 2125);
-    LabelSheet::addToFront(*cs->getDocument(), firstNameText());
+    LabelSheet::addToFront(*cs->getDocument(), LabelSheet::firstNameText());
 }
 
 void tst_PrintTask::cleanup()

@@ -12,7 +12,6 @@
 #include "base/modApp.h"
 #include "common/LabelSheet.h"
 #include "common/TestEnvironment.h"
-#include "common/FirstNameText.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
@@ -159,7 +158,7 @@ void tst_Registration::init()
     clsDocument design;
     design.setWDOSession(&session);
     LabelSheet::arrange(design, 3375, 2125, 1, 1, 3375, 2125);
-    LabelSheet::addToFront(design, firstNameText());
+    LabelSheet::addToFront(design, LabelSheet::firstNameText());
     m_group->setDesignText(design.writeObject());
     QVERIFY(m_group->AddToServer());
     QVERIFY(m_company->exec(QStringLiteral("INSERT INTO \"resLocation\" (\"ID\", \"Name\") VALUES (7, 'Front Desk')")));

@@ -4,7 +4,6 @@
 #include "base/modDialogs.h"
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
-#include "common/FirstNameText.h"
 #include "common/PdfOutput.h"
 #include "devices/modOpticon.h"
 #include "document/clsDocument.h"
@@ -34,7 +33,7 @@ QString slipDesign()
 {
     clsDocument slip;
     LabelSheet::arrange(slip, 3375, 2125, 1, 1, 3375, 2125);
-    LabelSheet::addToFront(slip, firstNameText(QStringLiteral("Late: <<First>>")));
+    LabelSheet::addToFront(slip, LabelSheet::firstNameText(QStringLiteral("Late: <<First>>")));
     return slip.writeObject();
 }
 
