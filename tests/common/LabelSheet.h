@@ -17,10 +17,23 @@
 #include "document/clsPrinterSettings.h"
 #include "util/clsSelectionList.h"
 
+#include <QStringList>
+
 // Label documents for print jobs: a sheet (or a card) of the given arrangement whose labels show
 // "<<FirstName>> <<LastName>>" from the "Attendees" records of BadgeRecords, or a fixed text.
 struct LabelSheet {
     static std::shared_ptr<clsObject> nameText(int x, int y, int width, int height, const QString& text)
+    {
+        QStringList columns;
+        for (const QString& column : {QStringLiteral("FirstName"), QStringLiteral("LastName")})
+            if (text.contains(QStringLiteral("<<%1>>").arg(column)))
+                columns << column;
+        return columnText(x, y, width, height, text, columns);
+    }
+
+    // A 14-point Arial text box whose text shows the named columns of the records.
+    static std::shared_ptr<clsObject> columnText(int x, int y, int width, int height, const QString& text,
+                                                 const QStringList& columns)
     {
         RtfCodec::CharFormat f;
         f.fontName = QStringLiteral("Arial");
@@ -33,9 +46,7 @@ struct LabelSheet {
         field.getTextProperties()->setTextRTF(RtfCodec::write({p}));
         field.getTextProperties()->setCoordinates(x, y, width, height);
         field.getTextProperties()->getTextBoxProperties()->computeCoordinates(QString(), clsBoundingBox(0, 0, width, height));
-        for (const QString& column : {QStringLiteral("FirstName"), QStringLiteral("LastName")}) {
-            if (!text.contains(QStringLiteral("<<%1>>").arg(column)))
-                continue;
+        for (const QString& column : columns) {
             clsVFDatabase v;
             v.setFieldName(column);
             field.getCompositeField()->getVFList()->addVariableField(column, &v);
@@ -43,6 +54,13 @@ struct LabelSheet {
         auto object = std::make_shared<clsObject>();
         object->setObjectData(modDesignObjectTypes::otTextField, &field);
         return object;
+    }
+
+    // A text box (3000 by 800 at 100,100) showing the record's "First" column: a design holding it
+    // is linked with the records.
+    static std::shared_ptr<clsObject> firstNameText(const QString& text = QStringLiteral("<<First>>"))
+    {
+        return columnText(100, 100, 3000, 800, text, {QStringLiteral("First")});
     }
 
     // A filled rectangle printed on the given panel (1 colour, 2 K, 3 UV).

@@ -4,6 +4,7 @@
 #include "common/FilterCriteria.h"
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
+#include "common/PdfOutput.h"
 #include "base/modApp.h"
 #include "tracking/clsAdminDBIRes.h"
 #include "platform/Clock.h"
@@ -21,48 +22,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
-int pdfPages(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(60000);
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                       .match(QString::fromUtf8(process.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// A text showing the record's "First" column.
-std::shared_ptr<clsObject> firstNameText()
-{
-    RtfCodec::CharFormat f;
-    f.fontName = QStringLiteral("Arial");
-    f.pointSize = 14;
-    RtfCodec::Paragraph p;
-    p.runs = {{QStringLiteral("<<First>>"), f}};
-    p.markFormat = f;
-    clsTextField field;
-    field.getTextProperties()->setTextStyle(clsText::tsBox);
-    field.getTextProperties()->setTextRTF(RtfCodec::write({p}));
-    field.getTextProperties()->setCoordinates(100, 100, 3000, 800);
-    field.getTextProperties()->getTextBoxProperties()->computeCoordinates(QString(), clsBoundingBox(0, 0, 3000, 800));
-    clsVFDatabase column;
-    column.setFieldName(QStringLiteral("First"));
-    field.getCompositeField()->getVFList()->addVariableField(QStringLiteral("First"), &column);
-    auto object = std::make_shared<clsObject>();
-    object->setObjectData(modDesignObjectTypes::otTextField, &field);
-    return object;
-}
-} // namespace
 
 // A badge printed by the check-in screen after a check-in, and its row in the event log.
 class tst_BadgePrint : public QObject
@@ -170,7 +129,7 @@ void tst_BadgePrint::badgeAfterCheckIn()
     clsDocument design;
     design.setWDOSession(m_f->group->getWDOSession().get());
     LabelSheet::arrange(design, 3375, 2125, 1, 1, 3375, 2125);
-    LabelSheet::addToFront(design, firstNameText());
+    LabelSheet::addToFront(design, LabelSheet::firstNameText());
     const QString pdf = m_dir.filePath(printer);
     if (!refusedLast.isEmpty()) {
         clsActionRule rule;
@@ -270,7 +229,7 @@ void tst_BadgePrint::badgeOnTheChosenPrinter()
     clsDocument design;
     design.setWDOSession(m_f->group->getWDOSession().get());
     LabelSheet::arrange(design, 3375, 2125, 1, 1, 3375, 2125);
-    LabelSheet::addToFront(design, firstNameText());
+    LabelSheet::addToFront(design, LabelSheet::firstNameText());
     m_f->group->setDesignText(design.writeObject());
     auto printed = [](const QString& queue) {
         int job = 0;

@@ -6,6 +6,7 @@
 #include "common/FilterCriteria.h"
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
+#include "common/PdfOutput.h"
 #include "dataui/ui/wFilterWizard.h"
 #include "dataui/ui/wRecordSelector.h"
 #include "dataui/ui/wRecordSelectorWizard.h"
@@ -27,46 +28,6 @@
 #include <QtTest>
 
 namespace {
-int pdfPages(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(60000);
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                       .match(QString::fromUtf8(process.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
-// A text showing the record's "First" column: the design is linked with the records.
-std::shared_ptr<clsObject> firstNameText()
-{
-    RtfCodec::CharFormat f;
-    f.fontName = QStringLiteral("Arial");
-    f.pointSize = 14;
-    RtfCodec::Paragraph p;
-    p.runs = {{QStringLiteral("<<First>>"), f}};
-    p.markFormat = f;
-    clsTextField field;
-    field.getTextProperties()->setTextStyle(clsText::tsBox);
-    field.getTextProperties()->setTextRTF(RtfCodec::write({p}));
-    field.getTextProperties()->setCoordinates(100, 100, 3000, 800);
-    field.getTextProperties()->getTextBoxProperties()->computeCoordinates(QString(), clsBoundingBox(0, 0, 3000, 800));
-    clsVFDatabase column;
-    column.setFieldName(QStringLiteral("First"));
-    field.getCompositeField()->getVFList()->addVariableField(QStringLiteral("First"), &column);
-    auto object = std::make_shared<clsObject>();
-    object->setObjectData(modDesignObjectTypes::otTextField, &field);
-    return object;
-}
-
 // A Print dialog that the user closes without printing.
 struct CancelledPrintDialog : infLaunchers
 {
@@ -151,7 +112,7 @@ void tst_PrintTask::init()
     const auto cs = modApp::getCardSources()->getSelectedCardSource();
     QVERIFY(cs);
     LabelSheet::arrange(*cs->getDocument(), 3375, 2125, 1, 1, 3375, 2125);
-    LabelSheet::addToFront(*cs->getDocument(), firstNameText());
+    LabelSheet::addToFront(*cs->getDocument(), LabelSheet::firstNameText());
 }
 
 void tst_PrintTask::cleanup()

@@ -66,28 +66,6 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-// A text showing the record's "First" column.
-std::shared_ptr<clsObject> firstNameText()
-{
-    RtfCodec::CharFormat f;
-    f.fontName = QStringLiteral("Arial");
-    f.pointSize = 14;
-    RtfCodec::Paragraph p;
-    p.runs = {{QStringLiteral("<<First>>"), f}};
-    p.markFormat = f;
-    clsTextField field;
-    field.getTextProperties()->setTextStyle(clsText::tsBox);
-    field.getTextProperties()->setTextRTF(RtfCodec::write({p}));
-    field.getTextProperties()->setCoordinates(100, 100, 3000, 800);
-    field.getTextProperties()->getTextBoxProperties()->computeCoordinates(QString(), clsBoundingBox(0, 0, 3000, 800));
-    clsVFDatabase column;
-    column.setFieldName(QStringLiteral("First"));
-    field.getCompositeField()->getVFList()->addVariableField(QStringLiteral("First"), &column);
-    auto object = std::make_shared<clsObject>();
-    object->setObjectData(modDesignObjectTypes::otTextField, &field);
-    return object;
-}
-
 QImage picture(QColor colour, int w, int h)
 {
     QImage image(w, h, QImage::Format_RGB32);
@@ -180,7 +158,7 @@ void tst_Registration::init()
     clsDocument design;
     design.setWDOSession(&session);
     LabelSheet::arrange(design, 3375, 2125, 1, 1, 3375, 2125);
-    LabelSheet::addToFront(design, firstNameText());
+    LabelSheet::addToFront(design, LabelSheet::firstNameText());
     m_group->setDesignText(design.writeObject());
     QVERIFY(m_group->AddToServer());
     QVERIFY(m_company->exec(QStringLiteral("INSERT INTO \"resLocation\" (\"ID\", \"Name\") VALUES (7, 'Front Desk')")));

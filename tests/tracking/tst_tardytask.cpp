@@ -4,6 +4,7 @@
 #include "base/modDialogs.h"
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
+#include "common/PdfOutput.h"
 #include "devices/modOpticon.h"
 #include "document/clsDocument.h"
 #include "document/clsPrinterSettings.h"
@@ -27,36 +28,12 @@
 #include <QtTest>
 
 namespace {
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
 // A slip showing the record's "First" column.
 QString slipDesign()
 {
-    RtfCodec::CharFormat f;
-    f.fontName = QStringLiteral("Arial");
-    f.pointSize = 14;
-    RtfCodec::Paragraph p;
-    p.runs = {{QStringLiteral("Late: <<First>>"), f}};
-    p.markFormat = f;
-    clsTextField field;
-    field.getTextProperties()->setTextStyle(clsText::tsBox);
-    field.getTextProperties()->setTextRTF(RtfCodec::write({p}));
-    field.getTextProperties()->setCoordinates(100, 100, 3000, 800);
-    field.getTextProperties()->getTextBoxProperties()->computeCoordinates(QString(), clsBoundingBox(0, 0, 3000, 800));
-    clsVFDatabase column;
-    column.setFieldName(QStringLiteral("First"));
-    field.getCompositeField()->getVFList()->addVariableField(QStringLiteral("First"), &column);
-    auto object = std::make_shared<clsObject>();
-    object->setObjectData(modDesignObjectTypes::otTextField, &field);
     clsDocument slip;
     LabelSheet::arrange(slip, 3375, 2125, 1, 1, 3375, 2125);
-    LabelSheet::addToFront(slip, object);
+    LabelSheet::addToFront(slip, LabelSheet::firstNameText(QStringLiteral("Late: <<First>>")));
     return slip.writeObject();
 }
 

@@ -1,5 +1,6 @@
 #include "designer/ui/frmBarcode.h"
 
+#include "designer/ui/modColourSwatch.h"
 #include "admin/clsOptionsDesign.h"
 #include "admin/clsQuendelServerUserPrefs.h"
 #include "base/modApp.h"
@@ -254,11 +255,7 @@ void frmBarcode::buildWindow()
     wBarcodeBackColorLabel = new QPushButton(colour);
     colourLayout->addRow(chkBackColor, wBarcodeBackColorLabel);
     for (QPushButton* swatch : {wBarcodeColorLabel, wBarcodeBackColorLabel})
-        connect(swatch, &QPushButton::clicked, this, [this, swatch] {
-            const QColor chosen = QColorDialog::getColor(DrawSurface::toQColor(colourOf(swatch)), this);
-            if (chosen.isValid())
-                setColourButton(swatch, quint32(chosen.red() | chosen.green() << 8 | chosen.blue() << 16));
-        });
+        modColourSwatch::offerColourDialog(this, swatch);
     SSTab1->addTab(colour, QStringLiteral("C&olor"));
 
     // Dimensions
@@ -466,9 +463,9 @@ void frmBarcode::loadBarcodeIntoControls()
     wCompositeText1->initializeValues(barcode->getCompositeField().get(), m_document);
     txtTextFormat->setText(hrText->getTextFormat());
     chkBackColor->setChecked(properties->getUseBackColor());
-    setColourButton(wBarcodeBackColorLabel, properties->getBackColor());
+    modColourSwatch::setColour(wBarcodeBackColorLabel, properties->getBackColor());
     wBarcodeBackColorLabel->setVisible(chkBackColor->isChecked());
-    setColourButton(wBarcodeColorLabel, properties->getForeColor());
+    modColourSwatch::setColour(wBarcodeColorLabel, properties->getForeColor());
     wtbBarReduction->setValue(properties->getBarReduction());
     wFontName1->setText(hrText->getFontName());
     wFontSize1->setValue(int(NumberUtilities::roundHalfEven(hrText->getFontSize())));
@@ -526,9 +523,9 @@ void frmBarcode::readBarcodeProperties(clsBarcode& barcode)
     properties->setEan13ExtApplyFormat(chkApplyExtensionFormat->isChecked());
     properties->setEan13ExtFormat(txtExtensionFormat->text());
     properties->setUseBackColor(chkBackColor->isChecked());
-    properties->setBackColor(chkBackColor->isChecked() ? colourOf(wBarcodeBackColorLabel)
+    properties->setBackColor(chkBackColor->isChecked() ? modColourSwatch::colour(wBarcodeBackColorLabel)
                                                        : clsBarcodeProperties::getDefaultBackColor());
-    properties->setForeColor(colourOf(wBarcodeColorLabel));
+    properties->setForeColor(modColourSwatch::colour(wBarcodeColorLabel));
     properties->setBarReduction(wtbBarReduction->value());
     hrText->setTextDisplayed(chkShowText->isChecked());
     hrText->setShowCheckdigit(chkShowCheckdigit->isChecked());
@@ -805,14 +802,6 @@ void frmBarcode::syncDimensionsFromBarHeight()
     wDimensionsHeight->setValue(wtfBarHeight->value() + (chkShowText->isChecked() ? line + kTextGap : 0));
 }
 
-void frmBarcode::setColourButton(QPushButton* button, quint32 colour)
-{
-    button->setProperty("BackColor", qint64(colour));
-    button->setStyleSheet(QStringLiteral("background-color: %1").arg(DrawSurface::toQColor(colour).name()));
-}
-
-quint32 frmBarcode::colourOf(const QPushButton* button) const { return quint32(button->property("BackColor").toLongLong()); }
-
 // ---- control events
 
 void frmBarcode::lstSymbology_Click()
@@ -968,8 +957,8 @@ void frmBarcode::saveBarcodeDefaults()
     options->setBarReduction(wtbBarReduction->value());
     options->setFontName(wFontName1->text());
     options->setFontSize(wFontSize1->value());
-    drawing->setPenColor(colourOf(wBarcodeColorLabel));
-    drawing->setFillColor(colourOf(wBarcodeBackColorLabel));
+    drawing->setPenColor(modColourSwatch::colour(wBarcodeColorLabel));
+    drawing->setFillColor(modColourSwatch::colour(wBarcodeBackColorLabel));
 }
 
 void frmBarcode::cmdOk_Click()

@@ -1,5 +1,6 @@
 #include "designer/ui/frmBarcode2d.h"
 
+#include "designer/ui/modColourSwatch.h"
 #include "data/query/modWDO.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
@@ -213,11 +214,7 @@ void frmBarcode2d::buildWindow()
     colourLayout->addRow(QStringLiteral("Barcode Color:"), wBarcodeColorLabel);
     colourLayout->addRow(chkBackColor, wBarcodeBackColorLabel);
     for (QPushButton* swatch : {wBarcodeColorLabel, wBarcodeBackColorLabel})
-        connect(swatch, &QPushButton::clicked, this, [this, swatch] {
-            const QColor chosen = QColorDialog::getColor(DrawSurface::toQColor(colourOf(swatch)), this);
-            if (chosen.isValid())
-                setColourButton(swatch, quint32(chosen.red() | chosen.green() << 8 | chosen.blue() << 16));
-        });
+        modColourSwatch::offerColourDialog(this, swatch);
     SSTab1->addTab(colour, QStringLiteral("C&olor"));
 
     // Dimensions
@@ -366,13 +363,13 @@ void frmBarcode2d::displayBarcode2dProperties(clsBarcode2d& barcode)
     setWindowTitle(QStringLiteral("2D Barcode Properties: ") + lstSymbology->currentItem()->text());
     if (barcode.getBackColor() == modColor::getReservedMaskColor()) {
         chkBackColor->setChecked(false);
-        setColourButton(wBarcodeBackColorLabel, 0xFFFFFF);
+        modColourSwatch::setColour(wBarcodeBackColorLabel, 0xFFFFFF);
     } else {
         chkBackColor->setChecked(true);
-        setColourButton(wBarcodeBackColorLabel, barcode.getBackColor());
+        modColourSwatch::setColour(wBarcodeBackColorLabel, barcode.getBackColor());
     }
     wBarcodeBackColorLabel->setVisible(chkBackColor->isChecked());
-    setColourButton(wBarcodeColorLabel, barcode.getForeColor());
+    modColourSwatch::setColour(wBarcodeColorLabel, barcode.getForeColor());
     displaySymbologyOptions(barcode);
     fraBarcodeAlignment->setVisible(!m_vfMode);
     cboHAlignStraight->setCurrentIndex(m_vfMode ? 0 : std::clamp(barcode.getHAlign(), 0, 2));
@@ -485,8 +482,8 @@ void frmBarcode2d::readAllBarcode2dProperties()
     barcode->setAngle(wAngleBox1->currentIndex() * 90);
     barcode->setHAlign(cboHAlignStraight->currentIndex());
     barcode->setVAlign(cboVAlignStraight->currentIndex());
-    barcode->setForeColor(colourOf(wBarcodeColorLabel));
-    barcode->setBackColor(chkBackColor->isChecked() ? colourOf(wBarcodeBackColorLabel) : modColor::getReservedMaskColor());
+    barcode->setForeColor(modColourSwatch::colour(wBarcodeColorLabel));
+    barcode->setBackColor(chkBackColor->isChecked() ? modColourSwatch::colour(wBarcodeBackColorLabel) : modColor::getReservedMaskColor());
     barcode->setLeft(wDimensionsLeft->value());
     barcode->setTop(wDimensionsTop->value());
     barcode->setWidth(wDimensionsWidth->value());
@@ -519,14 +516,6 @@ bool frmBarcode2d::isBarcode2dDataValid()
     SSTab1->setCurrentIndex(0);
     return false;
 }
-
-void frmBarcode2d::setColourButton(QPushButton* button, quint32 colour)
-{
-    button->setProperty("BackColor", qint64(colour));
-    button->setStyleSheet(QStringLiteral("background-color: %1").arg(DrawSurface::toQColor(colour).name()));
-}
-
-quint32 frmBarcode2d::colourOf(const QPushButton* button) const { return quint32(button->property("BackColor").toLongLong()); }
 
 // ---- control events
 

@@ -29,6 +29,7 @@
 #include "objects/clsControlPoints.h"
 #include "objects/infThermalWriter.h"
 #include "objects/modDesignObjectTypes.h"
+#include "objects/modObjectBox.h"
 #include "objects/modThermalWriters.h"
 #include "platform/AngleUtilities.h"
 #include "platform/BarcodeEncoder.h"
@@ -241,18 +242,8 @@ QString clsBarcode::getThermalRefinedData(const QString& data) const
 
 int clsBarcode::quadrant() const { return AngleUtilities::getQuarterTurns(m_properties->getAngle()); }
 
-BoundingBoxPtr clsBarcode::getPhysicalBoundingBox() const
-{
-    return std::make_shared<clsBoundingBox>(m_box.getX(), m_box.getY(), m_box.getWidth(), m_box.getHeight());
-}
-
-BoundingBoxPtr clsBarcode::getBoundingBox() const
-{
-    auto box = getPhysicalBoundingBox();
-    if (quadrant() % 2 == 1)
-        box->setBounds(m_box.getX(), m_box.getY(), m_box.getHeight(), m_box.getWidth());
-    return box;
-}
+BoundingBoxPtr clsBarcode::getPhysicalBoundingBox() const { return modObjectBox::turnedBox(m_box, 0); }
+BoundingBoxPtr clsBarcode::getBoundingBox() const { return modObjectBox::turnedBox(m_box, quadrant()); }
 
 QRegion clsBarcode::getWin32RegionInPixels(const DrawSurface* device) const
 {
@@ -327,18 +318,7 @@ void clsBarcode::rescale(double widthRatio, double heightRatio)
 void clsBarcode::showGhostImage(const DrawSurface* canvas, QPainter* screenDC, qint32 dxMin, qint32 dyMin,
                                 qint32 dxMax, qint32 dyMax) const
 {
-    NumberUtilities::StepFailure failure{};
-    const bool ok = runStep(
-        [&] {
-            const auto box = getBoundingBox();
-            clsBoundingBox ghost;
-            ghost.setCornerPoints(NumberUtilities::add(box->getXMin(), dxMin), NumberUtilities::add(box->getYMin(), dyMin),
-                                  NumberUtilities::add(box->getXMax(), dxMax), NumberUtilities::add(box->getYMax(), dyMax));
-            modGraphics::wkvDrawGhostRectangle(canvas, screenDC, ghost, 0, 0);
-        },
-        &failure);
-    if (!ok)
-        modCLShare::reportError(QStringLiteral("showGhostImage"), failure.number, QString::fromLatin1(failure.description));
+    modObjectBox::showGhostBox(*getBoundingBox(), canvas, screenDC, dxMin, dyMin, dxMax, dyMax);
 }
 
 qint32 clsBarcode::getModuleCount(const QString& data) const { return getTotalBarsInOriginalData(data); }

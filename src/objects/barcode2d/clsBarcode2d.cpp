@@ -15,6 +15,7 @@
 #include "objects/infThermalWriter.h"
 #include "objects/modCompositeText.h"
 #include "objects/modDesignObjectTypes.h"
+#include "objects/modObjectBox.h"
 #include "objects/modThermalWriters.h"
 #include "platform/AngleUtilities.h"
 #include "platform/CipherHelper.h"
@@ -326,18 +327,8 @@ QString clsBarcode2d::bytesToData(const QByteArray& bytes) { return modCompressi
 
 int clsBarcode2d::quadrant() const { return AngleUtilities::getQuarterTurns(m_angle); }
 
-BoundingBoxPtr clsBarcode2d::getPhysicalBoundingBox() const
-{
-    return std::make_shared<clsBoundingBox>(m_box.getX(), m_box.getY(), m_box.getWidth(), m_box.getHeight());
-}
-
-BoundingBoxPtr clsBarcode2d::getDisplayBoundingBox() const
-{
-    auto box = getPhysicalBoundingBox();
-    if (quadrant() % 2 == 1)
-        box->setBounds(m_box.getX(), m_box.getY(), m_box.getHeight(), m_box.getWidth());
-    return box;
-}
+BoundingBoxPtr clsBarcode2d::getPhysicalBoundingBox() const { return modObjectBox::turnedBox(m_box, 0); }
+BoundingBoxPtr clsBarcode2d::getDisplayBoundingBox() const { return modObjectBox::turnedBox(m_box, quadrant()); }
 
 QRegion clsBarcode2d::getWin32RegionInPixels(const DrawSurface* device) const
 {
@@ -461,18 +452,7 @@ void clsBarcode2d::adjustBounds(const QString& data)
 void clsBarcode2d::showGhostImage(const DrawSurface* canvas, QPainter* screenDC, qint32 dxMin, qint32 dyMin,
                                   qint32 dxMax, qint32 dyMax) const
 {
-    NumberUtilities::StepFailure failure{};
-    const bool ok = runStep(
-        [&] {
-            const auto box = getDisplayBoundingBox();
-            clsBoundingBox ghost;
-            ghost.setCornerPoints(NumberUtilities::add(box->getXMin(), dxMin), NumberUtilities::add(box->getYMin(), dyMin),
-                                  NumberUtilities::add(box->getXMax(), dxMax), NumberUtilities::add(box->getYMax(), dyMax));
-            modGraphics::wkvDrawGhostRectangle(canvas, screenDC, ghost, 0, 0);
-        },
-        &failure);
-    if (!ok)
-        modCLShare::reportError(QStringLiteral("showGhostImage"), failure.number, QString::fromLatin1(failure.description));
+    modObjectBox::showGhostBox(*getDisplayBoundingBox(), canvas, screenDC, dxMin, dyMin, dxMax, dyMax);
 }
 
 // ---- drawing

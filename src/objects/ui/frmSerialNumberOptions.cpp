@@ -2,6 +2,7 @@
 
 #include "objects/clsVFSerialNumber.h"
 #include "objects/modSerializedData.h"
+#include "objects/ui/modNumberSystemKeys.h"
 #include "platform/SerialNumberArithmetic.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modMessages.h"
@@ -123,20 +124,7 @@ bool wSerialNumberOptions::eventFilter(QObject* watched, QEvent* event)
     const QString typed = static_cast<QKeyEvent*>(event)->text();
     if (!box || typed.size() != 1 || !typed.at(0).isPrint() || typed == QLatin1String("."))
         return false;
-    const int system = cboNumberSystem->currentIndex();
-    QChar c = typed.at(0);
-    if (system == Arithmetic::nsAlphabetic || system == Arithmetic::nsHexadecimal || system == Arithmetic::nsBase36)
-        c = c.toUpper();
-    else if (system == Arithmetic::nsAlphabeticLower || system == Arithmetic::nsHexadecimalLower
-             || system == Arithmetic::nsBase36Lower)
-        c = c.toLower();
-    if (!Arithmetic::instance().getSymbols(system).contains(c))
-        return true;
-    if (c != typed.at(0)) {
-        box->insert(QString(c));
-        return true;
-    }
-    return false;
+    return modNumberSystemKeys::takeTypedSymbol(box, cboNumberSystem->currentIndex(), typed.at(0));
 }
 
 void wSerialNumberOptions::applyNumberSystemDefaults()

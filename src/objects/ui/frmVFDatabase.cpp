@@ -17,18 +17,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmVFDatabase::frmVFDatabase(QWidget* parent) : QDialog(parent), m_descriptor(std::make_shared<clsItemDesc>())
+frmVFDatabase::frmVFDatabase(QWidget* parent) : frmVFFieldDialog(parent)
 {
     setWindowTitle(QStringLiteral("Database Field"));
     auto* layout = new QVBoxLayout(this);
-    auto* nameRow = new QHBoxLayout;
-    lblFieldName = new QLabel(QStringLiteral("Captio&n:"), this);
-    txtFieldName = new QLineEdit(this);
-    txtFieldName->setProperty("Tag", QStringLiteral("DNT"));
-    lblFieldName->setBuddy(txtFieldName);
-    nameRow->addWidget(lblFieldName);
-    nameRow->addWidget(txtFieldName, 1);
-    layout->addLayout(nameRow);
+    txtFieldName = addCaptionRow(this, layout, lblFieldName);
     lblSelectField = new QLabel(QStringLiteral("&Select a database field:"), this);
     lstFields = new QListWidget(this);
     lstFields->setProperty("Tag", QStringLiteral("DNT"));
@@ -37,24 +30,11 @@ frmVFDatabase::frmVFDatabase(QWidget* parent) : QDialog(parent), m_descriptor(st
     lblSelectField->setBuddy(lstFields);
     layout->addWidget(lblSelectField);
     layout->addWidget(lstFields, 1);
-    auto* buttons = new QHBoxLayout;
-    cmdInsert = new QPushButton(QStringLiteral("Insert"), this);
+    addButtonRow(layout);
     cmdInsert->setProperty("Tag", QStringLiteral("DNT"));
-    cmdInsert->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    buttons->addStretch();
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    layout->addLayout(buttons);
     connect(lstFields, &QListWidget::itemClicked, this, &frmVFDatabase::lstFields_Click);
     connect(lstFields, &QListWidget::itemDoubleClicked, this, &frmVFDatabase::cmdInsert_Click);
     connect(cmdInsert, &QPushButton::clicked, this, &frmVFDatabase::cmdInsert_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_exitStatus = false;
-        reject();
-    });
     modL10::localizeForm(this);
 }
 
@@ -85,15 +65,8 @@ void frmVFDatabase::initializeVFDatabase(clsDocument* document, std::shared_ptr<
         return;
     m_document = document;
     populateFieldsList();
-    if (!list)
-        list = std::make_shared<clsItemDescList>();
-    if (!descriptor) {
-        descriptor = modVariableField::newVariableFieldDesc(list.get(), 1);
-        if (lstFields->currentItem())
-            descriptor->setName(list->getUniqueName(lstFields->currentItem()->text(), true));
-    } else {
-        cmdInsert->setText(modProductCaption::captionUpdateButton());
-    }
+    if (prepareDescriptor(list, descriptor, 1) && lstFields->currentItem())
+        descriptor->setName(list->getUniqueName(lstFields->currentItem()->text(), true));
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
     txtFieldName->setText(m_descriptor->getName());
@@ -119,9 +92,7 @@ void frmVFDatabase::lstFields_Click()
 
 bool frmVFDatabase::isInputValid()
 {
-    if (txtFieldName->text().compare(m_descriptor->getName(), Qt::CaseInsensitive) == 0)
-        return true;
-    if (modVariableField::isNewVFNameValid(txtFieldName->text(), m_list.get()))
+    if (isNameAccepted(txtFieldName->text()))
         return true;
     txtFieldName->selectAll();
     txtFieldName->setFocus();

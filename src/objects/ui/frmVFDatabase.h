@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objects/ui/frmVFFieldDialog.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -14,7 +16,7 @@ class clsItemDescList;
 
 // "Database Field": picks a text column of the document's data session for a database field and
 // gives the field its caption. The field's own display formatting is kept as it is.
-class frmVFDatabase : public QDialog
+class frmVFDatabase : public frmVFFieldDialog
 {
     Q_OBJECT
 public:
@@ -24,16 +26,11 @@ public:
     // A missing list or descriptor is made and handed back (a new field named after the first column).
     void initializeVFDatabase(clsDocument* document, std::shared_ptr<clsItemDescList>& list,
                               std::shared_ptr<clsItemDesc>& descriptor);
-    std::shared_ptr<clsItemDesc> getVFDesc() const { return m_descriptor; }
-    bool GetExitStatus() const { return m_exitStatus; }
 
     QLabel* lblFieldName = nullptr;
     QLineEdit* txtFieldName = nullptr;
     QLabel* lblSelectField = nullptr;
     QListWidget* lstFields = nullptr;
-    QPushButton* cmdInsert = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
 
 private:
     void populateFieldsList();
@@ -42,7 +39,4 @@ private:
     void cmdInsert_Click();
 
     clsDocument* m_document = nullptr;
-    std::shared_ptr<clsItemDescList> m_list;
-    std::shared_ptr<clsItemDesc> m_descriptor;
-    bool m_exitStatus = false;
 };

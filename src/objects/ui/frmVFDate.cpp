@@ -287,7 +287,7 @@ QDateTime wVFDate::now() const { return QDateTime(Clock::currentDate(), QTime(0,
 // ---- the dialogs
 
 frmVFMomentDialog::frmVFMomentDialog(const QString& title, QWidget* parent)
-    : QDialog(parent), m_descriptor(std::make_shared<clsItemDesc>())
+    : frmVFFieldDialog(parent)
 {
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
@@ -295,31 +295,11 @@ frmVFMomentDialog::frmVFMomentDialog(const QString& title, QWidget* parent)
     frame->setProperty("Tag", QStringLiteral("DNT"));
     auto* frameLayout = new QVBoxLayout(frame);
     m_frameLayout = frameLayout;
-    auto* nameRow = new QHBoxLayout;
-    lblFieldName = new QLabel(QStringLiteral("Captio&n:"), frame);
-    txtFieldName = new QLineEdit(frame);
-    txtFieldName->setProperty("Tag", QStringLiteral("DNT"));
-    lblFieldName->setBuddy(txtFieldName);
-    nameRow->addWidget(lblFieldName);
-    nameRow->addWidget(txtFieldName, 1);
-    frameLayout->addLayout(nameRow);
+    txtFieldName = addCaptionRow(frame, frameLayout, lblFieldName);
     layout->addWidget(frame);
-    auto* buttons = new QHBoxLayout;
-    cmdInsert = new QPushButton(QStringLiteral("Insert"), this);
+    addButtonRow(layout);
     cmdInsert->setProperty("Tag", QStringLiteral("DNT"));
-    cmdInsert->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    buttons->addStretch();
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    layout->addLayout(buttons);
     connect(cmdInsert, &QPushButton::clicked, this, &frmVFMomentDialog::cmdInsert_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_exitStatus = false;
-        reject();
-    });
 }
 
 frmVFMomentDialog::~frmVFMomentDialog() = default;
@@ -332,12 +312,7 @@ void frmVFMomentDialog::setEditor(QWidget* editor)
 
 void frmVFMomentDialog::initialize(int fieldType, std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor)
 {
-    if (!list)
-        list = std::make_shared<clsItemDescList>();
-    if (!descriptor)
-        descriptor = modVariableField::newVariableFieldDesc(list.get(), fieldType);
-    else
-        cmdInsert->setText(modProductCaption::captionUpdateButton());
+    prepareDescriptor(list, descriptor, fieldType);
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
     txtFieldName->setText(m_descriptor->getName());
@@ -346,9 +321,7 @@ void frmVFMomentDialog::initialize(int fieldType, std::shared_ptr<clsItemDescLis
 
 bool frmVFMomentDialog::isInputValid()
 {
-    if (txtFieldName->text().compare(m_descriptor->getName(), Qt::CaseInsensitive) == 0)
-        return true;
-    if (modVariableField::isNewVFNameValid(txtFieldName->text(), m_list.get()))
+    if (isNameAccepted(txtFieldName->text()))
         return true;
     txtFieldName->setFocus();
     return false;

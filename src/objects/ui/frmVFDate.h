@@ -2,6 +2,8 @@
 
 #include "platform/recordset/clsEventQueue.h"
 
+#include "objects/ui/frmVFFieldDialog.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <QWidget>
@@ -114,20 +116,15 @@ private:
 
 // The dialog of a field with a caption: the caption box, the field's editor, Insert (or
 // Update), Cancel and Help, and the check of the caption against the other fields.
-class frmVFMomentDialog : public QDialog
+class frmVFMomentDialog : public frmVFFieldDialog
 {
     Q_OBJECT
 public:
     ~frmVFMomentDialog() override;
 
-    std::shared_ptr<clsItemDesc> getVFDesc() const { return m_descriptor; }
-    bool GetExitStatus() const { return m_exitStatus; }
 
     QLabel* lblFieldName = nullptr;
     QLineEdit* txtFieldName = nullptr;
-    QPushButton* cmdInsert = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
 
 protected:
     frmVFMomentDialog(const QString& title, QWidget* parent);
@@ -143,9 +140,6 @@ private:
     void cmdInsert_Click();
 
     QLayout* m_frameLayout = nullptr;
-    std::shared_ptr<clsItemDescList> m_list;
-    std::shared_ptr<clsItemDesc> m_descriptor;
-    bool m_exitStatus = false;
 };
 
 // The "Date Field" dialog.

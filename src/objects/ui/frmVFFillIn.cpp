@@ -129,7 +129,7 @@ void wVFFillIn::showEvent(QShowEvent* event)
     });
 }
 
-frmVFFillIn::frmVFFillIn(QWidget* parent) : QDialog(parent), m_descriptor(std::make_shared<clsItemDesc>())
+frmVFFillIn::frmVFFillIn(QWidget* parent) : frmVFFieldDialog(parent)
 {
     setWindowTitle(QStringLiteral("Data Entered at Print-Time"));
     auto* layout = new QVBoxLayout(this);
@@ -140,21 +140,8 @@ frmVFFillIn::frmVFFillIn(QWidget* parent) : QDialog(parent), m_descriptor(std::m
     layout->addWidget(lblNotes);
     wVFFillIn1 = new wVFFillIn(this);
     layout->addWidget(wVFFillIn1);
-    auto* buttons = new QHBoxLayout;
-    cmdInsert = new QPushButton(QStringLiteral("Insert"), this);
-    cmdInsert->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    buttons->addStretch();
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    layout->addLayout(buttons);
+    addButtonRow(layout);
     connect(cmdInsert, &QPushButton::clicked, this, &frmVFFillIn::cmdInsert_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_exitStatus = false;
-        reject();
-    });
     modL10::localizeForm(this);
 }
 
@@ -162,12 +149,7 @@ frmVFFillIn::~frmVFFillIn() = default;
 
 void frmVFFillIn::initializeVFFillIn(std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor)
 {
-    if (!list)
-        list = std::make_shared<clsItemDescList>();
-    if (!descriptor)
-        descriptor = modVariableField::newVariableFieldDesc(list.get(), 5);
-    else
-        cmdInsert->setText(modProductCaption::captionUpdateButton());
+    prepareDescriptor(list, descriptor, 5);
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
     // The descriptor's name wins over the field's own.
@@ -180,9 +162,7 @@ void frmVFFillIn::initializeVFFillIn(std::shared_ptr<clsItemDescList>& list, std
 bool frmVFFillIn::isInputValid()
 {
     const QString name = wVFFillIn1->getVFFillIn()->getFieldName();
-    if (name.compare(m_descriptor->getName(), Qt::CaseInsensitive) == 0)
-        return true;
-    if (modVariableField::isNewVFNameValid(name, m_list.get()))
+    if (isNameAccepted(name))
         return true;
     wVFFillIn1->txtFieldName->setFocus();
     return false;

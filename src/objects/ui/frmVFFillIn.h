@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objects/ui/frmVFFieldDialog.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -57,7 +59,7 @@ private:
 };
 
 // The "Data Entered at Print-Time" dialog: inserts or edits a fill-in field of a composite text.
-class frmVFFillIn : public QDialog
+class frmVFFillIn : public frmVFFieldDialog
 {
     Q_OBJECT
 public:
@@ -66,20 +68,11 @@ public:
 
     // A missing list or descriptor is made and handed back (a new fill-in field named uniquely).
     void initializeVFFillIn(std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor);
-    std::shared_ptr<clsItemDesc> getVFDesc() const { return m_descriptor; }
-    bool GetExitStatus() const { return m_exitStatus; }
 
     QLabel* lblNotes = nullptr;
     wVFFillIn* wVFFillIn1 = nullptr;
-    QPushButton* cmdInsert = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
 
 private:
     bool isInputValid();
     void cmdInsert_Click();
-
-    std::shared_ptr<clsItemDescList> m_list;
-    std::shared_ptr<clsItemDesc> m_descriptor;
-    bool m_exitStatus = false;
 };

@@ -5,6 +5,7 @@
 #include "objects/clsVFSerialNumber.h"
 #include "objects/modSerializedData.h"
 #include "objects/modVariableField.h"
+#include "objects/ui/modNumberSystemKeys.h"
 #include "platform/NumberUtilities.h"
 #include "platform/SerialNumberArithmetic.h"
 #include "platform/recordset/clsEventLock.h"
@@ -171,25 +172,13 @@ bool wVFSerialNumber::eventFilter(QObject* watched, QEvent* event)
     const QString typed = key->text();
     if (typed.size() != 1 || !typed.at(0).isPrint() || typed == QLatin1String("."))
         return false;
-    QChar c = typed.at(0);
+    const QChar c = typed.at(0);
     if (watched == txtStep)
         return !c.isDigit();
     if (watched != txtStart)
         return false;
     // The start takes only the symbols of its number system, in their case where it has one.
-    const int system = m_field->getNumberSystem();
-    if (system == Arithmetic::nsAlphabetic || system == Arithmetic::nsHexadecimal || system == Arithmetic::nsBase36)
-        c = c.toUpper();
-    else if (system == Arithmetic::nsAlphabeticLower || system == Arithmetic::nsHexadecimalLower
-             || system == Arithmetic::nsBase36Lower)
-        c = c.toLower();
-    if (!Arithmetic::instance().getSymbols(system).contains(c))
-        return true;
-    if (c != typed.at(0)) {
-        txtStart->insert(QString(c));
-        return true;
-    }
-    return false;
+    return modNumberSystemKeys::takeTypedSymbol(txtStart, m_field->getNumberSystem(), c);
 }
 
 void wVFSerialNumber::filterStartText()
@@ -282,36 +271,16 @@ QList<QWidget*> wVFSerialNumber::getControls() const
 
 // ---- the dialog
 
-frmVFSerialNumber::frmVFSerialNumber(QWidget* parent) : QDialog(parent), m_descriptor(std::make_shared<clsItemDesc>())
+frmVFSerialNumber::frmVFSerialNumber(QWidget* parent) : frmVFFieldDialog(parent)
 {
     setWindowTitle(QStringLiteral("Serial Number Field"));
     auto* layout = new QVBoxLayout(this);
-    auto* nameRow = new QHBoxLayout;
-    lblFieldName = new QLabel(QStringLiteral("Captio&n:"), this);
-    txtFieldName = new QLineEdit(this);
-    txtFieldName->setProperty("Tag", QStringLiteral("DNT"));
-    lblFieldName->setBuddy(txtFieldName);
-    nameRow->addWidget(lblFieldName);
-    nameRow->addWidget(txtFieldName, 1);
-    layout->addLayout(nameRow);
+    txtFieldName = addCaptionRow(this, layout, lblFieldName);
     wVFSerialNumber1 = new wVFSerialNumber(this);
     wVFSerialNumber1->initializeControl(true, false);
     layout->addWidget(wVFSerialNumber1);
-    auto* buttons = new QHBoxLayout;
-    cmdInsert = new QPushButton(QStringLiteral("Insert"), this);
-    cmdInsert->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    buttons->addStretch();
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    layout->addLayout(buttons);
+    addButtonRow(layout);
     connect(cmdInsert, &QPushButton::clicked, this, &frmVFSerialNumber::cmdInsert_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_exitStatus = false;
-        reject();
-    });
     modL10::localizeForm(this);
 }
 
@@ -319,12 +288,7 @@ frmVFSerialNumber::~frmVFSerialNumber() = default;
 
 void frmVFSerialNumber::initializeVFSerialNumber(std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor)
 {
-    if (!list)
-        list = std::make_shared<clsItemDescList>();
-    if (!descriptor)
-        descriptor = modVariableField::newVariableFieldDesc(list.get(), 2);
-    else
-        cmdInsert->setText(modProductCaption::captionUpdateButton());
+    prepareDescriptor(list, descriptor, 2);
     m_list = list;
     m_descriptor->assignObject(descriptor.get());
     txtFieldName->setText(m_descriptor->getName());
@@ -335,9 +299,7 @@ bool frmVFSerialNumber::isInputValid()
 {
     if (!wVFSerialNumber1->dataAccepted())
         return false;
-    if (txtFieldName->text().compare(m_descriptor->getName(), Qt::CaseInsensitive) == 0)
-        return true;
-    if (modVariableField::isNewVFNameValid(txtFieldName->text(), m_list.get()))
+    if (isNameAccepted(txtFieldName->text()))
         return true;
     txtFieldName->setFocus();
     return false;

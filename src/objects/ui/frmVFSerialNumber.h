@@ -2,6 +2,8 @@
 
 #include "platform/recordset/clsEventQueue.h"
 
+#include "objects/ui/frmVFFieldDialog.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -75,7 +77,7 @@ private:
 };
 
 // The "Serial Number Field" dialog: the caption of the field and its settings.
-class frmVFSerialNumber : public QDialog
+class frmVFSerialNumber : public frmVFFieldDialog
 {
     Q_OBJECT
 public:
@@ -84,21 +86,12 @@ public:
 
     // A missing list or descriptor is made and handed back (a new field named uniquely).
     void initializeVFSerialNumber(std::shared_ptr<clsItemDescList>& list, std::shared_ptr<clsItemDesc>& descriptor);
-    std::shared_ptr<clsItemDesc> getVFDesc() const { return m_descriptor; }
-    bool GetExitStatus() const { return m_exitStatus; }
 
     QLabel* lblFieldName = nullptr;
     QLineEdit* txtFieldName = nullptr;
     wVFSerialNumber* wVFSerialNumber1 = nullptr;
-    QPushButton* cmdInsert = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
 
 private:
     bool isInputValid();
     void cmdInsert_Click();
-
-    std::shared_ptr<clsItemDescList> m_list;
-    std::shared_ptr<clsItemDesc> m_descriptor;
-    bool m_exitStatus = false;
 };

@@ -73,18 +73,7 @@ std::shared_ptr<clsAdminResCardSource> wRecordCenter::getCardSource()
 
 std::shared_ptr<clsWDOSession> wRecordCenter::getDataSession()
 {
-    const auto cs = getCardSource();
-    if (!cs)
-        return nullptr;
-    if (!m_session || m_sessionCardSource != cs.get() || m_sessionCardSourceId != cs->getID()) {
-        m_session = cs->getWDOSession();
-        m_sessionCardSource = cs.get();
-        m_sessionCardSourceId = cs->getID();
-        // Opened on no rows: the columns are known and nothing is read until the user chose.
-        if (m_session)
-            m_session->synchronizeForAdd();
-    }
-    return m_session;
+    return m_session.get(getCardSource(), true);
 }
 
 void wRecordCenter::Initialize()

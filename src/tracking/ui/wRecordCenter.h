@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/recordset/clsEventQueue.h"
+#include "tracking/clsCardSourceSession.h"
 #include "tracking/IFrameSet.h"
 
 #include <QWidget>
@@ -61,7 +62,5 @@ private:
     int m_frame = frFilter;
     bool m_includeBadgeDesign = false;
     bool m_scanLicense = false;
-    std::shared_ptr<clsWDOSession> m_session;
-    const clsAdminResCardSource* m_sessionCardSource = nullptr;
-    int m_sessionCardSourceId = -1;
+    clsCardSourceSession m_session;
 };

@@ -210,19 +210,7 @@ std::shared_ptr<clsAdminResLocation> wRecordLookup::getLocation()
 
 std::shared_ptr<clsWDOSession> wRecordLookup::getDataSession()
 {
-    const auto cs = getCardSource();
-    if (!cs)
-        return nullptr;
-    // One session per card source: the search leaves it on the record the later frames act on.
-    if (!m_session || m_sessionCardSource != cs.get() || m_sessionCardSourceId != cs->getID()) {
-        m_session = cs->getWDOSession();
-        m_sessionCardSource = cs.get();
-        m_sessionCardSourceId = cs->getID();
-        // Opened on no rows: a search fetches what it asks for.
-        if (m_session)
-            m_session->synchronizeForAdd();
-    }
-    return m_session;
+    return m_session.get(getCardSource(), true);
 }
 
 clsWDORecordset* wRecordLookup::getLinkedRecordset()

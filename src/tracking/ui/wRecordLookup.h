@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/recordset/clsEventQueue.h"
+#include "tracking/clsCardSourceSession.h"
 
 #include <QImage>
 #include <QList>
@@ -133,7 +134,5 @@ private:
     bool m_todaysListMode = false;
     bool m_shown = false;
     clsEventQueue m_queue;
-    std::shared_ptr<clsWDOSession> m_session;
-    int m_sessionCardSourceId = -1;
-    const clsAdminResCardSource* m_sessionCardSource = nullptr;
+    clsCardSourceSession m_session;
 };

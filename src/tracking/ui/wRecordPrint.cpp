@@ -75,15 +75,7 @@ std::shared_ptr<clsAdminResCardSource> wRecordPrint::getCardSource()
 
 std::shared_ptr<clsWDOSession> wRecordPrint::getDataSession()
 {
-    const auto cs = getCardSource();
-    if (!cs)
-        return nullptr;
-    if (!m_session || m_sessionCardSource != cs.get() || m_sessionCardSourceId != cs->getID()) {
-        m_session = cs->getWDOSession();
-        m_sessionCardSource = cs.get();
-        m_sessionCardSourceId = cs->getID();
-    }
-    return m_session;
+    return m_session.get(getCardSource(), false);
 }
 
 void wRecordPrint::Initialize()

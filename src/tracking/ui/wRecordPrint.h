@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/recordset/clsEventQueue.h"
+#include "tracking/clsCardSourceSession.h"
 #include "tracking/IFrameSet.h"
 
 #include <QWidget>
@@ -48,7 +49,5 @@ private:
     bool printSelectedRecords();
 
     clsEventQueue m_queue;
-    std::shared_ptr<clsWDOSession> m_session;
-    const clsAdminResCardSource* m_sessionCardSource = nullptr;
-    int m_sessionCardSourceId = -1;
+    clsCardSourceSession m_session;
 };

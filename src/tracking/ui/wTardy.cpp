@@ -196,18 +196,7 @@ std::shared_ptr<clsAdminResCardSource> wTardy::getCardSource()
 
 std::shared_ptr<clsWDOSession> wTardy::getDataSession()
 {
-    const auto cs = getCardSource();
-    if (!cs)
-        return nullptr;
-    if (!m_session || m_sessionCardSource != cs.get() || m_sessionCardSourceId != cs->getID()) {
-        m_session = cs->getWDOSession();
-        m_sessionCardSource = cs.get();
-        m_sessionCardSourceId = cs->getID();
-        // Opened on no rows: a search fetches what it asks for.
-        if (m_session)
-            m_session->synchronizeForAdd();
-    }
-    return m_session;
+    return m_session.get(getCardSource(), true);
 }
 
 QList<QWidget*> wTardy::getControls() const { return findChildren<QWidget*>(); }

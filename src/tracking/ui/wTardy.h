@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/recordset/clsEventQueue.h"
+#include "tracking/clsCardSourceSession.h"
 
 #include <QImage>
 #include <QList>
@@ -112,7 +113,5 @@ private:
     bool m_checkInSucceeded = false;
     bool m_slipPrinted = false;
     clsEventQueue m_queue;
-    std::shared_ptr<clsWDOSession> m_session;
-    const clsAdminResCardSource* m_sessionCardSource = nullptr;
-    int m_sessionCardSourceId = -1;
+    clsCardSourceSession m_session;
 };
