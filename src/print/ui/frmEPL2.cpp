@@ -1,5 +1,6 @@
 #include "print/ui/frmEPL2.h"
 
+#include "print/ui/modDialogButtons.h"
 #include "base/modApp.h"
 #include "controls/ui/wFilteredText.h"
 #include "controls/ui/wTextbox.h"
@@ -129,18 +130,11 @@ frmEPL2::frmEPL2(QWidget* parent) : QDialog(parent), m_eventQueue(std::make_uniq
     auto* separator = new QFrame(this);
     separator->setObjectName(QStringLiteral("fraSeparator"));
     separator->setFrameShape(QFrame::HLine);
-    cmdOk = new QPushButton(tr("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(tr("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    const modDialogButtons::Buttons okCancelHelp = modDialogButtons::makeOkCancelHelp(this);
+    cmdOk = okCancelHelp.ok;
+    cmdCancel = okCancelHelp.cancel;
+    cmdHelp = okCancelHelp.help;
+    auto* buttons = modDialogButtons::makeButtonRow(okCancelHelp);
     auto* left = new QVBoxLayout;
     left->addWidget(media);
     left->addWidget(performance);
@@ -156,8 +150,7 @@ frmEPL2::frmEPL2(QWidget* parent) : QDialog(parent), m_eventQueue(std::make_uniq
     connect(cboPageModes, qOverload<int>(&QComboBox::activated), this, &frmEPL2::cboPageModes_Click);
     connect(cboCutterOptions, qOverload<int>(&QComboBox::activated), this, &frmEPL2::cboCutterOptions_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmEPL2::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEPL2::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmEPL2::cmdHelp_Click);
+    modDialogButtons::connectCancelAndHelp(this, cmdCancel, cmdHelp, m_exitStatus);
 
     fillLists();
     modL10::localizeForm(this);
@@ -284,17 +277,6 @@ void frmEPL2::cmdOk_Click()
 {
     m_exitStatus = true;
     hide();
-}
-
-void frmEPL2::cmdCancel_Click()
-{
-    m_exitStatus = false;
-    hide();
-}
-
-void frmEPL2::cmdHelp_Click()
-{
-    modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
 }
 
 bool showEPL2SettingsDialog(clsPrinterSettings& settings)

@@ -1,5 +1,6 @@
 #include "print/ui/frmZPL2.h"
 
+#include "print/ui/modDialogButtons.h"
 #include "base/modApp.h"
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wTextbox.h"
@@ -164,18 +165,11 @@ frmZPL2::frmZPL2(QWidget* parent) : QDialog(parent), m_eventQueue(std::make_uniq
     grid->addWidget(txtBackfeedPercentage, 5, 3);
     grid->addWidget(lblPercentage, 5, 4);
 
-    cmdOk = new QPushButton(tr("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(tr("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    const modDialogButtons::Buttons okCancelHelp = modDialogButtons::makeOkCancelHelp(this);
+    cmdOk = okCancelHelp.ok;
+    cmdCancel = okCancelHelp.cancel;
+    cmdHelp = okCancelHelp.help;
+    auto* buttons = modDialogButtons::makeButtonRow(okCancelHelp);
     auto* left = new QVBoxLayout;
     left->addWidget(calibration);
     left->addWidget(speed);
@@ -191,8 +185,7 @@ frmZPL2::frmZPL2(QWidget* parent) : QDialog(parent), m_eventQueue(std::make_uniq
         connect(list, qOverload<int>(&QComboBox::activated), this, &frmZPL2::updateControlStates);
     connect(wMeasuringUnit1, &wMeasuringUnit::MeasuringUnitChanged, this, &frmZPL2::wMeasuringUnit1_MeasuringUnitChanged);
     connect(cmdOk, &QPushButton::clicked, this, &frmZPL2::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmZPL2::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmZPL2::cmdHelp_Click);
+    modDialogButtons::connectCancelAndHelp(this, cmdCancel, cmdHelp, m_exitStatus);
 
     fillLists();
     modL10::localizeForm(this);
@@ -310,17 +303,6 @@ void frmZPL2::cmdOk_Click()
 {
     m_exitStatus = true;
     hide();
-}
-
-void frmZPL2::cmdCancel_Click()
-{
-    m_exitStatus = false;
-    hide();
-}
-
-void frmZPL2::cmdHelp_Click()
-{
-    modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
 }
 
 bool showZPL2SettingsDialog(clsPrinterSettings& settings)
