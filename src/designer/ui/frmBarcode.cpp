@@ -1,6 +1,7 @@
 #include "designer/ui/frmBarcode.h"
 
 #include "admin/clsOptionsDesign.h"
+#include "designer/ui/modColourSwatch.h"
 #include "admin/clsQuendelServerUserPrefs.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
@@ -27,7 +28,6 @@
 #include "util/modDefaults.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -44,6 +44,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+using modColourSwatch::colourOf;
+using modColourSwatch::setColourButton;
 
 namespace {
 constexpr int kCheckMethodsCode39[] = {0, 1, 2, 3, 4};
@@ -254,11 +257,7 @@ void frmBarcode::buildWindow()
     wBarcodeBackColorLabel = new QPushButton(colour);
     colourLayout->addRow(chkBackColor, wBarcodeBackColorLabel);
     for (QPushButton* swatch : {wBarcodeColorLabel, wBarcodeBackColorLabel})
-        connect(swatch, &QPushButton::clicked, this, [this, swatch] {
-            const QColor chosen = QColorDialog::getColor(DrawSurface::toQColor(colourOf(swatch)), this);
-            if (chosen.isValid())
-                setColourButton(swatch, quint32(chosen.red() | chosen.green() << 8 | chosen.blue() << 16));
-        });
+        modColourSwatch::connectPicker(swatch, this);
     SSTab1->addTab(colour, QStringLiteral("C&olor"));
 
     // Dimensions
@@ -804,14 +803,6 @@ void frmBarcode::syncDimensionsFromBarHeight()
     Busy busy(*this);
     wDimensionsHeight->setValue(wtfBarHeight->value() + (chkShowText->isChecked() ? line + kTextGap : 0));
 }
-
-void frmBarcode::setColourButton(QPushButton* button, quint32 colour)
-{
-    button->setProperty("BackColor", qint64(colour));
-    button->setStyleSheet(QStringLiteral("background-color: %1").arg(DrawSurface::toQColor(colour).name()));
-}
-
-quint32 frmBarcode::colourOf(const QPushButton* button) const { return quint32(button->property("BackColor").toLongLong()); }
 
 // ---- control events
 

@@ -159,8 +159,6 @@ private:
     void updateSizeEnabling(clsBarcode& barcode);
     void syncBarHeightFromDimensions();
     void syncDimensionsFromBarHeight();
-    void setColourButton(QPushButton* button, quint32 colour);
-    quint32 colourOf(const QPushButton* button) const;
     bool isValidData();
     void saveBarcodeDefaults();
     double getSelectedBarRatio() const;

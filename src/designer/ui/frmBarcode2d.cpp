@@ -1,6 +1,7 @@
 #include "designer/ui/frmBarcode2d.h"
 
 #include "data/query/modWDO.h"
+#include "designer/ui/modColourSwatch.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
 #include "base/modColor.h"
@@ -14,13 +15,11 @@
 #include "objects/clsVfBarcode.h"
 #include "objects/modDesignObjectTypes.h"
 #include "platform/AngleUtilities.h"
-#include "platform/DrawSurface.h"
 #include "print/ui/wPrintability.h"
 #include "text/modMessages.h"
 #include "base/modCLShare.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -33,6 +32,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+using modColourSwatch::colourOf;
+using modColourSwatch::setColourButton;
 
 class frmBarcode2d::Busy
 {
@@ -213,11 +215,7 @@ void frmBarcode2d::buildWindow()
     colourLayout->addRow(QStringLiteral("Barcode Color:"), wBarcodeColorLabel);
     colourLayout->addRow(chkBackColor, wBarcodeBackColorLabel);
     for (QPushButton* swatch : {wBarcodeColorLabel, wBarcodeBackColorLabel})
-        connect(swatch, &QPushButton::clicked, this, [this, swatch] {
-            const QColor chosen = QColorDialog::getColor(DrawSurface::toQColor(colourOf(swatch)), this);
-            if (chosen.isValid())
-                setColourButton(swatch, quint32(chosen.red() | chosen.green() << 8 | chosen.blue() << 16));
-        });
+        modColourSwatch::connectPicker(swatch, this);
     SSTab1->addTab(colour, QStringLiteral("C&olor"));
 
     // Dimensions
@@ -519,14 +517,6 @@ bool frmBarcode2d::isBarcode2dDataValid()
     SSTab1->setCurrentIndex(0);
     return false;
 }
-
-void frmBarcode2d::setColourButton(QPushButton* button, quint32 colour)
-{
-    button->setProperty("BackColor", qint64(colour));
-    button->setStyleSheet(QStringLiteral("background-color: %1").arg(DrawSurface::toQColor(colour).name()));
-}
-
-quint32 frmBarcode2d::colourOf(const QPushButton* button) const { return quint32(button->property("BackColor").toLongLong()); }
 
 // ---- control events
 

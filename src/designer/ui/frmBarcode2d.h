@@ -115,8 +115,6 @@ private:
     void readAllBarcode2dProperties();
     bool isBarcode2dDataValid();
     void fillBinaryFieldList();
-    void setColourButton(QPushButton* button, quint32 colour);
-    quint32 colourOf(const QPushButton* button) const;
     int selectedCodeType() const;
 
     std::shared_ptr<clsObject> m_original;
