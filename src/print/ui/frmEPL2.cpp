@@ -23,19 +23,13 @@
 #include <QVBoxLayout>
 
 namespace {
+using modDialogButtons::makeLabel;
+
 QComboBox* makeList(QWidget* parent, const char* name)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     return list;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
 }
 
 void fill(QComboBox* list, const QStringList& entries)
@@ -281,12 +275,5 @@ void frmEPL2::cmdOk_Click()
 
 bool showEPL2SettingsDialog(clsPrinterSettings& settings)
 {
-    frmEPL2 dialog;
-    std::shared_ptr<EPL2Settings> values = settings.getAdvancedPrinterSettingsEPL2();
-    dialog.setObject(values);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    dialog.getObject(values);
-    return true;
+    return modDialogButtons::runSettingsDialog<frmEPL2>(settings.getAdvancedPrinterSettingsEPL2());
 }

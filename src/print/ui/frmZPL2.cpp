@@ -27,6 +27,8 @@
 #include <limits>
 
 namespace {
+using modDialogButtons::makeLabel;
+
 // Adjustments the printer takes reach 120 dots either way: about 600 thousandths of an inch at
 // 203 dpi, less at higher resolutions.
 constexpr double kAdjustmentLimit = 600;
@@ -37,14 +39,6 @@ QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items)
     list->setObjectName(QString::fromLatin1(name));
     list->addItems(items);
     return list;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
 }
 
 QLineEdit* makeNumber(QWidget* parent, const char* name)
@@ -307,12 +301,5 @@ void frmZPL2::cmdOk_Click()
 
 bool showZPL2SettingsDialog(clsPrinterSettings& settings)
 {
-    frmZPL2 dialog;
-    std::shared_ptr<ZPL2Settings> values = settings.getAdvancedPrinterSettingsZPL2();
-    dialog.setObject(values);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    dialog.getObject(values);
-    return true;
+    return modDialogButtons::runSettingsDialog<frmZPL2>(settings.getAdvancedPrinterSettingsZPL2());
 }

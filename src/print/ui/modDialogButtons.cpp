@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace modDialogButtons {
@@ -41,6 +42,14 @@ void connectCancelAndHelp(QDialog* dialog, QPushButton* cancel, QPushButton* hel
     QObject::connect(help, &QPushButton::clicked, dialog, [dialog] {
         modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(dialog), modMiscUtilities::kHelpContext);
     });
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(buddy);
+    return label;
 }
 
 } // namespace modDialogButtons
