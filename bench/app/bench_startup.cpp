@@ -105,18 +105,25 @@ void BM_StartUpToDataCenter(benchmark::State& state)
         state.counters["loginMs"] = 1000.0 * g_windows->loginSeconds / g_windows->logins;
 }
 
+// Shows the window at the lobby's size and lets it paint (timed), then drops it and lets the
+// event loop settle (not timed).
+void showThenDiscard(benchmark::State& state, QMainWindow* window)
+{
+    window->resize(1024, 700);
+    window->show();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    delete window;
+    settle();
+    state.ResumeTiming();
+}
+
 void BM_BareWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         auto* window = new QMainWindow;
         window->setWindowTitle(QStringLiteral("Main Lobby - Rallyon"));
-        window->resize(1024, 700);
-        window->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        delete window;
-        settle();
-        state.ResumeTiming();
+        showThenDiscard(state, window);
     }
 }
 
@@ -179,13 +186,7 @@ void BM_DirectStart(benchmark::State& state)
         table->horizontalHeader()->setStretchLastSection(true);
         window->setCentralWidget(table);
         window->statusBar()->showMessage(QStringLiteral("Ready"));
-        window->resize(1024, 700);
-        window->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        delete window;
-        settle();
-        state.ResumeTiming();
+        showThenDiscard(state, window);
         state.counters["tables"] = tables;
     }
 }

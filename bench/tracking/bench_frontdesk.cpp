@@ -492,7 +492,10 @@ void BM_TodaysList(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
-void BM_TodaysListDirect(benchmark::State& state)
+// The direct query of today's arrivals, the table filled with the values' texts; with LocalTimes
+// the date-time column is read as a local date-time first.
+template <bool LocalTimes>
+void todaysListDirect(benchmark::State& state)
 {
     Arrivals& a = arrivals();
     if (!a.ok) {
@@ -510,57 +513,23 @@ void BM_TodaysListDirect(benchmark::State& state)
         list.bindValue(1, dayStamp(today.addDays(1)));
         list.exec();
         const int columns = list.record().count();
-        QList<QStringList> table;
-        table.reserve(kArrivals);
-        while (list.next()) {
-            QStringList values;
-            values.reserve(columns);
-            for (int c = 0; c < columns; ++c)
-                values.append(list.value(c).toString());
-            table.append(std::move(values));
-        }
-        list.finish();
-        rows = int(table.size());
-        benchmark::DoNotOptimize(table);
-    }
-    state.counters["rows"] = rows;
-}
-
-// The same direct query, its date-time column read as a local date-time as the recordset hands
-// it on (one local-time conversion per row, the cost of showing local times at all) and the table
-// filled with the values' texts: how much of the gap above is that conversion.
-void BM_TodaysListDirectLocalTimes(benchmark::State& state)
-{
-    Arrivals& a = arrivals();
-    if (!a.ok) {
-        state.SkipWithError("no database");
-        return;
-    }
-    const auto records = openConnection(a.connectionString);
-    QSqlQuery list(records->database());
-    list.setForwardOnly(true);
-    list.prepare(QStringLiteral("SELECT * FROM \"People\" WHERE \"Arrives\" >= ? AND \"Arrives\" < ?"));
-    const QDate today = Clock::currentDate();
-    int rows = 0;
-    for (auto _ : state) {
-        list.bindValue(0, dayStamp(today));
-        list.bindValue(1, dayStamp(today.addDays(1)));
-        list.exec();
-        const int columns = list.record().count();
-        const int arrives = list.record().indexOf(QStringLiteral("Arrives"));
+        [[maybe_unused]] const int arrives = LocalTimes ? list.record().indexOf(QStringLiteral("Arrives")) : -1;
         QList<QStringList> table;
         table.reserve(kArrivals);
         while (list.next()) {
             QStringList values;
             values.reserve(columns);
             for (int c = 0; c < columns; ++c) {
-                if (c == arrives) {
-                    const QString text = list.value(c).toString();
-                    const QDateTime local(QDate::fromString(QStringView(text).first(10), Qt::ISODate),
-                                          QTime::fromString(QStringView(text).sliced(11), Qt::ISODate));
-                    values.append(QVariant(local).toString());
-                } else
-                    values.append(list.value(c).toString());
+                if constexpr (LocalTimes) {
+                    if (c == arrives) {
+                        const QString text = list.value(c).toString();
+                        const QDateTime local(QDate::fromString(QStringView(text).first(10), Qt::ISODate),
+                                              QTime::fromString(QStringView(text).sliced(11), Qt::ISODate));
+                        values.append(QVariant(local).toString());
+                        continue;
+                    }
+                }
+                values.append(list.value(c).toString());
             }
             table.append(std::move(values));
         }
@@ -570,6 +539,13 @@ void BM_TodaysListDirectLocalTimes(benchmark::State& state)
     }
     state.counters["rows"] = rows;
 }
+
+void BM_TodaysListDirect(benchmark::State& state) { todaysListDirect<false>(state); }
+
+// The same direct query, its date-time column read as a local date-time as the recordset hands
+// it on (one local-time conversion per row, the cost of showing local times at all) and the table
+// filled with the values' texts: how much of the gap above is that conversion.
+void BM_TodaysListDirectLocalTimes(benchmark::State& state) { todaysListDirect<true>(state); }
 
 void sizes(benchmark::internal::Benchmark* b)
 {

@@ -23,6 +23,26 @@ bool isInvalidCharacter(QChar c)
 
 bool asksAgain(int standing) { return standing == aYes || standing == aNo; }
 
+enum class Overwrite { Write, Skip, Fail, Cancel };
+
+// What to do with one file that is there already, asking again unless the standing answer holds
+// for the rest; an answer the message cannot give fails the file and is asked again next time.
+template <typename Ask>
+Overwrite decideOverwrite(int& standing, Ask ask)
+{
+    if (asksAgain(standing))
+        standing = ask();
+    if (standing == aCancel)
+        return Overwrite::Cancel;
+    if (standing == aNo || standing == aNoToAll)
+        return Overwrite::Skip;
+    if (standing != aYes && standing != aYesToAll) {
+        standing = aNo;
+        return Overwrite::Fail;
+    }
+    return Overwrite::Write;
+}
+
 // A template file holds one whole stock description with a name: a damaged, truncated or foreign
 // file is refused before anything of it is read into the catalogue.
 bool readTemplateFile(const QString& path, clsTemplateInfo& stock)
@@ -97,19 +117,15 @@ ExportResult exportProducts(clsTemplateDBManager& templates, const QStringList& 
             continue;
         const bool exists = QFileInfo::exists(destination);
         if (exists) {
-            if (asksAgain(standing))
-                standing = modMSGTemplate::showOverwriteForExportMsg(destination, name, int(productNames.size() - i - 1));
-            if (standing == aCancel) {
+            const Overwrite what = decideOverwrite(standing, [&] { return modMSGTemplate::showOverwriteForExportMsg(destination, name, int(productNames.size() - i - 1)); });
+            if (what == Overwrite::Cancel) {
                 result.cancelled = true;
                 break;
             }
-            if (standing == aNo || standing == aNoToAll)
-                continue;
-            if (standing != aYes && standing != aYesToAll) {
+            if (what == Overwrite::Fail)
                 result.failed << name;
-                standing = aNo;
+            if (what != Overwrite::Write)
                 continue;
-            }
         }
         // Written whole first, so a failed write leaves the existing file as it was.
         QTemporaryDir scratch;
@@ -141,19 +157,15 @@ ImportResult importTemplateFiles(clsTemplateDBManager& templates, const QStringL
         }
         const QString name = stock.getProductName();
         if (templates.isProductPresent(name)) {
-            if (asksAgain(standing))
-                standing = modMSGTemplate::showOverwriteForImportMsg(path, name, int(files.size() - i - 1));
-            if (standing == aCancel) {
+            const Overwrite what = decideOverwrite(standing, [&] { return modMSGTemplate::showOverwriteForImportMsg(path, name, int(files.size() - i - 1)); });
+            if (what == Overwrite::Cancel) {
                 result.cancelled = true;
                 break;
             }
-            if (standing == aNo || standing == aNoToAll)
-                continue;
-            if (standing != aYes && standing != aYesToAll) {
+            if (what == Overwrite::Fail)
                 result.invalid << path;
-                standing = aNo;
+            if (what != Overwrite::Write)
                 continue;
-            }
             if (templates.isProductPresent(name))
                 templates.updateProduct(&stock, name);
             else

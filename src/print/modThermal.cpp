@@ -2,11 +2,13 @@
 
 #include "base/clsBoundingBox.h"
 #include "base/modCLShare.h"
+#include "base/modDrawStatus.h"
 #include "document/clsDocument.h"
 #include "document/clsPrinterSettings.h"
 #include "objects/barcode2d/clsBarcode2d.h"
 #include "objects/clsRectangle.h"
 #include "objects/infTextLayout.h"
+#include "objects/infThermalWriter.h"
 #include "objects/modThermalWriters.h"
 #include "platform/DrawSurface.h"
 #include "platform/RawPrinter.h"
@@ -436,6 +438,106 @@ QImage renderBarcode2d(const clsDrawContext& context, const clsBarcode2d& barcod
 }
 
 RectRecord boxToRect(const clsBoundingBox& box) { return {box.getXMin(), box.getYMin(), box.getXMax(), box.getYMax()}; }
+
+namespace {
+class LanguageWriter : public infThermalWriter
+{
+public:
+    explicit LanguageWriter(const LanguageProcs& procs) : m_procs(procs) {}
+    bool writeRectangle(clsDrawContext& context, const clsRectangle& rectangle, qint32 xMin, qint32 yMin, qint32 xMax,
+                        qint32 yMax, double lineWidth, int fillPattern, quint32 fillColour) override
+    {
+        return m_procs.writeBox(context, rectangle, xMin, yMin, xMax, yMax, qint32(roundHalfEven(lineWidth)),
+                                fillPattern, fillColour);
+    }
+    bool writeLine(clsDrawContext& context, qint32 x1, qint32 y1, qint32 x2, qint32 y2, qint32 lineWidth) override
+    {
+        return m_procs.writeLine(context, x1, y1, x2, y2, lineWidth);
+    }
+    bool writePicture(clsDrawContext& context, const PicturePtr& picture, qint32 x, qint32 y, qint32 width,
+                      qint32 height, bool keepAspect) override
+    {
+        return m_procs.writeImage(context, picture, x, y, width, height, keepAspect);
+    }
+    bool writeText(clsDrawContext& context, infTextLayout* layout, const QString& textRTF, qint32 left, qint32 top,
+                   qint32 width, qint32 height) override
+    {
+        return m_procs.writeText(context, layout, textRTF, left, top, width, height);
+    }
+    bool writeBarcode(clsDrawContext& context, clsBarcode& barcode) override
+    {
+        return m_procs.writeBarcode(context, barcode);
+    }
+    bool writeBarcode2d(clsDrawContext& context, clsBarcode2d& barcode, const QString& data) override
+    {
+        return m_procs.writeBarcode2d(context, barcode, data);
+    }
+
+private:
+    LanguageProcs m_procs;
+};
+
+bool noteNotSent(const QString& procedure, const QString& what)
+{
+    modDrawStatus::noteFailure(procedure, 0, QStringLiteral("The %1 was not sent to the label printer.").arg(what));
+    return false;
+}
+} // namespace
+
+std::shared_ptr<infThermalWriter> makeLanguageWriter(const LanguageProcs& procs)
+{
+    return std::make_shared<LanguageWriter>(procs);
+}
+
+bool sendObject(clsDrawContext& context, const QString& procedure, const QString& what, const QByteArray& bytes)
+{
+    const qintptr handle = context.getDrawDevice().getHPrinter();
+    if (handle != 0 && writeRaw(handle, bytes) == bytes.size())
+        return true;
+    return noteNotSent(procedure, what);
+}
+
+PictureDots getPictureDots(const clsDrawContext& context, const QImage& picture, double x, double y, double width,
+                           double height, bool dither)
+{
+    const int dpi = getPrinterDPI(context);
+    PictureDots dots;
+    dots.x = std::max(0, toDots(dpi, x));
+    dots.y = std::max(0, toDots(dpi, y));
+    dots.width = std::max(0, toDots(dpi, width));
+    dots.height = std::max(0, toDots(dpi, height));
+    dots.bits = getPictureBits(picture, dots.width, dots.height, dither);
+    return dots;
+}
+
+bool writeBoxAsPicture(clsDrawContext& context, PictureProc writePicture, const QString& procedure,
+                       const clsRectangle& rectangle, qint32 left, qint32 top, qint32 right, qint32 bottom,
+                       quint32 fillColour)
+{
+    const QImage picture = renderRectangle(context, rectangle, left, top, right - left, bottom - top, fillColour);
+    if (picture.isNull())
+        return noteNotSent(procedure, QStringLiteral("rectangle"));
+    return writePicture(context, picture, left, top, right - left, bottom - top, false);
+}
+
+bool writeTextAsPicture(clsDrawContext& context, PictureProc writePicture, const QString& procedure,
+                        infTextLayout* layout, const QString& textRTF, qint32 left, qint32 top, qint32 width,
+                        qint32 height)
+{
+    const QImage picture = renderText(context, layout, textRTF, width, height);
+    if (picture.isNull())
+        return noteNotSent(procedure, QStringLiteral("text"));
+    return writePicture(context, picture, left, top, width, height, false);
+}
+
+bool writeImageAsPicture(clsDrawContext& context, PictureProc writePicture, const QString& procedure,
+                         const PicturePtr& picture, qint32 x, qint32 y, qint32 width, qint32 height, bool keepAspect)
+{
+    const QImage image = renderImage(context, picture, width, height, keepAspect);
+    if (image.isNull())
+        return noteNotSent(procedure, QStringLiteral("picture"));
+    return writePicture(context, image, x, y, width, height, true);
+}
 
 void installWriters()
 {

@@ -9,11 +9,13 @@
 #include <functional>
 #include <memory>
 
+class clsBarcode;
 class clsBarcode2d;
 class clsBoundingBox;
 class clsDrawContext;
 class clsRectangle;
 class infTextLayout;
+class infThermalWriter;
 
 // The raw path to thermal label printers (printer types 6, EPL2, and 7, ZPL2): the label job
 // named "Label" on the printer's queue, its page steps, the one raw write every printer-language
@@ -133,6 +135,47 @@ struct RectRecord {
     qint32 bottom = 0;
 };
 RectRecord boxToRect(const clsBoundingBox& box);
+
+// The object procedures of one printer language; the writer made from them hands the design
+// objects' output to them.
+struct LanguageProcs {
+    bool (*writeLine)(clsDrawContext&, qint32, qint32, qint32, qint32, qint32);
+    bool (*writeBox)(clsDrawContext&, const clsRectangle&, qint32, qint32, qint32, qint32, qint32, int, quint32);
+    bool (*writeImage)(clsDrawContext&, const PicturePtr&, qint32, qint32, qint32, qint32, bool);
+    bool (*writeText)(clsDrawContext&, infTextLayout*, const QString&, qint32, qint32, qint32, qint32);
+    bool (*writeBarcode)(clsDrawContext&, clsBarcode&);
+    bool (*writeBarcode2d)(clsDrawContext&, clsBarcode2d&, const QString&);
+};
+std::shared_ptr<infThermalWriter> makeLanguageWriter(const LanguageProcs& procs);
+
+// A language's graphic command for a picture in thousandths of an inch.
+using PictureProc = bool (*)(clsDrawContext&, const QImage&, double, double, double, double, bool);
+
+// Sends one object's bytes into the context's job; a failed send is noted against procedure and
+// makes the drawing of the object fail.
+bool sendObject(clsDrawContext& context, const QString& procedure, const QString& what, const QByteArray& bytes);
+
+// A picture's place and size in dots and its bits; the bits are empty when nothing can be sent.
+struct PictureDots {
+    qint32 x = 0;
+    qint32 y = 0;
+    qint32 width = 0;
+    qint32 height = 0;
+    QByteArray bits;
+};
+PictureDots getPictureDots(const clsDrawContext& context, const QImage& picture, double x, double y, double width,
+                           double height, bool dither);
+
+// The objects both languages send as graphics, drawn through render… and sent through the
+// language's picture command; a bitmap that cannot be drawn is noted against procedure.
+bool writeBoxAsPicture(clsDrawContext& context, PictureProc writePicture, const QString& procedure,
+                       const clsRectangle& rectangle, qint32 left, qint32 top, qint32 right, qint32 bottom,
+                       quint32 fillColour);
+bool writeTextAsPicture(clsDrawContext& context, PictureProc writePicture, const QString& procedure,
+                        infTextLayout* layout, const QString& textRTF, qint32 left, qint32 top, qint32 width,
+                        qint32 height);
+bool writeImageAsPicture(clsDrawContext& context, PictureProc writePicture, const QString& procedure,
+                         const PicturePtr& picture, qint32 x, qint32 y, qint32 width, qint32 height, bool keepAspect);
 
 // Installs the EPL2 and ZPL2 writers for their printer types; runs when the library loads.
 void installWriters();

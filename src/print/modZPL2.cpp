@@ -31,12 +31,7 @@ qintptr handleOf(const clsDrawContext& context) { return context.getDrawDevice()
 
 bool send(clsDrawContext& context, const QString& what, const QByteArray& bytes)
 {
-    const qintptr handle = handleOf(context);
-    if (handle != 0 && modThermal::writeRaw(handle, bytes) == bytes.size())
-        return true;
-    modDrawStatus::noteFailure(QStringLiteral("modZPL2.write"), 0,
-                               QStringLiteral("The %1 was not sent to the label printer.").arg(what));
-    return false;
+    return modThermal::sendObject(context, QStringLiteral("modZPL2.write"), what, bytes);
 }
 
 // adjustment × dpi as a 32-bit product, then dots, limited to what the printer takes.
@@ -48,42 +43,12 @@ qint32 adjustmentDots(qint32 adjustment, int dpi)
 }
 
 QString yesNo(bool value) { return value ? QStringLiteral("Y") : QStringLiteral("N"); }
-
-class Writer : public infThermalWriter
-{
-public:
-    bool writeRectangle(clsDrawContext& context, const clsRectangle& rectangle, qint32 xMin, qint32 yMin, qint32 xMax,
-                        qint32 yMax, double lineWidth, int fillPattern, quint32 fillColour) override
-    {
-        return writeBox(context, rectangle, xMin, yMin, xMax, yMax, qint32(modThermal::roundHalfEven(lineWidth)),
-                        fillPattern, fillColour);
-    }
-    bool writeLine(clsDrawContext& context, qint32 x1, qint32 y1, qint32 x2, qint32 y2, qint32 lineWidth) override
-    {
-        return modZPL2::writeLine(context, x1, y1, x2, y2, lineWidth);
-    }
-    bool writePicture(clsDrawContext& context, const PicturePtr& picture, qint32 x, qint32 y, qint32 width,
-                      qint32 height, bool keepAspect) override
-    {
-        return writeImage(context, picture, x, y, width, height, keepAspect);
-    }
-    bool writeText(clsDrawContext& context, infTextLayout* layout, const QString& textRTF, qint32 left, qint32 top,
-                   qint32 width, qint32 height) override
-    {
-        return modZPL2::writeText(context, layout, textRTF, left, top, width, height);
-    }
-    bool writeBarcode(clsDrawContext& context, clsBarcode& barcode) override
-    {
-        return modZPL2::writeBarcode(context, barcode);
-    }
-    bool writeBarcode2d(clsDrawContext& context, clsBarcode2d& barcode, const QString& data) override
-    {
-        return modZPL2::writeBarcode2d(context, barcode, data);
-    }
-};
 } // namespace
 
-std::shared_ptr<infThermalWriter> makeWriter() { return std::make_shared<Writer>(); }
+std::shared_ptr<infThermalWriter> makeWriter()
+{
+    return modThermal::makeLanguageWriter({writeLine, writeBox, writeImage, writeText, writeBarcode, writeBarcode2d});
+}
 
 // ---- set-up
 
@@ -251,15 +216,10 @@ QByteArray buildGraphicField(qint32 x, qint32 y, const QByteArray& bits, int byt
 bool writePicture(clsDrawContext& context, const QImage& picture, double x, double y, double width, double height,
                   bool dither)
 {
-    const int dpi = modThermal::getPrinterDPI(context);
-    const qint32 X = std::max(0, toDots(dpi, x));
-    const qint32 Y = std::max(0, toDots(dpi, y));
-    const qint32 W = std::max(0, toDots(dpi, width));
-    const qint32 H = std::max(0, toDots(dpi, height));
-    const QByteArray bits = modThermal::getPictureBits(picture, W, H, dither);
-    if (bits.isEmpty())
+    const modThermal::PictureDots dots = modThermal::getPictureDots(context, picture, x, y, width, height, dither);
+    if (dots.bits.isEmpty())
         return false;
-    return send(context, QStringLiteral("picture"), buildGraphicField(X, Y, bits, modThermal::bytesPerRow(W)));
+    return send(context, QStringLiteral("picture"), buildGraphicField(dots.x, dots.y, dots.bits, modThermal::bytesPerRow(dots.width)));
 }
 
 QString buildLineField(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, qint32 T)
@@ -310,14 +270,8 @@ bool writeBox(clsDrawContext& context, const clsRectangle& rectangle, qint32 lef
               qint32 bottom, qint32 outlineWidth, int fillPattern, quint32 fillColour)
 {
     if (fillPattern != 1) {
-        const QImage picture =
-            modThermal::renderRectangle(context, rectangle, left, top, right - left, bottom - top, fillColour);
-        if (picture.isNull()) {
-            modDrawStatus::noteFailure(QStringLiteral("modZPL2.writeBoxAsPicture"), 0,
-                                       QStringLiteral("The rectangle was not sent to the label printer."));
-            return false;
-        }
-        return writePicture(context, picture, left, top, right - left, bottom - top);
+        return modThermal::writeBoxAsPicture(context, writePicture, QStringLiteral("modZPL2.writeBoxAsPicture"),
+                                             rectangle, left, top, right, bottom, fillColour);
     }
     const int dpi = modThermal::getPrinterDPI(context);
     const auto dot = [dpi](qint32 v) { return std::max(0, toDots(dpi, v)); };
@@ -335,25 +289,15 @@ bool writeBox(clsDrawContext& context, const clsRectangle& rectangle, qint32 lef
 bool writeText(clsDrawContext& context, infTextLayout* layout, const QString& textRTF, qint32 left, qint32 top,
                qint32 width, qint32 height)
 {
-    const QImage picture = modThermal::renderText(context, layout, textRTF, width, height);
-    if (picture.isNull()) {
-        modDrawStatus::noteFailure(QStringLiteral("modZPL2.writeText"), 0,
-                                   QStringLiteral("The text was not sent to the label printer."));
-        return false;
-    }
-    return writePicture(context, picture, left, top, width, height);
+    return modThermal::writeTextAsPicture(context, writePicture, QStringLiteral("modZPL2.writeText"), layout, textRTF,
+                                          left, top, width, height);
 }
 
 bool writeImage(clsDrawContext& context, const PicturePtr& picture, qint32 x, qint32 y, qint32 width, qint32 height,
                 bool keepAspect)
 {
-    const QImage image = modThermal::renderImage(context, picture, width, height, keepAspect);
-    if (image.isNull()) {
-        modDrawStatus::noteFailure(QStringLiteral("modZPL2.writeImage"), 0,
-                                   QStringLiteral("The picture was not sent to the label printer."));
-        return false;
-    }
-    return writePicture(context, image, x, y, width, height, true);
+    return modThermal::writeImageAsPicture(context, writePicture, QStringLiteral("modZPL2.writeImage"), picture, x,
+                                           y, width, height, keepAspect);
 }
 
 // ---- barcodes

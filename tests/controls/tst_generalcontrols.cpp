@@ -1,3 +1,4 @@
+#include "common/ControlWindow.h"
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "controls/clsPropertyBag.h"
@@ -80,29 +81,14 @@ private slots:
     void scBoxPaste();
 
 private:
-    template <class Control>
-    Control* place()
-    {
-        auto* control = new Control(m_window);
-        m_window->layout()->addWidget(control);
-        m_window->show();
-        QApplication::setActiveWindow(m_window);
-        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(m_window);
-        return control;
-    }
-
-    QWidget* m_window = nullptr;
-    QLineEdit* m_other = nullptr;
+    ControlWindow m_controls;
     std::shared_ptr<ScriptedLaunchers> m_launchers;
     QStringList m_messages;
 };
 
 void tst_generalcontrols::init()
 {
-    m_window = new QWidget;
-    new QVBoxLayout(m_window);
-    m_other = new QLineEdit(m_window);
-    m_window->layout()->addWidget(m_other);
+    m_controls.open();
     m_launchers = std::make_shared<ScriptedLaunchers>();
     modDialogs::setLaunchers(m_launchers);
     m_messages.clear();
@@ -114,8 +100,7 @@ void tst_generalcontrols::init()
 
 void tst_generalcontrols::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
+    m_controls.close();
     modCLShare::setMessageAnswerer({});
     modDialogs::setLaunchers(nullptr);
 }
@@ -348,7 +333,7 @@ void tst_generalcontrols::timerPool()
 
 void tst_generalcontrols::hyperLabelMouse()
 {
-    auto* link = place<wHyperLabel>();
+    auto* link = m_controls.place<wHyperLabel>();
     link->setWkvText(QStringLiteral("Open the list"));
     QSignalSpy clicked(link, &wHyperLabel::Clicked);
     auto* container = link->findChild<QWidget*>(QStringLiteral("picContainer"));
@@ -374,11 +359,11 @@ void tst_generalcontrols::hyperLabelMouse()
 
 void tst_generalcontrols::hyperLabelKeyboard()
 {
-    auto* link = place<wHyperLabel>();
+    auto* link = m_controls.place<wHyperLabel>();
     link->setWkvText(QStringLiteral("Open"));
     QSignalSpy clicked(link, &wHyperLabel::Clicked);
-    m_other->setFocus();
-    QTest::keyClick(m_other, Qt::Key_Tab);
+    m_controls.other()->setFocus();
+    QTest::keyClick(m_controls.other(), Qt::Key_Tab);
     auto* focus = link->findChild<QPushButton*>(QStringLiteral("cmdFocus"));
     QTRY_VERIFY(focus->hasFocus());
     QVERIFY(link->isBorderShown());
@@ -389,7 +374,7 @@ void tst_generalcontrols::hyperLabelKeyboard()
     auto* container = link->findChild<QWidget*>(QStringLiteral("picContainer"));
     QTest::mouseMove(container, QPoint(link->width() + 30, 2));
     QVERIFY(link->isBorderShown());
-    m_other->setFocus();
+    m_controls.other()->setFocus();
     QTRY_VERIFY(!link->isBorderShown());
 }
 
@@ -462,7 +447,7 @@ void tst_generalcontrols::hyperLabelBackground()
     QImage background(200, 50, QImage::Format_RGB32);
     background.fill(Qt::white);
     background.setPixelColor(11, 6, Qt::red);
-    auto* link = place<wHyperLabel>();
+    auto* link = m_controls.place<wHyperLabel>();
     link->setWkvText(QStringLiteral("Link"));
     connect(link, &wHyperLabel::eveGetBackgroundPicture, link, [&](int& top, int& left, QImage& picture) {
         top = 5;
@@ -478,7 +463,7 @@ void tst_generalcontrols::hyperLabelBackground()
 
 void tst_generalcontrols::optionBar()
 {
-    auto* bar = place<wOptionBar>();
+    auto* bar = m_controls.place<wOptionBar>();
     QSignalSpy selected(bar, &wOptionBar::eveOptionSelected);
     QSignalSpy changed(bar, &wOptionBar::propertyChanged);
     bar->setOptionList(QStringLiteral("Day,Week,Month"));
@@ -523,7 +508,7 @@ void tst_generalcontrols::optionBar()
 
 void tst_generalcontrols::maskPanel()
 {
-    auto* panel = place<wMaskProperties>();
+    auto* panel = m_controls.place<wMaskProperties>();
     auto* check = panel->findChild<QCheckBox*>(QStringLiteral("chkApplyMaskColor"));
     auto* option = panel->findChild<QComboBox*>(QStringLiteral("cboMaskColorOption"));
     auto* colour = panel->findChild<wColorLabel*>(QStringLiteral("wColorLabel_MaskColor"));
@@ -652,7 +637,7 @@ void tst_generalcontrols::scBoxKeys()
     QFETCH(int, caret);
     QFETCH(int, key);
     QFETCH(QString, result);
-    auto* box = place<wSCBox>();
+    auto* box = m_controls.place<wSCBox>();
     auto* edit = box->findChild<QTextEdit*>(QStringLiteral("rtbSpecialChar"));
     box->insertText(QStringLiteral("ab[[CR]]cd"));
     QSignalSpy changes(box, &wSCBox::textChange);
@@ -674,7 +659,7 @@ void tst_generalcontrols::scBoxKeys()
 
 void tst_generalcontrols::scBoxSelectionAndInsert()
 {
-    auto* box = place<wSCBox>();
+    auto* box = m_controls.place<wSCBox>();
     auto* edit = box->findChild<QTextEdit*>(QStringLiteral("rtbSpecialChar"));
     box->insertText(QStringLiteral("ab[[CR]]cd"));
     // A click inside a tag selects the tag.
@@ -714,7 +699,7 @@ void tst_generalcontrols::scBoxSelectionAndInsert()
 
 void tst_generalcontrols::scBoxPaste()
 {
-    auto* box = place<wSCBox>();
+    auto* box = m_controls.place<wSCBox>();
     auto* edit = box->findChild<QTextEdit*>(QStringLiteral("rtbSpecialChar"));
     QSignalSpy changes(box, &wSCBox::textChange);
     QImage picture(4, 4, QImage::Format_RGB32);

@@ -1,3 +1,4 @@
+#include "common/ControlWindow.h"
 #include "controls/DateUtilities.h"
 #include "controls/modFilterSets.h"
 #include "controls/modFontLists.h"
@@ -83,18 +84,7 @@ private slots:
     void richTextPanel();
 
 private:
-    // A window with the control and a second box that takes the focus when the control is left.
-    template <class Control>
-    Control* place()
-    {
-        auto* control = new Control(m_window);
-        m_window->layout()->addWidget(control);
-        m_window->show();
-        QApplication::setActiveWindow(m_window);
-        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(m_window);
-        return control;
-    }
-    void leave() { m_other->setFocus(); QCoreApplication::processEvents(); }
+    void leave() { m_controls.other()->setFocus(); QCoreApplication::processEvents(); }
     static void typeInto(QWidget* box, const QString& text)
     {
         box->setFocus();
@@ -112,27 +102,22 @@ private:
             QTest::keyClicks(box, text);
     }
 
-    QWidget* m_window = nullptr;
-    QLineEdit* m_other = nullptr;
+    ControlWindow m_controls;
 };
 
 void tst_inputcontrols::init()
 {
-    m_window = new QWidget;
-    new QVBoxLayout(m_window);
-    m_other = new QLineEdit(m_window);
-    m_window->layout()->addWidget(m_other);
+    m_controls.open();
 }
 
 void tst_inputcontrols::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
+    m_controls.close();
 }
 
 void tst_inputcontrols::numberBoxLimitsAndSteps()
 {
-    auto* box = place<wTextbox>();
+    auto* box = m_controls.place<wTextbox>();
     auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtNumber"));
     QSignalSpy change(box, &wTextbox::Change);
 
@@ -171,7 +156,7 @@ void tst_inputcontrols::numberBoxLimitsAndSteps()
 
 void tst_inputcontrols::numberBoxTyping()
 {
-    auto* box = place<wTextbox>();
+    auto* box = m_controls.place<wTextbox>();
     auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtNumber"));
     box->setValues(0, 2000, 10, MeasuringUnits::muInches, true);
     box->setValue(500);
@@ -243,7 +228,7 @@ void tst_inputcontrols::spinBox()
     QFETCH(int, start);
     QFETCH(bool, up);
     QFETCH(int, result);
-    auto* box = place<wSpinText>();
+    auto* box = m_controls.place<wSpinText>();
     auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtSpin"));
     QSignalSpy changed(box, &wSpinText::valueChanged);
     box->initializeValues(minimum, maximum, step, spinOver);
@@ -258,7 +243,7 @@ void tst_inputcontrols::spinBox()
 
 void tst_inputcontrols::spinBoxSetUpAndTyping()
 {
-    auto* box = place<wSpinText>();
+    auto* box = m_controls.place<wSpinText>();
     auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtSpin"));
     QSignalSpy changed(box, &wSpinText::valueChanged);
     box->initializeValues(10, 1, 100, false);
@@ -335,7 +320,7 @@ void tst_inputcontrols::filteredText()
     QFETCH(QString, input);
     QFETCH(QString, shown);
     QFETCH(int, events);
-    auto* box = place<wFilteredText>();
+    auto* box = m_controls.place<wFilteredText>();
     auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtFilter"));
     box->setWkvFilterType(type);
     if (!custom.isEmpty())
@@ -357,7 +342,7 @@ void tst_inputcontrols::filteredText()
 
 void tst_inputcontrols::filteredTextSettings()
 {
-    auto* box = place<wFilteredText>();
+    auto* box = m_controls.place<wFilteredText>();
     auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtFilter"));
     QSignalSpy changed(box, &wFilteredText::textChanged);
     box->setWkvFilterType(modFilterSets::ftDigits);
@@ -419,7 +404,7 @@ void tst_inputcontrols::dateBox()
     QFETCH(QVariant, stored);
     QFETCH(bool, invalid);
     QFETCH(int, events);
-    auto* box = place<wDate>();
+    auto* box = m_controls.place<wDate>();
     auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtDate"));
     QSignalSpy changed(box, &wDate::eveChanged);
     box->setDate(QDateTime(QDate(2024, 3, 5), QTime(13, 0)));
@@ -436,7 +421,7 @@ void tst_inputcontrols::dateBox()
 
 void tst_inputcontrols::dateBoxSelector()
 {
-    auto* box = place<wDate>();
+    auto* box = m_controls.place<wDate>();
     auto* button = box->findChild<QWidget*>(QStringLiteral("cmdSelectDate"));
     QSignalSpy changed(box, &wDate::eveChanged);
     const QVariant day = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
@@ -458,7 +443,7 @@ void tst_inputcontrols::dateBoxSelector()
 
 void tst_inputcontrols::timeBox()
 {
-    auto* box = place<wTime>();
+    auto* box = m_controls.place<wTime>();
     auto* combo = box->findChild<QComboBox*>(QStringLiteral("cboTime"));
     QSignalSpy changed(box, &wTime::eveChanged);
     QCOMPARE(combo->count(), 24);
@@ -498,7 +483,7 @@ void tst_inputcontrols::timeBox()
 
 void tst_inputcontrols::dateTimeBox()
 {
-    auto* box = place<wDateTime>();
+    auto* box = m_controls.place<wDateTime>();
     QSignalSpy changed(box, &wDateTime::eveChanged);
     const QDateTime value(QDate(2024, 3, 5), QTime(13, 0));
     box->setValue(value);
@@ -555,7 +540,7 @@ void tst_inputcontrols::dateSelector()
 
 void tst_inputcontrols::unitAndSizeBoxes()
 {
-    auto* units = place<wMeasuringUnit>();
+    auto* units = m_controls.place<wMeasuringUnit>();
     QSignalSpy unitChanged(units, &wMeasuringUnit::MeasuringUnitChanged);
     QCOMPARE(units->getMeasuringUnit(), 1);
     units->setMeasuringUnit(4);
@@ -567,7 +552,7 @@ void tst_inputcontrols::unitAndSizeBoxes()
     QCOMPARE(units->getMeasuringUnit(), -1);
     QCOMPARE(unitChanged.count(), 1);
 
-    auto* size = place<wSize>();
+    auto* size = m_controls.place<wSize>();
     auto* text = size->findChild<QLineEdit*>(QStringLiteral("txtNumber"));
     QSignalSpy sizeChanged(size, &wSize::sizeChanged);
     size->setValues(MeasuringUnits::muInches, 250);
@@ -583,7 +568,7 @@ void tst_inputcontrols::unitAndSizeBoxes()
 
 void tst_inputcontrols::dimensionsBox()
 {
-    auto* box = place<wDimensions>();
+    auto* box = m_controls.place<wDimensions>();
     QSignalSpy bounds(box, &wDimensions::boundsChanged);
     QSignalSpy unit(box, &wDimensions::eveMeasuringUnitChanged);
     box->setValues(MeasuringUnits::muMillimeters, clsBoundingBox(1000, 500, 3375, 2125));
@@ -645,7 +630,7 @@ void tst_inputcontrols::lineWidthBox()
     QFETCH(QString, shown);
     QFETCH(int, events);
     QFETCH(double, width);
-    auto* box = place<wDrawWidth>();
+    auto* box = m_controls.place<wDrawWidth>();
     auto* combo = box->findChild<QComboBox*>(QStringLiteral("cboDrawWidth"));
     box->setDrawWidth(14);
     QSignalSpy changed(box, &wDrawWidth::drawWidthChanged);
@@ -666,7 +651,7 @@ void tst_inputcontrols::lineWidthBox()
 
 void tst_inputcontrols::lineWidthBoxHandsBackGivenWidth()
 {
-    auto* box = place<wDrawWidth>();
+    auto* box = m_controls.place<wDrawWidth>();
     auto* combo = box->findChild<QComboBox*>(QStringLiteral("cboDrawWidth"));
     QSignalSpy changed(box, &wDrawWidth::drawWidthChanged);
     for (double width : {0.0, 1.234, 72.0, 72.01, 14.0}) {
@@ -719,7 +704,7 @@ void tst_inputcontrols::hexBox()
     QFETCH(int, events);
     QFETCH(quint32, colour);
     QFETCH(QString, leftText);
-    auto* box = place<wHexBox>();
+    auto* box = m_controls.place<wHexBox>();
     auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtHexRGB"));
     box->setColor(0x00FF00);
     QSignalSpy changed(box, &wHexBox::colorChanged);
@@ -742,7 +727,7 @@ void tst_inputcontrols::hexBox()
 
 void tst_inputcontrols::hexBoxSetting()
 {
-    auto* box = place<wHexBox>();
+    auto* box = m_controls.place<wHexBox>();
     auto* text = box->findChild<QLineEdit*>(QStringLiteral("txtHexRGB"));
     QSignalSpy changed(box, &wHexBox::colorChanged);
     box->setHexColor(QStringLiteral("#FF8000"));
@@ -757,7 +742,7 @@ void tst_inputcontrols::hexBoxSetting()
 
 void tst_inputcontrols::colorLabel()
 {
-    auto* label = place<wColorLabel>();
+    auto* label = m_controls.place<wColorLabel>();
     QSignalSpy changed(label, &wColorLabel::colorChanged);
     label->setBackColor(0x123456);
     QCOMPARE(changed.count(), 0);
@@ -771,7 +756,7 @@ void tst_inputcontrols::colorLabel()
 
 void tst_inputcontrols::colorPlane()
 {
-    auto* plane = place<wColorPlane>();
+    auto* plane = m_controls.place<wColorPlane>();
     QSignalSpy changed(plane, &wColorPlane::colorChanged);
     QCOMPARE(plane->circleCentre(), QPointF(133, 40));
     QCOMPARE(plane->getColorBarLevel(), 0.8);
@@ -808,7 +793,7 @@ void tst_inputcontrols::colorPlane()
 
 void tst_inputcontrols::itemListWalk()
 {
-    auto* list = place<wItemDescList>();
+    auto* list = m_controls.place<wItemDescList>();
     auto* add = list->findChild<QPushButton*>(QStringLiteral("cmdAdd"));
     auto* edit = list->findChild<QPushButton*>(QStringLiteral("cmdEdit"));
     auto* noItems = list->findChild<QWidget*>(QStringLiteral("fraNoItems"));
@@ -877,7 +862,7 @@ void tst_inputcontrols::itemListWalk()
 
 void tst_inputcontrols::itemListEqualNames()
 {
-    auto* list = place<wItemDescList>();
+    auto* list = m_controls.place<wItemDescList>();
     clsItemDescList items;
     items.addItem(QStringLiteral("Same"), nullptr, 7);
     items.addItem(QStringLiteral("Same"), nullptr, 8);
@@ -898,7 +883,7 @@ void tst_inputcontrols::itemListEqualNames()
 
 void tst_inputcontrols::pickers()
 {
-    auto* lines = place<wDrawPattern>();
+    auto* lines = m_controls.place<wDrawPattern>();
     QSignalSpy lineChanged(lines, &wDrawPattern::drawPatternChanged);
     lines->setDrawPattern(5);
     QCOMPARE(lines->findChild<QComboBox*>()->currentIndex(), 0);
@@ -909,17 +894,17 @@ void tst_inputcontrols::pickers()
     QCOMPARE(lines->getDrawPattern(), 0);
     QCOMPARE(lineChanged.count(), 0);
 
-    auto* fills = place<wFillPattern>();
+    auto* fills = m_controls.place<wFillPattern>();
     fills->setfillPattern(3);
     fills->setfillPattern(8);
     QCOMPARE(fills->getfillPattern(), 3);
-    auto* gradients = place<wGradientPattern>();
+    auto* gradients = m_controls.place<wGradientPattern>();
     gradients->setGradientType(6);
     QCOMPARE(gradients->findChild<QComboBox*>()->currentText(), QStringLiteral("Diagonal Downward "));
     gradients->setGradientType(11);
     QCOMPARE(gradients->getGradientType(), 6);
 
-    auto* angles = place<wAngleBox>();
+    auto* angles = m_controls.place<wAngleBox>();
     QSignalSpy angleChanged(angles, &wAngleBox::angleChanged);
     angles->setAngle(90);
     QCOMPARE(angles->getAngle(), 90);
@@ -931,8 +916,8 @@ void tst_inputcontrols::pickers()
 
 void tst_inputcontrols::lineAndFillPanels()
 {
-    auto* line = place<wDrawProperties>();
-    auto* fill = place<wFillProperties>();
+    auto* line = m_controls.place<wDrawProperties>();
+    auto* fill = m_controls.place<wFillProperties>();
     clsDrawProperties pen;
     pen.setDrawPattern(3);
     pen.setDrawWidth(14);
@@ -985,7 +970,7 @@ void tst_inputcontrols::fontNameBoxListsInstalledFamilies()
     QSet<QString> installed;
     for (const QString& line : QString::fromUtf8(fcList.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         installed.insert(line.section(QLatin1Char(','), 0, 0).trimmed().toLower());
-    auto* box = place<wFontName>();
+    auto* box = m_controls.place<wFontName>();
     auto* combo = box->findChild<QComboBox*>(QStringLiteral("cboFontName"));
     QSet<QString> listed;
     for (int i = 0; i < combo->count(); ++i)
@@ -997,7 +982,7 @@ void tst_inputcontrols::fontNameBoxListsInstalledFamilies()
 
 void tst_inputcontrols::fontBoxes()
 {
-    auto* name = place<wFontName>();
+    auto* name = m_controls.place<wFontName>();
     auto* nameCombo = name->findChild<QComboBox*>(QStringLiteral("cboFontName"));
     QSignalSpy nameChanged(name, &wFontName::FontNameChanged);
     if (nameCombo->count() == 0)
@@ -1014,7 +999,7 @@ void tst_inputcontrols::fontBoxes()
     QCOMPARE(nameCombo->currentText(), name->getFontName());
     QCOMPARE(nameChanged.count(), 1);
 
-    auto* size = place<wFontSize>();
+    auto* size = m_controls.place<wFontSize>();
     auto* sizeCombo = size->findChild<QComboBox*>(QStringLiteral("cboFontSize"));
     QSignalSpy sizeChanged(size, &wFontSize::FontSizeChanged);
     size->setFontSize(1000);
@@ -1054,7 +1039,7 @@ void tst_inputcontrols::richTextPanel()
     field.getTextProperties()->setUseBackColor(true);
     field.getTextProperties()->setBackColor(0x00FFFF);
     field.getTextProperties()->getTextBoxProperties()->setVAlign(2);
-    auto* panel = place<wRTF>();
+    auto* panel = m_controls.place<wRTF>();
     QSignalSpy changed(panel, &wRTF::textChange);
     panel->initializeValues(field);
     QCOMPARE(changed.count(), 0);

@@ -6,6 +6,7 @@
 #include "common/TestEnvironment.h"
 #include "designer/modPropertyEditor.h"
 #include "DesignerFixture.h"
+#include "DialogTestSetup.h"
 #include "designer/ui/frmBarcode2d.h"
 #include "document/clsDocument.h"
 #include "document/clsEditHistory.h"
@@ -91,21 +92,9 @@ private:
     DocumentWindowPtr m_window;
 };
 
-void tst_frmBarcode2d::init()
-{
-    m_app = std::make_shared<clsApp>();
-    modApp::setApp(m_app);
-    modApp::getWorkstationOptions()->setDisplayUnits(MeasuringUnits::muThousandths);
-    m_editors = std::make_shared<ScriptedEditors>();
-    modDialogs::setLaunchers(m_editors);
-    m_window = DesignerFixture::twoLayerWindow();
-}
+void tst_frmBarcode2d::init() { DialogTestSetup::open(m_app, m_editors, m_window); }
 
-void tst_frmBarcode2d::cleanup()
-{
-    modDialogs::setLaunchers(nullptr);
-    modApp::setApp(nullptr);
-}
+void tst_frmBarcode2d::cleanup() { DialogTestSetup::close(); }
 
 void tst_frmBarcode2d::switchingTypesAppliesDefaults()
 {

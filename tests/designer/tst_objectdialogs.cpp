@@ -19,6 +19,7 @@
 #include "designer/modEditOperations.h"
 #include "designer/modPropertyEditor.h"
 #include "DesignerFixture.h"
+#include "DialogTestSetup.h"
 #include "designer/ui/frmEllipse.h"
 #include "designer/ui/frmImage.h"
 #include "designer/ui/frmLine.h"
@@ -175,21 +176,9 @@ bool tst_ObjectDialogs::edit(std::shared_ptr<clsObject> object)
     return modPropertyEditor::editObjectProperties(m_window, object);
 }
 
-void tst_ObjectDialogs::init()
-{
-    m_app = std::make_shared<clsApp>();
-    modApp::setApp(m_app);
-    modApp::getWorkstationOptions()->setDisplayUnits(MeasuringUnits::muThousandths);
-    m_editors = std::make_shared<ScriptedEditors>();
-    modDialogs::setLaunchers(m_editors);
-    m_window = DesignerFixture::twoLayerWindow();
-}
+void tst_ObjectDialogs::init() { DialogTestSetup::open(m_app, m_editors, m_window); }
 
-void tst_ObjectDialogs::cleanup()
-{
-    modDialogs::setLaunchers(nullptr);
-    modApp::setApp(nullptr);
-}
+void tst_ObjectDialogs::cleanup() { DialogTestSetup::close(); }
 
 void tst_ObjectDialogs::protocol_data()
 {

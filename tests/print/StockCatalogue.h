@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/clsApp.h"
+#include "app/clsAppDatabases.h"
+#include "base/modApp.h"
+#include "base/modColor.h"
 #include "print/clsTemplateDB.h"
 
 #include <QDir>
@@ -43,5 +47,16 @@ struct StockCatalogue
                 QString::fromUtf8(p.readAllStandardOutput()).trimmed()};
     }
     QString query(const QString& sql) const { return sqlite(sql).out; }
+
+    // An application on a 24-bit display with this catalogue as its label templates, installed as
+    // the program's application.
+    std::shared_ptr<clsApp> installApp() const
+    {
+        modColor::setReservedColorsForDepth(24);
+        auto app = std::make_shared<clsApp>();
+        modApp::setApp(app);
+        app->getAppDatabases()->setLabelsDB(db.get());
+        return app;
+    }
     QString dump() const { return sqlite(QStringLiteral(".dump")).out; }
 };

@@ -96,10 +96,7 @@ private slots:
                                     "INSERT INTO Regions SELECT ProductID, 1, 0, 0, 0, 3, 2, 0.1, 0.1, 5 FROM Products WHERE length(ProductName) = 1;"
                                     "INSERT INTO CategoryProducts SELECT c.CategoryID, p.ProductID FROM Categories c, Products p "
                                     "WHERE c.CategoryName = 'Custom Badges' AND length(p.ProductName) = 1;").ok);
-        modColor::setReservedColorsForDepth(24);
-        m_app = std::make_shared<clsApp>();
-        modApp::setApp(m_app);
-        m_app->getAppDatabases()->setLabelsDB(m_catalogue->db.get());
+        m_app = m_catalogue->installApp();
         modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
         modCLShare::setMessageAnswerer([this](const QString& prompt, int buttons, const QString&) {
             m_prompts << prompt;

@@ -37,10 +37,7 @@ private slots:
     {
         QVERIFY(m_catalogue.build());
         QVERIFY(m_catalogue.sqlite("INSERT INTO Products (ProductName) VALUES ('Loose CR8 Stock');").ok);
-        modColor::setReservedColorsForDepth(24);
-        m_app = std::make_shared<clsApp>();
-        modApp::setApp(m_app);
-        m_app->getAppDatabases()->setLabelsDB(m_catalogue.db.get());
+        m_app = m_catalogue.installApp();
     }
 
     void cleanupTestCase() { modApp::setApp(nullptr); }

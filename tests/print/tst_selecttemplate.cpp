@@ -92,10 +92,7 @@ private slots:
                                    "INSERT INTO Regions SELECT ProductID, 1, 0, 0, 0, 4, 2, 1, 1, 5 FROM Products WHERE ProductName = 'Rounded Test';"
                                    "INSERT INTO CategoryProducts SELECT c.CategoryID, p.ProductID FROM Categories c, Products p "
                                    "WHERE c.CategoryName = 'Custom Badges' AND p.ProductName = 'Rounded Test';").ok);
-        modColor::setReservedColorsForDepth(24);
-        m_app = std::make_shared<clsApp>();
-        modApp::setApp(m_app);
-        m_app->getAppDatabases()->setLabelsDB(m_catalogue->db.get());
+        m_app = m_catalogue->installApp();
         modApp::getWorkstationOptions()->setDisplayUnits(1);
         modApp::getCurrentUser()->setUserID(1);
         modApp::getCurrentUser()->setPreferences(std::make_shared<clsQuendelServerUserPrefs>().get());

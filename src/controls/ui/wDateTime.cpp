@@ -1,6 +1,7 @@
 #include "controls/ui/wDateTime.h"
 
 #include "controls/clsPropertyBag.h"
+#include "controls/ui/modControlFont.h"
 
 #include "base/modDialogs.h"
 #include "controls/DateUtilities.h"
@@ -338,54 +339,38 @@ void wDateTime::combine(const QVariant& date, const QVariant& time)
     emit eveChanged(QDateTime(day, clock));
 }
 
-namespace {
-// The font a control takes from its container when it has none of its own.
-QString ambientFontText(const QWidget* control)
-{
-    return (control->parentWidget() ? control->parentWidget()->font() : QFont()).toString();
-}
-
-void readFont(QWidget* control, const clsPropertyBag& bag, const QString& key)
-{
-    QFont font;
-    if (!font.fromString(bag.readProperty(key, ambientFontText(control)).toString()))
-        font.fromString(ambientFontText(control));
-    control->setFont(font);
-}
-}
-
 void wDate::readProperties(const clsPropertyBag& bag)
 {
     setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
-    readFont(this, bag, QStringLiteral("ControlFont"));
+    modControlFont::readFont(this, bag, QStringLiteral("ControlFont"));
 }
 
 void wDate::writeProperties(clsPropertyBag& bag) const
 {
     bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
-    bag.writeProperty(QStringLiteral("ControlFont"), font().toString(), ambientFontText(this));
+    modControlFont::writeFont(this, bag, QStringLiteral("ControlFont"));
 }
 
 void wTime::readProperties(const clsPropertyBag& bag)
 {
     setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
-    readFont(this, bag, QStringLiteral("Font"));
+    modControlFont::readFont(this, bag, QStringLiteral("Font"));
 }
 
 void wTime::writeProperties(clsPropertyBag& bag) const
 {
     bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
-    bag.writeProperty(QStringLiteral("Font"), font().toString(), ambientFontText(this));
+    modControlFont::writeFont(this, bag, QStringLiteral("Font"));
 }
 
 void wDateTime::readProperties(const clsPropertyBag& bag)
 {
     setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
-    readFont(this, bag, QStringLiteral("Font"));
+    modControlFont::readFont(this, bag, QStringLiteral("Font"));
 }
 
 void wDateTime::writeProperties(clsPropertyBag& bag) const
 {
     bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
-    bag.writeProperty(QStringLiteral("Font"), font().toString(), ambientFontText(this));
+    modControlFont::writeFont(this, bag, QStringLiteral("Font"));
 }

@@ -1,6 +1,7 @@
 #include "controls/ui/wItemDescList.h"
 
 #include "controls/clsPropertyBag.h"
+#include "controls/ui/modControlFont.h"
 
 #include "platform/recordset/clsEventLock.h"
 
@@ -243,28 +244,12 @@ void wItemDescList::raiseSelected()
     emit selectItem(index > 0 ? m_items.getItemDescAtPosition(index).get() : nullptr);
 }
 
-namespace {
-// The font a control takes from its container when it has none of its own.
-QString ambientFontText(const QWidget* control)
-{
-    return (control->parentWidget() ? control->parentWidget()->font() : QFont()).toString();
-}
-
-void readFont(QWidget* control, const clsPropertyBag& bag, const QString& key)
-{
-    QFont font;
-    if (!font.fromString(bag.readProperty(key, ambientFontText(control)).toString()))
-        font.fromString(ambientFontText(control));
-    control->setFont(font);
-}
-}
-
 void wItemDescList::readProperties(const clsPropertyBag& bag)
 {
-    readFont(this, bag, QStringLiteral("Font"));
+    modControlFont::readFont(this, bag, QStringLiteral("Font"));
 }
 
 void wItemDescList::writeProperties(clsPropertyBag& bag) const
 {
-    bag.writeProperty(QStringLiteral("Font"), font().toString(), ambientFontText(this));
+    modControlFont::writeFont(this, bag, QStringLiteral("Font"));
 }

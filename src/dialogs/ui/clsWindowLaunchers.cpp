@@ -695,119 +695,92 @@ bool clsWindowLaunchers::showPreviewDialog(const std::shared_ptr<clsDocument>& d
     return true;
 }
 
-bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document,
-                                                  bool disableApply)
+namespace {
+// Runs an object's properties dialog on the object; true when it was accepted.
+template <typename Dialog>
+bool runObjectDialog(Dialog& dialog, clsDocument* document, const std::shared_ptr<clsObject>& target,
+                     bool disableApply)
 {
-    // The caller keeps the object alive for the dialog's time.
-    const std::shared_ptr<clsObject> target(std::shared_ptr<void>(), &object);
-    if (auto properties = createObjectPropertiesDialog(editorKind, QApplication::activeWindow())) {
-        properties->setDocument(document);
-        properties->setOriginalObject(target);
-        properties->disableApply(disableApply);
-        properties->exec();
-        return properties->isAccepted();
-    }
-    if (editorKind == infDesignObject::peObjectGroup) {
-        frmObjectGroup group(QApplication::activeWindow());
-        group.setDocument(document);
-        group.setOriginalObject(target);
-        group.disableApply(disableApply);
-        group.exec();
-        return group.isAccepted();
-    }
-    if (editorKind == infDesignObject::peBarcode2d) {
-        frmBarcode2d dialog(QApplication::activeWindow());
-        dialog.setDocument(document);
-        dialog.setOriginalObject(std::shared_ptr<clsObject>(std::shared_ptr<void>(), &object));
-        dialog.disableApply(disableApply);
-        dialog.exec();
-        return dialog.isAccepted();
-    }
-    if (editorKind != infDesignObject::peBarcode)
-        return false;
-    frmBarcode dialog(QApplication::activeWindow());
     dialog.setDocument(document);
-    // The dialog holds the object it edits; the caller keeps it alive for the dialog's time.
-    dialog.setOriginalObject(std::shared_ptr<clsObject>(std::shared_ptr<void>(), &object));
+    dialog.setOriginalObject(target);
     dialog.disableApply(disableApply);
     dialog.exec();
     return dialog.isAccepted();
 }
 
+// Runs a variable-field dialog: it proposes and checks names against a list it may keep, so it
+// gets a copy; a new descriptor it makes is the caller's even when the dialog is cancelled.
+template <typename Window, typename Initialize>
+bool runVFWindow(Window& window, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
+                 Initialize initialize)
+{
+    auto list = std::make_shared<clsItemDescList>();
+    if (descriptors)
+        list->assignObject(descriptors);
+    auto edited = descriptor;
+    initialize(list, edited);
+    if (!descriptor)
+        descriptor = edited;
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    descriptor->assignObject(window.getVFDesc().get());
+    return true;
+}
+} // namespace
+
+bool clsWindowLaunchers::showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document,
+                                                  bool disableApply)
+{
+    // The caller keeps the object alive for the dialog's time.
+    const std::shared_ptr<clsObject> target(std::shared_ptr<void>(), &object);
+    if (auto properties = createObjectPropertiesDialog(editorKind, QApplication::activeWindow()))
+        return runObjectDialog(*properties, document, target, disableApply);
+    if (editorKind == infDesignObject::peObjectGroup) {
+        frmObjectGroup group(QApplication::activeWindow());
+        return runObjectDialog(group, document, target, disableApply);
+    }
+    if (editorKind == infDesignObject::peBarcode2d) {
+        frmBarcode2d dialog(QApplication::activeWindow());
+        return runObjectDialog(dialog, document, target, disableApply);
+    }
+    if (editorKind != infDesignObject::peBarcode)
+        return false;
+    frmBarcode dialog(QApplication::activeWindow());
+    return runObjectDialog(dialog, document, target, disableApply);
+}
+
 bool clsWindowLaunchers::showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                                       clsDocument* document)
 {
-    if (fieldType == infVariableField::ftDate || fieldType == infVariableField::ftTime) {
-        std::unique_ptr<frmVFMomentDialog> window;
-        // The dialog proposes and checks names against a list it may keep; it gets a copy.
-        auto list = std::make_shared<clsItemDescList>();
-        if (descriptors)
-            list->assignObject(descriptors);
-        auto edited = descriptor;
-        if (fieldType == infVariableField::ftDate) {
-            auto date = std::make_unique<frmVFDate>(QApplication::activeWindow());
-            date->initializeVFDate(list, edited);
-            window = std::move(date);
-        } else {
-            auto time = std::make_unique<frmVFTime>(QApplication::activeWindow());
-            time->initializeVFTime(list, edited);
-            window = std::move(time);
-        }
-        if (!descriptor)
-            descriptor = edited;
-        window->exec();
-        if (!window->GetExitStatus())
-            return false;
-        descriptor->assignObject(window->getVFDesc().get());
-        return true;
+    if (fieldType == infVariableField::ftDate) {
+        frmVFDate window(QApplication::activeWindow());
+        return runVFWindow(window, descriptors, descriptor,
+                           [&window](auto& list, auto& edited) { window.initializeVFDate(list, edited); });
+    }
+    if (fieldType == infVariableField::ftTime) {
+        frmVFTime window(QApplication::activeWindow());
+        return runVFWindow(window, descriptors, descriptor,
+                           [&window](auto& list, auto& edited) { window.initializeVFTime(list, edited); });
     }
     if (fieldType == infVariableField::ftDatabase) {
         // The columns come from the document's data session: nothing opens without a document.
         if (!document)
             return false;
         frmVFDatabase window(QApplication::activeWindow());
-        auto list = std::make_shared<clsItemDescList>();
-        if (descriptors)
-            list->assignObject(descriptors);
-        auto edited = descriptor;
-        window.initializeVFDatabase(document, list, edited);
-        if (!descriptor)
-            descriptor = edited;
-        window.exec();
-        if (!window.GetExitStatus())
-            return false;
-        descriptor->assignObject(window.getVFDesc().get());
-        return true;
+        return runVFWindow(window, descriptors, descriptor, [&](auto& list, auto& edited) {
+            window.initializeVFDatabase(document, list, edited);
+        });
     }
     if (fieldType == infVariableField::ftSerialNumber) {
         frmVFSerialNumber window(QApplication::activeWindow());
-        auto list = std::make_shared<clsItemDescList>();
-        if (descriptors)
-            list->assignObject(descriptors);
-        auto edited = descriptor;
-        window.initializeVFSerialNumber(list, edited);
-        if (!descriptor)
-            descriptor = edited;
-        window.exec();
-        if (!window.GetExitStatus())
-            return false;
-        descriptor->assignObject(window.getVFDesc().get());
-        return true;
+        return runVFWindow(window, descriptors, descriptor,
+                           [&window](auto& list, auto& edited) { window.initializeVFSerialNumber(list, edited); });
     }
     if (fieldType == infVariableField::ftFillIn) {
         frmVFFillIn window(QApplication::activeWindow());
-        auto list = std::make_shared<clsItemDescList>();
-        if (descriptors)
-            list->assignObject(descriptors);
-        auto edited = descriptor;
-        window.initializeVFFillIn(list, edited);
-        if (!descriptor)
-            descriptor = edited;
-        window.exec();
-        if (!window.GetExitStatus())
-            return false;
-        descriptor->assignObject(window.getVFDesc().get());
-        return true;
+        return runVFWindow(window, descriptors, descriptor,
+                           [&window](auto& list, auto& edited) { window.initializeVFFillIn(list, edited); });
     }
     if (fieldType == infVariableField::ftBarcode) {
         if (!descriptor) {

@@ -1,5 +1,6 @@
 #include "print/ui/frmEPL2.h"
 
+#include "print/ui/modDialogButtons.h"
 #include "base/modApp.h"
 #include "controls/ui/wFilteredText.h"
 #include "controls/ui/wTextbox.h"
@@ -22,19 +23,13 @@
 #include <QVBoxLayout>
 
 namespace {
+using modDialogButtons::makeLabel;
+
 QComboBox* makeList(QWidget* parent, const char* name)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     return list;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
 }
 
 void fill(QComboBox* list, const QStringList& entries)
@@ -129,18 +124,11 @@ frmEPL2::frmEPL2(QWidget* parent) : QDialog(parent), m_eventQueue(std::make_uniq
     auto* separator = new QFrame(this);
     separator->setObjectName(QStringLiteral("fraSeparator"));
     separator->setFrameShape(QFrame::HLine);
-    cmdOk = new QPushButton(tr("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(tr("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    const modDialogButtons::Buttons okCancelHelp = modDialogButtons::makeOkCancelHelp(this);
+    cmdOk = okCancelHelp.ok;
+    cmdCancel = okCancelHelp.cancel;
+    cmdHelp = okCancelHelp.help;
+    auto* buttons = modDialogButtons::makeButtonRow(okCancelHelp);
     auto* left = new QVBoxLayout;
     left->addWidget(media);
     left->addWidget(performance);
@@ -156,8 +144,7 @@ frmEPL2::frmEPL2(QWidget* parent) : QDialog(parent), m_eventQueue(std::make_uniq
     connect(cboPageModes, qOverload<int>(&QComboBox::activated), this, &frmEPL2::cboPageModes_Click);
     connect(cboCutterOptions, qOverload<int>(&QComboBox::activated), this, &frmEPL2::cboCutterOptions_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmEPL2::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEPL2::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmEPL2::cmdHelp_Click);
+    modDialogButtons::connectCancelAndHelp(this, cmdCancel, cmdHelp, m_exitStatus);
 
     fillLists();
     modL10::localizeForm(this);
@@ -286,25 +273,7 @@ void frmEPL2::cmdOk_Click()
     hide();
 }
 
-void frmEPL2::cmdCancel_Click()
-{
-    m_exitStatus = false;
-    hide();
-}
-
-void frmEPL2::cmdHelp_Click()
-{
-    modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
-}
-
 bool showEPL2SettingsDialog(clsPrinterSettings& settings)
 {
-    frmEPL2 dialog;
-    std::shared_ptr<EPL2Settings> values = settings.getAdvancedPrinterSettingsEPL2();
-    dialog.setObject(values);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    dialog.getObject(values);
-    return true;
+    return modDialogButtons::runSettingsDialog<frmEPL2>(settings.getAdvancedPrinterSettingsEPL2());
 }

@@ -60,8 +60,6 @@ private slots:
     void cboPageModes_Click();
     void cboCutterOptions_Click();
     void cmdOk_Click();
-    void cmdCancel_Click();
-    void cmdHelp_Click();
 
 private:
     void fillLists();

@@ -1,5 +1,6 @@
 #include "print/ui/frmItemList.h"
 
+#include "print/ui/modDialogButtons.h"
 #include "print/clsTemplateDBManager.h"
 #include "print/ui/modCatalogueBoxes.h"
 #include "text/ui/modL10Form.h"
@@ -17,18 +18,11 @@ frmItemList::frmItemList(QWidget* parent) : QDialog(parent), m_templates(std::ma
     lstList = new QListWidget;
     lstList->setObjectName(QStringLiteral("lstList"));
     lstList->setProperty("tag", QStringLiteral("DNT"));
-    cmdOk = new QPushButton(tr("Ok"));
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(tr("Cancel"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(tr("Help"));
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    const modDialogButtons::Buttons okCancelHelp = modDialogButtons::makeOkCancelHelp();
+    cmdOk = okCancelHelp.ok;
+    cmdCancel = okCancelHelp.cancel;
+    cmdHelp = okCancelHelp.help;
+    auto* buttons = modDialogButtons::makeButtonRow(okCancelHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstList, 1);
     layout->addLayout(buttons);
@@ -38,13 +32,7 @@ frmItemList::frmItemList(QWidget* parent) : QDialog(parent), m_templates(std::ma
     };
     connect(cmdOk, &QPushButton::clicked, this, accept);
     connect(lstList, &QListWidget::itemDoubleClicked, this, accept);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_exitStatus = false;
-        hide();
-    });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] {
-        modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
-    });
+    modDialogButtons::connectCancelAndHelp(this, cmdCancel, cmdHelp, m_exitStatus);
     modL10::localizeForm(this);
 }
 

@@ -1,5 +1,6 @@
 #include "print/ui/frmLabelProduct.h"
 
+#include "print/ui/modDialogButtons.h"
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "base/modProductBuild.h"
@@ -46,13 +47,10 @@ frmLabelProduct::frmLabelProduct(QWidget* parent)
     cmdCopyDataFrom->setObjectName(QStringLiteral("cmdCopyDataFrom"));
     chkAddToCustom = new QCheckBox(tr("Add To C&ustom Templates"));
     chkAddToCustom->setObjectName(QStringLiteral("chkAddToCustom"));
-    cmdOk = new QPushButton(tr("Ok"));
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(tr("Cancel"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(tr("Help"));
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    const modDialogButtons::Buttons okCancelHelp = modDialogButtons::makeOkCancelHelp();
+    cmdOk = okCancelHelp.ok;
+    cmdCancel = okCancelHelp.cancel;
+    cmdHelp = okCancelHelp.help;
     auto* name = new QHBoxLayout;
     name->addWidget(lblName);
     name->addWidget(txtName, 1);
@@ -70,13 +68,7 @@ frmLabelProduct::frmLabelProduct(QWidget* parent)
     chkAddToCustom->setVisible(false);
     connect(cmdOk, &QPushButton::clicked, this, &frmLabelProduct::cmdOk_Click);
     connect(cmdCopyDataFrom, &QPushButton::clicked, this, &frmLabelProduct::cmdCopyDataFrom_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_exitStatus = false;
-        hide();
-    });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] {
-        modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
-    });
+    modDialogButtons::connectCancelAndHelp(this, cmdCancel, cmdHelp, m_exitStatus);
     modL10::localizeForm(this);
 }
 

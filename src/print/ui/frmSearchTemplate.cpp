@@ -1,5 +1,6 @@
 #include "print/ui/frmSearchTemplate.h"
 
+#include "print/ui/modDialogButtons.h"
 #include "base/modCLShare.h"
 #include "base/modProductBuild.h"
 #include "controls/ui/wMeasuringUnit.h"
@@ -164,13 +165,7 @@ frmSearchTemplate::frmSearchTemplate(QWidget* parent)
         m_exitStatus = true;
         hide();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_exitStatus = false;
-        hide();
-    });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] {
-        modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
-    });
+    modDialogButtons::connectCancelAndHelp(this, cmdCancel, cmdHelp, m_exitStatus);
     modL10::localizeForm(this);
     txtProductName->setFocus();
 }

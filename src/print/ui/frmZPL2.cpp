@@ -1,5 +1,6 @@
 #include "print/ui/frmZPL2.h"
 
+#include "print/ui/modDialogButtons.h"
 #include "base/modApp.h"
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wTextbox.h"
@@ -26,6 +27,8 @@
 #include <limits>
 
 namespace {
+using modDialogButtons::makeLabel;
+
 // Adjustments the printer takes reach 120 dots either way: about 600 thousandths of an inch at
 // 203 dpi, less at higher resolutions.
 constexpr double kAdjustmentLimit = 600;
@@ -36,14 +39,6 @@ QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items)
     list->setObjectName(QString::fromLatin1(name));
     list->addItems(items);
     return list;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
 }
 
 QLineEdit* makeNumber(QWidget* parent, const char* name)
@@ -164,18 +159,11 @@ frmZPL2::frmZPL2(QWidget* parent) : QDialog(parent), m_eventQueue(std::make_uniq
     grid->addWidget(txtBackfeedPercentage, 5, 3);
     grid->addWidget(lblPercentage, 5, 4);
 
-    cmdOk = new QPushButton(tr("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(tr("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    const modDialogButtons::Buttons okCancelHelp = modDialogButtons::makeOkCancelHelp(this);
+    cmdOk = okCancelHelp.ok;
+    cmdCancel = okCancelHelp.cancel;
+    cmdHelp = okCancelHelp.help;
+    auto* buttons = modDialogButtons::makeButtonRow(okCancelHelp);
     auto* left = new QVBoxLayout;
     left->addWidget(calibration);
     left->addWidget(speed);
@@ -191,8 +179,7 @@ frmZPL2::frmZPL2(QWidget* parent) : QDialog(parent), m_eventQueue(std::make_uniq
         connect(list, qOverload<int>(&QComboBox::activated), this, &frmZPL2::updateControlStates);
     connect(wMeasuringUnit1, &wMeasuringUnit::MeasuringUnitChanged, this, &frmZPL2::wMeasuringUnit1_MeasuringUnitChanged);
     connect(cmdOk, &QPushButton::clicked, this, &frmZPL2::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmZPL2::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmZPL2::cmdHelp_Click);
+    modDialogButtons::connectCancelAndHelp(this, cmdCancel, cmdHelp, m_exitStatus);
 
     fillLists();
     modL10::localizeForm(this);
@@ -312,25 +299,7 @@ void frmZPL2::cmdOk_Click()
     hide();
 }
 
-void frmZPL2::cmdCancel_Click()
-{
-    m_exitStatus = false;
-    hide();
-}
-
-void frmZPL2::cmdHelp_Click()
-{
-    modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
-}
-
 bool showZPL2SettingsDialog(clsPrinterSettings& settings)
 {
-    frmZPL2 dialog;
-    std::shared_ptr<ZPL2Settings> values = settings.getAdvancedPrinterSettingsZPL2();
-    dialog.setObject(values);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    dialog.getObject(values);
-    return true;
+    return modDialogButtons::runSettingsDialog<frmZPL2>(settings.getAdvancedPrinterSettingsZPL2());
 }

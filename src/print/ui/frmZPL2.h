@@ -61,8 +61,6 @@ private slots:
     void updateControlStates();
     void wMeasuringUnit1_MeasuringUnitChanged(int unit);
     void cmdOk_Click();
-    void cmdCancel_Click();
-    void cmdHelp_Click();
 
 private:
     void fillLists();
