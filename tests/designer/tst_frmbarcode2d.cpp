@@ -2,7 +2,10 @@
 #include "base/infLaunchers.h"
 #include "base/modApp.h"
 #include "base/modDialogs.h"
+#include "common/BadgeRecords.h"
 #include "common/MessageCapture.h"
+#include "controls/ui/wMeasuringUnit.h"
+#include "dialogs/ui/clsWindowLaunchers.h"
 #include "common/TestEnvironment.h"
 #include "designer/modPropertyEditor.h"
 #include "DesignerFixture.h"
@@ -14,14 +17,26 @@
 #include "objects/barcode2d/clsBarcode2dPdf417.h"
 #include "objects/barcode2d/clsBarcode2dQrCode.h"
 #include "objects/clsObject.h"
+#include "objects/clsVFDatabase.h"
+#include "objects/clsVFList.h"
 #include "objects/clsVfBarcode.h"
+#include "objects/ui/frmVFDatabase.h"
+#include "objects/ui/wFilteredRTB.h"
 #include "objects/modDesignObjectTypes.h"
+#include "objects/ui/wCompositeText.h"
+#include "controls/ui/wSize.h"
+#include "controls/ui/wTextbox.h"
 #include "platform/MeasuringUnits.h"
 #include "print/ui/wPrintability.h"
 #include "objects/clsPrintability.h"
 #include "workstation/clsWorkstation.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextEdit>
+#include <QTimer>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -36,8 +51,9 @@
 namespace {
 using Script = std::function<void(frmBarcode2d&)>;
 
-// Opens the real 2D barcode dialog on the designer's object and lets a script play the user.
-class ScriptedEditors : public infLaunchers
+// Opens the real 2D barcode dialog on the designer's object and lets a script play the user; the
+// field dialogs of its data editor are the real ones.
+class ScriptedEditors : public clsWindowLaunchers
 {
 public:
     Script script;
@@ -66,6 +82,40 @@ std::shared_ptr<clsObject> barcodeObject(int codeType, const QString& data)
     return object;
 }
 
+// Answers the next modal dialog of type T with the given steps once it shows.
+template <class T>
+void answerDialog(std::function<void(T&)> answer)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    poll->start();
+}
+
+// Types into a length box as a user does.
+void typeLength(wDimensions* box, const char* name, const QString& text)
+{
+    QLineEdit* edit = box->findChild<wTextbox*>(QLatin1String(name))->findChild<QLineEdit*>(QStringLiteral("txtNumber"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// Replaces the data editor's text as a user's typing would.
+void setData(frmBarcode2d& dialog, const QString& text)
+{
+    dialog.wCompositeText1->clearText();
+    dialog.wCompositeText1->insertText(text);
+}
+
 clsBarcode2d* barcodeOf(const std::shared_ptr<clsObject>& object)
 {
     return dynamic_cast<clsBarcode2d*>(object->getObjectData().get());
@@ -85,6 +135,8 @@ private slots:
     void blankDataAndTooHighLevelAreReported();
     void applyThenOkIsOneUndoStep();
     void editsAVariableField();
+    void dataEditorInsertsFieldsWhole();
+    void dimensionsInAnotherUnit();
 
 private:
     std::shared_ptr<clsApp> m_app;
@@ -101,17 +153,17 @@ void tst_frmBarcode2d::switchingTypesAppliesDefaults()
     const auto original = barcodeObject(0, QStringLiteral("ABC"));
     frmBarcode2d dialog;
     dialog.setOriginalObject(original);
-    QCOMPARE(dialog.wtfModuleWidth->value(), 15);
+    QCOMPARE(dialog.wtfModuleWidth->getValue(), 15.0);
     QCOMPARE(dialog.cboRowHeight->currentText(), QStringLiteral("3X"));
     dialog.lstSymbology->setCurrentRow(1);
-    QCOMPARE(dialog.wtfModuleWidth->value(), 30);
+    QCOMPARE(dialog.wtfModuleWidth->getValue(), 30.0);
     QVERIFY(!dialog.fraDataMatrixOptions->isHidden());
     QVERIFY(dialog.fraPdf417Options->isHidden());
     dialog.lstSymbology->setCurrentRow(2);
     QVERIFY(!dialog.SSTab1->isTabVisible(2));
     QVERIFY(!dialog.wsQrModuleSize->isHidden());
-    QCOMPARE(dialog.wsQrModuleSize->value(), 40);
-    QCOMPARE(dialog.wCompositeText1->toPlainText(), QStringLiteral("ABC"));
+    QCOMPARE(dialog.wsQrModuleSize->getValue(), 40.0);
+    QCOMPARE(dialog.wCompositeText1->readCompositeText(), QStringLiteral("ABC"));
     dialog.cboQrEccLevel->setCurrentIndex(3);
     dialog.wPrintability1->optDoNotPrint->click();
     // Nothing reaches the original before OK.
@@ -131,14 +183,14 @@ void tst_frmBarcode2d::blankDataAndTooHighLevelAreReported()
     frmBarcode2d dialog;
     dialog.setOriginalObject(original);
     dialog.SSTab1->setCurrentIndex(3);
-    dialog.wCompositeText1->setPlainText(QString());
+    setData(dialog, QString());
     dialog.cmdOK->click();
     QVERIFY(!dialog.isAccepted());
     QCOMPARE(messages.count(QStringLiteral("Please enter data for the barcode.")), 1);
     QCOMPARE(dialog.SSTab1->currentIndex(), 0);
 
     // 500 data codewords hold level 7 at most: the warning, the level that fits, then OK.
-    dialog.wCompositeText1->setPlainText(QString(3000, QLatin1Char('7')).left(1400));
+    setData(dialog, QString(3000, QLatin1Char('7')).left(1400));
     dialog.cboEccLevel->setCurrentIndex(9);
     dialog.cmdOK->click();
     QVERIFY(!dialog.isAccepted());
@@ -151,7 +203,7 @@ void tst_frmBarcode2d::blankDataAndTooHighLevelAreReported()
     // Data beyond capacity is refused with the encoder's message.
     frmBarcode2d second;
     second.setOriginalObject(barcodeObject(1, QStringLiteral("Y")));
-    second.wCompositeText1->setPlainText(QString(1600, QLatin1Char('a')));
+    setData(second, QString(1600, QLatin1Char('a')));
     second.cmdOK->click();
     QVERIFY(!second.isAccepted());
     QCOMPARE(messages.count(QStringLiteral("The data to be encoded is too long.")), 1);
@@ -165,7 +217,7 @@ void tst_frmBarcode2d::applyThenOkIsOneUndoStep()
     const auto history = m_window->getDocument()->getDocumentHistory();
     history->markSaved();
     m_editors->script = [](frmBarcode2d& dialog) {
-        dialog.wCompositeText1->setPlainText(QStringLiteral("AFTER"));
+        setData(dialog, QStringLiteral("AFTER"));
         dialog.cmdApply->click();
         dialog.wtfModuleWidth->setValue(20);
         dialog.cmdOK->click();
@@ -193,7 +245,7 @@ void tst_frmBarcode2d::editsAVariableField()
     QVERIFY(!dialog.cmdApply->isEnabled());
     QVERIFY(dialog.fraBarcodeAlignment->isHidden());
     QCOMPARE(dialog.lstSymbology->currentRow(), 1);
-    QCOMPARE(dialog.wCompositeText1->toPlainText(), QStringLiteral("<<ID>>"));
+    QCOMPARE(dialog.wCompositeText1->readCompositeText(), QStringLiteral("<<ID>>"));
     dialog.lstSymbology->setCurrentRow(0);
     dialog.cboEccLevel->setCurrentIndex(4);
     dialog.cmdOK->click();
@@ -204,6 +256,82 @@ void tst_frmBarcode2d::editsAVariableField()
     QCOMPARE(dynamic_cast<clsBarcode2dPdf417*>(edited->getBarcode2d()->getBarcodeObject())->getEccLevel(), 3);
     // The field it was opened on is unchanged.
     QCOMPARE(field.getBarcode2d()->getCodeType(), 1);
+}
+
+// "+ Field" puts a record's column into the data as one tag with its field; Backspace takes the tag
+// whole, typing it again brings the field back, and Enter in the one-line editor acts as OK.
+void tst_frmBarcode2d::dataEditorInsertsFieldsWhole()
+{
+    BadgeRecords records;
+    QString reason;
+    QVERIFY2(records.open({{QStringLiteral("Ann"), QStringLiteral("Lee"), QVariant(), QString()}}, &reason), qPrintable(reason));
+    clsDocument document;
+    document.pointToWDOSession(std::shared_ptr<clsWDOSession>(std::shared_ptr<void>(), &records.session));
+    const auto original = barcodeObject(clsBarcode2d::ctPdf417, QStringLiteral("ID "));
+    frmBarcode2d dialog;
+    dialog.setDocument(&document);
+    dialog.setOriginalObject(original);
+    dialog.show();
+    wCompositeText* editor = dialog.wCompositeText1;
+    QTextEdit* edit = editor->wFilteredRTB1->editor();
+    QTextCursor end = edit->textCursor();
+    end.movePosition(QTextCursor::End);
+    edit->setTextCursor(end);
+
+    answerDialog<frmVFDatabase>([](frmVFDatabase& fieldDialog) {
+        QListWidgetItem* last = fieldDialog.lstFields->findItems(QStringLiteral("LastName"), Qt::MatchExactly).value(0);
+        QVERIFY(last);
+        QTest::mouseClick(fieldDialog.lstFields->viewport(), Qt::LeftButton, {},
+                          fieldDialog.lstFields->visualItemRect(last).center());
+        fieldDialog.txtFieldName->setText(QStringLiteral("Surname"));
+        fieldDialog.cmdInsert->click();
+    });
+    QTest::mouseClick(editor->cmdInsertVF, Qt::LeftButton);
+    QTRY_VERIFY(editor->mnuInsert->isVisible());
+    editor->mnuInsertDatabaseField->trigger();
+    editor->mnuInsert->hide();
+    QTRY_COMPARE(editor->readCompositeText(), QStringLiteral("ID <<Surname>>"));
+
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(editor->readCompositeText(), QStringLiteral("ID "));
+    QVERIFY(!editor->containsVFTags());
+    QTest::keyClicks(edit, QStringLiteral("<<Surname>>"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(dialog.isAccepted());
+    const auto data = barcodeOf(original)->getCompositeField();
+    QCOMPARE(data->getCompositeText(), QStringLiteral("ID <<Surname>>"));
+    const auto field = std::dynamic_pointer_cast<clsVFDatabase>(data->getVFList()->getVariableFieldByName(QStringLiteral("Surname")));
+    QVERIFY(field);
+    QCOMPARE(field->getFieldName(), QStringLiteral("LastName"));
+}
+
+// Lengths typed in millimetres reach the barcode in thousandths of an inch, and the unit chosen
+// becomes the workstation's display unit; the module width stays in thousandths with its label.
+void tst_frmBarcode2d::dimensionsInAnotherUnit()
+{
+    const auto original = barcodeObject(clsBarcode2d::ctPdf417, QStringLiteral("ABC"));
+    frmBarcode2d dialog;
+    dialog.setOriginalObject(original);
+    dialog.show();
+    dialog.optAutoModuleSize->click();
+    dialog.wDimensions1->findChild<wMeasuringUnit*>()->findChild<QComboBox*>()->setCurrentIndex(MeasuringUnits::muMillimeters);
+    typeLength(dialog.wDimensions1, "wTextBoxX", QStringLiteral("25.4"));
+    typeLength(dialog.wDimensions1, "wTextBoxW", QStringLiteral("50.8"));
+    QCOMPARE(dialog.wtfModuleWidth->getDisplayUnit(), int(MeasuringUnits::muThousandths));
+    const auto working = dialog.fetchCurrentObject();
+    QCOMPARE(barcodeOf(working)->getLeft(), 1000);
+    QCOMPARE(barcodeOf(working)->getWidth(), 2000);
+    QCOMPARE(modApp::getWorkstationOptions()->getDisplayUnits(), int(MeasuringUnits::muMillimeters));
+    dialog.cmdOK->click();
+    QVERIFY(dialog.isAccepted());
+    QCOMPARE(barcodeOf(original)->getLeft(), 1000);
+    QCOMPARE(barcodeOf(original)->getDimensionsSpecificationOption(), 1);
+
+    // Reopened, the dialog shows the object in the unit chosen.
+    frmBarcode2d again;
+    again.setOriginalObject(original);
+    QCOMPARE(again.wDimensions1->getMeasuringUnit(), int(MeasuringUnits::muMillimeters));
+    QCOMPARE(again.wDimensions1->getBounds().getX(), 1000);
 }
 
 QTEST_MAIN(tst_frmBarcode2d)

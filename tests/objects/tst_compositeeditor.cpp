@@ -564,7 +564,8 @@ void tst_CompositeEditor::barcodeFieldInAMessage()
         QVERIFY(!dialog.cmdApply->isEnabled());
         QVERIFY(dialog.fraBarcodeAlignment->isHidden());
         QVERIFY(!dialog.SSTab1->isTabVisible(5));
-        dialog.wCompositeText1->setPlainText(QStringLiteral("V-42"));
+        dialog.wCompositeText1->clearText();
+        dialog.wCompositeText1->insertText(QStringLiteral("V-42"));
         dialog.cmdOK->click();
     });
     editor.mnuInsert2dBarcode->trigger();

@@ -4,7 +4,10 @@
 #include "data/query/modWDO.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
+#include "base/modApp.h"
 #include "base/modColor.h"
+#include "controls/ui/wSize.h"
+#include "controls/ui/wTextbox.h"
 #include "designer/modEditOperations.h"
 #include "document/clsDocument.h"
 #include "objects/barcode2d/clsBarcode2d.h"
@@ -14,11 +17,16 @@
 #include "objects/clsObject.h"
 #include "objects/clsVfBarcode.h"
 #include "objects/modDesignObjectTypes.h"
+#include "objects/modInputFilter.h"
+#include "objects/ui/wCompositeText.h"
+#include "platform/MeasuringUnits.h"
+#include "platform/NumberUtilities.h"
 #include "platform/AngleUtilities.h"
 #include "platform/DrawSurface.h"
 #include "print/ui/wPrintability.h"
 #include "text/modMessages.h"
 #include "base/modCLShare.h"
+#include "workstation/clsWorkstation.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -28,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -61,6 +68,12 @@ const char* const kDescriptions[3] = {
     "need to be reliably encoded and decoded.",
 };
 
+int displayUnit()
+{
+    const auto workstation = modApp::getWorkstationOptions();
+    return workstation ? workstation->getDisplayUnits() : MeasuringUnits::muInches;
+}
+
 QComboBox* combo(QWidget* parent, const QStringList& entries)
 {
     auto* box = new QComboBox(parent);
@@ -89,8 +102,16 @@ void frmBarcode2d::buildWindow()
     auto* dataLayout = new QVBoxLayout(data);
     optEncodeText = new QRadioButton(QStringLiteral("Encode Text"), data);
     optEncodeBinary = new QRadioButton(QStringLiteral("Encode Binary Data"), data);
-    wCompositeText1 = new QPlainTextEdit(data);
+    wCompositeText1 = new wCompositeText(data);
     wCompositeText1->setObjectName(QStringLiteral("wCompositeText1"));
+    wCompositeText1->setLocked(false);
+    wCompositeText1->setMultiLine(false);
+    wCompositeText1->setMaxLength(0);
+    wCompositeText1->setIsRTF(false);
+    wCompositeText1->setAllowSCTag(true);
+    wCompositeText1->setAllowVFTag(true);
+    wCompositeText1->setShowInsertSymbol(false);
+    wCompositeText1->setInputCharset(modInputFilter::icAny);
     auto* notes = new QLabel(QStringLiteral("Combine plain text and fields to define the data.  Example: <<ID>> <<Date>> or "
                                             "123. Fields will be replaced with the actual data at print-time."),
                              data);
@@ -174,9 +195,11 @@ void frmBarcode2d::buildWindow()
     moduleSize->addWidget(optAutoModuleSize);
     moduleSize->addWidget(optFixedModuleSize);
     propsLayout->addRow(QStringLiteral("Module Size"), moduleSize);
-    wtfModuleWidth = new QSpinBox(props);
-    wtfModuleWidth->setRange(0, 50000);
-    wtfModuleWidth->setToolTip(QStringLiteral("Width Of One Module"));
+    // Module sizes are shown in thousandths of an inch whatever unit the dimensions use.
+    wtfModuleWidth = new wTextbox(props);
+    wtfModuleWidth->setObjectName(QStringLiteral("wtfModuleWidth"));
+    wtfModuleWidth->setValues(0, 50000, 10, MeasuringUnits::muThousandths, true);
+    wtfModuleWidth->setWkvToolTipText(QStringLiteral("Width Of One Module"));
     propsLayout->addRow(QStringLiteral("&X-Dimension:"), wtfModuleWidth);
     QStringList rowHeights, dataCols{QStringLiteral("Auto")}, quietZones;
     for (int i = 1; i <= 10; ++i)
@@ -220,19 +243,23 @@ void frmBarcode2d::buildWindow()
     // Dimensions
     auto* size = new QWidget;
     auto* sizeLayout = new QFormLayout(size);
-    for (QSpinBox** box : {&wDimensionsLeft, &wDimensionsTop, &wDimensionsWidth, &wDimensionsHeight}) {
-        *box = new QSpinBox(size);
-        (*box)->setRange(-100000, 100000);
-    }
-    sizeLayout->addRow(QStringLiteral("Left:"), wDimensionsLeft);
-    sizeLayout->addRow(QStringLiteral("Top:"), wDimensionsTop);
-    sizeLayout->addRow(QStringLiteral("Width:"), wDimensionsWidth);
-    sizeLayout->addRow(QStringLiteral("Height:"), wDimensionsHeight);
+    auto* boxLabels = new QVBoxLayout;
+    lblLeft = new QLabel(QStringLiteral("Left:"), size);
+    lblTop = new QLabel(QStringLiteral("Top:"), size);
+    for (QLabel* label : {lblLeft, lblTop, new QLabel(QStringLiteral("Width:"), size), new QLabel(QStringLiteral("Height:"), size)})
+        boxLabels->addWidget(label);
+    wDimensions1 = new wDimensions(size);
+    wDimensions1->setObjectName(QStringLiteral("wDimensions1"));
+    wDimensions1->setShowLockWH(false);
+    auto* boxRow = new QHBoxLayout;
+    boxRow->addLayout(boxLabels);
+    boxRow->addWidget(wDimensions1, 1);
+    sizeLayout->addRow(boxRow);
     lblQrModuleSize = new QLabel(QStringLiteral("&Module Size:"), size);
-    wsQrModuleSize = new QSpinBox(size);
-    wsQrModuleSize->setRange(10, 50000);
-    wsQrModuleSize->setSingleStep(10);
-    wsQrModuleSize->setToolTip(QStringLiteral("Width Of One Module"));
+    wsQrModuleSize = new wTextbox(size);
+    wsQrModuleSize->setObjectName(QStringLiteral("wsQrModuleSize"));
+    wsQrModuleSize->setValues(10, 50000, 10, MeasuringUnits::muThousandths, true);
+    wsQrModuleSize->setWkvToolTipText(QStringLiteral("Width Of One Module"));
     sizeLayout->addRow(lblQrModuleSize, wsQrModuleSize);
     SSTab1->addTab(size, QStringLiteral("Di&mensions"));
 
@@ -262,6 +289,7 @@ void frmBarcode2d::buildWindow()
     connect(cmdOK, &QPushButton::clicked, this, &frmBarcode2d::cmdOK_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmBarcode2d::cmdApply_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBarcode2d::cmdCancel_Click);
+    connect(wCompositeText1, &wCompositeText::eveEnterPressed, this, &frmBarcode2d::cmdOK_Click);
 }
 
 // ---- opening and fetching
@@ -296,6 +324,9 @@ void frmBarcode2d::initializeForVfBarcode(const clsVf2dBarcode* field, clsDocume
     setOriginalObject(object);
     cmdApply->setEnabled(false);
     SSTab1->setTabVisible(5, false);
+    lblLeft->setEnabled(false);
+    lblTop->setEnabled(false);
+    wDimensions1->enableLocation(false);
 }
 
 std::shared_ptr<clsObject> frmBarcode2d::fetchCurrentObject()
@@ -341,7 +372,8 @@ void frmBarcode2d::fillBinaryFieldList()
 void frmBarcode2d::displayBarcode2dProperties(clsBarcode2d& barcode)
 {
     Busy busy(*this);
-    wCompositeText1->setPlainText(barcode.getStaticData());
+    // The editor keeps its own copy of the field list with the text.
+    wCompositeText1->initializeValues(barcode.getCompositeField().get(), m_document);
     fillBinaryFieldList();
     if (!barcode.getBinaryField().isEmpty()) {
         const auto found = lstBinaryFields->findItems(barcode.getBinaryField(), Qt::MatchFixedString);
@@ -407,17 +439,14 @@ void frmBarcode2d::displayDimensionControls(clsBarcode2d& barcode)
     const int type = barcode.getCodeType();
     optAutoModuleSize->setChecked(barcode.getDimensionsSpecificationOption() == 1);
     optFixedModuleSize->setChecked(barcode.getDimensionsSpecificationOption() != 1);
-    wtfModuleWidth->setValue(int(barcode.getModuleWidth()));
+    wtfModuleWidth->setValue(barcode.getModuleWidth());
     cboRowHeight->setCurrentIndex(type == 0 ? std::clamp(barcode.getRowHeightInModules() - 1, 0, 9) : 0);
     cboDataCols->setCurrentIndex(barcode.getNumOfDataCodewordColsOption() != 0 && type != 1
                                      ? std::clamp(barcode.getNumOfDataCodewordCols(), 0, 30)
                                      : 0);
     if (barcode.getQuietZoneInModules() >= 0 && barcode.getQuietZoneInModules() <= 5)
         cboQuietZone->setCurrentIndex(barcode.getQuietZoneInModules());
-    wDimensionsLeft->setValue(barcode.getLeft());
-    wDimensionsTop->setValue(barcode.getTop());
-    wDimensionsWidth->setValue(barcode.getWidth());
-    wDimensionsHeight->setValue(barcode.getHeight());
+    wDimensions1->setValues(displayUnit(), *barcode.getPhysicalBoundingBox());
     wAngleBox1->setCurrentIndex(AngleUtilities::getQuarterTurns(barcode.getAngle()));
     refreshDimensionControls(barcode);
 }
@@ -429,8 +458,7 @@ void frmBarcode2d::refreshDimensionControls(clsBarcode2d& barcode)
     wtfModuleWidth->setEnabled(!automatic);
     cboRowHeight->setEnabled(type == 0 && !automatic);
     cboDataCols->setEnabled(type == 0);
-    wDimensionsWidth->setEnabled(type != 2 && automatic);
-    wDimensionsHeight->setEnabled(type != 2 && automatic);
+    wDimensions1->enableSize(type == 0 && automatic);
     lblQrModuleSize->setVisible(type == 2);
     wsQrModuleSize->setVisible(type == 2);
 }
@@ -449,7 +477,7 @@ void frmBarcode2d::readAllBarcode2dProperties()
         barcode->setCodeType(type);
     std::shared_ptr<clsCompositeField> field = std::make_shared<clsCompositeField>();
     field->assignObject(*barcode->getCompositeField());
-    field->setCompositeText(wCompositeText1->toPlainText());
+    wCompositeText1->readValues(*field);
     barcode->setCompositeField(field);
     barcode->setEncodeBinary(optEncodeBinary->isChecked());
     barcode->setBinaryField(lstBinaryFields->currentItem() ? lstBinaryFields->currentItem()->text() : QString());
@@ -472,11 +500,11 @@ void frmBarcode2d::readAllBarcode2dProperties()
         qr->setDataFormat(cboQrDataFormat->currentIndex());
         qr->setVersion(cboQrVersionMode->currentIndex() == 1 ? wstVersion->value() : 0);
         qr->setEccLevel(cboQrEccLevel->currentIndex());
-        qr->setModuleSize(wsQrModuleSize->value());
+        qr->setModuleSize(int(NumberUtilities::roundHalfEven(wsQrModuleSize->getValue())));
     }
     if (type != clsBarcode2d::ctQrCode) {
         barcode->setDimensionsSpecificationOption(optAutoModuleSize->isChecked() ? 1 : 0);
-        barcode->setModuleWidth(wtfModuleWidth->value());
+        barcode->setModuleWidth(wtfModuleWidth->getValue());
         barcode->setQuietZoneInModules(cboQuietZone->currentIndex());
     }
     barcode->setAngle(wAngleBox1->currentIndex() * 90);
@@ -484,10 +512,13 @@ void frmBarcode2d::readAllBarcode2dProperties()
     barcode->setVAlign(cboVAlignStraight->currentIndex());
     barcode->setForeColor(modColourSwatch::colour(wBarcodeColorLabel));
     barcode->setBackColor(chkBackColor->isChecked() ? modColourSwatch::colour(wBarcodeBackColorLabel) : modColor::getReservedMaskColor());
-    barcode->setLeft(wDimensionsLeft->value());
-    barcode->setTop(wDimensionsTop->value());
-    barcode->setWidth(wDimensionsWidth->value());
-    barcode->setHeight(wDimensionsHeight->value());
+    if (const auto workstation = modApp::getWorkstationOptions())
+        workstation->setDisplayUnits(wDimensions1->getMeasuringUnit());
+    const clsBoundingBox& bounds = wDimensions1->getBounds();
+    barcode->setLeft(m_vfMode ? 0 : bounds.getX());
+    barcode->setTop(m_vfMode ? 0 : bounds.getY());
+    barcode->setWidth(bounds.getWidth());
+    barcode->setHeight(bounds.getHeight());
 }
 
 bool frmBarcode2d::isBarcode2dDataValid()
@@ -499,13 +530,13 @@ bool frmBarcode2d::isBarcode2dDataValid()
     const QString title = lstSymbology->currentItem() ? lstSymbology->currentItem()->text() : QString();
     if (barcode->getCodeType() == clsBarcode2d::ctQrCode)
         return true;
-    if (wCompositeText1->toPlainText().trimmed().isEmpty()) {
+    if (wCompositeText1->isBlank()) {
         modMessages::showMsgEnterBarcodeData(title);
         SSTab1->setCurrentIndex(0);
         return false;
     }
     barcode->getErrorMessage();
-    barcode->encodeSymbol(wCompositeText1->toPlainText());
+    barcode->encodeSymbol(wCompositeText1->readCompositeText());
     const QString message = barcode->getErrorMessage();
     if (message.isEmpty())
         return true;
@@ -530,14 +561,11 @@ void frmBarcode2d::lstSymbology_Click()
     clsBarcode2d* barcode = getCurrentBarcode();
     if (!barcode)
         return;
-    // The new symbology starts from its own defaults; the typed data stays.
-    const QString typed = wCompositeText1->toPlainText();
+    // The new symbology starts from its own defaults; the data editor keeps the typed data.
     barcode->setCodeType(type);
     setWindowTitle(QStringLiteral("2D Barcode Properties: ") + lstSymbology->currentItem()->text());
     displaySymbologyOptions(*barcode);
     displayDimensionControls(*barcode);
-    Busy busy(*this);
-    wCompositeText1->setPlainText(typed);
 }
 
 void frmBarcode2d::optEncode_Click() { lstBinaryFields->setEnabled(optEncodeBinary->isChecked()); }

@@ -11,7 +11,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -19,7 +18,10 @@ class QTabWidget;
 class clsBarcode2d;
 class clsDocument;
 class clsVf2dBarcode;
+class wCompositeText;
+class wDimensions;
 class wPrintability;
+class wTextbox;
 
 // The properties dialog of a two-dimensional barcode: data (text with field tags, or a binary
 // column) and its encryption, the symbology with its own options, the module geometry, angle and
@@ -50,7 +52,7 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdApply = nullptr;
     // Data
-    QPlainTextEdit* wCompositeText1 = nullptr;
+    wCompositeText* wCompositeText1 = nullptr;
     QRadioButton* optEncodeText = nullptr;
     QRadioButton* optEncodeBinary = nullptr;
     QListWidget* lstBinaryFields = nullptr;
@@ -72,7 +74,7 @@ public:
     // Barcode properties
     QRadioButton* optAutoModuleSize = nullptr;
     QRadioButton* optFixedModuleSize = nullptr;
-    QSpinBox* wtfModuleWidth = nullptr;
+    wTextbox* wtfModuleWidth = nullptr;
     QComboBox* cboRowHeight = nullptr;
     QComboBox* cboDataCols = nullptr;
     QComboBox* cboQuietZone = nullptr;
@@ -84,12 +86,11 @@ public:
     QPushButton* wBarcodeColorLabel = nullptr;
     QCheckBox* chkBackColor = nullptr;
     QPushButton* wBarcodeBackColorLabel = nullptr;
-    QSpinBox* wDimensionsLeft = nullptr;
-    QSpinBox* wDimensionsTop = nullptr;
-    QSpinBox* wDimensionsWidth = nullptr;
-    QSpinBox* wDimensionsHeight = nullptr;
+    QLabel* lblLeft = nullptr;
+    QLabel* lblTop = nullptr;
+    wDimensions* wDimensions1 = nullptr;
     QLabel* lblQrModuleSize = nullptr;
-    QSpinBox* wsQrModuleSize = nullptr;
+    wTextbox* wsQrModuleSize = nullptr;
     // Print condition
     wPrintability* wPrintability1 = nullptr;
 
