@@ -11,6 +11,7 @@
 #include "data/query/modWDOExport.h"
 #include "platform/recordset/AdoField.h"
 #include "reports/modReportPrinting.h"
+#include "reports/ui/modLogGrid.h"
 #include "text/modL10.h"
 #include "tracking/clsAdminDBILog.h"
 
@@ -123,24 +124,10 @@ void frmHistory::showRows(bool rows)
 
 void frmHistory::fillGrid()
 {
-    wrsLogs->clear();
-    wrsLogs->setRowCount(0);
-    wrsLogs->setColumnCount(0);
     const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
+    const QStringList headers = modLogGrid::fillTable(wrsLogs, rs);
     if (!rs)
         return;
-    QStringList headers;
-    for (int c = 0; c < rs->fieldCount(); ++c)
-        headers << rs->field(c).name();
-    wrsLogs->setColumnCount(int(headers.size()));
-    wrsLogs->setHorizontalHeaderLabels(headers);
-    int row = 0;
-    for (bool ok = rs->moveFirst(); ok && !rs->isEOF(); ok = rs->moveNext(), ++row) {
-        wrsLogs->insertRow(row);
-        for (int c = 0; c < rs->fieldCount(); ++c)
-            wrsLogs->setItem(row, c, new QTableWidgetItem(rs->value(c).toString()));
-    }
-    rs->moveFirst();
     // Stored widths are matched by caption; without any the columns fit their contents.
     const auto options = userHistoryOptions();
     bool anyStored = false;

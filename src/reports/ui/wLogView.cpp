@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/recordset/AdoField.h"
 #include "reports/modReportPrinting.h"
+#include "reports/ui/modLogGrid.h"
 #include "reports/ui/wAdminLogDefinitionList.h"
 #include "reports/ui/wLogDateRange.h"
 #include "base/modCLShare.h"
@@ -317,24 +318,10 @@ void wLogView::showLog(const QString& cardHolderId)
 void wLogView::fillGrid()
 {
     BusyLock lock(m_busy);
-    wrsLog->clear();
-    wrsLog->setRowCount(0);
-    wrsLog->setColumnCount(0);
     const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
+    const QStringList headers = modLogGrid::fillTable(wrsLog, rs);
     if (!rs)
         return;
-    QStringList headers;
-    for (int c = 0; c < rs->fieldCount(); ++c)
-        headers << rs->field(c).name();
-    wrsLog->setColumnCount(int(headers.size()));
-    wrsLog->setHorizontalHeaderLabels(headers);
-    int row = 0;
-    for (bool ok = rs->moveFirst(); ok && !rs->isEOF(); ok = rs->moveNext(), ++row) {
-        wrsLog->insertRow(row);
-        for (int c = 0; c < rs->fieldCount(); ++c)
-            wrsLog->setItem(row, c, new QTableWidgetItem(rs->value(c).toString()));
-    }
-    rs->moveFirst();
     // Stored widths (twips) are kept; without any the columns fit their contents.
     const auto stored = m_current ? m_current->getWDORecordView().getColumnAttributesList() : nullptr;
     if (!stored || !stored->areColWidthsDefined()) {
