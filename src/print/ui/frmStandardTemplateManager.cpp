@@ -230,9 +230,8 @@ frmStandardTemplateManager::frmStandardTemplateManager(QWidget* parent)
                 (this->*edit)();
         });
     };
-    onList(lstGroups, &frmStandardTemplateManager::refreshGroupUIButtons,
-           &frmStandardTemplateManager::cmdRenameGroup_Click);
-    onList(lstCategories, &frmStandardTemplateManager::refreshCategoryUIButtons,
+    onList(lstGroups, &frmStandardTemplateManager::lstGroups_Click, &frmStandardTemplateManager::cmdRenameGroup_Click);
+    onList(lstCategories, &frmStandardTemplateManager::lstCategories_Click,
            &frmStandardTemplateManager::cmdRenameCategory_Click);
     onList(lstProducts, &frmStandardTemplateManager::refreshProductUIButtons,
            &frmStandardTemplateManager::cmdEditProduct_Click);
@@ -267,6 +266,9 @@ frmStandardTemplateManager::frmStandardTemplateManager(QWidget* parent)
 
 frmStandardTemplateManager::~frmStandardTemplateManager() = default;
 
+void frmStandardTemplateManager::lstGroups_Click() { refreshGroupUIButtons(); }
+void frmStandardTemplateManager::lstCategories_Click() { refreshCategoryUIButtons(); }
+
 void frmStandardTemplateManager::initializeValues()
 {
     try {
@@ -287,9 +289,10 @@ void frmStandardTemplateManager::initializeUI()
         initializeGroupedCategoryUI();
         initializeCategorizedProductUI();
         refreshUIForTabs();
-        // The buttons follow the rules from the start, so an empty list opens with them off.
-        refreshGroupUIButtons();
-        refreshCategoryUIButtons();
+        // The buttons follow the rules from the start, so an empty list opens with them off; the
+        // combo boxes keep their first entries.
+        refreshGroupUIButtons(false);
+        refreshCategoryUIButtons(false);
         refreshProductUIButtons();
     } catch (const std::exception& e) {
         report("initializeUI", e);
@@ -473,7 +476,7 @@ ListState listState(QListWidget* list)
 }
 } // namespace
 
-void frmStandardTemplateManager::refreshGroupUIButtons()
+void frmStandardTemplateManager::refreshGroupUIButtons(bool followCombo)
 {
     try {
         clsEventLock lock(m_events);
@@ -481,14 +484,14 @@ void frmStandardTemplateManager::refreshGroupUIButtons()
         cmdDeleteGroup->setEnabled(s.any);
         cmdRenameGroup->setEnabled(s.one);
         cmdDuplicateGroup->setEnabled(s.one);
-        if (lstGroups->currentItem())
+        if (followCombo && lstGroups->currentItem())
             selectComboText(cboGroups, lstGroups->currentItem()->text());
     } catch (const std::exception& e) {
         report("refreshGroupUIButtons", e);
     }
 }
 
-void frmStandardTemplateManager::refreshCategoryUIButtons()
+void frmStandardTemplateManager::refreshCategoryUIButtons(bool followCombo)
 {
     try {
         clsEventLock lock(m_events);
@@ -496,7 +499,7 @@ void frmStandardTemplateManager::refreshCategoryUIButtons()
         cmdDeleteCategory->setEnabled(s.any);
         cmdRenameCategory->setEnabled(s.one);
         cmdDuplicateCategory->setEnabled(s.one);
-        if (lstCategories->currentItem())
+        if (followCombo && lstCategories->currentItem())
             selectComboText(cboCategories, lstCategories->currentItem()->text());
     } catch (const std::exception& e) {
         report("refreshCategoryUIButtons", e);
@@ -781,8 +784,12 @@ void frmStandardTemplateManager::duplicateGroup(const QString& name)
         const auto restore = [this] {
             fillCategoryBoxForProperGroup(lstCategories, QString(), cboGroups->currentText());
         };
+        if (!checkForGroupUpdate(source, name)) {
+            restore();
+            return;
+        }
         const auto group = m_templates->getGroupData(source);
-        if (!group || !checkForGroupUpdate(source, name)) {
+        if (!group) {
             restore();
             return;
         }
@@ -972,8 +979,12 @@ void frmStandardTemplateManager::duplicateCategory(const QString& name)
         const auto restore = [this] {
             fillProductBoxForProperCategory(lstProducts, QString(), cboCategories->currentText());
         };
+        if (!checkForCategoryUpdate(source, name)) {
+            restore();
+            return;
+        }
         const auto category = m_templates->getCategoryData(source);
-        if (!category || !checkForCategoryUpdate(source, name)) {
+        if (!category) {
             restore();
             return;
         }

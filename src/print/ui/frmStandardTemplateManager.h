@@ -63,6 +63,8 @@ public:
     QStringList importTemplateFiles(const QStringList& files);
 
 private slots:
+    void lstGroups_Click();
+    void lstCategories_Click();
     void cboGroups_Click();
     void cboCategories_Click();
     void refreshUIForTabs();
@@ -92,8 +94,9 @@ private:
     void initializeCategoryBoxWithAllCategories(QWidget* box, const QString& toSelect, bool allProducts,
                                                 bool unassignedProducts);
     void fillMoveToCombo(QComboBox* source, QComboBox* target, const QString& text);
-    void refreshGroupUIButtons();
-    void refreshCategoryUIButtons();
+    // followCombo: also show the list's current entry in the other tab's combo box.
+    void refreshGroupUIButtons(bool followCombo = true);
+    void refreshCategoryUIButtons(bool followCombo = true);
     void refreshProductUIButtons();
     void refreshMoveToGroupButtons();
     void refreshMoveToCategoryButtons();
