@@ -8,6 +8,8 @@
 #include "base/modDialogs.h"
 #include "common/TestEnvironment.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
+#include "print/clsTemplateDBManager.h"
+#include "print/modTemplateTransfer.h"
 #include "print/ui/frmLabelProduct.h"
 #include "print/ui/frmStandardTemplateManager.h"
 
@@ -353,6 +355,31 @@ private slots:
         selectOnly(window.lstProducts, {"Dot"});
         window.cmdDeleteProduct->click();
         QCOMPARE(m_catalogue->query("SELECT count(*) FROM Products WHERE ProductName = 'Dot'"), QStringLiteral("0"));
+    }
+
+    // Import while a category is shown links the products to it; with "All Products" to none.
+    void importLinksToTheCategoryShown()
+    {
+        const QString a = QStringLiteral("CR79 - 3.303 x 2.051 in.");
+        const QString b = QStringLiteral("CR90 - 3.63 x 2.37 in.");
+        QTemporaryDir folder;
+        const QStringList files{folder.filePath("a.wkm"), folder.filePath("b.wkm")};
+        clsTemplateDBManager templates;
+        QVERIFY(modTemplateTransfer::exportProducts(templates, {a, b}, files).failed.isEmpty());
+        QVERIFY(m_catalogue->sqlite("DELETE FROM Products WHERE ProductName LIKE 'CR79%' OR ProductName LIKE 'CR90%';").ok);
+        frmStandardTemplateManager window;
+        window.initializeValues();
+        window.show();
+        window.sstMasterTable->setCurrentIndex(2);
+        choose(window.cboCategories, "Round Labels");
+        QCOMPARE(window.importTemplateFiles({files.at(0)}), QStringList{a});
+        choose(window.cboCategories, "All Products");
+        QCOMPARE(window.importTemplateFiles({files.at(1)}), QStringList{b});
+        QCOMPARE(selected(window.lstProducts), QStringList{b});
+        QCOMPARE(m_catalogue->query("SELECT p.ProductName || '|' || ifnull(c.CategoryName, '') FROM Products p LEFT JOIN CategoryProducts cp ON cp.ProductID = p.ProductID "
+                                    "LEFT JOIN Categories c ON c.CategoryID = cp.CategoryID WHERE p.ProductName LIKE 'CR79%' OR p.ProductName LIKE 'CR90%' ORDER BY 1"),
+                 a + "|Round Labels\n" + b + "|");
+        QCOMPARE(m_prompts.filter(b).size(), 1);
     }
 
 private:
