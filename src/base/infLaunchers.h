@@ -552,6 +552,8 @@ public:
     }
     // The custom template manager, modal; without windows nothing is shown.
     virtual void showCustomTemplateManagerDialog() {}
+    // The standard template manager (the whole catalogue), modal; without windows nothing is shown.
+    virtual void showStandardTemplateManagerDialog() {}
     // The product list captioned as given: the chosen product on OK; none otherwise and without windows.
     virtual std::optional<QString> showTemplateListDialog(const QString& caption)
     {

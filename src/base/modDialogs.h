@@ -122,6 +122,7 @@ int showReplaceFilesDialog(const QString& message, const QString& question, cons
 std::optional<QStringList> showExportTemplatesDialog(QStringList* names);
 // The custom template manager ("Te&mplate Library...").
 void showCustomTemplateManagerDialog();
+void showStandardTemplateManagerDialog();
 
 // The product list ("Copy Data From..."): true, with the chosen product's name, on OK with a product.
 bool showTemplateListDialog(QString& name);

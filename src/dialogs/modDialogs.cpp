@@ -323,6 +323,16 @@ void showCustomTemplateManagerDialog()
     }
 }
 
+void showStandardTemplateManagerDialog()
+{
+    try {
+        getLaunchers().showStandardTemplateManagerDialog();
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showStandardTemplateManagerDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+    }
+}
+
 bool showTemplateListDialog(QString& name)
 {
     try {

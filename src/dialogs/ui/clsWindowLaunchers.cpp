@@ -48,6 +48,7 @@
 #include "print/ui/frmReplaceFiles.h"
 #include "print/ui/frmExportTemplates.h"
 #include "print/ui/frmCustomTemplateManager.h"
+#include "print/ui/frmStandardTemplateManager.h"
 #include "print/ui/frmItemList.h"
 #include "print/ui/frmSearchTemplate.h"
 #include "document/clsTemplateInfo.h"
@@ -307,6 +308,13 @@ std::optional<QPair<QString, QString>> clsWindowLaunchers::showSearchTemplateDia
 void clsWindowLaunchers::showCustomTemplateManagerDialog()
 {
     frmCustomTemplateManager window(QApplication::activeWindow());
+    window.initializeValues();
+    window.exec();
+}
+
+void clsWindowLaunchers::showStandardTemplateManagerDialog()
+{
+    frmStandardTemplateManager window(QApplication::activeWindow());
     window.initializeValues();
     window.exec();
 }

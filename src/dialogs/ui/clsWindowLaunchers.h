@@ -29,6 +29,7 @@ public:
     int showReplaceFilesDialog(const QString& message, const QString& question, const QString& title) override;
     std::optional<QStringList> showExportTemplatesDialog(QStringList& names) override;
     void showCustomTemplateManagerDialog() override;
+    void showStandardTemplateManagerDialog() override;
     std::optional<QString> showTemplateListDialog(const QString& caption) override;
     std::optional<QPair<QString, QString>> showSearchTemplateDialog(bool listUnassigned) override;
     bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
