@@ -267,7 +267,7 @@ private slots:
         dialog.initializeVFDatabase(&document, list, descriptor);
         QVERIFY(dialog.fraDBField->isHidden());
         QVERIFY(!dialog.wDBErrorMessage1->isHidden());
-        QVERIFY(!dialog.wDBErrorMessage1->lblMessage->text().isEmpty());
+        QVERIFY2(dialog.wDBErrorMessage1->lblMessage->text().startsWith(QStringLiteral("Connection to the database could not be established.")), qPrintable(dialog.wDBErrorMessage1->lblMessage->text()));
         QVERIFY(!dialog.cmdInsert->isEnabled());
     }
 
