@@ -21,6 +21,7 @@
 #include "platform/recordset/AdoTypes.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
+#include "text/modMSGDB.h"
 #include "util/clsMousePointer.h"
 #include "util/modBasicFileOperations.h"
 
@@ -339,6 +340,22 @@ bool checkSessionForUse(clsWDOSession* session, QString& message)
         return true;
     message = modL10::translate(QStringLiteral("Unable to connect to the database"));
     return false;
+}
+
+QString getImageColumnsProblemMessage(clsWDOSession* session, int columnKind)
+{
+    if (!session || !session->isConnected())
+        return modMSGDB::getMsgConnectionFailed();
+    const QString table = session->getCommand() ? session->getCommand()->getLinkedTable() : QString();
+    if (table.isEmpty())
+        return modMSGDB::getMsgNoTablesDefined();
+    const auto columns = session->getWDOXColumnList();
+    if (!columns || columns->getColumnNames().isEmpty())
+        return modMSGDB::getMsgNoFieldsInTable();
+    const auto wanted = columnKind == 1 ? columns->getPictureColumnList() : columns->getTextColumnList();
+    if (wanted && !wanted->getColumnNames().isEmpty())
+        return {};
+    return columnKind == 1 ? modMSGDB::getMsgNoPictureFieldInTable(table) : modMSGDB::getMsgNoTextFieldInTable(table);
 }
 
 } // namespace modWDOMisc

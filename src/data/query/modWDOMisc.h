@@ -83,4 +83,7 @@ QVariant isReservedColumnName(const QString& columnName);
 // false with the message to show ("Unable to connect to the database", already translated).
 bool checkSessionForUse(clsWDOSession* session, QString& message);
 
+// Why the session cannot serve columns of a kind (0 text, 1 picture); empty when it can.
+QString getImageColumnsProblemMessage(clsWDOSession* session, int columnKind);
+
 } // namespace modWDOMisc
