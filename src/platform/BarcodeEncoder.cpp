@@ -954,10 +954,10 @@ std::optional<QString> Job::readableText(const QString& refined) const
 }
 
 // Application identifiers of predefined length, by their first two digits (the GS1 general
-// specifications' table); every other identifier ends with a field separator unless it is last.
-bool needsUccSeparator(const QString& piece)
+// standard's table); every other identifier ends with a field separator unless it is last.
+bool needsUccSeparator(const QString& element)
 {
-    QString ai = piece;
+    QString ai = element;
     if (ai.startsWith(QLatin1Char('(')))
         ai.remove(0, 1);
     ai = ai.left(2);

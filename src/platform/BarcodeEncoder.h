@@ -25,7 +25,7 @@ public:
     // Check-digit methods of Code 39 and Codabar.
     enum CheckDigitMethod : int { cdMod43 = 0, cdMod11 = 1, cdUccMod10 = 2, cdMsiMod10 = 3, cdUnisonMod10 = 4, cdMod16 = 5, cdMod10 = 6 };
 
-    // emUccSeparator asks of a UCC/EAN-128 piece, its application identifier and ")" in front of
+    // emUccSeparator asks of a UCC/EAN-128 element, its application identifier and ")" in front of
     // its value, whether a field separator must follow it: "True" for identifiers of variable
     // length, "False" for those of predefined length.
     // The tables path is accepted for the callers' sake; every table is built in.

@@ -3,7 +3,7 @@
 #include "objects/barcode2d/infBarcode2dSymbology.h"
 
 // The DataMatrix ECC 200 symbology: fixed metrics, the prefix option and the aspect lock, and the
-// encoder (ASCII encodation, smallest fitting size; Part of modBarcode2dDataMatrix).
+// encoder (ASCII encodation, smallest fitting size, in modBarcode2dDataMatrix).
 class clsBarcode2dDataMatrix : public infBarcode2dSymbology
 {
 public:
