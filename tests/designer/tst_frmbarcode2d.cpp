@@ -325,7 +325,7 @@ void tst_frmBarcode2d::dimensionsInAnotherUnit()
     dialog.cmdOK->click();
     QVERIFY(dialog.isAccepted());
     QCOMPARE(barcodeOf(original)->getLeft(), 1000);
-    QCOMPARE(barcodeOf(original)->getDimensionsSpecificationOption(), 1);
+    QCOMPARE(barcodeOf(original)->getDimensionsOption(), 1);
 
     // Reopened, the dialog shows the object in the unit chosen.
     frmBarcode2d again;

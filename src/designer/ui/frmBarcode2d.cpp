@@ -437,8 +437,8 @@ void frmBarcode2d::displayDimensionControls(clsBarcode2d& barcode)
 {
     Busy busy(*this);
     const int type = barcode.getCodeType();
-    optAutoModuleSize->setChecked(barcode.getDimensionsSpecificationOption() == 1);
-    optFixedModuleSize->setChecked(barcode.getDimensionsSpecificationOption() != 1);
+    optAutoModuleSize->setChecked(barcode.getDimensionsOption() == 1);
+    optFixedModuleSize->setChecked(barcode.getDimensionsOption() != 1);
     wtfModuleWidth->setValue(barcode.getModuleWidth());
     cboRowHeight->setCurrentIndex(type == 0 ? std::clamp(barcode.getRowHeightInModules() - 1, 0, 9) : 0);
     cboDataCols->setCurrentIndex(barcode.getNumOfDataCodewordColsOption() != 0 && type != 1
@@ -503,7 +503,7 @@ void frmBarcode2d::readAllBarcode2dProperties()
         qr->setModuleSize(int(NumberUtilities::roundHalfEven(wsQrModuleSize->getValue())));
     }
     if (type != clsBarcode2d::ctQrCode) {
-        barcode->setDimensionsSpecificationOption(optAutoModuleSize->isChecked() ? 1 : 0);
+        barcode->setDimensionsOption(optAutoModuleSize->isChecked() ? 1 : 0);
         barcode->setModuleWidth(wtfModuleWidth->getValue());
         barcode->setQuietZoneInModules(cboQuietZone->currentIndex());
     }

@@ -46,6 +46,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kBoundingBox = QStringLiteral("BoundingBox");
 const QString kEncryptionKeyEnc = QStringLiteral("EncryptionKeyEnc");
 const QString kEncryptionKey = QStringLiteral("EncryptionKey");
+// The key stored documents carry the dimensions option under; it is the file's, so it stays.
+const QString kDimensionsOptionKey = QStringLiteral("DimensionsSpecificationOption");
 
 qint32 whole(double value) { return NumberUtilities::roundToInt32(value); }
 
@@ -101,7 +103,7 @@ void clsBarcode2d::initializeObject()
     setNumOfDataCodewordCols(getDefaultNumOfDataCodewordCols());
     m_colsOption = getDefaultNumOfDataCodewordColsOption();
     setModuleWidth(getDefaultModuleWidth());
-    m_dimensionsOption = getDefaultDimensionsSpecificationOption();
+    m_dimensionsOption = getDefaultDimensionsOption();
     setRowHeightInModules(getDefaultRowHeightInModules());
     m_quietZone = getDefaultQuietZoneInModules();
     m_backColor = modColor::avoidReservedColor(0xFFFFFF);
@@ -180,7 +182,7 @@ int clsBarcode2d::getDefaultNumOfDataCodewordCols() const { return DEFAULT(getDe
 int clsBarcode2d::getDefaultNumOfDataCodewordColsOption() const { return DEFAULT(getDefaultNumOfDataCodewordColsOption); }
 int clsBarcode2d::getDefaultRowHeightInModules() const { return DEFAULT(getDefaultRowHeightInModules); }
 int clsBarcode2d::getDefaultModuleWidth() const { return DEFAULT(getDefaultModuleWidth); }
-int clsBarcode2d::getDefaultDimensionsSpecificationOption() const { return DEFAULT(getDefaultDimensionsSpecificationOption); }
+int clsBarcode2d::getDefaultDimensionsOption() const { return DEFAULT(getDefaultDimensionsOption); }
 int clsBarcode2d::getDefaultQuietZoneInModules() const { return DEFAULT(getDefaultQuietZoneInModules); }
 #undef DEFAULT
 
@@ -848,7 +850,7 @@ QString clsBarcode2d::writeObjectWithKey(const QString& keyText, bool settingsOn
     text += s.writeValue(QStringLiteral("NumOfDataCodewordCols"), m_cols);
     text += s.writeValue(QStringLiteral("NumOfDataCodewordColsOption"), m_colsOption);
     text += s.writeValue(QStringLiteral("ModuleWidth"), m_moduleWidth);
-    text += s.writeValue(QStringLiteral("DimensionsSpecificationOption"), m_dimensionsOption);
+    text += s.writeValue(kDimensionsOptionKey, m_dimensionsOption);
     text += s.writeValue(QStringLiteral("RowHeightInModules"), m_rowHeightInModules);
     text += s.writeValue(QStringLiteral("QuietZoneInModules"), m_quietZone);
     text += s.writeValue(QStringLiteral("BackColor"), qint64(m_backColor));
@@ -884,8 +886,8 @@ bool clsBarcode2d::readObject(const QString& text)
         setNumOfDataCodewordColsOption(*v);
     if (const auto v = readDouble(buffer, QStringLiteral("ModuleWidth")))
         setModuleWidth(*v);
-    if (const auto v = readWhole(buffer, QStringLiteral("DimensionsSpecificationOption")))
-        setDimensionsSpecificationOption(*v);
+    if (const auto v = readWhole(buffer, kDimensionsOptionKey))
+        setDimensionsOption(*v);
     if (const auto v = readWhole(buffer, QStringLiteral("RowHeightInModules")))
         setRowHeightInModules(*v);
     if (const auto v = readWhole(buffer, QStringLiteral("QuietZoneInModules")))
@@ -967,7 +969,7 @@ bool clsBarcode2d::assignObject(const infPersistentObject& other)
     setNumOfDataCodewordCols(o->getNumOfDataCodewordCols());
     setNumOfDataCodewordColsOption(o->getNumOfDataCodewordColsOption());
     setModuleWidth(o->getModuleWidth());
-    setDimensionsSpecificationOption(o->getDimensionsSpecificationOption());
+    setDimensionsOption(o->getDimensionsOption());
     setRowHeightInModules(o->getRowHeightInModules());
     setQuietZoneInModules(o->getQuietZoneInModules());
     m_backColor = o->m_backColor;

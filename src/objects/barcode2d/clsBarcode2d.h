@@ -69,8 +69,8 @@ public:
     int getHAlign() const { return m_hAlign; }
     void setVAlign(int value) { m_vAlign = value; }
     int getVAlign() const { return m_vAlign; }
-    int getDimensionsSpecificationOption() const { return m_dimensionsOption; }
-    void setDimensionsSpecificationOption(int value) { m_dimensionsOption = value; }
+    int getDimensionsOption() const { return m_dimensionsOption; }
+    void setDimensionsOption(int value) { m_dimensionsOption = value; }
     double getModuleWidth() const { return m_moduleWidth; }
     // Rounded (halves to even) and clamped to the symbology's limits.
     void setModuleWidth(double value);
@@ -99,7 +99,7 @@ public:
     int getDefaultNumOfDataCodewordColsOption() const;
     int getDefaultRowHeightInModules() const;
     int getDefaultModuleWidth() const;
-    int getDefaultDimensionsSpecificationOption() const;
+    int getDefaultDimensionsOption() const;
     int getDefaultQuietZoneInModules() const;
     QString getStartCodeword() const;
     QString getStopCodeword() const;

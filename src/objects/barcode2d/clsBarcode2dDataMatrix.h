@@ -42,7 +42,7 @@ public:
     std::optional<int> getDefaultNumOfDataCodewordRowsOption() const override { return 1; }
     std::optional<int> getDefaultNumOfDataCodewordCols() const override { return 1; }
     std::optional<int> getDefaultModuleWidth() const override { return 30; }
-    std::optional<int> getDefaultDimensionsSpecificationOption() const override { return 0; }
+    std::optional<int> getDefaultDimensionsOption() const override { return 0; }
     std::optional<int> getDefaultRowHeightInModules() const override { return 1; }
     std::optional<int> getDefaultQuietZoneInModules() const override { return 2; }
     int getCodewordLenInModules() const override { return 1; }

@@ -55,7 +55,7 @@ public:
     int getDefaultEccLevelOption() const { return 0; }
     std::optional<int> getDefaultNumOfDataCodewordCols() const override { return 0; }
     std::optional<int> getDefaultModuleWidth() const override { return 15; }
-    std::optional<int> getDefaultDimensionsSpecificationOption() const override { return 0; }
+    std::optional<int> getDefaultDimensionsOption() const override { return 0; }
     std::optional<int> getDefaultRowHeightInModules() const override { return 3; }
     std::optional<int> getDefaultQuietZoneInModules() const override { return 2; }
     int getCodewordLenInModules() const override { return 17; }

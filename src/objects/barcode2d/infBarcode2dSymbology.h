@@ -44,7 +44,7 @@ public:
     virtual std::optional<int> getDefaultNumOfDataCodewordRowsOption() const { return std::nullopt; }
     virtual std::optional<int> getDefaultNumOfDataCodewordCols() const { return std::nullopt; }
     virtual std::optional<int> getDefaultModuleWidth() const { return std::nullopt; }
-    virtual std::optional<int> getDefaultDimensionsSpecificationOption() const { return std::nullopt; }
+    virtual std::optional<int> getDefaultDimensionsOption() const { return std::nullopt; }
     virtual std::optional<int> getDefaultRowHeightInModules() const { return std::nullopt; }
     virtual std::optional<int> getDefaultQuietZoneInModules() const { return std::nullopt; }
     virtual int getCodewordLenInModules() const { return 0; }
