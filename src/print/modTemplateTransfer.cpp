@@ -1,5 +1,6 @@
 #include "print/modTemplateTransfer.h"
 
+#include "base/modDialogs.h"
 #include "document/clsCompressedString.h"
 #include "document/clsTemplateInfo.h"
 #include "print/clsTemplateDBManager.h"
@@ -180,3 +181,13 @@ ImportResult importTemplateFiles(clsTemplateDBManager& templates, const QStringL
 }
 
 } // namespace modTemplateTransfer
+
+void modTemplateTransfer::exportChosenProducts(clsTemplateDBManager& templates, QStringList names)
+{
+    if (names.isEmpty())
+        return;
+    const auto destinations = modDialogs::showExportTemplatesDialog(&names);
+    if (!destinations || names.isEmpty() || destinations->size() != names.size())
+        return;
+    exportProducts(templates, names, *destinations);
+}

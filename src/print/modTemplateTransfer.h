@@ -28,6 +28,10 @@ struct ExportResult {
 ExportResult exportProducts(clsTemplateDBManager& templates, const QStringList& productNames,
                             const QStringList& destinations);
 
+// Asks where each named product goes (the export dialog may narrow the names) and exports them;
+// nothing when no name is given or the dialog is cancelled.
+void exportChosenProducts(clsTemplateDBManager& templates, QStringList names);
+
 struct ImportResult {
     QStringList imported; // product names added or replaced, in file order
     QStringList invalid;  // files that hold no template, or whose question failed

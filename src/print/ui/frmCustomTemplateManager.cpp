@@ -149,11 +149,7 @@ void frmCustomTemplateManager::applyButtonRules()
 
 QStringList frmCustomTemplateManager::selectedNames() const
 {
-    QStringList names;
-    for (int i = 0; i < lstProducts->count(); ++i)
-        if (lstProducts->item(i)->isSelected())
-            names << lstProducts->item(i)->text();
-    return names;
+    return modCatalogueBoxes::selectedNames(lstProducts);
 }
 
 void frmCustomTemplateManager::lstProducts_Click()
@@ -240,13 +236,7 @@ void frmCustomTemplateManager::cmdExport_Click()
 void frmCustomTemplateManager::exportSelectedProducts()
 {
     try {
-        QStringList names = selectedNames();
-        if (names.isEmpty())
-            return;
-        const auto destinations = modDialogs::showExportTemplatesDialog(&names);
-        if (!destinations || destinations->size() != names.size())
-            return;
-        modTemplateTransfer::exportProducts(*m_templates, names, *destinations);
+        modTemplateTransfer::exportChosenProducts(*m_templates, selectedNames());
     } catch (const std::exception& e) {
         report("exportSelectedProducts", e);
     }
@@ -276,9 +266,7 @@ void frmCustomTemplateManager::importTemplateFiles(const QStringList& files)
         clsEventLock lock(m_events);
         fillBoxWithCustomProducts(result.imported.first());
         modMSGTemplate::showMsgProductsImported(result.imported);
-        for (int i = 0; i < lstProducts->count(); ++i)
-            if (result.imported.contains(lstProducts->item(i)->text(), Qt::CaseInsensitive))
-                lstProducts->item(i)->setSelected(true);
+        modCatalogueBoxes::selectNamed(lstProducts, result.imported);
         applyButtonRules();
     } catch (const std::exception& e) {
         report("importTemplateFiles", e);

@@ -50,15 +50,6 @@ void report(const char* procedure, const std::exception& e)
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QStringList selectedNames(const QListWidget* list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected())
-            names << list->item(i)->text();
-    return names;
-}
-
 QStringList allNames(const QListWidget* list)
 {
     QStringList names;
@@ -725,7 +716,7 @@ void frmStandardTemplateManager::cmdDeleteGroup_Click()
 void frmStandardTemplateManager::deleteGroup()
 {
     try {
-        const QStringList names = selectedNames(lstGroups);
+        const QStringList names = modCatalogueBoxes::selectedNames(lstGroups);
         if (names.isEmpty() || !modMSGTemplate::showMsgConfirmDeleteGroups())
             return;
         {
@@ -922,7 +913,7 @@ void frmStandardTemplateManager::cmdDeleteCategory_Click()
 void frmStandardTemplateManager::deleteCategory()
 {
     try {
-        const QStringList names = selectedNames(lstCategories);
+        const QStringList names = modCatalogueBoxes::selectedNames(lstCategories);
         if (names.isEmpty() || !modMSGTemplate::showMsgConfirmDeleteCategories())
             return;
         {
@@ -1026,7 +1017,7 @@ void frmStandardTemplateManager::runProductDialog(int mode)
 {
     static const char* const names[] = {"addProduct", "editProduct", "duplicateProduct"};
     try {
-        const QStringList chosen = selectedNames(lstProducts);
+        const QStringList chosen = modCatalogueBoxes::selectedNames(lstProducts);
         if (mode != 0 && chosen.isEmpty())
             return;
         const QString shown = cboCategories->currentText();
@@ -1060,7 +1051,7 @@ void frmStandardTemplateManager::cmdDeleteProduct_Click()
 void frmStandardTemplateManager::deleteProduct()
 {
     try {
-        const QStringList names = selectedNames(lstProducts);
+        const QStringList names = modCatalogueBoxes::selectedNames(lstProducts);
         if (names.isEmpty() || !modMSGTemplate::showMsgConfirmDeleteProducts())
             return;
         {
@@ -1151,9 +1142,7 @@ QStringList frmStandardTemplateManager::importTemplateFiles(const QStringList& f
             clsEventLock lock(m_events);
             fillProductBoxForProperCategory(lstProducts, result.imported.first(), shown);
             modMSGTemplate::showMsgProductsImported(result.imported);
-            for (int i = 0; i < lstProducts->count(); ++i)
-                if (result.imported.contains(lstProducts->item(i)->text(), Qt::CaseInsensitive))
-                    lstProducts->item(i)->setSelected(true);
+            modCatalogueBoxes::selectNamed(lstProducts, result.imported);
         }
         refreshProductUIButtons();
         refreshMoveToCategoryUI();
@@ -1169,13 +1158,7 @@ void frmStandardTemplateManager::cmdExport_Click() { exportSelectedProducts(); }
 void frmStandardTemplateManager::exportSelectedProducts()
 {
     try {
-        QStringList names = selectedNames(lstProducts);
-        if (names.isEmpty())
-            return;
-        const auto destinations = modDialogs::showExportTemplatesDialog(&names);
-        if (!destinations || names.isEmpty() || destinations->size() != names.size())
-            return;
-        modTemplateTransfer::exportProducts(*m_templates, names, *destinations);
+        modTemplateTransfer::exportChosenProducts(*m_templates, modCatalogueBoxes::selectedNames(lstProducts));
     } catch (const std::exception& e) {
         report("exportSelectedProducts", e);
     }

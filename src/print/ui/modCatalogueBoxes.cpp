@@ -107,3 +107,19 @@ void wTreeCatalogueListView::selectItem(int index)
     if (m_view && m_view->topLevelItem(index))
         m_view->setCurrentItem(m_view->topLevelItem(index));
 }
+
+QStringList modCatalogueBoxes::selectedNames(const QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected())
+            names << list->item(i)->text();
+    return names;
+}
+
+void modCatalogueBoxes::selectNamed(QListWidget* list, const QStringList& names)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (names.contains(list->item(i)->text(), Qt::CaseInsensitive))
+            list->item(i)->setSelected(true);
+}

@@ -3,6 +3,7 @@
 #include "print/infCatalogueBox.h"
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QListWidget;
@@ -66,3 +67,10 @@ public:
 private:
     QTreeWidget* m_view;
 };
+
+namespace modCatalogueBoxes {
+// The texts of a list's selected items, top to bottom.
+QStringList selectedNames(const QListWidget* list);
+// Selects the items named (in any case), leaving the others as they are.
+void selectNamed(QListWidget* list, const QStringList& names);
+} // namespace modCatalogueBoxes
