@@ -526,6 +526,15 @@ public:
         Q_UNUSED(displayUnit);
         return false;
     }
+    // The continuous-feed wizard on the stock, unit and printer: true on Finish, the three then as
+    // the user left them; false, nothing changed, otherwise.
+    virtual bool showContinuousFeedDialog(clsTemplateInfo& templateInfo, int& displayUnit, QString& printerName)
+    {
+        Q_UNUSED(templateInfo);
+        Q_UNUSED(displayUnit);
+        Q_UNUSED(printerName);
+        return false;
+    }
     // The Select-a-Template dialog opened on the stock: the chosen stock and its display unit on
     // OK; none otherwise, and none without windows.
     virtual std::shared_ptr<clsTemplateInfo> showSelectTemplateDialog(const std::shared_ptr<clsTemplateInfo>& stock,

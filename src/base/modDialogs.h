@@ -107,6 +107,11 @@ bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pa
 // The sheet arrangement of a stock description (from the page setup's "Configure"): true on OK,
 // the stock and the display unit then as the user left them; false without a stock.
 bool showSheetArrangementDialog(clsTemplateInfo* templateInfo, int& displayUnit);
+// The continuous-feed wizard (from the page setup's link): on Finish the stock becomes one column of
+// labels on the chosen paper and the unit and printer name are the wizard's, answering true. None
+// given: a new default stock takes its place first.
+bool showContinuousFeedDialog(std::shared_ptr<clsTemplateInfo>& templateInfo, int& displayUnit,
+                              QString& printerName);
 // The preview window on the document: true when it was shown.
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document);
 

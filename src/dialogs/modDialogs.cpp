@@ -262,6 +262,20 @@ bool showSheetArrangementDialog(clsTemplateInfo* templateInfo, int& displayUnit)
     return templateInfo && getLaunchers().showSheetArrangementDialog(*templateInfo, displayUnit);
 }
 
+bool showContinuousFeedDialog(std::shared_ptr<clsTemplateInfo>& templateInfo, int& displayUnit,
+                              QString& printerName)
+{
+    try {
+        if (!templateInfo)
+            templateInfo = std::make_shared<clsTemplateInfo>();
+        return getLaunchers().showContinuousFeedDialog(*templateInfo, displayUnit, printerName);
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showContinuousFeedDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document)
 {
     return document && getLaunchers().showPreviewDialog(document);

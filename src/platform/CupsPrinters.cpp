@@ -190,6 +190,52 @@ bool getPapers(const QString& name, QList<Paper>& papers)
     return true;
 }
 
+bool getListedPapers(const QString& name, QList<Paper>& papers)
+{
+    papers.clear();
+    QList<Paper> all;
+    if (!getPapers(name, all))
+        return false;
+    QList<bool> taken(all.size(), false);
+    const auto take = [&](qsizetype i, const QString& listed) {
+        taken[i] = true;
+        Paper p = all[i];
+        if (p.text == p.keyword)
+            p.text = listed;
+        papers.append(p);
+    };
+    Queue q(name);
+    for (const QString& listed : q.supported("media")) {
+        // Size ranges ("custom_min_…", "custom_max_…") are no paper.
+        if (listed.startsWith(QLatin1String("custom_min_")) || listed.startsWith(QLatin1String("custom_max_")))
+            continue;
+        // The server's name may carry a variant ("…_borderless") after the listed keyword.
+        qsizetype found = -1;
+        for (qsizetype i = 0; i < all.size() && found < 0; ++i) {
+            if (!taken[i] && (all[i].keyword == listed || all[i].keyword.startsWith(listed + QLatin1Char('_'))))
+                found = i;
+        }
+        if (found < 0) {
+            const QByteArray key = listed.toUtf8();
+            if (const pwg_media_t* m = pwgMediaForPWG(key.constData())) {
+                for (qsizetype i = 0; i < all.size() && found < 0; ++i) {
+                    if (!taken[i] && std::lround(all[i].width) == std::lround(hundredthsMmToMils(m->width))
+                        && std::lround(all[i].height) == std::lround(hundredthsMmToMils(m->length)))
+                        found = i;
+                }
+            }
+        }
+        if (found >= 0)
+            take(found, listed);
+    }
+    // Whatever the list did not name keeps the server's order after it.
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (!taken[i])
+            take(i, all[i].keyword);
+    }
+    return true;
+}
+
 bool getTrays(const QString& name, QList<Choice>& trays)
 {
     Queue q(name);

@@ -55,6 +55,9 @@ QString maskUri(const QString& uri);
 
 // What the queue offers; false (and empty lists) when it cannot be asked.
 bool getPapers(const QString& name, QList<Paper>& papers);
+// The same papers in the order the queue lists them ("media-supported"), size ranges left out; a
+// paper the server has no display name for is named by its listed keyword.
+bool getListedPapers(const QString& name, QList<Paper>& papers);
 bool getTrays(const QString& name, QList<Choice>& trays);
 bool getMediaTypes(const QString& name, QList<Choice>& types);
 // Dots per inch of the offered resolutions (the first value of each), default first is not implied.

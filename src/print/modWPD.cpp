@@ -9,11 +9,14 @@
 #include "platform/DrawAttributes.h"
 #include "platform/DrawSurface.h"
 #include "platform/CupsPrinters.h"
+#include "platform/NumberUtilities.h"
 #include "render/clsDrawContext.h"
 #include "text/modPrinterKinds.h"
 
 #include <QPageSize>
 #include <QSizeF>
+
+#include <cmath>
 
 namespace modWPD {
 
@@ -54,6 +57,68 @@ bool wpdIsNamedPrinterConnected(const QString& name) { return CupsPrinters::isUs
 bool arePrintersInstalled() { return !wpdGetPrinterNames().isEmpty(); }
 
 QString wpdGetPrinterDriverName(const QString& name) { return CupsPrinters::getMakeAndModel(name); }
+
+bool wpdSelectPrinter(QString& printer, const QString& name)
+{
+    if (!CupsPrinters::isUsable(name))
+        return false;
+    printer = name;
+    return true;
+}
+
+bool suitsContinuousLabels(double paperWidth, double paperHeight, double labelWidth, double labelHeight)
+{
+    if (paperWidth < labelWidth || paperHeight <= 0 || labelHeight <= 0)
+        return false;
+    const double labels = NumberUtilities::roundHalfEven(paperHeight / labelHeight);
+    return labels >= 1 && std::abs(paperHeight - labels * labelHeight) / paperHeight <= 0.025;
+}
+
+namespace {
+// The queue's papers with their sizes in whole thousandths of an inch.
+bool readPapers(const QString& printer, QList<CupsPrinters::Paper>& papers)
+{
+    if (!CupsPrinters::getListedPapers(printer, papers))
+        return false;
+    for (CupsPrinters::Paper& p : papers) {
+        p.width = NumberUtilities::roundHalfEven(p.width);
+        p.height = NumberUtilities::roundHalfEven(p.height);
+    }
+    return true;
+}
+} // namespace
+
+bool getContinuousPaperSizes(const QString& printer, double labelWidth, double labelHeight, QList<int>& paperNumbers,
+                             QStringList& paperNames)
+{
+    paperNumbers.clear();
+    paperNames.clear();
+    QList<CupsPrinters::Paper> papers;
+    if (printer.isEmpty() || !readPapers(printer, papers))
+        return false;
+    for (const CupsPrinters::Paper& p : papers) {
+        if (!suitsContinuousLabels(p.width, p.height, labelWidth, labelHeight))
+            continue;
+        paperNumbers << p.number;
+        paperNames << p.text;
+    }
+    return !paperNumbers.isEmpty();
+}
+
+bool getPaperSize(const QString& printer, int paperNumber, double& width, double& height)
+{
+    QList<CupsPrinters::Paper> papers;
+    if (!CupsPrinters::isUsable(printer) || !readPapers(printer, papers))
+        return false;
+    for (const CupsPrinters::Paper& p : papers) {
+        if (p.number == paperNumber) {
+            width = p.width;
+            height = p.height;
+            return true;
+        }
+    }
+    return false;
+}
 
 int wpdDetectPrinterType(const infPrintTarget* target)
 {

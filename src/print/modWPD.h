@@ -20,6 +20,19 @@ bool wpdIsNamedPrinterConnected(const QString& name);
 bool arePrintersInstalled();
 // The queue's make-and-model, which plays the driver name's part; empty when unknown.
 QString wpdGetPrinterDriverName(const QString& name);
+// Puts the queue of exactly this name into printer when it can print; false, printer unchanged, otherwise.
+bool wpdSelectPrinter(QString& printer, const QString& name);
+
+// Continuous labels: a paper suits a label when it is at least as wide and its height lies within
+// 2.5 % of a whole number (at least 1) of label heights. Lengths in thousandths of an inch.
+bool suitsContinuousLabels(double paperWidth, double paperHeight, double labelWidth, double labelHeight);
+// The printer's papers, in the queue's order, that suit labels of this size: their numbers and
+// names. False when none suits or the queue cannot be asked.
+bool getContinuousPaperSizes(const QString& printer, double labelWidth, double labelHeight, QList<int>& paperNumbers,
+                             QStringList& paperNames);
+// The size of the printer's paper of this number, in whole thousandths of an inch; false, the
+// values untouched, when the printer cannot print or offers no such paper.
+bool getPaperSize(const QString& printer, int paperNumber, double& width, double& height);
 // The family of the printer by its driver name; ptNoPrinter without a printer.
 int wpdDetectPrinterType(const infPrintTarget* target);
 int wpdDetectPrinterType(const QString& printerName);

@@ -39,6 +39,7 @@
 #include "print/ui/frmZPL2.h"
 #include "print/ui/frmPrintOptions.h"
 #include "print/ui/frmPreview.h"
+#include "print/ui/frmContinuousFeed.h"
 #include "print/ui/frmSheetArrangement.h"
 #include "print/ui/frmRfidOptions.h"
 #include "document/clsTemplateInfo.h"
@@ -690,6 +691,22 @@ bool clsWindowLaunchers::showSheetArrangementDialog(clsTemplateInfo& templateInf
         return false;
     templateInfo.assignObject(window.getTemplateInfo().get());
     displayUnit = window.getDisplayUnit();
+    return true;
+}
+
+bool clsWindowLaunchers::showContinuousFeedDialog(clsTemplateInfo& templateInfo, int& displayUnit,
+                                                  QString& printerName)
+{
+    frmContinuousFeed window(QApplication::activeWindow());
+    std::shared_ptr<clsTemplateInfo> given(std::shared_ptr<void>(), &templateInfo);
+    window.initializeValuesForContinuousFeed(given, displayUnit, printerName);
+    window.exec();
+    const auto result = window.getProductInfo();
+    if (!window.GetExitStatus() || !result)
+        return false;
+    templateInfo.assignObject(result.get());
+    displayUnit = window.getMeasuringUnit();
+    printerName = window.getPrinterName();
     return true;
 }
 

@@ -90,6 +90,7 @@ public:
     bool showPrintDialog(PrintDialogRequest& request) override;
     bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int pages, bool report) override;
     bool showSheetArrangementDialog(clsTemplateInfo& templateInfo, int& displayUnit) override;
+    bool showContinuousFeedDialog(clsTemplateInfo& templateInfo, int& displayUnit, QString& printerName) override;
     bool showPreviewDialog(const std::shared_ptr<clsDocument>& document) override;
     QByteArray showImagePreviewDialog(const QByteArray& imageBytes, const clsDBColumnFormatBinary* options) override;
     bool showSerialNumberOptionsDialog(clsVFSerialNumber& field, bool showSerializeOptions) override;

@@ -1,6 +1,7 @@
 #include "print/ui/wPageSetup.h"
 
 #include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "controls/ui/wHyperLabel.h"
 #include "controls/ui/wMeasuringUnit.h"
@@ -14,11 +15,27 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <utility>
+
+namespace {
+// Pixels of the twips layout (15 twips a pixel): 6840 by 4125 in all, rows 465 apart.
+constexpr int kWidth = 6840 / 15;
+constexpr int kHeight = 4125 / 15;
+constexpr int kRowPitch = 465 / 15;
+constexpr int kRowHeight = kRowPitch - 4;
+constexpr int kFirstRowTop = 8;
+constexpr int kLeft = 8;
+constexpr int kCaptionWidth = 96;
+constexpr int kBoxWidth = 120;
+} // namespace
 
 wPageSetup::wPageSetup(QWidget* parent) : QWidget(parent), m_stock(std::make_shared<clsTemplateInfo>())
 {
@@ -37,11 +54,14 @@ wPageSetup::wPageSetup(QWidget* parent) : QWidget(parent), m_stock(std::make_sha
     txt_labelheight = box("txt_labelheight");
     txt_LabelRDW = box("txt_LabelRDW");
     txt_LabelRDH = box("txt_LabelRDH");
-    lblLabelRDW = new QLabel(tr("Corner W&idth"));
-    lblLabelRDH = new QLabel(tr("Corner H&eight"));
-    wMeasuringUnit1 = new wMeasuringUnit;
+    lblLabelWidth = new QLabel(tr("&Width"), this);
+    lblLabelHeight = new QLabel(tr("&Height"), this);
+    lblLabelRDW = new QLabel(tr("Corner W&idth"), this);
+    lblLabelRDH = new QLabel(tr("Corner H&eight"), this);
+    wMeasuringUnit1 = new wMeasuringUnit(this);
     wMeasuringUnit1->setObjectName(QStringLiteral("wMeasuringUnit1"));
-    auto* fraArrangeOnSheet = new QGroupBox;
+    fraArrangeOnSheet = new QGroupBox(this);
+    fraArrangeOnSheet->setObjectName(QStringLiteral("fraArrangeOnSheet"));
     chkLabelsOnSheet = new QCheckBox(tr("Arrange on a sheet"));
     chkLabelsOnSheet->setObjectName(QStringLiteral("chkLabelsOnSheet"));
     cmdConfigureLabelsOnSheet = new QPushButton(tr("Configure"));
@@ -49,34 +69,48 @@ wPageSetup::wPageSetup(QWidget* parent) : QWidget(parent), m_stock(std::make_sha
     auto* sheet = new QHBoxLayout(fraArrangeOnSheet);
     sheet->addWidget(chkLabelsOnSheet);
     sheet->addWidget(cmdConfigureLabelsOnSheet);
-    wHyperLabel_SelectTemplate = new wHyperLabel;
+    wHyperLabel_ContinuousFeed = new wHyperLabel(this);
+    wHyperLabel_ContinuousFeed->setWkvText(tr("Setup continuous feed labels..."));
+    wHyperLabel_ContinuousFeed->setObjectName(QStringLiteral("wHyperLabel_ContinuousFeed"));
+    wHyperLabel_SelectTemplate = new wHyperLabel(this);
     wHyperLabel_SelectTemplate->setWkvText(tr("Select template..."));
     wHyperLabel_SelectTemplate->setObjectName(QStringLiteral("wHyperLabel_SelectTemplate"));
-    wTemplatePreview1 = new wTemplatePreview;
+    auto* fraPagePreview = new QFrame(this);
+    fraPagePreview->setObjectName(QStringLiteral("fraPagePreview"));
+    wTemplatePreview1 = new wTemplatePreview(fraPagePreview);
     wTemplatePreview1->setObjectName(QStringLiteral("wTemplatePreview1"));
+    auto* preview = new QVBoxLayout(fraPagePreview);
+    preview->setContentsMargins(0, 0, 0, 0);
+    preview->addWidget(wTemplatePreview1);
 
-    auto* grid = new QGridLayout(this);
-    int row = 0;
-    grid->addWidget(lblLabelShape, row, 0);
-    grid->addWidget(cboLabelShape, row++, 1);
-    grid->addWidget(new QLabel(tr("&Width")), row, 0);
-    grid->addWidget(txt_labelwidth, row++, 1);
-    grid->addWidget(new QLabel(tr("&Height")), row, 0);
-    grid->addWidget(txt_labelheight, row++, 1);
-    grid->addWidget(lblLabelRDW, row, 0);
-    grid->addWidget(txt_LabelRDW, row++, 1);
-    grid->addWidget(lblLabelRDH, row, 0);
-    grid->addWidget(txt_LabelRDH, row++, 1);
-    grid->addWidget(wMeasuringUnit1, row++, 1);
-    grid->addWidget(fraArrangeOnSheet, row++, 0, 1, 2);
-    grid->addWidget(wHyperLabel_SelectTemplate, row++, 0, 1, 2);
-    grid->addWidget(wTemplatePreview1, 0, 2, row, 1);
-    grid->setColumnStretch(2, 1);
+    // Fixed places: the rows of the left column move in ResetUI, the rest stays.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblLabelShape, cboLabelShape, lblLabelWidth, txt_labelwidth,
+                                                      lblLabelHeight, txt_labelheight, lblLabelRDW, txt_LabelRDW,
+                                                      lblLabelRDH, txt_LabelRDH})
+        w->setParent(this);
+    for (QLabel* l : {lblLabelShape, lblLabelWidth, lblLabelHeight, lblLabelRDW, lblLabelRDH})
+        l->setGeometry(kLeft, kFirstRowTop, kCaptionWidth, kRowHeight);
+    for (QWidget* b : std::initializer_list<QWidget*>{cboLabelShape, txt_labelwidth, txt_labelheight, txt_LabelRDW,
+                                                      txt_LabelRDH})
+        b->setGeometry(kLeft + kCaptionWidth, kFirstRowTop, kBoxWidth, kRowHeight);
+    lblLabelWidth->setBuddy(txt_labelwidth);
+    lblLabelHeight->setBuddy(txt_labelheight);
+    lblLabelRDW->setBuddy(txt_LabelRDW);
+    lblLabelRDH->setBuddy(txt_LabelRDH);
+    fraArrangeOnSheet->setGeometry(kLeft, kFirstRowTop, kCaptionWidth + kBoxWidth, 2 * kRowHeight);
+    const int right = kLeft + kCaptionWidth + kBoxWidth + kLeft;
+    const int rightWidth = kWidth - right - kLeft;
+    wMeasuringUnit1->setGeometry(right, kFirstRowTop, rightWidth, kRowHeight);
+    fraPagePreview->setGeometry(right, kFirstRowTop + kRowPitch, rightWidth, 5 * kRowPitch - 6);
+    wHyperLabel_ContinuousFeed->move(right, kFirstRowTop + 6 * kRowPitch);
+    wHyperLabel_SelectTemplate->move(right, kFirstRowTop + 7 * kRowPitch);
+    setFixedSize(kWidth, kHeight);
 
     connect(cboLabelShape, &QComboBox::currentIndexChanged, this, &wPageSetup::cboLabelShape_Click);
     connect(chkLabelsOnSheet, &QCheckBox::toggled, this, &wPageSetup::chkLabelsOnSheet_Click);
     connect(cmdConfigureLabelsOnSheet, &QPushButton::clicked, this, &wPageSetup::cmdConfigureLabelsOnSheet_Click);
     connect(wHyperLabel_SelectTemplate, &wHyperLabel::Clicked, this, &wPageSetup::selectTemplateClicked);
+    connect(wHyperLabel_ContinuousFeed, &wHyperLabel::Clicked, this, &wPageSetup::wHyperLabel_ContinuousFeed_Clicked);
     connect(wMeasuringUnit1, &wMeasuringUnit::MeasuringUnitChanged, this, [this](int unit) {
         // The refill sets the box itself: only the user's pick counts.
         if (m_events.isBusy() || unit == m_displayUnit)
@@ -124,6 +158,7 @@ void wPageSetup::updateControls()
             txt_LabelRDW->setValue(outline->getLabelRDW());
             txt_LabelRDH->setValue(outline->getLabelRDH());
         }
+        wHyperLabel_ContinuousFeed->setVisible(true);
         wHyperLabel_SelectTemplate->setVisible(m_selectTemplateVisible);
         chkLabelsOnSheet->setChecked(m_stock->isLabelArrangedOnPage());
         cmdConfigureLabelsOnSheet->setEnabled(chkLabelsOnSheet->isChecked());
@@ -142,11 +177,27 @@ void wPageSetup::refreshPreview() { wTemplatePreview1->previewLabelLayout(m_stoc
 void wPageSetup::ResetUI()
 {
     updateControls();
-    // The card-designer edition has no shape choice.
+    // The card-designer edition has no shape choice: its width row takes the shape row's place.
     const auto features = modApp::getEditionFeatures();
-    const bool cardDesigner = features && features->getProductCode() == 0;
+    const bool cardDesigner = features && features->getProductCode() == pcCardyne;
     lblLabelShape->setVisible(!cardDesigner);
     cboLabelShape->setVisible(!cardDesigner);
+    QList<std::pair<QWidget*, QWidget*>> rows;
+    if (!cardDesigner)
+        rows.append({lblLabelShape, cboLabelShape});
+    rows.append({lblLabelWidth, txt_labelwidth});
+    rows.append({lblLabelHeight, txt_labelheight});
+    if (cardDesigner || cboLabelShape->currentIndex() != 1) {
+        rows.append({lblLabelRDW, txt_LabelRDW});
+        rows.append({lblLabelRDH, txt_LabelRDH});
+    }
+    int top = kFirstRowTop;
+    for (const auto& [caption, box] : rows) {
+        caption->move(caption->x(), top);
+        box->move(box->x(), top);
+        top += kRowPitch;
+    }
+    fraArrangeOnSheet->move(fraArrangeOnSheet->x(), top);
 }
 
 void wPageSetup::cboLabelShape_Click()
@@ -181,6 +232,23 @@ void wPageSetup::chkLabelsOnSheet_Click()
     m_stock->setColumnSeparation(0);
     m_stock->setRowSeparation(0);
     m_stock->setPageOrientation(1);
+}
+
+void wPageSetup::wHyperLabel_ContinuousFeed_Clicked()
+{
+    try {
+        int unit = m_displayUnit;
+        QString printer = m_printerName;
+        // The launcher copies the wizard's stock into ours only on Finish.
+        if (!modDialogs::showContinuousFeedDialog(m_stock, unit, printer))
+            return;
+        m_displayUnit = unit;
+        m_printerName = printer;
+        ResetUI();
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("wPageSetup.wHyperLabel_ContinuousFeed_Clicked"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+    }
 }
 
 void wPageSetup::cmdConfigureLabelsOnSheet_Click()

@@ -46,6 +46,7 @@ public:
     wMeasuringUnit* wMeasuringUnit1;
     QCheckBox* chkLabelsOnSheet;
     QPushButton* cmdConfigureLabelsOnSheet;
+    wHyperLabel* wHyperLabel_ContinuousFeed;
     wHyperLabel* wHyperLabel_SelectTemplate;
     wTemplatePreview* wTemplatePreview1;
 
@@ -59,10 +60,14 @@ private:
     void cboLabelShape_Click();
     void chkLabelsOnSheet_Click();
     void cmdConfigureLabelsOnSheet_Click();
+    void wHyperLabel_ContinuousFeed_Clicked();
 
     QLabel* lblLabelShape;
+    QLabel* lblLabelWidth;
+    QLabel* lblLabelHeight;
     QLabel* lblLabelRDW;
     QLabel* lblLabelRDH;
+    QGroupBox* fraArrangeOnSheet;
     std::shared_ptr<clsTemplateInfo> m_stock;
     clsEventQueue m_events;
     int m_displayUnit = 1;
