@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <exception>
 #include <utility>
@@ -33,8 +32,8 @@ constexpr int kRowPitch = 465 / 15;
 constexpr int kRowHeight = kRowPitch - 4;
 constexpr int kFirstRowTop = 8;
 constexpr int kLeft = 8;
-constexpr int kCaptionWidth = 96;
-constexpr int kBoxWidth = 120;
+constexpr int kCaptionWidth = 100;
+constexpr int kBoxWidth = 150;
 } // namespace
 
 wPageSetup::wPageSetup(QWidget* parent) : QWidget(parent), m_stock(std::make_shared<clsTemplateInfo>())
@@ -79,9 +78,6 @@ wPageSetup::wPageSetup(QWidget* parent) : QWidget(parent), m_stock(std::make_sha
     fraPagePreview->setObjectName(QStringLiteral("fraPagePreview"));
     wTemplatePreview1 = new wTemplatePreview(fraPagePreview);
     wTemplatePreview1->setObjectName(QStringLiteral("wTemplatePreview1"));
-    auto* preview = new QVBoxLayout(fraPagePreview);
-    preview->setContentsMargins(0, 0, 0, 0);
-    preview->addWidget(wTemplatePreview1);
 
     // Fixed places: the rows of the left column move in ResetUI, the rest stays.
     for (QWidget* w : std::initializer_list<QWidget*>{lblLabelShape, cboLabelShape, lblLabelWidth, txt_labelwidth,
@@ -102,6 +98,7 @@ wPageSetup::wPageSetup(QWidget* parent) : QWidget(parent), m_stock(std::make_sha
     const int rightWidth = kWidth - right - kLeft;
     wMeasuringUnit1->setGeometry(right, kFirstRowTop, rightWidth, kRowHeight);
     fraPagePreview->setGeometry(right, kFirstRowTop + kRowPitch, rightWidth, 5 * kRowPitch - 6);
+    wTemplatePreview1->setGeometry(fraPagePreview->rect());
     wHyperLabel_ContinuousFeed->move(right, kFirstRowTop + 6 * kRowPitch);
     wHyperLabel_SelectTemplate->move(right, kFirstRowTop + 7 * kRowPitch);
     setFixedSize(kWidth, kHeight);
@@ -173,6 +170,13 @@ void wPageSetup::showCornerControls(bool show)
 }
 
 void wPageSetup::refreshPreview() { wTemplatePreview1->previewLabelLayout(m_stock); }
+
+// The preview learns its room only when it first shows.
+void wPageSetup::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refreshPreview();
+}
 
 void wPageSetup::ResetUI()
 {

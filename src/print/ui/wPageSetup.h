@@ -53,6 +53,9 @@ public:
 signals:
     void selectTemplateClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void updateControls();
     void showCornerControls(bool show);
