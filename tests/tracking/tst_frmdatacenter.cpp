@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QScreen>
 #include <QtTest>
 
 // Logs in as the named user, as the login dialog would.
@@ -79,6 +80,7 @@ private slots:
     void watchListAnswers();
     void layoutWithKeyboardAndNotificationBar_data();
     void layoutWithKeyboardAndNotificationBar();
+    void neverSmallerThanItsMinimum();
     void cardInTheScannerStartsRegistration();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
@@ -406,6 +408,24 @@ void tst_frmDataCenter::watchListAnswers()
     }
     group->getTrackOptions().setCheckWatchList(false);
     WatchListService::setFactory({});
+}
+
+// Dragged smaller, the window keeps 10000 x 9000 twips, width and height apart, but never more
+// than its screen has room for.
+void tst_frmDataCenter::neverSmallerThanItsMinimum()
+{
+    const QSize least(qRound(10000 * m_window->logicalDpiX() / 1440.0), qRound(9000 * m_window->logicalDpiY() / 1440.0));
+    const QSize room = m_window->screen()->availableGeometry().size() - QSize(16, 48);
+    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    const QSize expected = (least - frame).boundedTo(room);
+    m_window->resize(300, 200);
+    QCOMPARE(m_window->size(), expected);
+    m_window->resize(expected.width() + 40, 100);
+    QCOMPARE(m_window->size(), QSize(expected.width() + 40, expected.height()));
+    // A screen as large as the usual one gives the whole minimum, frame included.
+    m_window->resize(300, 200);
+    if (room.width() >= least.width() && room.height() >= least.height())
+        QCOMPARE(m_window->frameGeometry().size(), least);
 }
 
 // The window's regions at the smallest size it fits and two larger ones, with the on-screen keyboard

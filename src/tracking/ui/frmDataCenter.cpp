@@ -146,7 +146,20 @@ frmDataCenter::frmDataCenter(QWidget* parent)
     if (const QScreen* shown = screen())
         size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
     resize(size);
+    applyMinimumSize();
     initializeUI(false, tcDefaultTask);
+}
+
+// The layout is made for an outer size of at least 10000 x 9000 twips. A screen smaller than that
+// (a high scale factor on a small one) caps it, with room for the frame, so the window still fits.
+void frmDataCenter::applyMinimumSize()
+{
+    const QSize least(qRound(10000 * logicalDpiX() / 1440.0), qRound(9000 * logicalDpiY() / 1440.0));
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    QSize inner = least - frame;
+    if (const QScreen* shown = screen())
+        inner = inner.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
+    setMinimumSize(inner.expandedTo(QSize(0, 0)));
 }
 
 frmDataCenter::~frmDataCenter()
@@ -1124,6 +1137,7 @@ void frmDataCenter::reloadWindow(bool clearPendingUpdate, int task)
 void frmDataCenter::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    applyMinimumSize();
     if (!m_firstActivationDone) {
         m_firstActivationDone = true;
         clsWorkstationProfile* p = profile();

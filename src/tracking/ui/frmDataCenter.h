@@ -123,6 +123,8 @@ public:
     // and absence marking run.
     using DailyAction = std::function<void(int locationId)>;
     void setDailyActions(DailyAction autoCheckOut, DailyAction autoMarkAbsent);
+    // The smallest size the window can be given, in pixels of its screen.
+    void applyMinimumSize();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
