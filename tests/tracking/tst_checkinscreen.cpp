@@ -1,7 +1,10 @@
 #include "tracking/CheckInFixture.h"
 
 #include "base/modApp.h"
+#include "devices/clsSignaturePadSimulator.h"
 #include "devices/infSignatureDevice.h"
+#include "devices/modCaptureImage.h"
+#include "devices/ui/wSignatureCapture.h"
 #include "objects/clsCompositeField.h"
 #include "platform/Clock.h"
 #include "tracking/clsOptionsNDA.h"
@@ -103,6 +106,8 @@ private slots:
     void borrowerLookup_data();
     void borrowerLookup();
     void signedAgreementPrintedAndFiled();
+    void padFromTheWorkstation_data();
+    void padFromTheWorkstation();
 
 private:
     std::unique_ptr<CheckInFixture> m_f;
@@ -469,4 +474,85 @@ void tst_CheckInScreen::signedAgreementPrintedAndFiled()
 }
 
 QTEST_MAIN(tst_CheckInScreen)
+// The signature device is the one the workstation names: the pad with a display, an ink pad
+// (its model chosen by name), the screen's own box, or none for a name of no known family.
+void tst_CheckInScreen::padFromTheWorkstation_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("padKind");   // -1: no pad made
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<bool>("signatureStep");
+    QTest::newRow("display pad") << "Topaz Signature Pad" << 0 << false << true;
+    QTest::newRow("ink pad") << "Interlink ePad" << 1 << false << true;
+    QTest::newRow("touch screen") << "touchscreen signature" << -1 << true << true;
+    QTest::newRow("unknown name") << "Pad 3000" << -1 << false << false;
+}
+
+void tst_CheckInScreen::padFromTheWorkstation()
+{
+    QFETCH(QString, device);
+    QFETCH(int, padKind);
+    QFETCH(bool, box);
+    QFETCH(bool, signatureStep);
+    auto& devices = modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions();
+    devices.setSignaturePadDeviceName(device);
+    auto& registration = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration();
+    const bool skip = registration.getEnableOptionSkipSignatureCapture();
+    registration.setEnableOptionSkipSignatureCapture(false);
+    const int thickness = devices.GetSignaturePadOptions().getLineThickness();
+    devices.GetSignaturePadOptions().setLineThickness(2);
+    QList<int> made;
+    clsSignaturePadSimulator* pad = nullptr;
+    modCaptureImage::setSignaturePadFactory([&](int kind) {
+        made << kind;
+        auto p = std::make_unique<clsSignaturePadSimulator>(true);
+        pad = p.get();
+        return p;
+    });
+    const auto restore = qScopeGuard([&devices, thickness, &registration, skip] {
+        registration.setEnableOptionSkipSignatureCapture(skip);
+        devices.setSignaturePadDeviceName(clsWorkstationDevices::kAutoDetect);
+        devices.GetSignaturePadOptions().setLineThickness(thickness);
+        modCaptureImage::setSignaturePadFactory({});
+    });
+    auto& o = m_f->group->getTrackOptions();
+    o.getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    o.setFlag(QStringLiteral("CaptureSignatureAtCheckIn"), true);
+    o.getCheckInSignatureOptions().setImageSaveOption(isoStoreInDatabase);
+    m_f->group->getKeyFields().setKeyField(kfCheckInSignature, QStringLiteral("Signature"));
+    MessageCapture messages;
+    TestHost host(*m_f);
+    host.start();
+    QCOMPARE(made, padKind < 0 ? QList<int>{} : QList<int>{padKind});
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S1"));
+    host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+    QVERIFY(host.next());
+    if (!signatureStep) {
+        QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+        return;
+    }
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSignature));
+    auto* capture = host.screen.findChild<wSignatureCapture*>();
+    QCOMPARE(capture && capture->isVisible(), box);
+    QImage ink(200, 80, QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    if (pad) {
+        QVERIFY(pad->isCaptureEnabled());
+        QCOMPARE(pad->getPenWidth(), padKind == 0 ? 20 : 4);
+        QCOMPARE(pad->getModel(), padKind == 1 ? modCaptureImage::getInterlinkDeviceClassID(device) : QString());
+        // Nothing signed yet: the step stays and says so.
+        QVERIFY(host.next());
+        QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSignature));
+        QCOMPARE(messages.count(QStringLiteral("Please sign before clicking 'Ok' to continue.")), 1);
+        pad->sign(ink);
+    } else {
+        QTest::mousePress(capture, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(capture, QPoint(60, 30));
+        QTest::mouseRelease(capture, Qt::LeftButton, {}, QPoint(60, 30));
+    }
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QVERIFY(!m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Signature")).toByteArray().isEmpty());
+}
+
 #include "tst_checkinscreen.moc"

@@ -11,6 +11,7 @@
 #include "data/session/clsWDOSession.h"
 #include "devices/infSignatureDevice.h"
 #include "devices/ui/wSignatureCapture.h"
+#include "tracking/clsPadSignatureDevice.h"
 #include "document/clsDocument.h"
 #include "document/clsPrinterSettings.h"
 #include "print/modPrint.h"
@@ -351,12 +352,25 @@ void wCheckInAndOut::Initialize()
             auto cs = getCardSource();
             const bool captures = cs && (cs->getTrackOptions().getFlag(QStringLiteral("CaptureSignatureAtCheckIn"))
                                          || cs->getTrackOptions().getFlag(QStringLiteral("CaptureSignatureAtCheckOut")));
-            if (captures && !m_signatureDevice) {
-                auto* box = new wSignatureCapture(picSignaturePreview);
-                picSignaturePreview->layout()->addWidget(box);
-                box->hide();
-                m_deviceWidget = box;
-                m_signatureDevice = std::shared_ptr<infSignatureDevice>(box, [](infSignatureDevice*) {});
+            if (captures) {
+                // The pad the workstation names; the touch screen is the screen's own capture box.
+                bool touch = true;
+                std::shared_ptr<infSignatureDevice> pad;
+                if (const auto ws = modApp::getWorkstationOptions()) {
+                    auto& devices = ws->getWorkstationProfile().getDeviceOptions();
+                    pad = createWorkstationSignatureDevice(devices.getSignaturePadDeviceName(),
+                                                           &devices.GetSignaturePadOptions(), touch);
+                }
+                if (touch && !m_captureBox) {
+                    m_captureBox = new wSignatureCapture(picSignaturePreview);
+                    picSignaturePreview->layout()->addWidget(m_captureBox);
+                    m_captureBox->hide();
+                }
+                if (m_captureBox)
+                    m_captureBox->hide();
+                m_deviceWidget = touch ? m_captureBox : nullptr;
+                m_signatureDevice = touch ? std::shared_ptr<infSignatureDevice>(m_captureBox, [](infSignatureDevice*) {})
+                                          : pad;
             }
         }
     }

@@ -27,6 +27,7 @@ class clsHostLookupSettings;
 class wManualUpdateFields;
 class wNDAViewer;
 class wRecordSearch;
+class wSignatureCapture;
 
 // The task screen of "Check In", "Check Out" and "Check In / Out": find the record, show it, the
 // agreement, the signature and the manual-update fields, carry out the action, print the badge,
@@ -199,6 +200,7 @@ private:
     std::shared_ptr<infSignatureDevice> m_signatureDevice;
     bool m_deviceGiven = false;
     QWidget* m_deviceWidget = nullptr;
+    wSignatureCapture* m_captureBox = nullptr;
     QImage m_signature;
     QString m_temporarySignature;
     std::shared_ptr<clsWDOSession> m_session;
