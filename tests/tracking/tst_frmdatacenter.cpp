@@ -47,6 +47,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QScreen>
+#include "devices/clsScannerSimulator.h"
 #include <QtTest>
 
 // Logs in as the named user, as the login dialog would.
@@ -82,6 +83,7 @@ private slots:
     void layoutWithKeyboardAndNotificationBar();
     void neverSmallerThanItsMinimum();
     void cardInTheScannerStartsRegistration();
+    void passportReaderScanStartsRegistration();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
@@ -522,6 +524,47 @@ void tst_frmDataCenter::cardInTheScannerStartsRegistration()
     QCOMPARE(m_window->getCurrentTask(), 1);
     m_window->enableCardScannerPolling(false);
     QVERIFY(!m_window->isCardScannerPolling());
+    group->getTrackOptions().setScanLicense(false);
+}
+
+// The passport reader's session runs only while card scanning is offered; a document it reads at
+// the main menu opens registration, one read during another task changes nothing, and a failed
+// read opens nothing.
+void tst_frmDataCenter::passportReaderScanStartsRegistration()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskRegistration().setEnableStepRegistration(true);
+    p.getTaskRegistration().setEnableStepCardScan(true);
+    p.getDeviceOptions().setScannerType(infScanner::stAssureTec);
+    const auto restore = qScopeGuard([&p] { p.getDeviceOptions().setScannerType(0); });
+    auto* reader = dynamic_cast<clsScannerSimulator*>(p.getDeviceOptions().getScanner().get());
+    QVERIFY2(reader, "the workstation's reader is the simulator");
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->getTrackOptions().setScanLicense(false);
+    m_window->showTask(0);
+    m_window->enableIDDocumentScan(true);
+    QVERIFY(!m_window->isIDDocumentScanActive());
+    group->getTrackOptions().setScanLicense(true);
+    m_window->enableIDDocumentScan(true);
+    QVERIFY(m_window->isIDDocumentScanActive());
+    // The card scanner's poll is not the reader's.
+    m_window->enableCardScannerPolling(true);
+    QVERIFY(!m_window->isCardScannerPolling());
+
+    m_window->showTask(2);
+    m_window->tmrIDScan_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 2);
+    QCOMPARE(reader->getScans(), 0);
+    m_window->returnToTask(0);
+    reader->setScanFailure(QStringLiteral("No document"));
+    m_window->tmrIDScan_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    reader->setScanFailure(QString());
+    m_window->tmrIDScan_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 1);
+    QCOMPARE(reader->getScans(), 2);
+    m_window->enableIDDocumentScan(false);
+    QVERIFY(!m_window->isIDDocumentScanActive());
     group->getTrackOptions().setScanLicense(false);
 }
 

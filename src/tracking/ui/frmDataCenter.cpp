@@ -133,6 +133,9 @@ frmDataCenter::frmDataCenter(QWidget* parent)
     tmrScanShell = new QTimer(this);
     tmrScanShell->setInterval(1000);
     connect(tmrScanShell, &QTimer::timeout, this, &frmDataCenter::tmrScanShell_Timer);
+    tmrIDScan = new QTimer(this);
+    tmrIDScan->setInterval(1000);
+    connect(tmrIDScan, &QTimer::timeout, this, &frmDataCenter::tmrIDScan_Timer);
     tmrExitKioskMode = new QTimer(this);
     tmrExitKioskMode->setInterval(4000);
     tmrExitKioskMode->setSingleShot(true);
@@ -1090,6 +1093,7 @@ void frmDataCenter::initializeUI(bool startTask, int task)
     enableSynchronizeTimer();
     updateScannerCapture();
     enableCardScannerPolling(true);
+    enableIDDocumentScan(true);
     configureCommPorts(true);
     if (startTask)
         showTask(task);
@@ -1107,6 +1111,36 @@ void frmDataCenter::enableCardScannerPolling(bool activate)
 }
 
 bool frmDataCenter::isCardScannerPolling() const { return tmrScanShell->isActive(); }
+
+// The registration screen has no scan step yet, so the session is kept here: the reader is asked
+// for a document while the main menu shows, and a document read opens registration.
+void frmDataCenter::enableIDDocumentScan(bool activate)
+{
+    const auto ws = modApp::getWorkstationOptions();
+    const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
+    const bool session = activate && scanner && scanner->getType() == infScanner::stAssureTec && isCardScanAvailable();
+    if (session)
+        tmrIDScan->start();
+    else
+        tmrIDScan->stop();
+}
+
+bool frmDataCenter::isIDDocumentScanActive() const { return tmrIDScan->isActive(); }
+
+void frmDataCenter::tmrIDScan_Timer()
+{
+    // A tick while the window is busy, or away from the main menu, waits for the next.
+    if (m_eventQueue.isBusy() || m_currentTask != tcMainMenu || !isCardScanAvailable())
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
+    if (!scanner || scanner->getType() != infScanner::stAssureTec || !scanner->isScannerLoaded())
+        return;
+    QString message;
+    clsEventLock lock(m_eventQueue);
+    if (scanner->SCAN(false, message, QString()))
+        showTask(tcRegistration);
+}
 
 void frmDataCenter::tmrScanShell_Timer()
 {

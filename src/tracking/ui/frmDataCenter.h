@@ -112,6 +112,10 @@ public:
     void tmrScanShell_Timer();
     void enableCardScannerPolling(bool activate);
     bool isCardScannerPolling() const;
+    // The passport reader's scan session: a document read at the main menu opens registration.
+    void enableIDDocumentScan(bool activate);
+    bool isIDDocumentScanActive() const;
+    void tmrIDScan_Timer();
     void runAutoCheckOut();
     void runAutoMarkAbsent();
 
@@ -223,6 +227,7 @@ private:
     QTimer* tmrTurnstileDelay = nullptr;
     QTimer* tmrExitKioskMode = nullptr;
     QTimer* tmrScanShell = nullptr;
+    QTimer* tmrIDScan = nullptr;
 
     QMenu* mnuFile = nullptr;
     QMenu* mnuAdmin = nullptr;
