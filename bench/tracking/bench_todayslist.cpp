@@ -159,8 +159,8 @@ void BM_TodaysList(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
-BENCHMARK(BM_TodaysListDirect)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TodaysList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TodaysListDirect)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_TodaysList)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 } // namespace
 
