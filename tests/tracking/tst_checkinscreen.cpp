@@ -4,6 +4,7 @@
 #include "devices/clsSignaturePadSimulator.h"
 #include "devices/infSignatureDevice.h"
 #include "devices/modCaptureImage.h"
+#include "devices/modOpticon.h"
 #include "devices/ui/wSignatureCapture.h"
 #include "objects/clsCompositeField.h"
 #include "platform/Clock.h"
@@ -28,6 +29,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPainter>
 #include <QtTest>
 
@@ -108,6 +111,7 @@ private slots:
     void signedAgreementPrintedAndFiled();
     void padFromTheWorkstation_data();
     void padFromTheWorkstation();
+    void collectorBatchOffersToClear();
 
 private:
     std::unique_ptr<CheckInFixture> m_f;
@@ -553,6 +557,48 @@ void tst_CheckInScreen::padFromTheWorkstation()
     QVERIFY(host.next());
     QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
     QVERIFY(!m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Signature")).toByteArray().isEmpty());
+}
+
+// A batch read from the collector checks its people in; then the screen offers to empty the
+// collector, and empties it only on Yes, through a connection of its own.
+void tst_CheckInScreen::collectorBatchOffersToClear()
+{
+    auto& task = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskCheckInOut();
+    task.setEnableOptionBatchCheckInOut(true);
+    task.getBatchCheckInOutOptions().setAllowLoadScansFromFile(false);
+    task.getBatchCheckInOutOptions().setAllowLoadScansFromDevice(true);
+    const auto restore = qScopeGuard([&task] {
+        task.setEnableOptionBatchCheckInOut(false);
+        modOpticon::setLibrary(nullptr);
+        modCLShare::setMessageAnswerer({});
+    });
+    m_f->group->getTrackOptions().getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    for (const bool agree : {false, true}) {
+        auto collector = std::make_shared<clsOpticonSimulator>();
+        collector->packets << clsOpticonSimulator::packet(QStringLiteral("S1"), QDateTime(QDate(2026, 5, 4), QTime(8, 1)))
+                           << clsOpticonSimulator::packet(QStringLiteral("S2"), QDateTime(QDate(2026, 5, 4), QTime(8, 2)));
+        modOpticon::setLibrary(collector);
+        int asked = 0;
+        modCLShare::setMessageAnswerer([&](const QString& prompt, int buttons, const QString&) -> int {
+            if (!prompt.contains(QStringLiteral("delete all records from the barcode scanner")))
+                return modCLShare::defaultAnswer(buttons);
+            ++asked;
+            return modCLShare::MessageAnswer(agree ? modCLShare::vbYes : modCLShare::vbNo);
+        });
+        TestHost host(*m_f);
+        host.start();
+        host.screen.wRecordSearch1->cmdMoreOptions->click();
+        host.screen.wRecordSearch1->optImportRecords->setChecked(true);
+        host.screen.NextButtonClicked();
+        QCOMPARE(host.screen.wRecordSearch1->getCurrentFrame(), int(wRecordSearch::frmBatchConfirm));
+        host.screen.NextButtonClicked();
+        QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stBatchResults));
+        QVERIFY(host.screen.getBatchResultsText().contains(QStringLiteral("S1\nS2")));
+        QCOMPARE(asked, 1);
+        QCOMPARE(collector->clears, agree ? 1 : 0);
+        QCOMPARE(collector->packets.isEmpty(), agree);
+    }
+    QCOMPARE(m_f->logRows().size(), 4);
 }
 
 #include "tst_checkinscreen.moc"

@@ -10,6 +10,7 @@
 #include "data/format/clsWDORecordView.h"
 #include "data/session/clsWDOSession.h"
 #include "devices/infSignatureDevice.h"
+#include "devices/modOpticon.h"
 #include "devices/ui/wSignatureCapture.h"
 #include "tracking/clsPadSignatureDevice.h"
 #include "document/clsDocument.h"
@@ -865,6 +866,7 @@ void wCheckInAndOut::advanceStep(bool forward)
                 continue;
             executeBatchCheckInOut();
             showStep(stBatchResults);
+            offerToClearBatchScanner();
             emit eveSetBackButton(false, false, QString());
             emit eveSetNextButton(true, true, modProductCaption::captionDoneButton());
             return;
@@ -1231,7 +1233,7 @@ bool wCheckInAndOut::executeCheckInOrOut(const QDateTime& eventDate, bool playSo
             return false;
         }
     }
-    const bool done = executeAction(checkIn, eventDate, playSound);
+    const bool done = checkIn ? executeCheckIn(eventDate, playSound) : executeCheckOut(eventDate, playSound);
     if (done && raiseCompletion)
         emit eveUnlockTurnstile(checkIn);
     return done;
@@ -1366,6 +1368,33 @@ void wCheckInAndOut::showBatchResults(const QStringList& succeeded, const QStrin
     if (!failed.isEmpty())
         text += kCrLf + modProductCaption::captionBatchFailedIDs(tcCheckIn, checkIn) + kCrLf + failed.join(kCrLf) + kCrLf;
     txtBatchCheckInOutResults->setPlainText(text);
+}
+
+bool wCheckInAndOut::connectToBatchScanner()
+{
+    const clsWSTaskCheckInOut* task = taskSettings();
+    if (!modOpticon::connectToOpticonScanner(task ? task->getBatchCheckInOutOptions().getCOMPort() : 0)) {
+        modMessages::showMsgNoOpticonScannerFound();
+        return false;
+    }
+    if (!modOpticon::isOpticonScannerPresent()) {
+        modOpticon::disconnectFromOpticonScanner();
+        return false;
+    }
+    return true;
+}
+
+bool wCheckInAndOut::offerToClearBatchScanner()
+{
+    const clsWSTaskCheckInOut* task = taskSettings();
+    if (!task || !task->getBatchCheckInOutOptions().getAllowLoadScansFromDevice() || !m_batch
+        || !wRecordSearch1->isImportingFromDevice())
+        return false;
+    if (!modMessages::showMsgDeleteRecordsFromBarcodeScanner() || !connectToBatchScanner())
+        return false;
+    const bool cleared = modOpticon::clearOpticonScanner();
+    modOpticon::disconnectFromOpticonScanner();
+    return cleared;
 }
 
 QString wCheckInAndOut::getBatchResultsText() const { return txtBatchCheckInOutResults->toPlainText(); }

@@ -184,6 +184,14 @@ private:
 
     // The action and its result.
     bool executeCheckInOrOut(const QDateTime& eventDate, bool playSound, bool raiseCompletion);
+    // The action on the record on screen, then its signature, badge and agreement; the result shows.
+    bool executeCheckIn(const QDateTime& eventDate, bool playSound) { return executeAction(true, eventDate, playSound); }
+    bool executeCheckOut(const QDateTime& eventDate, bool playSound) { return executeAction(false, eventDate, playSound); }
+    // The batch collector on the port of the profile's batch options; false (with the message when
+    // the port does not open) when no collector answers.
+    bool connectToBatchScanner();
+    // After a batch read from the collector: asks whether to delete its scans, and does on Yes.
+    bool offerToClearBatchScanner();
     bool executeAction(bool checkIn, const QDateTime& eventDate, bool playSound);
     void showResult(bool checkIn, bool success, bool inProgress, const QString& additionalInfo);
     bool executeBatchCheckInOut();
