@@ -550,9 +550,15 @@ void tst_CheckInScreen::padFromTheWorkstation()
         QCOMPARE(messages.count(QStringLiteral("Please sign before clicking 'Ok' to continue.")), 1);
         pad->sign(ink);
     } else {
+        const QString file = m_files.filePath(QStringLiteral("touch.png"));
+        QVERIFY(!host.screen.SaveTouchScreenSignatureAsFile(file, false));
+        QCOMPARE(messages.count(QStringLiteral("Please sign before clicking 'Ok' to continue.")), 1);
+        QVERIFY(!QFile::exists(file));
         QTest::mousePress(capture, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseMove(capture, QPoint(60, 30));
         QTest::mouseRelease(capture, Qt::LeftButton, {}, QPoint(60, 30));
+        QVERIFY(host.screen.SaveTouchScreenSignatureAsFile(file, false));
+        QVERIFY(!QImage(file).isNull());
     }
     QVERIFY(host.next());
     QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));

@@ -1154,6 +1154,17 @@ void wCheckInAndOut::cmdClearSignature_Click()
     startSignaturePad();
 }
 
+bool wCheckInAndOut::SaveTouchScreenSignatureAsFile(const QString& file, bool skipAllowed)
+{
+    if (!m_captureBox || !m_captureBox->hasSignature()) {
+        if (!skipAllowed)
+            modCLShare::showMessage(QStringLiteral("Please sign before clicking 'Ok' to continue."), 0,
+                                    QStringLiteral("Signature Required"), true, {});
+        return false;
+    }
+    return m_captureBox->saveSignatureAsFile(file);
+}
+
 bool wCheckInAndOut::saveSignatureData()
 {
     if (!isSignatureStepEnabled())
@@ -1172,7 +1183,11 @@ bool wCheckInAndOut::saveSignatureData()
         if (!m_temporarySignature.isEmpty())
             QFile::remove(m_temporarySignature);
         m_temporarySignature = folder.filePath(QStringLiteral("signature-%1.png").arg(quintptr(this)));
-        m_signature.save(m_temporarySignature);
+        const bool touch = m_captureBox && m_deviceWidget == m_captureBox;
+        if (touch)
+            SaveTouchScreenSignatureAsFile(m_temporarySignature, true);
+        else
+            m_signature.save(m_temporarySignature);
     }
     imgSignature->setPixmap(QPixmap::fromImage(m_signature.scaledToHeight(120)));
     imgSignature->show();

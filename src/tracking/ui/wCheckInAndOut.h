@@ -55,6 +55,9 @@ public:
     // The signature device in use; none: no signature step. The capture box on the screen is used
     // when the card source captures signatures and no other device was given.
     void setSignatureDevice(std::shared_ptr<infSignatureDevice> device);
+    // The touch screen's signature written to the file: false, with "Signature Required" unless
+    // skipping is allowed, when nothing was signed on the screen's capture box.
+    bool SaveTouchScreenSignatureAsFile(const QString& file, bool skipAllowed);
     // The batch as the host hands it in (identifier, scan time).
     void setBatchIDs(const clsTokenValuePairList& ids);
 
