@@ -16,6 +16,7 @@
 #include <memory>
 
 class clsAdminResCardSource;
+class clsOptionsNDA;
 class clsAdminLogDefinition;
 class clsDBColumnFormatBinary;
 class clsVFSerialNumber;
@@ -323,6 +324,15 @@ public:
     // Without windows the fields keep their defaults, as a user who only pressed Ok would hand them in.
     virtual bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
                                               int updatePurpose);
+    // The agreement settings of one task (1 registration, 3 check-in, 4 check-out): true after OK
+    // with the edited settings copied into options. Without windows nothing is edited.
+    virtual bool showNDAConfigDialog(clsOptionsNDA& options, const std::shared_ptr<clsDocument>& document, int task)
+    {
+        Q_UNUSED(options);
+        Q_UNUSED(document);
+        Q_UNUSED(task);
+        return false;
+    }
     // The missing-image dialog: true when an image was captured or chosen and saved at the path.
     virtual bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format)
     {

@@ -88,6 +88,9 @@ void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXCol
 // The manual-update fields of the purpose filled in before an action: true on Ok with the values
 // (one per slot 1 to 8); Cancel answers false and leaves the values as they were.
 bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values, int updatePurpose);
+// The agreement settings dialog on a copy of options; OK copies the result back and answers true,
+// Cancel leaves options as they were.
+bool showNDAConfigDialog(clsOptionsNDA& options, const std::shared_ptr<clsDocument>& document, int task);
 // Answers of the timed alert box.
 enum AlertAnswer : int { aaAcknowledged = 0, aaCancelled = 1, aaTimedOut = 2 };
 int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs);

@@ -194,6 +194,11 @@ bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<c
     return getLaunchers().showVFDialog(fieldType, descriptors, descriptor, document);
 }
 
+bool showNDAConfigDialog(clsOptionsNDA& options, const std::shared_ptr<clsDocument>& document, int task)
+{
+    return getLaunchers().showNDAConfigDialog(options, document, task);
+}
+
 void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns, int updatePurpose)
 {
     getLaunchers().showManualUpdatesDialog(cardSource, columns, updatePurpose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/query/clsImportSettings.h"
 #include "admin/clsWatchListSettings.h"
 #include "tracking/clsDuplicateRecordSettings.h"
 #include "company/IQuendelServerObject.h"
@@ -73,6 +74,9 @@ public:
     // The group's own host-lookup settings; setting copies them in.
     clsHostLookupSettings* getHostLookupSettings() const { return m_hostLookup.get(); }
     void setHostLookupSettings(const clsHostLookupSettings* settings) { m_hostLookup->assignObject(settings); }
+    // The group's record-import settings: the source the Record Center imports from and its field
+    // mapping. Held while the group object lives; they are not written with the group yet.
+    clsImportSettings* getImportSettings() const { return m_importSettings.get(); }
     // Whether the group's auto-select rule claims the identifier.
     bool doesIDBelongToThisCardSource(const QString& identifier) const;
     // Removes kiosk fields that are no longer columns, keeping the order of the rest.
@@ -153,6 +157,7 @@ private:
     clsPGKeyFields m_keyFields;
     clsOptionsPGTrack m_trackOptions;
     std::unique_ptr<clsHostLookupSettings> m_hostLookup = std::make_unique<clsHostLookupSettings>();
+    std::unique_ptr<clsImportSettings> m_importSettings = std::make_unique<clsImportSettings>();
     // Blocks of settings not yet held as objects, by block name.
     QMap<QString, QString> m_keptBlocks;
     QDateTime m_saveDate;

@@ -1,7 +1,11 @@
 #include "tracking/CheckInFixture.h"
 
 #include "base/modApp.h"
+#include "devices/clsSignaturePadSimulator.h"
 #include "devices/infSignatureDevice.h"
+#include "devices/modCaptureImage.h"
+#include "devices/modOpticon.h"
+#include "devices/ui/wSignatureCapture.h"
 #include "objects/clsCompositeField.h"
 #include "platform/Clock.h"
 #include "tracking/clsOptionsNDA.h"
@@ -25,6 +29,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPainter>
 #include <QtTest>
 
@@ -103,6 +109,9 @@ private slots:
     void borrowerLookup_data();
     void borrowerLookup();
     void signedAgreementPrintedAndFiled();
+    void padFromTheWorkstation_data();
+    void padFromTheWorkstation();
+    void collectorBatchOffersToClear();
 
 private:
     std::unique_ptr<CheckInFixture> m_f;
@@ -469,4 +478,133 @@ void tst_CheckInScreen::signedAgreementPrintedAndFiled()
 }
 
 QTEST_MAIN(tst_CheckInScreen)
+// The signature device is the one the workstation names: the pad with a display, an ink pad
+// (its model chosen by name), the screen's own box, or none for a name of no known family.
+void tst_CheckInScreen::padFromTheWorkstation_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("padKind");   // -1: no pad made
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<bool>("signatureStep");
+    QTest::newRow("display pad") << "Topaz Signature Pad" << 0 << false << true;
+    QTest::newRow("ink pad") << "Interlink ePad" << 1 << false << true;
+    QTest::newRow("touch screen") << "touchscreen signature" << -1 << true << true;
+    QTest::newRow("unknown name") << "Pad 3000" << -1 << false << false;
+}
+
+void tst_CheckInScreen::padFromTheWorkstation()
+{
+    QFETCH(QString, device);
+    QFETCH(int, padKind);
+    QFETCH(bool, box);
+    QFETCH(bool, signatureStep);
+    auto& devices = modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions();
+    devices.setSignaturePadDeviceName(device);
+    auto& registration = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration();
+    const bool skip = registration.getEnableOptionSkipSignatureCapture();
+    registration.setEnableOptionSkipSignatureCapture(false);
+    const int thickness = devices.GetSignaturePadOptions().getLineThickness();
+    devices.GetSignaturePadOptions().setLineThickness(2);
+    QList<int> made;
+    clsSignaturePadSimulator* pad = nullptr;
+    modCaptureImage::setSignaturePadFactory([&](int kind) {
+        made << kind;
+        auto p = std::make_unique<clsSignaturePadSimulator>(true);
+        pad = p.get();
+        return p;
+    });
+    const auto restore = qScopeGuard([&devices, thickness, &registration, skip] {
+        registration.setEnableOptionSkipSignatureCapture(skip);
+        devices.setSignaturePadDeviceName(clsWorkstationDevices::kAutoDetect);
+        devices.GetSignaturePadOptions().setLineThickness(thickness);
+        modCaptureImage::setSignaturePadFactory({});
+    });
+    auto& o = m_f->group->getTrackOptions();
+    o.getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    o.setFlag(QStringLiteral("CaptureSignatureAtCheckIn"), true);
+    o.getCheckInSignatureOptions().setImageSaveOption(isoStoreInDatabase);
+    m_f->group->getKeyFields().setKeyField(kfCheckInSignature, QStringLiteral("Signature"));
+    MessageCapture messages;
+    TestHost host(*m_f);
+    host.start();
+    QCOMPARE(made, padKind < 0 ? QList<int>{} : QList<int>{padKind});
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S1"));
+    host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+    QVERIFY(host.next());
+    if (!signatureStep) {
+        QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+        return;
+    }
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSignature));
+    auto* capture = host.screen.findChild<wSignatureCapture*>();
+    QCOMPARE(capture && capture->isVisible(), box);
+    QImage ink(200, 80, QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    if (pad) {
+        QVERIFY(pad->isCaptureEnabled());
+        QCOMPARE(pad->getPenWidth(), padKind == 0 ? 20 : 4);
+        QCOMPARE(pad->getModel(), padKind == 1 ? modCaptureImage::getInterlinkDeviceClassID(device) : QString());
+        // Nothing signed yet: the step stays and says so.
+        QVERIFY(host.next());
+        QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSignature));
+        QCOMPARE(messages.count(QStringLiteral("Please sign before clicking 'Ok' to continue.")), 1);
+        pad->sign(ink);
+    } else {
+        const QString file = m_files.filePath(QStringLiteral("touch.png"));
+        QVERIFY(!host.screen.SaveTouchScreenSignatureAsFile(file, false));
+        QCOMPARE(messages.count(QStringLiteral("Please sign before clicking 'Ok' to continue.")), 1);
+        QVERIFY(!QFile::exists(file));
+        QTest::mousePress(capture, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(capture, QPoint(60, 30));
+        QTest::mouseRelease(capture, Qt::LeftButton, {}, QPoint(60, 30));
+        QVERIFY(host.screen.SaveTouchScreenSignatureAsFile(file, false));
+        QVERIFY(!QImage(file).isNull());
+    }
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QVERIFY(!m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Signature")).toByteArray().isEmpty());
+}
+
+// A batch read from the collector checks its people in; then the screen offers to empty the
+// collector, and empties it only on Yes, through a connection of its own.
+void tst_CheckInScreen::collectorBatchOffersToClear()
+{
+    auto& task = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskCheckInOut();
+    task.setEnableOptionBatchCheckInOut(true);
+    task.getBatchCheckInOutOptions().setAllowLoadScansFromFile(false);
+    task.getBatchCheckInOutOptions().setAllowLoadScansFromDevice(true);
+    const auto restore = qScopeGuard([&task] {
+        task.setEnableOptionBatchCheckInOut(false);
+        modOpticon::setLibrary(nullptr);
+        modCLShare::setMessageAnswerer({});
+    });
+    m_f->group->getTrackOptions().getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    for (const bool agree : {false, true}) {
+        auto collector = std::make_shared<clsOpticonSimulator>();
+        collector->packets << clsOpticonSimulator::packet(QStringLiteral("S1"), QDateTime(QDate(2026, 5, 4), QTime(8, 1)))
+                           << clsOpticonSimulator::packet(QStringLiteral("S2"), QDateTime(QDate(2026, 5, 4), QTime(8, 2)));
+        modOpticon::setLibrary(collector);
+        int asked = 0;
+        modCLShare::setMessageAnswerer([&](const QString& prompt, int buttons, const QString&) -> int {
+            if (!prompt.contains(QStringLiteral("delete all records from the barcode scanner")))
+                return modCLShare::defaultAnswer(buttons);
+            ++asked;
+            return modCLShare::MessageAnswer(agree ? modCLShare::vbYes : modCLShare::vbNo);
+        });
+        TestHost host(*m_f);
+        host.start();
+        host.screen.wRecordSearch1->cmdMoreOptions->click();
+        host.screen.wRecordSearch1->optImportRecords->setChecked(true);
+        host.screen.NextButtonClicked();
+        QCOMPARE(host.screen.wRecordSearch1->getCurrentFrame(), int(wRecordSearch::frmBatchConfirm));
+        host.screen.NextButtonClicked();
+        QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stBatchResults));
+        QVERIFY(host.screen.getBatchResultsText().contains(QStringLiteral("S1\nS2")));
+        QCOMPARE(asked, 1);
+        QCOMPARE(collector->clears, agree ? 1 : 0);
+        QCOMPARE(collector->packets.isEmpty(), agree);
+    }
+    QCOMPARE(m_f->logRows().size(), 4);
+}
+
 #include "tst_checkinscreen.moc"

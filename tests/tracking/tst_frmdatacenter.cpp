@@ -46,6 +46,8 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QScreen>
+#include "devices/clsScannerSimulator.h"
 #include <QtTest>
 
 // Logs in as the named user, as the login dialog would.
@@ -79,7 +81,9 @@ private slots:
     void watchListAnswers();
     void layoutWithKeyboardAndNotificationBar_data();
     void layoutWithKeyboardAndNotificationBar();
+    void neverSmallerThanItsMinimum();
     void cardInTheScannerStartsRegistration();
+    void passportReaderScanStartsRegistration();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
@@ -408,6 +412,24 @@ void tst_frmDataCenter::watchListAnswers()
     WatchListService::setFactory({});
 }
 
+// Dragged smaller, the window keeps 10000 x 9000 twips, width and height apart, but never more
+// than its screen has room for.
+void tst_frmDataCenter::neverSmallerThanItsMinimum()
+{
+    const QSize least(qRound(10000 * m_window->logicalDpiX() / 1440.0), qRound(9000 * m_window->logicalDpiY() / 1440.0));
+    const QSize room = m_window->screen()->availableGeometry().size() - QSize(16, 48);
+    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    const QSize expected = (least - frame).boundedTo(room);
+    m_window->resize(300, 200);
+    QCOMPARE(m_window->size(), expected);
+    m_window->resize(expected.width() + 40, 100);
+    QCOMPARE(m_window->size(), QSize(expected.width() + 40, expected.height()));
+    // A screen as large as the usual one gives the whole minimum, frame included.
+    m_window->resize(300, 200);
+    if (room.width() >= least.width() && room.height() >= least.height())
+        QCOMPARE(m_window->frameGeometry().size(), least);
+}
+
 // The window's regions at the smallest size it fits and two larger ones, with the on-screen keyboard
 // and the notification bar on and off: the bar on top, the keyboard right above the lower frame,
 // the work area between them. RALLYON_SHOT=<folder> keeps a picture of each.
@@ -502,6 +524,47 @@ void tst_frmDataCenter::cardInTheScannerStartsRegistration()
     QCOMPARE(m_window->getCurrentTask(), 1);
     m_window->enableCardScannerPolling(false);
     QVERIFY(!m_window->isCardScannerPolling());
+    group->getTrackOptions().setScanLicense(false);
+}
+
+// The passport reader's session runs only while card scanning is offered; a document it reads at
+// the main menu opens registration, one read during another task changes nothing, and a failed
+// read opens nothing.
+void tst_frmDataCenter::passportReaderScanStartsRegistration()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskRegistration().setEnableStepRegistration(true);
+    p.getTaskRegistration().setEnableStepCardScan(true);
+    p.getDeviceOptions().setScannerType(infScanner::stAssureTec);
+    const auto restore = qScopeGuard([&p] { p.getDeviceOptions().setScannerType(0); });
+    auto* reader = dynamic_cast<clsScannerSimulator*>(p.getDeviceOptions().getScanner().get());
+    QVERIFY2(reader, "the workstation's reader is the simulator");
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->getTrackOptions().setScanLicense(false);
+    m_window->showTask(0);
+    m_window->enableIDDocumentScan(true);
+    QVERIFY(!m_window->isIDDocumentScanActive());
+    group->getTrackOptions().setScanLicense(true);
+    m_window->enableIDDocumentScan(true);
+    QVERIFY(m_window->isIDDocumentScanActive());
+    // The card scanner's poll is not the reader's.
+    m_window->enableCardScannerPolling(true);
+    QVERIFY(!m_window->isCardScannerPolling());
+
+    m_window->showTask(2);
+    m_window->tmrIDScan_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 2);
+    QCOMPARE(reader->getScans(), 0);
+    m_window->returnToTask(0);
+    reader->setScanFailure(QStringLiteral("No document"));
+    m_window->tmrIDScan_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    reader->setScanFailure(QString());
+    m_window->tmrIDScan_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 1);
+    QCOMPARE(reader->getScans(), 2);
+    m_window->enableIDDocumentScan(false);
+    QVERIFY(!m_window->isIDDocumentScanActive());
     group->getTrackOptions().setScanLicense(false);
 }
 

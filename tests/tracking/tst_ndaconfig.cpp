@@ -1,11 +1,15 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
+#include "base/modDialogs.h"
 #include "controls/ui/wRTF.h"
+#include "dialogs/ui/clsWindowLaunchers.h"
 #include "objects/clsCompositeField.h"
 #include "tracking/clsOptionsNDA.h"
 #include "tracking/ui/frmNDAConfig.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +27,7 @@ public:
 private slots:
     void okHandsTheCopyOver();
     void saveWithoutAPathIsRefused();
+    void launcherCopiesBackOnlyOnOK();
 };
 
 void tst_NDAConfig::okHandsTheCopyOver()
@@ -77,6 +82,30 @@ void tst_NDAConfig::saveWithoutAPathIsRefused()
     dialog.cmdOK->click();
     QVERIFY(dialog.GetExitStatus());
     QVERIFY(!dialog.lblSaveNDA->font().bold());
+}
+
+// The launcher opens the real window on a copy: Cancel leaves the caller's settings, OK hands the
+// edit over.
+void tst_NDAConfig::launcherCopiesBackOnlyOnOK()
+{
+    modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+    const auto reset = qScopeGuard([] { modDialogs::setLaunchers(nullptr); });
+    clsOptionsNDA options;
+    options.setTitle(QStringLiteral("Agreement"));
+    const auto answer = [](const QString& title, bool ok) {
+        QTimer::singleShot(0, [title, ok] {
+            auto* window = qobject_cast<frmNDAConfig*>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            window->txtDisplayedTitle->setText(title);
+            (ok ? window->cmdOK : window->cmdCancel)->click();
+        });
+    };
+    answer(QStringLiteral("Dropped"), false);
+    QVERIFY(!modDialogs::showNDAConfigDialog(options, nullptr, 4));
+    QCOMPARE(options.getTitle(), QStringLiteral("Agreement"));
+    answer(QStringLiteral("Lending terms"), true);
+    QVERIFY(modDialogs::showNDAConfigDialog(options, nullptr, 4));
+    QCOMPARE(options.getTitle(), QStringLiteral("Lending terms"));
 }
 
 QTEST_MAIN(tst_NDAConfig)

@@ -59,6 +59,7 @@
 #include "tracking/ui/frmDataCenter.h"
 #include "tracking/ui/frmManualUpdateFieldsEntry.h"
 #include "tracking/ui/frmManualUpdates.h"
+#include "tracking/ui/frmNDAConfig.h"
 #include "designer/ui/frmBarcode.h"
 #include "objects/clsVfBarcode.h"
 #include "objects/modVariableField.h"
@@ -502,6 +503,18 @@ void clsWindowLaunchers::showManualUpdatesDialog(clsAdminResCardSource& cardSour
     window.exec();
     if (window.GetExitStatus())
         window.ReadValuesFromUi(&cardSource);
+}
+
+bool clsWindowLaunchers::showNDAConfigDialog(clsOptionsNDA& options, const std::shared_ptr<clsDocument>& document,
+                                             int task)
+{
+    frmNDAConfig window(QApplication::activeWindow());
+    window.InitializeDialog(&options, document, task);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    options.assignObject(&window.getNDAOptions());
+    return true;
 }
 
 bool clsWindowLaunchers::showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,

@@ -53,6 +53,7 @@ public:
                          bool& chosenTransparent) override;
     void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
                                  int updatePurpose) override;
+    bool showNDAConfigDialog(clsOptionsNDA& options, const std::shared_ptr<clsDocument>& document, int task) override;
     bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
                                       int updatePurpose) override;
     int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs) override;

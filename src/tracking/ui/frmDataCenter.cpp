@@ -133,6 +133,9 @@ frmDataCenter::frmDataCenter(QWidget* parent)
     tmrScanShell = new QTimer(this);
     tmrScanShell->setInterval(1000);
     connect(tmrScanShell, &QTimer::timeout, this, &frmDataCenter::tmrScanShell_Timer);
+    tmrIDScan = new QTimer(this);
+    tmrIDScan->setInterval(1000);
+    connect(tmrIDScan, &QTimer::timeout, this, &frmDataCenter::tmrIDScan_Timer);
     tmrExitKioskMode = new QTimer(this);
     tmrExitKioskMode->setInterval(4000);
     tmrExitKioskMode->setSingleShot(true);
@@ -146,7 +149,20 @@ frmDataCenter::frmDataCenter(QWidget* parent)
     if (const QScreen* shown = screen())
         size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
     resize(size);
+    applyMinimumSize();
     initializeUI(false, tcDefaultTask);
+}
+
+// The layout is made for an outer size of at least 10000 x 9000 twips. A screen smaller than that
+// (a high scale factor on a small one) caps it, with room for the frame, so the window still fits.
+void frmDataCenter::applyMinimumSize()
+{
+    const QSize least(qRound(10000 * logicalDpiX() / 1440.0), qRound(9000 * logicalDpiY() / 1440.0));
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    QSize inner = least - frame;
+    if (const QScreen* shown = screen())
+        inner = inner.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
+    setMinimumSize(inner.expandedTo(QSize(0, 0)));
 }
 
 frmDataCenter::~frmDataCenter()
@@ -1077,6 +1093,7 @@ void frmDataCenter::initializeUI(bool startTask, int task)
     enableSynchronizeTimer();
     updateScannerCapture();
     enableCardScannerPolling(true);
+    enableIDDocumentScan(true);
     configureCommPorts(true);
     if (startTask)
         showTask(task);
@@ -1094,6 +1111,36 @@ void frmDataCenter::enableCardScannerPolling(bool activate)
 }
 
 bool frmDataCenter::isCardScannerPolling() const { return tmrScanShell->isActive(); }
+
+// The registration screen has no scan step yet, so the session is kept here: the reader is asked
+// for a document while the main menu shows, and a document read opens registration.
+void frmDataCenter::enableIDDocumentScan(bool activate)
+{
+    const auto ws = modApp::getWorkstationOptions();
+    const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
+    const bool session = activate && scanner && scanner->getType() == infScanner::stAssureTec && isCardScanAvailable();
+    if (session)
+        tmrIDScan->start();
+    else
+        tmrIDScan->stop();
+}
+
+bool frmDataCenter::isIDDocumentScanActive() const { return tmrIDScan->isActive(); }
+
+void frmDataCenter::tmrIDScan_Timer()
+{
+    // A tick while the window is busy, or away from the main menu, waits for the next.
+    if (m_eventQueue.isBusy() || m_currentTask != tcMainMenu || !isCardScanAvailable())
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
+    if (!scanner || scanner->getType() != infScanner::stAssureTec || !scanner->isScannerLoaded())
+        return;
+    QString message;
+    clsEventLock lock(m_eventQueue);
+    if (scanner->SCAN(false, message, QString()))
+        showTask(tcRegistration);
+}
 
 void frmDataCenter::tmrScanShell_Timer()
 {
@@ -1124,6 +1171,7 @@ void frmDataCenter::reloadWindow(bool clearPendingUpdate, int task)
 void frmDataCenter::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    applyMinimumSize();
     if (!m_firstActivationDone) {
         m_firstActivationDone = true;
         clsWorkstationProfile* p = profile();

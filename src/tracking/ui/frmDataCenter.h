@@ -112,6 +112,10 @@ public:
     void tmrScanShell_Timer();
     void enableCardScannerPolling(bool activate);
     bool isCardScannerPolling() const;
+    // The passport reader's scan session: a document read at the main menu opens registration.
+    void enableIDDocumentScan(bool activate);
+    bool isIDDocumentScanActive() const;
+    void tmrIDScan_Timer();
     void runAutoCheckOut();
     void runAutoMarkAbsent();
 
@@ -123,6 +127,8 @@ public:
     // and absence marking run.
     using DailyAction = std::function<void(int locationId)>;
     void setDailyActions(DailyAction autoCheckOut, DailyAction autoMarkAbsent);
+    // The smallest size the window can be given, in pixels of its screen.
+    void applyMinimumSize();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -221,6 +227,7 @@ private:
     QTimer* tmrTurnstileDelay = nullptr;
     QTimer* tmrExitKioskMode = nullptr;
     QTimer* tmrScanShell = nullptr;
+    QTimer* tmrIDScan = nullptr;
 
     QMenu* mnuFile = nullptr;
     QMenu* mnuAdmin = nullptr;

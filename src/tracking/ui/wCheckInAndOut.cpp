@@ -10,7 +10,9 @@
 #include "data/format/clsWDORecordView.h"
 #include "data/session/clsWDOSession.h"
 #include "devices/infSignatureDevice.h"
+#include "devices/modOpticon.h"
 #include "devices/ui/wSignatureCapture.h"
+#include "tracking/clsPadSignatureDevice.h"
 #include "document/clsDocument.h"
 #include "document/clsPrinterSettings.h"
 #include "print/modPrint.h"
@@ -351,12 +353,25 @@ void wCheckInAndOut::Initialize()
             auto cs = getCardSource();
             const bool captures = cs && (cs->getTrackOptions().getFlag(QStringLiteral("CaptureSignatureAtCheckIn"))
                                          || cs->getTrackOptions().getFlag(QStringLiteral("CaptureSignatureAtCheckOut")));
-            if (captures && !m_signatureDevice) {
-                auto* box = new wSignatureCapture(picSignaturePreview);
-                picSignaturePreview->layout()->addWidget(box);
-                box->hide();
-                m_deviceWidget = box;
-                m_signatureDevice = std::shared_ptr<infSignatureDevice>(box, [](infSignatureDevice*) {});
+            if (captures) {
+                // The pad the workstation names; the touch screen is the screen's own capture box.
+                bool touch = true;
+                std::shared_ptr<infSignatureDevice> pad;
+                if (const auto ws = modApp::getWorkstationOptions()) {
+                    auto& devices = ws->getWorkstationProfile().getDeviceOptions();
+                    pad = createWorkstationSignatureDevice(devices.getSignaturePadDeviceName(),
+                                                           &devices.GetSignaturePadOptions(), touch);
+                }
+                if (touch && !m_captureBox) {
+                    m_captureBox = new wSignatureCapture(picSignaturePreview);
+                    picSignaturePreview->layout()->addWidget(m_captureBox);
+                    m_captureBox->hide();
+                }
+                if (m_captureBox)
+                    m_captureBox->hide();
+                m_deviceWidget = touch ? m_captureBox : nullptr;
+                m_signatureDevice = touch ? std::shared_ptr<infSignatureDevice>(m_captureBox, [](infSignatureDevice*) {})
+                                          : pad;
             }
         }
     }
@@ -851,6 +866,7 @@ void wCheckInAndOut::advanceStep(bool forward)
                 continue;
             executeBatchCheckInOut();
             showStep(stBatchResults);
+            offerToClearBatchScanner();
             emit eveSetBackButton(false, false, QString());
             emit eveSetNextButton(true, true, modProductCaption::captionDoneButton());
             return;
@@ -1138,6 +1154,17 @@ void wCheckInAndOut::cmdClearSignature_Click()
     startSignaturePad();
 }
 
+bool wCheckInAndOut::SaveTouchScreenSignatureAsFile(const QString& file, bool skipAllowed)
+{
+    if (!m_captureBox || !m_captureBox->hasSignature()) {
+        if (!skipAllowed)
+            modCLShare::showMessage(QStringLiteral("Please sign before clicking 'Ok' to continue."), 0,
+                                    QStringLiteral("Signature Required"), true, {});
+        return false;
+    }
+    return m_captureBox->saveSignatureAsFile(file);
+}
+
 bool wCheckInAndOut::saveSignatureData()
 {
     if (!isSignatureStepEnabled())
@@ -1156,7 +1183,11 @@ bool wCheckInAndOut::saveSignatureData()
         if (!m_temporarySignature.isEmpty())
             QFile::remove(m_temporarySignature);
         m_temporarySignature = folder.filePath(QStringLiteral("signature-%1.png").arg(quintptr(this)));
-        m_signature.save(m_temporarySignature);
+        const bool touch = m_captureBox && m_deviceWidget == m_captureBox;
+        if (touch)
+            SaveTouchScreenSignatureAsFile(m_temporarySignature, true);
+        else
+            m_signature.save(m_temporarySignature);
     }
     imgSignature->setPixmap(QPixmap::fromImage(m_signature.scaledToHeight(120)));
     imgSignature->show();
@@ -1217,7 +1248,7 @@ bool wCheckInAndOut::executeCheckInOrOut(const QDateTime& eventDate, bool playSo
             return false;
         }
     }
-    const bool done = executeAction(checkIn, eventDate, playSound);
+    const bool done = checkIn ? executeCheckIn(eventDate, playSound) : executeCheckOut(eventDate, playSound);
     if (done && raiseCompletion)
         emit eveUnlockTurnstile(checkIn);
     return done;
@@ -1352,6 +1383,33 @@ void wCheckInAndOut::showBatchResults(const QStringList& succeeded, const QStrin
     if (!failed.isEmpty())
         text += kCrLf + modProductCaption::captionBatchFailedIDs(tcCheckIn, checkIn) + kCrLf + failed.join(kCrLf) + kCrLf;
     txtBatchCheckInOutResults->setPlainText(text);
+}
+
+bool wCheckInAndOut::connectToBatchScanner()
+{
+    const clsWSTaskCheckInOut* task = taskSettings();
+    if (!modOpticon::connectToOpticonScanner(task ? task->getBatchCheckInOutOptions().getCOMPort() : 0)) {
+        modMessages::showMsgNoOpticonScannerFound();
+        return false;
+    }
+    if (!modOpticon::isOpticonScannerPresent()) {
+        modOpticon::disconnectFromOpticonScanner();
+        return false;
+    }
+    return true;
+}
+
+bool wCheckInAndOut::offerToClearBatchScanner()
+{
+    const clsWSTaskCheckInOut* task = taskSettings();
+    if (!task || !task->getBatchCheckInOutOptions().getAllowLoadScansFromDevice() || !m_batch
+        || !wRecordSearch1->isImportingFromDevice())
+        return false;
+    if (!modMessages::showMsgDeleteRecordsFromBarcodeScanner() || !connectToBatchScanner())
+        return false;
+    const bool cleared = modOpticon::clearOpticonScanner();
+    modOpticon::disconnectFromOpticonScanner();
+    return cleared;
 }
 
 QString wCheckInAndOut::getBatchResultsText() const { return txtBatchCheckInOutResults->toPlainText(); }

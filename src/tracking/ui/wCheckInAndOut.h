@@ -27,6 +27,7 @@ class clsHostLookupSettings;
 class wManualUpdateFields;
 class wNDAViewer;
 class wRecordSearch;
+class wSignatureCapture;
 
 // The task screen of "Check In", "Check Out" and "Check In / Out": find the record, show it, the
 // agreement, the signature and the manual-update fields, carry out the action, print the badge,
@@ -54,6 +55,9 @@ public:
     // The signature device in use; none: no signature step. The capture box on the screen is used
     // when the card source captures signatures and no other device was given.
     void setSignatureDevice(std::shared_ptr<infSignatureDevice> device);
+    // The touch screen's signature written to the file: false, with "Signature Required" unless
+    // skipping is allowed, when nothing was signed on the screen's capture box.
+    bool SaveTouchScreenSignatureAsFile(const QString& file, bool skipAllowed);
     // The batch as the host hands it in (identifier, scan time).
     void setBatchIDs(const clsTokenValuePairList& ids);
 
@@ -183,6 +187,14 @@ private:
 
     // The action and its result.
     bool executeCheckInOrOut(const QDateTime& eventDate, bool playSound, bool raiseCompletion);
+    // The action on the record on screen, then its signature, badge and agreement; the result shows.
+    bool executeCheckIn(const QDateTime& eventDate, bool playSound) { return executeAction(true, eventDate, playSound); }
+    bool executeCheckOut(const QDateTime& eventDate, bool playSound) { return executeAction(false, eventDate, playSound); }
+    // The batch collector on the port of the profile's batch options; false (with the message when
+    // the port does not open) when no collector answers.
+    bool connectToBatchScanner();
+    // After a batch read from the collector: asks whether to delete its scans, and does on Yes.
+    bool offerToClearBatchScanner();
     bool executeAction(bool checkIn, const QDateTime& eventDate, bool playSound);
     void showResult(bool checkIn, bool success, bool inProgress, const QString& additionalInfo);
     bool executeBatchCheckInOut();
@@ -199,6 +211,7 @@ private:
     std::shared_ptr<infSignatureDevice> m_signatureDevice;
     bool m_deviceGiven = false;
     QWidget* m_deviceWidget = nullptr;
+    wSignatureCapture* m_captureBox = nullptr;
     QImage m_signature;
     QString m_temporarySignature;
     std::shared_ptr<clsWDOSession> m_session;

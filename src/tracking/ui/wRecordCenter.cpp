@@ -2,6 +2,16 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
+#include "base/modCLShare.h"
+#include "data/core/clsWDORecordset.h"
+#include "document/clsDocument.h"
+#include "platform/Clock.h"
+#include "tracking/clsAdminDBILog.h"
+#include "tracking/clsAdminResLocation.h"
+#include "tracking/modAdminDBILog.h"
+#include "tracking/modAdminLogCodes.h"
+#include "tracking/modVACheckInOut.h"
+#include "util/clsArrayList.h"
 #include "data/session/clsWDOSession.h"
 #include "dataui/ui/wDBEditor.h"
 #include "dataui/ui/wFilterWizard.h"
@@ -57,11 +67,60 @@ wRecordCenter::wRecordCenter(QWidget* parent) : QWidget(parent)
                                                      "be loaded.")
                                            : QString());
     });
-    // The right to modify is the user's as it is when the edit starts and when it is saved.
-    connect(wDBEditor1, &wDBEditor::eveGetAllowModify, this, [](bool& allowed) {
-        const auto user = modApp::getCurrentUser();
-        allowed = user && user->getRoles().getAllowModify();
+    // The rights are the user's as they are when an action starts and when it is written.
+    const auto role = [](bool (clsAdminAccRoles::*right)() const) {
+        return [right](bool& allowed) {
+            const auto user = modApp::getCurrentUser();
+            allowed = user && (user->getRoles().*right)();
+        };
+    };
+    connect(wDBEditor1, &wDBEditor::eveGetAllowAdd, this, role(&clsAdminAccRoles::getAllowAdd));
+    connect(wDBEditor1, &wDBEditor::eveGetAllowModify, this, role(&clsAdminAccRoles::getAllowModify));
+    connect(wDBEditor1, &wDBEditor::eveGetAllowDelete, this, role(&clsAdminAccRoles::getAllowDelete));
+    connect(wDBEditor1, &wDBEditor::eveRecordSaved, this, &wRecordCenter::writeSavedRecordRow);
+    connect(wDBEditor1, &wDBEditor::eveRecordsToDelete, this, [this](clsWDORecordset* rs, const clsSelectionList& records) {
+        const auto cs = getCardSource();
+        m_deleteRows = cs && rs ? modAdminDBILog::createPersonLogEntriesForSelection(
+                                      cs->getID(), laDelete, lrSuccess, getLocationID(), QString(), rs, &records, nullptr)
+                                : nullptr;
     });
+    connect(wDBEditor1, &wDBEditor::actionCompleted, this, [this](int action) {
+        if (action != wDBEditor::atDeleted)
+            return;
+        const auto rows = std::move(m_deleteRows);
+        const auto log = modApp::getDBILog();
+        if (rows && log && !log->addPersonLogEntries(rows.get()))
+            modCLShare::reportError(QStringLiteral("wRecordCenter.actionCompleted"), modCLShare::kErrRuntime,
+                                    caption("The event log rows could not be written."));
+    });
+    connect(wDBEditor1, &wDBEditor::eveGetImportSettings, this, [this](clsImportSettings*& settings) {
+        const auto cs = getCardSource();
+        settings = cs ? cs->getImportSettings() : nullptr;
+    });
+}
+
+int wRecordCenter::getLocationID()
+{
+    std::shared_ptr<clsAdminResLocation> location;
+    emit eveGetLocation(location);
+    return location ? location->getID() : 0;
+}
+
+// The row of a saved new record or edit, for the record the recordset stands on after the save.
+void wRecordCenter::writeSavedRecordRow(int recordAction, bool saved)
+{
+    const auto cs = getCardSource();
+    const auto log = modApp::getDBILog();
+    const auto session = wDBEditor1->getWDOSession();
+    const auto rs = session ? session->getRecordset() : nullptr;
+    if (!saved || !cs || !log || !rs)
+        return;
+    const int action = recordAction == wDBEditor::raNew ? laAdd : laEdit;
+    const auto row = modAdminDBILog::createPersonLogEntry(cs.get(), action, lrSuccess, getLocationID(), QString(), rs.get(),
+                                                          Clock::currentDateTime(), modVACheckInOut::kLogSessionID);
+    if (!row || !log->addPersonLogEntry(row.get()))
+        modCLShare::reportError(QStringLiteral("wRecordCenter.writeSavedRecordRow"), modCLShare::kErrRuntime,
+                                caption("The event log row could not be written."));
 }
 
 std::shared_ptr<clsAdminResCardSource> wRecordCenter::getCardSource()
@@ -85,7 +144,7 @@ void wRecordCenter::Initialize()
 
 void wRecordCenter::initializeControl(int cardSourceID, bool includeBadgeDesign, bool scanLicense)
 {
-    // Kept for the editor's card preview and card scanning, which its least form does not offer.
+    // Kept for the editor's card preview, and for its card scanning, which its least form does not offer.
     m_includeBadgeDesign = includeBadgeDesign;
     m_scanLicense = scanLicense;
     clsEventLock lock(m_queue);
@@ -121,7 +180,15 @@ void wRecordCenter::showDBEditor()
     if (!session)
         return;
     wFilterWizard1->applyToSession(*session);
-    wDBEditor1->initializeDBEditor(session, wDBEditor::raBrowse);
+    // The card preview draws the group's design for the record the editor's session stands on.
+    std::shared_ptr<clsDocument> document;
+    const auto cs = getCardSource();
+    if (m_includeBadgeDesign && cs && cs->getDocument()) {
+        document = std::make_shared<clsDocument>();
+        document->assignObject(cs->getDocument().get());
+        document->pointToWDOSession(session);
+    }
+    wDBEditor1->initializeDBEditor(session, wDBEditor::raBrowse, document, document != nullptr);
     showFrame(frEditor);
     emit eveSetBackButton(true, true, modProductCaption::captionBackButton());
     emit eveSetNextButton(true, true, modProductCaption::captionDoneButton(), true);

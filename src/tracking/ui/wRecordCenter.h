@@ -9,6 +9,7 @@
 #include <memory>
 
 class QLabel;
+class clsArrayList;
 class clsAdminResCardSource;
 class clsAdminResLocation;
 class clsWDOSession;
@@ -55,6 +56,8 @@ signals:
 
 private:
     std::shared_ptr<clsAdminResCardSource> getCardSource();
+    int getLocationID();
+    void writeSavedRecordRow(int recordAction, bool saved);
     void showFrame(int frame);
     void showDBEditor();
 
@@ -63,4 +66,6 @@ private:
     bool m_includeBadgeDesign = false;
     bool m_scanLicense = false;
     clsCardSourceSession m_session;
+    // The rows of a delete, built while its records could still be read.
+    std::shared_ptr<clsArrayList> m_deleteRows;
 };

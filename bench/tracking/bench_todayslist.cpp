@@ -1,0 +1,175 @@
+// Today's List at the size of a large site: a card source of 1,000,000 records of which 500 are
+// expected today, spread over the day. The list's own load (loadTodaysListRecords) and the read
+// of every value of every row it gives, against the same filtered SELECT run directly through
+// Qt Sql on the same indexed start-date range, reading the same values into the same table.
+#include "common/BenchCompany.h"
+#include "data/core/clsWDOAddress.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/schema/clsWDOXColumnList.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
+#include "platform/Clock.h"
+#include "platform/TaggedTextSerializer.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/modRecordLookup.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+using namespace benchCompany;
+
+constexpr int kRecords = 1000000;
+constexpr int kExpectedToday = 500;
+
+struct Source
+{
+    QString connectionString;
+    std::shared_ptr<clsAdminResCardSource> group;
+    bool ok = false;
+};
+
+QString dayStamp(const QDate& d) { return QDateTime(d, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+Source& source()
+{
+    static Source s;
+    if (s.ok || !s.connectionString.isEmpty())
+        return s;
+    const QString file = QStringLiteral("expected.db");
+    s.connectionString = newSQLiteFile(file);
+    {
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(s.connectionString);
+        // Every 2,000th record starts today, at its own minute; the rest on the 60 days around it.
+        const QDate today = Clock::currentDate();
+        const int every = kRecords / kExpectedToday;
+        const QString fill = QStringLiteral(
+            "WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < %1) "
+            "INSERT INTO \"People\" (\"Badge\", \"First\", \"Last\", \"Company\", \"Notes\", \"Arrives\") "
+            "SELECT 'A' || (10000 + n), 'First' || n, 'Last' || n, 'Company' || (n % 500), '', "
+            "CASE WHEN n % %2 = 0 THEN datetime('%3', '+' || (n / %2 % 1440) || ' minutes') "
+            "WHEN n % 2 = 0 THEN datetime('%3', '+' || (1 + n % 30) || ' days') "
+            "ELSE datetime('%3', '-' || (1 + n % 30) || ' days') END FROM g")
+                                 .arg(kRecords)
+                                 .arg(every)
+                                 .arg(dayStamp(today));
+        if (!c->open()
+            || !c->execute(QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Badge\" VARCHAR(20), "
+                                          "\"First\" VARCHAR(50), \"Last\" VARCHAR(50), \"Company\" VARCHAR(50), "
+                                          "\"Notes\" VARCHAR(100), \"Arrives\" DATETIME)"))
+            || !c->execute(fill) || !c->execute(QStringLiteral("CREATE INDEX \"IX_Arrives\" ON \"People\" (\"Arrives\")")))
+            return s;
+    }
+    clsWDOAddress recordAddress;
+    recordAddress.setDBType(dskAccess);
+    recordAddress.setConnectionSettings(folder().filePath(file));
+    clsWDOSession design;
+    design.setAddress(&recordAddress);
+    design.getCommand()->setCommandType(cmdSelectStatement);
+    design.getCommand()->setLinkedTable(QStringLiteral("People"));
+    s.group = std::make_shared<clsAdminResCardSource>();
+    s.group->setID(3);
+    s.group->setName(QStringLiteral("Expected"));
+    auto& k = s.group->getKeyFields();
+    k.setIDField(QStringLiteral("Badge"));
+    k.setInfoField1(QStringLiteral("First"));
+    k.setInfoField2(QStringLiteral("Last"));
+    k.setInfoField3(QStringLiteral("Company"));
+    k.setArrivalDetailsField(QStringLiteral("Notes"));
+    k.setStartDateField(QStringLiteral("Arrives"));
+    s.group->getTrackOptions().setEnableTodaysList(true);
+    s.group->setDesignText(TaggedTextSerializer::instance().writeBlock(QStringLiteral("Document"), design.writeObject()));
+    s.ok = true;
+    return s;
+}
+
+void BM_TodaysListDirect(benchmark::State& state)
+{
+    Source& s = source();
+    if (!s.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    const auto records = openConnection(s.connectionString);
+    QSqlQuery list(records->database());
+    list.setForwardOnly(true);
+    list.prepare(QStringLiteral("SELECT * FROM \"People\" WHERE \"Arrives\" >= ? AND \"Arrives\" < ?"));
+    const QDate today = Clock::currentDate();
+    int rows = 0;
+    for (auto _ : state) {
+        list.bindValue(0, dayStamp(today));
+        list.bindValue(1, dayStamp(today.addDays(1)));
+        list.exec();
+        const int columns = list.record().count();
+        QList<QStringList> table;
+        table.reserve(kExpectedToday);
+        while (list.next()) {
+            QStringList values;
+            values.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                values.append(list.value(c).toString());
+            table.append(std::move(values));
+        }
+        list.finish();
+        rows = int(table.size());
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_TodaysList(benchmark::State& state)
+{
+    Company& co = company(engineSQLite, History::withStays);
+    Source& s = source();
+    if (!co.app || !s.ok) {
+        state.SkipWithError("no database");
+        return;
+    }
+    modApp::setApp(co.app);
+    auto session = s.group->getWDOSession();
+    if (!session) {
+        state.SkipWithError("no session");
+        return;
+    }
+    int rows = 0;
+    for (auto _ : state) {
+        if (!modRecordLookup::loadTodaysListRecords(s.group.get(), session.get(), 1)) {
+            state.SkipWithError("the list did not load");
+            break;
+        }
+        clsWDORecordset* rs = session->getRecordset().get();
+        const auto columns = session->getWDOXColumnList();
+        const QStringList names = columns ? columns->getColumnNames() : QStringList();
+        const int count = rs->getRecordCount();
+        QList<QStringList> table;
+        table.reserve(count);
+        for (int row = 0; row < count; ++row) {
+            if (!rs->setAbsolutePosition(row + 1, false))
+                break;
+            QStringList values;
+            values.reserve(names.size());
+            for (const QString& name : names)
+                values.append(rs->getFetchedFieldValue(name).toString());
+            table.append(std::move(values));
+        }
+        rows = int(table.size());
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["rows"] = rows;
+}
+
+BENCHMARK(BM_TodaysListDirect)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_TodaysList)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    runBenchmarks(argc, argv);
+    // The program's objects end before the Qt application object does.
+    source().group.reset();
+    closeCompanies();
+    return 0;
+}
