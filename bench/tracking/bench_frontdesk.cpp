@@ -402,9 +402,16 @@ struct Arrivals
 
 QString dayStamp(const QDate& d) { return QDateTime(d, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
-Arrivals& arrivals()
+// Held here so main can let the group go while the database drivers are still there.
+Arrivals& arrivalsHeld()
 {
     static Arrivals a;
+    return a;
+}
+
+Arrivals& arrivals()
+{
+    Arrivals& a = arrivalsHeld();
     if (a.ok || !a.connectionString.isEmpty())
         return a;
     const QString file = QStringLiteral("arrivals.db");
@@ -584,6 +591,7 @@ int main(int argc, char** argv)
     runBenchmarks(argc, argv);
     // The program's objects end before the Qt application object does.
     allAttendees().clear();
+    arrivalsHeld().group.reset();
     closeCompanies();
     return 0;
 }
