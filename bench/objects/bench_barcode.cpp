@@ -12,7 +12,11 @@
 
 #include <zint.h>
 
+#include <algorithm>
+
 namespace {
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 constexpr int kPixelWidth = 1013; // a CR80 badge at 300 dots per inch
 constexpr int kPixelHeight = 638;
 
@@ -84,8 +88,8 @@ void direct(benchmark::State& state)
 }
 }
 
-BENCHMARK(throughObjects)->Unit(benchmark::kMicrosecond);
-BENCHMARK(direct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(throughObjects)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minimum);
+BENCHMARK(direct)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minimum);
 
 int main(int argc, char** argv)
 {
