@@ -77,9 +77,10 @@ void BM_BuildTextsDirectly(benchmark::State& state)
     const QString company = QStringLiteral("Expo Ltd");
     qsizetype characters = 0;
     for (auto _ : state) {
+        // The run's date is written once, as a direct implementation would.
+        const QString date = locale.toString(Clock::currentDate(), QStringLiteral("MMMM d, yyyy"));
         for (int i = 1; i <= kRecords; ++i) {
             records->setAbsolutePosition(i, false);
-            const QString date = locale.toString(Clock::currentDate(), QStringLiteral("MMMM d, yyyy"));
             const QString text = records->getFieldValue(QStringLiteral("FirstName")).toString() + u' '
                                + records->getFieldValue(QStringLiteral("LastName")).toString() + QStringLiteral(", ")
                                + date + QStringLiteral(", no. ") + QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))
