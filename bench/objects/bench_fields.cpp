@@ -92,8 +92,9 @@ void BM_BuildTextsDirectly(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_BuildTextsDirectly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ResolveCompositeText)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true);
+// Repetitions come from the command line (--benchmark_repetitions).
+BENCHMARK(BM_BuildTextsDirectly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_ResolveCompositeText)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 int main(int argc, char** argv)
 {
