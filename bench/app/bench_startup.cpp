@@ -4,7 +4,14 @@
 // start doing the same kind of work (open the program's settings file and the company file, read
 // them, show a main window with its menus and a table). The login's password-hash check is a
 // deliberate cost; it is timed on its own and reported as the counter "loginMs".
+//
+// Start-up to the login window is measured from outside, each start a new process as a user's
+// is: this program started again in the program's place (the steps of its main, the real login
+// window shown) against a bare Qt Widgets program showing one window. Each says "shown" on its
+// output once its window is shown with its events processed; the time to that is measured.
 #include "admin/modAdminDBIAcc.h"
+#include "admin/ui/frmLogin.h"
+#include "admin/ui/frmWDOSelectMatchingRecords.h"
 #include "app/modCommandLine.h"
 #include "app/modMainCommon.h"
 #include "base/modApp.h"
@@ -13,14 +20,19 @@
 #include "common/TestEnvironment.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "platform/AppLogger.h"
+#include "print/ui/clsCupsPrintTarget.h"
+#include "reports/ui/modReportsUi.h"
 #include "util/modFilePathsCommon.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -30,6 +42,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 const QString kPassword = QStringLiteral("start-up 1");
@@ -52,6 +66,22 @@ struct Windows : clsWindowLaunchers
         loginSeconds += double(t.nsecsElapsed()) / 1e9;
         ++logins;
         return ok;
+    }
+};
+
+// The launchers of a start run in its own process: the first start's questions answered at once,
+// the login window shown for real; once shown it says so and is cancelled, which ends the start.
+struct LoginShown : Windows
+{
+    bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override
+    {
+        frmLogin dialog(QApplication::activeWindow());
+        dialog.InitializeDialog(allowAutoSignOn, administratorOnly);
+        dialog.show();
+        QCoreApplication::processEvents();
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
+        return false;
     }
 };
 
@@ -190,15 +220,79 @@ void BM_DirectStart(benchmark::State& state)
         state.counters["tables"] = tables;
     }
 }
+
+// Starts the program and waits for its "shown" (timed), then for its end (not timed).
+bool timeToShown(const QString& program, const QStringList& arguments, double& seconds)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    process.start(program, arguments);
+    bool shown = process.waitForReadyRead(60000);
+    seconds = double(t.nsecsElapsed()) / 1e9;
+    shown = shown && process.readAll().startsWith("shown");
+    process.waitForFinished(60000);
+    return shown && process.exitStatus() == QProcess::NormalExit;
+}
+
+void timeProcess(benchmark::State& state, const QString& program, const QStringList& arguments)
+{
+    // The first start makes the program's files and brings the libraries into memory.
+    double seconds = 0;
+    if (!timeToShown(program, arguments, seconds)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    for (auto _ : state) {
+        if (!timeToShown(program, arguments, seconds)) {
+            state.SkipWithError("the window was not shown");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_ProcessToLoginWindow(benchmark::State& state)
+{
+    timeProcess(state, QCoreApplication::applicationFilePath(), {QStringLiteral("--start-to-login")});
+}
+
+void BM_ProcessToBareWindow(benchmark::State& state)
+{
+    timeProcess(state, QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window"), {});
+}
+
+// In the started process: the steps of the program's main, up to the login window.
+int startToLogin(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    modMainCommon::setInstanceServerName(QStringLiteral("rallyon-bench-%1").arg(QCoreApplication::applicationPid()));
+    modCLShare::setMessageAnswerer([](const QString&, int, const QString&) { return int(modCLShare::vbOK); });
+    modCommandLine::setCommandLine(QString());
+    modDialogs::setLaunchers(std::make_shared<LoginShown>());
+    clsCupsPrintTarget::install();
+    modReportsUi::install();
+    frmWDOSelectMatchingRecords::install();
+    return modMainCommon::runProgram(app);
+}
 } // namespace
 
+BENCHMARK(BM_ProcessToLoginWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(7)
+    ->ComputeStatistics("min", minimum);
+BENCHMARK(BM_ProcessToBareWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(7)
+    ->ComputeStatistics("min", minimum);
 BENCHMARK(BM_StartUpToDataCenter)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", minimum);
 BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", minimum);
 BENCHMARK(BM_DirectStart)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", minimum);
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--start-to-login") == 0)
+        return startToLogin(argc, argv);
     g_userFolder = useTemporaryUserFolders();
+    // Qt wants the runtime folder private; the started programs share it.
+    QFile::setPermissions(QDir(g_userFolder).filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -12,7 +12,12 @@
 
 #include <zint.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 constexpr int kPixelWidth = 1013; // a CR80 badge at 300 dots per inch
 constexpr int kPixelHeight = 638;
 
@@ -43,8 +48,18 @@ void throughObjects(benchmark::State& state)
     }
 }
 
-// libzint's modules of one symbol painted as bars with the text below, in pixels.
-void paintDirect(QPainter& p, int symbology, const QByteArray& data, double x, double y, double module, double height)
+// A run of the readable text centred over a span of modules (a negative first module is left of the bars).
+struct TextGroup {
+    int from;
+    int length; // characters, -1 to the end
+    int firstModule;
+    int modules; // 0 for the whole symbol
+};
+
+// libzint's modules of one symbol painted as bars with the text below, in pixels; the text is
+// drawn in the groups given (the EAN-13 style draws the first digit and the two halves apart).
+void paintDirect(QPainter& p, int symbology, const QByteArray& data, double x, double y, double module, double height,
+                 const std::vector<TextGroup>& groups)
 {
     zint_symbol* s = ZBarcode_Create();
     s->symbology = symbology;
@@ -64,8 +79,14 @@ void paintDirect(QPainter& p, int symbology, const QByteArray& data, double x, d
     p.setFont(font);
     p.setPen(Qt::black);
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(s->text));
-    const double w = QFontMetricsF(font).horizontalAdvance(text);
-    p.drawText(QPointF(x + (s->width * module - w) / 2, y + height - th + QFontMetricsF(font).ascent()), text);
+    const QFontMetricsF metrics(font);
+    const double baseline = y + height - th + metrics.ascent();
+    for (const TextGroup& g : groups) {
+        const QString part = text.mid(g.from, g.length);
+        const double span = (g.modules > 0 ? g.modules : s->width) * module;
+        const double w = metrics.horizontalAdvance(part);
+        p.drawText(QPointF(x + g.firstModule * module + (span - w) / 2, baseline), part);
+    }
     ZBarcode_Delete(s);
 }
 
@@ -76,16 +97,16 @@ void direct(benchmark::State& state)
         image.fill(Qt::white);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);
-        paintDirect(p, BARCODE_CODE128, "ID-004231", 60, 60, 3.9, 180);
-        paintDirect(p, BARCODE_EANX, "400638133393", 60, 330, 3.9, 180);
+        paintDirect(p, BARCODE_CODE128, "ID-004231", 60, 60, 3.9, 180, {{0, -1, 0, 0}});
+        paintDirect(p, BARCODE_EANX, "400638133393", 60, 330, 3.9, 180, {{0, 1, -7, 7}, {1, 6, 3, 42}, {7, 6, 50, 42}});
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 }
 
-BENCHMARK(throughObjects)->Unit(benchmark::kMicrosecond);
-BENCHMARK(direct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(throughObjects)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minimum);
+BENCHMARK(direct)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minimum);
 
 int main(int argc, char** argv)
 {

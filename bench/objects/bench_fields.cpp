@@ -77,9 +77,10 @@ void BM_BuildTextsDirectly(benchmark::State& state)
     const QString company = QStringLiteral("Expo Ltd");
     qsizetype characters = 0;
     for (auto _ : state) {
+        // The run's date is written once, as a direct implementation would.
+        const QString date = locale.toString(Clock::currentDate(), QStringLiteral("MMMM d, yyyy"));
         for (int i = 1; i <= kRecords; ++i) {
             records->setAbsolutePosition(i, false);
-            const QString date = locale.toString(Clock::currentDate(), QStringLiteral("MMMM d, yyyy"));
             const QString text = records->getFieldValue(QStringLiteral("FirstName")).toString() + u' '
                                + records->getFieldValue(QStringLiteral("LastName")).toString() + QStringLiteral(", ")
                                + date + QStringLiteral(", no. ") + QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))
@@ -91,8 +92,9 @@ void BM_BuildTextsDirectly(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_BuildTextsDirectly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ResolveCompositeText)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true);
+// Repetitions come from the command line (--benchmark_repetitions).
+BENCHMARK(BM_BuildTextsDirectly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_ResolveCompositeText)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 int main(int argc, char** argv)
 {

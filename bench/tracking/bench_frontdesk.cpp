@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "util/clsSelectionList.h"
 
+#include <QLocale>
 #include <QSqlRecord>
 
 #include <map>
@@ -386,8 +387,9 @@ void BM_GlobalSearchDirect(benchmark::State& state)
 }
 
 // Today's List: 5,000 people expected today among 20,000, through the list's own query
-// (loadTodaysListRecords) and the fill of its table (every row's values read in order), against
-// one prepared SELECT on the same day range reading the same values into the same table.
+// (loadTodaysListRecords) and the fill of its table as the screen shows it (every column of every
+// row, each value's grid text), against one prepared SELECT on the same day range writing the same
+// texts into the same table.
 constexpr int kListRows = 20000;
 constexpr int kArrivals = 5000;
 
@@ -400,9 +402,16 @@ struct Arrivals
 
 QString dayStamp(const QDate& d) { return QDateTime(d, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
-Arrivals& arrivals()
+// Held here so main can let the group go while the database drivers are still there.
+Arrivals& arrivalsHeld()
 {
     static Arrivals a;
+    return a;
+}
+
+Arrivals& arrivals()
+{
+    Arrivals& a = arrivalsHeld();
     if (a.ok || !a.connectionString.isEmpty())
         return a;
     const QString file = QStringLiteral("arrivals.db");
@@ -470,10 +479,11 @@ void BM_TodaysList(benchmark::State& state)
             state.SkipWithError("the list did not load");
             break;
         }
-        // The table's fill, as the lookup screen does it: every column of every row, in order.
+        // The table's fill, as the lookup screen's grid does it: every column of every row, in order.
         clsWDORecordset* rs = session->getRecordset().get();
-        const auto columns = session->getWDOXColumnList();
+        const auto columns = rs->getFetchedWDOXColumnList();
         const QStringList names = columns ? columns->getColumnNames() : QStringList();
+        const QList<int> types = columns ? columns->getColumnTypeArray() : QList<int>();
         const int count = rs->getRecordCount();
         QList<QStringList> table;
         table.reserve(count);
@@ -482,8 +492,8 @@ void BM_TodaysList(benchmark::State& state)
                 break;
             QStringList values;
             values.reserve(names.size());
-            for (const QString& name : names)
-                values.append(rs->getFetchedFieldValue(name).toString());
+            for (int c = 0; c < names.size(); ++c)
+                values.append(rs->getFieldValueForRecordGrid(types.value(c), names.at(c)));
             table.append(std::move(values));
         }
         rows = int(table.size());
@@ -492,8 +502,10 @@ void BM_TodaysList(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
-// The direct query of today's arrivals, the table filled with the values' texts; with LocalTimes
-// the date-time column is read as a local date-time first.
+// The direct query of today's arrivals, the table filled with the texts the screen shows: the
+// date-time column in the locale's short form (the date alone at midnight), from the date and time
+// as stored. With LocalTimes each arrival becomes a local date-time first, which costs a time-zone
+// lookup per row.
 template <bool LocalTimes>
 void todaysListDirect(benchmark::State& state)
 {
@@ -507,27 +519,32 @@ void todaysListDirect(benchmark::State& state)
     list.setForwardOnly(true);
     list.prepare(QStringLiteral("SELECT * FROM \"People\" WHERE \"Arrives\" >= ? AND \"Arrives\" < ?"));
     const QDate today = Clock::currentDate();
+    const QLocale locale;
+    const QString dateTimeFormat = locale.dateTimeFormat(QLocale::ShortFormat);
     int rows = 0;
     for (auto _ : state) {
         list.bindValue(0, dayStamp(today));
         list.bindValue(1, dayStamp(today.addDays(1)));
         list.exec();
         const int columns = list.record().count();
-        [[maybe_unused]] const int arrives = LocalTimes ? list.record().indexOf(QStringLiteral("Arrives")) : -1;
+        const int arrives = list.record().indexOf(QStringLiteral("Arrives"));
         QList<QStringList> table;
         table.reserve(kArrivals);
         while (list.next()) {
             QStringList values;
             values.reserve(columns);
             for (int c = 0; c < columns; ++c) {
-                if constexpr (LocalTimes) {
-                    if (c == arrives) {
-                        const QString text = list.value(c).toString();
-                        const QDateTime local(QDate::fromString(QStringView(text).first(10), Qt::ISODate),
-                                              QTime::fromString(QStringView(text).sliced(11), Qt::ISODate));
-                        values.append(QVariant(local).toString());
-                        continue;
-                    }
+                if (c == arrives) {
+                    const QString text = list.value(c).toString();
+                    const QDate date = QDate::fromString(QStringView(text).first(10), Qt::ISODate);
+                    const QTime time = text.size() > 10 ? QTime::fromString(QStringView(text).sliced(11), Qt::ISODate) : QTime(0, 0);
+                    if (time == QTime(0, 0))
+                        values.append(locale.toString(date, QLocale::ShortFormat));
+                    else if constexpr (LocalTimes)
+                        values.append(locale.toString(QDateTime(date, time), QLocale::ShortFormat));
+                    else
+                        values.append(locale.toString(QDateTime(date, time, Qt::UTC), dateTimeFormat));
+                    continue;
                 }
                 values.append(list.value(c).toString());
             }
@@ -542,9 +559,8 @@ void todaysListDirect(benchmark::State& state)
 
 void BM_TodaysListDirect(benchmark::State& state) { todaysListDirect<false>(state); }
 
-// The same direct query, its date-time column read as a local date-time as the recordset hands
-// it on (one local-time conversion per row, the cost of showing local times at all) and the table
-// filled with the values' texts: how much of the gap above is that conversion.
+// The same direct query, each arrival made a local date-time before it is written (one time-zone
+// lookup per row, as the list paid before it wrote the stored date and time directly).
 void BM_TodaysListDirectLocalTimes(benchmark::State& state) { todaysListDirect<true>(state); }
 
 void sizes(benchmark::internal::Benchmark* b)
@@ -575,6 +591,7 @@ int main(int argc, char** argv)
     runBenchmarks(argc, argv);
     // The program's objects end before the Qt application object does.
     allAttendees().clear();
+    arrivalsHeld().group.reset();
     closeCompanies();
     return 0;
 }

@@ -55,9 +55,11 @@ QString clsCompositeField::getFieldValue(clsDrawContext& context)
     modCompositeText::FieldValues values = m_fields->generateFieldValuePairs(context);
     // A tag without a field shows nothing.
     for (const QString& name : names) {
-        const bool known = std::any_of(values.cbegin(), values.cend(), [&name](const auto& pair) {
-            return pair.first.compare(name, Qt::CaseInsensitive) == 0;
-        });
+        // The same spelling is the usual case and far quicker to find than a match without regard to case.
+        const bool known = std::any_of(values.cbegin(), values.cend(), [&name](const auto& pair) { return pair.first == name; })
+                           || std::any_of(values.cbegin(), values.cend(), [&name](const auto& pair) {
+                                  return pair.first.compare(name, Qt::CaseInsensitive) == 0;
+                              });
         if (!known)
             values.append({name, QString()});
     }

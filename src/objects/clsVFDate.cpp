@@ -26,7 +26,17 @@ QString clsVFDate::getFieldValue(clsDrawContext& context)
     const auto dataSet = context.getDataSet();
     if (!dataSet)
         return {};
-    return generateDate(QDateTime(dataSet->getSystemData().getCurrentDate(), QTime(0, 0)));
+    // Every label of a run is printed on the same day: the text is worked out again only when the
+    // day, the field or the locale changes.
+    const QDate day = dataSet->getSystemData().getCurrentDate();
+    const QLocale locale;
+    if (m_written && m_written->day == day && m_written->format == m_formatString
+        && m_written->capitals == m_capitalizeWords && m_written->formula == m_dateFormula
+        && m_written->adjustment == m_adjustment && m_written->unit == m_adjustmentUnit && m_written->locale == locale)
+        return m_written->text;
+    const QString text = generateDate(QDateTime(day, QTime(0, 0)));
+    m_written = Written{day, m_formatString, m_capitalizeWords, m_dateFormula, m_adjustment, m_adjustmentUnit, locale, text};
+    return text;
 }
 
 bool clsVFDate::assignObject(const infPersistentObject& other)

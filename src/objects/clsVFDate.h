@@ -3,6 +3,9 @@
 #include "objects/infVariableField.h"
 
 #include <QDateTime>
+#include <QLocale>
+
+#include <optional>
 
 // A date field: today's date, moved by days, months or years when asked, written with a
 // character template and, when asked, in capitals.
@@ -37,10 +40,23 @@ public:
     QString getClassName() const override { return QStringLiteral("clsVFDate"); }
 
 private:
+    // The last text worked out and what it was worked out from.
+    struct Written {
+        QDate day;
+        QString format;
+        bool capitals = false;
+        int formula = dfCurrent;
+        int adjustment = 0;
+        QString unit;
+        QLocale locale;
+        QString text;
+    };
+
     int m_dateFormat = 0;
     QString m_formatString = QStringLiteral("M/D/YY");
     bool m_capitalizeWords = false;
     int m_dateFormula = dfCurrent;
     int m_adjustment = 0;
     QString m_adjustmentUnit = QStringLiteral("d");
+    mutable std::optional<Written> m_written;
 };

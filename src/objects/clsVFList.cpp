@@ -54,7 +54,7 @@ bool clsVFList::synchronize(const QStringList& names)
 {
     for (int i = 1; i <= m_list->getNumberOfItemDescs();) {
         const auto desc = m_list->getItemDescAtPosition(i);
-        if (desc && !names.contains(desc->getName(), Qt::CaseInsensitive))
+        if (desc && !names.contains(desc->getName()) && !names.contains(desc->getName(), Qt::CaseInsensitive))
             m_list->removeItemDescAtPosition(i);
         else
             ++i;
@@ -76,6 +76,7 @@ void clsVFList::addMissingFields(const QStringList& names)
 QList<QPair<QString, QString>> clsVFList::generateFieldValuePairs(clsDrawContext& context) const
 {
     QList<QPair<QString, QString>> pairs;
+    pairs.reserve(m_list->getNumberOfItemDescs());
     for (int i = 1; i <= m_list->getNumberOfItemDescs(); ++i) {
         const auto desc = m_list->getItemDescAtPosition(i);
         const auto field = desc ? std::dynamic_pointer_cast<infVariableField>(desc->getItem()) : nullptr;

@@ -18,8 +18,22 @@ const QString kOpen = QStringLiteral("<<");
 const QString kClose = QStringLiteral(">>");
 const QString kCrLf = QStringLiteral("\r\n");
 
-const QString* valueOf(const FieldValues& values, const QString& name)
+// Where the first doubled character (the "<<" or ">>" of a tag) stands at or after from; -1 for none.
+// A search for one character is far quicker than one for two.
+qsizetype findDoubled(const QString& text, QChar c, qsizetype from)
 {
+    for (qsizetype at = text.indexOf(c, from); at >= 0 && at + 1 < text.size(); at = text.indexOf(c, at + 1))
+        if (text.at(at + 1) == c)
+            return at;
+    return -1;
+}
+
+const QString* valueOf(const FieldValues& values, QStringView name)
+{
+    // The tag's own spelling first: far quicker than a match without regard to case.
+    for (const auto& pair : values)
+        if (pair.first == name)
+            return &pair.second;
     for (const auto& pair : values)
         if (pair.first.compare(name, Qt::CaseInsensitive) == 0)
             return &pair.second;
@@ -64,20 +78,34 @@ QStringList getFieldNames(const QString& compositeText)
 
 QString resolvePlainCompositeText(const QString& text, const FieldValues& values)
 {
-    QString p = toPlainText(text);
-    int pos = 1;
-    int open = 0, end = 0;
-    while (pos < p.size() && findNextFieldTag(p, pos, open, end)) {
-        const QString name = getFieldNameFromTag(p.mid(open - 1, end - open + 1));
-        const QString* value = valueOf(values, name);
-        if (!value) {
-            pos = end + 1;
+    // One pass: each tag that has a value is replaced by it, and the search goes on after the tag,
+    // so nothing a value holds is taken for a tag.
+    const QString p = toPlainText(text);
+    const QStringView view(p);
+    QString out;
+    qsizetype copied = 0;
+    qsizetype from = 0;
+    while (p.size() - from >= 2) {
+        const qsizetype open = findDoubled(p, u'<', from);
+        if (open < 0)
+            break;
+        const qsizetype close = findDoubled(p, u'>', open + kOpen.size());
+        if (close < 0)
+            break;
+        const QString* value = valueOf(values, view.mid(open + kOpen.size(), close - open - kOpen.size()));
+        from = close + kClose.size();
+        if (!value)
             continue;
-        }
-        p = p.left(open - 1) + *value + p.mid(end);
-        pos = open + int(value->size());
+        if (copied == 0)
+            out.reserve(p.size() + 64);
+        out += view.mid(copied, open - copied);
+        out += *value;
+        copied = from;
     }
-    return p;
+    if (copied == 0)
+        return p;
+    out += view.mid(copied);
+    return out;
 }
 
 QString resolveCompositeText(const QString& compositeText, bool discardBlankLines, const FieldValues& values)

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace modDateTemplate {
 
 namespace {
@@ -34,6 +36,9 @@ bool startsWithAt(const QString& t, int i, const QString& token, Qt::CaseSensiti
     return QStringView(t).mid(i).startsWith(token, cs);
 }
 
+// Every designator (AMPM, AM/PM, A/P) begins with an A: any other letter is none of them.
+bool mayStartDesignator(QChar c) { return c == u'A' || c == u'a'; }
+
 bool holdsDesignator(const QString& t)
 {
     bool quoted = false;
@@ -42,7 +47,8 @@ bool holdsDesignator(const QString& t)
             quoted = !quoted;
         else if (t.at(i) == u'\\')
             ++i;
-        else if (!quoted && (startsWithAt(t, i, QStringLiteral("AMPM")) || startsWithAt(t, i, QStringLiteral("AM/PM"))
+        else if (!quoted && mayStartDesignator(t.at(i))
+                 && (startsWithAt(t, i, QStringLiteral("AMPM")) || startsWithAt(t, i, QStringLiteral("AM/PM"))
                              || startsWithAt(t, i, QStringLiteral("A/P"))))
             return true;
     }
@@ -66,11 +72,11 @@ QString format(const QDateTime& moment, const QString& t, const QLocale& locale)
     const QTime time = moment.time();
     const bool twelveHour = holdsDesignator(t);
     // The separators of the locale are looked up once per locale, not per text.
-    static thread_local QString separatorsOf;
+    static thread_local std::optional<QLocale> separatorsOf;
     static thread_local QChar dateSeparator;
     static thread_local QChar timeSeparator;
-    if (separatorsOf != locale.name()) {
-        separatorsOf = locale.name();
+    if (!separatorsOf || *separatorsOf != locale) {
+        separatorsOf = locale;
         dateSeparator = separatorOf(locale.dateFormat(QLocale::ShortFormat), u'/');
         timeSeparator = separatorOf(locale.timeFormat(QLocale::ShortFormat), u':');
     }
@@ -94,19 +100,20 @@ QString format(const QDateTime& moment, const QString& t, const QLocale& locale)
             i += 2;
             continue;
         }
-        if (startsWithAt(t, i, QStringLiteral("AMPM"))) {
+        const bool designator = mayStartDesignator(c);
+        if (designator && startsWithAt(t, i, QStringLiteral("AMPM"))) {
             out += pm ? locale.pmText() : locale.amText();
             i += 4;
             continue;
         }
-        if (startsWithAt(t, i, QStringLiteral("AM/PM"))) {
+        if (designator && startsWithAt(t, i, QStringLiteral("AM/PM"))) {
             const bool lower = t.at(i).isLower();
             const QString d = pm ? QStringLiteral("PM") : QStringLiteral("AM");
             out += lower ? d.toLower() : d;
             i += 5;
             continue;
         }
-        if (startsWithAt(t, i, QStringLiteral("A/P"))) {
+        if (designator && startsWithAt(t, i, QStringLiteral("A/P"))) {
             const bool lower = t.at(i).isLower();
             const QString d = pm ? QStringLiteral("P") : QStringLiteral("A");
             out += lower ? d.toLower() : d;

@@ -146,7 +146,21 @@ QString getRangeOffset(int code, const QString& alphabet, const QString& min, co
 {
     if (ok)
         *ok = false;
-    const QString count = incrementText(code, alphabet, decrementText(code, alphabet, max, min), getOneSymbol(code, alphabet));
+    // A run of labels asks with one range again and again: its size is worked out once (an empty
+    // alphabet is reported each time).
+    struct Range {
+        int code = -1;
+        QString alphabet, min, max, count;
+    };
+    thread_local Range range;
+    if (alphabet.isEmpty() || range.code != code || range.alphabet != alphabet || range.min != min || range.max != max) {
+        range.count = incrementText(code, alphabet, decrementText(code, alphabet, max, min), getOneSymbol(code, alphabet));
+        range.code = alphabet.isEmpty() ? -1 : code;
+        range.alphabet = alphabet;
+        range.min = min;
+        range.max = max;
+    }
+    const QString count = range.count;
     const QString off = arithmetic().convertFromDecimal(code, alphabet, offset);
     if (off.isEmpty() || count.isEmpty())
         return {};

@@ -60,7 +60,55 @@ struct Symbol {
     int width = 0;
 };
 
+// What a reuse scope keeps: the answers and symbols one drawing asks for, a handful each.
+struct KeptAnswer {
+    int mode;
+    int symbology;
+    QString data;
+    QString settings;
+    std::optional<QString> result;
+};
+
+struct KeptSymbol {
+    int type;
+    QByteArray data;
+    int option2;
+    int inputMode;
+    std::optional<Symbol> symbol;
+};
+
+struct ReuseStore {
+    int scopes = 0;
+    QList<KeptAnswer> answers;
+    QList<KeptSymbol> symbols;
+};
+
+// Past this many, answers are worked out again rather than kept.
+constexpr qsizetype kMaxKept = 64;
+
+ReuseStore& reuseStore()
+{
+    thread_local ReuseStore store;
+    return store;
+}
+
+std::optional<Symbol> encodeWithZint(int type, const QByteArray& data, int option2, int inputMode);
+
 std::optional<Symbol> runZint(int type, const QByteArray& data, int option2 = 0, int inputMode = DATA_MODE)
+{
+    ReuseStore& store = reuseStore();
+    if (store.scopes == 0)
+        return encodeWithZint(type, data, option2, inputMode);
+    for (const KeptSymbol& k : std::as_const(store.symbols))
+        if (k.type == type && k.option2 == option2 && k.inputMode == inputMode && k.data == data)
+            return k.symbol;
+    auto symbol = encodeWithZint(type, data, option2, inputMode);
+    if (store.symbols.size() < kMaxKept)
+        store.symbols.append({type, data, option2, inputMode, symbol});
+    return symbol;
+}
+
+std::optional<Symbol> encodeWithZint(int type, const QByteArray& data, int option2, int inputMode)
 {
     if (data.isEmpty())
         return std::nullopt;
@@ -1042,8 +1090,39 @@ std::optional<QString> BarcodeEncoder::encode(int mode, int symbology, const QSt
     Q_UNUSED(tablesPath);
     if (symbology < bcUpcA || symbology > bcRoyalMail)
         return std::nullopt;
-    Job job(symbology, Settings(settings));
-    return job.run(mode, data);
+    ReuseStore& store = reuseStore();
+    if (store.scopes > 0)
+        for (const KeptAnswer& k : std::as_const(store.answers))
+            if (k.mode == mode && k.symbology == symbology && k.data == data && k.settings == settings)
+                return k.result;
+    // A drawing asks several questions with one settings text, and a badge has few barcodes: the
+    // last few texts are read once.
+    thread_local QList<QPair<QString, Settings>> read;
+    qsizetype at = 0;
+    while (at < read.size() && read[at].first != settings)
+        ++at;
+    if (at == read.size()) {
+        if (read.size() == 4)
+            read.removeLast();
+        read.prepend({settings, Settings(settings)});
+        at = 0;
+    }
+    Job job(symbology, read[at].second);
+    auto result = job.run(mode, data);
+    if (store.scopes > 0 && store.answers.size() < kMaxKept)
+        store.answers.append({mode, symbology, data, settings, result});
+    return result;
+}
+
+BarcodeEncoder::ReuseScope::ReuseScope() { ++reuseStore().scopes; }
+
+BarcodeEncoder::ReuseScope::~ReuseScope()
+{
+    ReuseStore& store = reuseStore();
+    if (--store.scopes == 0) {
+        store.answers.clear();
+        store.symbols.clear();
+    }
 }
 
 void BarcodeEncoder::ratioAsFraction(double ratio, int& numerator, int& denominator)

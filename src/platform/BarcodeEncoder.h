@@ -32,6 +32,18 @@ public:
     std::optional<QString> encode(int mode, int symbology, const QString& data, const QString& settings,
                                   const QString& tablesPath = QString()) const;
 
+    // While one lives on this thread, each answer and each libzint symbol is worked out once and
+    // kept: a drawing asks the same questions several times (checking, fitting, laying out). Scopes
+    // may nest; what was kept goes when the outermost one ends.
+    class ReuseScope
+    {
+    public:
+        ReuseScope();
+        ~ReuseScope();
+        ReuseScope(const ReuseScope&) = delete;
+        ReuseScope& operator=(const ReuseScope&) = delete;
+    };
+
     // A wide-to-narrow ratio as a fraction whose denominator follows the first decimal digit:
     // 1, 3, 7, 9 give tenths; 2, 4, 6, 8 fifths; 5 halves; 0 whole numbers.
     static void ratioAsFraction(double ratio, int& numerator, int& denominator);

@@ -61,7 +61,11 @@ private:
 };
 }
 
-bool isRtf(const QString& text) { return text.contains(QStringLiteral("{\\rtf1\\"), Qt::CaseInsensitive); }
+bool isRtf(const QString& text)
+{
+    // Most texts hold no brace at all: that is found far faster than the mark without regard to case.
+    return text.contains(QLatin1Char('{')) && text.contains(QStringLiteral("{\\rtf1\\"), Qt::CaseInsensitive);
+}
 
 QString getPlainText(const QString& text)
 {

@@ -18,6 +18,7 @@
 #include "data/session/clsWDOCommand.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoCatalog.h"
+#include "platform/recordset/AdoDialect.h"
 #include "platform/recordset/AdoConnectionUtilities.h"
 #include "platform/recordset/AdoRecordsetUtilities.h"
 #include "platform/recordset/clsEventLock.h"
@@ -207,6 +208,7 @@ bool clsWDORecordset::closeRecordset()
     m_cachedFullRow.reset();
     m_cachedPosition = 0;
     m_cachedFetchedColumns.reset();
+    m_plainLocalDays.clear();
     return true;
 }
 
@@ -985,6 +987,25 @@ QString clsWDORecordset::getFieldValueForRecordGrid(int adoType, const QString& 
     const AdoField field = getFetchedADOField(fieldName);
     if (!field.isValid())
         return QString();
+    if (isDateType(adoType) && isDateType(field.type())) {
+        // A date still held as its stored text is shown from the date and time written, without
+        // the time-zone lookup of a local date-time, on a day whose local times are all plain.
+        const QVariant held = field.heldValue();
+        QDate date;
+        QTime time;
+        if (held.metaType().id() == QMetaType::QString && AdoDialect::parseStoredDateAndTime(held.toString().trimmed(), date, time)
+            && isPlainLocalDay(date)) {
+            const QLocale locale;
+            if (adoType == Ado::adDBDate || (adoType != Ado::adDBTime && time == QTime(0, 0)))
+                return locale.toString(date, QLocale::ShortFormat);
+            if (adoType == Ado::adDBTime)
+                return locale.toString(time, QLocale::ShortFormat);
+            // A format that names the zone needs the local date-time itself.
+            const QString format = locale.dateTimeFormat(QLocale::ShortFormat);
+            if (!format.contains(QLatin1Char('t')))
+                return locale.toString(QDateTime(date, time, Qt::UTC), format);
+        }
+    }
     const QVariant v = field.value();
     if (isBooleanType(adoType))
         return Ado::isEmptyValue(v) ? QString() : StringUtilities::getBooleanText(v.toBool());
@@ -1004,6 +1025,21 @@ QString clsWDORecordset::getFieldValueForRecordGrid(int adoType, const QString& 
     if (v.metaType().id() == QMetaType::Double)
         return QString::number(v.toDouble(), 'g', 15);
     return v.toString();
+}
+
+bool clsWDORecordset::isPlainLocalDay(const QDate& date) const
+{
+    const qint64 day = date.toJulianDay();
+    if (const auto it = m_plainLocalDays.constFind(day); it != m_plainLocalDays.cend())
+        return *it;
+    // Equal offsets at both ends: no daylight-saving change that day, so no local time of it is
+    // skipped or moved. Kept until the rows are read again, so a changed zone is seen then.
+    const QDateTime start(date, QTime(0, 0)), end(date.addDays(1), QTime(0, 0));
+    const bool plain = start.isValid() && end.isValid() && start.offsetFromUtc() == end.offsetFromUtc();
+    if (m_plainLocalDays.size() >= 4096)
+        m_plainLocalDays.clear();
+    m_plainLocalDays.insert(day, plain);
+    return plain;
 }
 
 QString clsWDORecordset::getDelimitedFieldValue(const QString& delimiter, int adoType, const QString& fieldName) const

@@ -7,6 +7,8 @@
 #include "util/clsSelectionList.h"
 #include "util/clsTokenValuePairList.h"
 
+#include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -167,6 +169,7 @@ private:
     QVariant getColumnValueForFilterCriteria(const QString& columnName) const;
     bool containsUnfetchedField(const QStringList& names) const;
     QStringList getUnfetchedFieldNames(const QStringList& names) const;
+    bool isPlainLocalDay(const QDate& date) const;
     void binaryFormatForColumn(const QString& column, const clsItemDescList* list, int& format, int& compression) const;
     std::unique_ptr<clsWDORecordset> secondRecordsetFor(const WDOColumnValuePairs* pairs);
     struct MatchPlan;
@@ -189,6 +192,8 @@ private:
     std::unique_ptr<clsWDORecordset> m_cachedFullRow;
     int m_cachedPosition = 0;
     std::shared_ptr<clsWDOXColumnList> m_cachedFetchedColumns;
+    // Whether each day read so far has one UTC offset throughout (by Julian day).
+    mutable QHash<qint64, bool> m_plainLocalDays;
     // The command a skipped-binary open ran on (a copy with the binary columns left out).
     std::unique_ptr<clsWDOCommand> m_skipCommand;
     // The command of a derived recordset, which it owns.

@@ -41,7 +41,6 @@
 #include "render/modGraphics.h"
 #include "util/clsArrayList.h"
 #include "util/modDefaults.h"
-#include "util/modFilePathsCommon.h"
 #include "util/modStoredText.h"
 
 #include <QScopeGuard>
@@ -202,32 +201,45 @@ bool clsBarcode::requiresPrompting() const { return m_composite->requiresPrompti
 
 // ---- data path
 
-std::optional<QString> clsBarcode::encode(int mode, const QString& data, bool withTables) const
+std::optional<QString> clsBarcode::encode(int mode, const QString& data) const
 {
-    return BarcodeEncoder().encode(mode, m_symbology, data, getEncoderSettings(),
-                                   withTables ? modFilePathsCommon::getBarcodeTablesFilePath() : QString());
+    return BarcodeEncoder().encode(mode, m_symbology, data, getEncoderSettings());
+}
+
+QString clsBarcode::encoderSettings() const
+{
+    // Only the items the encoder reads, written as the barcode's own text writes them.
+    const auto& s = TaggedTextSerializer::instance();
+    const auto hrText = m_properties->getHRTextProperties();
+    return s.writeBoolean(kIncludeCheckDigit, isCheckDigitIncluded())
+        + s.writeValue(QStringLiteral("BarRatio"), m_properties->getBarRatio())
+        + s.writeValue(QStringLiteral("ExtensionType"), m_properties->getEan13Ext())
+        + s.writeValue(QStringLiteral("TextStyle"), hrText->getTextStyle())
+        + s.writeBoolean(QStringLiteral("ShowCheckDigit"), hrText->getShowCheckdigit())
+        + s.writeBoolean(QStringLiteral("ShowStartStopBit"), hrText->getShowStartStopBit())
+        + (m_renderer ? m_renderer->writeObject() : QString());
 }
 
 QString clsBarcode::getRefinedData(const QString& data) const
 {
-    return encode(BarcodeEncoder::emRefinedData, data, true).value_or(QString());
+    return encode(BarcodeEncoder::emRefinedData, data).value_or(QString());
 }
 
 QString clsBarcode::getCheckDigit(const QString& data) const
 {
     const QString refined = getRefinedData(data);
-    return refined.isEmpty() ? QString() : encode(BarcodeEncoder::emCheckDigit, refined, true).value_or(QString());
+    return refined.isEmpty() ? QString() : encode(BarcodeEncoder::emCheckDigit, refined).value_or(QString());
 }
 
 QString clsBarcode::getFormattedData(const QString& data, const QString& separator) const
 {
     Q_UNUSED(separator);
-    return encode(BarcodeEncoder::emReadableText, data, true).value_or(QString());
+    return encode(BarcodeEncoder::emReadableText, data).value_or(QString());
 }
 
 qint32 clsBarcode::getTotalBarsInOriginalData(const QString& data) const
 {
-    const auto count = encode(BarcodeEncoder::emModuleCount, data, true);
+    const auto count = encode(BarcodeEncoder::emModuleCount, data);
     bool ok = false;
     const qint32 n = count ? count->toInt(&ok) : 0;
     return ok ? n : 0;
@@ -235,7 +247,7 @@ qint32 clsBarcode::getTotalBarsInOriginalData(const QString& data) const
 
 QString clsBarcode::getThermalRefinedData(const QString& data) const
 {
-    return encode(BarcodeEncoder::emThermalData, data, false).value_or(QString());
+    return encode(BarcodeEncoder::emThermalData, data).value_or(QString());
 }
 
 // ---- geometry
@@ -421,8 +433,9 @@ bool clsBarcode::renderBarcodeObject(DrawSurface* device, const QString& data)
 void clsBarcode::draw(clsDrawContext& context, bool adjustBitmap)
 {
     const bool printing = context.getDrawMode() == clsDrawContext::dmPrint;
-    m_drawSettings = writeObject();
+    m_drawSettings = encoderSettings();
     const auto forget = qScopeGuard([this] { m_drawSettings.clear(); });
+    const BarcodeEncoder::ReuseScope reuse;
     QString data = dataToDraw(context);
     if (data.isEmpty()) {
         if (printing)

@@ -143,16 +143,17 @@ public:
     bool readObject(const QString& text) override;
     QString writeObject() const override;
     QString getSaveTag() const override { return QStringLiteral("Barcode"); }
-    // The settings text every encoder call receives: the barcode's own text, taken once per drawing
-    // (nothing a drawing changes reaches the encoder).
-    QString getEncoderSettings() const { return m_drawSettings.isEmpty() ? writeObject() : m_drawSettings; }
+    // The settings text every encoder call receives: the items of the barcode's own text the
+    // encoder reads, taken once per drawing (nothing a drawing changes reaches the encoder).
+    QString getEncoderSettings() const { return m_drawSettings.isEmpty() ? encoderSettings() : m_drawSettings; }
     QString getClassName() const override { return QStringLiteral("clsBarcode"); }
 
     // The "-"-separated UCC/EAN-128 data of older releases in the parenthesised form.
     static QString convertLegacyUccData(const QString& text);
 
 private:
-    std::optional<QString> encode(int mode, const QString& data, bool withTables) const;
+    std::optional<QString> encode(int mode, const QString& data) const;
+    QString encoderSettings() const;
     int quadrant() const;
     void setRotatedBounds(qint32 x, qint32 y, qint32 width, qint32 height);
     qint32 getModuleCount(const QString& data) const;

@@ -194,14 +194,22 @@ bool drawTextJustified(DrawSurface* device, qint32 offsetX, qint32 offsetY, qint
 {
     if (!properties || text.isEmpty())
         return false;
-    const QFontMetricsF metrics(properties->getHRTextProperties()->getFontObject());
+    const QFont font = properties->getHRTextProperties()->getFontObject();
+    const QFontMetricsF metrics(font);
     const qint32 cell = spanWidth / qint32(text.size());
     const qint32 y = textBandTop(properties, placement, height) + bandShift;
+    // One painter set-up for the whole run of characters.
+    BoxPainter box(device, offsetX, offsetY, width, height, quadrantOf(properties));
+    QPainter* p = box.painter();
+    if (!p)
+        return false;
+    p->setFont(font);
+    p->setPen(DrawSurface::toQColor(properties->getForeColor()));
+    const double baseline = y + metrics.ascent();
     qint32 start = startX;
     for (const QChar c : text) {
         const qint32 x = start + whole(cell - metrics.horizontalAdvance(c)) / 2;
-        if (!drawTextLine(device, offsetX, offsetY, x, y, QString(c), width, height, properties))
-            return false;
+        p->drawText(QPointF(x, baseline), QString(c));
         start += cell;
     }
     return true;

@@ -209,6 +209,16 @@ QString AdoDialect::caseInsensitiveLike(const QString& left, const QString& patt
 // yyyy-MM-dd[( |T)HH:mm[:ss[.zzz]]], the form the engines store, read without a format parser.
 bool AdoDialect::parseStoredDateTime(const QString& t, QDateTime& out)
 {
+    QDate date;
+    QTime time;
+    if (!parseStoredDateAndTime(t, date, time))
+        return false;
+    out = QDateTime(date, time);
+    return true;
+}
+
+bool AdoDialect::parseStoredDateAndTime(const QString& t, QDate& outDate, QTime& outTime)
+{
     const int n = int(t.size());
     if (n < 10 || t.at(4) != QLatin1Char('-') || t.at(7) != QLatin1Char('-'))
         return false;
@@ -226,7 +236,8 @@ bool AdoDialect::parseStoredDateTime(const QString& t, QDateTime& out)
     if (!ok || !date.isValid())
         return false;
     if (n == 10) {
-        out = QDateTime(date, QTime(0, 0));
+        outDate = date;
+        outTime = QTime(0, 0);
         return true;
     }
     if (n < 16 || (t.at(10) != QLatin1Char(' ') && t.at(10) != QLatin1Char('T')) || t.at(13) != QLatin1Char(':'))
@@ -246,7 +257,8 @@ bool AdoDialect::parseStoredDateTime(const QString& t, QDateTime& out)
     const QTime time(num(11, 2, ok), num(14, 2, ok), second, msec);
     if (!ok || !time.isValid())
         return false;
-    out = QDateTime(date, time);
+    outDate = date;
+    outTime = time;
     return true;
 }
 

@@ -65,6 +65,8 @@ public:
 
     // yyyy-MM-dd[( |T)HH:mm[:ss[.zzz]]], the form dates are stored in as text; false for others.
     static bool parseStoredDateTime(const QString& text, QDateTime& out);
+    // The same, as the calendar date and the clock time written, with no time-zone lookup.
+    static bool parseStoredDateAndTime(const QString& text, QDate& date, QTime& time);
 
     // The ADO type of a declared SQL column type; size receives the declared length or 0.
     int adoTypeForDeclaredType(const QString& declaredType, int* definedSize = nullptr) const;

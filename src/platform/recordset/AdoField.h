@@ -51,6 +51,8 @@ public:
     // Value of the current row (the pending value while the row is being edited);
     // Empty when the recordset stands on no row.
     QVariant value() const;
+    // The same value as held: a date read as stored text is still that text (no time-zone lookup).
+    QVariant heldValue() const;
     // Value as read from the data source, before pending changes.
     QVariant originalValue() const;
     // Bytes of a binary or text value (0 for Null).

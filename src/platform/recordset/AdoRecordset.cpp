@@ -1149,6 +1149,18 @@ QVariant AdoField::value() const
     return s.readValue(s.current()[m_index], m_index);
 }
 
+QVariant AdoField::heldValue() const
+{
+    if (!isValid())
+        return emptyValue();
+    const AdoRecordsetState& s = *m_state;
+    if (s.editMode != adEditNone)
+        return s.pending.at(m_index);
+    if (!s.onRow())
+        return emptyValue();
+    return s.current()[m_index];
+}
+
 QVariant AdoField::originalValue() const
 {
     if (!isValid() || !m_state->onRow())

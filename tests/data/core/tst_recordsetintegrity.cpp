@@ -432,6 +432,41 @@ private slots:
         QCOMPARE(again.recordCount(), 1);
     }
 
+    // The grid shows a date-time stored as text as the local date-time the recordset hands on
+    // would show it, on plain days and on New York's daylight-saving days: 02:30 on the spring day
+    // does not exist and 01:30 on the autumn day comes twice.
+    void gridShowsStoredDateTimesAsLocal()
+    {
+        auto c = connect(TestDatabase::kSQLite);
+        if (!c) QSKIP("engine not available");
+        recreate(c, QStringLiteral("Arrivals"), identity(c) + QStringLiteral(", \"At\" DATETIME"));
+        const QStringList stored = {QStringLiteral("2026-12-18 10:15:00"), QStringLiteral("2026-12-18 00:00:00"),
+                                    QStringLiteral("2026-03-08 02:30:00"), QStringLiteral("2026-03-08 10:00:00"),
+                                    QStringLiteral("2026-03-08"),          QStringLiteral("2026-11-01 01:30:00"),
+                                    QStringLiteral("2026-11-01 23:59:59.5")};
+        for (const QString& text : stored)
+            QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Arrivals\" (\"At\") VALUES (?)"), {text}));
+        clsWDOSession session;
+        pointAt(session, TestDatabase::kSQLite, QStringLiteral("Arrivals"));
+        QVERIFY2(session.fetchRecords(false), qPrintable(session.peekErrorMessage()));
+        clsWDORecordset* rs = session.getRecordset().get();
+        QCOMPARE(rs->getRecordCount(), int(stored.size()));
+        const QLocale locale;
+        for (int row = 0; row < stored.size(); ++row) {
+            QVERIFY(rs->setAbsolutePosition(row + 1, false));
+            const QDateTime local = rs->getFetchedFieldValue(QStringLiteral("At")).toDateTime();
+            const QString shown = local.time() == QTime(0, 0) ? locale.toString(local.date(), QLocale::ShortFormat)
+                                                              : locale.toString(local, QLocale::ShortFormat);
+            QCOMPARE(rs->getFieldValueForRecordGrid(adDate, QStringLiteral("At")), shown);
+            QCOMPARE(rs->getFieldValueForRecordGrid(adDBDate, QStringLiteral("At")),
+                     locale.toString(local.date(), QLocale::ShortFormat));
+        }
+        // A plain day shows what was written.
+        QVERIFY(rs->setAbsolutePosition(1, false));
+        QCOMPARE(rs->getFieldValueForRecordGrid(adDate, QStringLiteral("At")),
+                 locale.toString(QDateTime(QDate(2026, 12, 18), QTime(10, 15), Qt::UTC), locale.dateTimeFormat(QLocale::ShortFormat)));
+    }
+
     // Whole numbers of 64 bits and exact decimals keep every digit, from the field to the
     // database and back, whether the field is given a number or text, directly or through the
     // data layer's field setter.
