@@ -2,7 +2,9 @@
 
 #include "base/modCLShare.h"
 #include "devices/modCaptureImage.h"
+#include "document/clsCollDesigns.h"
 #include "document/clsEditHistory.h"
+#include "document/clsEditOperation.h"
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
@@ -187,6 +189,67 @@ bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash)
 }
 
 int showSaveDPIDialog(const clsDocument* document) { return getLaunchers().showSaveDPIDialog(document); }
+
+bool showPageSettingsDialog(clsDocument* document)
+{
+    if (!document || !document->getPageSettings())
+        return false;
+    try {
+        return getLaunchers().showPageSettingsDialog(*document);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool showPageSetupDialog(const std::shared_ptr<clsDocument>& document)
+{
+    if (!document || !document->getPageSettings())
+        return false;
+    try {
+        clsPageSettings before;
+        before.assignObject(document->getPageSettings().get());
+        if (!showPageSettingsDialog(document.get()))
+            return false;
+        const auto designs = document->getDesigns();
+        clsCollDesigns designsBefore;
+        if (designs)
+            designsBefore.assignObject(designs.get());
+        const auto after = document->getPageSettings();
+        if (designs && before.getDocumentWidth() > 0 && before.getDocumentHeight() > 0)
+            designs->rescale(after->getDocumentWidth() / before.getDocumentWidth(),
+                             after->getDocumentHeight() / before.getDocumentHeight());
+        auto operation = std::make_shared<clsEditOperation>();
+        operation->defineOperationRescaleDocument(document, &before, after.get(), &designsBefore, designs.get());
+        if (const auto history = document->getDocumentHistory()) {
+            history->pushOperation(operation);
+            history->markNeedToSave();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("modDialogs.showPageSetupDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool showDBSourceDialog(clsDocument& document)
+{
+    try {
+        return getLaunchers().showDBSourceDialog(document);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void showDBSetupDialog(const std::shared_ptr<clsDocument>& document)
+{
+    if (!document)
+        return;
+    try {
+        getLaunchers().showDBSetupDialog(document);
+    } catch (const std::exception&) {
+    }
+}
 
 bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                   clsDocument* document)
