@@ -51,6 +51,10 @@ bool showCaptureCanonEOSDialog(const QString& filePath);
 // "Capture Image": the picture captured; shown unless the caller asked for direct acquisition
 // and the device is listed. Null when nothing was captured.
 QImage showCaptureImageDialog(const QString& deviceName, bool showDialog);
+// A picture captured and written as an image file of the type (0 BMP, 1 JPEG, 2 PNG, 3 TIFF): over
+// the file at the path when there is one (its type's extension added unless it has it), else where
+// the user chooses. The path written, or empty when nothing was captured, chosen or written.
+QString captureImageToFile(const QString& filePath, int fileType, const QString& deviceName, bool showDialog);
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings);
 bool showSignaturePadSettingsDialog(const QString& deviceName);
 bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab);

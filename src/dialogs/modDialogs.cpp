@@ -16,6 +16,10 @@
 #include "text/modProductCaption.h"
 #include "tracking/modManualUpdateFields.h"
 
+#include "document/modFileSave.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <exception>
 
 int infLaunchers::showMessageBox(const QString& prompt, int buttons, const QString& title)
@@ -155,6 +159,27 @@ bool showCaptureCanonEOSDialog(const QString& filePath) { return getLaunchers().
 QImage showCaptureImageDialog(const QString& deviceName, bool showDialog)
 {
     return getLaunchers().showCaptureImageDialog(deviceName, showDialog);
+}
+
+QString captureImageToFile(const QString& filePath, int fileType, const QString& deviceName, bool showDialog)
+{
+    const QImage picture = showCaptureImageDialog(deviceName, showDialog);
+    if (picture.isNull())
+        return {};
+    if (!filePath.isEmpty() && QFileInfo(filePath).isFile()) {
+        static const char* const extensions[] = {"bmp", "jpg", "png", "tif"};
+        QString path = filePath;
+        if (fileType >= 0 && fileType < 4 && QFileInfo(path).suffix().compare(QLatin1String(extensions[fileType]),
+                                                                             Qt::CaseInsensitive) != 0)
+            path += u'.' + QLatin1String(extensions[fileType]);
+        return modFileSave::savePictureToFile(picture, path) ? path : QString();
+    }
+    // The user chooses where; the picture waits in a temporary file meanwhile.
+    QTemporaryDir folder;
+    const QString temporary = folder.filePath(QStringLiteral("capture.png"));
+    if (!folder.isValid() || !picture.save(temporary))
+        return {};
+    return modFileSave::saveImageAs(temporary, 0);
 }
 
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)

@@ -341,7 +341,9 @@ void frmMain::createMenus()
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->menuAction()->setObjectName(QStringLiteral("mnuTools"));
-    // The stock library needs no document.
+    // Neither capturing a picture nor the stock library needs a document.
+    addCommand(tools, QStringLiteral("mnuCaptureImage"), QStringLiteral("Capt&ure Image..."),
+               [] { modDialogs::captureImageToFile(QString(), 0, QString(), true); }, QKeySequence(Qt::CTRL | Qt::Key_I));
     addCommand(tools, QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("Te&mplate Library..."),
                [] { modDialogs::showCustomTemplateManagerDialog(); });
 
