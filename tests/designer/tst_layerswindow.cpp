@@ -1,4 +1,5 @@
 #include "DesignerFixture.h"
+#include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "designer/modLayersWindow.h"
 #include "designer/ui/frmLayers.h"
@@ -68,6 +69,18 @@ void tst_LayersWindow::renameAndHideFromTheList()
     list->item(1)->setCheckState(Qt::Unchecked);
     QVERIFY(!window->getDocLayers()->getLayerItem(2)->isVisible());
     QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
+    // Another layer's name is refused with its message; the same name in other letter case is not.
+    {
+        MessageCapture messages;
+        const QString back = window->getDocLayers()->getLayerItem(2)->getLayerName();
+        form.findChild<QListWidget*>(QStringLiteral("lstLayers"))->item(0)->setText(back);
+        QCOMPARE(window->getDocLayers()->getLayerItem(1)->getLayerName(), QStringLiteral("Names"));
+        QCOMPARE(messages.count(QStringLiteral("A layer named '") + back + QStringLiteral("' already exists.")), 1);
+        QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
+        form.findChild<QListWidget*>(QStringLiteral("lstLayers"))->item(0)->setText(back.toUpper());
+        QCOMPARE(window->getDocLayers()->getLayerItem(1)->getLayerName(), back.toUpper());
+        QCOMPARE(messages.prompts.size(), 1);
+    }
     // The back layer chosen: its one object listed.
     form.findChild<QListWidget*>(QStringLiteral("lstLayers"))->setCurrentRow(1);
     QCOMPARE(form.findChild<QTableWidget*>(QStringLiteral("grdObjects"))->rowCount(), 1);

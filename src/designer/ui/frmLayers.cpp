@@ -1,5 +1,6 @@
 #include "designer/ui/frmLayers.h"
 
+#include "text/modMessages.h"
 #include "text/modProductCaption.h"
 
 #include "designer/modEditOperations.h"
@@ -183,8 +184,17 @@ void frmLayers::lstLayers_ItemChanged(QListWidgetItem* item)
     const bool visible = item->checkState() == Qt::Checked;
     if (visible != rows[position - 1].visible)
         modLayerManagement::setLayerVisibility(m_window, position, visible);
-    if (item->text() != rows[position - 1].name && !item->text().trimmed().isEmpty())
-        modLayerManagement::renameLayer(m_window, position, item->text().trimmed());
+    const QString name = item->text().trimmed();
+    if (name != rows[position - 1].name && !name.isEmpty()) {
+        // Names are unique on a side, letter case counting.
+        bool taken = false;
+        for (int i = 0; i < rows.size(); ++i)
+            taken = taken || (i != position - 1 && rows[i].name == name);
+        if (taken)
+            modMessages::showMsgLayerNameExists(name);
+        else
+            modLayerManagement::renameLayer(m_window, position, name);
+    }
     refresh(m_window);
 }
 
