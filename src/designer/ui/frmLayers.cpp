@@ -74,7 +74,7 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     objectsLayout->addWidget(lblLayerName);
     grdObjects = new QTableWidget(0, 3);
     grdObjects->setObjectName(QStringLiteral("grdObjects"));
-    grdObjects->setHorizontalHeaderLabels({QStringLiteral("Preview"), QStringLiteral("Object"), QString()});
+    grdObjects->setHorizontalHeaderLabels({modProductCaption::captionPreview(), modProductCaption::captionObjectColumn(), QString()});
     grdObjects->setColumnHidden(2, true);
     grdObjects->setColumnWidth(0, 70);
     grdObjects->horizontalHeader()->setStretchLastSection(true);
