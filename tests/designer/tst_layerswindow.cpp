@@ -2,13 +2,17 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "designer/modLayersWindow.h"
+#include "base/infLaunchers.h"
+#include "base/modDialogs.h"
 #include "designer/ui/frmLayers.h"
+#include "objects/clsPrintability.h"
 #include "document/clsCollLayers.h"
 #include "document/clsEditHistory.h"
 #include "document/clsLayer.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -22,7 +26,27 @@ private slots:
     void rowsOfLayersAndObjects();
     void clickingRowsSelects();
     void renameAndHideFromTheList();
+    void printConditionOfALayer();
 };
+
+namespace {
+// The print-condition dialog answers "do not print" on OK, or cancels.
+class PrintConditionAnswer : public infLaunchers
+{
+public:
+    bool ok = true;
+    QString title;
+    QString noun;
+    bool showPrintabilityDialog(const QString& dialogTitle, const QString& kind, clsWDOSession*,
+                                clsPrintability& printability) override
+    {
+        title = dialogTitle;
+        noun = kind;
+        printability.setPrintCriteria(1);
+        return ok;
+    }
+};
+} // namespace
 
 void tst_LayersWindow::rowsOfLayersAndObjects()
 {
@@ -84,6 +108,27 @@ void tst_LayersWindow::renameAndHideFromTheList()
     // The back layer chosen: its one object listed.
     form.findChild<QListWidget*>(QStringLiteral("lstLayers"))->setCurrentRow(1);
     QCOMPARE(form.findChild<QTableWidget*>(QStringLiteral("grdObjects"))->rowCount(), 1);
+}
+
+void tst_LayersWindow::printConditionOfALayer()
+{
+    auto answer = std::make_shared<PrintConditionAnswer>();
+    modDialogs::setLaunchers(answer);
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    frmLayers form;
+    form.refresh(window);
+    const auto layer = window->getDocLayers()->getLayerItem(1);
+    const int before = layer->getPrintability()->getPrintCriteria();
+    auto* button = form.findChild<QPushButton*>(QStringLiteral("cmdLayerPrintCondition"));
+    for (const bool ok : {false, true}) {
+        answer->ok = ok;
+        button->click();
+        QCOMPARE(answer->title, QStringLiteral("Print Condition - [") + layer->getLayerName() + QStringLiteral("]"));
+        QCOMPARE(answer->noun, QStringLiteral("layer"));
+        QCOMPARE(layer->getPrintability()->getPrintCriteria(), ok ? 1 : before);
+        QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), ok ? 1 : 0);
+    }
+    modDialogs::setLaunchers(nullptr);
 }
 
 QTEST_MAIN(tst_LayersWindow)

@@ -6,7 +6,11 @@
 #include "designer/modEditOperations.h"
 #include "designer/modLayerManagement.h"
 #include "designer/modLayersWindow.h"
+#include "base/modDialogs.h"
 #include "document/clsCollLayers.h"
+#include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "objects/clsPrintability.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -63,6 +67,7 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     cmdDuplicateLayer = button("cmdDuplicateLayer", QStringLiteral("Duplicate"));
     cmdFlattenLayer = button("cmdFlattenLayer", QStringLiteral("Flatten"));
     cmdDeleteLayer = button("cmdDeleteLayer", QStringLiteral("Delete"));
+    cmdLayerPrintCondition = button("cmdLayerPrintCondition", modProductCaption::captionPrintCondition(QStringLiteral("...")));
     layersLayout->addLayout(buttons);
     tabLayers->addTab(layersPage, QStringLiteral("&Layers"));
 
@@ -112,6 +117,7 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
         modLayerManagement::deleteLayer(m_window, lstLayers->currentRow() + 1);
         refresh(m_window);
     });
+    connect(cmdLayerPrintCondition, &QPushButton::clicked, this, [this] { editPrintability(lstLayers->currentRow() + 1); });
     connect(cmdDeleteObject, &QPushButton::clicked, this, [this] {
         modEditOperations::deleteSelection(m_window);
         refresh(m_window);
@@ -139,6 +145,7 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     lstLayers->setCurrentRow(current);
     for (QPushButton* b : {cmdAddLayer, cmdDuplicateLayer, cmdFlattenLayer, cmdDeleteLayer})
         b->setEnabled(window != nullptr);
+    cmdLayerPrintCondition->setEnabled(current >= 0);
     cmdDeleteLayer->setEnabled(layers.size() > 1);
     sldOpacity->setEnabled(current >= 0);
 
@@ -206,6 +213,23 @@ void frmLayers::lstLayers_CurrentRowChanged(int row)
     if (!layers)
         return;
     layers->setCurrentLayer(layers->getLayerItem(row + 1));
+    refresh(m_window);
+}
+
+void frmLayers::editPrintability(int position)
+{
+    const auto layers = m_window ? m_window->getDocLayers() : nullptr;
+    const auto layer = layers && position > 0 ? layers->getLayerItem(position) : nullptr;
+    if (!layer)
+        return;
+    clsPrintability printability;
+    if (layer->getPrintability())
+        printability.assignObject(*layer->getPrintability());
+    const QString title = modProductCaption::captionPrintCondition(QStringLiteral(" - [") + layer->getLayerName() + u']');
+    if (!modDialogs::showPrintabilityDialog(title, modProductCaption::captionLayerWord(),
+                                            m_window->getDocument()->getWDOSession().get(), printability))
+        return;
+    modLayerManagement::setLayerPrintability(m_window, position, &printability);
     refresh(m_window);
 }
 
