@@ -27,6 +27,7 @@ private slots:
     void clickingRowsSelects();
     void renameAndHideFromTheList();
     void printConditionOfALayer();
+    void raiseAndLowerTheSelectedObject();
 };
 
 namespace {
@@ -129,6 +130,31 @@ void tst_LayersWindow::printConditionOfALayer()
         QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), ok ? 1 : 0);
     }
     modDialogs::setLaunchers(nullptr);
+}
+
+void tst_LayersWindow::raiseAndLowerTheSelectedObject()
+{
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    frmLayers form;
+    form.refresh(window);
+    auto* raise = form.findChild<QPushButton*>(QStringLiteral("RAISE OBJECT"));
+    auto* lower = form.findChild<QPushButton*>(QStringLiteral("LOWER OBJECT"));
+    // Nothing selected, then both selected: neither offered.
+    QVERIFY(!raise->isEnabled() && !lower->isEnabled());
+    modLayersWindow::selectObjectRow(window, 1, false);
+    modLayersWindow::selectObjectRow(window, 2, true);
+    form.refresh(window);
+    QVERIFY(!raise->isEnabled() && !lower->isEnabled());
+    // The back-most one alone: it can only go up; raised, it is front-most and can only go down.
+    modLayersWindow::selectObjectRow(window, 2, false);
+    form.refresh(window);
+    QVERIFY(raise->isEnabled() && !lower->isEnabled());
+    raise->click();
+    QCOMPARE(modLayersWindow::getObjectRows(window)[0].name, QStringLiteral("E1"));
+    QVERIFY(!raise->isEnabled() && lower->isEnabled());
+    lower->click();
+    QCOMPARE(modLayersWindow::getObjectRows(window)[0].name, QStringLiteral("R1"));
+    QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
 }
 
 QTEST_MAIN(tst_LayersWindow)

@@ -3,6 +3,7 @@
 #include "text/modMessages.h"
 #include "text/modProductCaption.h"
 
+#include "designer/modAlign.h"
 #include "designer/modEditOperations.h"
 #include "designer/modLayerManagement.h"
 #include "designer/modLayersWindow.h"
@@ -94,7 +95,18 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     objectsLayout->addWidget(lblObjectMessage);
     cmdDeleteObject = new QPushButton(QStringLiteral("Delete"));
     cmdDeleteObject->setObjectName(QStringLiteral("DELETE"));
-    objectsLayout->addWidget(cmdDeleteObject);
+    auto* objectButtons = new QHBoxLayout;
+    objectButtons->addWidget(cmdDeleteObject);
+    cmdRaiseObject = new QPushButton(QStringLiteral("Raise"));
+    cmdRaiseObject->setObjectName(QStringLiteral("RAISE OBJECT"));
+    cmdRaiseObject->setToolTip(QStringLiteral("Raise object"));
+    cmdLowerObject = new QPushButton(QStringLiteral("Lower"));
+    cmdLowerObject->setObjectName(QStringLiteral("LOWER OBJECT"));
+    cmdLowerObject->setToolTip(QStringLiteral("Lower object"));
+    objectButtons->addWidget(cmdRaiseObject);
+    objectButtons->addWidget(cmdLowerObject);
+    objectButtons->addStretch();
+    objectsLayout->addLayout(objectButtons);
     tabLayers->addTab(objectsPage, QStringLiteral("&Objects"));
 
     connect(lstLayers, &QListWidget::itemChanged, this, &frmLayers::lstLayers_ItemChanged);
@@ -118,6 +130,11 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
         refresh(m_window);
     });
     connect(cmdLayerPrintCondition, &QPushButton::clicked, this, [this] { editPrintability(lstLayers->currentRow() + 1); });
+    for (auto [button, order] : {std::pair{cmdRaiseObject, int(modAlign::ocRaise)}, std::pair{cmdLowerObject, int(modAlign::ocLower)}})
+        connect(button, &QPushButton::clicked, this, [this, order = order] {
+            modAlign::changeObjectOrder(m_window, order);
+            refresh(m_window);
+        });
     connect(cmdDeleteObject, &QPushButton::clicked, this, [this] {
         modEditOperations::deleteSelection(m_window);
         refresh(m_window);
@@ -170,7 +187,10 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     lblLayerName->setText(QStringLiteral("Layer: %1").arg(layerName));
     const bool empty = rows.isEmpty();
     grdObjects->setVisible(!empty);
-    cmdDeleteObject->setVisible(!empty);
+    for (QPushButton* b : {cmdDeleteObject, cmdRaiseObject, cmdLowerObject})
+        b->setVisible(!empty);
+    cmdRaiseObject->setEnabled(modLayersWindow::canRaiseObject(window));
+    cmdLowerObject->setEnabled(modLayersWindow::canLowerObject(window));
     lblObjectMessage->setVisible(empty && window);
     lblObjectMessage->setText(empty ? modLayersWindow::getNoObjectsMessage(layerName) : QString());
     bool anySelected = false;

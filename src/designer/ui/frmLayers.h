@@ -53,6 +53,8 @@ private:
     QLabel* lblLayerName = nullptr;
     QLabel* lblObjectMessage = nullptr;
     QPushButton* cmdDeleteObject = nullptr;
+    QPushButton* cmdRaiseObject = nullptr;
+    QPushButton* cmdLowerObject = nullptr;
     // Set while the lists are filled from code, so their handlers do not take it for input.
     bool m_filling = false;
 };
