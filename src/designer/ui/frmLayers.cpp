@@ -68,8 +68,14 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     cmdDuplicateLayer = button("cmdDuplicateLayer", QStringLiteral("Duplicate"));
     cmdFlattenLayer = button("cmdFlattenLayer", QStringLiteral("Flatten"));
     cmdDeleteLayer = button("cmdDeleteLayer", QStringLiteral("Delete"));
-    cmdLayerPrintCondition = button("cmdLayerPrintCondition", modProductCaption::captionPrintCondition(QStringLiteral("...")));
     layersLayout->addLayout(buttons);
+    // Its own row, so the window stays as narrow as the user left it.
+    auto* condition = new QHBoxLayout;
+    cmdLayerPrintCondition = new QPushButton(modProductCaption::captionPrintCondition(QStringLiteral("...")));
+    cmdLayerPrintCondition->setObjectName(QStringLiteral("cmdLayerPrintCondition"));
+    condition->addWidget(cmdLayerPrintCondition);
+    condition->addStretch();
+    layersLayout->addLayout(condition);
     tabLayers->addTab(layersPage, QStringLiteral("&Layers"));
 
     auto* objectsPage = new QWidget;
