@@ -2,6 +2,7 @@
 #include "admin/ui/frmWDOSelectMatchingRecords.h"
 #include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
+#include "dialogs/ui/frmDBSource.h"
 #include "print/ui/clsCupsPrintTarget.h"
 #include "reports/ui/modReportsUi.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char* argv[])
     clsCupsPrintTarget::install();
     modReportsUi::install();
     frmWDOSelectMatchingRecords::install();
+    frmDBSource::install();
     return modMainCommon::runProgram(app);
 }

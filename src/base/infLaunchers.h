@@ -456,6 +456,22 @@ public:
         Q_UNUSED(document);
         return 0;
     }
+    // The page settings dialog on a copy of the document's page settings: true after OK, the
+    // document then holding the stock and printer name chosen.
+    virtual bool showPageSettingsDialog(clsDocument& document)
+    {
+        Q_UNUSED(document);
+        return false;
+    }
+    // The data source of the document: true after OK, the document's data session then on the
+    // source chosen.
+    virtual bool showDBSourceDialog(clsDocument& document)
+    {
+        Q_UNUSED(document);
+        return false;
+    }
+    // The "Records" dialog on the document's own data session.
+    virtual void showDBSetupDialog(const std::shared_ptr<clsDocument>& document) { Q_UNUSED(document); }
     // Document windows of the designer: shown, brought to the front, drawn again.
     virtual void showDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) { Q_UNUSED(window); }
     virtual void activateDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) { Q_UNUSED(window); }

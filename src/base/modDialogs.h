@@ -51,6 +51,10 @@ bool showCaptureCanonEOSDialog(const QString& filePath);
 // "Capture Image": the picture captured; shown unless the caller asked for direct acquisition
 // and the device is listed. Null when nothing was captured.
 QImage showCaptureImageDialog(const QString& deviceName, bool showDialog);
+// A picture captured and written as an image file of the type (0 BMP, 1 JPEG, 2 PNG, 3 TIFF): over
+// the file at the path when there is one (its type's extension added unless it has it), else where
+// the user chooses. The path written, or empty when nothing was captured, chosen or written.
+QString captureImageToFile(const QString& filePath, int fileType, const QString& deviceName, bool showDialog);
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings);
 bool showSignaturePadSettingsDialog(const QString& deviceName);
 bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab);
@@ -78,6 +82,16 @@ QString browseForSaveFile(const QString& title, const QString& folder, const QSt
 bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash);
 // The resolution of an image saved of a document: dots per inch, 0 when cancelled, -1 on failure.
 int showSaveDPIDialog(const clsDocument* document);
+// The page settings dialog for the document: true after OK, the document then holding the stock and
+// printer name chosen (no undo step, no changed mark); false without a document or page settings.
+bool showPageSettingsDialog(clsDocument* document);
+// Card Size: the page settings dialog, then every design rescaled to the new page size as one
+// undoable step, the document marked changed. True after a confirmed change.
+bool showPageSetupDialog(const std::shared_ptr<clsDocument>& document);
+// The "Records" dialog for the document; nothing without one.
+// The document's data source: true after OK, the document then marked as needing a save.
+bool showDBSourceDialog(clsDocument& document);
+void showDBSetupDialog(const std::shared_ptr<clsDocument>& document);
 // The dialog of a variable-field type editing the descriptor; true on OK.
 bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                   clsDocument* document);

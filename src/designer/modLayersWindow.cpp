@@ -106,4 +106,21 @@ void selectObjectRow(const DocumentWindowPtr& window, int row, bool toggle)
     modRefreshUIControls::refreshUIControls(window);
 }
 
+namespace {
+bool canMoveActiveObject(const DocumentWindowPtr& window, bool front)
+{
+    const auto layer = window ? window->getCurrentLayer() : nullptr;
+    const auto objects = layer ? layer->getObjects() : nullptr;
+    if (!objects || objects->getSelection()->getNumberOfObjects() != 1)
+        return false;
+    const ObjectPtr active = objects->getActiveObject();
+    if (!active)
+        return false;
+    return front ? !objects->isObjectAtFront(active.get()) : !objects->isObjectAtBack(active.get());
+}
+} // namespace
+
+bool canRaiseObject(const DocumentWindowPtr& window) { return canMoveActiveObject(window, true); }
+bool canLowerObject(const DocumentWindowPtr& window) { return canMoveActiveObject(window, false); }
+
 } // namespace modLayersWindow

@@ -32,6 +32,10 @@ QList<ObjectRow> getObjectRows(const DocumentWindowPtr& window, const QSize& thu
 int getActiveObjectRow(const DocumentWindowPtr& window);
 // The caption shown in place of the list when the current layer holds no object.
 QString getNoObjectsMessage(const QString& layerName);
+// Raise and Lower of the objects page: exactly one object selected, and the active object not
+// already front-most (raise) or back-most (lower).
+bool canRaiseObject(const DocumentWindowPtr& window);
+bool canLowerObject(const DocumentWindowPtr& window);
 
 // Clicking a row: a plain click selects that object alone, Shift or Ctrl toggles it.
 void selectObjectRow(const DocumentWindowPtr& window, int row, bool toggle);

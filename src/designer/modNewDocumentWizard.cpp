@@ -24,6 +24,7 @@
 #include "document/clsPrinterSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "document/modDocumentManagement.h"
+#include "text/modProductCaption.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -99,22 +100,24 @@ QString getFormCaption(int page, int setupChoice)
 
 QString getFrameTitle(int page, bool cardEdition)
 {
+    using namespace modProductCaption;
     switch (page) {
-    case pgStartOption: return QStringLiteral("Getting Started");
-    case pgStock: return cardEdition ? QStringLiteral("Card Stock") : QStringLiteral("Label Stock");
-    case pgTemplate: return cardEdition ? QStringLiteral("ID Card Format") : QStringLiteral("Label Format");
-    case pgSides: return QStringLiteral("Single or Double Sided");
-    case pgDatabaseOption: return QStringLiteral("Database Option");
-    case pgSampleTable: return QStringLiteral("Select Database Table");
+    case pgStartOption: return captionGettingStarted();
+    case pgStock: return cardEdition ? captionCardStock() : captionLabelStock();
+    case pgTemplate: return cardEdition ? captionIDCardFormat() : captionLabelFormat();
+    case pgSides: return captionSingleOrDoubleSided();
+    case pgDatabaseOption: return captionDatabaseOption();
+    case pgSampleTable: return captionSelectDatabaseTable();
+    // The step makes a SQLite file (Access files cannot be written here): its title says so.
     case pgNewDatabase: return QStringLiteral("Create New SQLite Database");
-    case pgTextColumns: return QStringLiteral("Add Text Columns");
-    case pgImageColumns: return QStringLiteral("Add Image Columns");
-    case pgTextFields: return QStringLiteral("Select Text Columns");
-    case pgImageFields: return QStringLiteral("Select Image Columns");
-    case pgDataSource: return QStringLiteral("Database Settings");
-    case pgBackground: return QStringLiteral("Document Background");
-    case pgPassword: return QStringLiteral("Password Protection");
-    case pgFinished: return QStringLiteral("Finished");
+    case pgTextColumns: return captionAddTextColumns();
+    case pgImageColumns: return captionAddImageColumns();
+    case pgTextFields: return captionSelectTextColumns();
+    case pgImageFields: return captionSelectImageColumns();
+    case pgDataSource: return captionDatabaseSettings();
+    case pgBackground: return captionDocumentBackground();
+    case pgPassword: return captionPasswordProtection();
+    case pgFinished: return captionFinished();
     default: return QString();
     }
 }

@@ -2,7 +2,9 @@
 
 #include "base/modCLShare.h"
 #include "devices/modCaptureImage.h"
+#include "document/clsCollDesigns.h"
 #include "document/clsEditHistory.h"
+#include "document/clsEditOperation.h"
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
@@ -14,6 +16,10 @@
 #include "text/modProductCaption.h"
 #include "tracking/modManualUpdateFields.h"
 
+#include "document/modFileSave.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <exception>
 
 int infLaunchers::showMessageBox(const QString& prompt, int buttons, const QString& title)
@@ -155,6 +161,27 @@ QImage showCaptureImageDialog(const QString& deviceName, bool showDialog)
     return getLaunchers().showCaptureImageDialog(deviceName, showDialog);
 }
 
+QString captureImageToFile(const QString& filePath, int fileType, const QString& deviceName, bool showDialog)
+{
+    const QImage picture = showCaptureImageDialog(deviceName, showDialog);
+    if (picture.isNull())
+        return {};
+    if (!filePath.isEmpty() && QFileInfo(filePath).isFile()) {
+        static const char* const extensions[] = {"bmp", "jpg", "png", "tif"};
+        QString path = filePath;
+        if (fileType >= 0 && fileType < 4 && QFileInfo(path).suffix().compare(QLatin1String(extensions[fileType]),
+                                                                             Qt::CaseInsensitive) != 0)
+            path += u'.' + QLatin1String(extensions[fileType]);
+        return modFileSave::savePictureToFile(picture, path) ? path : QString();
+    }
+    // The user chooses where; the picture waits in a temporary file meanwhile.
+    QTemporaryDir folder;
+    const QString temporary = folder.filePath(QStringLiteral("capture.png"));
+    if (!folder.isValid() || !picture.save(temporary))
+        return {};
+    return modFileSave::saveImageAs(temporary, 0);
+}
+
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
 {
     return getLaunchers().showFaceDetectSettingsDialog(settings);
@@ -187,6 +214,67 @@ bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash)
 }
 
 int showSaveDPIDialog(const clsDocument* document) { return getLaunchers().showSaveDPIDialog(document); }
+
+bool showPageSettingsDialog(clsDocument* document)
+{
+    if (!document || !document->getPageSettings())
+        return false;
+    try {
+        return getLaunchers().showPageSettingsDialog(*document);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool showPageSetupDialog(const std::shared_ptr<clsDocument>& document)
+{
+    if (!document || !document->getPageSettings())
+        return false;
+    try {
+        clsPageSettings before;
+        before.assignObject(document->getPageSettings().get());
+        if (!showPageSettingsDialog(document.get()))
+            return false;
+        const auto designs = document->getDesigns();
+        clsCollDesigns designsBefore;
+        if (designs)
+            designsBefore.assignObject(designs.get());
+        const auto after = document->getPageSettings();
+        if (designs && before.getDocumentWidth() > 0 && before.getDocumentHeight() > 0)
+            designs->rescale(after->getDocumentWidth() / before.getDocumentWidth(),
+                             after->getDocumentHeight() / before.getDocumentHeight());
+        auto operation = std::make_shared<clsEditOperation>();
+        operation->defineOperationRescaleDocument(document, &before, after.get(), &designsBefore, designs.get());
+        if (const auto history = document->getDocumentHistory()) {
+            history->pushOperation(operation);
+            history->markNeedToSave();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("modDialogs.showPageSetupDialog"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool showDBSourceDialog(clsDocument& document)
+{
+    try {
+        return getLaunchers().showDBSourceDialog(document);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void showDBSetupDialog(const std::shared_ptr<clsDocument>& document)
+{
+    if (!document)
+        return;
+    try {
+        getLaunchers().showDBSetupDialog(document);
+    } catch (const std::exception&) {
+    }
+}
 
 bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<clsItemDesc>& descriptor,
                   clsDocument* document)

@@ -244,7 +244,7 @@ bool verifyServerKey(const clsDocument& document)
     }
     if (policy && settings->verifyServerKey(policy->getServerKey()))
         return true;
-    modMSGDocumentPending::showMsgServerKeyMismatch();
+    modMessages::showMsgSecureSignAuthenticationFailed();
     return false;
 }
 

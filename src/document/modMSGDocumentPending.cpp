@@ -27,13 +27,6 @@ void showMsgCouldNotOpenFiles(const QString& failureList)
          QStringLiteral("Invalid File"), {modProductLabel::getProductLabel(), failureList});
 }
 
-void showMsgServerKeyMismatch()
-{
-    show(QStringLiteral("This design is digitally signed and protected with a server key. Make sure that the server "
-                        "is up and you are logged on to the right server."),
-         vbOKOnly, QStringLiteral("Secure Sign Authentication Failed"));
-}
-
 void showMsgUnsignedDesignRefused()
 {
     show(QStringLiteral("This design is not digitally signed. The security policy of this server opens signed designs "
@@ -74,12 +67,6 @@ void showMsgAccessDenied(const QString& fileName)
     show(QStringLiteral("Cannot save <ST>: Access is denied.\r\n\r\nVerify that the disk is not full or "
                         "write-protected\r\nand that the file is not currently in use."),
          vbExclamation, kErrorSavingFile, {fileName});
-}
-
-void showMsgIncorrectPassword(const QString& path)
-{
-    show(QStringLiteral("The password is incorrect. <ST> cannot open the document.\r\n(<ST>)"), vbExclamation,
-         QStringLiteral("Incorrect Password"), {modProductLabel::getProductLabel(), path});
 }
 
 void showMsgDamagedDocument(const QString& path, const QString& details)

@@ -7,7 +7,6 @@ namespace modMSGDocumentPending {
 
 // The failure list: each path preceded by a line break.
 void showMsgCouldNotOpenFiles(const QString& failureList);
-void showMsgServerKeyMismatch();
 // A policy that signs every design refuses one without a signature (its signature was removed).
 void showMsgUnsignedDesignRefused();
 void showMsgGettingStartedGuideUnavailable();
@@ -17,8 +16,6 @@ void showMsgInvalidDestination(const QString& fileName);
 // A file that could not be written whole; what was there before stays.
 void showMsgFileNotWritten(const QString& fileName);
 void showMsgAccessDenied(const QString& fileName);
-
-void showMsgIncorrectPassword(const QString& path);
 
 // A document read with damage: what could be read is kept and the file is not saved over unasked.
 void showMsgDamagedDocument(const QString& path, const QString& details);

@@ -161,6 +161,14 @@ const MessageTable::Entry kMessages[] = {
     {"showMsgInvalidSerialData", "The entered data is invalid.\r\n\r\n<ST>\r\n\r\nDo you wish to continue?", "Invalid Serial Data", vbYesNo + vbDefaultButton2, vbYes},
     {"showMsgFirst10Sequences", "First 10 numbers using the current settings:\r\n\r\n<ST>", "First 10 Sequences", vbOKOnly, 0},
     {"showMsgEnterText", "Please enter the text.", "", vbOKOnly + vbInformation, 0},
+    {"showMsgLayerHidden.select", "Can not select any object because the active\r\nlayer is not visible. Select View > Layers...\r\nto display the layers dialog.", "", vbOKOnly, 0},
+    {"showMsgLayerHidden.add", "You cannot add objects to the selected layer as it is currently hidden.\r\nSelect View > Layers to show the layers dialog.", "", vbOKOnly, 0},
+    {"showMsgLayerNameExists", "A layer named '<ST>' already exists.\r\nPlease enter a unique layer name.", "Layer Name Exists", vbOKOnly, 0},
+    {"showMsgIncorrectDocumentPassword", "The password is incorrect. <ST> cannot open the document.\r\n(<ST>)", "Incorrect Password", vbOKOnly + vbExclamation, 0},
+    {"showMsgSecureSignAuthenticationFailed", "This design is digitally signed and protected with a server key. Make sure that the server is up and you are logged on to the right server.", "Secure Sign Authentication Failed", vbOKOnly, 0},
+    {"showMsgInvalidFileLocation", "Please select a valid design.", "Invalid File Location", vbOKOnly, 0},
+    {"showMsgInvalidGridSize", "The grid size can not be less than or equal to zero.", "", vbOKOnly + vbCritical, 0},
+    {"showMsgEnterFieldCaption", "Please enter a unique caption for this field.", "Enter Field Name", vbOKOnly, 0},
     {"showMsgDeleteRecordsFromBarcodeScanner", "Would you like to delete all records from the barcode scanner?", "Delete Records From Barcode Scanner", vbYesNo, vbYes},
     {"showMsgNoOpticonScannerFound", "No Opticon scanner has been detected. Please check that the scanner is connected to the computer and configured properly in Workstation Options.", "No Opticon Scanner Found", vbOKOnly, 0},
     {"showMsgPortwardenNotInstalled", "The Portwarden add-on is not installed. For assistance, please refer to the Help menu for contact information. ", "Portwarden Not Installed", vbOKOnly, 0},
@@ -903,6 +911,20 @@ void showMsgSelectDocumentType() { show("showMsgSelectDocumentType"); }
 void showMsgBackgroundScanConnectionError(int portNumber) { show("showMsgBackgroundScanConnectionError", {portNumber}); }
 // The barcode's symbology names the box.
 void showMsgEnterText() { show("showMsgEnterText"); }
+void showMsgLayerHidden(int toolCode)
+{
+    // The selection tool (1) cannot pick; every other tool cannot add.
+    show(toolCode == 1 ? "showMsgLayerHidden.select" : "showMsgLayerHidden.add");
+}
+void showMsgLayerNameExists(const QString& name) { show("showMsgLayerNameExists", {name}); }
+void showMsgIncorrectDocumentPassword(const QString& productLabel, const QString& path)
+{
+    show("showMsgIncorrectDocumentPassword", {productLabel, path});
+}
+void showMsgSecureSignAuthenticationFailed() { show("showMsgSecureSignAuthenticationFailed"); }
+void showMsgInvalidFileLocation() { show("showMsgInvalidFileLocation"); }
+void showMsgInvalidGridSize() { show("showMsgInvalidGridSize"); }
+void showMsgEnterFieldCaption() { show("showMsgEnterFieldCaption"); }
 bool askContinueWithIncompleteData(const QString& problems) { return ask("askContinueWithIncompleteData", {problems}); }
 void showMsgEnterUniqueFieldName(const QString& name) { show("showMsgEnterUniqueFieldName", {name}); }
 bool showMsgInvalidSerialData(const QString& problems) { return ask("showMsgInvalidSerialData", {problems}); }

@@ -237,6 +237,14 @@ void showMsgSelectDocumentType();
 void showMsgBackgroundScanConnectionError(int portNumber);
 void showMsgEnterBarcodeData(const QString& title);
 void showMsgEnterText();
+// The current layer is hidden: the selection tool (code 1) cannot pick, any other tool cannot add.
+void showMsgLayerHidden(int toolCode);
+void showMsgLayerNameExists(const QString& name);
+void showMsgIncorrectDocumentPassword(const QString& productLabel, const QString& path);
+void showMsgSecureSignAuthenticationFailed();
+void showMsgInvalidFileLocation();
+void showMsgInvalidGridSize();
+void showMsgEnterFieldCaption();
 // The validation lines of a page, one "* " line each; true when the user goes on.
 bool askContinueWithIncompleteData(const QString& problems);
 void showMsgEnterUniqueFieldName(const QString& name);

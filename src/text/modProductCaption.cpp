@@ -69,6 +69,44 @@ const CaptionTable::Entry kCaptions[] = {
      "fix this problem, open {Entity} Group Properties and configure the Access Control Settings in the {Enrollment} "
      "tab.", T},
 
+    // Designer: wizard steps, property dialog titles, the layers window and printability.
+    {"captionGettingStarted", N, "Getting Started", T},
+    {"captionDocumentType", N, "Document Type", T},
+    {"captionCardStock", N, "Card Stock", T},
+    {"captionLabelStock", N, "Label Stock", T},
+    {"captionIDCardFormat", N, "ID Card Format", T},
+    {"captionLabelFormat", N, "Label Format", T},
+    {"captionSingleOrDoubleSided", N, "Single or Double Sided", T},
+    {"captionDatabaseOption", N, "Database Option", T},
+    {"captionSelectDatabaseTable", N, "Select Database Table", T},
+    {"captionCreateNewAccessDatabase", N, "Create New Microsoft Access Database", T},
+    {"captionAddTextColumns", N, "Add Text Columns", T},
+    {"captionAddImageColumns", N, "Add Image Columns", T},
+    {"captionSelectTextColumns", N, "Select Text Columns", T},
+    {"captionSelectImageColumns", N, "Select Image Columns", T},
+    {"captionDatabaseSettings", N, "Database Settings", T},
+    {"captionSelectOptions", N, "Select Options", T},
+    {"captionDocumentBackground", N, "Document Background", T},
+    {"captionSetDocumentBackground", N, "Set the document background.", T},
+    {"captionPasswordProtection", N, "Password Protection", T},
+    {"captionProtectFileWithPassword", N, "Protect your file with password.", T},
+    {"captionFinished", N, "Finished", T},
+    {"captionClickFinishToEndWizard", N, "Click Finish to end the wizard.", T},
+    {"captionImageProperties", N, "Image Properties", T},
+    {"captionLayerVisibleColumn", N, "Visible", T},
+    {"captionLayerColumn", N, "Layer", T},
+    {"captionPreview", N, "Preview", T},
+    {"captionPrintColumn", N, "Print", T},
+    {"captionObjectColumn", N, "Object", T},
+    {"captionLayerWord", N, "layer", T},
+    {"captionObjectWord", N, "object", T},
+    {"captionBarcodeProperties", N, "Barcode Properties", T},
+    {"captionBarcode2dProperties", N, "2D Barcode Properties", T},
+    {"captionPrintCondition", N, "Print Condition", T},
+    {"captionWelcomeToProduct", N, "Welcome to <ST>", T},
+    {"captionAlwaysPrintThis", N, "Al&ways print this <ST>", T},
+    {"captionDoNotPrintThis", N, "Do not print t&his <ST>", T},
+    {"captionPrintThisBasedOn", N, "Print thi&s <ST> based on ", T},
     // Welcome wizard of the designer.
     {"captionWelcomeTitle", N, "Welcome", T},
     {"captionNewDocument", N, "New Document", T},
@@ -1228,6 +1266,48 @@ QString captionCardIdFieldNotConfigured() { return tr("captionCardIdFieldNotConf
 
 // Welcome wizard of the designer.
 
+// Designer: wizard steps, property dialog titles, the layers window and printability.
+QString captionGettingStarted() { return tr("captionGettingStarted"); }
+QString captionDocumentType() { return tr("captionDocumentType"); }
+QString captionCardStock() { return tr("captionCardStock"); }
+QString captionLabelStock() { return tr("captionLabelStock"); }
+QString captionIDCardFormat() { return tr("captionIDCardFormat"); }
+QString captionLabelFormat() { return tr("captionLabelFormat"); }
+QString captionSingleOrDoubleSided() { return tr("captionSingleOrDoubleSided"); }
+QString captionDatabaseOption() { return tr("captionDatabaseOption"); }
+QString captionSelectDatabaseTable() { return tr("captionSelectDatabaseTable"); }
+QString captionCreateNewAccessDatabase() { return tr("captionCreateNewAccessDatabase"); }
+QString captionAddTextColumns() { return tr("captionAddTextColumns"); }
+QString captionAddImageColumns() { return tr("captionAddImageColumns"); }
+QString captionSelectTextColumns() { return tr("captionSelectTextColumns"); }
+QString captionSelectImageColumns() { return tr("captionSelectImageColumns"); }
+QString captionDatabaseSettings() { return tr("captionDatabaseSettings"); }
+QString captionSelectOptions() { return tr("captionSelectOptions"); }
+QString captionDocumentBackground() { return tr("captionDocumentBackground"); }
+QString captionSetDocumentBackground() { return tr("captionSetDocumentBackground"); }
+QString captionPasswordProtection() { return tr("captionPasswordProtection"); }
+QString captionProtectFileWithPassword() { return tr("captionProtectFileWithPassword"); }
+QString captionFinished() { return tr("captionFinished"); }
+QString captionClickFinishToEndWizard() { return tr("captionClickFinishToEndWizard"); }
+QString captionImageProperties() { return tr("captionImageProperties"); }
+QString captionLayerVisibleColumn() { return tr("captionLayerVisibleColumn"); }
+QString captionLayerColumn() { return tr("captionLayerColumn"); }
+QString captionPreview() { return tr("captionPreview"); }
+QString captionPrintColumn() { return tr("captionPrintColumn"); }
+QString captionObjectColumn() { return tr("captionObjectColumn"); }
+QString captionLayerWord() { return tr("captionLayerWord"); }
+QString captionObjectWord() { return tr("captionObjectWord"); }
+QString captionWelcomeToProduct() { return tr("captionWelcomeToProduct", {modProductLabel::getProductLabel()}); }
+QString captionAlwaysPrintThis(const QString& kind) { return tr("captionAlwaysPrintThis", {kind}); }
+QString captionDoNotPrintThis(const QString& kind) { return tr("captionDoNotPrintThis", {kind}); }
+QString captionPrintThisBasedOn(const QString& kind) { return tr("captionPrintThisBasedOn", {kind}); }
+// The symbology name and the suffix are appended after translation, never translated themselves.
+QString captionBarcodeProperties(const QString& symbology) { return tr("captionBarcodeProperties") + QStringLiteral(": ") + symbology; }
+QString captionBarcode2dProperties(const QString& symbology)
+{
+    return tr("captionBarcode2dProperties") + QStringLiteral(": ") + symbology;
+}
+QString captionPrintCondition(const QString& suffix) { return tr("captionPrintCondition") + suffix; }
 QString captionWelcomeTitle() { return tr("captionWelcomeTitle"); }
 QString captionNewDocument() { return tr("captionNewDocument"); }
 QString captionCreateBlankDocument() { return tr("captionCreateBlankDocument"); }

@@ -50,6 +50,49 @@ QString captionCardAlreadyAssigned();
 QString captionAcsVerifyData();
 QString captionCardIdFieldNotConfigured();
 
+// Designer: wizard steps, property dialog titles, the layers window and printability.
+QString captionGettingStarted();
+QString captionDocumentType();
+QString captionCardStock();
+QString captionLabelStock();
+QString captionIDCardFormat();
+QString captionLabelFormat();
+QString captionSingleOrDoubleSided();
+QString captionDatabaseOption();
+QString captionSelectDatabaseTable();
+QString captionCreateNewAccessDatabase();
+QString captionAddTextColumns();
+QString captionAddImageColumns();
+QString captionSelectTextColumns();
+QString captionSelectImageColumns();
+QString captionDatabaseSettings();
+QString captionSelectOptions();
+QString captionDocumentBackground();
+QString captionSetDocumentBackground();
+QString captionPasswordProtection();
+QString captionProtectFileWithPassword();
+QString captionFinished();
+QString captionClickFinishToEndWizard();
+QString captionImageProperties();
+QString captionLayerVisibleColumn();
+QString captionLayerColumn();
+QString captionPreview();
+QString captionPrintColumn();
+QString captionObjectColumn();
+QString captionLayerWord();
+QString captionObjectWord();
+// "Welcome to" and the product label.
+QString captionWelcomeToProduct();
+// The printability options with the kind word ("layer", "object") in place.
+QString captionAlwaysPrintThis(const QString& kind);
+QString captionDoNotPrintThis(const QString& kind);
+QString captionPrintThisBasedOn(const QString& kind);
+// The title, then ": " and the symbology name.
+QString captionBarcodeProperties(const QString& symbology);
+QString captionBarcode2dProperties(const QString& symbology);
+// "Print Condition" with the suffix appended as it is.
+QString captionPrintCondition(const QString& suffix);
+
 // Welcome wizard of the designer.
 QString captionWelcomeTitle();
 QString captionNewDocument();

@@ -16,6 +16,9 @@
 #include "document/clsCollObj.h"
 #include "document/clsDocument.h"
 #include "document/clsDocumentSettings.h"
+#include "document/clsEditHistory.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
 #include "objects/clsPrintability.h"
 #include "print/ui/wPrintability.h"
 
@@ -43,6 +46,19 @@ public:
     int opened = 0;
     int templateLibraries = 0;
     void showCustomTemplateManagerDialog() override { ++templateLibraries; }
+    // Card Size: OK makes the page the given size; none cancels.
+    QSizeF newPage;
+    bool showPageSettingsDialog(clsDocument& document) override
+    {
+        if (newPage.isEmpty())
+            return false;
+        const auto outline = document.getPageSettings()->getTemplateInfo()->getOutlineObject();
+        outline->setLabelWidth(newPage.width());
+        outline->setLabelHeight(newPage.height());
+        return true;
+    }
+    int recordsDialogs = 0;
+    void showDBSetupDialog(const std::shared_ptr<clsDocument>&) override { ++recordsDialogs; }
     bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply) override
     {
         ++opened;
@@ -77,6 +93,7 @@ private slots:
     void popupMenuFollowsTheSelection();
     void styleControlsFollowToolAndSelection();
     void layersWindowKeepsItsPlace();
+    void cardSizeFitsTheNewPage();
 
 private:
     bool enabled(const char* name) const
@@ -417,6 +434,35 @@ void tst_DesignerFrame::layersWindowKeepsItsPlace()
     read.readObject(preferences->writeObject());
     QCOMPARE(read.getOptionsLayers()->getLeft(), options->getLeft());
     QCOMPARE(read.getOptionsLayers()->getHeight(), 4500);
+}
+
+void tst_DesignerFrame::cardSizeFitsTheNewPage()
+{
+    const auto document = m_window->getDocument();
+    const auto page = document->getPageSettings();
+    const QSizeF before(page->getDocumentWidth(), page->getDocumentHeight());
+    const double zoom = document->getZoomValue();
+    // Cancelled: nothing changes.
+    trigger("mnuPageSetup");
+    QCOMPARE(document->getZoomValue(), zoom);
+    QCOMPARE(steps(), 0);
+    // A page four times as large: the designs follow and the page is fitted to the window again.
+    m_editors->newPage = before * 4;
+    m_frame->findCommand(QStringLiteral("PAGE SETUP"))->trigger();
+    QCOMPARE(page->getDocumentWidth(), before.width() * 4);
+    QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getBoundingBox()->getX(), 400);
+    QCOMPARE(steps(), 1);
+    QVERIFY(document->getZoomValue() < zoom);
+    QCOMPARE(document->getZoomValue(), double(m_view->getFitToScreenZoom()));
+    // Undo gives the page back, its zoom within the window's limits.
+    trigger("EditUndo");
+    QCOMPARE(page->getDocumentWidth(), before.width());
+    QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getBoundingBox()->getX(), 100);
+    QCOMPARE(m_view->clipZoomValue(document->getZoomValue()), document->getZoomValue());
+    // Manage Records opens the Records dialog from the menu and the tool bar.
+    trigger("mnuManageRecords");
+    m_frame->findCommand(QStringLiteral("DATABASE SETUP"))->trigger();
+    QCOMPARE(m_editors->recordsDialogs, 2);
 }
 
 QTEST_MAIN(tst_DesignerFrame)

@@ -1,15 +1,16 @@
 #include "base/modDialogs.h"
-#include "common/BarcodeDecoding.h"
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "controls/ui/wImageSelection.h"
 #include "controls/ui/wRTF.h"
+#include "controls/ui/wTextbox.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/core/clsWDOAddress.h"
 #include "designer/modDesignerCommands.h"
 #include "designer/modNewDocumentWizard.h"
+#include "designer/ui/frmBarcode2d.h"
 #include "designer/ui/frmImage.h"
 #include "designer/ui/frmLayers.h"
 #include "designer/ui/frmMain.h"
@@ -34,6 +35,9 @@
 #include "objects/barcode/clsBarcode.h"
 #include "objects/barcode/clsBarcodeProperties.h"
 #include "objects/barcode/modBarcodeAttributes.h"
+#include "objects/barcode2d/clsBarcode2d.h"
+#include "objects/ui/frmVFDatabase.h"
+#include "objects/ui/wCompositeText.h"
 #include "objects/clsCompositeField.h"
 #include "objects/clsImage.h"
 #include "objects/clsObject.h"
@@ -72,9 +76,35 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The answers a user gives in the windows of the walk that are not the designer's own: the text
-// and image dialogs (until they are built), the barcode dialog, the save dialog and the print
-// dialog, which prints the first three records to a PDF file.
+void saveShot(QWidget* widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("RALLYON_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// Runs the answer on the next modal dialog of type T that meets the condition, once it shows.
+template <class T>
+void whenModal(std::function<bool(T&)> ready, std::function<void(T&)> answer)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, answer] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !ready(*dialog))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(*dialog);
+    });
+    poll->start();
+}
+
+// The answers a user gives in the windows of the walk that are not the designer's own: the text,
+// image and 2D barcode dialogs filled in as a user would, the linear barcode dialog, the save
+// dialog and the print dialog, which prints the first three records to a PDF file.
 class WalkAnswers : public clsWindowLaunchers
 {
 public:
@@ -95,12 +125,35 @@ public:
                     QTest::keyClicks(text->wRTF1->editor(), QStringLiteral("VISITOR"));
                 if (auto* image = qobject_cast<frmImage*>(dialog))
                     image->wImageSelection1->loadPictureFile(picture);
-                const QString folder = qEnvironmentVariable("RALLYON_SCREENSHOTS");
-                if (!folder.isEmpty()) {
-                    QDir().mkpath(folder);
-                    dialog->grab().save(QDir(folder).filePath(dialog->objectName() + QStringLiteral(".png")));
-                }
+                saveShot(dialog, dialog->objectName());
                 QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+            });
+            return clsWindowLaunchers::showObjectPropertyEditor(editorKind, object, document, disableApply);
+        }
+        if (editorKind == infDesignObject::peBarcode2d) {
+            // A QR Code of a typed word and the record's last name, picked from the field dialog.
+            whenModal<frmBarcode2d>([](frmBarcode2d&) { return true; }, [](frmBarcode2d& dialog) {
+                dialog.lstSymbology->setCurrentRow(clsBarcode2d::ctQrCode);
+                // Modules of 30 thousandths, so the symbol fits beside the picture.
+                auto* moduleSize = dialog.wsQrModuleSize->findChild<QLineEdit*>(QStringLiteral("txtNumber"));
+                moduleSize->selectAll();
+                QTest::keyClicks(moduleSize, QStringLiteral("30"));
+                dialog.wCompositeText1->clearText();
+                dialog.wCompositeText1->insertText(QStringLiteral("Attendee "));
+                whenModal<frmVFDatabase>([](frmVFDatabase&) { return true; }, [](frmVFDatabase& field) {
+                    QListWidgetItem* last = field.lstFields->findItems(QStringLiteral("LastName"), Qt::MatchExactly).value(0);
+                    if (last)
+                        QTest::mouseClick(field.lstFields->viewport(), Qt::LeftButton, {},
+                                          field.lstFields->visualItemRect(last).center());
+                    field.cmdInsert->click();
+                });
+                dialog.wCompositeText1->mnuInsertDatabaseField->trigger();
+                whenModal<frmBarcode2d>(
+                    [](frmBarcode2d& shown) { return shown.wCompositeText1->readCompositeText().contains(u'>'); },
+                    [](frmBarcode2d& shown) {
+                        saveShot(&shown, shown.objectName());
+                        shown.cmdOK->click();
+                    });
             });
             return clsWindowLaunchers::showObjectPropertyEditor(editorKind, object, document, disableApply);
         }
@@ -272,8 +325,6 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &drop);
     m_frame->findCommand(QStringLiteral("ObjectsBarcode"))->trigger();
-    // Two-dimensional barcodes are built: their command is offered.
-    QVERIFY(m_frame->findCommand(QStringLiteral("ObjectsBarcode2d"))->isEnabled());
     const auto objects = frontObjects(*document);
     QCOMPARE(objects->getNumberOfObjects(), 10);
     QCOMPARE(objects->getObjectsOfType(otImage)->getNumberOfItems(), 2);
@@ -291,6 +342,20 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     QCOMPARE(barcode->getBoundingBox()->getX(), 400);
     QCOMPARE(barcode->getBoundingBox()->getY(), 1550);
     QCOMPARE(barcode->getBoundingBox()->getHeight(), 450);
+    // A QR Code from the Add menu, filled in through its dialog, moved to the lower right.
+    QAction* qrCommand = m_frame->findCommand(QStringLiteral("ObjectsBarcode2d"));
+    QVERIFY(qrCommand && qrCommand->isEnabled());
+    qrCommand->trigger();
+    QCOMPARE(objects->getNumberOfObjects(), 11);
+    const ObjectPtr qrCode = objects->getObjectItem(1);
+    QCOMPARE(qrCode->getObjectType(), int(otBarcode2d));
+    const auto qrData = std::dynamic_pointer_cast<clsBarcode2d>(qrCode->getObjectData());
+    QCOMPARE(qrData->getCodeType(), int(clsBarcode2d::ctQrCode));
+    QCOMPARE(qrData->getStaticData(), QStringLiteral("Attendee <<LastName>>"));
+    left->setValue(2580);
+    top->setValue(1300);
+    QCOMPARE(qrCode->getBoundingBox()->getX(), 2580);
+    QCOMPARE(qrCode->getBoundingBox()->getY(), 1300);
     // The rectangle chosen and resized to a thin band at the top.
     objects->unselectSelection();
     ObjectPtr rectangle = objects->getObjectsOfType(otRectangle)->getItemAs<clsObject>(1);
@@ -304,12 +369,12 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     QCOMPARE(rectangle->getBoundingBox()->getWidth(), 3375);
     QCOMPARE(rectangle->getBoundingBox()->getHeight(), 300);
     shot(m_frame, QStringLiteral("04-design"));
-    // The layers window lists the ten objects of the layer, the rectangle selected.
+    // The layers window lists the eleven objects of the layer, the rectangle selected.
     m_frame->findChild<QCheckBox*>(QStringLiteral("chkLayersWindow"))->click();
     auto* layers = m_frame->findChild<frmLayers*>();
     QVERIFY(layers && layers->isVisible());
     auto* grid = layers->findChild<QTableWidget*>(QStringLiteral("grdObjects"));
-    QCOMPARE(grid->rowCount(), 10);
+    QCOMPARE(grid->rowCount(), 11);
     layers->findChild<QTabWidget*>()->setCurrentIndex(1);
     shot(layers, QStringLiteral("09-layers-objects"));
     m_frame->findChild<QCheckBox*>(QStringLiteral("chkLayersWindow"))->click();
@@ -325,11 +390,13 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     shot(m_frame, QStringLiteral("05-preview-record"));
     QStringList names;
     QStringList ids;
+    QStringList lastNames;
     for (int i = 1; i <= 3; ++i) {
         QVERIFY(records->moveToRecord(i));
         names << records->getFieldValue(QStringLiteral("FirstName")).toString() + u' '
                      + records->getFieldValue(QStringLiteral("LastName")).toString();
         ids << records->getFieldValue(QStringLiteral("AttendeeID")).toString();
+        lastNames << records->getFieldValue(QStringLiteral("LastName")).toString();
     }
     records->moveToFirstRecord();
 
@@ -358,7 +425,12 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
         for (const QString& part : names[i].split(u' '))
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in ") + text));
         QVERIFY2(text.contains(QStringLiteral("VISITOR")), qPrintable(text));
-        QVERIFY2(BarcodeDecoding::decodeFile(m_dir.filePath(pages[i])).contains(ids[i]), qPrintable(ids[i]));
+        // zbarimg reads both symbols of the record: the Code 128 and the QR Code.
+        const QStringList symbols = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
+                                                                    m_dir.filePath(pages[i])})
+                                        .split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(symbols.contains(ids[i]), qPrintable(symbols.join(u'|')));
+        QVERIFY2(symbols.contains(QStringLiteral("Attendee ") + lastNames[i]), qPrintable(symbols.join(u'|')));
     }
     QVERIFY2(messages.prompts.isEmpty(), qPrintable(messages.prompts.join(u'\n')));
     m_frame->findChild<QCheckBox*>(QStringLiteral("chkLiveData"))->click();

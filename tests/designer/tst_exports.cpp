@@ -8,6 +8,7 @@
 #include "document/modFileOpen.h"
 #include "document/modFileSave.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +19,8 @@ class SaveAnswers : public infLaunchers
 {
 public:
     QStringList names;
+    QImage captured;
+    QImage showCaptureImageDialog(const QString&, bool) override { return captured; }
     QString browseForSaveFile(const QString&, const QString&, const QString&, const QString&, const QString&) override
     {
         return names.isEmpty() ? QString() : names.takeFirst();
@@ -49,6 +52,8 @@ private slots:
     void exportDesignWritesAWholeCopy();
     void failedExportKeepsWhatWasThere();
     void saveImageAsReportsAFailedWrite();
+    void capturedImageGoesToAFile_data();
+    void capturedImageGoesToAFile();
 
 private:
     std::shared_ptr<SaveAnswers> m_answers;
@@ -112,6 +117,49 @@ void tst_Exports::saveImageAsReportsAFailedWrite()
     m_answers->names = {dir.filePath(QStringLiteral("folder.png"))};
     QVERIFY(modFileSave::saveImageAs(source, 0).isEmpty());
     QCOMPARE(messages.count(QStringLiteral("could not be written")), 1);
+}
+
+void tst_Exports::capturedImageGoesToAFile_data()
+{
+    QTest::addColumn<bool>("captured");
+    QTest::addColumn<QString>("existing");   // a file already there; empty for none
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<QString>("chosen");     // the save dialog's answer; empty for cancel
+    QTest::addColumn<QString>("written");    // empty when nothing may be written
+    QTest::newRow("nothing captured") << false << "" << 0 << "picked.png" << "";
+    QTest::newRow("existing file without extension") << true << "photo" << 1 << "" << "photo.jpg";
+    QTest::newRow("existing file of the type") << true << "photo.jpg" << 1 << "" << "photo.jpg";
+    QTest::newRow("no file: the user chooses") << true << "" << 0 << "picked.png" << "picked.png";
+    QTest::newRow("no file, save cancelled") << true << "" << 0 << "" << "";
+}
+
+void tst_Exports::capturedImageGoesToAFile()
+{
+    QFETCH(bool, captured);
+    QFETCH(QString, existing);
+    QFETCH(int, fileType);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    MessageCapture messages;
+    QTemporaryDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    if (captured)
+        m_answers->captured = picture;
+    QString target;
+    if (!existing.isEmpty()) {
+        target = dir.filePath(existing);
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    if (!chosen.isEmpty())
+        m_answers->names << dir.filePath(chosen);
+    const QString result = modDialogs::captureImageToFile(target, fileType, QString(), true);
+    QCOMPARE(result, written.isEmpty() ? QString() : dir.filePath(written));
+    if (!written.isEmpty())
+        QCOMPARE(QImage(result).size(), picture.size());
+    QVERIFY(messages.prompts.isEmpty());
 }
 
 QTEST_MAIN(tst_Exports)

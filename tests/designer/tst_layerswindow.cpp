@@ -1,13 +1,18 @@
 #include "DesignerFixture.h"
+#include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "designer/modLayersWindow.h"
+#include "base/infLaunchers.h"
+#include "base/modDialogs.h"
 #include "designer/ui/frmLayers.h"
+#include "objects/clsPrintability.h"
 #include "document/clsCollLayers.h"
 #include "document/clsEditHistory.h"
 #include "document/clsLayer.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -21,7 +26,28 @@ private slots:
     void rowsOfLayersAndObjects();
     void clickingRowsSelects();
     void renameAndHideFromTheList();
+    void printConditionOfALayer();
+    void raiseAndLowerTheSelectedObject();
 };
+
+namespace {
+// The print-condition dialog answers "do not print" on OK, or cancels.
+class PrintConditionAnswer : public infLaunchers
+{
+public:
+    bool ok = true;
+    QString title;
+    QString noun;
+    bool showPrintabilityDialog(const QString& dialogTitle, const QString& kind, clsWDOSession*,
+                                clsPrintability& printability) override
+    {
+        title = dialogTitle;
+        noun = kind;
+        printability.setPrintCriteria(1);
+        return ok;
+    }
+};
+} // namespace
 
 void tst_LayersWindow::rowsOfLayersAndObjects()
 {
@@ -68,9 +94,67 @@ void tst_LayersWindow::renameAndHideFromTheList()
     list->item(1)->setCheckState(Qt::Unchecked);
     QVERIFY(!window->getDocLayers()->getLayerItem(2)->isVisible());
     QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
+    // Another layer's name is refused with its message; the same name in other letter case is not.
+    {
+        MessageCapture messages;
+        const QString back = window->getDocLayers()->getLayerItem(2)->getLayerName();
+        form.findChild<QListWidget*>(QStringLiteral("lstLayers"))->item(0)->setText(back);
+        QCOMPARE(window->getDocLayers()->getLayerItem(1)->getLayerName(), QStringLiteral("Names"));
+        QCOMPARE(messages.count(QStringLiteral("A layer named '") + back + QStringLiteral("' already exists.")), 1);
+        QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
+        form.findChild<QListWidget*>(QStringLiteral("lstLayers"))->item(0)->setText(back.toUpper());
+        QCOMPARE(window->getDocLayers()->getLayerItem(1)->getLayerName(), back.toUpper());
+        QCOMPARE(messages.prompts.size(), 1);
+    }
     // The back layer chosen: its one object listed.
     form.findChild<QListWidget*>(QStringLiteral("lstLayers"))->setCurrentRow(1);
     QCOMPARE(form.findChild<QTableWidget*>(QStringLiteral("grdObjects"))->rowCount(), 1);
+}
+
+void tst_LayersWindow::printConditionOfALayer()
+{
+    auto answer = std::make_shared<PrintConditionAnswer>();
+    modDialogs::setLaunchers(answer);
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    frmLayers form;
+    form.refresh(window);
+    const auto layer = window->getDocLayers()->getLayerItem(1);
+    const int before = layer->getPrintability()->getPrintCriteria();
+    auto* button = form.findChild<QPushButton*>(QStringLiteral("cmdLayerPrintCondition"));
+    for (const bool ok : {false, true}) {
+        answer->ok = ok;
+        button->click();
+        QCOMPARE(answer->title, QStringLiteral("Print Condition - [") + layer->getLayerName() + QStringLiteral("]"));
+        QCOMPARE(answer->noun, QStringLiteral("layer"));
+        QCOMPARE(layer->getPrintability()->getPrintCriteria(), ok ? 1 : before);
+        QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), ok ? 1 : 0);
+    }
+    modDialogs::setLaunchers(nullptr);
+}
+
+void tst_LayersWindow::raiseAndLowerTheSelectedObject()
+{
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    frmLayers form;
+    form.refresh(window);
+    auto* raise = form.findChild<QPushButton*>(QStringLiteral("RAISE OBJECT"));
+    auto* lower = form.findChild<QPushButton*>(QStringLiteral("LOWER OBJECT"));
+    // Nothing selected, then both selected: neither offered.
+    QVERIFY(!raise->isEnabled() && !lower->isEnabled());
+    modLayersWindow::selectObjectRow(window, 1, false);
+    modLayersWindow::selectObjectRow(window, 2, true);
+    form.refresh(window);
+    QVERIFY(!raise->isEnabled() && !lower->isEnabled());
+    // The back-most one alone: it can only go up; raised, it is front-most and can only go down.
+    modLayersWindow::selectObjectRow(window, 2, false);
+    form.refresh(window);
+    QVERIFY(raise->isEnabled() && !lower->isEnabled());
+    raise->click();
+    QCOMPARE(modLayersWindow::getObjectRows(window)[0].name, QStringLiteral("E1"));
+    QVERIFY(!raise->isEnabled() && lower->isEnabled());
+    lower->click();
+    QCOMPARE(modLayersWindow::getObjectRows(window)[0].name, QStringLiteral("R1"));
+    QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
 }
 
 QTEST_MAIN(tst_LayersWindow)

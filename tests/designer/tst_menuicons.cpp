@@ -93,7 +93,7 @@ void tst_MenuIcons::frameMenus()
     frmMain frame;
     const QList<QAction*> bar = frame.menuBar()->actions();
     QCOMPARE(withPictures(bar.at(0)->menu()),
-             (QStringList{"FileNew", "FileOpen", "FileSave", "mnuPrint", "mnuDocumentProperties"}));
+             (QStringList{"FileNew", "FileOpen", "FileSave", "mnuPageSetup", "mnuPrint", "mnuDocumentProperties"}));
     QCOMPARE(withPictures(bar.at(1)->menu()),
              (QStringList{"EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste", "EditDelete", "mnuGroup",
                           "mnuUngroup", "EditLockObjects"}));

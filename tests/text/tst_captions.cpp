@@ -5,6 +5,7 @@
 #include "app/clsQuendelClientDB.h"
 #include "base/clsQuendelClientDBIApp.h"
 #include "base/modApp.h"
+#include "base/modProductLabel.h"
 #include "platform/Clock.h"
 #include "platform/EditionFeatures.h"
 #include "platform/Localiser.h"
@@ -360,6 +361,43 @@ const std::map<QString, Invoker>& procedures()
         {"captionInvalidFile", [](int) { return QVariant(modProductCaption::captionInvalidFile()); }},
         {"captionInvalidFileExtension", [](int) { return QVariant(modProductCaption::captionInvalidFileExtension()); }},
         {"captionRecordsPerPage", [](int code) { return QVariant(modProductCaption::captionRecordsPerPage(code)); }},
+        {"captionGettingStarted", [](int) { return QVariant(modProductCaption::captionGettingStarted()); }},
+        {"captionDocumentType", [](int) { return QVariant(modProductCaption::captionDocumentType()); }},
+        {"captionCardStock", [](int) { return QVariant(modProductCaption::captionCardStock()); }},
+        {"captionLabelStock", [](int) { return QVariant(modProductCaption::captionLabelStock()); }},
+        {"captionIDCardFormat", [](int) { return QVariant(modProductCaption::captionIDCardFormat()); }},
+        {"captionLabelFormat", [](int) { return QVariant(modProductCaption::captionLabelFormat()); }},
+        {"captionSingleOrDoubleSided", [](int) { return QVariant(modProductCaption::captionSingleOrDoubleSided()); }},
+        {"captionDatabaseOption", [](int) { return QVariant(modProductCaption::captionDatabaseOption()); }},
+        {"captionSelectDatabaseTable", [](int) { return QVariant(modProductCaption::captionSelectDatabaseTable()); }},
+        {"captionCreateNewAccessDatabase", [](int) { return QVariant(modProductCaption::captionCreateNewAccessDatabase()); }},
+        {"captionAddTextColumns", [](int) { return QVariant(modProductCaption::captionAddTextColumns()); }},
+        {"captionAddImageColumns", [](int) { return QVariant(modProductCaption::captionAddImageColumns()); }},
+        {"captionSelectTextColumns", [](int) { return QVariant(modProductCaption::captionSelectTextColumns()); }},
+        {"captionSelectImageColumns", [](int) { return QVariant(modProductCaption::captionSelectImageColumns()); }},
+        {"captionDatabaseSettings", [](int) { return QVariant(modProductCaption::captionDatabaseSettings()); }},
+        {"captionSelectOptions", [](int) { return QVariant(modProductCaption::captionSelectOptions()); }},
+        {"captionDocumentBackground", [](int) { return QVariant(modProductCaption::captionDocumentBackground()); }},
+        {"captionSetDocumentBackground", [](int) { return QVariant(modProductCaption::captionSetDocumentBackground()); }},
+        {"captionPasswordProtection", [](int) { return QVariant(modProductCaption::captionPasswordProtection()); }},
+        {"captionProtectFileWithPassword", [](int) { return QVariant(modProductCaption::captionProtectFileWithPassword()); }},
+        {"captionFinished", [](int) { return QVariant(modProductCaption::captionFinished()); }},
+        {"captionClickFinishToEndWizard", [](int) { return QVariant(modProductCaption::captionClickFinishToEndWizard()); }},
+        {"captionImageProperties", [](int) { return QVariant(modProductCaption::captionImageProperties()); }},
+        {"captionLayerVisibleColumn", [](int) { return QVariant(modProductCaption::captionLayerVisibleColumn()); }},
+        {"captionLayerColumn", [](int) { return QVariant(modProductCaption::captionLayerColumn()); }},
+        {"captionPreview", [](int) { return QVariant(modProductCaption::captionPreview()); }},
+        {"captionPrintColumn", [](int) { return QVariant(modProductCaption::captionPrintColumn()); }},
+        {"captionObjectColumn", [](int) { return QVariant(modProductCaption::captionObjectColumn()); }},
+        {"captionLayerWord", [](int) { return QVariant(modProductCaption::captionLayerWord()); }},
+        {"captionObjectWord", [](int) { return QVariant(modProductCaption::captionObjectWord()); }},
+        {"captionWelcomeToProduct", [](int) { return QVariant(modProductCaption::captionWelcomeToProduct()); }},
+        {"captionAlwaysPrintThis", [](int) { return QVariant(modProductCaption::captionAlwaysPrintThis(QStringLiteral("a1"))); }},
+        {"captionDoNotPrintThis", [](int) { return QVariant(modProductCaption::captionDoNotPrintThis(QStringLiteral("a1"))); }},
+        {"captionPrintThisBasedOn", [](int) { return QVariant(modProductCaption::captionPrintThisBasedOn(QStringLiteral("a1"))); }},
+        {"captionBarcodeProperties", [](int) { return QVariant(modProductCaption::captionBarcodeProperties(QStringLiteral(" a1"))); }},
+        {"captionBarcode2dProperties", [](int) { return QVariant(modProductCaption::captionBarcode2dProperties(QStringLiteral(" a1"))); }},
+        {"captionPrintCondition", [](int) { return QVariant(modProductCaption::captionPrintCondition(QStringLiteral(" a1"))); }},
         {"captionRecordsWithName", [](int) { return QVariant(modProductCaption::captionRecordsWithName(QStringLiteral("a1"))); }},
         {"captionAutoNumberMarker", [](int) { return QVariant(modProductCaption::captionAutoNumberMarker()); }},
         {"captionValue", [](int) { return QVariant(modProductCaption::captionValue()); }},
@@ -580,7 +618,9 @@ const std::set<QString>& composedCaptions()
                                          QStringLiteral("captionConnectedTo"), QStringLiteral("captionRecordsWithName"),
                                          QStringLiteral("captionCheckedInResult"), QStringLiteral("captionCheckInUnavailableResult"),
                                          QStringLiteral("captionCardPrintedResult"), QStringLiteral("captionCardPrintFailedResult"),
-                                         QStringLiteral("captionNDAPrintResult"), QStringLiteral("captionCompanyDatabaseKindName")};
+                                         QStringLiteral("captionNDAPrintResult"), QStringLiteral("captionCompanyDatabaseKindName"),
+                                         QStringLiteral("captionBarcodeProperties"), QStringLiteral("captionBarcode2dProperties"),
+                                         QStringLiteral("captionPrintCondition")};
     return names;
 }
 
@@ -650,6 +690,17 @@ private slots:
                                   [&] { return call(code); });
         }
         Clock::clearFixed();
+    }
+
+    // The designer's composed captions: what is appended stays as given; the kind word goes in its place.
+    void designerCaptionsKeepTheirPieces()
+    {
+        QCOMPARE(captionBarcodeProperties(QString()), QStringLiteral("Barcode Properties: "));
+        QCOMPARE(captionBarcode2dProperties(QStringLiteral("QR Code")), QStringLiteral("2D Barcode Properties: QR Code"));
+        QCOMPARE(captionPrintCondition(QString()), QStringLiteral("Print Condition"));
+        QCOMPARE(captionPrintCondition(QStringLiteral(" - [Names]")), QStringLiteral("Print Condition - [Names]"));
+        QCOMPARE(captionPrintThisBasedOn(captionLayerWord()), QStringLiteral("Print thi&s layer based on "));
+        QCOMPARE(captionWelcomeToProduct(), QStringLiteral("Welcome to ") + modProductLabel::getProductLabel());
     }
 
     // A row without places is its procedure's caption for its code, in both editions.

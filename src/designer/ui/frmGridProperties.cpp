@@ -1,6 +1,7 @@
 #include "designer/ui/frmGridProperties.h"
 
 #include "base/modCLShare.h"
+#include "text/modMessages.h"
 #include "controls/ui/wColorControls.h"
 #include "controls/ui/wSize.h"
 #include "designer/modDocumentRefresh.h"
@@ -85,8 +86,7 @@ bool frmGridProperties::checkSize()
 {
     if (wSize1->getSize() > 0)
         return true;
-    modCLShare::showMessage(QStringLiteral("The grid size can not be less than or equal to zero."),
-                            modCLShare::vbOKOnly, windowTitle(), true);
+    modMessages::showMsgInvalidGridSize();
     wSize1->setFocus();
     return false;
 }

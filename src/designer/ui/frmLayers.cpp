@@ -1,11 +1,17 @@
 #include "designer/ui/frmLayers.h"
 
+#include "text/modMessages.h"
 #include "text/modProductCaption.h"
 
+#include "designer/modAlign.h"
 #include "designer/modEditOperations.h"
 #include "designer/modLayerManagement.h"
 #include "designer/modLayersWindow.h"
+#include "base/modDialogs.h"
 #include "document/clsCollLayers.h"
+#include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "objects/clsPrintability.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -63,6 +69,13 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     cmdFlattenLayer = button("cmdFlattenLayer", QStringLiteral("Flatten"));
     cmdDeleteLayer = button("cmdDeleteLayer", QStringLiteral("Delete"));
     layersLayout->addLayout(buttons);
+    // Its own row, so the window stays as narrow as the user left it.
+    auto* condition = new QHBoxLayout;
+    cmdLayerPrintCondition = new QPushButton(modProductCaption::captionPrintCondition(QStringLiteral("...")));
+    cmdLayerPrintCondition->setObjectName(QStringLiteral("cmdLayerPrintCondition"));
+    condition->addWidget(cmdLayerPrintCondition);
+    condition->addStretch();
+    layersLayout->addLayout(condition);
     tabLayers->addTab(layersPage, QStringLiteral("&Layers"));
 
     auto* objectsPage = new QWidget;
@@ -73,7 +86,7 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     objectsLayout->addWidget(lblLayerName);
     grdObjects = new QTableWidget(0, 3);
     grdObjects->setObjectName(QStringLiteral("grdObjects"));
-    grdObjects->setHorizontalHeaderLabels({QStringLiteral("Preview"), QStringLiteral("Object"), QString()});
+    grdObjects->setHorizontalHeaderLabels({modProductCaption::captionPreview(), modProductCaption::captionObjectColumn(), QString()});
     grdObjects->setColumnHidden(2, true);
     grdObjects->setColumnWidth(0, 70);
     grdObjects->horizontalHeader()->setStretchLastSection(true);
@@ -88,7 +101,18 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     objectsLayout->addWidget(lblObjectMessage);
     cmdDeleteObject = new QPushButton(QStringLiteral("Delete"));
     cmdDeleteObject->setObjectName(QStringLiteral("DELETE"));
-    objectsLayout->addWidget(cmdDeleteObject);
+    auto* objectButtons = new QHBoxLayout;
+    objectButtons->addWidget(cmdDeleteObject);
+    cmdRaiseObject = new QPushButton(QStringLiteral("Raise"));
+    cmdRaiseObject->setObjectName(QStringLiteral("RAISE OBJECT"));
+    cmdRaiseObject->setToolTip(QStringLiteral("Raise object"));
+    cmdLowerObject = new QPushButton(QStringLiteral("Lower"));
+    cmdLowerObject->setObjectName(QStringLiteral("LOWER OBJECT"));
+    cmdLowerObject->setToolTip(QStringLiteral("Lower object"));
+    objectButtons->addWidget(cmdRaiseObject);
+    objectButtons->addWidget(cmdLowerObject);
+    objectButtons->addStretch();
+    objectsLayout->addLayout(objectButtons);
     tabLayers->addTab(objectsPage, QStringLiteral("&Objects"));
 
     connect(lstLayers, &QListWidget::itemChanged, this, &frmLayers::lstLayers_ItemChanged);
@@ -111,6 +135,12 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
         modLayerManagement::deleteLayer(m_window, lstLayers->currentRow() + 1);
         refresh(m_window);
     });
+    connect(cmdLayerPrintCondition, &QPushButton::clicked, this, [this] { editPrintability(lstLayers->currentRow() + 1); });
+    for (auto [button, order] : {std::pair{cmdRaiseObject, int(modAlign::ocRaise)}, std::pair{cmdLowerObject, int(modAlign::ocLower)}})
+        connect(button, &QPushButton::clicked, this, [this, order = order] {
+            modAlign::changeObjectOrder(m_window, order);
+            refresh(m_window);
+        });
     connect(cmdDeleteObject, &QPushButton::clicked, this, [this] {
         modEditOperations::deleteSelection(m_window);
         refresh(m_window);
@@ -138,6 +168,7 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     lstLayers->setCurrentRow(current);
     for (QPushButton* b : {cmdAddLayer, cmdDuplicateLayer, cmdFlattenLayer, cmdDeleteLayer})
         b->setEnabled(window != nullptr);
+    cmdLayerPrintCondition->setEnabled(current >= 0);
     cmdDeleteLayer->setEnabled(layers.size() > 1);
     sldOpacity->setEnabled(current >= 0);
 
@@ -162,7 +193,10 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     lblLayerName->setText(QStringLiteral("Layer: %1").arg(layerName));
     const bool empty = rows.isEmpty();
     grdObjects->setVisible(!empty);
-    cmdDeleteObject->setVisible(!empty);
+    for (QPushButton* b : {cmdDeleteObject, cmdRaiseObject, cmdLowerObject})
+        b->setVisible(!empty);
+    cmdRaiseObject->setEnabled(modLayersWindow::canRaiseObject(window));
+    cmdLowerObject->setEnabled(modLayersWindow::canLowerObject(window));
     lblObjectMessage->setVisible(empty && window);
     lblObjectMessage->setText(empty ? modLayersWindow::getNoObjectsMessage(layerName) : QString());
     bool anySelected = false;
@@ -183,8 +217,17 @@ void frmLayers::lstLayers_ItemChanged(QListWidgetItem* item)
     const bool visible = item->checkState() == Qt::Checked;
     if (visible != rows[position - 1].visible)
         modLayerManagement::setLayerVisibility(m_window, position, visible);
-    if (item->text() != rows[position - 1].name && !item->text().trimmed().isEmpty())
-        modLayerManagement::renameLayer(m_window, position, item->text().trimmed());
+    const QString name = item->text().trimmed();
+    if (name != rows[position - 1].name && !name.isEmpty()) {
+        // Names are unique on a side, letter case counting.
+        bool taken = false;
+        for (int i = 0; i < rows.size(); ++i)
+            taken = taken || (i != position - 1 && rows[i].name == name);
+        if (taken)
+            modMessages::showMsgLayerNameExists(name);
+        else
+            modLayerManagement::renameLayer(m_window, position, name);
+    }
     refresh(m_window);
 }
 
@@ -196,6 +239,23 @@ void frmLayers::lstLayers_CurrentRowChanged(int row)
     if (!layers)
         return;
     layers->setCurrentLayer(layers->getLayerItem(row + 1));
+    refresh(m_window);
+}
+
+void frmLayers::editPrintability(int position)
+{
+    const auto layers = m_window ? m_window->getDocLayers() : nullptr;
+    const auto layer = layers && position > 0 ? layers->getLayerItem(position) : nullptr;
+    if (!layer)
+        return;
+    clsPrintability printability;
+    if (layer->getPrintability())
+        printability.assignObject(*layer->getPrintability());
+    const QString title = modProductCaption::captionPrintCondition(QStringLiteral(" - [") + layer->getLayerName() + u']');
+    if (!modDialogs::showPrintabilityDialog(title, modProductCaption::captionLayerWord(),
+                                            m_window->getDocument()->getWDOSession().get(), printability))
+        return;
+    modLayerManagement::setLayerPrintability(m_window, position, &printability);
     refresh(m_window);
 }
 

@@ -36,6 +36,8 @@ private slots:
     void lstLayers_CurrentRowChanged(int row);
     void sldOpacity_Change(int value);
     void grdObjects_Click(int row);
+    // The print condition of the layer at the position, edited in its dialog: one undoable step on OK.
+    void editPrintability(int position);
 
 private:
     DocumentWindowPtr m_window;
@@ -46,10 +48,13 @@ private:
     QPushButton* cmdDuplicateLayer = nullptr;
     QPushButton* cmdDeleteLayer = nullptr;
     QPushButton* cmdFlattenLayer = nullptr;
+    QPushButton* cmdLayerPrintCondition = nullptr;
     QTableWidget* grdObjects = nullptr;
     QLabel* lblLayerName = nullptr;
     QLabel* lblObjectMessage = nullptr;
     QPushButton* cmdDeleteObject = nullptr;
+    QPushButton* cmdRaiseObject = nullptr;
+    QPushButton* cmdLowerObject = nullptr;
     // Set while the lists are filled from code, so their handlers do not take it for input.
     bool m_filling = false;
 };

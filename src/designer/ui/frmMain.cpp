@@ -6,7 +6,8 @@
 #include "app/modMainCommon.h"
 #include "base/modApp.h"
 #include "base/modDialogs.h"
-#include "base/modProductBuild.h"
+#include "document/clsPageSettings.h"
+#include "text/modProductCaption.h"
 #include "base/modProductLabel.h"
 #include "designer/modAddObjects.h"
 #include "designer/modAlign.h"
@@ -91,8 +92,10 @@ ObjectPtr activeObject(const DocumentWindowPtr& window)
 // The edition's card noun with a capital first letter: "Card", "Badge" or "Label".
 QString cardNoun()
 {
-    const QString kind = modProductBuild::getDocumentKindName();
-    return kind == QStringLiteral("Labels") ? QStringLiteral("Label") : QStringLiteral("Card");
+    QString noun = modProductCaption::getCardName();
+    if (!noun.isEmpty())
+        noun[0] = noun[0].toUpper();
+    return noun;
 }
 }
 
@@ -221,20 +224,31 @@ void frmMain::createMenus()
     addCommand(mnuFile, QStringLiteral("FileSave"), QStringLiteral("&Save"), &frmMain::mnuFileSave_Click,
                QKeySequence::Save);
     addCommand(mnuFile, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."), &frmMain::mnuFileSaveAs_Click);
-    mnuFile->addSeparator();
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSepPageSetup"));
+    addCommand(mnuFile, QStringLiteral("mnuPageSetup"), cardNoun() + QStringLiteral(" Size..."),
+               &frmMain::mnuPageSetup_Click);
     addCommand(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print..."), &frmMain::mnuPrint_Click,
                QKeySequence::Print);
-    mnuFile->addSeparator();
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSepDocumentProperties"));
     addCommand(mnuFile, QStringLiteral("mnuDocumentProperties"), QStringLiteral("Docum&ent Properties"),
                &frmMain::mnuDocumentProperties_Click);
     mnuFile->addSeparator();
     addCommand(mnuFile, QStringLiteral("FileExit"), QStringLiteral("E&xit"), [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    addCommand(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"),
-               [window] { modDesignerCommands::undoOrRedo(window(), true); }, QKeySequence::Undo);
-    addCommand(edit, QStringLiteral("EditRedo"), QStringLiteral("&Redo"),
-               [window] { modDesignerCommands::undoOrRedo(window(), false); }, QKeySequence::Redo);
+    // Undoing a Card Size change gives the page its former size: the zoom is kept within the limits.
+    const auto undoOrRedo = [this, window](bool undo) {
+        const DocumentWindowPtr active = window();
+        const auto page = active ? active->getDocument()->getPageSettings() : nullptr;
+        const QSizeF before = page ? QSizeF(page->getDocumentWidth(), page->getDocumentHeight()) : QSizeF();
+        modDesignerCommands::undoOrRedo(active, undo);
+        if (page && before != QSizeF(page->getDocumentWidth(), page->getDocumentHeight()))
+            clipZoomToWindow(false);
+    };
+    addCommand(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), [undoOrRedo] { undoOrRedo(true); },
+               QKeySequence::Undo);
+    addCommand(edit, QStringLiteral("EditRedo"), QStringLiteral("&Redo"), [undoOrRedo] { undoOrRedo(false); },
+               QKeySequence::Redo);
     edit->addSeparator();
     addCommand(edit, QStringLiteral("EditCut"), QStringLiteral("Cu&t"),
                [window] { modEditOperations::copyToClipboard(window(), true); }, QKeySequence::Cut);
@@ -295,6 +309,10 @@ void frmMain::createMenus()
     QAction* preview = addCommand(records, QStringLiteral("mnuPreviewData"),
                                   QStringLiteral("&Preview Record Data on Design"), &frmMain::mnuPreviewData_Click);
     preview->setCheckable(true);
+    records->addSeparator();
+    addCommand(records, QStringLiteral("mnuManageRecords"), QStringLiteral("&Manage Records..."),
+               &frmMain::showRecordsDialog);
+    records->addSeparator();
     addCommand(records, QStringLiteral("mnuNextRecord"), QStringLiteral("&Next Record"),
                [window] { modDesignerCommands::moveToRecord(window(), true); });
     addCommand(records, QStringLiteral("mnuPreviousRecord"), QStringLiteral("Pre&vious Record"),
@@ -323,7 +341,9 @@ void frmMain::createMenus()
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->menuAction()->setObjectName(QStringLiteral("mnuTools"));
-    // The stock library needs no document.
+    // Neither capturing a picture nor the stock library needs a document.
+    addCommand(tools, QStringLiteral("mnuCaptureImage"), QStringLiteral("Capt&ure Image..."),
+               [] { modDialogs::captureImageToFile(QString(), 0, QString(), true); }, QKeySequence(Qt::CTRL | Qt::Key_I));
     addCommand(tools, QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("Te&mplate Library..."),
                [] { modDialogs::showCustomTemplateManagerDialog(); });
 
@@ -1211,6 +1231,41 @@ void frmMain::mnuDocumentProperties_Click()
         view->showDocumentProperties();
 }
 
+void frmMain::mnuPageSetup_Click()
+{
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    if (!window)
+        return;
+    if (modDialogs::showPageSetupDialog(window->getDocument()))
+        clipZoomToWindow(true);
+}
+
+void frmMain::clipZoomToWindow(bool fit)
+{
+    frmOUDoc* view = getActiveDocumentView();
+    if (!view)
+        return;
+    const double zoom = view->clipZoomValue(readZoomValue());
+    writeZoomValue(zoom);
+    if (fit) {
+        view->displayFitToScreen();
+        writeZoomValue(view->getDocumentWindow()->getDocument()->getZoomValue());
+    } else {
+        view->redisplayCanvas(zoom, true);
+    }
+}
+
+void frmMain::showRecordsDialog()
+{
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    if (!window)
+        return;
+    modDialogs::showDBSetupDialog(window->getDocument());
+    refreshCommands();
+    if (frmOUDoc* view = getActiveDocumentView())
+        view->forceRefresh();
+}
+
 void frmMain::mnuPrint_Click() { modDesignerCommands::printDocument(getActiveDocumentWindow()); }
 
 void frmMain::mnuHelpGettingStarted_Click() { modFileOpen::openGettingStartedGuide(); }
@@ -1238,15 +1293,19 @@ void frmMain::tlbMenuOptions_ButtonClick(const QString& key)
     else if (key == u"SAVE")
         mnuFileSave_Click();
     else if (key == u"UNDO" || key == u"REDO")
-        modDesignerCommands::undoOrRedo(window, key == u"UNDO");
+        findCommand(key == u"UNDO" ? QStringLiteral("EditUndo") : QStringLiteral("EditRedo"))->trigger();
     else if (key == u"CUT" || key == u"COPY")
         modEditOperations::copyToClipboard(window, key == u"CUT");
     else if (key == u"PASTE")
         modEditOperations::pasteFromClipboard(window);
     else if (key == u"DELETE")
         modEditOperations::deleteSelection(window);
+    else if (key == u"PAGE SETUP")
+        mnuPageSetup_Click();
     else if (key == u"PRINT")
         mnuPrint_Click();
+    else if (key == u"DATABASE SETUP")
+        showRecordsDialog();
     else if (key == u"FRONT SIDE")
         modDesignerCommands::setDesignSide(window, 0);
     else if (key == u"BACK SIDE")

@@ -81,6 +81,8 @@ private slots:
     void mnuFileSaveAs_Click();
     void mnuPrint_Click();
     void mnuDocumentProperties_Click();
+    void mnuPageSetup_Click();
+    void showRecordsDialog();
     void mnuHelpGettingStarted_Click();
     void mnuPreviewData_Click();
     void mnuRefreshDocument_Click();
@@ -90,6 +92,8 @@ private slots:
     void fraPosition_Change();
 
 private:
+    // After the page size changed (Card Size, or its Undo/Redo): the zoom kept within the window's limits.
+    void clipZoomToWindow(bool fit);
     void createMenus();
     void createToolBars();
     void createArrangeMenu(QMenu* edit);

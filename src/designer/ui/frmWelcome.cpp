@@ -3,6 +3,7 @@
 #include "base/modApp.h"
 #include "base/modDialogs.h"
 #include "base/modProductLabel.h"
+#include "text/modProductCaption.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
@@ -431,7 +432,7 @@ void frmWelcome::showFrame(int page)
     fraWizard->setCurrentIndex(page);
     refreshNavigationButtons(page);
     setWindowTitle(getFormCaption(page, getSelectedChoiceInFrameType(pgStartOption)));
-    lblTitle->setText(page == pgWelcome ? QStringLiteral("Welcome to %1").arg(modProductLabel::getProductLabel())
+    lblTitle->setText(page == pgWelcome ? modProductCaption::captionWelcomeToProduct()
                                         : getFrameTitle(page, isCardEdition()));
 }
 

@@ -21,6 +21,9 @@
 #include "dataui/ui/frmWDOSelectRecords.h"
 #include "designer/ui/frmMain.h"
 #include "designer/ui/frmSaveDPI.h"
+#include "designer/ui/frmPageSettings.h"
+#include "dialogs/ui/frmDBSetup.h"
+#include "dialogs/ui/frmDBSource.h"
 #include "workstation/clsWorkstation.h"
 #include "util/modDefaults.h"
 #include "base/modApp.h"
@@ -32,6 +35,7 @@
 #include "text/modMessages.h"
 #include "text/ui/frmHookedOpenDialog.h"
 #include "text/ui/frmProcessProgress.h"
+#include "document/clsPageSettings.h"
 #include "document/clsPrinterSettings.h"
 #include "base/infPrintTarget.h"
 #include "print/ui/frmPrint.h"
@@ -601,6 +605,37 @@ int clsWindowLaunchers::showSaveDPIDialog(const clsDocument* document)
     if (workstation)
         workstation->setSaveAsDPI(dialog.getSaveDPI());
     return dialog.getSaveDPI();
+}
+
+bool clsWindowLaunchers::showPageSettingsDialog(clsDocument& document)
+{
+    frmPageSettings dialog(QApplication::activeWindow());
+    const auto printer = document.getPrinterSettings();
+    dialog.setPrinterName(printer ? printer->getPrinterName() : QString());
+    std::shared_ptr<clsPageSettings> settings = document.getPageSettings();
+    dialog.setPageSetting(settings);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    document.getPageSettings()->assignObject(dialog.getPageSettings().get());
+    if (printer)
+        printer->setPrinterName(dialog.getPrinterName());
+    return true;
+}
+
+void clsWindowLaunchers::showDBSetupDialog(const std::shared_ptr<clsDocument>& document)
+{
+    frmDBSetup dialog(QApplication::activeWindow());
+    dialog.initializeEditor(document, true, true, true, false);
+    dialog.exec();
+}
+
+bool clsWindowLaunchers::showDBSourceDialog(clsDocument& document)
+{
+    frmDBSource dialog(QApplication::activeWindow());
+    dialog.setDocument(&document);
+    dialog.exec();
+    return dialog.GetExitStatus();
 }
 
 void clsWindowLaunchers::showDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window)

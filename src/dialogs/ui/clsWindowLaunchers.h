@@ -83,6 +83,9 @@ public:
     bool showSaveDialog(SaveDialogRequest& request) override;
     bool showVerifyPasswordDialog(const QString& path, const QString& passwordHash) override;
     int showSaveDPIDialog(const clsDocument* document) override;
+    bool showPageSettingsDialog(clsDocument& document) override;
+    void showDBSetupDialog(const std::shared_ptr<clsDocument>& document) override;
+    bool showDBSourceDialog(clsDocument& document) override;
     void showDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) override;
     void activateDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) override;
     void refreshDocumentWindow(const std::shared_ptr<clsDocumentWindow>& window) override;

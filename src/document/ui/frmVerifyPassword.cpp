@@ -1,6 +1,7 @@
 #include "document/ui/frmVerifyPassword.h"
 
-#include "document/modMSGDocumentPending.h"
+#include "base/modProductLabel.h"
+#include "text/modMessages.h"
 #include "platform/PasswordHash.h"
 #include "text/ui/modL10Form.h"
 #include "util/modMiscUtilities.h"
@@ -91,7 +92,7 @@ void frmVerifyPassword::cmdOK_Click()
         accept();
         return;
     }
-    modMSGDocumentPending::showMsgIncorrectPassword(m_filePath);
+    modMessages::showMsgIncorrectDocumentPassword(modProductLabel::getProductLabel(), m_filePath);
     txtPassword->selectAll();
     txtPassword->setFocus();
 }
