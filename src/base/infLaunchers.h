@@ -167,6 +167,19 @@ public:
         Q_UNUSED(message);
         return false;
     }
+    // Runs the program with exactly these arguments, never through a shell, behind a message window
+    // with Cancel until it ends: true when it was started and ended by itself, with its exit code.
+    // Without windows nothing is started.
+    virtual bool runLaunchProgram(const QString& program, const QStringList& arguments, const QString& title,
+                                  const QString& message, int& exitCode)
+    {
+        Q_UNUSED(program);
+        Q_UNUSED(arguments);
+        Q_UNUSED(title);
+        Q_UNUSED(message);
+        exitCode = -1;
+        return false;
+    }
     // The translation table of a language, English texts beside their translations: true when
     // the user saved changes.
     virtual bool showCustomizeLanguageDialog(int languageId)

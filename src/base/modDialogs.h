@@ -32,6 +32,11 @@ bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter);
 // started (or no window can show) the failure text is shown in the launch-failed message.
 bool showLaunchProcess(const QString& commandLine, const QString& failureText, const QString& title,
                        const QString& message);
+// The program with exactly these arguments (no shell) behind the same window, with Cancel; true when
+// it ran and ended by itself, its exit code in exitCode. When it could not be started the failure
+// text is shown in the launch-failed message; a cancelled run answers false without a message.
+bool showLaunchProgram(const QString& program, const QStringList& arguments, const QString& failureText,
+                       const QString& title, const QString& message, int& exitCode);
 
 // The progress window in front of the owner's long operation.
 bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,

@@ -81,6 +81,17 @@ bool showLaunchProcess(const QString& commandLine, const QString& failureText, c
     return ended;
 }
 
+bool showLaunchProgram(const QString& program, const QStringList& arguments, const QString& failureText,
+                       const QString& title, const QString& message, int& exitCode)
+{
+    exitCode = -1;
+    const bool ended = getLaunchers().runLaunchProgram(program, arguments, title, message, exitCode);
+    // A run the user cancelled ends with exit code -2 and needs no message.
+    if (!ended && exitCode != -2)
+        modMessages::showMsgLaunchFailed(failureText);
+    return ended;
+}
+
 bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
                                const QString& progressCaption)
 {

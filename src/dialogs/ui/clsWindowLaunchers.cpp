@@ -327,6 +327,16 @@ bool clsWindowLaunchers::runLaunchProcess(const QString& commandLine, const QStr
     return window.GetExitStatus();
 }
 
+bool clsWindowLaunchers::runLaunchProgram(const QString& program, const QStringList& arguments, const QString& title,
+                                          const QString& message, int& exitCode)
+{
+    frmLaunchProcess window(QApplication::activeWindow());
+    window.InitializeProgram(program, arguments, title, message);
+    window.exec();
+    exitCode = window.GetExitCode();
+    return window.GetExitStatus();
+}
+
 bool clsWindowLaunchers::showLoginDialog(bool allowAutoSignOn, bool administratorOnly)
 {
     frmLogin dialog(QApplication::activeWindow());
