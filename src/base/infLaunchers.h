@@ -37,6 +37,7 @@ class infProcessProgressOwner;
 class clsTemplateInfo;
 class clsWDOSession;
 class clsWDOFind;
+struct AcsGroup;
 class clsDBColumnFormatBinary;
 struct PrintTaskRequest;
 
@@ -178,6 +179,17 @@ public:
         Q_UNUSED(title);
         Q_UNUSED(message);
         exitCode = -1;
+        return false;
+    }
+    // The badge activation dialog on the session's current record; true when its command ran and
+    // the access-control system carried it out. Without windows nothing is sent.
+    virtual bool showAcsActivateCardDialog(bool activate, const QString& cardIdColumn, const AcsGroup& group,
+                                           std::shared_ptr<clsWDOSession> session)
+    {
+        Q_UNUSED(activate);
+        Q_UNUSED(cardIdColumn);
+        Q_UNUSED(group);
+        Q_UNUSED(session);
         return false;
     }
     // The translation table of a language, English texts beside their translations: true when

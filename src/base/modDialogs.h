@@ -38,6 +38,12 @@ bool showLaunchProcess(const QString& commandLine, const QString& failureText, c
 bool showLaunchProgram(const QString& program, const QStringList& arguments, const QString& failureText,
                        const QString& title, const QString& message, int& exitCode);
 
+// Asks the group's access-control system for its card-ID column and, when it names one, opens the
+// badge activation dialog on the session's current record: true when the badge was activated
+// (or deactivated).
+bool showAcsActivateCardDialog(bool activate, const clsAdminResCardSource* cardSource,
+                               std::shared_ptr<clsWDOSession> session);
+
 // The progress window in front of the owner's long operation.
 bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,
                                const QString& progressCaption);

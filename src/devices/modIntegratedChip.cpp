@@ -8,7 +8,7 @@
 #include "devices/modQuendelEncoder.h"
 #include "render/clsDataSet.h"
 #include "render/clsDrawContext.h"
-#include "text/modL10.h"
+#include "text/modProductCaption.h"
 #include "text/modPrinterKinds.h"
 
 namespace modIntegratedChip {
@@ -39,11 +39,10 @@ bool encodeChipData(clsDrawContext& context, const clsChipData& chipData, const 
         return true;
     case clsChipData::emExternal: {
         // The data is one argument of its own: no shell sees it, so it cannot add arguments or commands.
-        const QString title = modL10::translate(QStringLiteral("Encoding Chip..."));
+        const QString title = modProductCaption::captionEncodingChip();
         int exitCode = -1;
         if (!modDialogs::showLaunchProgram(chipData.getEncoder(), {data}, title, title,
-                                           modL10::translate(QStringLiteral(
-                                               "Please wait while encoder is trying to encode the chip.")),
+                                           modProductCaption::captionEncodingChipWait(),
                                            exitCode))
             return false;
         // An encoder that reports an error has not encoded the chip.

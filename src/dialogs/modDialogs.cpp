@@ -1,7 +1,9 @@
 #include "base/modDialogs.h"
 
 #include "base/modCLShare.h"
+#include "devices/modAccessControl.h"
 #include "devices/modCaptureImage.h"
+#include "tracking/clsAdminResCardSource.h"
 #include "document/clsEditHistory.h"
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
@@ -90,6 +92,23 @@ bool showLaunchProgram(const QString& program, const QStringList& arguments, con
     if (!ended && exitCode != -2)
         modMessages::showMsgLaunchFailed(failureText);
     return ended;
+}
+
+bool showAcsActivateCardDialog(bool activate, const clsAdminResCardSource* cardSource,
+                               std::shared_ptr<clsWDOSession> session)
+{
+    if (!cardSource || !session)
+        return false;
+    const AcsGroup group{cardSource->getAccessControlType(), cardSource->getAccessControlSettings(),
+                         cardSource->getName()};
+    int resultCode = 0;
+    QString column;
+    QString errorText;
+    modAccessControl::executeAcsCommand(infAcsCommandExecutor::acsGetCardIdField, &group, nullptr, nullptr, resultCode,
+                                        column, errorText, true);
+    if (column.isEmpty())
+        return false;
+    return getLaunchers().showAcsActivateCardDialog(activate, column, group, std::move(session));
 }
 
 bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,

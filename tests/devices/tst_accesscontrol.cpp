@@ -6,11 +6,15 @@
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "devices/modAccessControl.h"
+#include "devices/ui/frmAcsActivateCard.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "platform/ProgramFolderSetting.h"
 #include "util/clsSelectionList.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,6 +45,8 @@ private slots:
     void groupWithoutSystemSendsNothing();
     void addOnRewritesTheSettings();
     void installationChecks();
+    void badgeActivationDialog_data();
+    void badgeActivationDialog();
 
 private:
     std::shared_ptr<clsAcsCommandSimulator> m_acs;
@@ -274,6 +280,65 @@ void tst_AccessControl::installationChecks()
     QVERIFY(modAccessControl::isPortwardenAvailable(1));
     QVERIFY(!modAccessControl::isPortwardenAvailable(0));
     QVERIFY(!modAccessControl::isPortwardenAvailable(10));
+}
+
+void tst_AccessControl::badgeActivationDialog_data()
+{
+    QTest::addColumn<bool>("activate");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("clickOk");
+    QTest::addColumn<int>("command"); // -1: nothing sent
+    QTest::addColumn<bool>("status");
+    QTest::addColumn<QString>("stored");
+    const QString ok = QStringLiteral("<commandresult><resultcode>0</resultcode></commandresult>");
+    const QString refused = QStringLiteral("<commandresult><resultcode>-5</resultcode></commandresult>");
+    const QString removal = QStringLiteral("<AdvancedOptions><DeleteOnDeactivate>True</DeleteOnDeactivate></AdvancedOptions>");
+    QTest::newRow("activate stores the number as typed") << true << "" << " V123 " << ok << true << 0 << true << " V123 ";
+    QTest::newRow("refused activation is a failure") << true << "" << "V9" << refused << true << 0 << false << "V9";
+    QTest::newRow("deactivate") << false << "" << "B-1" << ok << true << 2 << true << "B-1";
+    QTest::newRow("deactivate by removal") << false << removal << "B-1" << ok << true << 3 << true << "B-1";
+    QTest::newRow("cancel changes nothing") << true << "" << "V5" << ok << false << -1 << false << "B-1";
+}
+
+void tst_AccessControl::badgeActivationDialog()
+{
+    QFETCH(bool, activate);
+    QFETCH(QString, options);
+    QFETCH(QString, typed);
+    QFETCH(QString, reply);
+    QFETCH(bool, clickOk);
+    QFETCH(int, command);
+    QFETCH(bool, status);
+    QFETCH(QString, stored);
+    BadgeRecords records;
+    QVERIFY(records.open({{QStringLiteral("Ann"), QStringLiteral("Lee"), QVariant(), QStringLiteral("B-1")}}));
+    const auto session = std::shared_ptr<clsWDOSession>(std::shared_ptr<void>(), &records.session);
+    m_acs->replies = {reply};
+    const AcsGroup group{0, QStringLiteral("<settings>%1</settings>").arg(options), QStringLiteral("Visitors")};
+
+    frmAcsActivateCard dialog;
+    dialog.InitializeDialog(activate, QStringLiteral("PhotoPath"), group, session);
+    QCOMPARE(dialog.windowTitle(), activate ? QStringLiteral("Activate Card") : QStringLiteral("Deactivate Card"));
+    QCOMPARE(dialog.lblBadgeNumberField->text(), QStringLiteral("PhotoPath:"));
+    QVERIFY(dialog.lblInstructions->text().startsWith(QStringLiteral("Enter the PhotoPath and click ")));
+    QCOMPARE(dialog.txtCardNumber->text(), QStringLiteral("B-1"));
+    // Blanks alone are no number.
+    dialog.txtCardNumber->setText(QStringLiteral("  "));
+    QVERIFY(!dialog.cmdOk->isEnabled());
+    dialog.txtCardNumber->setText(typed);
+    QVERIFY(dialog.cmdOk->isEnabled());
+    (clickOk ? dialog.cmdOk : dialog.cmdCancel)->click();
+    QCOMPARE(dialog.GetExitStatus(), status);
+    QCOMPARE(m_acs->exchanges.size(), command < 0 ? 0 : 1);
+    if (command >= 0) {
+        QCOMPARE(m_acs->exchanges.first().command, command);
+        QCOMPARE(m_acs->exchanges.first().settings, group.settings);
+    }
+    QCOMPARE(m_prompts.size(), reply == QLatin1String("<commandresult><resultcode>-5</resultcode></commandresult>") ? 1 : 0);
+    QCOMPARE(sqlite(records.db.sqlitePath(), QStringLiteral("SELECT '[' || PhotoPath || ']' FROM Attendees")),
+             QStringLiteral("[%1]").arg(stored));
 }
 
 QTEST_MAIN(tst_AccessControl)

@@ -11,6 +11,7 @@
 #include "controls/ui/frmDateSelector.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
+#include "devices/ui/frmAcsActivateCard.h"
 #include "app/ui/frmSplashScreen.h"
 #include "admin/ui/frmLogin.h"
 #include "company/ui/frmAdminDataLock.h"
@@ -323,6 +324,15 @@ bool clsWindowLaunchers::runLaunchProcess(const QString& commandLine, const QStr
 {
     frmLaunchProcess window(QApplication::activeWindow());
     window.Initialize(commandLine, title, message);
+    window.exec();
+    return window.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showAcsActivateCardDialog(bool activate, const QString& cardIdColumn, const AcsGroup& group,
+                                                   std::shared_ptr<clsWDOSession> session)
+{
+    frmAcsActivateCard window(QApplication::activeWindow());
+    window.InitializeDialog(activate, cardIdColumn, group, std::move(session));
     window.exec();
     return window.GetExitStatus();
 }
