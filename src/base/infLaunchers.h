@@ -181,6 +181,13 @@ public:
         exitCode = -1;
         return false;
     }
+    // The RFID dialog on the document's RFID chip: true when it ended with OK (the chip then holds
+    // the dialog's result).
+    virtual bool showRFIDDialog(clsDocument& document)
+    {
+        Q_UNUSED(document);
+        return false;
+    }
     // The badge activation dialog on the session's current record; true when its command ran and
     // the access-control system carried it out. Without windows nothing is sent.
     virtual bool showAcsActivateCardDialog(bool activate, const QString& cardIdColumn, const AcsGroup& group,

@@ -38,6 +38,8 @@ bool showLaunchProcess(const QString& commandLine, const QString& failureText, c
 bool showLaunchProgram(const QString& program, const QStringList& arguments, const QString& failureText,
                        const QString& title, const QString& message, int& exitCode);
 
+// The RFID dialog on the document's RFID chip; on OK the document needs saving. True on OK.
+bool showRFIDDialog(clsDocument* document);
 // Asks the group's access-control system for its card-ID column and, when it names one, opens the
 // badge activation dialog on the session's current record: true when the badge was activated
 // (or deactivated).

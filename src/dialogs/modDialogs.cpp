@@ -94,6 +94,15 @@ bool showLaunchProgram(const QString& program, const QStringList& arguments, con
     return ended;
 }
 
+bool showRFIDDialog(clsDocument* document)
+{
+    if (!document || !getLaunchers().showRFIDDialog(*document))
+        return false;
+    if (const auto history = document->getDocumentHistory())
+        history->markNeedToSave();
+    return true;
+}
+
 bool showAcsActivateCardDialog(bool activate, const clsAdminResCardSource* cardSource,
                                std::shared_ptr<clsWDOSession> session)
 {

@@ -12,6 +12,9 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
 #include "devices/ui/frmAcsActivateCard.h"
+#include "document/clsIDModules.h"
+#include "document/clsRFIDChip.h"
+#include "document/ui/frmRFID.h"
 #include "app/ui/frmSplashScreen.h"
 #include "admin/ui/frmLogin.h"
 #include "company/ui/frmAdminDataLock.h"
@@ -326,6 +329,19 @@ bool clsWindowLaunchers::runLaunchProcess(const QString& commandLine, const QStr
     window.Initialize(commandLine, title, message);
     window.exec();
     return window.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showRFIDDialog(clsDocument& document)
+{
+    const auto chip = document.getIDModules()->getRFIDChip();
+    frmRFID window(QApplication::activeWindow());
+    window.setDocument(&document);
+    window.setOriginalObject(chip);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    chip->assignObject(*window.fetchCurrentObject());
+    return true;
 }
 
 bool clsWindowLaunchers::showAcsActivateCardDialog(bool activate, const QString& cardIdColumn, const AcsGroup& group,
