@@ -38,6 +38,7 @@ class infProcessProgressOwner;
 class clsTemplateInfo;
 class clsWDOSession;
 class clsWDOFind;
+struct AcsGroup;
 class clsDBColumnFormatBinary;
 struct PrintTaskRequest;
 
@@ -166,6 +167,37 @@ public:
         Q_UNUSED(commandLine);
         Q_UNUSED(title);
         Q_UNUSED(message);
+        return false;
+    }
+    // Runs the program with exactly these arguments, never through a shell, behind a message window
+    // with Cancel until it ends: true when it was started and ended by itself, with its exit code.
+    // Without windows nothing is started.
+    virtual bool runLaunchProgram(const QString& program, const QStringList& arguments, const QString& title,
+                                  const QString& message, int& exitCode)
+    {
+        Q_UNUSED(program);
+        Q_UNUSED(arguments);
+        Q_UNUSED(title);
+        Q_UNUSED(message);
+        exitCode = -1;
+        return false;
+    }
+    // The RFID dialog on the document's RFID chip: true when it ended with OK (the chip then holds
+    // the dialog's result).
+    virtual bool showRFIDDialog(clsDocument& document)
+    {
+        Q_UNUSED(document);
+        return false;
+    }
+    // The badge activation dialog on the session's current record; true when its command ran and
+    // the access-control system carried it out. Without windows nothing is sent.
+    virtual bool showAcsActivateCardDialog(bool activate, const QString& cardIdColumn, const AcsGroup& group,
+                                           std::shared_ptr<clsWDOSession> session)
+    {
+        Q_UNUSED(activate);
+        Q_UNUSED(cardIdColumn);
+        Q_UNUSED(group);
+        Q_UNUSED(session);
         return false;
     }
     // The translation table of a language, English texts beside their translations: true when

@@ -32,6 +32,19 @@ bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter);
 // started (or no window can show) the failure text is shown in the launch-failed message.
 bool showLaunchProcess(const QString& commandLine, const QString& failureText, const QString& title,
                        const QString& message);
+// The program with exactly these arguments (no shell) behind the same window, with Cancel; true when
+// it ran and ended by itself, its exit code in exitCode. When it could not be started the failure
+// text is shown in the launch-failed message; a cancelled run answers false without a message.
+bool showLaunchProgram(const QString& program, const QStringList& arguments, const QString& failureText,
+                       const QString& title, const QString& message, int& exitCode);
+
+// The RFID dialog on the document's RFID chip; on OK the document needs saving. True on OK.
+bool showRFIDDialog(clsDocument* document);
+// Asks the group's access-control system for its card-ID column and, when it names one, opens the
+// badge activation dialog on the session's current record: true when the badge was activated
+// (or deactivated).
+bool showAcsActivateCardDialog(bool activate, const clsAdminResCardSource* cardSource,
+                               std::shared_ptr<clsWDOSession> session);
 
 // The progress window in front of the owner's long operation.
 bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,

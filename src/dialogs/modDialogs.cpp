@@ -1,8 +1,10 @@
 #include "base/modDialogs.h"
 
 #include "base/modCLShare.h"
+#include "devices/modAccessControl.h"
 #include "devices/modCaptureImage.h"
 #include "document/clsCollDesigns.h"
+#include "tracking/clsAdminResCardSource.h"
 #include "document/clsEditHistory.h"
 #include "document/clsEditOperation.h"
 #include "document/clsDocument.h"
@@ -85,6 +87,43 @@ bool showLaunchProcess(const QString& commandLine, const QString& failureText, c
     if (!ended)
         modMessages::showMsgLaunchFailed(failureText);
     return ended;
+}
+
+bool showLaunchProgram(const QString& program, const QStringList& arguments, const QString& failureText,
+                       const QString& title, const QString& message, int& exitCode)
+{
+    exitCode = -1;
+    const bool ended = getLaunchers().runLaunchProgram(program, arguments, title, message, exitCode);
+    // A run the user cancelled ends with exit code -2 and needs no message.
+    if (!ended && exitCode != -2)
+        modMessages::showMsgLaunchFailed(failureText);
+    return ended;
+}
+
+bool showRFIDDialog(clsDocument* document)
+{
+    if (!document || !getLaunchers().showRFIDDialog(*document))
+        return false;
+    if (const auto history = document->getDocumentHistory())
+        history->markNeedToSave();
+    return true;
+}
+
+bool showAcsActivateCardDialog(bool activate, const clsAdminResCardSource* cardSource,
+                               std::shared_ptr<clsWDOSession> session)
+{
+    if (!cardSource || !session)
+        return false;
+    const AcsGroup group{cardSource->getAccessControlType(), cardSource->getAccessControlSettings(),
+                         cardSource->getName()};
+    int resultCode = 0;
+    QString column;
+    QString errorText;
+    modAccessControl::executeAcsCommand(infAcsCommandExecutor::acsGetCardIdField, &group, nullptr, nullptr, resultCode,
+                                        column, errorText, true);
+    if (column.isEmpty())
+        return false;
+    return getLaunchers().showAcsActivateCardDialog(activate, column, group, std::move(session));
 }
 
 bool showProcessProgressDialog(infProcessProgressOwner& owner, const QString& title, const QString& message,

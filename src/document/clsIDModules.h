@@ -1,61 +1,62 @@
 #pragma once
 
-#include "document/clsKeptSection.h"
+#include "base/infPersistentObject.h"
 
-#include <QStringList>
+#include <QVariant>
 
+#include <memory>
+
+class clsArrayList;
 class clsDrawContext;
+class clsIntegratedChip;
+class clsMagStripe;
+class clsRFIDChip;
 class clsWDOSession;
 
-// A document's encoding modules: the contact chip, the RFID tag and the three magnetic-stripe
-// tracks of each card, each with the text it encodes; "<<Column>>" in a text takes the column's
-// value in the record being printed. The stored text of the section is kept as it is read; the
-// encoding settings are held for the print run that sets them.
-class clsIDModules : public clsKeptSection
+// What a card document writes into the card rather than print on it: one magnetic stripe, one
+// integrated chip and one RFID chip, owned for the document's whole life and saved together as
+// the "IDModules" section. Every query asks all three, stripe first.
+class clsIDModules : public infPersistentObject
 {
 public:
+    clsIDModules();
+
+    // The owned modules themselves; the setters copy into them and never take the given one over.
+    std::shared_ptr<clsMagStripe> getMagStripe() const { return m_stripe; }
+    void setMagStripe(const clsMagStripe* stripe);
+    std::shared_ptr<clsIntegratedChip> getIntegratedChip() const { return m_chip; }
+    void setIntegratedChip(const clsIntegratedChip* chip);
+    std::shared_ptr<clsRFIDChip> getRFIDChip() const { return m_rfid; }
+    void setRFIDChip(const clsRFIDChip* chip);
+
+    bool assignObject(const infPersistentObject& other) override;
+    QString writeObject() const override;
+    bool readObject(const QString& text) override;
     QString getSaveTag() const override { return QStringLiteral("IDModules"); }
     QString getClassName() const override { return QStringLiteral("clsIDModules"); }
-    bool assignObject(const infPersistentObject& other) override;
-    bool isSerialized() const { return false; }
-    bool needsSerialUpdate(clsDrawContext&) const { return false; }
-    bool isLinkedWithDB(const clsWDOSession*) const { return false; }
-    bool containsDBField(const QString&) const { return false; }
-    bool containsAnyDBField() const { return false; }
-    bool requiresPrompting() const { return false; }
-    bool setProperty(int, const QVariant&) { return false; }
-    void draw(clsDrawContext&) {}
+    bool isSameAs(const clsIDModules* other) const { return other && other->writeObject() == writeObject(); }
 
-    // Contact chip: whether any encoding is enabled, its encoder settings and its data.
-    bool isAnyChipEncodingEnabled() const { return m_chipEnabled; }
-    void setChip(bool enabled, const QString& data, const QString& encoderSettings = {})
-    {
-        m_chipEnabled = enabled;
-        m_chipData = data;
-        m_chipSettings = encoderSettings;
-    }
-    QString getChipData() const { return m_chipData; }
-    QString getChipEncoderSettings() const { return m_chipSettings; }
-    bool isRFIDEnabled() const { return m_rfidEnabled; }
-    void setRFID(bool enabled, const QString& data)
-    {
-        m_rfidEnabled = enabled;
-        m_rfidData = data;
-    }
-    QString getRFIDData() const { return m_rfidData; }
-    // Track 1 to 3; an empty text leaves the track off.
-    void setMagStripeTrack(int track, const QString& data);
-    QStringList getMagStripeTracks() const { return m_tracks; }
+    bool isSerialized() const;
+    bool needsSerialUpdate(clsDrawContext& context) const;
+    bool isLinkedWithDB(const clsWDOSession* session) const;
+    bool containsDBField(const QString& fieldName) const;
+    bool containsAnyDBField() const;
+    bool requiresPrompting() const;
+    std::shared_ptr<clsArrayList> getObjectsOfType(int objectType) const;
+    // Stripe, chip, then RFID chip; on a printer this encodes, but the print engine runs the
+    // encoding steps itself to learn whether the card may go on.
+    void draw(clsDrawContext& context);
+    bool setProperty(int property, const QVariant& value);
+    bool isPropertyEditable(int property) const;
+    QVariant getProperty(int property) const;
+
+    // Whether anything is to be encoded: a track, a chip set, the RFID tag.
     bool isAnyTrackEnabled() const;
-
-    // The text with every "<<Column>>" replaced by the value in the context's current record.
-    static QString resolve(const QString& text, const clsDrawContext& context);
+    bool isAnyChipEncodingEnabled() const;
+    bool isRFIDEnabled() const;
 
 private:
-    bool m_chipEnabled = false;
-    QString m_chipData;
-    QString m_chipSettings;
-    bool m_rfidEnabled = false;
-    QString m_rfidData;
-    QStringList m_tracks{QString(), QString(), QString()};
+    std::shared_ptr<clsMagStripe> m_stripe;
+    std::shared_ptr<clsIntegratedChip> m_chip;
+    std::shared_ptr<clsRFIDChip> m_rfid;
 };

@@ -5,13 +5,18 @@
 #include "base/modPrintProgress.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
-#include "devices/infCardEncoder.h"
 #include "devices/infCardPrinter.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
 #include "document/clsEditHistory.h"
+#include "document/clsChipData.h"
 #include "document/clsIDModules.h"
+#include "document/clsIntegratedChip.h"
+#include "document/clsMagStripe.h"
+#include "document/clsRFIDChip.h"
+#include "devices/modIntegratedChip.h"
+#include "print/modRFID.h"
 #include "document/clsPrintOptions.h"
 #include "document/clsPrinterSettings.h"
 #include "document/clsTemplateInfo.h"
@@ -193,9 +198,7 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
         initializeDrawContext(context, document, records, nullptr, clsDrawContext::dmPrint, clsDrawDevice::dtPrinter,
                               true);
         const auto modules = document->getIDModules();
-        const auto encoder = modCardEncoder::getEncoder();
-        run.chipJob = modules->isAnyChipEncodingEnabled() && encoder
-                   && encoder->isChipEncoderConfigured(modules->getChipEncoderSettings())
+        run.chipJob = isChipEncodingReady(*modules->getIntegratedChip())
                    && modPrinterKinds::supportsChipEncoding(run.printerType);
         run.rfidJob = modPrinterKinds::supportsRFIDEncoding(run.printerType)
                    && modPrinterKinds::requiresJobPerCardForRFID(run.printerType) && modules->isRFIDEnabled();
@@ -951,17 +954,14 @@ bool clsPrintEngine::printIntegratedChip(clsDrawContext& context)
     const clsDocument* document = context.getDocument();
     if (!document)
         return false;
-    const auto modules = document->getIDModules();
-    const auto encoder = modCardEncoder::getEncoder();
-    if (!modules->isAnyChipEncodingEnabled() || !encoder
-        || !encoder->isChipEncoderConfigured(modules->getChipEncoderSettings())
-        || !modPrinterKinds::supportsChipEncoding(context.getPrinterType()))
+    const auto chip = document->getIDModules()->getIntegratedChip();
+    if (!isChipEncodingReady(*chip) || !modPrinterKinds::supportsChipEncoding(context.getPrinterType()))
         return true;
     if (context.getDrawDevice().getDeviceType() != clsDrawDevice::dtPrinter)
         return true;
-    QString error;
-    if (!encoder->encodeChip(clsIDModules::resolve(modules->getChipData(), context), error))
-        return encodingFailed(QStringLiteral("clsPrintEngine.printIntegratedChip"), error, m_failureText);
+    modRFID::installEncodingSteps();
+    if (!chip->draw(context))
+        return encodingFailed(QStringLiteral("clsPrintEngine.printIntegratedChip"), QString(), m_failureText);
     return true;
 }
 
@@ -975,10 +975,12 @@ bool clsPrintEngine::printRFID(clsDrawContext& context)
         return true;
     if (context.getDrawDevice().getDeviceType() != clsDrawDevice::dtPrinter)
         return true;
-    const auto encoder = modCardEncoder::getEncoder();
-    QString error = QStringLiteral("No card encoder is installed.");
-    if (!encoder || !encoder->encodeRFID(clsIDModules::resolve(modules->getRFIDData(), context), error))
-        return encodingFailed(QStringLiteral("clsPrintEngine.printRFID"), error, m_failureText);
+    modRFID::installEncodingSteps();
+    bool error = false;
+    modules->getRFIDChip()->draw(context, error);
+    if (error)
+        return encodingFailed(QStringLiteral("clsPrintEngine.printRFID"), QStringLiteral("The RFID tag could not be written."),
+                              m_failureText);
     return true;
 }
 
@@ -987,22 +989,30 @@ bool clsPrintEngine::printMagStripe(clsDrawContext& context, ToppanUtilities* to
     const clsDocument* document = context.getDocument();
     if (!document)
         return false;
-    const auto modules = document->getIDModules();
-    if (!modules->isAnyTrackEnabled() || !modPrinterKinds::supportsMagStripeEncoding(context.getPrinterType()))
+    const auto stripe = document->getIDModules()->getMagStripe();
+    if (!stripe->isAnyTrackEnabled() || !modPrinterKinds::supportsMagStripeEncoding(context.getPrinterType()))
         return true;
-    QStringList tracks;
-    for (const QString& track : modules->getMagStripeTracks())
-        tracks.append(clsIDModules::resolve(track, context));
     if (toppan && toppan->isInUse()) {
-        toppan->setStripeTracks(tracks);
-        return true;
+        const clsMagStripe::TrackReceiver receiver = [toppan](const QString& t1, const QString& t2, const QString& t3) {
+            toppan->setStripeTracks({t1, t2, t3});
+        };
+        return stripe->draw(context, &receiver);
     }
     if (context.getDrawDevice().getDeviceType() != clsDrawDevice::dtPrinter)
         return true;
+    modRFID::installEncodingSteps();
     // A stripe that was not written leaves the card unfinished, like a failed chip.
-    const auto encoder = modCardEncoder::getEncoder();
-    QString error = QStringLiteral("No card encoder is installed.");
-    if (!encoder || !encoder->encodeMagStripe(tracks, error))
+    QString error;
+    if (!stripe->draw(context, nullptr, &error))
         return encodingFailed(QStringLiteral("clsPrintEngine.printMagStripe"), error, m_failureText);
     return true;
+}
+
+bool clsPrintEngine::isChipEncodingReady(const clsIntegratedChip& chip)
+{
+    // The card encoder must accept the settings of a set it encodes; the other methods need no encoder.
+    if (!chip.isAnyEncodingEnabled())
+        return false;
+    const auto set = chip.getChipData()->getEncodeChip() ? chip.getChipData() : chip.getChipData2();
+    return set->getEncodingMethod() != clsChipData::emEncoder || modIntegratedChip::isQuendelEncoderConfigured(*set);
 }

@@ -15,6 +15,7 @@ class DrawSurface;
 class QTemporaryDir;
 class clsCollLayers;
 class clsDocument;
+class clsIntegratedChip;
 class clsPrinterQueueWait;
 class clsWDORecordset;
 class infPrintTarget;
@@ -119,6 +120,11 @@ private:
     bool printIntegratedChip(clsDrawContext& context);
     bool printRFID(clsDrawContext& context);
     bool printMagStripe(clsDrawContext& context, ToppanUtilities* toppan);
+public:
+    // Whether the document's chip is to be encoded: a set is on and, for the card encoder's
+    // method, the encoder accepts its settings.
+    static bool isChipEncodingReady(const clsIntegratedChip& chip);
+private:
     QString privatePanelFile();
     // The label's clip region in the device's pixels, at the label's own origin; the same for every
     // label of a surface of one size, so it is worked out once per size.

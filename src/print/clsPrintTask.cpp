@@ -7,7 +7,7 @@
 #include "data/core/clsWDOAddress.h"
 #include "data/query/modWDOMisc.h"
 #include "data/session/clsWDOSession.h"
-#include "devices/infCardEncoder.h"
+#include "document/clsIntegratedChip.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
@@ -210,9 +210,7 @@ bool clsPrintTask::checkEncoderSupport()
     if (modules->isAnyTrackEnabled() && !modPrinterKinds::supportsMagStripeEncoding(type)
         && !modMessages::askContinueWithoutMagneticStripe(driver))
         return false;
-    const auto encoder = modCardEncoder::getEncoder();
-    if (modules->isAnyChipEncodingEnabled() && encoder
-        && encoder->isChipEncoderConfigured(modules->getChipEncoderSettings())
+    if (clsPrintEngine::isChipEncodingReady(*modules->getIntegratedChip())
         && !modPrinterKinds::supportsChipEncoding(type)
         && !modMessages::askContinueWithoutChipEncoding(driver))
         return false;

@@ -64,6 +64,62 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionAcsVerifyData", N,
      "Verify that the data that you entered is valid. If the problem persists, check the ACS settings for this "
      "visitor group or review the ACS logs for additional information.", T},
+    // Badge activation and the end of a registration.
+    {"captionActivateCard", N, "Activate Card", T},
+    {"captionCardActivated", N, "Card Activated", T},
+    {"captionDeactivateCard", N, "Deactivate Card", T},
+    {"captionActivate", N, "Activate", T},
+    {"captionDeactivate", N, "Deactivate", T},
+    {"captionActivateCardInstructions", 1, "Enter the <ST> and click <ST> to activate the card in the access control system.", T},
+    {"captionActivateCardInstructions", 0, "Enter the <ST> and click <ST> to disable the card in the access control system.", T},
+    {"captionCardHasBeenActivated", N, "Your card has been activated", T},
+    {"captionCardHasNotBeenActivated", N, "Your card has not been activated", T},
+    {"captionEnrollmentResultTitle", 1, "{Enrollment} Successful", T},
+    {"captionEnrollmentResultTitle", 0, "Unable to Complete {Enrollment}", T},
+    {"captionEnrollmentResultDetails.failed", N,
+     "Sorry, {enrollment} cannot be completed at this time.\r\nPlease see reception for assistance.", T},
+    {"captionEnrollmentResultDetails.inaccessible", N,
+     "The {enrollment} was completed successfully, however the new record cannot be accessed at this time. "
+     "\r\n\r\nPossible cause: A record filter is enabled in the Record Center.", T},
+    {"captionEnrollmentResultDetails.thanks", N, "Thank you for registering!", T},
+    {"captionEnrollmentResultDetails.print", N, "Click Print to print your {card}.", T},
+
+    // Capture save options, image transfer, chip encoding and ID scanners.
+    {"captionCaptureOptionsTitle", 0, "Photo Capture Options", T},
+    {"captionCaptureOptionsTitle", 1, "Signature Capture Options", T},
+    {"captionCaptureOptionsTitle", 2, "Fingerprint Capture Options", T},
+    {"captionCaptureSaveDescription", 0, "Configure how to save the photo after it has been captured.", T},
+    {"captionCaptureSaveDescription", 1, "Configure how to save the signature after it has been captured.", T},
+    {"captionCaptureSaveDescription", 2, "Configure how to save the fingerprint after it has been captured.", T},
+    {"captionCaptureSaveChoice", 0, "Save <ST> in database field", T},
+    {"captionCaptureSaveChoice", 1, "Save <ST> as a file", T},
+    {"captionCaptureSaveChoice", 2, "Do not save <ST>", T},
+    {"captionCaptureSaveChoice", ANY, "", T},
+    {"captionImageTransferTitle", 0, "Import Image", T},
+    {"captionImageTransferTitle", 1, "Export Image", T},
+    {"captionImageTransferTitle", 2, "Generate Image Path", T},
+    {"captionImageTransferInstructions", 0,
+     "Select the field that will be used to store the images and specify the image file naming convention.", T},
+    {"captionImageTransferInstructions", 1,
+     "Select the image field to export, the folder where the images will be saved and the file naming convention.", T},
+    {"captionImageTransferInstructions", 2,
+     "Select the field that will be used to store the generated image file paths and configure the file naming "
+     "convention.", T},
+    {"captionExport", N, "Export", T},
+    {"captionImport", N, "Import", T},
+    {"captionEncodingChip", N, "Encoding Chip...", T},
+    {"captionEncodingChipWait", N, "Please wait while encoder is trying to encode the chip.", T},
+    {"captionIDScannerKind", 0, "ScanShell / SnapShell", X},
+    {"captionIDScannerKind", 1, "2D Barcode / Magnetic Stripe", T},
+    {"captionIDScannerKind", 2, "AssureTec Scanner", X},
+    {"captionIDScanInstructions", 0, "Select your document type, place it face down on the scanner, and click Scan.", T},
+    {"captionIDScanInstructions", 1, "Scan a driver's license barcode or swipe the magnetic stripe.", T},
+    {"captionIDScanInstructions", 2, "Place ID on the device to start scanning", T},
+    {"captionIDFormatNotRecognized", N,
+     "The ID card format was not recognized. Try scanning the card again or use a different driver's license or ID "
+     "card.", T},
+    {"captionScannedDataError", N, "An error occurred while processing the scanned data.", T},
+
     {"captionCardIdFieldNotConfigured", N,
      "The Card ID field that will be used to store the access control card ID number has not been configured. To "
      "fix this problem, open {Entity} Group Properties and configure the Access Control Settings in the {Enrollment} "
@@ -1263,6 +1319,45 @@ QString captionCardNotAvailable() { return tr("captionCardNotAvailable"); }
 QString captionCardAlreadyAssigned() { return tr("captionCardAlreadyAssigned"); }
 QString captionAcsVerifyData() { return tr("captionAcsVerifyData"); }
 QString captionCardIdFieldNotConfigured() { return tr("captionCardIdFieldNotConfigured"); }
+
+QString captionActivateCard() { return tr("captionActivateCard"); }
+QString captionCardActivated() { return tr("captionCardActivated"); }
+QString captionDeactivateCard() { return tr("captionDeactivateCard"); }
+QString captionActivate() { return tr("captionActivate"); }
+QString captionDeactivate() { return tr("captionDeactivate"); }
+QString captionActivateCardInstructions(bool activate, const QString& fieldName, const QString& buttonName)
+{
+    return trCode("captionActivateCardInstructions", activate ? 1 : 0, {fieldName, buttonName});
+}
+QString captionCardHasBeenActivated() { return QStringLiteral("- ") + tr("captionCardHasBeenActivated"); }
+QString captionCardHasNotBeenActivated() { return QStringLiteral("X ") + tr("captionCardHasNotBeenActivated"); }
+QString captionEnrollmentResultTitle(bool success) { return trCode("captionEnrollmentResultTitle", success ? 1 : 0); }
+QString captionEnrollmentResultDetails(bool success, bool canPrint, bool recordAccessible)
+{
+    if (!success)
+        return tr("captionEnrollmentResultDetails.failed");
+    if (!recordAccessible)
+        return tr("captionEnrollmentResultDetails.inaccessible");
+    const QString thanks = tr("captionEnrollmentResultDetails.thanks");
+    return canPrint ? thanks + QStringLiteral(" ") + tr("captionEnrollmentResultDetails.print") : thanks;
+}
+
+QString captionCaptureOptionsTitle(int captureType) { return trCode("captionCaptureOptionsTitle", captureType); }
+QString captionCaptureSaveDescription(int captureType) { return trCode("captionCaptureSaveDescription", captureType); }
+QString captionCaptureSaveChoice(int choice, const QString& itemName)
+{
+    return trCode("captionCaptureSaveChoice", choice, {applyNounCase(itemName)});
+}
+QString captionImageTransferTitle(int mode) { return trCode("captionImageTransferTitle", mode); }
+QString captionImageTransferInstructions(int mode) { return trCode("captionImageTransferInstructions", mode); }
+QString captionExport() { return tr("captionExport"); }
+QString captionImport() { return tr("captionImport"); }
+QString captionEncodingChip() { return tr("captionEncodingChip"); }
+QString captionEncodingChipWait() { return tr("captionEncodingChipWait"); }
+QString captionIDScannerKind(int kind) { return trCode("captionIDScannerKind", kind); }
+QString captionIDScanInstructions(int kind) { return trCode("captionIDScanInstructions", kind); }
+QString captionIDFormatNotRecognized() { return tr("captionIDFormatNotRecognized"); }
+QString captionScannedDataError() { return tr("captionScannedDataError"); }
 
 // Welcome wizard of the designer.
 

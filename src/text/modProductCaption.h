@@ -49,6 +49,42 @@ QString captionCardNotAvailable();
 QString captionCardAlreadyAssigned();
 QString captionAcsVerifyData();
 QString captionCardIdFieldNotConfigured();
+// The names the access-control failure box uses for its captions.
+inline QString captionAcsVisitorNotUpdated() { return captionAcsRecordNotUpdated(); }
+inline QString captionCardNotInAcs() { return captionCardNotAvailable(); }
+inline QString captionCardAssignedToAnotherVisitor() { return captionCardAlreadyAssigned(); }
+inline QString captionVerifyAcsData() { return captionAcsVerifyData(); }
+
+// Badge activation and the end of a registration.
+QString captionActivateCard();
+QString captionCardActivated();
+QString captionDeactivateCard();
+QString captionActivate();
+QString captionDeactivate();
+// The field's and the button's names in their places.
+QString captionActivateCardInstructions(bool activate, const QString& fieldName, const QString& buttonName);
+// Result lines: "- " before success, "X " before failure.
+QString captionCardHasBeenActivated();
+QString captionCardHasNotBeenActivated();
+QString captionEnrollmentResultTitle(bool success);
+QString captionEnrollmentResultDetails(bool success, bool canPrint, bool recordAccessible);
+
+// Capture save options (0 photo, 1 signature, 2 fingerprint; choice 0 database field, 1 file,
+// 2 not saved), image transfer (0 import, 1 export, 2 image paths), chip encoding and ID scanners
+// (0 card-scanner family, 1 serial 2D barcode and stripe reader, 2 passport reader).
+QString captionCaptureOptionsTitle(int captureType);
+QString captionCaptureSaveDescription(int captureType);
+QString captionCaptureSaveChoice(int choice, const QString& itemName);
+QString captionImageTransferTitle(int mode);
+QString captionImageTransferInstructions(int mode);
+QString captionExport();
+QString captionImport();
+QString captionEncodingChip();
+QString captionEncodingChipWait();
+QString captionIDScannerKind(int kind);
+QString captionIDScanInstructions(int kind);
+QString captionIDFormatNotRecognized();
+QString captionScannedDataError();
 
 // Designer: wizard steps, property dialog titles, the layers window and printability.
 QString captionGettingStarted();

@@ -5,7 +5,13 @@
 #include "common/TestEnvironment.h"
 #include "devices/clsCardEncoderSimulator.h"
 #include "devices/clsCardPrinterSimulator.h"
+#include "common/CardModules.h"
+#include "document/clsChipData.h"
 #include "document/clsIDModules.h"
+#include "document/clsIntegratedChip.h"
+#include "document/clsMagStripe.h"
+#include "document/clsTrackData.h"
+#include "base/modCLShare.h"
 #include "platform/Clock.h"
 #include "platform/PrinterQueue.h"
 #include "print/clsPrintEngine.h"
@@ -371,8 +377,11 @@ void tst_PrintEngine::makeCard(clsDocument& document, int printerType, const std
     LabelSheet::addToFront(document, LabelSheet::nameText(1500, 1200, 1800, 600, QStringLiteral("<<FirstName>>")));
     LabelSheet::link(document, m_records, QStringLiteral("1-3"));
     const auto modules = document.getIDModules();
-    modules->setChip(true, QStringLiteral("<<LastName>>"));
-    modules->setMagStripeTrack(1, QStringLiteral("<<FirstName>>"));
+    modules->getIntegratedChip()->getChipData()->setEncodeChip(true);
+    const auto track = modules->getMagStripe()->getTrackData(1);
+    track->setTrackEnabled(true);
+    track->setEncodingStandard(clsTrackData::esCustom);
+    CardModules::setText(*track->getCompositeField(), QStringLiteral("<<FirstName>>"));
     const auto settings = document.getPrinterSettings();
     settings->setPrinterName(QStringLiteral("Card Printer"));
     settings->setPrinterType(printerType);
@@ -410,16 +419,14 @@ void tst_PrintEngine::cardJobWritesPanels()
     QVERIFY(isDark(uv, 180, 480));
     QVERIFY(!isDark(uv, 570, 135));
 
-    QStringList chips, stripes;
+    // The card encoder gets each card's record; the stripe of this printer type goes to its driver
+    // as drawn command text, not to the encoder.
+    QStringList chips;
+    static const QRegularExpression lastName(QStringLiteral("columnname=\"LastName\">([^<]*)<"));
     for (const auto& e : m_encoder->entriesOf(clsCardEncoderSimulator::ekChip))
-        chips << e.data;
-    for (const auto& e : m_encoder->entriesOf(clsCardEncoderSimulator::ekStripe))
-        stripes << e.data;
+        chips << lastName.match(e.data).captured(1);
     QCOMPARE(chips, (QStringList{"Last1", "Last2", "Last3"}));
-    QCOMPARE(stripes, (QStringList{"First1||", "First2||", "First3||"}));
-    // The chip of each card is encoded before its stripe.
-    QCOMPARE(m_encoder->entries().at(0).kind, int(clsCardEncoderSimulator::ekChip));
-    QCOMPARE(m_encoder->entries().at(1).kind, int(clsCardEncoderSimulator::ekStripe));
+    QVERIFY(m_encoder->entriesOf(clsCardEncoderSimulator::ekStripe).isEmpty());
 }
 
 void tst_PrintEngine::failingEncoderStopsCardAndJob()
@@ -429,15 +436,25 @@ void tst_PrintEngine::failingEncoderStopsCardAndJob()
     clsDocument document;
     makeCard(document, modPrinterKinds::ptZebraCard, printer);
     m_encoder->failFrom(clsCardEncoderSimulator::ekChip, 2);
+    // Asked whether to go on printing after the encoder's error, the operator says No.
+    QStringList asked;
+    modCLShare::setMessageAnswerer([&](const QString& prompt, int, const QString&) {
+        asked << prompt;
+        return int(modCLShare::vbNo);
+    });
 
     clsPrintEngine engine;
-    QVERIFY(!engine.printPages(&document, 1, 3, 0, false));
+    const bool printed = engine.printPages(&document, 1, 3, 0, false);
+    modCLShare::setMessageAnswerer({});
+    QVERIFY(!printed);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().endsWith(QStringLiteral("Do you want to continue printing?")));
     QCOMPARE(printer->cardsPrinted(), 1);
     QCOMPARE(printer->jobsAborted(), 1);
     QCOMPARE(engine.getFailedPages(), QList<int>{2});
     QVERIFY(!engine.getFailureText().isEmpty());
-    // The second card's stripe is not written and nothing of it is printed.
-    QCOMPARE(m_encoder->entriesOf(clsCardEncoderSimulator::ekStripe).size(), 1);
+    // The second card's encoding is ended, the third is never started, and nothing of it is printed.
+    QCOMPARE(m_encoder->operations(), (QStringList{"encodeCard", "encodeCard", "endEncoding"}));
     QVERIFY(!QFile::exists(printer->cardFile(2, QStringLiteral("colour.bmp"))));
 }
 

@@ -2,6 +2,11 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "document/clsIDModules.h"
+#include "document/clsMagStripe.h"
+#include "document/clsRFIDChip.h"
+#include "document/clsRFIDData.h"
+#include "document/clsTrackData.h"
+#include "objects/clsCompositeField.h"
 #include "objects/clsVFFillIn.h"
 #include "platform/DrawSurface.h"
 #include "platform/Clock.h"
@@ -247,9 +252,17 @@ void tst_PrintProgress::declinedCapabilityPrintsNothing()
     const auto document = makeSheet(pdf, 2);
     document->getPrinterSettings()->setPrinterType(printerType);
     if (feature == QLatin1String("stripe"))
-        document->getIDModules()->setMagStripeTrack(1, QStringLiteral("123"));
+    {
+        const auto track = document->getIDModules()->getMagStripe()->getTrackData(1);
+        track->setTrackEnabled(true);
+        track->getCompositeField()->setCompositeText(QStringLiteral("123"));
+    }
     else if (feature == QLatin1String("rfid"))
-        document->getIDModules()->setRFID(true, QStringLiteral("123"));
+    {
+        const auto rfid = document->getIDModules()->getRFIDChip()->getRFIDData();
+        rfid->setRFIDEnabled(true);
+        rfid->getCompositeField()->setCompositeText(QStringLiteral("123"));
+    }
     else
         LabelSheet::addToFront(*document, LabelSheet::box(100, 1000, 500, 500, 0, 3));
     const bool printed =

@@ -16,6 +16,10 @@
 #include "print/clsPdfPrintTarget.h"
 #include "print/clsPrintEngine.h"
 #include "print/modThermal.h"
+#include "common/CardModules.h"
+#include "document/clsIDModules.h"
+#include "document/clsRFIDChip.h"
+#include "document/clsRFIDData.h"
 #include "print/modWPD.h"
 #include "render/clsDrawContext.h"
 
@@ -253,6 +257,7 @@ private slots:
     void printEngineRunsTheLabelJob();
     void abortedJobDoesNotPrint();
     void queueThatRefusesFailsThePrint();
+    void rfidBlockInTheLabelJob();
 
 private:
     // The bytes of the queue's newest job once it completed; empty when it did not.
@@ -556,6 +561,37 @@ void tst_ThermalPrint::queueThatRefusesFailsThePrint()
     missing.assignObject(context);
     QVERIFY(!modWPD::startPrintJob(missing));
     QCOMPARE(missing.getDrawDevice().getHPrinter(), 0);
+}
+
+void tst_ThermalPrint::rfidBlockInTheLabelJob()
+{
+    Label label;
+    QVERIFY(label.make(LabelSheet::people(2), QStringLiteral("LabelsZPL"), ptZPL2));
+    LabelSheet::link(label.document, label.records, QStringLiteral("1-2"));
+    const auto rfid = label.document.getIDModules()->getRFIDChip()->getRFIDData();
+    rfid->setRFIDEnabled(true);
+    CardModules::setText(*rfid->getCompositeField(), QStringLiteral("EPC-<<LastName>>"));
+    clsPrintEngine engine;
+    QVERIFY2(engine.printPages(&label.document, 1, 2, 0, false), qPrintable(engine.getFailureText()));
+    const QByteArray bytes = capture(QStringLiteral("LabelsZPL"));
+    const QByteArray first = "^RS8\r\n^RFW,A\r\n^FDEPC-Last1\r\n^FS\r\n";
+    const QByteArray second = "^RS8\r\n^RFW,A\r\n^FDEPC-Last2\r\n^FS\r\n";
+    QVERIFY2(bytes.contains(first) && bytes.indexOf(second) > bytes.indexOf(first), bytes.constData());
+
+    // Data holding a command prefix of the language fails the label and nothing of it prints.
+    for (const QString& bad : {QStringLiteral("A^XZ<<LastName>>"), QStringLiteral("~JR<<LastName>>")}) {
+        CardModules::setText(*rfid->getCompositeField(), bad);
+        const int before = CupsTestServer::lastJob(QStringLiteral("LabelsZPL"));
+        clsPrintEngine refused;
+        QVERIFY(!refused.printPages(&label.document, 1, 2, 0, false));
+        const int job = CupsTestServer::lastJob(QStringLiteral("LabelsZPL"));
+        if (job > before) {
+            QTRY_VERIFY_WITH_TIMEOUT(CupsTestServer::jobAttributes(job).value(QStringLiteral("job-state"))
+                                         != QLatin1String("processing"),
+                                     10000);
+            QVERIFY(CupsTestServer::jobAttributes(job).value(QStringLiteral("job-state")) != QLatin1String("completed"));
+        }
+    }
 }
 
 QTEST_MAIN(tst_ThermalPrint)

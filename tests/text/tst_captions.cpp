@@ -586,6 +586,33 @@ const std::map<QString, Invoker>& procedures()
         {"captionAdoTypeVarBinary", [](int) { return QVariant(modProductCaption::captionAdoTypeVarBinary()); }},
         {"captionAdoTypeLongVarBinary", [](int) { return QVariant(modProductCaption::captionAdoTypeLongVarBinary()); }},
         {"captionAdoTypeNotSupported", [](int) { return QVariant(modProductCaption::captionAdoTypeNotSupported(QStringLiteral("X"))); }},
+        {"captionActivateCard", [](int) { return QVariant(modProductCaption::captionActivateCard()); }},
+        {"captionCardActivated", [](int) { return QVariant(modProductCaption::captionCardActivated()); }},
+        {"captionDeactivateCard", [](int) { return QVariant(modProductCaption::captionDeactivateCard()); }},
+        {"captionActivate", [](int) { return QVariant(modProductCaption::captionActivate()); }},
+        {"captionDeactivate", [](int) { return QVariant(modProductCaption::captionDeactivate()); }},
+        {"captionActivateCardInstructions", [](int code) { return QVariant(modProductCaption::captionActivateCardInstructions(code == 1, QStringLiteral("a1"), QStringLiteral("b2"))); }},
+        {"captionCardHasBeenActivated", [](int) { return QVariant(modProductCaption::captionCardHasBeenActivated()); }},
+        {"captionCardHasNotBeenActivated", [](int) { return QVariant(modProductCaption::captionCardHasNotBeenActivated()); }},
+        {"captionEnrollmentResultTitle", [](int code) { return QVariant(modProductCaption::captionEnrollmentResultTitle(code == 1)); }},
+        {"captionEnrollmentResultDetails", [](int) { return QVariant(modProductCaption::captionEnrollmentResultDetails(true, true, true)); }},
+        {"captionEnrollmentResultDetails.failed", [](int) { return QVariant(modProductCaption::captionEnrollmentResultDetails(false, true, true)); }},
+        {"captionEnrollmentResultDetails.inaccessible", [](int) { return QVariant(modProductCaption::captionEnrollmentResultDetails(true, true, false)); }},
+        {"captionEnrollmentResultDetails.thanks", [](int) { return QVariant(modProductCaption::captionEnrollmentResultDetails(true, false, true)); }},
+        {"captionEnrollmentResultDetails.print", [](int) { return QVariant(modProductCaption::captionEnrollmentResultDetails(true, true, true)); }},
+        {"captionCaptureOptionsTitle", [](int code) { return QVariant(modProductCaption::captionCaptureOptionsTitle(code)); }},
+        {"captionCaptureSaveDescription", [](int code) { return QVariant(modProductCaption::captionCaptureSaveDescription(code)); }},
+        {"captionCaptureSaveChoice", [](int code) { return QVariant(modProductCaption::captionCaptureSaveChoice(code, QStringLiteral("a1"))); }},
+        {"captionImageTransferTitle", [](int code) { return QVariant(modProductCaption::captionImageTransferTitle(code)); }},
+        {"captionImageTransferInstructions", [](int code) { return QVariant(modProductCaption::captionImageTransferInstructions(code)); }},
+        {"captionExport", [](int) { return QVariant(modProductCaption::captionExport()); }},
+        {"captionImport", [](int) { return QVariant(modProductCaption::captionImport()); }},
+        {"captionEncodingChip", [](int) { return QVariant(modProductCaption::captionEncodingChip()); }},
+        {"captionEncodingChipWait", [](int) { return QVariant(modProductCaption::captionEncodingChipWait()); }},
+        {"captionIDScannerKind", [](int code) { return QVariant(modProductCaption::captionIDScannerKind(code)); }},
+        {"captionIDScanInstructions", [](int code) { return QVariant(modProductCaption::captionIDScanInstructions(code)); }},
+        {"captionIDFormatNotRecognized", [](int) { return QVariant(modProductCaption::captionIDFormatNotRecognized()); }},
+        {"captionScannedDataError", [](int) { return QVariant(modProductCaption::captionScannedDataError()); }},
         {"captionAutoUpdateFormulaName.noDefault", [](int) { return QVariant(modProductCaption::captionAutoUpdateFormulaName(0, true)); }},
         {"captionServerSettingsDescription.global", [](int) { return QVariant(modProductCaption::captionServerSettingsDescription(0)); }},
         {"captionServerSettingsDescription.more", [](int) { return QVariant(modProductCaption::captionServerSettingsDescription(0)); }},
@@ -620,7 +647,9 @@ const std::set<QString>& composedCaptions()
                                          QStringLiteral("captionCardPrintedResult"), QStringLiteral("captionCardPrintFailedResult"),
                                          QStringLiteral("captionNDAPrintResult"), QStringLiteral("captionCompanyDatabaseKindName"),
                                          QStringLiteral("captionBarcodeProperties"), QStringLiteral("captionBarcode2dProperties"),
-                                         QStringLiteral("captionPrintCondition")};
+                                         QStringLiteral("captionPrintCondition"),
+                                         QStringLiteral("captionCardHasBeenActivated"), QStringLiteral("captionCardHasNotBeenActivated"),
+                                         QStringLiteral("captionEnrollmentResultDetails")};
     return names;
 }
 
@@ -835,6 +864,52 @@ private slots:
         QCOMPARE(captionEntityGroup(), QStringLiteral("Cardholder Group"));
         QVERIFY(captionCardIdFieldNotConfigured().endsWith(
             QStringLiteral("open Cardholder Group Properties and configure the Access Control Settings in the Enrollment tab.")));
+    }
+
+    // Activation, registration-result, capture and device captions in this build's product.
+    void activationAndDeviceCaptions_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("expected");
+        modApp::getEditionFeatures()->initialize(7);
+        QTest::newRow("success line") << captionCardHasBeenActivated() << "- Your card has been activated";
+        QTest::newRow("failure line") << captionCardHasNotBeenActivated() << "X Your card has not been activated";
+        QTest::newRow("instructions, places in order")
+            << captionActivateCardInstructions(false, QStringLiteral("Badge No"), QStringLiteral("Deactivate"))
+            << "Enter the Badge No and click Deactivate to disable the card in the access control system.";
+        QTest::newRow("visitor badge") << captionAcsVisitorNotUpdated()
+                                       << "The visitor's record could not be updated in the ACS. The visitor badge may now "
+                                          "be disabled. If you plan to use it in the future, it will first need to be "
+                                          "activated.";
+        QTest::newRow("title success") << captionEnrollmentResultTitle(true) << "Registration Successful";
+        QTest::newRow("title failure") << captionEnrollmentResultTitle(false) << "Unable to Complete Registration";
+        QTest::newRow("thanks alone") << captionEnrollmentResultDetails(true, false, true) << "Thank you for registering!";
+        QTest::newRow("thanks and print") << captionEnrollmentResultDetails(true, true, true)
+                                          << "Thank you for registering! Click Print to print your badge.";
+        QTest::newRow("not accessible") << captionEnrollmentResultDetails(true, true, false)
+                                        << "The registration was completed successfully, however the new record cannot be "
+                                           "accessed at this time. \r\n\r\nPossible cause: A record filter is enabled "
+                                           "in the Record Center.";
+        QTest::newRow("sorry") << captionEnrollmentResultDetails(false, true, false)
+                               << "Sorry, registration cannot be completed at this time.\r\nPlease see reception for "
+                                  "assistance.";
+        QTest::newRow("save choice, item in lower case") << captionCaptureSaveChoice(1, QStringLiteral("Photo"))
+                                                         << "Save photo as a file";
+        QTest::newRow("save choice outside the table") << captionCaptureSaveChoice(3, QStringLiteral("Photo")) << "";
+        QTest::newRow("crop box medium") << captionCropBoxSize(1) << "Medium";
+        QTest::newRow("accuracy medium") << captionFaceDetectAccuracy(2) << "Medium";
+        QTest::newRow("scanner kind 0") << captionIDScannerKind(0) << "ScanShell / SnapShell";
+        QTest::newRow("scanner kind 3") << captionIDScannerKind(3) << "";
+        QTest::newRow("scan instructions 3") << captionIDScanInstructions(3) << "";
+        QTest::newRow("transfer title 5") << captionImageTransferTitle(5) << "";
+        QTest::newRow("capture title 2") << captionCaptureOptionsTitle(2) << "Fingerprint Capture Options";
+        QTest::newRow("chip wait") << captionEncodingChipWait() << "Please wait while encoder is trying to encode the chip.";
+    }
+    void activationAndDeviceCaptions()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, expected);
+        QCOMPARE(shown, expected);
     }
 
     void editionNounsByProduct_data()

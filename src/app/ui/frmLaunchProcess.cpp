@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 frmLaunchProcess::frmLaunchProcess(QWidget* parent)
@@ -18,6 +19,19 @@ frmLaunchProcess::frmLaunchProcess(QWidget* parent)
     lblMessage->setWordWrap(true);
     lblMessage->setMinimumWidth(320);
     layout->addWidget(lblMessage);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setVisible(false);
+    layout->addWidget(cmdCancel, 0, Qt::AlignRight);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (!m_process)
+            return;
+        m_process->disconnect(this);
+        m_process->kill();
+        m_process->waitForFinished(3000);
+        m_exitCode = -2;
+        finish(false);
+    });
     modL10::localizeForm(this);
 }
 
@@ -26,6 +40,17 @@ void frmLaunchProcess::Initialize(const QString& commandLine, const QString& tit
     m_commandLine = commandLine;
     setWindowTitle(title);
     lblMessage->setText(message);
+}
+
+void frmLaunchProcess::InitializeProgram(const QString& program, const QStringList& arguments, const QString& title,
+                                         const QString& message)
+{
+    m_program = program;
+    m_arguments = arguments;
+    m_direct = true;
+    setWindowTitle(title);
+    lblMessage->setText(message);
+    cmdCancel->setVisible(true);
 }
 
 bool frmLaunchProcess::event(QEvent* event)
@@ -48,14 +73,22 @@ void frmLaunchProcess::Form_Activate()
     if (m_alreadyRun)
         return;
     m_alreadyRun = true;
-    QStringList arguments = QProcess::splitCommand(m_commandLine);
-    if (arguments.isEmpty()) {
+    QStringList arguments = m_direct ? m_arguments : QProcess::splitCommand(m_commandLine);
+    if (!m_direct && !arguments.isEmpty())
+        m_program = arguments.takeFirst();
+    if (m_program.isEmpty()) {
         finish(false);
         return;
     }
-    const QString program = arguments.takeFirst();
+    const QString program = m_program;
     m_process = new QProcess(this);
-    connect(m_process, &QProcess::finished, this, [this] { finish(true); });
+    // An encoder's output is not read here: it goes where ours goes rather than fill a pipe.
+    if (m_direct)
+        m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        m_exitCode = status == QProcess::NormalExit ? exitCode : -1;
+        finish(!m_direct || status == QProcess::NormalExit);
+    });
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             finish(false);

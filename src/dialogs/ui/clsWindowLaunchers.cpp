@@ -11,6 +11,10 @@
 #include "controls/ui/frmDateSelector.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
+#include "devices/ui/frmAcsActivateCard.h"
+#include "document/clsIDModules.h"
+#include "document/clsRFIDChip.h"
+#include "document/ui/frmRFID.h"
 #include "app/ui/frmSplashScreen.h"
 #include "admin/ui/frmLogin.h"
 #include "company/ui/frmAdminDataLock.h"
@@ -330,6 +334,38 @@ bool clsWindowLaunchers::runLaunchProcess(const QString& commandLine, const QStr
     frmLaunchProcess window(QApplication::activeWindow());
     window.Initialize(commandLine, title, message);
     window.exec();
+    return window.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showRFIDDialog(clsDocument& document)
+{
+    const auto chip = document.getIDModules()->getRFIDChip();
+    frmRFID window(QApplication::activeWindow());
+    window.setDocument(&document);
+    window.setOriginalObject(chip);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    chip->assignObject(*window.fetchCurrentObject());
+    return true;
+}
+
+bool clsWindowLaunchers::showAcsActivateCardDialog(bool activate, const QString& cardIdColumn, const AcsGroup& group,
+                                                   std::shared_ptr<clsWDOSession> session)
+{
+    frmAcsActivateCard window(QApplication::activeWindow());
+    window.InitializeDialog(activate, cardIdColumn, group, std::move(session));
+    window.exec();
+    return window.GetExitStatus();
+}
+
+bool clsWindowLaunchers::runLaunchProgram(const QString& program, const QStringList& arguments, const QString& title,
+                                          const QString& message, int& exitCode)
+{
+    frmLaunchProcess window(QApplication::activeWindow());
+    window.InitializeProgram(program, arguments, title, message);
+    window.exec();
+    exitCode = window.GetExitCode();
     return window.GetExitStatus();
 }
 

@@ -35,6 +35,11 @@ public:
     bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
                                 clsPrintability& printability) override;
     bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message) override;
+    bool showRFIDDialog(clsDocument& document) override;
+    bool showAcsActivateCardDialog(bool activate, const QString& cardIdColumn, const AcsGroup& group,
+                                   std::shared_ptr<clsWDOSession> session) override;
+    bool runLaunchProgram(const QString& program, const QStringList& arguments, const QString& title,
+                          const QString& message, int& exitCode) override;
     QString browseForOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString browseForSaveFile(const QString& title, const QString& folder, const QString& filter,
                               const QString& fileName, const QString& defaultExtension) override;

@@ -71,12 +71,15 @@ QList<QWidget*> wUserForm::getControls() const { return {lblTitle, cmdClear}; }
 std::shared_ptr<clsArrayList> wUserForm::collectFillInFields(const clsCollLayers* layers, const clsIDModules* idModules,
                                                              bool includeIDModules) const
 {
-    Q_UNUSED(idModules);
-    Q_UNUSED(includeIDModules);
-    // The fill-in fields of the ID modules come with card encoding; the layers give the rest.
-    if (!layers)
-        return nullptr;
-    return layers->getObjectsOfType(kFillInFields);
+    // The layers' fill-in fields, then those of the encoded modules (the card's front only).
+    auto list = layers ? layers->getObjectsOfType(kFillInFields) : nullptr;
+    if (includeIDModules && idModules) {
+        if (!list)
+            list = std::make_shared<clsArrayList>();
+        if (const auto own = idModules->getObjectsOfType(kFillInFields))
+            list->append(own.get());
+    }
+    return list;
 }
 
 void wUserForm::loadFields(const clsCollLayers* layers, const clsIDModules* idModules, bool includeIDModules)
