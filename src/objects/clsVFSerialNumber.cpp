@@ -39,7 +39,7 @@ QString clsVFSerialNumber::computeSequenceTerm(int position, bool* ok) const
         direction = direction == dirUp ? dirDown : dirUp;
     }
     bool reduced = false;
-    const QString off = getRangeOffset(code, a, min, max, QString::number(offset), &reduced);
+    const QString off = getRangeOffset(code, a, min, max, quint64(offset), &reduced);
     if (!reduced)
         return m_start;
     const QString term = direction == dirUp ? wrapIntoRange(code, a, min, max, incrementText(code, a, m_start, off), dirUp)

@@ -141,8 +141,30 @@ QString decrementText(int code, const QString& alphabet, const QString& value, c
     return sign + result;
 }
 
+namespace {
+QString reduceOffset(int code, const QString& alphabet, const QString& min, const QString& max, const QString& off,
+                     bool* ok);
+}
+
 QString getRangeOffset(int code, const QString& alphabet, const QString& min, const QString& max,
                        const QString& offset, bool* ok)
+{
+    return reduceOffset(code, alphabet, min, max, arithmetic().convertFromDecimal(code, alphabet, offset), ok);
+}
+
+QString getRangeOffset(int code, const QString& alphabet, const QString& min, const QString& max, quint64 offset,
+                       bool* ok)
+{
+    // An offset that fits a number needs no decimal text read back: it is written in the alphabet at once.
+    return reduceOffset(code, alphabet, min, max,
+                        alphabet.isEmpty() ? QString() : arithmetic().convertFromNumber(code, alphabet, offset), ok);
+}
+
+namespace {
+// The offset, already written in the alphabet (empty when it could not be), reduced below the
+// number of values from min to max.
+QString reduceOffset(int code, const QString& alphabet, const QString& min, const QString& max, const QString& off,
+                     bool* ok)
 {
     if (ok)
         *ok = false;
@@ -161,7 +183,6 @@ QString getRangeOffset(int code, const QString& alphabet, const QString& min, co
         range.max = max;
     }
     const QString count = range.count;
-    const QString off = arithmetic().convertFromDecimal(code, alphabet, offset);
     if (off.isEmpty() || count.isEmpty())
         return {};
     if (ok)
@@ -185,6 +206,7 @@ QString getRangeOffset(int code, const QString& alphabet, const QString& min, co
         rest = (rest * radix + unsigned(digit(alphabet, c)) + bonus) % quint64(n);
     return arithmetic().convertFromNumber(code, alphabet, quint64(rest));
 }
+} // namespace
 
 QString wrapIntoRange(int code, const QString& alphabet, const QString& min, const QString& max, const QString& value,
                       int direction)

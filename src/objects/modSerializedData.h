@@ -18,6 +18,9 @@ QString decrementText(int code, const QString& alphabet, const QString& value, c
 // from min to max; ok false when it cannot be worked out.
 QString getRangeOffset(int code, const QString& alphabet, const QString& min, const QString& max,
                        const QString& offset, bool* ok = nullptr);
+// The same for an offset held as a number.
+QString getRangeOffset(int code, const QString& alphabet, const QString& min, const QString& max, quint64 offset,
+                       bool* ok = nullptr);
 QString wrapIntoRange(int code, const QString& alphabet, const QString& min, const QString& max, const QString& value,
                       int direction);
 // The field's terms of positions 1 to 10, each followed by CR LF.

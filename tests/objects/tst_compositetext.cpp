@@ -94,6 +94,9 @@ void tst_CompositeText::resolution_data()
                                        << QString::fromUtf8("Иван 山田 Ωmega");
     QTest::newRow("a value holding tags is not resolved again")
         << QStringList{"<<First>>"} << false << FieldValues{{"First", "<<Last>>"}, {"Last", "Lee"}} << "<<Last>>";
+    QTest::newRow("an unclosed tag stays") << QStringList{"<<<First>> and <<Last> x"} << false << names
+                                           << "<<<First>> and <<Last> x";
+    QTest::newRow("tags side by side") << QStringList{"<<Last>><<First>>>"} << false << names << "LeeAnn>";
 }
 
 void tst_CompositeText::resolution()

@@ -200,6 +200,12 @@ void tst_VariableFields::dateAndTimeFields()
     defaults.setFormatString(QStringLiteral("MMMM DD, YYYY"));
     defaults.setCapitalizeWords(true);
     QCOMPARE(defaults.getFieldValue(at.context), QStringLiteral("MARCH 09, 2026"));
+    // The text of a day is not kept past the day or the locale it was written for.
+    Clock::setFixed(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+    QCOMPARE(defaults.getFieldValue(at.context), QStringLiteral("MARCH 10, 2026"));
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    QCOMPARE(defaults.getFieldValue(at.context), QStringLiteral("MARS 10, 2026"));
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
 
     const auto timeAt = [&](const QTime& time, const QString& format, int formula, int adjustment, const QString& unit) {
         Clock::setFixed(QDateTime(QDate(2026, 3, 9), time));
