@@ -375,6 +375,26 @@ void tst_Canvas::shortcutKeys()
     c.key(Qt::Key_W, Qt::ShiftModifier);
     QCOMPARE(c.boxOf("R1").getWidth(), c.boxOf("E1").getWidth());
     QCOMPARE(c.undoSteps(), 3);
+    // G groups the two and U splits them again; O and H want a single selected object.
+    c.key(Qt::Key_G);
+    QCOMPARE(objects->getNumberOfObjects(), 1);
+    c.key(Qt::Key_U);
+    QCOMPARE(objects->getNumberOfObjects(), 2);
+    c.key(Qt::Key_O);
+    QCOMPARE(c.undoSteps(), 5);
+    c.key(Qt::Key_Escape);
+    c.key(Qt::Key_P);
+    c.key(Qt::Key_Space);
+    QCOMPARE(c.selected().size(), 1);
+    const ObjectPtr single = objects->getObjectItem(1);
+    const qint32 width = single->getBoundingBox()->getWidth();
+    c.key(Qt::Key_O, Qt::ShiftModifier);
+    QCOMPARE(single->getBoundingBox()->getHeight(), width);
+    c.key(Qt::Key_W);
+    // The page's width less half the pen at either edge.
+    const auto stretched = single->getBoundingBox();
+    QCOMPARE(2 * stretched->getX() + stretched->getWidth(), c.window->getDocument()->getBoundingBox()->getWidth());
+    QCOMPARE(c.undoSteps(), 7);
 
     c.key(Qt::Key_Z);
     QCOMPARE(modToolboxImageControl::getToolSelected(), int(ToolCode::tcZoom));
