@@ -1,6 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "base/clsUpdateArea.h"
+#include "base/modColor.h"
 #include "common/TestEnvironment.h"
 #include "designer/modEditOperations.h"
 #include "designer/modKeyCodes.h"
@@ -10,6 +11,7 @@
 #include "designer/ui/frmOUDoc.h"
 #include "document/clsEditOperation.h"
 #include "objects/clsLine.h"
+#include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 
 #include <QtTest>
@@ -99,6 +101,7 @@ private slots:
     void shortcutKeys();
     void windowWithRulersGridAndHandles();
     void partialRedrawKeepsPixelsOutsideTheArea();
+    void surroundShadowFaceAndOutline();
     void rulerTicks_data();
     void rulerTicks();
 };
@@ -469,6 +472,39 @@ void tst_Canvas::partialRedrawKeepsPixelsOutsideTheArea()
             changedInside += within && after.pixel(x, y) != before.pixel(x, y);
         }
     QVERIFY(changedInside > 0);
+}
+
+void tst_Canvas::surroundShadowFaceAndOutline()
+{
+    Canvas c;
+    // An object reaching past the label's left edge.
+    ObjectPtr outside = box(modDesignObjectTypes::otRectangle, QStringLiteral("X1"), -300, 1000, 600, 200);
+    c.window->getCurrentObjects()->addObject(outside);
+    const double width = c.window->getDocWidth();
+    const double height = c.window->getDocHeight();
+    c.window->setViewArea(clsBoundingBox(-400, -400, qint32(width) + 800, qint32(height) + 800));
+    c.form->refreshDocument();
+    const QImage image = c.form->backingImage();
+    const auto colourAt = [&](qint32 x, qint32 y) { return QColor(image.pixel(c.px(x, y))); };
+    const auto colours = [&](qint32 x, qint32 y0, qint32 y1) {
+        QSet<QRgb> found;
+        for (int y = c.px(x, y0).y(); y <= c.px(x, y1).y(); ++y)
+            found.insert(image.pixel(c.px(x, 0).x(), y) & 0xFFFFFF);
+        return found;
+    };
+    const auto rgb = [](quint32 colour) { return DrawSurface::toQColor(colour).rgb() & 0xFFFFFF; };
+    QCOMPARE(colourAt(1000, 1000), QColor(Qt::white));
+    // The shadow: a strip 100 units wide right of and below the label, in the base colour.
+    QCOMPARE(colourAt(qint32(width) + 50, 1000).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceBaseColor()));
+    QCOMPARE(colourAt(1000, qint32(height) + 50).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceBaseColor()));
+    // The surround is the desk hatched in the light colour; no shadow above or left of the label.
+    const QSet<QRgb> surround = colours(-200, -350, -50);
+    QVERIFY(surround.contains(rgb(modColor::getLightInterfaceColor())));
+    QVERIFY(!surround.contains(rgb(modColor::getInterfaceBaseColor())));
+    // The label's outline in the dark colour, crossing its top edge.
+    QVERIFY(colours(1000, -30, 30).contains(rgb(modColor::getDarkInterfaceColor())));
+    // The object is not cut at the label's edge: its outline shows on the surround.
+    QVERIFY(colours(-100, 950, 1250).contains(0));
 }
 
 void tst_Canvas::rulerTicks_data()

@@ -15,7 +15,11 @@
 #include "designer/modSelection.h"
 #include "designer/modToolboxImageControl.h"
 #include "designer/ui/frmDocumentProperties.h"
+#include "base/modColor.h"
+#include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentManagement.h"
 #include "objects/clsLine.h"
@@ -41,6 +45,8 @@ constexpr int kRulerSize = 22;
 constexpr double kScreenDpi = 96.0;
 constexpr int kHandlePixels = 7;
 const QColor kDeskColour(0xC0, 0xC0, 0xC0);
+// How far the label's shadow lies right of and below it, in document units.
+constexpr double kShadowOffset = 100;
 
 // Qt's keys as the canvas procedures number them.
 int keyCodeOf(int qtKey)
@@ -235,25 +241,63 @@ void frmOUDoc::redrawDocument(const clsUpdateArea* area)
     QPainter* dc = m_surface->painter();
     if (!dc)
         return;
+    const QRect all(0, 0, m_surface->pixelWidth(), m_surface->pixelHeight());
+    // The surround: the desk hatched with a diagonal cross.
     dc->setClipRegion(region, Qt::ReplaceClip);
-    dc->fillRect(QRect(0, 0, m_surface->pixelWidth(), m_surface->pixelHeight()), kDeskColour);
-    const QRegion page = region.intersected(document.getPageSettings()->getClipWin32RegionInPixels(m_surface.get()));
-    dc->setClipRegion(page, Qt::ReplaceClip);
-    dc->fillRect(page.boundingRect(), Qt::white);
+    dc->fillRect(all, kDeskColour);
+    dc->fillRect(all, QBrush(DrawSurface::toQColor(modColor::getLightInterfaceColor()), Qt::DiagCrossPattern));
+    // The label's shadow 0.1 inch right and down, then its white face.
+    const QRegion& label = labelRegion();
+    const int shadow = int(std::lround(kShadowOffset * pixelsPerUnit()));
+    dc->setClipRegion(region.intersected(label.translated(shadow, shadow)), Qt::ReplaceClip);
+    dc->fillRect(all, DrawSurface::toQColor(modColor::getInterfaceBaseColor()));
+    const QRegion face = region.intersected(label);
+    dc->setClipRegion(face, Qt::ReplaceClip);
+    dc->fillRect(all, Qt::white);
     clsDrawContext context;
     // The record-data preview merges the current record as printing does.
     std::shared_ptr<clsWDORecordset> records = modDesignerCommands::getPreviewRecords(m_window);
-    context.batchInitialize(&document, records ? clsDrawContext::dmPrint : clsDrawContext::dmDesign,
-                            clsDrawDevice::dtPictureBox, m_surface, m_window->getDesignSide(), true, records, true);
-    if (QPainter* painter = m_surface->painter())
-        painter->setClipRegion(page, Qt::ReplaceClip);
-    m_window->getDocument()->translucentDraw(context, clipped);
-    if (QPainter* painter = m_surface->painter()) {
-        painter->setClipRegion(page, Qt::ReplaceClip);
-        drawGrid(*painter);
+    const int mode = records ? clsDrawContext::dmPrint : clsDrawContext::dmDesign;
+    const auto layers = m_window->getDocLayers();
+    if (layers && !face.isEmpty()) {
+        // The side's background and the grid lie on the label face only.
+        context.batchInitialize(&document, mode, clsDrawDevice::dtPictureBox, m_surface, m_window->getDesignSide(),
+                                true, records, true);
+        if (QPainter* painter = m_surface->painter())
+            painter->setClipRegion(face, Qt::ReplaceClip);
+        layers->DrawBackground(context, nullptr);
+        if (QPainter* painter = m_surface->painter()) {
+            painter->setClipRegion(face, Qt::ReplaceClip);
+            drawGrid(*painter);
+        }
     }
+    // The objects are clipped to the update area only: what reaches past the label stays visible.
+    context.batchInitialize(&document, mode, clsDrawDevice::dtPictureBox, m_surface, m_window->getDesignSide(), false,
+                            records, true);
+    if (QPainter* painter = m_surface->painter())
+        painter->setClipRegion(region, Qt::ReplaceClip);
+    m_window->getDocument()->translucentDraw(context, clipped);
+    if (QPainter* painter = m_surface->painter())
+        painter->setClipRegion(region, Qt::ReplaceClip);
+    document.getPageSettings()->drawDocumentOutline(m_surface.get(), 0, modColor::getDarkInterfaceColor());
     m_surface->endPainting();
     m_canvas->update(region);
+}
+
+const QRegion& frmOUDoc::labelRegion()
+{
+    // Building the label shape in pixels is costly; it changes only with the scale or the stock.
+    const auto page = m_window->getDocument()->getPageSettings();
+    const QString stock = page->getTemplateInfo()->writeObject();
+    const QRectF scale(m_surface->scaleLeft(), m_surface->scaleTop(), m_surface->scaleWidth(), m_surface->scaleHeight());
+    const QSize pixels(m_surface->pixelWidth(), m_surface->pixelHeight());
+    if (scale != m_labelScale || pixels != m_labelPixels || stock != m_labelStock) {
+        m_labelRegion = page->getClipWin32RegionInPixels(m_surface.get());
+        m_labelScale = scale;
+        m_labelPixels = pixels;
+        m_labelStock = stock;
+    }
+    return m_labelRegion;
 }
 
 void frmOUDoc::drawGrid(QPainter& painter)

@@ -80,6 +80,8 @@ private:
     void canvasMouseRelease(QMouseEvent* event);
     void canvasKey(QKeyEvent* event, bool down);
     void drawGrid(QPainter& painter);
+    // The label shape in the canvas's pixels, built again only when the scale or the stock changed.
+    const QRegion& labelRegion();
     int handleAt(const QPointF& pixels) const;
 
     DocumentWindowPtr m_window;
@@ -87,6 +89,10 @@ private:
     QWidget* m_rulerH = nullptr;
     QWidget* m_rulerV = nullptr;
     std::shared_ptr<DrawSurface> m_surface;
+    QRegion m_labelRegion;
+    QRectF m_labelScale;
+    QSize m_labelPixels;
+    QString m_labelStock;
     std::shared_ptr<frmOUDocHandles> m_handles;
     int m_heldButton = 0;
 };
