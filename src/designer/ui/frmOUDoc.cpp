@@ -242,16 +242,22 @@ void frmOUDoc::redrawDocument(const clsUpdateArea* area)
     if (!dc)
         return;
     const QRect all(0, 0, m_surface->pixelWidth(), m_surface->pixelHeight());
-    // The surround: the desk hatched with a diagonal cross.
-    dc->setClipRegion(region, Qt::ReplaceClip);
-    dc->fillRect(all, kDeskColour);
-    dc->fillRect(all, QBrush(DrawSurface::toQColor(modColor::getLightInterfaceColor()), Qt::DiagCrossPattern));
-    // The label's shadow 0.1 inch right and down, then its white face.
+    // Back to front: the surround (the desk hatched with a diagonal cross), the label's shadow 0.1
+    // inch right and down, the label's white face. Each pixel is painted once, by what shows there.
     const QRegion& label = labelRegion();
-    const int shadow = int(std::lround(kShadowOffset * pixelsPerUnit()));
-    dc->setClipRegion(region.intersected(label.translated(shadow, shadow)), Qt::ReplaceClip);
-    dc->fillRect(all, DrawSurface::toQColor(modColor::getInterfaceBaseColor()));
+    const int offset = int(std::lround(kShadowOffset * pixelsPerUnit()));
     const QRegion face = region.intersected(label);
+    const QRegion shadow = region.intersected(label.translated(offset, offset)).subtracted(label);
+    const QRegion surround = region.subtracted(face).subtracted(shadow);
+    if (!surround.isEmpty()) {
+        dc->setClipRegion(surround, Qt::ReplaceClip);
+        dc->fillRect(all, kDeskColour);
+        dc->fillRect(all, QBrush(DrawSurface::toQColor(modColor::getLightInterfaceColor()), Qt::DiagCrossPattern));
+    }
+    if (!shadow.isEmpty()) {
+        dc->setClipRegion(shadow, Qt::ReplaceClip);
+        dc->fillRect(all, DrawSurface::toQColor(modColor::getInterfaceBaseColor()));
+    }
     dc->setClipRegion(face, Qt::ReplaceClip);
     dc->fillRect(all, Qt::white);
     clsDrawContext context;
@@ -277,22 +283,31 @@ void frmOUDoc::redrawDocument(const clsUpdateArea* area)
     if (QPainter* painter = m_surface->painter())
         painter->setClipRegion(region, Qt::ReplaceClip);
     m_window->getDocument()->translucentDraw(context, clipped);
-    if (QPainter* painter = m_surface->painter())
-        painter->setClipRegion(region, Qt::ReplaceClip);
-    document.getPageSettings()->drawDocumentOutline(m_surface.get(), 0, modColor::getDarkInterfaceColor());
+    if (QPainter* painter = m_surface->painter()) {
+        // The label's outline: the visible label shape's border one pixel wide.
+        painter->setClipRegion(region.intersected(m_labelOutline), Qt::ReplaceClip);
+        painter->fillRect(all, DrawSurface::toQColor(modColor::getDarkInterfaceColor()));
+    }
     m_surface->endPainting();
     m_canvas->update(region);
 }
 
 const QRegion& frmOUDoc::labelRegion()
 {
-    // Building the label shape in pixels is costly; it changes only with the scale or the stock.
+    // Building the label shape and its outline in pixels is costly; they change only with the scale
+    // or the stock.
     const auto page = m_window->getDocument()->getPageSettings();
     const QString stock = page->getTemplateInfo()->writeObject();
     const QRectF scale(m_surface->scaleLeft(), m_surface->scaleTop(), m_surface->scaleWidth(), m_surface->scaleHeight());
     const QSize pixels(m_surface->pixelWidth(), m_surface->pixelHeight());
     if (scale != m_labelScale || pixels != m_labelPixels || stock != m_labelStock) {
         m_labelRegion = page->getClipWin32RegionInPixels(m_surface.get());
+        const QRegion visible = m_labelRegion.intersected(QRect(QPoint(0, 0), pixels));
+        const QRegion inner = visible.intersected(visible.translated(1, 0))
+                                  .intersected(visible.translated(-1, 0))
+                                  .intersected(visible.translated(0, 1))
+                                  .intersected(visible.translated(0, -1));
+        m_labelOutline = visible.subtracted(inner);
         m_labelScale = scale;
         m_labelPixels = pixels;
         m_labelStock = stock;

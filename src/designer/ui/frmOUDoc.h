@@ -80,7 +80,8 @@ private:
     void canvasMouseRelease(QMouseEvent* event);
     void canvasKey(QKeyEvent* event, bool down);
     void drawGrid(QPainter& painter);
-    // The label shape in the canvas's pixels, built again only when the scale or the stock changed.
+    // The label shape in the canvas's pixels (and its outline), built again only when the scale or
+    // the stock changed.
     const QRegion& labelRegion();
     int handleAt(const QPointF& pixels) const;
 
@@ -90,6 +91,7 @@ private:
     QWidget* m_rulerV = nullptr;
     std::shared_ptr<DrawSurface> m_surface;
     QRegion m_labelRegion;
+    QRegion m_labelOutline;
     QRectF m_labelScale;
     QSize m_labelPixels;
     QString m_labelStock;
