@@ -93,12 +93,17 @@ bool applyZoomTool(const DocumentWindowPtr& window, int button)
     if (button == 1 && draggedArea > 0 && viewArea > 0 && draggedArea / viewArea > 0.001)
         next = zoom * qMin(double(view.getWidth()) / dragged.getWidth(), double(view.getHeight()) / dragged.getHeight());
     next = qBound(kLowest, next, kHighest);
-    if (qFuzzyCompare(next, zoom))
-        return false;
-    document->setZoomValue(next);
+    const bool zoomed = !qFuzzyCompare(next, zoom);
+    if (zoomed) {
+        document->setZoomValue(next);
+        if (infDocumentCanvas* canvas = window->getCanvas())
+            canvas->arrangeCanvas();
+    }
+    // The pointer tells which way the zoom went, or that it could go no further.
+    window->cursorName = !zoomed ? QStringLiteral("ZOOM") : button == 2 ? QStringLiteral("ZOOMM") : QStringLiteral("ZOOMP");
     if (infDocumentCanvas* canvas = window->getCanvas())
-        canvas->arrangeCanvas();
-    return true;
+        canvas->applyCursor();
+    return zoomed;
 }
 
 QImage generateDocumentPreview(clsDocument& document, int side, const std::shared_ptr<clsWDORecordset>& records,

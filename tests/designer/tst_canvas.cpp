@@ -2,6 +2,7 @@
 
 #include "base/clsUpdateArea.h"
 #include "base/modColor.h"
+#include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "designer/modEditOperations.h"
 #include "designer/modKeyCodes.h"
@@ -10,6 +11,7 @@
 #include "designer/modToolboxImageControl.h"
 #include "designer/ui/frmOUDoc.h"
 #include "document/clsEditOperation.h"
+#include "document/clsLayer.h"
 #include "objects/clsLine.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
@@ -102,6 +104,7 @@ private slots:
     void windowWithRulersGridAndHandles();
     void partialRedrawKeepsPixelsOutsideTheArea();
     void surroundShadowFaceAndOutline();
+    void cursorsFollowToolAndLayer();
     void rulerTicks_data();
     void rulerTicks();
 };
@@ -505,6 +508,48 @@ void tst_Canvas::surroundShadowFaceAndOutline()
     QVERIFY(colours(1000, -30, 30).contains(rgb(modColor::getDarkInterfaceColor())));
     // The object is not cut at the label's edge: its outline shows on the surround.
     QVERIFY(colours(-100, 950, 1250).contains(0));
+}
+
+void tst_Canvas::cursorsFollowToolAndLayer()
+{
+    Canvas c;
+    MessageCapture messages;
+    const auto shape = [&c] { return c.picDoc()->cursor().shape(); };
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcRectangle);
+    QCOMPARE(c.window->cursorName, QStringLiteral("RECTANGLE"));
+    QCOMPARE(shape(), Qt::BitmapCursor);
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcPointer);
+    QCOMPARE(shape(), Qt::ArrowCursor);
+
+    // A hidden current layer: every tool but zoom shows it cannot work, and a press tells why.
+    c.window->getCurrentLayer()->setVisible(false);
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcRectangle);
+    QCOMPARE(c.window->cursorName, QStringLiteral("PROHIBIT"));
+    QCOMPARE(shape(), Qt::ForbiddenCursor);
+    const int objects = c.window->getCurrentObjects()->getNumberOfObjects();
+    c.drag(c.px(1500, 1000), c.px(2000, 1500));
+    QCOMPARE(c.window->getCurrentObjects()->getNumberOfObjects(), objects);
+    QCOMPARE(messages.count(QStringLiteral("You cannot add objects to the selected layer")), 1);
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcPointer);
+    QTest::mouseClick(c.picDoc(), Qt::LeftButton, Qt::NoModifier, c.px(200, 150));
+    QCOMPARE(messages.count(QStringLiteral("Can not select any object")), 1);
+    QVERIFY(c.selected().isEmpty());
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcZoom);
+    QCOMPARE(c.window->cursorName, QStringLiteral("ZOOMP"));
+    // A right click zooms out and says so.
+    QTest::mouseClick(c.picDoc(), Qt::RightButton, Qt::NoModifier, c.px(500, 500));
+    QCOMPARE(c.window->cursorName, QStringLiteral("ZOOMM"));
+    c.window->getCurrentLayer()->setVisible(true);
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcPointer);
+
+    // Over a handle of the one selected object the pointer shows the way it resizes.
+    QTest::mouseClick(c.picDoc(), Qt::LeftButton, Qt::NoModifier, c.px(200, 150));
+    QCOMPARE(c.selected(), QStringList{"R1"});
+    const clsBoundingBox r1 = c.boxOf("R1");
+    QTest::mouseMove(c.picDoc(), c.px(r1.getXMax(), r1.getYMax()) + QPoint(1, 1));
+    QCOMPARE(shape(), Qt::SizeFDiagCursor);
+    QTest::mouseMove(c.picDoc(), c.px(1500, 1500));
+    QCOMPARE(shape(), Qt::ArrowCursor);
 }
 
 void tst_Canvas::rulerTicks_data()

@@ -15,6 +15,7 @@
 #include "designer/modSelection.h"
 #include "designer/modToolboxImageControl.h"
 #include "designer/ui/frmDocumentProperties.h"
+#include "designer/ui/modCanvasCursors.h"
 #include "base/modColor.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
@@ -28,6 +29,7 @@
 #include "platform/DrawSurface.h"
 #include "util/modMeasurements.h"
 #include "render/clsDrawContext.h"
+#include "text/modMessages.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -89,11 +91,22 @@ int buttonOf(Qt::MouseButton button)
 
 constexpr int kColorPickerTool = 7;
 
-bool canEditCurrentLayer(const clsDocumentWindow& window, int tool)
+// Corners and edge centres clockwise from the top left; a line's two ends resize both ways.
+Qt::CursorShape handleCursor(int handle)
 {
-    const auto layer = window.getCurrentLayer();
-    return layer && (layer->isVisible() || tool == modToolboxImageControl::tcZoom);
+    switch (handle) {
+    case 1:
+    case 5: return Qt::SizeFDiagCursor;
+    case 3:
+    case 7: return Qt::SizeBDiagCursor;
+    case 2:
+    case 6: return Qt::SizeVerCursor;
+    case 4:
+    case 8: return Qt::SizeHorCursor;
+    default: return Qt::SizeAllCursor;
+    }
 }
+
 }
 
 // The selection handles as images on the canvas, in document units, painted over the picture.
@@ -401,8 +414,11 @@ void frmOUDoc::canvasMousePress(QMouseEvent* event)
     const int tool = modToolboxImageControl::getToolSelected();
     if (!(button == modProcessEvents::mbLeft || (button == modProcessEvents::mbRight && tool == modToolboxImageControl::tcZoom)))
         return;
-    if (!canEditCurrentLayer(*m_window, tool))
+    if (!modToolboxImageControl::canEditCurrentLayer(m_window, tool)) {
+        // The release tells why nothing happens.
+        m_refusedButton = button;
         return;
+    }
     m_heldButton = button;
     if (tool == modToolboxImageControl::tcPointer && button == modProcessEvents::mbLeft) {
         if (const int handle = handleAt(event->position())) {
@@ -427,6 +443,15 @@ void frmOUDoc::canvasMouseMove(QMouseEvent* event)
                                                tool);
         return;
     }
+    // Over a handle of a single selected object the pointer tool shows which way it resizes.
+    const int handle = tool == modToolboxImageControl::tcPointer ? handleAt(event->position()) : 0;
+    const auto selection = m_window->getSelection();
+    if (handle && selection && selection->getNumberOfObjects() == 1)
+        m_canvas->setCursor(selection->getObjectItem(1)->getObjectType() == modDesignObjectTypes::otLine
+                                ? Qt::SizeAllCursor
+                                : handleCursor(handle));
+    else
+        applyCursor();
     ObjectPtr hovered;
     const auto objects = m_window->getCurrentObjects();
     if (objects && tool == modToolboxImageControl::tcPointer && m_canvas->rect().contains(event->position().toPoint()))
@@ -446,6 +471,8 @@ void frmOUDoc::canvasMouseMove(QMouseEvent* event)
     m_rulerH->update();
     m_rulerV->update();
 }
+
+void frmOUDoc::applyCursor() { m_canvas->setCursor(modCanvasCursors::cursorFor(m_window->cursorName)); }
 
 void frmOUDoc::showPopupMenu(const QPoint& globalPosition)
 {
@@ -468,11 +495,17 @@ void frmOUDoc::canvasMouseRelease(QMouseEvent* event)
         return;
     }
     const int button = buttonOf(event->button());
+    const int tool = modToolboxImageControl::getToolSelected();
+    if (button && button == m_refusedButton) {
+        m_refusedButton = 0;
+        modMessages::showHiddenLayerMessage(tool);
+        modToolboxImageControl::setToolMousePointer(m_window, true);
+        return;
+    }
     if (!button || button != m_heldButton)
         return;
     m_heldButton = 0;
-    const int tool = modToolboxImageControl::getToolSelected();
-    if (!canEditCurrentLayer(*m_window, tool))
+    if (!modToolboxImageControl::canEditCurrentLayer(m_window, tool))
         return;
     const QPointF at = toDocument(event->position());
     modProcessEvents::processMouseUp(m_window, button, shiftMaskOf(event->modifiers()), at.x(), at.y(), tool);

@@ -40,6 +40,7 @@ public:
     void redrawDocument(const clsUpdateArea* area) override;
     void repaintOverlay() override;
     void arrangeCanvas() override { refreshDocument(); }
+    void applyCursor() override;
 
     // Laid out for the view area and the rulers' visibility.
     void arrangeUI();
@@ -97,4 +98,6 @@ private:
     QString m_labelStock;
     std::shared_ptr<frmOUDocHandles> m_handles;
     int m_heldButton = 0;
+    // A press the hidden current layer refused, answered with a message on its release.
+    int m_refusedButton = 0;
 };
