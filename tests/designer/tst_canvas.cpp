@@ -105,6 +105,7 @@ private slots:
     void partialRedrawKeepsPixelsOutsideTheArea();
     void surroundShadowFaceAndOutline();
     void cursorsFollowToolAndLayer();
+    void rulerMarkersFollowTheMouse();
     void rulerTicks_data();
     void rulerTicks();
 };
@@ -550,6 +551,21 @@ void tst_Canvas::cursorsFollowToolAndLayer()
     QCOMPARE(shape(), Qt::SizeFDiagCursor);
     QTest::mouseMove(c.picDoc(), c.px(1500, 1500));
     QCOMPARE(shape(), Qt::ArrowCursor);
+}
+
+void tst_Canvas::rulerMarkersFollowTheMouse()
+{
+    Canvas c;
+    const QColor marker(0x00, 0x00, 0xC0);
+    auto* horizontal = c.form->findChild<QWidget*>("picRuler");
+    auto* vertical = c.form->findChild<QWidget*>("picRulerV");
+    for (const QPoint& at : {c.px(1234, 567), c.px(2345, 1234)}) {
+        QTest::mouseMove(c.picDoc(), at);
+        QCOMPARE(QColor(horizontal->grab().toImage().pixel(at.x(), 3)), marker);
+        QCOMPARE(QColor(vertical->grab().toImage().pixel(3, at.y())), marker);
+    }
+    // The first place no longer shows a marker.
+    QVERIFY(QColor(horizontal->grab().toImage().pixel(c.px(1234, 567).x(), 3)) != marker);
 }
 
 void tst_Canvas::rulerTicks_data()

@@ -49,6 +49,8 @@ constexpr int kHandlePixels = 7;
 const QColor kDeskColour(0xC0, 0xC0, 0xC0);
 // How far the label's shadow lies right of and below it, in document units.
 constexpr double kShadowOffset = 100;
+// The rulers' lines that follow the mouse.
+const QColor kMarkerColour(0x00, 0x00, 0xC0);
 
 // Qt's keys as the canvas procedures number them.
 int keyCodeOf(int qtKey)
@@ -434,6 +436,12 @@ void frmOUDoc::canvasMousePress(QMouseEvent* event)
 
 void frmOUDoc::canvasMouseMove(QMouseEvent* event)
 {
+    // The rulers' marker lines follow the mouse.
+    if (m_window->getRulersVisible() && event->position().toPoint() != m_mouseMarker) {
+        m_mouseMarker = event->position().toPoint();
+        m_rulerH->update();
+        m_rulerV->update();
+    }
     const QPointF at = toDocument(event->position());
     const int tool = modToolboxImageControl::getToolSelected();
     if (event->buttons() != Qt::NoButton && m_heldButton) {
@@ -468,8 +476,6 @@ void frmOUDoc::canvasMouseMove(QMouseEvent* event)
         m_window->highlightName = name;
         m_canvas->update();
     }
-    m_rulerH->update();
-    m_rulerV->update();
 }
 
 void frmOUDoc::applyCursor() { m_canvas->setCursor(modCanvasCursors::cursorFor(m_window->cursorName)); }
@@ -647,6 +653,11 @@ void frmOUDoc::paintRuler(QWidget* ruler, bool horizontal)
         painter.drawText(QRect(0, 0, ruler->width() - 2, 10), Qt::AlignRight | Qt::AlignTop, unit);
     }
     painter.drawLine(horizontal ? QLine(0, depth - 1, ruler->width(), depth - 1) : QLine(depth - 1, 0, depth - 1, ruler->height()));
+    painter.setPen(kMarkerColour);
+    if (horizontal)
+        painter.drawLine(m_mouseMarker.x(), 0, m_mouseMarker.x(), depth);
+    else
+        painter.drawLine(0, m_mouseMarker.y(), depth, m_mouseMarker.y());
 }
 
 double frmOUDoc::getPageWidth() const { return m_window->getDocument()->getPageSettings()->getDocumentWidth(); }

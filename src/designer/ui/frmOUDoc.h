@@ -100,4 +100,6 @@ private:
     int m_heldButton = 0;
     // A press the hidden current layer refused, answered with a message on its release.
     int m_refusedButton = 0;
+    // Where the mouse last was on the canvas, in its pixels: the rulers' marker lines.
+    QPoint m_mouseMarker{-1, -1};
 };
