@@ -158,6 +158,12 @@ void tst_CanvasDialogs::gridApplyAndRefusedSize()
 
 void tst_CanvasDialogs::gridOkKeepsUserDefaultsAndWorkstationUnit()
 {
+    // Without a user a new grid is dots of light grey every 0.1 inch, shown.
+    const clsGridSettings plain;
+    QCOMPARE(plain.getGridStyle(), 1);
+    QCOMPARE(plain.getGridColor(), quint32(0xC0C0C0));
+    QVERIFY(plain.getGridVisibility());
+    QCOMPARE(plain.getGridSize(), 100);
     const auto app = std::make_shared<clsApp>();
     modApp::setApp(app);
     modApp::getCurrentUser()->setUserID(1);
@@ -180,6 +186,13 @@ void tst_CanvasDialogs::gridOkKeepsUserDefaultsAndWorkstationUnit()
     QCOMPARE(grid->getGridSize(), 100.4);
     QCOMPARE(grid->getGridStyle(), 2);
     QCOMPARE(window->getGridSettings().getGridSize(), 100);
+    // A new document's grid starts from the user's defaults, the size rounded.
+    grid->setGridSize(150.5);
+    grid->setGridVisibility(false);
+    const clsGridSettings fresh;
+    QCOMPARE(fresh.getGridSize(), 150);
+    QCOMPARE(fresh.getGridStyle(), 2);
+    QVERIFY(!fresh.getGridVisibility());
     modDocumentManagement::closeDocumentWindow(window.get());
     modApp::setApp(nullptr);
 }
