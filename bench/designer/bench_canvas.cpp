@@ -35,6 +35,8 @@ struct Card {
     Card()
     {
         window->getDocument()->setZoomValue(kZoom);
+        // The objects are measured, not the grid a new document may show.
+        window->getGridSettings().setGridVisibility(false);
         const auto objects = window->getCurrentObjects();
         for (int row = 0; row < kRows; ++row)
             for (int column = 0; column < kColumns; ++column) {
