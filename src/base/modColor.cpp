@@ -84,5 +84,8 @@ quint32 getInterfaceBackColor()
 
 quint32 getDarkestInterfaceColor() { return kInterfaceBase - 0x3C3C3C; }
 quint32 getShadowInterfaceColor() { return kInterfaceBase - 0x5A5A5A; }
+quint32 getInterfaceBaseColor() { return avoidReservedColor(kInterfaceBase); }
+quint32 getDarkInterfaceColor() { return avoidReservedColor(kInterfaceBase - 0x1E1E1E); }
+quint32 getLightInterfaceColor() { return avoidReservedColor(kInterfaceBase + 0x1E1E1E); }
 
 } // namespace modColor

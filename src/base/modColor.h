@@ -23,5 +23,10 @@ quint32 avoidReservedColor(quint32 colour);
 quint32 getInterfaceBackColor();
 quint32 getDarkestInterfaceColor();
 quint32 getShadowInterfaceColor();
+// The canvas's colours: the interface base colour, and it made darker or lighter by 0x1E1E1E
+// (the label's shadow, its outline and the hatching of the surround).
+quint32 getInterfaceBaseColor();
+quint32 getDarkInterfaceColor();
+quint32 getLightInterfaceColor();
 
 } // namespace modColor

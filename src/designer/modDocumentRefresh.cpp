@@ -1,10 +1,17 @@
 #include "designer/modDocumentRefresh.h"
 
 #include "base/clsUpdateArea.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/query/modWDODialogs.h"
+#include "data/session/clsWDOSession.h"
+#include "designer/modDesignerCommands.h"
+#include "designer/modProcessEvents.h"
 #include "designer/modRefreshUIControls.h"
 #include "document/clsDocument.h"
 #include "document/infDocumentCanvas.h"
+#include "document/modDocumentManagement.h"
 #include "platform/DrawSurface.h"
+#include "text/modMSGDB.h"
 #include "render/clsDrawContext.h"
 
 #include <QPainter>
@@ -25,7 +32,42 @@ void updateDocumentAreas(const DocumentWindowPtr& window, const clsUpdateArea* a
 
 void redrawUpdateArea(const DocumentWindowPtr& window, bool refreshControls)
 {
+    checkLiveDataRecord(window);
     updateDocumentAreas(window, nullptr, refreshControls);
+}
+
+bool checkLiveDataRecord(const DocumentWindowPtr& window)
+{
+    if (!window || !modDesignerCommands::getPreviewData() || !window->getDocument()->isLinkedWithDB())
+        return false;
+    // The preview fetches the records it needs; only a design left on no record asks.
+    const auto records = modDesignerCommands::getPreviewRecords(window);
+    if (records && records->isPointingToValidRecord())
+        return false;
+    const auto document = window->getDocument();
+    const auto session = document->getWDOSession();
+    if (!modMSGDB::showMsgNoLiveDataRecord(document->getCaption()) || !session)
+        return true;
+    bool importSettingsModified = false;
+    constexpr int kPurposeLiveData = 3;
+    if (modWDODialogs::showWDORecordSelectionDialog(0, session.get(), false, false, nullptr, kPurposeLiveData,
+                                                    importSettingsModified)) {
+        if (const auto chosen = session->getRecordset())
+            chosen->setAbsolutePosition(chosen->getSelectionList().getFirstSelectedItem(), false);
+    }
+    return true;
+}
+
+void refreshAllDocumentWindows()
+{
+    const DocumentWindowPtr active = modDocumentManagement::getActiveDocumentWindow();
+    for (const DocumentWindowPtr& window : modDocumentManagement::getDocumentWindows()) {
+        redrawUpdateArea(window, false);
+        if (window == active)
+            modProcessEvents::showSelectors(window, true);
+    }
+    if (active)
+        modRefreshUIControls::refreshUIControls(active);
 }
 
 void repaintOverlay(const DocumentWindowPtr& window)
@@ -51,12 +93,17 @@ bool applyZoomTool(const DocumentWindowPtr& window, int button)
     if (button == 1 && draggedArea > 0 && viewArea > 0 && draggedArea / viewArea > 0.001)
         next = zoom * qMin(double(view.getWidth()) / dragged.getWidth(), double(view.getHeight()) / dragged.getHeight());
     next = qBound(kLowest, next, kHighest);
-    if (qFuzzyCompare(next, zoom))
-        return false;
-    document->setZoomValue(next);
+    const bool zoomed = !qFuzzyCompare(next, zoom);
+    if (zoomed) {
+        document->setZoomValue(next);
+        if (infDocumentCanvas* canvas = window->getCanvas())
+            canvas->arrangeCanvas();
+    }
+    // The pointer tells which way the zoom went, or that it could go no further.
+    window->cursorName = !zoomed ? QStringLiteral("ZOOM") : button == 2 ? QStringLiteral("ZOOMM") : QStringLiteral("ZOOMP");
     if (infDocumentCanvas* canvas = window->getCanvas())
-        canvas->arrangeCanvas();
-    return true;
+        canvas->applyCursor();
+    return zoomed;
 }
 
 QImage generateDocumentPreview(clsDocument& document, int side, const std::shared_ptr<clsWDORecordset>& records,

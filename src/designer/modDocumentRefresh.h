@@ -16,8 +16,14 @@ namespace modDocumentRefresh {
 
 // The area (none: everything visible) drawn again; controls refreshed when asked.
 void updateDocumentAreas(const DocumentWindowPtr& window, const clsUpdateArea* area, bool refreshControls);
-// The whole document drawn again.
+// The whole document drawn again, after the live-record check.
 void redrawUpdateArea(const DocumentWindowPtr& window, bool refreshControls);
+// While record data is previewed on a database-linked design that stands on no record, offers to
+// choose one (the record-selection dialog); true when it asked.
+bool checkLiveDataRecord(const DocumentWindowPtr& window);
+// Every open document window drawn again; the active one shows its selection handles again, and
+// the designer's controls follow it.
+void refreshAllDocumentWindows();
 // The overlays (ghost, rubber figures, marquee, handles) shown again over the picture.
 void repaintOverlay(const DocumentWindowPtr& window);
 

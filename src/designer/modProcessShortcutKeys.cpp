@@ -3,6 +3,7 @@
 #include "designer/modAlign.h"
 #include "designer/modDocumentRefresh.h"
 #include "designer/modKeyCodes.h"
+#include "designer/modObjectArrangement.h"
 #include "designer/modProcessEvents.h"
 #include "designer/modRefreshUIControls.h"
 #include "designer/modSelection.h"
@@ -79,15 +80,15 @@ void processShortcutKey(const DocumentWindowPtr& window, int key, int shiftMask)
     case kW:
         if (shift)
             modAlign::makeSelectionSameSize(window, key == kH ? modAlign::scHeight : modAlign::scWidth);
-        else if (windowCommand())
-            windowCommand()(window, key, shiftMask);
+        else
+            modObjectArrangement::stretchSelectedObject(window, key == kH ? modObjectArrangement::smHeight
+                                                                          : modObjectArrangement::smWidth);
         break;
-    case kG:
-    case kU:
-    case kO:
+    case kG: modObjectArrangement::groupSelectedObjects(window); break;
+    case kU: modObjectArrangement::ungroupSelectedObject(window); break;
+    case kO: modObjectArrangement::makeSelectedObjectSymmetric(window, shift); break;
     case modKeyCodes::kcReturn:
-        if (key == modKeyCodes::kcReturn)
-            highlight(window, nullptr);
+        highlight(window, nullptr);
         if (windowCommand())
             windowCommand()(window, key, shiftMask);
         break;

@@ -7,9 +7,9 @@
 class clsCollObj;
 class clsObject;
 
-// Single keys on a document window's canvas: alignment, same size, the pointer and zoom tools, a
-// keyboard walk of the highlight through the current layer's objects, Space to select the
-// highlighted object and Esc to clear the selection. Every key-down passes here first.
+// Single keys on a document window's canvas: alignment, same size, grouping, stretching, squaring,
+// the pointer and zoom tools, a keyboard walk of the highlight through the current layer's objects,
+// Space to select the highlighted object and Esc to clear the selection. Every key-down passes here first.
 namespace modProcessShortcutKeys {
 
 void processShortcutKey(const DocumentWindowPtr& window, int key, int shiftMask);
@@ -23,8 +23,8 @@ void selectHighlightedObject(const DocumentWindowPtr& window, int shiftMask);
 void selectPointerTool(const DocumentWindowPtr& window);
 void selectZoomTool(const DocumentWindowPtr& window);
 
-// The document window's own key commands (group G, ungroup U, stretch H and W, square O, the
-// property dialog on Enter) come with the designer window, which installs them here.
+// The document window's own key command (the property dialog on Enter) comes with the designer
+// window, which installs it here.
 using WindowKeyCommand = std::function<void(const DocumentWindowPtr& window, int key, int shiftMask)>;
 void setWindowKeyCommand(WindowKeyCommand command);
 

@@ -1,5 +1,7 @@
 #include "designer/modRefreshUIControls.h"
 
+#include "designer/modToolboxImageControl.h"
+
 namespace modRefreshUIControls {
 
 namespace {
@@ -12,6 +14,8 @@ std::function<void(const DocumentWindowPtr&)>& handlerRef()
 
 void refreshUIControls(const DocumentWindowPtr& window)
 {
+    // A change of the current layer's visibility shows in the pointer at the next refresh.
+    modToolboxImageControl::setToolMousePointer(window, true);
     if (handlerRef())
         handlerRef()(window);
 }

@@ -89,6 +89,9 @@ public:
     QPoint areaEnd;
     // The name of the object under the pointer shown with a highlight frame; empty for none.
     QString highlightName;
+    // The canvas's pointer: empty for the standard arrow, else the name of a cursor picture
+    // ("LINE", "ZOOMP", "PROHIBIT" ...).
+    QString cursorName;
 
     // The document's design grid.
     clsGridSettings& getGridSettings();

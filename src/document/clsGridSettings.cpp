@@ -1,12 +1,24 @@
 #include "document/clsGridSettings.h"
 
+#include "base/modColor.h"
 #include "platform/TaggedTextSerializer.h"
+#include "util/modDefaults.h"
+
+clsGridSettings::clsGridSettings()
+    : m_size(modDefaults::getDefaultGridSize()),
+      m_color(modDefaults::getDefaultGridColor()),
+      m_style(modDefaults::getDefaultGridStyle()),
+      m_visible(modDefaults::getDefaultGridVisibility())
+{
+}
+
+quint32 clsGridSettings::getGridColor() const { return modColor::avoidReservedColor(m_color); }
 
 QString clsGridSettings::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
     return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("GridSize"), m_size)
-                                          + s.writeValue(QStringLiteral("GridColor"), qint64(m_color))
+                                          + s.writeValue(QStringLiteral("GridColor"), qint64(getGridColor()))
                                           + s.writeValue(QStringLiteral("GridStyle"), m_style)
                                           + s.writeBoolean(QStringLiteral("GridVisibility"), m_visible));
 }

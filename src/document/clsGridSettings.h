@@ -6,9 +6,13 @@
 class clsGridSettings
 {
 public:
+    // The current user's grid options, else dots of light grey every 0.1 inch, shown.
+    clsGridSettings();
+
     int getGridSize() const { return m_size; }
     void setGridSize(int size) { m_size = size; }
-    quint32 getGridColor() const { return m_color; }
+    // Never the reserved mask colour, which would not show.
+    quint32 getGridColor() const;
     void setGridColor(quint32 colour) { m_color = colour; }
     int getGridStyle() const { return m_style; }
     void setGridStyle(int style) { m_style = style; }
@@ -18,7 +22,7 @@ public:
     void assignObject(const clsGridSettings& other) { *this = other; }
     bool isSameAs(const clsGridSettings& other) const
     {
-        return m_size == other.m_size && m_color == other.m_color && m_style == other.m_style
+        return m_size == other.m_size && getGridColor() == other.getGridColor() && m_style == other.m_style
             && m_visible == other.m_visible;
     }
     QString writeObject() const;
@@ -27,8 +31,8 @@ public:
     QString getSaveTag() const { return QStringLiteral("GridSettings"); }
 
 private:
-    int m_size = 125;
-    quint32 m_color = 0xC0C0C0;
-    int m_style = 0;
-    bool m_visible = false;
+    int m_size;
+    quint32 m_color;
+    int m_style;
+    bool m_visible;
 };

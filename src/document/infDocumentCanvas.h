@@ -20,4 +20,6 @@ public:
     virtual void repaintOverlay() = 0;
     // Laid out again for a new zoom or view, and drawn whole.
     virtual void arrangeCanvas() {}
+    // The window's cursor name shown as the canvas's pointer.
+    virtual void applyCursor() {}
 };

@@ -27,18 +27,34 @@ public:
         m_activeIndex = activeIndex;
     }
     const QList<ObjectPtr>& getCopiedObjects() const { return m_objects; }
+    // The copied objects take copies of the given ones.
+    void setCopiedObjects(const QList<ObjectPtr>& objects, int activeIndex) { copySelection(objects, activeIndex); }
     int getActiveIndex() const { return m_activeIndex; }
     int getNumOfItems() const { return int(m_objects.size()); }
 
     // The variable-field descriptions copied so far, one per name.
-    std::shared_ptr<clsItemDescList> getVFDescList() const { return m_vfDescs; }
-    // A copy of the description replaces the one of the same name (nothing for none or no name).
+    std::shared_ptr<clsItemDescList> getCopiedVFDescs() const { return m_vfDescs; }
+    // A description of a name already copied overwrites that entry where it stands; a new name is
+    // added at the end (nothing for none or no name).
     void copyVFDesc(const clsItemDesc* desc)
     {
         if (!m_vfDescs || !desc || desc->getName().isEmpty())
             return;
-        m_vfDescs->removeItemDescByName(desc->getName());
-        m_vfDescs->addItemDesc(desc);
+        if (const auto existing = m_vfDescs->getItemDescByName(desc->getName()))
+            existing->assignObject(desc);
+        else
+            m_vfDescs->addItemDesc(desc);
+    }
+    void copyVFDescs(const clsItemDescList* descs)
+    {
+        for (int i = 1; descs && i <= descs->getNumberOfItemDescs(); ++i)
+            copyVFDesc(descs->getItemDescAtPosition(i).get());
+    }
+    // Copies of the list's descriptions replace the copied ones.
+    void setCopiedVFDescs(const clsItemDescList* descs)
+    {
+        if (descs)
+            m_vfDescs->assignObject(descs);
     }
 
 private:

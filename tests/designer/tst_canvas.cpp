@@ -1,6 +1,8 @@
 #include "DesignerFixture.h"
 
 #include "base/clsUpdateArea.h"
+#include "base/modColor.h"
+#include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "designer/modEditOperations.h"
 #include "designer/modKeyCodes.h"
@@ -9,7 +11,9 @@
 #include "designer/modToolboxImageControl.h"
 #include "designer/ui/frmOUDoc.h"
 #include "document/clsEditOperation.h"
+#include "document/clsLayer.h"
 #include "objects/clsLine.h"
+#include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
 
 #include <QtTest>
@@ -99,6 +103,9 @@ private slots:
     void shortcutKeys();
     void windowWithRulersGridAndHandles();
     void partialRedrawKeepsPixelsOutsideTheArea();
+    void surroundShadowFaceAndOutline();
+    void cursorsFollowToolAndLayer();
+    void rulerMarkersFollowTheMouse();
     void rulerTicks_data();
     void rulerTicks();
 };
@@ -375,6 +382,26 @@ void tst_Canvas::shortcutKeys()
     c.key(Qt::Key_W, Qt::ShiftModifier);
     QCOMPARE(c.boxOf("R1").getWidth(), c.boxOf("E1").getWidth());
     QCOMPARE(c.undoSteps(), 3);
+    // G groups the two and U splits them again; O and H want a single selected object.
+    c.key(Qt::Key_G);
+    QCOMPARE(objects->getNumberOfObjects(), 1);
+    c.key(Qt::Key_U);
+    QCOMPARE(objects->getNumberOfObjects(), 2);
+    c.key(Qt::Key_O);
+    QCOMPARE(c.undoSteps(), 5);
+    c.key(Qt::Key_Escape);
+    c.key(Qt::Key_P);
+    c.key(Qt::Key_Space);
+    QCOMPARE(c.selected().size(), 1);
+    const ObjectPtr single = objects->getObjectItem(1);
+    const qint32 width = single->getBoundingBox()->getWidth();
+    c.key(Qt::Key_O, Qt::ShiftModifier);
+    QCOMPARE(single->getBoundingBox()->getHeight(), width);
+    c.key(Qt::Key_W);
+    // The page's width less half the pen at either edge.
+    const auto stretched = single->getBoundingBox();
+    QCOMPARE(2 * stretched->getX() + stretched->getWidth(), c.window->getDocument()->getBoundingBox()->getWidth());
+    QCOMPARE(c.undoSteps(), 7);
 
     c.key(Qt::Key_Z);
     QCOMPARE(modToolboxImageControl::getToolSelected(), int(ToolCode::tcZoom));
@@ -449,6 +476,96 @@ void tst_Canvas::partialRedrawKeepsPixelsOutsideTheArea()
             changedInside += within && after.pixel(x, y) != before.pixel(x, y);
         }
     QVERIFY(changedInside > 0);
+}
+
+void tst_Canvas::surroundShadowFaceAndOutline()
+{
+    Canvas c;
+    // An object reaching past the label's left edge.
+    ObjectPtr outside = box(modDesignObjectTypes::otRectangle, QStringLiteral("X1"), -300, 1000, 600, 200);
+    c.window->getCurrentObjects()->addObject(outside);
+    const double width = c.window->getDocWidth();
+    const double height = c.window->getDocHeight();
+    c.window->setViewArea(clsBoundingBox(-400, -400, qint32(width) + 800, qint32(height) + 800));
+    c.form->refreshDocument();
+    const QImage image = c.form->backingImage();
+    const auto colourAt = [&](qint32 x, qint32 y) { return QColor(image.pixel(c.px(x, y))); };
+    const auto colours = [&](qint32 x, qint32 y0, qint32 y1) {
+        QSet<QRgb> found;
+        for (int y = c.px(x, y0).y(); y <= c.px(x, y1).y(); ++y)
+            found.insert(image.pixel(c.px(x, 0).x(), y) & 0xFFFFFF);
+        return found;
+    };
+    const auto rgb = [](quint32 colour) { return DrawSurface::toQColor(colour).rgb() & 0xFFFFFF; };
+    QCOMPARE(colourAt(1000, 1000), QColor(Qt::white));
+    // The shadow: a strip 100 units wide right of and below the label, in the base colour.
+    QCOMPARE(colourAt(qint32(width) + 50, 1000).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceBaseColor()));
+    QCOMPARE(colourAt(1000, qint32(height) + 50).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceBaseColor()));
+    // The surround is the desk hatched in the light colour; no shadow above or left of the label.
+    const QSet<QRgb> surround = colours(-200, -350, -50);
+    QVERIFY(surround.contains(rgb(modColor::getLightInterfaceColor())));
+    QVERIFY(!surround.contains(rgb(modColor::getInterfaceBaseColor())));
+    // The label's outline in the dark colour, crossing its top edge.
+    QVERIFY(colours(1000, -30, 30).contains(rgb(modColor::getDarkInterfaceColor())));
+    // The object is not cut at the label's edge: its outline shows on the surround.
+    QVERIFY(colours(-100, 950, 1250).contains(0));
+}
+
+void tst_Canvas::cursorsFollowToolAndLayer()
+{
+    Canvas c;
+    MessageCapture messages;
+    const auto shape = [&c] { return c.picDoc()->cursor().shape(); };
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcRectangle);
+    QCOMPARE(c.window->cursorName, QStringLiteral("RECTANGLE"));
+    QCOMPARE(shape(), Qt::BitmapCursor);
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcPointer);
+    QCOMPARE(shape(), Qt::ArrowCursor);
+
+    // A hidden current layer: every tool but zoom shows it cannot work, and a press tells why.
+    c.window->getCurrentLayer()->setVisible(false);
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcRectangle);
+    QCOMPARE(c.window->cursorName, QStringLiteral("PROHIBIT"));
+    QCOMPARE(shape(), Qt::ForbiddenCursor);
+    const int objects = c.window->getCurrentObjects()->getNumberOfObjects();
+    c.drag(c.px(1500, 1000), c.px(2000, 1500));
+    QCOMPARE(c.window->getCurrentObjects()->getNumberOfObjects(), objects);
+    QCOMPARE(messages.count(QStringLiteral("You cannot add objects to the selected layer")), 1);
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcPointer);
+    QTest::mouseClick(c.picDoc(), Qt::LeftButton, Qt::NoModifier, c.px(200, 150));
+    QCOMPARE(messages.count(QStringLiteral("Can not select any object")), 1);
+    QVERIFY(c.selected().isEmpty());
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcZoom);
+    QCOMPARE(c.window->cursorName, QStringLiteral("ZOOMP"));
+    // A right click zooms out and says so.
+    QTest::mouseClick(c.picDoc(), Qt::RightButton, Qt::NoModifier, c.px(500, 500));
+    QCOMPARE(c.window->cursorName, QStringLiteral("ZOOMM"));
+    c.window->getCurrentLayer()->setVisible(true);
+    modToolboxImageControl::selectTool(c.window, ToolCode::tcPointer);
+
+    // Over a handle of the one selected object the pointer shows the way it resizes.
+    QTest::mouseClick(c.picDoc(), Qt::LeftButton, Qt::NoModifier, c.px(200, 150));
+    QCOMPARE(c.selected(), QStringList{"R1"});
+    const clsBoundingBox r1 = c.boxOf("R1");
+    QTest::mouseMove(c.picDoc(), c.px(r1.getXMax(), r1.getYMax()) + QPoint(1, 1));
+    QCOMPARE(shape(), Qt::SizeFDiagCursor);
+    QTest::mouseMove(c.picDoc(), c.px(1500, 1500));
+    QCOMPARE(shape(), Qt::ArrowCursor);
+}
+
+void tst_Canvas::rulerMarkersFollowTheMouse()
+{
+    Canvas c;
+    const QColor marker(0x00, 0x00, 0xC0);
+    auto* horizontal = c.form->findChild<QWidget*>("picRuler");
+    auto* vertical = c.form->findChild<QWidget*>("picRulerV");
+    for (const QPoint& at : {c.px(1234, 567), c.px(2345, 1234)}) {
+        QTest::mouseMove(c.picDoc(), at);
+        QCOMPARE(QColor(horizontal->grab().toImage().pixel(at.x(), 3)), marker);
+        QCOMPARE(QColor(vertical->grab().toImage().pixel(3, at.y())), marker);
+    }
+    // The first place no longer shows a marker.
+    QVERIFY(QColor(horizontal->grab().toImage().pixel(c.px(1234, 567).x(), 3)) != marker);
 }
 
 void tst_Canvas::rulerTicks_data()

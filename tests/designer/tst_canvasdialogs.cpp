@@ -1,5 +1,12 @@
 #include "DesignerFixture.h"
 
+#include "admin/clsAdminAccUser.h"
+#include "admin/clsOptionsGrid.h"
+#include "admin/clsQuendelServerUserPrefs.h"
+#include "app/clsApp.h"
+#include "base/modApp.h"
+#include "workstation/clsWorkstation.h"
+
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "controls/ui/wSize.h"
@@ -99,6 +106,7 @@ public:
 private slots:
     void spacingIsOneUndoStep();
     void gridApplyAndRefusedSize();
+    void gridOkKeepsUserDefaultsAndWorkstationUnit();
     void objectGroupMemberEditIsOneUndoStep();
     void objectGroupTreeAndFixedButtons();
 };
@@ -146,6 +154,47 @@ void tst_CanvasDialogs::gridApplyAndRefusedSize()
     QVERIFY(dialog.isVisible());
     QCOMPARE(messages.count(QStringLiteral("grid size")), 1);
     modDocumentManagement::closeDocumentWindow(window.get());
+}
+
+void tst_CanvasDialogs::gridOkKeepsUserDefaultsAndWorkstationUnit()
+{
+    // Without a user a new grid is dots of light grey every 0.1 inch, shown.
+    const clsGridSettings plain;
+    QCOMPARE(plain.getGridStyle(), 1);
+    QCOMPARE(plain.getGridColor(), quint32(0xC0C0C0));
+    QVERIFY(plain.getGridVisibility());
+    QCOMPARE(plain.getGridSize(), 100);
+    const auto app = std::make_shared<clsApp>();
+    modApp::setApp(app);
+    modApp::getCurrentUser()->setUserID(1);
+    clsQuendelServerUserPrefs preferences;
+    modApp::getCurrentUser()->setPreferences(&preferences);
+    const DocumentWindowPtr window = modDocumentManagement::createDocumentWindow(QStringLiteral("ID Cards"));
+    frmGridProperties dialog;
+    clsGridSettings settings;
+    settings.setGridStyle(2);
+    dialog.setUIData(settings, MeasuringUnits::muThousandths);
+    // Apply takes the unit for the workstation but keeps the user's defaults as they were.
+    dialog.findChild<wSize*>("wSize1")->setValues(MeasuringUnits::muMillimeters, 100.4);
+    dialog.findChild<QPushButton*>("cmdApply")->click();
+    QCOMPARE(modApp::getWorkstationOptions()->getDisplayUnits(), int(MeasuringUnits::muMillimeters));
+    const auto grid = modApp::getUserPreferences()->getOptionsGrid();
+    QCOMPARE(grid->getGridStyle(), 1);
+    dialog.show();
+    dialog.findChild<QPushButton*>("cmdOk")->click();
+    QVERIFY(dialog.GetExitStatus());
+    QCOMPARE(grid->getGridSize(), 100.4);
+    QCOMPARE(grid->getGridStyle(), 2);
+    QCOMPARE(window->getGridSettings().getGridSize(), 100);
+    // A new document's grid starts from the user's defaults, the size rounded.
+    grid->setGridSize(150.5);
+    grid->setGridVisibility(false);
+    const clsGridSettings fresh;
+    QCOMPARE(fresh.getGridSize(), 150);
+    QCOMPARE(fresh.getGridStyle(), 2);
+    QVERIFY(!fresh.getGridVisibility());
+    modDocumentManagement::closeDocumentWindow(window.get());
+    modApp::setApp(nullptr);
 }
 
 void tst_CanvasDialogs::objectGroupMemberEditIsOneUndoStep()

@@ -138,6 +138,8 @@ void tst_CommandStates::table()
     }
     if (situation.contains(u"locked"))
         window->getDocument()->getDocumentSettings()->setLockObjects(true);
+    // A new document shows the user's grid; these rows speak of a document without it.
+    window->getGridSettings().setGridVisibility(false);
     if (situation.contains(u"one layer"))
         QVERIFY(window->getDocLayers()->removeLayer(2));
     const bool none = situation.startsWith(u"none");

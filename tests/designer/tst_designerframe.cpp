@@ -321,6 +321,21 @@ void tst_DesignerFrame::popupMenuFollowsTheSelection()
     const ObjectPtr e1 = DesignerFixture::objectNamed(m_window, QStringLiteral("E1"));
     QCOMPARE(e1->getBoundingBox()->getX(), r1->getBoundingBox()->getX());
 
+    // Stretch To and Make Symmetric of the object pop-up reach their commands: one step each.
+    m_window->getCurrentObjects()->unselectSelection();
+    r1->setSelected(true);
+    m_window->getCurrentObjects()->setActiveObject(r1);
+    m_frame->refreshCommands();
+    object = m_frame->buildPopupMenu(m_view);
+    QMenu* square = entry(object, "Make S&ymmetric")->menu();
+    QVERIFY(square && entry(square, "Adjust &Height")->isEnabled());
+    entry(square, "Adjust &Height")->trigger();
+    QCOMPARE(r1->getBoundingBox()->getHeight(), r1->getBoundingBox()->getWidth());
+    QMenu* stretch = entry(object, "&Stretch To")->menu();
+    QVERIFY(stretch && entry(stretch, "&Both")->isEnabled());
+    entry(stretch, "&Both")->trigger();
+    QCOMPARE(steps(), before + 4);
+
     // A right click on the canvas opens it.
     QString opened;
     QTimer::singleShot(200, [&opened] {

@@ -3,6 +3,7 @@
 #include "common/TestEnvironment.h"
 #include "designer/modDocumentRefresh.h"
 #include "document/clsPrinterSettings.h"
+#include "document/infDocumentCanvas.h"
 #include "document/modDocumentManagement.h"
 
 #include <QTemporaryDir>
@@ -26,7 +27,20 @@ private slots:
     void pathsAsThisPlatformNamesFiles();
     void singleSidedDropsBackUndoEntries();
     void previewPutsTheDesignBackOnItsSide();
+    void refreshAllRedrawsEveryWindowWhole();
 };
+
+namespace {
+// Counts the whole redraws a window asks of its canvas.
+class CountingCanvas : public infDocumentCanvas
+{
+public:
+    std::shared_ptr<infHandleArray> getHandleArray() override { return nullptr; }
+    void redrawDocument(const clsUpdateArea* area) override { wholeRedraws += area == nullptr; }
+    void repaintOverlay() override {}
+    int wholeRedraws = 0;
+};
+}
 
 void tst_DocumentWindows::numberedCaptions()
 {
@@ -103,6 +117,21 @@ void tst_DocumentWindows::previewPutsTheDesignBackOnItsSide()
     design->setDesignSide(clsDesign::dsBack);
     QVERIFY(modDocumentRefresh::generateDocumentPreview(document, 0, nullptr, 0, 0, 0, false, width, height, 0).isNull());
     QCOMPARE(design->getDesignSide(), int(clsDesign::dsBack));
+}
+
+void tst_DocumentWindows::refreshAllRedrawsEveryWindowWhole()
+{
+    const auto first = modDocumentManagement::createDocumentWindow(QStringLiteral("ID Cards"));
+    const auto second = modDocumentManagement::createDocumentWindow(QStringLiteral("ID Cards"));
+    CountingCanvas one;
+    CountingCanvas two;
+    first->setCanvas(&one);
+    second->setCanvas(&two);
+    modDocumentRefresh::refreshAllDocumentWindows();
+    QCOMPARE(one.wholeRedraws, 1);
+    QCOMPARE(two.wholeRedraws, 1);
+    first->setCanvas(nullptr);
+    second->setCanvas(nullptr);
 }
 
 QTEST_GUILESS_MAIN(tst_DocumentWindows)

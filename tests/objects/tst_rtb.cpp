@@ -236,7 +236,7 @@ void tst_RTB::variableFields()
     QCOMPARE(box.getSelLength(), 0);
     QCOMPARE(composite.getVFList()->getNumberOfFields(), 1);
     const auto clipboard = modApp::getClipboard();
-    const int copied = clipboard ? clipboard->getVFDescList()->getNumberOfItemDescs() : 0;
+    const int copied = clipboard ? clipboard->getCopiedVFDescs()->getNumberOfItemDescs() : 0;
 
     // A name already in the list: the list and the clipboard stay, the tag still goes in.
     setSelection(&box, 0, 0);
@@ -244,7 +244,7 @@ void tst_RTB::variableFields()
     QCOMPARE(box.getText(), QStringLiteral("<<FirstName>>Hello <<FirstName>>!"));
     QCOMPARE(composite.getVFList()->getNumberOfFields(), 1);
     if (clipboard)
-        QCOMPARE(clipboard->getVFDescList()->getNumberOfItemDescs(), copied);
+        QCOMPARE(clipboard->getCopiedVFDescs()->getNumberOfItemDescs(), copied);
 
     // Modifying needs exactly one whole tag selected.
     setSelection(&box, 0, 14);

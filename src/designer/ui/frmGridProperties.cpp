@@ -1,5 +1,8 @@
 #include "designer/ui/frmGridProperties.h"
 
+#include "admin/clsOptionsGrid.h"
+#include "admin/clsQuendelServerUserPrefs.h"
+#include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "text/modMessages.h"
 #include "controls/ui/wColorControls.h"
@@ -9,6 +12,7 @@
 #include "document/clsDocument.h"
 #include "document/modDocumentManagement.h"
 #include "util/modDefaults.h"
+#include "workstation/clsWorkstation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +59,7 @@ frmGridProperties::frmGridProperties(QWidget* parent) : QDialog(parent)
         if (!checkSize())
             return;
         m_exitStatus = true;
+        saveAsDefaults();
         accept();
     });
     connect(applyButton, &QPushButton::clicked, this, [this] { apply(); });
@@ -79,7 +84,22 @@ clsGridSettings frmGridProperties::getGridSettings() const
     settings.setGridColor(wclGridColor->BackColor());
     settings.setGridVisibility(chkShowGrid->isChecked());
     settings.setGridStyle(imgCboGridStyle->currentIndex() < 0 ? 0 : imgCboGridStyle->currentData().toInt());
+    // The unit chosen here is the workstation's from now on.
+    if (const auto workstation = modApp::getWorkstationOptions())
+        workstation->setDisplayUnits(int(std::nearbyint(wSize1->getDisplayUnit())));
     return settings;
+}
+
+void frmGridProperties::saveAsDefaults() const
+{
+    const auto* preferences = modApp::getUserPreferences();
+    const auto grid = preferences ? preferences->getOptionsGrid() : nullptr;
+    if (!grid)
+        return;
+    grid->setGridSize(wSize1->getSize());
+    grid->setGridColor(wclGridColor->BackColor());
+    grid->setGridVisibility(chkShowGrid->isChecked());
+    grid->setGridStyle(imgCboGridStyle->currentIndex() < 0 ? 0 : imgCboGridStyle->currentData().toInt());
 }
 
 bool frmGridProperties::checkSize()
@@ -108,7 +128,9 @@ void showGridPropertiesDialog()
     if (!window)
         return;
     frmGridProperties dialog;
-    dialog.setUIData(window->getGridSettings(), modDefaults::getDefaultDisplayUnits());
+    const auto workstation = modApp::getWorkstationOptions();
+    dialog.setUIData(window->getGridSettings(),
+                     workstation ? workstation->getDisplayUnits() : modDefaults::getDefaultDisplayUnits());
     dialog.exec();
     if (!dialog.GetExitStatus())
         return;

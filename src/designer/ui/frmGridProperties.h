@@ -18,8 +18,10 @@ public:
     explicit frmGridProperties(QWidget* parent = nullptr);
 
     void setUIData(const clsGridSettings& settings, int displayUnit);
-    // A new grid-settings object filled from the controls.
+    // A new grid-settings object filled from the controls; the chosen unit becomes the workstation's.
     clsGridSettings getGridSettings() const;
+    // The current user's grid defaults for new documents take the controls' values (size unrounded).
+    void saveAsDefaults() const;
     bool GetExitStatus() const { return m_exitStatus; }
 
 private:

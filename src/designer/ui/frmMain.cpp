@@ -22,7 +22,7 @@
 #include "controls/ui/wSpinText.h"
 #include "designer/ui/frmSpacing.h"
 #include "designer/modDesignerCommands.h"
-#include "designer/modArrangeObjects.h"
+#include "designer/modObjectArrangement.h"
 #include "designer/modCommandStates.h"
 #include "designer/modEditOperations.h"
 #include "designer/modKeyCodes.h"
@@ -265,9 +265,9 @@ void frmMain::createMenus()
                [window] { modSelection::unselectAll(window(), true); });
     edit->addSeparator();
     addCommand(edit, QStringLiteral("mnuGroup"), QStringLiteral("&Group"),
-               [window] { modArrangeObjects::groupSelectedObjects(window()); });
+               [window] { modObjectArrangement::groupSelectedObjects(window()); });
     addCommand(edit, QStringLiteral("mnuUngroup"), QStringLiteral("U&ngroup"),
-               [window] { modArrangeObjects::ungroupSelectedObject(window()); });
+               [window] { modObjectArrangement::ungroupSelectedObject(window()); });
     edit->addSeparator();
     addCommand(edit, QStringLiteral("EditProperties"), QStringLiteral("Prop&erties..."), [this] {
         if (frmOUDoc* view = getActiveDocumentView())
@@ -416,6 +416,22 @@ void frmMain::createArrangeMenu(QMenu* edit)
                [window] { modAlign::makeSelectionSameSize(window(), modAlign::scHeight); });
     addCommand(size, QStringLiteral("mnuSizeBoth"), QStringLiteral("&Both"),
                [window] { modAlign::makeSelectionSameSize(window(), modAlign::scBoth); });
+    QMenu* stretch = arrange->addMenu(QStringLiteral("&Stretch To"));
+    stretch->menuAction()->setObjectName(QStringLiteral("EditStretch"));
+    const QList<std::tuple<const char*, const char*, int>> stretches = {
+        {"EditStretchWidth", "&Width", modObjectArrangement::smWidth},
+        {"EditStretchHeight", "&Height", modObjectArrangement::smHeight},
+        {"EditStretchBoth", "&Both", modObjectArrangement::smBoth},
+    };
+    for (const auto& [name, caption, mode] : stretches)
+        addCommand(stretch, QString::fromLatin1(name), QString::fromLatin1(caption),
+                   [window, mode = mode] { modObjectArrangement::stretchSelectedObject(window(), mode); });
+    QMenu* symmetric = arrange->addMenu(QStringLiteral("Make S&ymmetric"));
+    symmetric->menuAction()->setObjectName(QStringLiteral("mnuSymmetric"));
+    addCommand(symmetric, QStringLiteral("mnuSymmetricWidth"), QStringLiteral("Adjust &Width"),
+               [window] { modObjectArrangement::makeSelectedObjectSymmetric(window(), false); });
+    addCommand(symmetric, QStringLiteral("mnuSymmetricHeight"), QStringLiteral("Adjust &Height"),
+               [window] { modObjectArrangement::makeSelectedObjectSymmetric(window(), true); });
     arrange->addSeparator()->setObjectName(QStringLiteral("sepEdit3"));
     mnuLayersList = arrange->addMenu(QStringLiteral("Move to Layer"));
     mnuLayersList->menuAction()->setObjectName(QStringLiteral("mnuMoveToLayer"));

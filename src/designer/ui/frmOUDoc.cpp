@@ -15,7 +15,12 @@
 #include "designer/modSelection.h"
 #include "designer/modToolboxImageControl.h"
 #include "designer/ui/frmDocumentProperties.h"
+#include "designer/ui/modCanvasCursors.h"
+#include "base/modColor.h"
+#include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentManagement.h"
 #include "objects/clsLine.h"
@@ -24,6 +29,7 @@
 #include "platform/DrawSurface.h"
 #include "util/modMeasurements.h"
 #include "render/clsDrawContext.h"
+#include "text/modMessages.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -41,6 +47,10 @@ constexpr int kRulerSize = 22;
 constexpr double kScreenDpi = 96.0;
 constexpr int kHandlePixels = 7;
 const QColor kDeskColour(0xC0, 0xC0, 0xC0);
+// How far the label's shadow lies right of and below it, in document units.
+constexpr double kShadowOffset = 100;
+// The rulers' lines that follow the mouse.
+const QColor kMarkerColour(0x00, 0x00, 0xC0);
 
 // Qt's keys as the canvas procedures number them.
 int keyCodeOf(int qtKey)
@@ -83,11 +93,22 @@ int buttonOf(Qt::MouseButton button)
 
 constexpr int kColorPickerTool = 7;
 
-bool canEditCurrentLayer(const clsDocumentWindow& window, int tool)
+// Corners and edge centres clockwise from the top left; a line's two ends resize both ways.
+Qt::CursorShape handleCursor(int handle)
 {
-    const auto layer = window.getCurrentLayer();
-    return layer && (layer->isVisible() || tool == modToolboxImageControl::tcZoom);
+    switch (handle) {
+    case 1:
+    case 5: return Qt::SizeFDiagCursor;
+    case 3:
+    case 7: return Qt::SizeBDiagCursor;
+    case 2:
+    case 6: return Qt::SizeVerCursor;
+    case 4:
+    case 8: return Qt::SizeHorCursor;
+    default: return Qt::SizeAllCursor;
+    }
 }
+
 }
 
 // The selection handles as images on the canvas, in document units, painted over the picture.
@@ -235,25 +256,78 @@ void frmOUDoc::redrawDocument(const clsUpdateArea* area)
     QPainter* dc = m_surface->painter();
     if (!dc)
         return;
-    dc->setClipRegion(region, Qt::ReplaceClip);
-    dc->fillRect(QRect(0, 0, m_surface->pixelWidth(), m_surface->pixelHeight()), kDeskColour);
-    const QRegion page = region.intersected(document.getPageSettings()->getClipWin32RegionInPixels(m_surface.get()));
-    dc->setClipRegion(page, Qt::ReplaceClip);
-    dc->fillRect(page.boundingRect(), Qt::white);
+    const QRect all(0, 0, m_surface->pixelWidth(), m_surface->pixelHeight());
+    // Back to front: the surround (the desk hatched with a diagonal cross), the label's shadow 0.1
+    // inch right and down, the label's white face. Each pixel is painted once, by what shows there.
+    const QRegion& label = labelRegion();
+    const int offset = int(std::lround(kShadowOffset * pixelsPerUnit()));
+    const QRegion face = region.intersected(label);
+    const QRegion shadow = region.intersected(label.translated(offset, offset)).subtracted(label);
+    const QRegion surround = region.subtracted(face).subtracted(shadow);
+    if (!surround.isEmpty()) {
+        dc->setClipRegion(surround, Qt::ReplaceClip);
+        dc->fillRect(all, kDeskColour);
+        dc->fillRect(all, QBrush(DrawSurface::toQColor(modColor::getLightInterfaceColor()), Qt::DiagCrossPattern));
+    }
+    if (!shadow.isEmpty()) {
+        dc->setClipRegion(shadow, Qt::ReplaceClip);
+        dc->fillRect(all, DrawSurface::toQColor(modColor::getInterfaceBaseColor()));
+    }
+    dc->setClipRegion(face, Qt::ReplaceClip);
+    dc->fillRect(all, Qt::white);
     clsDrawContext context;
     // The record-data preview merges the current record as printing does.
     std::shared_ptr<clsWDORecordset> records = modDesignerCommands::getPreviewRecords(m_window);
-    context.batchInitialize(&document, records ? clsDrawContext::dmPrint : clsDrawContext::dmDesign,
-                            clsDrawDevice::dtPictureBox, m_surface, m_window->getDesignSide(), true, records, true);
+    const int mode = records ? clsDrawContext::dmPrint : clsDrawContext::dmDesign;
+    const auto layers = m_window->getDocLayers();
+    if (layers && !face.isEmpty()) {
+        // The side's background and the grid lie on the label face only.
+        context.batchInitialize(&document, mode, clsDrawDevice::dtPictureBox, m_surface, m_window->getDesignSide(),
+                                true, records, true);
+        if (QPainter* painter = m_surface->painter())
+            painter->setClipRegion(face, Qt::ReplaceClip);
+        layers->DrawBackground(context, nullptr);
+        if (QPainter* painter = m_surface->painter()) {
+            painter->setClipRegion(face, Qt::ReplaceClip);
+            drawGrid(*painter);
+        }
+    }
+    // The objects are clipped to the update area only: what reaches past the label stays visible.
+    context.batchInitialize(&document, mode, clsDrawDevice::dtPictureBox, m_surface, m_window->getDesignSide(), false,
+                            records, true);
     if (QPainter* painter = m_surface->painter())
-        painter->setClipRegion(page, Qt::ReplaceClip);
+        painter->setClipRegion(region, Qt::ReplaceClip);
     m_window->getDocument()->translucentDraw(context, clipped);
     if (QPainter* painter = m_surface->painter()) {
-        painter->setClipRegion(page, Qt::ReplaceClip);
-        drawGrid(*painter);
+        // The label's outline: the visible label shape's border one pixel wide.
+        painter->setClipRegion(region.intersected(m_labelOutline), Qt::ReplaceClip);
+        painter->fillRect(all, DrawSurface::toQColor(modColor::getDarkInterfaceColor()));
     }
     m_surface->endPainting();
     m_canvas->update(region);
+}
+
+const QRegion& frmOUDoc::labelRegion()
+{
+    // Building the label shape and its outline in pixels is costly; they change only with the scale
+    // or the stock.
+    const auto page = m_window->getDocument()->getPageSettings();
+    const QString stock = page->getTemplateInfo()->writeObject();
+    const QRectF scale(m_surface->scaleLeft(), m_surface->scaleTop(), m_surface->scaleWidth(), m_surface->scaleHeight());
+    const QSize pixels(m_surface->pixelWidth(), m_surface->pixelHeight());
+    if (scale != m_labelScale || pixels != m_labelPixels || stock != m_labelStock) {
+        m_labelRegion = page->getClipWin32RegionInPixels(m_surface.get());
+        const QRegion visible = m_labelRegion.intersected(QRect(QPoint(0, 0), pixels));
+        const QRegion inner = visible.intersected(visible.translated(1, 0))
+                                  .intersected(visible.translated(-1, 0))
+                                  .intersected(visible.translated(0, 1))
+                                  .intersected(visible.translated(0, -1));
+        m_labelOutline = visible.subtracted(inner);
+        m_labelScale = scale;
+        m_labelPixels = pixels;
+        m_labelStock = stock;
+    }
+    return m_labelRegion;
 }
 
 void frmOUDoc::drawGrid(QPainter& painter)
@@ -342,8 +416,11 @@ void frmOUDoc::canvasMousePress(QMouseEvent* event)
     const int tool = modToolboxImageControl::getToolSelected();
     if (!(button == modProcessEvents::mbLeft || (button == modProcessEvents::mbRight && tool == modToolboxImageControl::tcZoom)))
         return;
-    if (!canEditCurrentLayer(*m_window, tool))
+    if (!modToolboxImageControl::canEditCurrentLayer(m_window, tool)) {
+        // The release tells why nothing happens.
+        m_refusedButton = button;
         return;
+    }
     m_heldButton = button;
     if (tool == modToolboxImageControl::tcPointer && button == modProcessEvents::mbLeft) {
         if (const int handle = handleAt(event->position())) {
@@ -359,6 +436,12 @@ void frmOUDoc::canvasMousePress(QMouseEvent* event)
 
 void frmOUDoc::canvasMouseMove(QMouseEvent* event)
 {
+    // The rulers' marker lines follow the mouse.
+    if (m_window->getRulersVisible() && event->position().toPoint() != m_mouseMarker) {
+        m_mouseMarker = event->position().toPoint();
+        m_rulerH->update();
+        m_rulerV->update();
+    }
     const QPointF at = toDocument(event->position());
     const int tool = modToolboxImageControl::getToolSelected();
     if (event->buttons() != Qt::NoButton && m_heldButton) {
@@ -368,6 +451,15 @@ void frmOUDoc::canvasMouseMove(QMouseEvent* event)
                                                tool);
         return;
     }
+    // Over a handle of a single selected object the pointer tool shows which way it resizes.
+    const int handle = tool == modToolboxImageControl::tcPointer ? handleAt(event->position()) : 0;
+    const auto selection = m_window->getSelection();
+    if (handle && selection && selection->getNumberOfObjects() == 1)
+        m_canvas->setCursor(selection->getObjectItem(1)->getObjectType() == modDesignObjectTypes::otLine
+                                ? Qt::SizeAllCursor
+                                : handleCursor(handle));
+    else
+        applyCursor();
     ObjectPtr hovered;
     const auto objects = m_window->getCurrentObjects();
     if (objects && tool == modToolboxImageControl::tcPointer && m_canvas->rect().contains(event->position().toPoint()))
@@ -384,9 +476,9 @@ void frmOUDoc::canvasMouseMove(QMouseEvent* event)
         m_window->highlightName = name;
         m_canvas->update();
     }
-    m_rulerH->update();
-    m_rulerV->update();
 }
+
+void frmOUDoc::applyCursor() { m_canvas->setCursor(modCanvasCursors::cursorFor(m_window->cursorName)); }
 
 void frmOUDoc::showPopupMenu(const QPoint& globalPosition)
 {
@@ -409,11 +501,17 @@ void frmOUDoc::canvasMouseRelease(QMouseEvent* event)
         return;
     }
     const int button = buttonOf(event->button());
+    const int tool = modToolboxImageControl::getToolSelected();
+    if (button && button == m_refusedButton) {
+        m_refusedButton = 0;
+        modMessages::showHiddenLayerMessage(tool);
+        modToolboxImageControl::setToolMousePointer(m_window, true);
+        return;
+    }
     if (!button || button != m_heldButton)
         return;
     m_heldButton = 0;
-    const int tool = modToolboxImageControl::getToolSelected();
-    if (!canEditCurrentLayer(*m_window, tool))
+    if (!modToolboxImageControl::canEditCurrentLayer(m_window, tool))
         return;
     const QPointF at = toDocument(event->position());
     modProcessEvents::processMouseUp(m_window, button, shiftMaskOf(event->modifiers()), at.x(), at.y(), tool);
@@ -555,6 +653,11 @@ void frmOUDoc::paintRuler(QWidget* ruler, bool horizontal)
         painter.drawText(QRect(0, 0, ruler->width() - 2, 10), Qt::AlignRight | Qt::AlignTop, unit);
     }
     painter.drawLine(horizontal ? QLine(0, depth - 1, ruler->width(), depth - 1) : QLine(depth - 1, 0, depth - 1, ruler->height()));
+    painter.setPen(kMarkerColour);
+    if (horizontal)
+        painter.drawLine(m_mouseMarker.x(), 0, m_mouseMarker.x(), depth);
+    else
+        painter.drawLine(0, m_mouseMarker.y(), depth, m_mouseMarker.y());
 }
 
 double frmOUDoc::getPageWidth() const { return m_window->getDocument()->getPageSettings()->getDocumentWidth(); }

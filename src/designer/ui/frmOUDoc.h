@@ -40,6 +40,7 @@ public:
     void redrawDocument(const clsUpdateArea* area) override;
     void repaintOverlay() override;
     void arrangeCanvas() override { refreshDocument(); }
+    void applyCursor() override;
 
     // Laid out for the view area and the rulers' visibility.
     void arrangeUI();
@@ -80,6 +81,9 @@ private:
     void canvasMouseRelease(QMouseEvent* event);
     void canvasKey(QKeyEvent* event, bool down);
     void drawGrid(QPainter& painter);
+    // The label shape in the canvas's pixels (and its outline), built again only when the scale or
+    // the stock changed.
+    const QRegion& labelRegion();
     int handleAt(const QPointF& pixels) const;
 
     DocumentWindowPtr m_window;
@@ -87,6 +91,15 @@ private:
     QWidget* m_rulerH = nullptr;
     QWidget* m_rulerV = nullptr;
     std::shared_ptr<DrawSurface> m_surface;
+    QRegion m_labelRegion;
+    QRegion m_labelOutline;
+    QRectF m_labelScale;
+    QSize m_labelPixels;
+    QString m_labelStock;
     std::shared_ptr<frmOUDocHandles> m_handles;
     int m_heldButton = 0;
+    // A press the hidden current layer refused, answered with a message on its release.
+    int m_refusedButton = 0;
+    // Where the mouse last was on the canvas, in its pixels: the rulers' marker lines.
+    QPoint m_mouseMarker{-1, -1};
 };

@@ -286,7 +286,7 @@ void wCompositeText::synchronizeFieldList()
     for (const QString& name : names) {
         if (m_field->getVFList()->getVariableFieldByName(name))
             continue;
-        const auto stored = clipboard ? clipboard->getVFDescList()->getItemDescByName(name) : nullptr;
+        const auto stored = clipboard ? clipboard->getCopiedVFDescs()->getItemDescByName(name) : nullptr;
         const auto field = stored ? std::dynamic_pointer_cast<infVariableField>(stored->getItem()) : nullptr;
         if (field)
             m_field->getVFList()->addVariableField(stored->getName(), field.get());
