@@ -29,8 +29,6 @@ const MessageTable::Entry kMessages[] = {
     {"showMsgPlainText", "", "", vbOKOnly, 0},
     {"showMsgPlainTextWithTitle", "", "", vbOKOnly, 0},
     // The designer's canvas on a hidden layer: selecting with the pointer, or adding with a tool.
-    {"showHiddenLayerMessage.select", "Can not select any object because the active\r\nlayer is not visible. Select View > Layers...\r\nto display the layers dialog.", "", vbOKOnly, 0},
-    {"showHiddenLayerMessage.add", "You cannot add objects to the selected layer as it is currently hidden.\r\nSelect View > Layers to show the layers dialog.", "", vbOKOnly, 0},
     {"showMsgErrorTextWithTitle", "", "", vbOKOnly + vbCritical, 0},
 
     // The boxes of the central error report and of internal failures.
@@ -395,13 +393,6 @@ const MessageTable& catalogue()
 void showMsgErrorText(const QString& readyText) { table().showReady("showMsgErrorText", masked(readyText)); }
 void showMsgStartupError(const QString& readyText) { table().showReady("showMsgStartupError", masked(readyText)); }
 void showMsgPlainText(const QString& readyText) { table().showReady("showMsgPlainText", masked(readyText)); }
-void showHiddenLayerMessage(int toolCode)
-{
-    constexpr int kPointerTool = 1;
-    const char* row = toolCode == kPointerTool ? "showHiddenLayerMessage.select" : "showHiddenLayerMessage.add";
-    table().showBuilt("showHiddenLayerMessage", table().text(row), {});
-}
-
 void showMsgPlainTextWithTitle(const QString& readyText, const QString& title)
 {
     showMessage(masked(readyText), table().entry("showMsgPlainTextWithTitle").style, title, false);

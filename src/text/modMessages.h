@@ -21,9 +21,6 @@ const MessageTable& catalogue();
 void showMsgErrorText(const QString& text);
 void showMsgStartupError(const QString& text);
 void showMsgPlainText(const QString& text);
-// The canvas refuses a press on a hidden current layer: the pointer tool (1) cannot select, the
-// other tools cannot add.
-void showHiddenLayerMessage(int toolCode);
 void showMsgPlainTextWithTitle(const QString& text, const QString& title);
 void showMsgErrorTextWithTitle(const QString& text, const QString& title);
 QString askForText(const QString& prompt, const QString& title, const QString& defaultText, bool translate);

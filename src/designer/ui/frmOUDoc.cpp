@@ -504,7 +504,7 @@ void frmOUDoc::canvasMouseRelease(QMouseEvent* event)
     const int tool = modToolboxImageControl::getToolSelected();
     if (button && button == m_refusedButton) {
         m_refusedButton = 0;
-        modMessages::showHiddenLayerMessage(tool);
+        modMessages::showMsgLayerHidden(tool);
         modToolboxImageControl::setToolMousePointer(m_window, true);
         return;
     }
