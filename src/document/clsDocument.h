@@ -122,7 +122,7 @@ public:
     WDOEvent<std::shared_ptr<clsWDOSession>&> eveGetWDOSession;
 
 private:
-    void readSection(const QString& text, const QString& name, infPersistentObject& section);
+    void readSection(const TaggedTextView& text, const QString& name, infPersistentObject& section);
     // The root block's content ends with the signature item when signed.
     // The signed part of the document block (a null text when unsigned), noting the signature read.
     QString readSignature(const QString& text);
