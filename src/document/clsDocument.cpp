@@ -226,16 +226,17 @@ void clsDocument::readSection(const TaggedTextView& text, const QString& name, i
                                           QStringLiteral("The section '%1' could not be read.").arg(name));
 }
 
-QString clsDocument::readSignature(const QString& text)
+QString clsDocument::readSignature(const TaggedTextView& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    const QString content = s.readBlock(text, getSaveTag());
-    const QString open = TaggedTextSerializer::openTag(kServerSignature);
-    const qsizetype at = content.lastIndexOf(open);
-    if (at < 0) {
+    const TaggedTextView block = text.readBlock(getSaveTag());
+    if (!block.hasTag(kServerSignature)) {
         m_documentSettings->setReadSignature({}, {});
         return QString();
     }
+    const QString content = block.toString();
+    const QString open = TaggedTextSerializer::openTag(kServerSignature);
+    const qsizetype at = content.lastIndexOf(open);
     // The signature covers everything before it in the document's block; nothing may follow it.
     const QString rest = content.mid(at);
     const QString close = TaggedTextSerializer::closeTag(kServerSignature);
@@ -261,11 +262,12 @@ bool clsDocument::readObject(const QString& original)
     }
     // A signed document is read from what its signature covers and from nothing else: a section
     // placed outside the signed part is never read.
-    const QString covered = readSignature(text);
+    // One reading of the text serves every section and the objects within them.
+    const TaggedTextView whole(text);
+    const QString covered = readSignature(whole);
     if (!covered.isNull())
         text = covered;
-    // One reading of the text serves every section and the objects within them.
-    const TaggedTextView sections(text);
+    const TaggedTextView sections = covered.isNull() ? whole : TaggedTextView(text);
     readSection(sections, m_header->getSaveTag(), *m_header);
     readSection(sections, m_pageSettings->getSaveTag(), *m_pageSettings);
     readSection(sections, m_documentSettings->getSaveTag(), *m_documentSettings);

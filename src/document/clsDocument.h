@@ -125,7 +125,7 @@ private:
     void readSection(const TaggedTextView& text, const QString& name, infPersistentObject& section);
     // The root block's content ends with the signature item when signed.
     // The signed part of the document block (a null text when unsigned), noting the signature read.
-    QString readSignature(const QString& text);
+    QString readSignature(const TaggedTextView& text);
 
     std::shared_ptr<clsWKVHeader> m_header;
     std::shared_ptr<clsPageSettings> m_pageSettings;

@@ -84,13 +84,13 @@ TaggedTextView::TaggedTextView(std::shared_ptr<const Index> index, qsizetype beg
 {
 }
 
-bool TaggedTextView::isHidden(qsizetype at) const
+const TaggedTextView::Range* TaggedTextView::holeAt(qsizetype at) const
 {
     for (const Range& hole : m_holes) {
         if (at >= hole.first && at < hole.second)
-            return true;
+            return &hole;
     }
-    return false;
+    return nullptr;
 }
 
 bool TaggedTextView::overlapsHole(qsizetype begin, qsizetype end) const
@@ -247,6 +247,26 @@ int TaggedTextView::readInt(QStringView key, int defaultValue) const
     return ok ? value : defaultValue;
 }
 
+namespace {
+// A whole number of at most 15 digits, an optional minus before it: exactly the double that
+// QString::toDouble makes of it, without its general parse.
+bool readPlainWholeNumber(QStringView text, double& value)
+{
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > 15)
+        return false;
+    qint64 n = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return false;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    value = negative ? -double(n) : double(n);
+    return true;
+}
+} // namespace
+
 std::optional<double> TaggedTextView::readNumber(QStringView key) const
 {
     QStringView raw;
@@ -259,7 +279,11 @@ std::optional<double> TaggedTextView::readNumber(QStringView key) const
         const double number = value.toString().trimmed().toDouble(&ok);
         return ok ? std::optional<double>(number) : std::nullopt;
     }
-    const double number = raw.trimmed().toDouble(&ok);
+    const QStringView trimmed = raw.trimmed();
+    double number = 0;
+    if (readPlainWholeNumber(trimmed, number))
+        return number;
+    number = trimmed.toDouble(&ok);
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
@@ -427,8 +451,10 @@ TaggedTextView TaggedTextView::takeBlock(QStringView name)
         // that the text did not hold. Then the block is taken out of a copy, as the string readers do.
         const QChar* d = m_index->text.constData();
         for (qsizetype i = openAt - 1; i >= m_begin; --i) {
-            if (isHidden(i))
+            if (const Range* hole = holeAt(i)) {
+                i = hole->first; // steps over the hole at once
                 continue;
+            }
             if (d[i] == u'>')
                 break;
             if (d[i] == u'<') {

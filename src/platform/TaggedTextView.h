@@ -62,7 +62,8 @@ private:
     TaggedTextView(std::shared_ptr<const Index> index, qsizetype begin, qsizetype end);
 
     bool hasHoles() const { return !m_holes.isEmpty(); }
-    bool isHidden(qsizetype at) const;
+    const Range* holeAt(qsizetype at) const;
+    bool isHidden(qsizetype at) const { return holeAt(at) != nullptr; }
     bool overlapsHole(qsizetype begin, qsizetype end) const;
     // The visible characters of begin..end.
     QString visibleText(qsizetype begin, qsizetype end) const;

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 // A view reads what the string readers read from the same text: the string readers are the
 // reference, over well-formed, older and damaged texts alike.
 class tst_TaggedTextView : public QObject
@@ -39,6 +41,8 @@ void compareReaders(const TaggedTextView& view, const QString& text, const QStri
     bool ok = false;
     const double number = raw.toString().trimmed().toDouble(&ok);
     QCOMPARE(view.readNumber(name), raw.isValid() && ok ? std::optional<double>(number) : std::nullopt);
+    if (ok)
+        QCOMPARE(std::signbit(view.readNumber(name).value_or(0)), std::signbit(number));
     QCOMPARE(view.readBlock(name).toString(), s.readBlock(text, name));
     QCOMPARE(view.rewrappedBlock(name).toString(), s.writeBlock(name, s.readBlock(text, name)));
     QCOMPARE(view.readTaggedBlock(name).toString(), s.readTaggedBlock(text, name));
@@ -87,6 +91,10 @@ void tst_TaggedTextView::readsAsTheStringReaders_data()
     QTest::newRow("number written with an entity") << QStringLiteral("<N>&#49;</N>") << QStringLiteral("N");
     QTest::newRow("boolean in capitals") << QStringLiteral("<F>TRUE</F>") << QStringLiteral("F");
     QTest::newRow("whole number too large") << QStringLiteral("<N>99999999999</N>") << QStringLiteral("N");
+    QTest::newRow("negative zero") << QStringLiteral("<N>-0</N>") << QStringLiteral("N");
+    QTest::newRow("leading zeros and a sign") << QStringLiteral("<N>-0012</N>") << QStringLiteral("N");
+    QTest::newRow("sixteen digits") << QStringLiteral("<N>9007199254740993</N>") << QStringLiteral("N");
+    QTest::newRow("plus sign") << QStringLiteral("<N>+7</N>") << QStringLiteral("N");
     QTest::newRow("opening never closed") << QStringLiteral("<B><X>1</X>") << QStringLiteral("B");
     QTest::newRow("closing before opening") << QStringLiteral("</B><B>1</B>") << QStringLiteral("B");
     QTest::newRow("crossed tags") << QStringLiteral("<A><B></A></B>") << QStringLiteral("B");
