@@ -141,7 +141,13 @@ QString TaggedTextView::toString() const
 
 bool TaggedTextView::isPlainName(QStringView name)
 {
-    return !name.isEmpty() && !name.startsWith(u'/') && !name.contains(u'<') && !name.contains(u'>');
+    if (name.isEmpty() || name.front() == u'/')
+        return false;
+    for (const QChar c : name) {
+        if (c == u'<' || c == u'>')
+            return false;
+    }
+    return true;
 }
 
 bool TaggedTextView::findItem(QStringView name, qsizetype from, qsizetype& openAt, qsizetype& contentBegin,
