@@ -585,7 +585,9 @@ QString clsBoundingBox::writeObject() const
                                           + s.writeValue(QStringLiteral("Height"), m_height));
 }
 
-bool clsBoundingBox::readObject(const QString& text)
+bool clsBoundingBox::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsBoundingBox::readObjectView(const TaggedTextView& text)
 {
     if (const auto v = modGeometryText::readWholeNumber(text, QStringLiteral("X")))
         m_x = *v;

@@ -111,6 +111,7 @@ public:
     // Reads "X", "Y", "Width" and "Height" of a "BoundingBox" block's content; a key that is
     // absent or holds no whole number leaves its field.
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     void initializeObject() { setBounds(0, 0, 1, 1); }
     QString getSaveTag() const override { return QStringLiteral("BoundingBox"); }
     QString getClassName() const override { return QStringLiteral("clsBoundingBox"); }

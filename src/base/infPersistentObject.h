@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/TaggedTextView.h"
+
 #include <memory>
 
 // The persistence protocol of every model class: copy, write and read tagged text.
@@ -16,6 +18,9 @@ public:
     virtual QString writeObject() const = 0;
     // A missing item leaves its default; false only when the text cannot be read at all.
     virtual bool readObject(const QString& text) = 0;
+    // The same from a view into a larger text, so that the objects nested in a document share
+    // one reading of it; a class that reads only strings gets the view's text.
+    virtual bool readObjectView(const TaggedTextView& text) { return readObject(text.toString()); }
     // Copies all state from another instance of the same class; false for another class.
     virtual bool assignObject(const infPersistentObject& other) = 0;
 };

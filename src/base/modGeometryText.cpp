@@ -21,4 +21,12 @@ std::optional<qint32> readWholeNumber(const QString& text, const QString& key)
     return value ? NumberUtilities::toInt32(*value) : std::nullopt;
 }
 
+std::optional<double> readRealNumber(const TaggedTextView& text, QStringView key) { return text.readNumber(key); }
+
+std::optional<qint32> readWholeNumber(const TaggedTextView& text, QStringView key)
+{
+    const std::optional<double> value = text.readNumber(key);
+    return value ? NumberUtilities::toInt32(*value) : std::nullopt;
+}
+
 } // namespace modGeometryText

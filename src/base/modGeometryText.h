@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/TaggedTextView.h"
+
 #include <optional>
 
 // Reading stored numbers of the geometry: a value item read as a real number and made whole by
@@ -10,5 +12,7 @@ namespace modGeometryText {
 
 std::optional<qint32> readWholeNumber(const QString& text, const QString& key);
 std::optional<double> readRealNumber(const QString& text, const QString& key);
+std::optional<qint32> readWholeNumber(const TaggedTextView& text, QStringView key);
+std::optional<double> readRealNumber(const TaggedTextView& text, QStringView key);
 
 } // namespace modGeometryText

@@ -49,9 +49,11 @@ QString clsCollDesigns::writeObject() const
     return TaggedTextSerializer::instance().writeBlock(getSaveTag(), m_designs->writeObject() + QStringLiteral("\r\n"));
 }
 
-bool clsCollDesigns::readObject(const QString& text)
+bool clsCollDesigns::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsCollDesigns::readObjectView(const TaggedTextView& text)
 {
-    m_designs->readObject(text);
+    m_designs->readObjectView(text);
     // A text without a usable current index makes its first design current rather than one not read.
     if (getCurrentDesignIndex() == 0)
         setCurrentDesignIndex(1);

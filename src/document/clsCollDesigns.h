@@ -30,6 +30,7 @@ public:
     bool removeDesign(int position);
     QString writeObject() const override;
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     int getDesignPosition(const clsDesign* design) const { return m_designs->getItemPosition(design); }
     void move(qint32 dx, qint32 dy);
     bool rescale(double widthRatio, double heightRatio);

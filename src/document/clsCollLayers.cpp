@@ -127,22 +127,24 @@ QString clsCollLayers::writeObject() const
                                           + clsPictureData::writePicture(kBackgroundImage, m_backgroundImage));
 }
 
-bool clsCollLayers::readObject(const QString& text)
+bool clsCollLayers::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsCollLayers::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    if (!s.hasTag(text, getSaveTag())) {
-        readObjectVerR5(text);
+    if (!text.hasTag(getSaveTag())) {
+        readObjectVerR5(text.toString());
     } else {
-        m_layers->readObject(text);
-        const QString own = s.withoutBlocks(text, {m_layers->getSaveTag(), kBackgroundImage});
-        m_applyBackgroundColor = s.readBoolean(own, kApplyBackgroundColor, false);
+        m_layers->readObjectView(text);
+        const QString layersTag = m_layers->getSaveTag();
+        const TaggedTextView own = text.withoutBlocks({layersTag, kBackgroundImage});
+        m_applyBackgroundColor = own.readBoolean(kApplyBackgroundColor, false);
         bool ok = false;
-        const qint64 colour = s.readValue(own, kBackgroundColor).toString().toLongLong(&ok);
+        const qint64 colour = own.readValue(kBackgroundColor).toString().toLongLong(&ok);
         m_backgroundColor = ok && colour >= 0 && colour <= 0xFFFFFFFFLL ? quint32(colour)
                                                                        : modColor::avoidReservedColor(0xFFFFFF);
-        m_applyBackgroundImage = s.readBoolean(own, kApplyBackgroundImage, false);
-        if (!s.readBlock(text, kBackgroundImage).isEmpty())
-            m_backgroundImage = clsPictureData::readPicture(text, kBackgroundImage);
+        m_applyBackgroundImage = own.readBoolean(kApplyBackgroundImage, false);
+        if (!text.readBlock(kBackgroundImage).isEmpty())
+            m_backgroundImage = clsPictureData::readPicture(text.toString(), kBackgroundImage);
     }
     setCurrentLayerIndex(qMax(1, getCurrentLayerIndex()));
     return true;

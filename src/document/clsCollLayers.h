@@ -56,6 +56,7 @@ public:
     QString writeObject() const override;
     // Text without the "Layers" tag is the older layer list.
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString getSaveTag() const override { return QStringLiteral("Layers"); }
     QString getClassName() const override { return QStringLiteral("clsCollLayers"); }
 

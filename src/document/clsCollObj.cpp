@@ -703,12 +703,13 @@ QString clsCollObj::writeObject() const
     return TaggedTextSerializer::instance().writeBlock(getSaveTag(), m_objects->writeObject() + kCrLf);
 }
 
-bool clsCollObj::readObject(const QString& text)
+bool clsCollObj::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsCollObj::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    if (!s.hasTag(text, getSaveTag()))
-        return readObjectVerR5(text);
-    return m_objects->readObject(text);
+    if (!text.hasTag(getSaveTag()))
+        return readObjectVerR5(text.toString());
+    return m_objects->readObjectView(text);
 }
 
 bool clsCollObj::readObjectVerR5(const QString& text)

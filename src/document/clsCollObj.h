@@ -126,6 +126,7 @@ public:
     QString writeObject() const override;
     // Text without the collection's tag is read as the older object list.
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     bool readObjectVerR5(const QString& text);
     QString getSaveTag() const override { return QStringLiteral("CollObj"); }
     QString getClassName() const override { return QStringLiteral("clsCollObj"); }

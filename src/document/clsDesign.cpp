@@ -128,17 +128,18 @@ QString clsDesign::writeObject() const
                                           + s.writeBoolean(kDoubleSided, m_doubleSided));
 }
 
-bool clsDesign::readObject(const QString& text)
+bool clsDesign::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsDesign::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    const QString front = s.readBlock(text, kFrontLayers);
-    const QString back = s.readBlock(text, kBackLayers);
+    const TaggedTextView front = text.readBlock(kFrontLayers);
+    const TaggedTextView back = text.readBlock(kBackLayers);
     // The design's own items stand outside its sides, whose objects carry "ObjectName" too.
-    const QString own = s.withoutBlocks(text, {kFrontLayers, kBackLayers});
-    m_name = s.readString(own, kObjectName);
-    m_designSide = s.readInt(own, kDesignSide, m_designSide);
-    m_frontLayers->readObject(front);
-    m_backLayers->readObject(back);
-    m_doubleSided = s.readBoolean(own, kDoubleSided, false);
+    const TaggedTextView own = text.withoutBlocks({kFrontLayers, kBackLayers});
+    m_name = own.readString(kObjectName);
+    m_designSide = own.readInt(kDesignSide, m_designSide);
+    m_frontLayers->readObjectView(front);
+    m_backLayers->readObjectView(back);
+    m_doubleSided = own.readBoolean(kDoubleSided, false);
     return true;
 }

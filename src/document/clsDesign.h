@@ -51,6 +51,7 @@ public:
     bool assignObject(const infPersistentObject& other) override;
     bool isSameAs(const clsDesign* other) const;
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
     bool isTranslucent() const { return getCurrentLayers()->isTranslucent(); }
     void draw(clsDrawContext& context) { getCurrentLayers()->draw(context); }

@@ -219,23 +219,24 @@ QString clsDocument::writeObject() const
     return s.writeBlock(getSaveTag(), body);
 }
 
-void clsDocument::readSection(const QString& text, const QString& name, infPersistentObject& section)
+void clsDocument::readSection(const TaggedTextView& text, const QString& name, infPersistentObject& section)
 {
-    if (!section.readObject(modBufferIO::readBlock(text, name)))
+    if (!section.readObjectView(modBufferIO::readBlock(text, name)))
         clsReadReport::noteOrReportDamage(QStringLiteral("clsDocument.readObject"),
                                           QStringLiteral("The section '%1' could not be read.").arg(name));
 }
 
-QString clsDocument::readSignature(const QString& text)
+QString clsDocument::readSignature(const TaggedTextView& text)
 {
     const auto& s = TaggedTextSerializer::instance();
-    const QString content = s.readBlock(text, getSaveTag());
-    const QString open = TaggedTextSerializer::openTag(kServerSignature);
-    const qsizetype at = content.lastIndexOf(open);
-    if (at < 0) {
+    const TaggedTextView block = text.readBlock(getSaveTag());
+    if (!block.hasTag(kServerSignature)) {
         m_documentSettings->setReadSignature({}, {});
         return QString();
     }
+    const QString content = block.toString();
+    const QString open = TaggedTextSerializer::openTag(kServerSignature);
+    const qsizetype at = content.lastIndexOf(open);
     // The signature covers everything before it in the document's block; nothing may follow it.
     const QString rest = content.mid(at);
     const QString close = TaggedTextSerializer::closeTag(kServerSignature);
@@ -261,19 +262,22 @@ bool clsDocument::readObject(const QString& original)
     }
     // A signed document is read from what its signature covers and from nothing else: a section
     // placed outside the signed part is never read.
-    const QString covered = readSignature(text);
+    // One reading of the text serves every section and the objects within them.
+    const TaggedTextView whole(text);
+    const QString covered = readSignature(whole);
     if (!covered.isNull())
         text = covered;
-    readSection(text, m_header->getSaveTag(), *m_header);
-    readSection(text, m_pageSettings->getSaveTag(), *m_pageSettings);
-    readSection(text, m_documentSettings->getSaveTag(), *m_documentSettings);
+    const TaggedTextView sections = covered.isNull() ? whole : TaggedTextView(text);
+    readSection(sections, m_header->getSaveTag(), *m_header);
+    readSection(sections, m_pageSettings->getSaveTag(), *m_pageSettings);
+    readSection(sections, m_documentSettings->getSaveTag(), *m_documentSettings);
     if (!m_obtainRuntimeSession && m_session)
-        m_session->readObject(modBufferIO::readBlock(text, m_session->getSaveTag()));
-    readSection(text, m_printOptions->getSaveTag(), *m_printOptions);
-    readSection(text, m_designs->getSaveTag(), *m_designs);
-    readSection(text, m_printerSettings->getSaveTag(), *m_printerSettings);
-    readSection(text, m_idModules->getSaveTag(), *m_idModules);
-    readSection(text, m_dropDownLists->getSaveTag(), *m_dropDownLists);
+        m_session->readObject(modBufferIO::readBlock(sections, m_session->getSaveTag()).toString());
+    readSection(sections, m_printOptions->getSaveTag(), *m_printOptions);
+    readSection(sections, m_designs->getSaveTag(), *m_designs);
+    readSection(sections, m_printerSettings->getSaveTag(), *m_printerSettings);
+    readSection(sections, m_idModules->getSaveTag(), *m_idModules);
+    readSection(sections, m_dropDownLists->getSaveTag(), *m_dropDownLists);
     m_exportOptions->readObject(s.readBlock(text, kExportOptions));
     getScanner()->readObject(s.readBlock(text, kScanner));
     // Colours stored as the writing screen's mask colour become this screen's.

@@ -122,10 +122,10 @@ public:
     WDOEvent<std::shared_ptr<clsWDOSession>&> eveGetWDOSession;
 
 private:
-    void readSection(const QString& text, const QString& name, infPersistentObject& section);
+    void readSection(const TaggedTextView& text, const QString& name, infPersistentObject& section);
     // The root block's content ends with the signature item when signed.
     // The signed part of the document block (a null text when unsigned), noting the signature read.
-    QString readSignature(const QString& text);
+    QString readSignature(const TaggedTextView& text);
 
     std::shared_ptr<clsWKVHeader> m_header;
     std::shared_ptr<clsPageSettings> m_pageSettings;

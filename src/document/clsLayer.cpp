@@ -130,19 +130,23 @@ QString clsLayer::convertVerR5Keys(const QString& text)
     return modStoredText::renameR5Tag(out, QStringLiteral("LAYERVISIBLE"), kIsLayerVisible);
 }
 
-bool clsLayer::readObject(const QString& original)
+bool clsLayer::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsLayer::readObjectView(const TaggedTextView& original)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    const QString text = s.hasTag(original, getSaveTag()) ? original : convertVerR5Keys(original);
+    const TaggedTextView text =
+        original.hasTag(getSaveTag()) ? original : TaggedTextView(convertVerR5Keys(original.toString()));
     // The layer's own items stand outside the blocks of its printability and objects.
-    const QString own = s.withoutBlocks(text, {m_objects->getSaveTag(), m_printability->getSaveTag()});
-    m_name = s.readString(own, kLayerName);
+    const QString objectsTag = m_objects->getSaveTag();
+    const QString printabilityTag = m_printability->getSaveTag();
+    const TaggedTextView own = text.withoutBlocks({objectsTag, printabilityTag});
+    m_name = own.readString(kLayerName);
     bool ok = false;
-    const int opacity = s.readValue(own, kLayerOpacity).toString().toInt(&ok);
+    const int opacity = own.readValue(kLayerOpacity).toString().toInt(&ok);
     if (ok && opacity >= 0 && opacity <= 255)
         m_opacity = quint8(opacity);
-    m_visible = s.readBoolean(own, kIsLayerVisible, true);
-    m_printability->readObject(modStoredText::readTaggedBlock(text, m_printability->getSaveTag()));
-    m_objects->readObject(modStoredText::readTaggedBlock(text, m_objects->getSaveTag()));
+    m_visible = own.readBoolean(kIsLayerVisible, true);
+    m_printability->readObjectView(text.readStoredBlock(printabilityTag));
+    m_objects->readObjectView(text.readStoredBlock(objectsTag));
     return true;
 }

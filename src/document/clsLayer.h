@@ -68,6 +68,7 @@ public:
     bool isSameAs(const clsLayer* other) const;
     // Text without the layer's tag is the older form, whose markers are renamed first.
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
     QString getSaveTag() const override { return QStringLiteral("Layer"); }
     QString getClassName() const override { return QStringLiteral("clsLayer"); }

@@ -192,14 +192,15 @@ QString clsNamedList::writeObject() const
                                           + s.writeString(kBaseName, m_baseName) + m_items->writeObject() + kCrLf);
 }
 
-bool clsNamedList::readObject(const QString& text)
+bool clsNamedList::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsNamedList::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    const QVariant storedCount = s.readValue(text, kNumberOfItems);
+    const QVariant storedCount = text.readValue(kNumberOfItems);
     bool countRead = false;
     const int count = storedCount.toString().toInt(&countRead);
-    const QString body = s.hasTag(text, m_items->getSaveTag()) ? s.readBlock(text, m_items->getSaveTag()) : text;
-    const QStringList sections = s.readBlocks(body, QStringLiteral("Item"));
+    const TaggedTextView body = text.hasTag(m_items->getSaveTag()) ? text.readBlock(m_items->getSaveTag()) : text;
+    const QList<TaggedTextView> sections = body.readBlocks(u"Item");
 
     m_items->clear();
     // A count that disagrees with the items found is damage: the items found are kept and it is reported.
@@ -209,22 +210,22 @@ bool clsNamedList::readObject(const QString& text)
             QStringLiteral("A list of %1 item(s) holds %2.")
                 .arg(countRead ? QString::number(count) : QStringLiteral("no stated number of"))
                 .arg(sections.size()));
-    for (const QString& section : sections) {
-        const QString typeName = s.readString(section, QStringLiteral("TypeName"));
+    for (const TaggedTextView& section : sections) {
+        const QString typeName = section.readString(u"TypeName");
         const PersistentPtr element = modClasses::createObjectFromClassName(typeName);
         if (element) {
             const QString tag = element->getSaveTag();
-            element->readObject(s.hasTag(section, tag) ? s.writeBlock(tag, s.readBlock(section, tag)) : QString());
+            element->readObjectView(section.hasTag(tag) ? section.rewrappedBlock(tag) : TaggedTextView(QString()));
         }
         // An element whose class cannot be created keeps its place, empty, so later positions hold.
         m_items->add(element);
     }
 
-    const QVariant index = s.readValue(text, kCurrentItemIndex);
+    const QVariant index = text.readValue(kCurrentItemIndex);
     bool indexRead = false;
     const int position = index.toString().toInt(&indexRead);
     if (indexRead)
         setCurrentItemIndex(position);
-    m_baseName = s.readString(text, kBaseName);
+    m_baseName = text.readString(kBaseName);
     return true;
 }

@@ -58,6 +58,7 @@ public:
     QString writeObject() const override;
     // A count that disagrees with the items found keeps the items and reports the damage.
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString getSaveTag() const override { return QStringLiteral("NamedList"); }
     QString getClassName() const override { return QStringLiteral("clsNamedList"); }
 

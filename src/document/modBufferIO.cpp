@@ -24,8 +24,9 @@ enum class Found { No, Yes };
 // Walks the named blocks from the start, stepping over each by its size. A block whose size does
 // not end at its closing tag is damage: it is reported and read as no block, and the walk goes on
 // after its closing tag so that the blocks behind it still read. The content of the wanted block
-// goes to *content.
-Found findNamedBlock(const QString& buffer, const QString& name, QString* content)
+// goes to *content, where it starts and how long it is to *at and *length.
+Found findNamedBlock(const QString& buffer, const QString& name, QString* content, qsizetype* at = nullptr,
+                     qsizetype* length = nullptr)
 {
     const auto& s = TaggedTextSerializer::instance();
     const QString nameOpen = TaggedTextSerializer::openTag(kBlockName);
@@ -60,6 +61,10 @@ Found findNamedBlock(const QString& buffer, const QString& name, QString* conten
             if (blockName == name) {
                 if (content)
                     *content = buffer.mid(contentStart, size);
+                if (at && length) {
+                    *at = contentStart;
+                    *length = qsizetype(size);
+                }
                 return Found::Yes;
             }
             from = contentStart + size + blockClose.size();
@@ -90,6 +95,15 @@ QString readBlock(const QString& buffer, const QString& name)
 {
     QString content;
     return findNamedBlock(buffer, name, &content) == Found::Yes ? content : QString();
+}
+
+TaggedTextView readBlock(const TaggedTextView& buffer, const QString& name)
+{
+    qsizetype at = 0;
+    qsizetype length = 0;
+    if (findNamedBlock(buffer.toString(), name, nullptr, &at, &length) != Found::Yes)
+        return TaggedTextView(QString());
+    return buffer.mid(at, length);
 }
 
 bool isBlockPresent(const QString& buffer, const QString& name)

@@ -2,6 +2,7 @@
 
 #include "platform/BlockInfoParser.h"
 #include "platform/Picture.h"
+#include "platform/TaggedTextView.h"
 #include "util/modStoredText.h"
 
 #include <QString>
@@ -23,6 +24,8 @@ QString writeBlock(const QString& name, const QString& content);
 // The content of the first named block of that name (exact, case-sensitive); empty when there is
 // none. A size that does not end at its block's closing tag is reported and reads as no block.
 QString readBlock(const QString& buffer, const QString& name);
+// The same as a view of the buffer's text.
+TaggedTextView readBlock(const TaggedTextView& buffer, const QString& name);
 bool isBlockPresent(const QString& buffer, const QString& name);
 
 // The raw text between the tags of every top-level item of the tag, in order.

@@ -33,7 +33,9 @@ bool clsDrawProperties::assignObject(const infPersistentObject& other)
     return assignObject(dynamic_cast<const clsDrawProperties*>(&other));
 }
 
-bool clsDrawProperties::readObject(const QString& text)
+bool clsDrawProperties::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsDrawProperties::readObjectView(const TaggedTextView& text)
 {
     if (text.isEmpty())
         return true;

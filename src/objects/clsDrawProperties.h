@@ -14,6 +14,7 @@ public:
     bool isSameAs(const clsDrawProperties* other) const;
     // An empty text keeps every value; a missing or unreadable item keeps its own.
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
     void setDrawWidth(double width) { m_drawWidth = width; }
     double getDrawWidth() const { return m_drawWidth; }

@@ -55,18 +55,23 @@ void clsFillProperties::replacePoundTags(QString& text)
     text = modStoredText::renameR5Tag(text, kStyle, kPattern);
 }
 
-bool clsFillProperties::readObject(const QString& text)
+bool clsFillProperties::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsFillProperties::readObjectView(const TaggedTextView& text)
 {
-    QString current = text;
-    if (!TaggedTextSerializer::instance().hasTag(current, getSaveTag()))
-        replacePoundTags(current);
+    TaggedTextView current = text;
+    if (!current.hasTag(getSaveTag())) {
+        QString renamed = current.toString();
+        replacePoundTags(renamed);
+        current = TaggedTextView(renamed);
+    }
     if (const auto v = modGeometryText::readRealNumber(current, kColor))
         m_fillColor = quint32(qint64(*v));
     if (const auto v = modGeometryText::readWholeNumber(current, kPattern))
         m_fillPattern = *v;
     if (const auto v = modGeometryText::readWholeNumber(current, kStyle))
         m_fillStyle = *v;
-    m_gradient->readObject(current);
+    m_gradient->readObjectView(current);
     return true;
 }
 

@@ -20,6 +20,7 @@ public:
     // Older texts marked "FillColor" and "FillStyle" (read as the fill pattern) with markers.
     static void replacePoundTags(QString& text);
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
     void setfillPattern(int pattern) { m_fillPattern = pattern; }
     int getfillPattern() const { return m_fillPattern; }

@@ -47,11 +47,16 @@ void clsGradientProperties::replacePoundTags(QString& text)
         text = modStoredText::renameR5Tag(text, name, name);
 }
 
-bool clsGradientProperties::readObject(const QString& text)
+bool clsGradientProperties::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsGradientProperties::readObjectView(const TaggedTextView& text)
 {
-    QString current = text;
-    if (!TaggedTextSerializer::instance().hasTag(current, getSaveTag()))
-        replacePoundTags(current);
+    TaggedTextView current = text;
+    if (!current.hasTag(getSaveTag())) {
+        QString renamed = current.toString();
+        replacePoundTags(renamed);
+        current = TaggedTextView(renamed);
+    }
     if (const auto v = modGeometryText::readRealNumber(current, kStart))
         m_startColor = quint32(qint64(*v));
     if (const auto v = modGeometryText::readRealNumber(current, kEnd))

@@ -16,6 +16,7 @@ public:
     // Older texts marked the three values between "<#name#>" markers.
     static void replacePoundTags(QString& text);
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
     void setGradientType(int type) { m_gradientType = type; }
     int getGradientType() const { return m_gradientType; }

@@ -375,19 +375,20 @@ int clsObject::readOldObjectType(const QString& text)
     return otLine;
 }
 
-bool clsObject::readObject(const QString& text)
+bool clsObject::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsObject::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    QString own = text;
+    TaggedTextView own = text;
     QString typeText;
-    if (s.hasTag(text, getSaveTag())) {
-        own = s.readBlock(text, getSaveTag());
-        typeText = s.readValue(own, kObjectType).toString();
+    if (text.hasTag(getSaveTag())) {
+        own = text.readBlock(getSaveTag());
+        typeText = own.readValue(kObjectType).toString();
     } else {
-        own = modStoredText::renameR5Tag(own, QStringLiteral("OBTYP"), kObjectType);
-        typeText = s.readString(own, kObjectType);
+        own = TaggedTextView(modStoredText::renameR5Tag(text.toString(), QStringLiteral("OBTYP"), kObjectType));
+        typeText = own.readString(kObjectType);
         if (typeText.isEmpty())
-            typeText = QString::number(readOldObjectType(own));
+            typeText = QString::number(readOldObjectType(own.toString()));
     }
     bool isNumber = false;
     const int type = typeText.trimmed().toInt(&isNumber);
@@ -396,18 +397,18 @@ bool clsObject::readObject(const QString& text)
 
     // The concrete object's block comes out first: a group's members carry items of the wrapper's names.
     const QString concreteTag = m_data ? m_data->getSaveTag() : getConcreteSaveTag(m_type);
-    const QString concrete = concreteTag.isEmpty() ? QString() : s.takeBlock(own, concreteTag);
-    setObjectName(s.readString(own, kObjectName));
+    const TaggedTextView concrete = concreteTag.isEmpty() ? TaggedTextView() : own.takeBlock(concreteTag);
+    setObjectName(own.readString(kObjectName));
     if (const auto mode = modGeometryText::readWholeNumber(own, kCombineMode))
         setCombineMode(*mode);
     if (m_data) {
         // An older object keeps its items directly in the object's text.
-        m_data->readObject(concrete.isEmpty() ? text : concrete);
+        m_data->readObjectView(concrete.isEmpty() ? text : concrete);
     } else if (hasConcreteClass(m_type)) {
-        m_keptBlock = concrete;
+        m_keptBlock = concrete.toString();
         clsReadReport::noteUnknownClass(getConcreteClassName(m_type), true);
     }
-    m_printability->readObject(modStoredText::readTaggedBlock(own, m_printability->getSaveTag()));
+    m_printability->readObjectView(own.readStoredBlock(m_printability->getSaveTag()));
     return true;
 }
 

@@ -92,6 +92,7 @@ public:
     // or the fill-in fields of text fields, barcodes and prompted images for code 24.
     std::shared_ptr<clsArrayList> getObjectsOfType(int objectType);
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
     void drawThumbnailPicture(clsDrawContext& context);
 

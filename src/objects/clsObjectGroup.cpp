@@ -420,9 +420,11 @@ QString clsObjectGroup::writeObject() const
     return TaggedTextSerializer::instance().writeBlock(getSaveTag(), m_members->writeObject() + kCrLf);
 }
 
-bool clsObjectGroup::readObject(const QString& text)
+bool clsObjectGroup::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsObjectGroup::readObjectView(const TaggedTextView& text)
 {
-    m_members->readObject(text);
+    m_members->readObjectView(text);
     updateBoundingBox();
     return true;
 }

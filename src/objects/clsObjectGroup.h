@@ -42,6 +42,7 @@ public:
     bool containsDBField(const QString& fieldName) const override;
     void drawThumbnailPicture(clsDrawContext& context) override;
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
     void showGhostImage(const DrawSurface* canvas, QPainter* screenDC, qint32 dxMin, qint32 dyMin, qint32 dxMax,
                         qint32 dyMax) const override;

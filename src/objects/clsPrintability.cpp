@@ -44,22 +44,23 @@ QString clsPrintability::writeObject() const
     return s.writeBlock(getSaveTag(), content);
 }
 
-bool clsPrintability::readObject(const QString& text)
+bool clsPrintability::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsPrintability::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
     // The filter's own items are read from its block alone; the printability's outside it.
-    QString own = s.readBlock(text, getSaveTag());
+    TaggedTextView own = text.readBlock(getSaveTag());
     if (own.isEmpty())
         own = text;
-    const QString filter = s.takeBlock(own, m_filter->getSaveTag());
+    const TaggedTextView filter = own.takeBlock(m_filter->getSaveTag());
     if (const auto v = modGeometryText::readWholeNumber(own, kCriteria))
         m_criteria = *v;
-    if (s.hasTag(own, kInKPanel))
-        m_panel = s.readBoolean(own, kInKPanel, false) ? int(ppBlack) : int(ppColour);
+    if (own.hasTag(kInKPanel))
+        m_panel = own.readBoolean(kInKPanel, false) ? int(ppBlack) : int(ppColour);
     else
-        setPrintPanel(s.readInt(own, kPanel, ppColour));
+        setPrintPanel(own.readInt(kPanel, ppColour));
     if (!filter.isEmpty())
-        m_filter->readObject(filter);
+        m_filter->readObjectView(filter);
     return true;
 }
 

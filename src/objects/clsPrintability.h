@@ -33,6 +33,7 @@ public:
     bool isSameAs(const clsPrintability* other) const;
     QString writeObject() const override;
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString getSaveTag() const override { return QStringLiteral("Printability"); }
     QString getClassName() const override { return QStringLiteral("clsPrintability"); }
 

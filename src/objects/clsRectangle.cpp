@@ -235,28 +235,31 @@ QString clsRectangle::writeObject() const
                                           + s.writeValue(QStringLiteral("RDH"), m_rdh));
 }
 
-bool clsRectangle::readObject(const QString& text)
+bool clsRectangle::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsRectangle::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    QString current = text;
-    if (s.hasTag(current, getSaveTag())) {
-        m_box.readObject(s.readBlock(current, m_box.getSaveTag()));
+    TaggedTextView current = text;
+    if (current.hasTag(getSaveTag())) {
+        m_box.readObjectView(current.readBlock(m_box.getSaveTag()));
     } else {
         // An older release: the bounds text "height|width|x|y" between "COORDI" markers.
-        current = modStoredText::renameR5Tag(current, QStringLiteral("COORDI"), m_box.getSaveTag());
-        if (const auto bounds = modStoredText::ReadR5BoundsBetween(current, m_box.getSaveTag()))
+        const QString renamed =
+            modStoredText::renameR5Tag(current.toString(), QStringLiteral("COORDI"), m_box.getSaveTag());
+        if (const auto bounds = modStoredText::ReadR5BoundsBetween(renamed, m_box.getSaveTag()))
             m_box.assignObject(bounds.get());
+        current = TaggedTextView(renamed);
     }
-    m_fill->readObject(modStoredText::readTaggedBlock(current, m_fill->getSaveTag()));
-    m_line->readObject(modStoredText::readTaggedBlock(current, m_line->getSaveTag()));
-    if (const auto v = modGeometryText::readWholeNumber(current, QStringLiteral("RDW")))
+    m_fill->readObjectView(current.readStoredBlock(m_fill->getSaveTag()));
+    m_line->readObjectView(current.readStoredBlock(m_line->getSaveTag()));
+    if (const auto v = modGeometryText::readWholeNumber(current, u"RDW"))
         setRDW(*v);
-    if (const auto v = modGeometryText::readWholeNumber(current, QStringLiteral("RDH")))
+    if (const auto v = modGeometryText::readWholeNumber(current, u"RDH"))
         setRDH(*v);
     // Older files kept the corners as a roundness in percent of the shorter side.
-    if (s.readString(current, QStringLiteral("Roundness")).isEmpty())
+    if (current.readString(u"Roundness").isEmpty())
         return true;
-    if (const auto roundness = modGeometryText::readRealNumber(current, QStringLiteral("Roundness"))) {
+    if (const auto roundness = modGeometryText::readRealNumber(current, u"Roundness")) {
         runStep([&] {
             setRDW(roundToInt32(NumberUtilities::smaller(getWidth(), getHeight()) * *roundness / 100.0));
             setRDH(m_rdw);

@@ -22,6 +22,7 @@ public:
     void showGhostImage(const DrawSurface* canvas, QPainter* screenDC, qint32 dxMin, qint32 dyMin, qint32 dxMax,
                         qint32 dyMax) const override;
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
     void draw(clsDrawContext& context) override;
     void drawThumbnailPicture(clsDrawContext& context) override;

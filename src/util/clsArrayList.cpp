@@ -165,28 +165,27 @@ QString clsArrayList::writeObject() const
     return s.writeBlock(getSaveTag(), text);
 }
 
-bool clsArrayList::readObject(const QString& text)
+bool clsArrayList::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsArrayList::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    const int count = s.readInt(text, QStringLiteral("NumberOfItems"), -1);
+    const int count = text.readInt(u"NumberOfItems", -1);
     clear();
     // Reads the top-level item blocks of the list's own block, else of the given text.
-    QString body = text;
-    if (text.trimmed().startsWith(TaggedTextSerializer::openTag(getSaveTag())))
-        body = s.readBlock(text, getSaveTag());
-    const QStringList items = s.readBlocks(body, QStringLiteral("Item"));
+    TaggedTextView body = text;
+    if (text.startsWithTag(getSaveTag()))
+        body = text.readBlock(getSaveTag());
+    const QList<TaggedTextView> items = body.readBlocks(u"Item");
     // A list whose count is missing or does not match its items reads as empty.
     if (items.size() != count)
         return true;
-    for (const QString& item : items) {
-        const QString typeName = s.readString(item, QStringLiteral("TypeName"));
+    for (const TaggedTextView& item : items) {
+        const QString typeName = item.readString(u"TypeName");
         PersistentPtr element = modClasses::createObjectFromClassName(typeName);
         if (element) {
             // An element whose block is there but empty still reads it, and so takes its defaults.
-            const QString own = s.hasTag(item, element->getSaveTag())
-                                    ? s.writeBlock(element->getSaveTag(), s.readBlock(item, element->getSaveTag()))
-                                    : QString();
-            element->readObject(own);
+            const QString tag = element->getSaveTag();
+            element->readObjectView(item.hasTag(tag) ? item.rewrappedBlock(tag) : TaggedTextView(QString()));
         }
         m_list->append(element);
     }

@@ -44,6 +44,7 @@ public:
     QString getSaveTag() const override { return QStringLiteral("ArrayList"); }
     QString writeObject() const override;
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     bool assignObject(const infPersistentObject& other) override;
     bool assignObject(const clsArrayList* other);
 

@@ -206,17 +206,18 @@ QString clsWDOFilter::writeObject() const
     return s.writeBlock(getSaveTag(), body);
 }
 
-bool clsWDOFilter::readObject(const QString& text)
+bool clsWDOFilter::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsWDOFilter::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
     // The filter's own keys stand before its criteria list; read them outside it.
     const QString listTag = m_criteria->getSaveTag();
-    const QString own = s.withoutBlocks(text, {listTag});
-    m_id = s.readInt(own, QStringLiteral("ID"), m_id);
-    m_name = s.readString(own, QStringLiteral("Name"));
-    m_filterOption = s.readInt(own, QStringLiteral("FilterOption"), m_filterOption);
-    m_customSQLFilter = s.readString(own, QStringLiteral("CustomSQLFilter"));
-    m_criteria->readObject(s.readBlock(text, listTag));
+    const TaggedTextView own = text.withoutBlocks({listTag});
+    m_id = own.readInt(u"ID", m_id);
+    m_name = own.readString(u"Name");
+    m_filterOption = own.readInt(u"FilterOption", m_filterOption);
+    m_customSQLFilter = own.readString(u"CustomSQLFilter");
+    m_criteria->readObjectView(text.readBlock(listTag));
     if (m_filterOption == foCustomSQL && m_customSQLFilter.isEmpty())
         m_filterOption = foNone;
     return true;

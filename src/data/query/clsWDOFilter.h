@@ -62,6 +62,7 @@ public:
     QString getSaveTag() const override { return QStringLiteral("Filter"); }
     QString writeObject() const override;
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     bool assignObject(const infPersistentObject& other) override;
 
     static QString getLogicalOperationString(int code);

@@ -223,11 +223,12 @@ QString clsWDOFilterCriteriaList::writeObject() const
     return TaggedTextSerializer::instance().writeBlock(getSaveTag(), m_criteria.writeObject());
 }
 
-bool clsWDOFilterCriteriaList::readObject(const QString& text)
+bool clsWDOFilterCriteriaList::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsWDOFilterCriteriaList::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
     m_criteria.clear();
-    if (!s.hasTag(text, QStringLiteral("ArrayList")))
+    if (!text.hasTag(u"ArrayList"))
         return true;
-    return m_criteria.readObject(s.readTaggedBlock(text, QStringLiteral("ArrayList")));
+    return m_criteria.readObjectView(text.readTaggedBlock(u"ArrayList"));
 }

@@ -39,6 +39,7 @@ public:
     QString getSaveTag() const override { return QStringLiteral("FilterCriteriaList"); }
     QString writeObject() const override;
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     bool assignObject(const infPersistentObject& other) override;
 
 private:
