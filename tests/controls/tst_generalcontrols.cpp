@@ -1,7 +1,7 @@
 #include "common/ControlWindow.h"
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 #include "controls/ui/wColorControls.h"
 #include "controls/ui/wDrawWidth.h"
 #include "controls/ui/wFilteredText.h"

@@ -1,6 +1,6 @@
 #include "controls/ui/modControlFont.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include <QFont>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "controls/ui/wAngle.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 #include "controls/modAnglePreview.h"
 #include "controls/ui/wSpinText.h"
 #include "platform/recordset/clsEventLock.h"

@@ -1,6 +1,6 @@
 #include "controls/ui/wArcSpan.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include "controls/ui/wSpinText.h"
 #include "platform/AngleUtilities.h"

@@ -1,6 +1,6 @@
 #include "controls/ui/wColorControls.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include "base/modDialogs.h"
 #include "base/modColor.h"

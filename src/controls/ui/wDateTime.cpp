@@ -1,6 +1,6 @@
 #include "controls/ui/wDateTime.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 #include "controls/ui/modControlFont.h"
 
 #include "base/modDialogs.h"

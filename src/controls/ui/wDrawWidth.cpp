@@ -1,6 +1,6 @@
 #include "controls/ui/wDrawWidth.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include "controls/modLengthText.h"
 #include "platform/MeasuringUnits.h"

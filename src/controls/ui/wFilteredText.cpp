@@ -1,6 +1,6 @@
 #include "controls/ui/wFilteredText.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 #include "controls/ColorUtilities.h"
 
 #include "controls/modFilterSets.h"

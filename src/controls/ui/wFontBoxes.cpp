@@ -1,6 +1,6 @@
 #include "controls/ui/wFontBoxes.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include "controls/modFontLists.h"
 #include "platform/recordset/clsEventLock.h"

@@ -1,7 +1,7 @@
 #include "controls/ui/wHyperLabel.h"
 
 #include "controls/ColorUtilities.h"
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 #include "platform/ConstantsProvider.h"
 #include "platform/recordset/clsEventLock.h"
 

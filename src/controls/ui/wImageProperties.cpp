@@ -1,6 +1,6 @@
 #include "controls/ui/wImageProperties.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include "controls/ui/wColorControls.h"
 #include "controls/ui/wPatternPickers.h"

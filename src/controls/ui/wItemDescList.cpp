@@ -1,6 +1,6 @@
 #include "controls/ui/wItemDescList.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 #include "controls/ui/modControlFont.h"
 
 #include "platform/recordset/clsEventLock.h"

@@ -1,6 +1,6 @@
 #include "controls/ui/wMeasuringUnit.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include "platform/MeasuringUnits.h"
 #include "util/modMeasurements.h"

@@ -1,6 +1,6 @@
 #include "controls/ui/wOptionBar.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 #include "controls/ui/wHyperLabel.h"
 
 namespace {

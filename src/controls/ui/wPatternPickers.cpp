@@ -1,6 +1,6 @@
 #include "controls/ui/wPatternPickers.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include "platform/AngleUtilities.h"
 #include "platform/DrawSurface.h"

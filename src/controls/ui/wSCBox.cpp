@@ -1,7 +1,7 @@
 #include "controls/ui/wSCBox.h"
 
 #include "base/modDialogs.h"
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 #include "controls/ui/wHyperLabel.h"
 #include "objects/modTaggedField.h"
 #include "platform/recordset/clsEventLock.h"

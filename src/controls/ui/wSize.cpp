@@ -1,6 +1,6 @@
 #include "controls/ui/wSize.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wTextbox.h"

@@ -1,6 +1,6 @@
 #include "controls/ui/wSizes.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wTextbox.h"

@@ -1,6 +1,6 @@
 #include "controls/ui/wTextTransformation.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include "admin/clsQuendelServerUserPrefs.h"
 #include "base/modApp.h"

@@ -1,6 +1,6 @@
 #include "controls/ui/wTextbox.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include "controls/modLengthText.h"
 #include "platform/NumberUtilities.h"

@@ -1,6 +1,6 @@
 #include "controls/ui/wTimer.h"
 
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 #include <QResizeEvent>
 #include <QTimer>

@@ -1,5 +1,6 @@
 #include "objects/ui/frmSerialNumberOptions.h"
 
+#include "base/clsPropertyBag.h"
 #include "objects/clsVFSerialNumber.h"
 #include "objects/modSerializedData.h"
 #include "objects/ui/modNumberSystemKeys.h"
@@ -223,4 +224,23 @@ void frmSerialNumberOptions::initializeUI(const clsVFSerialNumber* field, bool s
         wSerialNumberOptions1->initializeControl(*field, showSerializeOptions);
     }
     adjustSize();
+}
+
+void wSerialNumberOptions::setEnabledState(bool enabled)
+{
+    setEnabled(enabled);
+    enableControls(enabled);
+    emit propertyChanged(QStringLiteral("Enabled"));
+}
+
+void wSerialNumberOptions::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    enableControls(enabled);
+}
+
+void wSerialNumberOptions::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), !testAttribute(Qt::WA_Disabled), true);
 }

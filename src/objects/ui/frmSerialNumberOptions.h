@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class clsPropertyBag;
 class clsVFSerialNumber;
 
 // The advanced settings of a serial-number field: its number system, the rollover bounds and how
@@ -31,6 +32,11 @@ public:
     // True when the bounds are in order, or when the user goes on despite them.
     bool isDataValid() const;
     void enableControls(bool enabled);
+    // The design-time property "Enabled": applied through enableControls.
+    bool getEnabledState() const { return !testAttribute(Qt::WA_Disabled); }
+    void setEnabledState(bool enabled);
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
     QList<QWidget*> getControls() const;
 
     QLabel* lblNumberSystem = nullptr;
@@ -43,6 +49,9 @@ public:
     QSpinBox* wSpinText_Repeat = nullptr;
     QComboBox* cboSerializeOn = nullptr;
     QPushButton* wHyperLabel_Preview = nullptr;
+
+signals:
+    void propertyChanged(const QString& key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

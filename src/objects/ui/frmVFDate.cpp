@@ -1,5 +1,6 @@
 #include "objects/ui/frmVFDate.h"
 
+#include "base/clsPropertyBag.h"
 #include "objects/clsVFDate.h"
 #include "objects/modVariableField.h"
 #include "platform/Clock.h"
@@ -351,3 +352,22 @@ void frmVFDate::initializeVFDate(std::shared_ptr<clsItemDescList>& list, std::sh
 void frmVFDate::loadField(const infVariableField* field) { wVFDate1->setVFDate(dynamic_cast<const clsVFDate*>(field)); }
 
 const infVariableField* frmVFDate::fetchField() { return wVFDate1->getVFDate(); }
+
+void wVFMomentEditor::setEnabledState(bool enabled)
+{
+    setEnabled(enabled);
+    enableControls(enabled);
+    emit propertyChanged(QStringLiteral("Enabled"));
+}
+
+void wVFMomentEditor::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    enableControls(enabled);
+}
+
+void wVFMomentEditor::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), !testAttribute(Qt::WA_Disabled), true);
+}

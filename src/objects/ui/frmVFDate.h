@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class clsItemDesc;
+class clsPropertyBag;
 class clsItemDescList;
 class clsVFDate;
 class infVariableField;
@@ -47,6 +48,11 @@ public:
     ~wVFMomentEditor() override;
 
     void enableControls(bool enabled);
+    // The design-time property "Enabled": applied through enableControls.
+    bool getEnabledState() const { return !testAttribute(Qt::WA_Disabled); }
+    void setEnabledState(bool enabled);
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
     // The template of a standard format; the first one outside the list.
     QString standardTemplate(int row) const;
 
@@ -65,6 +71,9 @@ public:
     QCheckBox* chkCapitalize = nullptr; // date fields only
     QLabel* lblPreviewNote = nullptr;
     QLabel* lblPreview = nullptr;
+
+signals:
+    void propertyChanged(const QString& key);
 
 protected:
     wVFMomentEditor(const Captions& captions, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "objects/ui/frmVFFillIn.h"
 
+#include "base/clsPropertyBag.h"
 #include "objects/clsVFFillIn.h"
 #include "objects/modVariableField.h"
 #include "text/modMessages.h"
@@ -58,6 +59,7 @@ void wVFFillIn::setEnabledState(bool enabled)
     setEnabled(enabled);
     txtFieldName->setEnabled(enabled);
     wSpinText_AskEvery->setEnabled(enabled);
+    emit propertyChanged(QStringLiteral("Enabled"));
 }
 
 void wVFFillIn::setDataFormat(int format)
@@ -68,6 +70,22 @@ void wVFFillIn::setDataFormat(int format)
     lblSeekData->setVisible(data);
     lblImageTitle->setVisible(!data);
     lblSeekImage->setVisible(!data);
+    emit propertyChanged(QStringLiteral("wkvDataFormat"));
+}
+
+void wVFFillIn::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    txtFieldName->setEnabled(enabled);
+    wSpinText_AskEvery->setEnabled(enabled);
+    setDataFormat(bag.readProperty(QStringLiteral("wkvDataFormat"), int(dfData)).toInt());
+}
+
+void wVFFillIn::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), !testAttribute(Qt::WA_Disabled), true);
+    bag.writeProperty(QStringLiteral("wkvDataFormat"), m_dataFormat, int(dfData));
 }
 
 void wVFFillIn::setVFFillIn(const std::shared_ptr<clsVFFillIn>& field)

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class clsPropertyBag;
 class clsArrayList;
 class clsItemDesc;
 class clsItemDescList;
@@ -33,6 +34,9 @@ public:
     // 0 shows the captions of a data field, any other value those of an image.
     int getDataFormat() const { return m_dataFormat; }
     void setDataFormat(int format);
+    // The design-time properties "Enabled" and "wkvDataFormat".
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
     // Edits the caller's field itself (none keeps the control's own).
     void setVFFillIn(const std::shared_ptr<clsVFFillIn>& field);
     // The field with the shown values written into it.
@@ -49,6 +53,9 @@ public:
     QLabel* lblSeekImage = nullptr;
     QSpinBox* wSpinText_AskEvery = nullptr;
     QComboBox* cboSerializeOn = nullptr;
+
+signals:
+    void propertyChanged(const QString& key);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 #include "objects/ui/frmVFSerialNumber.h"
 
+#include "base/clsPropertyBag.h"
 #include "base/infLaunchers.h"
 #include "base/modDialogs.h"
 #include "objects/clsVFSerialNumber.h"
@@ -313,4 +314,23 @@ void frmVFSerialNumber::cmdInsert_Click()
     m_descriptor->setItem(wVFSerialNumber1->getVFSerialNumber());
     m_exitStatus = true;
     accept();
+}
+
+void wVFSerialNumber::setEnabledState(bool enabled)
+{
+    setEnabled(enabled);
+    enableControls(enabled);
+    emit propertyChanged(QStringLiteral("Enabled"));
+}
+
+void wVFSerialNumber::readProperties(const clsPropertyBag& bag)
+{
+    const bool enabled = bag.readProperty(QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    enableControls(enabled);
+}
+
+void wVFSerialNumber::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), !testAttribute(Qt::WA_Disabled), true);
 }

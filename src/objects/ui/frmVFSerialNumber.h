@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class clsPropertyBag;
 class clsItemDesc;
 class clsItemDescList;
 class clsVFSerialNumber;
@@ -39,6 +40,11 @@ public:
     // True without problems, or when the user goes on despite them.
     bool dataAccepted() const;
     void enableControls(bool enabled);
+    // The design-time property "Enabled": applied through enableControls.
+    bool getEnabledState() const { return !testAttribute(Qt::WA_Disabled); }
+    void setEnabledState(bool enabled);
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
     // The first ten terms, shown when the data is accepted.
     void showSequencePreview();
     QList<QWidget*> getControls() const;
@@ -57,6 +63,9 @@ public:
     QLineEdit* txtSuffix = nullptr;
     QPushButton* wHyperLabel_Preview = nullptr;
     QPushButton* cmdAdvancedOptions = nullptr;
+
+signals:
+    void propertyChanged(const QString& key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "objects/ui/wCompositeText.h"
 
+#include "base/clsPropertyBag.h"
 #include "base/infLaunchers.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
@@ -139,6 +140,7 @@ void wCompositeText::setEnabledState(bool enabled)
 {
     m_enabled = enabled;
     applyEnabledState(enabled);
+    emit propertyChanged(QStringLiteral("wkvEnabled"));
 }
 
 bool wCompositeText::getLocked() const { return wFilteredRTB1->getLocked(); }
@@ -147,16 +149,64 @@ void wCompositeText::setLocked(bool locked)
 {
     wFilteredRTB1->setLocked(locked);
     applyEnabledState(m_enabled);
+    emit propertyChanged(QStringLiteral("wkvLocked"));
 }
 
-void wCompositeText::setMultiLine(bool multiLine) { wFilteredRTB1->setMultiLine(multiLine); }
-void wCompositeText::setMaxLength(int length) { wFilteredRTB1->setMaxLength(length); }
+QFont wCompositeText::getBoxFont() const { return wFilteredRTB1->getBoxFont(); }
+
+void wCompositeText::setBoxFont(const QFont& font)
+{
+    wFilteredRTB1->setBoxFont(font);
+    emit propertyChanged(QStringLiteral("wkvFont"));
+}
+
+quint32 wCompositeText::getBackColor() const { return wFilteredRTB1->getBackColor(); }
+
+void wCompositeText::setBackColor(quint32 colour)
+{
+    wFilteredRTB1->setBackColor(colour);
+    emit propertyChanged(QStringLiteral("wkvBackColor"));
+}
+
+int wCompositeText::getScrollBars() const { return wFilteredRTB1->getScrollBars(); }
+
+void wCompositeText::setScrollBars(int mode)
+{
+    wFilteredRTB1->setScrollBars(mode);
+    emit propertyChanged(QStringLiteral("wkvScrollBars"));
+}
+
+bool wCompositeText::getMultiLine() const { return wFilteredRTB1->getMultiLine(); }
+
+void wCompositeText::setMultiLine(bool multiLine)
+{
+    wFilteredRTB1->setMultiLine(multiLine);
+    emit propertyChanged(QStringLiteral("wkvMultiLine"));
+}
+
+QString wCompositeText::getToolTipText() const { return wFilteredRTB1->getToolTipText(); }
+
+void wCompositeText::setToolTipText(const QString& text)
+{
+    wFilteredRTB1->setToolTipText(text);
+    emit propertyChanged(QStringLiteral("wkvToolTipText"));
+}
+
+int wCompositeText::getMaxLength() const { return wFilteredRTB1->getMaxLength(); }
+
+void wCompositeText::setMaxLength(int length)
+{
+    wFilteredRTB1->setMaxLength(length);
+    emit propertyChanged(QStringLiteral("wkvMaxLength"));
+}
+
 bool wCompositeText::getAllowSCTag() const { return wFilteredRTB1->getAllowSCTag(); }
 
 void wCompositeText::setAllowSCTag(bool allow)
 {
     wFilteredRTB1->setAllowSCTag(allow);
     refreshInsertMenu();
+    emit propertyChanged(QStringLiteral("wkvAllowSCTag"));
 }
 
 bool wCompositeText::getAllowVFTag() const { return wFilteredRTB1->getAllowVFTag(); }
@@ -165,6 +215,7 @@ void wCompositeText::setAllowVFTag(bool allow)
 {
     wFilteredRTB1->setAllowVFTag(allow);
     refreshInsertMenu();
+    emit propertyChanged(QStringLiteral("wkvAllowVFTag"));
 }
 
 bool wCompositeText::getIsRTF() const { return wFilteredRTB1->getIsRTF(); }
@@ -175,19 +226,80 @@ void wCompositeText::setIsRTF(bool isRtf)
     if (isRtf) {
         QFont font(modDefaults::getDefaultFontName());
         font.setPointSizeF(modDefaults::getDefaultFontSize());
-        wFilteredRTB1->editor()->setFont(font);
+        wFilteredRTB1->setBoxFont(font);
     }
     refreshInsertMenu();
+    emit propertyChanged(QStringLiteral("wkvIsRTF"));
 }
 
 int wCompositeText::getInputCharset() const { return wFilteredRTB1->getInputCharset(); }
-void wCompositeText::setInputCharset(int filterType) { wFilteredRTB1->setInputCharset(filterType); }
-void wCompositeText::setCustomCharset(const QString& charset) { wFilteredRTB1->setCustomCharset(charset); }
+
+void wCompositeText::setInputCharset(int filterType)
+{
+    wFilteredRTB1->setInputCharset(filterType);
+    emit propertyChanged(QStringLiteral("wkvInputCharset"));
+}
+
+QString wCompositeText::getCustomCharset() const { return wFilteredRTB1->getCustomCharset(); }
+
+void wCompositeText::setCustomCharset(const QString& charset)
+{
+    wFilteredRTB1->setCustomCharset(charset);
+    emit propertyChanged(QStringLiteral("wkvCustomCharset"));
+}
 
 void wCompositeText::setShowInsertSymbol(bool show)
 {
     m_showInsertSymbol = show;
     refreshInsertMenu();
+    emit propertyChanged(QStringLiteral("wkvShowInsertSymbol"));
+}
+
+namespace {
+QString ambientFontOf(const QWidget* control)
+{
+    return (control->parentWidget() ? control->parentWidget()->font() : QFont()).toString();
+}
+} // namespace
+
+void wCompositeText::readProperties(const clsPropertyBag& bag)
+{
+    setEnabledState(bag.readProperty(QStringLiteral("wkvEnabled"), true).toBool());
+    setLocked(bag.readProperty(QStringLiteral("wkvLocked"), false).toBool());
+    // The stored font with all its attributes; one that does not read gives the ambient font.
+    QFont font;
+    if (!font.fromString(bag.readProperty(QStringLiteral("wkvFont"), ambientFontOf(this)).toString()))
+        font.fromString(ambientFontOf(this));
+    wFilteredRTB1->setBoxFont(font);
+    setBackColor(bag.readProperty(QStringLiteral("wkvBackColor"), 0xFFFFFFu).toUInt());
+    setScrollBars(bag.readProperty(QStringLiteral("wkvScrollBars"), 0).toInt());
+    setMultiLine(bag.readProperty(QStringLiteral("wkvMultiLine"), false).toBool());
+    setToolTipText(bag.readProperty(QStringLiteral("wkvToolTipText"), QString()).toString());
+    setMaxLength(bag.readProperty(QStringLiteral("wkvMaxLength"), 0).toInt());
+    setAllowSCTag(bag.readProperty(QStringLiteral("wkvAllowSCTag"), false).toBool());
+    setAllowVFTag(bag.readProperty(QStringLiteral("wkvAllowVFTag"), true).toBool());
+    setIsRTF(bag.readProperty(QStringLiteral("wkvIsRTF"), false).toBool());
+    setInputCharset(bag.readProperty(QStringLiteral("wkvInputCharset"), 18).toInt());
+    setCustomCharset(bag.readProperty(QStringLiteral("wkvCustomCharset"), QString()).toString());
+    setShowInsertSymbol(bag.readProperty(QStringLiteral("wkvShowInsertSymbol"), false).toBool());
+}
+
+void wCompositeText::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("wkvEnabled"), m_enabled, true);
+    bag.writeProperty(QStringLiteral("wkvLocked"), getLocked(), false);
+    bag.writeProperty(QStringLiteral("wkvFont"), getBoxFont().toString(), ambientFontOf(this));
+    bag.writeProperty(QStringLiteral("wkvBackColor"), getBackColor(), 0xFFFFFFu);
+    bag.writeProperty(QStringLiteral("wkvScrollBars"), getScrollBars(), 0);
+    bag.writeProperty(QStringLiteral("wkvMultiLine"), getMultiLine(), false);
+    bag.writeProperty(QStringLiteral("wkvToolTipText"), getToolTipText(), QString());
+    bag.writeProperty(QStringLiteral("wkvMaxLength"), getMaxLength(), 0);
+    bag.writeProperty(QStringLiteral("wkvAllowSCTag"), getAllowSCTag(), false);
+    bag.writeProperty(QStringLiteral("wkvAllowVFTag"), getAllowVFTag(), true);
+    bag.writeProperty(QStringLiteral("wkvIsRTF"), getIsRTF(), false);
+    bag.writeProperty(QStringLiteral("wkvInputCharset"), getInputCharset(), 18);
+    bag.writeProperty(QStringLiteral("wkvCustomCharset"), getCustomCharset(), QString());
+    bag.writeProperty(QStringLiteral("wkvShowInsertSymbol"), m_showInsertSymbol, false);
 }
 
 void wCompositeText::refreshInsertMenu()

@@ -2,6 +2,7 @@
 
 #include "platform/recordset/clsEventQueue.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <memory>
@@ -14,6 +15,7 @@ class QTimer;
 class RichTextBox;
 class clsCompositeField;
 class clsDocument;
+class clsPropertyBag;
 class wFilteredRTB;
 
 // The editor of a composite text: fixed text with field tags and, where the host allows them,
@@ -31,11 +33,23 @@ public:
     explicit wCompositeText(QWidget* parent = nullptr);
     ~wCompositeText() override;
 
-    // Settings passed to the box.
+    // Design-time properties, most kept in the box; each setter reports its key through
+    // propertyChanged.
+    bool getEnabledState() const { return m_enabled; }
     void setEnabledState(bool enabled);
     bool getLocked() const;
     void setLocked(bool locked);
+    QFont getBoxFont() const;
+    void setBoxFont(const QFont& font);
+    quint32 getBackColor() const;
+    void setBackColor(quint32 colour);
+    int getScrollBars() const;
+    void setScrollBars(int mode);
+    bool getMultiLine() const;
     void setMultiLine(bool multiLine);
+    QString getToolTipText() const;
+    void setToolTipText(const QString& text);
+    int getMaxLength() const;
     void setMaxLength(int length);
     bool getAllowSCTag() const;
     void setAllowSCTag(bool allow);
@@ -45,9 +59,15 @@ public:
     void setIsRTF(bool isRtf);
     int getInputCharset() const;
     void setInputCharset(int filterType);
+    QString getCustomCharset() const;
     void setCustomCharset(const QString& charset);
     bool getShowInsertSymbol() const { return m_showInsertSymbol; }
     void setShowInsertSymbol(bool show);
+
+    // The host's store of the design-time properties: read in the order of the keys, each
+    // written with the default with which it is read.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
     // Loads a copy of the field (none keeps what the editor holds).
     void initializeValues(const clsCompositeField* field, clsDocument* document, int usage = cuGeneral);
@@ -96,6 +116,7 @@ public:
     QTimer* TmrMenuHelper = nullptr;
 
 signals:
+    void propertyChanged(const QString& key);
     void eveEnterPressed();
     void eveKeyDown(int& keyCode, int& shift);
     void eveSelectionChanged();

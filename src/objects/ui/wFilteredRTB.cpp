@@ -1,5 +1,6 @@
 #include "objects/ui/wFilteredRTB.h"
 
+#include "base/clsPropertyBag.h"
 #include "objects/modInputFilter.h"
 #include "platform/DrawSurface.h"
 #include "platform/recordset/clsEventLock.h"
@@ -162,6 +163,7 @@ wFilteredRTB::wFilteredRTB(QWidget* parent) : QWidget(parent), m_edit(new wFilte
     connect(m_edit, &QTextEdit::selectionChanged, this, &wFilteredRTB::handleSelectionChange);
     connect(m_edit, &QTextEdit::textChanged, this, &wFilteredRTB::handleTextChange);
     setMultiLine(false);
+    setBackColor(m_backColor);
 }
 
 wFilteredRTB::~wFilteredRTB()
@@ -171,32 +173,148 @@ wFilteredRTB::~wFilteredRTB()
     m_edit->setDocument(new QTextDocument(m_edit));
 }
 
+void wFilteredRTB::setEnabledState(bool enabled)
+{
+    setEnabled(enabled);
+    m_edit->setEnabled(enabled);
+    emit propertyChanged(QStringLiteral("wkvEnabled"));
+}
+
 bool wFilteredRTB::getLocked() const { return m_edit->isReadOnly(); }
-void wFilteredRTB::setLocked(bool locked) { m_edit->setReadOnly(locked); }
+
+void wFilteredRTB::setLocked(bool locked)
+{
+    m_edit->setReadOnly(locked);
+    emit propertyChanged(QStringLiteral("wkvLocked"));
+}
+
+QFont wFilteredRTB::getBoxFont() const { return m_edit->font(); }
+
+void wFilteredRTB::setBoxFont(const QFont& font)
+{
+    m_edit->setFont(font);
+    emit propertyChanged(QStringLiteral("wkvFont"));
+}
+
+void wFilteredRTB::setFontBold(bool bold)
+{
+    QFont font = m_edit->font();
+    font.setBold(bold);
+    setBoxFont(font);
+}
+
+void wFilteredRTB::setFontItalic(bool italic)
+{
+    QFont font = m_edit->font();
+    font.setItalic(italic);
+    setBoxFont(font);
+}
 
 void wFilteredRTB::setForeColor(quint32 colour)
 {
     m_foreColor = colour;
     applyForeColor();
+    emit propertyChanged(QStringLiteral("wkvForeColor"));
+}
+
+void wFilteredRTB::setBackColor(quint32 colour)
+{
+    m_backColor = colour;
+    QPalette palette = m_edit->palette();
+    palette.setColor(QPalette::Base, DrawSurface::toQColor(colour));
+    m_edit->setPalette(palette);
+    emit propertyChanged(QStringLiteral("wkvBackColor"));
+}
+
+void wFilteredRTB::setScrollBars(int mode)
+{
+    m_scrollBars = mode;
+    applyScrollBars();
+    emit propertyChanged(QStringLiteral("wkvScrollBars"));
+}
+
+void wFilteredRTB::applyScrollBars()
+{
+    // A multi-line box keeps its vertical bar as needed whatever the mode.
+    m_edit->setHorizontalScrollBarPolicy((m_scrollBars & 1) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_edit->setVerticalScrollBarPolicy(((m_scrollBars & 2) || m_multiLine) ? Qt::ScrollBarAsNeeded
+                                                                           : Qt::ScrollBarAlwaysOff);
 }
 
 void wFilteredRTB::setMultiLine(bool multiLine)
 {
     m_multiLine = multiLine;
     m_edit->setLineWrapMode(multiLine ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-    m_edit->setVerticalScrollBarPolicy(multiLine ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    applyScrollBars();
+    emit propertyChanged(QStringLiteral("wkvMultiLine"));
+}
+
+QString wFilteredRTB::getBoxText() const
+{
+    m_box.document();
+    return m_box.getText();
+}
+
+void wFilteredRTB::setBoxText(const QString& text)
+{
+    {
+        const clsEventLock lock(m_queue);
+        m_box.setText(text);
+        if (m_edit->document() != m_box.document())
+            m_edit->setDocument(m_box.document());
+    }
+    applyInputFilter();
+    emit propertyChanged(QStringLiteral("wkvText"));
+}
+
+QString wFilteredRTB::getTextRTF() const
+{
+    m_box.document();
+    return m_box.getTextRTF();
+}
+
+void wFilteredRTB::setTextRTF(const QString& rtf)
+{
+    {
+        const clsEventLock lock(m_queue);
+        m_box.setTextRTF(rtf);
+        if (m_edit->document() != m_box.document())
+            m_edit->setDocument(m_box.document());
+    }
+    applyInputFilter();
+    emit propertyChanged(QStringLiteral("wkvTextRTF"));
+}
+
+void wFilteredRTB::setToolTipText(const QString& text)
+{
+    m_edit->setToolTip(text);
+    emit propertyChanged(QStringLiteral("wkvToolTipText"));
+}
+
+void wFilteredRTB::setMaxLength(int length)
+{
+    m_maxLength = length < 0 ? 0 : length;
+    emit propertyChanged(QStringLiteral("wkvMaxLength"));
+}
+
+void wFilteredRTB::setAccessKeys(const QString& keys)
+{
+    m_accessKeys = keys;
+    emit propertyChanged(QStringLiteral("wkvAccessKeys"));
 }
 
 void wFilteredRTB::setAllowSCTag(bool allow)
 {
     m_allowSCTag = allow;
     applyInputFilter();
+    emit propertyChanged(QStringLiteral("wkvAllowSCTag"));
 }
 
 void wFilteredRTB::setAllowVFTag(bool allow)
 {
     m_allowVFTag = allow;
     applyInputFilter();
+    emit propertyChanged(QStringLiteral("wkvAllowVFTag"));
 }
 
 void wFilteredRTB::setIsRTF(bool isRtf)
@@ -204,6 +322,7 @@ void wFilteredRTB::setIsRTF(bool isRtf)
     m_isRTF = isRtf;
     m_edit->setAcceptRichText(isRtf);
     applyInputFilter();
+    emit propertyChanged(QStringLiteral("wkvIsRTF"));
 }
 
 void wFilteredRTB::setInputCharset(int filterType)
@@ -212,6 +331,7 @@ void wFilteredRTB::setInputCharset(int filterType)
     if (filterType != modInputFilter::icCustom)
         m_customCharset = modInputFilter::getInputCharset(filterType);
     applyInputFilter();
+    emit propertyChanged(QStringLiteral("wkvInputCharset"));
 }
 
 void wFilteredRTB::setCustomCharset(const QString& charset)
@@ -219,6 +339,7 @@ void wFilteredRTB::setCustomCharset(const QString& charset)
     m_customCharset = charset;
     if (m_inputCharset == modInputFilter::icCustom)
         applyInputFilter();
+    emit propertyChanged(QStringLiteral("wkvCustomCharset"));
 }
 
 QChar wFilteredRTB::mapTypedCharacter(QChar typed) const
@@ -513,4 +634,65 @@ void wFilteredRTB::unifyTagFormats()
         cursor.setPosition(tag.end + 1, QTextCursor::KeepAnchor);
         cursor.setCharFormat(first);
     }
+}
+
+// ---- design-time properties
+
+namespace {
+QString ambientFontOf(const QWidget* control)
+{
+    return (control->parentWidget() ? control->parentWidget()->font() : QFont()).toString();
+}
+
+// The stored font with all its attributes; one that does not read gives the ambient font.
+QFont storedFont(const clsPropertyBag& bag, const QString& key, const QWidget* control)
+{
+    QFont font;
+    if (!font.fromString(bag.readProperty(key, ambientFontOf(control)).toString()))
+        font.fromString(ambientFontOf(control));
+    return font;
+}
+} // namespace
+
+void wFilteredRTB::readProperties(const clsPropertyBag& bag)
+{
+    setEnabledState(bag.readProperty(QStringLiteral("wkvEnabled"), true).toBool());
+    setLocked(bag.readProperty(QStringLiteral("wkvLocked"), false).toBool());
+    setBoxFont(storedFont(bag, QStringLiteral("wkvFont"), this));
+    setForeColor(bag.readProperty(QStringLiteral("wkvForeColor"), 0u).toUInt());
+    setBackColor(bag.readProperty(QStringLiteral("wkvBackColor"), 0xFFFFFFu).toUInt());
+    setScrollBars(bag.readProperty(QStringLiteral("wkvScrollBars"), 0).toInt());
+    setMultiLine(bag.readProperty(QStringLiteral("wkvMultiLine"), false).toBool());
+    setBoxText(bag.readProperty(QStringLiteral("wkvText"), QString()).toString());
+    setTextRTF(bag.readProperty(QStringLiteral("wkvTextRTF"), QString()).toString());
+    setToolTipText(bag.readProperty(QStringLiteral("wkvToolTipText"), QString()).toString());
+    setMaxLength(bag.readProperty(QStringLiteral("wkvMaxLength"), 0).toInt());
+    setAccessKeys(bag.readProperty(QStringLiteral("wkvAccessKeys"), QString()).toString());
+    setAllowSCTag(bag.readProperty(QStringLiteral("wkvAllowSCTag"), false).toBool());
+    setAllowVFTag(bag.readProperty(QStringLiteral("wkvAllowVFTag"), false).toBool());
+    setIsRTF(bag.readProperty(QStringLiteral("wkvIsRTF"), false).toBool());
+    setInputCharset(bag.readProperty(QStringLiteral("wkvInputCharset"), 18).toInt());
+    setCustomCharset(bag.readProperty(QStringLiteral("wkvCustomCharset"), QString()).toString());
+}
+
+void wFilteredRTB::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("wkvEnabled"), getEnabledState(), true);
+    bag.writeProperty(QStringLiteral("wkvLocked"), getLocked(), false);
+    bag.writeProperty(QStringLiteral("wkvFont"), getBoxFont().toString(), ambientFontOf(this));
+    bag.writeProperty(QStringLiteral("wkvForeColor"), m_foreColor, 0u);
+    bag.writeProperty(QStringLiteral("wkvBackColor"), m_backColor, 0xFFFFFFu);
+    bag.writeProperty(QStringLiteral("wkvScrollBars"), m_scrollBars, 0);
+    bag.writeProperty(QStringLiteral("wkvMultiLine"), m_multiLine, false);
+    bag.writeProperty(QStringLiteral("wkvText"), getBoxText(), QString());
+    // An empty box still has a rich-text header; it is stored as no text.
+    bag.writeProperty(QStringLiteral("wkvTextRTF"), plainText().isEmpty() ? QString() : getTextRTF(), QString());
+    bag.writeProperty(QStringLiteral("wkvToolTipText"), getToolTipText(), QString());
+    bag.writeProperty(QStringLiteral("wkvMaxLength"), m_maxLength, 0);
+    bag.writeProperty(QStringLiteral("wkvAccessKeys"), m_accessKeys, QString());
+    bag.writeProperty(QStringLiteral("wkvAllowSCTag"), m_allowSCTag, false);
+    bag.writeProperty(QStringLiteral("wkvAllowVFTag"), m_allowVFTag, false);
+    bag.writeProperty(QStringLiteral("wkvIsRTF"), m_isRTF, false);
+    bag.writeProperty(QStringLiteral("wkvInputCharset"), m_inputCharset, 18);
+    bag.writeProperty(QStringLiteral("wkvCustomCharset"), m_customCharset, QString());
 }

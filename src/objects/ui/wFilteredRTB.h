@@ -3,9 +3,11 @@
 #include "platform/RichTextBox.h"
 #include "platform/recordset/clsEventQueue.h"
 
+#include <QFont>
 #include <QTextEdit>
 #include <QWidget>
 
+class clsPropertyBag;
 class wFilteredRTB;
 
 // The editor of the box: it hands its keys, double-clicks and focus to the box first.
@@ -39,14 +41,37 @@ public:
     explicit wFilteredRTB(QWidget* parent = nullptr);
     ~wFilteredRTB() override;
 
+    // Design-time properties; each setter reports its key through propertyChanged.
+    bool getEnabledState() const { return !testAttribute(Qt::WA_Disabled); }
+    void setEnabledState(bool enabled);
     bool getLocked() const;
     void setLocked(bool locked);
+    QFont getBoxFont() const;
+    void setBoxFont(const QFont& font);
+    bool getFontBold() const { return getBoxFont().bold(); }
+    void setFontBold(bool bold);
+    bool getFontItalic() const { return getBoxFont().italic(); }
+    void setFontItalic(bool italic);
     quint32 getForeColor() const { return m_foreColor; }
     void setForeColor(quint32 colour);
+    quint32 getBackColor() const { return m_backColor; }
+    void setBackColor(quint32 colour);
+    // 0 none, 1 horizontal, 2 vertical, 3 both.
+    int getScrollBars() const { return m_scrollBars; }
+    void setScrollBars(int mode);
     bool getMultiLine() const { return m_multiLine; }
     void setMultiLine(bool multiLine);
+    // The inner box's plain text and rich text, whatever the value's mode.
+    QString getBoxText() const;
+    void setBoxText(const QString& text);
+    QString getTextRTF() const;
+    void setTextRTF(const QString& rtf);
+    QString getToolTipText() const { return m_edit->toolTip(); }
+    void setToolTipText(const QString& text);
     int getMaxLength() const { return m_maxLength; }
-    void setMaxLength(int length) { m_maxLength = length < 0 ? 0 : length; }
+    void setMaxLength(int length);
+    QString getAccessKeys() const { return m_accessKeys; }
+    void setAccessKeys(const QString& keys);
     bool getAllowSCTag() const { return m_allowSCTag; }
     void setAllowSCTag(bool allow);
     bool getAllowVFTag() const { return m_allowVFTag; }
@@ -86,7 +111,13 @@ public:
     // The typed character as the box takes it: switched to the other case when only that is allowed.
     QChar mapTypedCharacter(QChar typed) const;
 
+    // The host's store of the design-time properties: read in the order of the keys, each
+    // written with the default with which it is read.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
+
 signals:
+    void propertyChanged(const QString& key);
     void eveEnterPressed();
     void eveKeyDown(int& keyCode, int& shift);
     void eveSelectionChanged();
@@ -102,6 +133,7 @@ private:
     void adjustSelectionToTags();
     void applyInputFilter();
     void applyForeColor();
+    void applyScrollBars();
     void unifyTagFormats();
     bool isCaretInAllowedTag(int docPosition) const;
     int toTextPosition(int docPosition) const;
@@ -112,6 +144,9 @@ private:
     wFilteredTextEdit* m_edit;
     clsEventQueue m_queue;
     quint32 m_foreColor = 0;
+    quint32 m_backColor = 0xFFFFFF;
+    int m_scrollBars = 0;
+    QString m_accessKeys;
     bool m_multiLine = false;
     int m_maxLength = 0;
     bool m_allowSCTag = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -18,6 +19,12 @@ public:
     QStringList keys() const { return m_values.keys(); }
     bool isEmpty() const { return m_values.isEmpty(); }
     void clear() { m_values.clear(); }
+    // A control marks a key when one of its properties is assigned, so that the host knows to
+    // store its properties again; storing them clears the marks.
+    void markChanged(const QString& key) { m_changed.insert(key); }
+    bool isChanged(const QString& key) const { return m_changed.contains(key); }
+    bool hasChanges() const { return !m_changed.isEmpty(); }
+    void clearChanged() { m_changed.clear(); }
     // Stands for the host window's stored form of the bag.
     QVariantMap values() const { return m_values; }
     void setValues(const QVariantMap& values) { m_values = values; }
@@ -29,4 +36,5 @@ public:
 
 private:
     QVariantMap m_values;
+    QSet<QString> m_changed;
 };

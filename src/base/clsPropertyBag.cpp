@@ -1,4 +1,4 @@
-#include "controls/clsPropertyBag.h"
+#include "base/clsPropertyBag.h"
 
 namespace {
 bool sameValue(const QVariant& a, const QVariant& b)
