@@ -5,6 +5,7 @@
 // the prepared status query and the row's values read. Then one check-in through the engine
 // against its reads and writes done directly, at each size.
 #include "common/BenchCompany.h"
+#include "common/BenchExpectedPeople.h"
 #include "common/BenchDirectLog.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDORecordset.h"
@@ -400,8 +401,6 @@ struct Arrivals
     bool ok = false;
 };
 
-QString dayStamp(const QDate& d) { return QDateTime(d, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-
 // Held here so main can let the group go while the database drivers are still there.
 Arrivals& arrivalsHeld()
 {
@@ -415,46 +414,15 @@ Arrivals& arrivals()
     if (a.ok || !a.connectionString.isEmpty())
         return a;
     const QString file = QStringLiteral("arrivals.db");
-    a.connectionString = newSQLiteFile(file);
-    {
-        auto c = std::make_shared<AdoConnection>();
-        c->setConnectionString(a.connectionString);
-        // One row in four arrives today, spread over the day; the others on the days around it.
-        const QDate today = Clock::currentDate();
-        const QString fill = QStringLiteral(
-            "WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < %1) "
-            "INSERT INTO \"People\" (\"Badge\", \"First\", \"Last\", \"Company\", \"Notes\", \"Arrives\") "
-            "SELECT 'A' || (10000 + n), 'First' || n, 'Last' || n, 'Company' || (n % 500), '', "
-            "CASE WHEN n % 4 = 0 THEN datetime('%2', '+' || (n % 1440) || ' minutes') "
-            "ELSE datetime('%2', '+' || (1 + n % 30) || ' days') END FROM g")
-                                 .arg(kListRows)
-                                 .arg(dayStamp(today));
-        if (!c->open()
-            || !c->execute(QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Badge\" VARCHAR(20), "
-                                          "\"First\" VARCHAR(50), \"Last\" VARCHAR(50), \"Company\" VARCHAR(50), "
-                                          "\"Notes\" VARCHAR(100), \"Arrives\" DATETIME)"))
-            || !c->execute(fill) || !c->execute(QStringLiteral("CREATE INDEX \"IX_Arrives\" ON \"People\" (\"Arrives\")")))
-            return a;
-    }
-    clsWDOAddress recordAddress;
-    recordAddress.setDBType(dskAccess);
-    recordAddress.setConnectionSettings(folder().filePath(file));
-    clsWDOSession design;
-    design.setAddress(&recordAddress);
-    design.getCommand()->setCommandType(cmdSelectStatement);
-    design.getCommand()->setLinkedTable(QStringLiteral("People"));
-    a.group = std::make_shared<clsAdminResCardSource>();
-    a.group->setID(2);
-    a.group->setName(QStringLiteral("Expected"));
-    auto& k = a.group->getKeyFields();
-    k.setIDField(QStringLiteral("Badge"));
-    k.setInfoField1(QStringLiteral("First"));
-    k.setInfoField2(QStringLiteral("Last"));
-    k.setInfoField3(QStringLiteral("Company"));
-    k.setArrivalDetailsField(QStringLiteral("Notes"));
-    k.setStartDateField(QStringLiteral("Arrives"));
-    a.group->getTrackOptions().setEnableTodaysList(true);
-    a.group->setDesignText(TaggedTextSerializer::instance().writeBlock(QStringLiteral("Document"), design.writeObject()));
+    // One row in four arrives today, spread over the day; the others on the days around it.
+    const QString today = dayStamp(Clock::currentDate());
+    a.connectionString = newPeopleFile(file, kListRows,
+                                       QStringLiteral("CASE WHEN n % 4 = 0 THEN datetime('%1', '+' || (n % 1440) || ' minutes') "
+                                                      "ELSE datetime('%1', '+' || (1 + n % 30) || ' days') END")
+                                           .arg(today));
+    if (a.connectionString.isEmpty())
+        return a;
+    a.group = expectedGroup(file, 2);
     a.ok = true;
     return a;
 }

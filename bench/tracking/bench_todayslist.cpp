@@ -3,6 +3,7 @@
 // of every value of every row it gives, against the same filtered SELECT run directly through
 // Qt Sql on the same indexed start-date range, reading the same values into the same table.
 #include "common/BenchCompany.h"
+#include "common/BenchExpectedPeople.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/schema/clsWDOXColumnList.h"
@@ -29,57 +30,24 @@ struct Source
     bool ok = false;
 };
 
-QString dayStamp(const QDate& d) { return QDateTime(d, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-
 Source& source()
 {
     static Source s;
     if (s.ok || !s.connectionString.isEmpty())
         return s;
     const QString file = QStringLiteral("expected.db");
-    s.connectionString = newSQLiteFile(file);
-    {
-        auto c = std::make_shared<AdoConnection>();
-        c->setConnectionString(s.connectionString);
-        // Every 2,000th record starts today, at its own minute; the rest on the 60 days around it.
-        const QDate today = Clock::currentDate();
-        const int every = kRecords / kExpectedToday;
-        const QString fill = QStringLiteral(
-            "WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < %1) "
-            "INSERT INTO \"People\" (\"Badge\", \"First\", \"Last\", \"Company\", \"Notes\", \"Arrives\") "
-            "SELECT 'A' || (10000 + n), 'First' || n, 'Last' || n, 'Company' || (n % 500), '', "
-            "CASE WHEN n % %2 = 0 THEN datetime('%3', '+' || (n / %2 % 1440) || ' minutes') "
-            "WHEN n % 2 = 0 THEN datetime('%3', '+' || (1 + n % 30) || ' days') "
-            "ELSE datetime('%3', '-' || (1 + n % 30) || ' days') END FROM g")
-                                 .arg(kRecords)
-                                 .arg(every)
-                                 .arg(dayStamp(today));
-        if (!c->open()
-            || !c->execute(QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Badge\" VARCHAR(20), "
-                                          "\"First\" VARCHAR(50), \"Last\" VARCHAR(50), \"Company\" VARCHAR(50), "
-                                          "\"Notes\" VARCHAR(100), \"Arrives\" DATETIME)"))
-            || !c->execute(fill) || !c->execute(QStringLiteral("CREATE INDEX \"IX_Arrives\" ON \"People\" (\"Arrives\")")))
-            return s;
-    }
-    clsWDOAddress recordAddress;
-    recordAddress.setDBType(dskAccess);
-    recordAddress.setConnectionSettings(folder().filePath(file));
-    clsWDOSession design;
-    design.setAddress(&recordAddress);
-    design.getCommand()->setCommandType(cmdSelectStatement);
-    design.getCommand()->setLinkedTable(QStringLiteral("People"));
-    s.group = std::make_shared<clsAdminResCardSource>();
-    s.group->setID(3);
-    s.group->setName(QStringLiteral("Expected"));
-    auto& k = s.group->getKeyFields();
-    k.setIDField(QStringLiteral("Badge"));
-    k.setInfoField1(QStringLiteral("First"));
-    k.setInfoField2(QStringLiteral("Last"));
-    k.setInfoField3(QStringLiteral("Company"));
-    k.setArrivalDetailsField(QStringLiteral("Notes"));
-    k.setStartDateField(QStringLiteral("Arrives"));
-    s.group->getTrackOptions().setEnableTodaysList(true);
-    s.group->setDesignText(TaggedTextSerializer::instance().writeBlock(QStringLiteral("Document"), design.writeObject()));
+    // Every 2,000th record starts today, at its own minute; the rest on the 60 days around it.
+    const QString today = dayStamp(Clock::currentDate());
+    const int every = kRecords / kExpectedToday;
+    s.connectionString = newPeopleFile(file, kRecords,
+                                       QStringLiteral("CASE WHEN n % %1 = 0 THEN datetime('%2', '+' || (n / %1 % 1440) || ' minutes') "
+                                                      "WHEN n % 2 = 0 THEN datetime('%2', '+' || (1 + n % 30) || ' days') "
+                                                      "ELSE datetime('%2', '-' || (1 + n % 30) || ' days') END")
+                                           .arg(every)
+                                           .arg(today));
+    if (s.connectionString.isEmpty())
+        return s;
+    s.group = expectedGroup(file, 3);
     s.ok = true;
     return s;
 }

@@ -4,6 +4,7 @@
 #include "base/modDialogs.h"
 #include "common/BadgeRecords.h"
 #include "common/MessageCapture.h"
+#include "common/ModalAnswer.h"
 #include "controls/ui/wMeasuringUnit.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "common/TestEnvironment.h"
@@ -80,24 +81,6 @@ std::shared_ptr<clsObject> barcodeObject(int codeType, const QString& data)
     auto object = std::make_shared<clsObject>();
     object->setObjectData(modDesignObjectTypes::otBarcode2d, &barcode);
     return object;
-}
-
-// Answers the next modal dialog of type T with the given steps once it shows.
-template <class T>
-void answerDialog(std::function<void(T&)> answer)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        }
-    });
-    poll->start();
 }
 
 // Types into a length box as a user does.

@@ -1,5 +1,6 @@
 #include "DialogTestSetup.h"
 #include "common/TestEnvironment.h"
+#include "common/ModalAnswer.h"
 #include "designer/ui/frmPageSettings.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "document/clsEditHistory.h"
@@ -41,21 +42,7 @@ public:
 };
 
 // Plays the user in the next page settings window once it shows.
-void answerPageSettings(std::function<void(frmPageSettings&)> answer)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto* dialog = qobject_cast<frmPageSettings*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        }
-    });
-    poll->start();
-}
+void answerPageSettings(std::function<void(frmPageSettings&)> answer) { answerDialog<frmPageSettings>(std::move(answer)); }
 } // namespace
 
 class tst_PageSettingsDialog : public QObject

@@ -3,6 +3,7 @@
 #include "admin/clsAdminAccUser.h"
 #include "util/clsArrayList.h"
 #include "common/MessageCapture.h"
+#include "common/ModalAnswer.h"
 #include "common/TestEnvironment.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/session/clsWDOCommand.h"
@@ -40,21 +41,7 @@ public:
     }
 };
 
-void answerDataSource(std::function<void(frmDBSource&)> answer)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto* dialog = qobject_cast<frmDBSource*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        }
-    });
-    poll->start();
-}
+void answerDataSource(std::function<void(frmDBSource&)> answer) { answerDialog<frmDBSource>(std::move(answer)); }
 
 // The sample database's "Attendee" table chosen through the picker, then OK.
 void chooseAttendee(frmDBSource& dialog)

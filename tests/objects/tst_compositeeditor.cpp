@@ -29,6 +29,7 @@
 #include "objects/clsVFFillIn.h"
 #include "objects/clsVFTime.h"
 #include "common/MessageCapture.h"
+#include "common/ModalAnswer.h"
 #include "util/clsArrayList.h"
 #include "util/clsItemDesc.h"
 #include "util/clsItemDescList.h"
@@ -56,25 +57,6 @@
 #include <functional>
 
 namespace {
-// Answers the next modal dialog of type T with the given steps once it shows.
-template <class T>
-void answerDialog(std::function<void(T&)> answer)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(*dialog);
-            // A failed check leaves the dialog open: close it so the test can go on and report.
-            if (dialog->isVisible())
-                dialog->reject();
-        }
-    });
-    poll->start();
-}
-
 QTextEdit* editorOf(wCompositeText& editor) { return editor.wFilteredRTB1->editor(); }
 
 void clickAt(QTextEdit* edit, int position)

@@ -3,6 +3,7 @@
 #include "base/modDialogs.h"
 #include "common/BadgeRecords.h"
 #include "common/MessageCapture.h"
+#include "common/ModalAnswer.h"
 #include "data/format/clsDBColumnFormatting.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "document/clsDocument.h"
@@ -27,23 +28,6 @@
 #include <functional>
 
 namespace {
-
-template <class T>
-void answerDialog(std::function<void(T&)> answer)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        }
-    });
-    poll->start();
-}
 
 void choose(QComboBox* box, int data)
 {
