@@ -1,7 +1,10 @@
 #include "devices/SignaturePadSettings.h"
 
 #include "base/modClasses.h"
+#include "devices/infSignaturePad.h"
 #include "platform/TaggedTextSerializer.h"
+
+#include <algorithm>
 
 RALLYON_REGISTER_CLASS(SignaturePadSettings);
 
@@ -66,4 +69,25 @@ bool SignaturePadSettings::readObject(const QString& text)
     m_idleText = s.readString(text, QStringLiteral("IdleText"), d.m_idleText);
     m_lineTolerance = s.readInt(text, QStringLiteral("LineTolerance"), d.m_lineTolerance);
     return true;
+}
+
+void SignaturePadSettings::startDisplayPad(infSignaturePad& pad) const
+{
+    const bool plain = isPlainColours();
+    pad.setCaptureEnabled(true);
+    pad.clear();
+    pad.setPenWidth(std::max(1, getLineThickness()) * 10);
+    pad.setCustomColours(!plain);
+    pad.setForeColor(plain ? 0 : getPenColor());
+    pad.setBackColor(plain ? 0xFFFFFF : getBackgroundColor());
+    // Another size code keeps the pad's size.
+    pad.setImageSize(pixelSize(getImageSize()));
+    pad.setImageFormat(plain ? 0 : (getImageQuality() == iqHigh ? 4 : 3));
+}
+
+void SignaturePadSettings::startInkPad(infSignaturePad& pad) const
+{
+    pad.setPenWidth(std::max(1, getLineThickness()) * 2);
+    pad.setForeColor(getPenColor());
+    pad.startCapture(getButtonStyle());
 }

@@ -4,6 +4,8 @@
 
 #include <QSize>
 
+class infSignaturePad;
+
 // How a signature pad draws and writes signatures, and what a pad with a display shows. Held by
 // the workstation's device settings and stored as the block "SignaturePadSettings".
 class SignaturePadSettings : public infPersistentObject
@@ -39,6 +41,10 @@ public:
     static QSize pixelSize(int imageSizeCode);
     // Black ink on white: the pad's plain colours.
     bool isPlainColours() const { return m_penColor == 0 && m_backgroundColor == 0xFFFFFF; }
+    // Sets a pad up for a capture with these settings: the pad with a display clears and takes
+    // pen, colours, picture size and format; the ink pad takes pen and colour and starts at once.
+    void startDisplayPad(infSignaturePad& pad) const;
+    void startInkPad(infSignaturePad& pad) const;
 
     void assignObject(const SignaturePadSettings* other) { *this = other ? *other : SignaturePadSettings(); }
     bool assignObject(const infPersistentObject& other) override;

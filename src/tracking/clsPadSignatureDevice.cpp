@@ -25,20 +25,10 @@ void clsPadSignatureDevice::start()
         return;
     if (m_kind == pkInkPad) {
         m_pad->clear();
-        m_pad->setPenWidth(std::max(1, s->getLineThickness()) * 2);
-        m_pad->setForeColor(s->getPenColor());
-        m_pad->startCapture(s->getButtonStyle());
+        s->startInkPad(*m_pad);
         return;
     }
-    const bool plain = s->isPlainColours();
-    m_pad->setCaptureEnabled(true);
-    m_pad->clear();
-    m_pad->setPenWidth(std::max(1, s->getLineThickness()) * 10);
-    m_pad->setCustomColours(!plain);
-    m_pad->setForeColor(plain ? 0 : s->getPenColor());
-    m_pad->setBackColor(plain ? 0xFFFFFF : s->getBackgroundColor());
-    m_pad->setImageSize(SignaturePadSettings::pixelSize(s->getImageSize()));
-    m_pad->setImageFormat(plain ? 0 : (s->getImageQuality() == SignaturePadSettings::iqHigh ? 4 : 3));
+    s->startDisplayPad(*m_pad);
 }
 
 void clsPadSignatureDevice::stop()

@@ -118,16 +118,7 @@ void frmSignatureCapture::startTopazDevice()
     const SignaturePadSettings* s = settings();
     if (!s || !m_pad)
         return;
-    const bool plain = s->isPlainColours();
-    m_pad->setCaptureEnabled(true);
-    m_pad->clear();
-    m_pad->setPenWidth(std::max(1, s->getLineThickness()) * 10);
-    m_pad->setCustomColours(!plain);
-    m_pad->setForeColor(plain ? 0 : s->getPenColor());
-    m_pad->setBackColor(plain ? 0xFFFFFF : s->getBackgroundColor());
-    // Another size code keeps the pad's size.
-    m_pad->setImageSize(SignaturePadSettings::pixelSize(s->getImageSize()));
-    m_pad->setImageFormat(plain ? 0 : (s->getImageQuality() == SignaturePadSettings::iqHigh ? 4 : 3));
+    s->startDisplayPad(*m_pad);
 }
 
 void frmSignatureCapture::startIntegrisignDevice()
@@ -135,9 +126,7 @@ void frmSignatureCapture::startIntegrisignDevice()
     const SignaturePadSettings* s = settings();
     if (!s || !m_pad)
         return;
-    m_pad->setPenWidth(std::max(1, s->getLineThickness()) * 2);
-    m_pad->setForeColor(s->getPenColor());
-    m_pad->startCapture(s->getButtonStyle());
+    s->startInkPad(*m_pad);
 }
 
 bool frmSignatureCapture::hasSignature() const
