@@ -25,8 +25,16 @@ bool isFileOpenInOtherWindow(const QString& path, const clsDocumentWindow* windo
 // redraws and marks the document changed.
 void applyDoubleSided(const DocumentWindowPtr& window, bool doubleSided);
 void setDoubleSided(const DocumentWindowPtr& window, bool doubleSided);
-// A window just made for a new document: paper chosen for its page, marked new, shown again.
+// A window just made for a new document: paper chosen for its page, zoomed to fit, marked new, its
+// layers window and commands brought up to date. A failure stops the rest and is reported.
 void setEnviornmentForNewDocument(const DocumentWindowPtr& window);
+// What only the designer's frame can do for such a window; it installs it (empty: the window is
+// just shown again).
+struct NewDocumentEnvironment {
+    std::function<void(const DocumentWindowPtr&)> fitToScreen;
+    std::function<void(const DocumentWindowPtr&)> refreshControls;
+};
+void setNewDocumentEnvironment(NewDocumentEnvironment environment);
 void activateDocumentWindow(const DocumentWindowPtr& window);
 void refreshDocumentWindow(const DocumentWindowPtr& window);
 void closeDocumentWindow(const clsDocumentWindow* window);
