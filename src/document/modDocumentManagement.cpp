@@ -92,7 +92,7 @@ DocumentWindowPtr findDocumentWindow(const QString& path)
     return nullptr;
 }
 
-bool isFileOpenInOtherWindow(const QString& path, const clsDocumentWindow* window)
+bool isFileOpenInAnotherWindow(const QString& path, const clsDocumentWindow* window)
 {
     for (const DocumentWindowPtr& other : std::as_const(windows().open))
         if (other.get() != window && isSameFile(other->getDocument()->getFilePath(), path))

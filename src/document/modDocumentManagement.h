@@ -19,7 +19,7 @@ int getNextDocumentNumber(const QString& title);
 // a file is known by its canonical path); none.
 DocumentWindowPtr findDocumentWindow(const QString& path);
 // True when a window other than the one given (told apart by itself) holds that file.
-bool isFileOpenInOtherWindow(const QString& path, const clsDocumentWindow* window);
+bool isFileOpenInAnotherWindow(const QString& path, const clsDocumentWindow* window);
 // The current design made double-sided (printing both sides) or single-sided (printing and
 // editing the front); setDoubleSided also drops the back side's undo entries when the back goes,
 // redraws and marks the document changed.

@@ -73,8 +73,8 @@ void tst_DocumentWindows::pathsAsThisPlatformNamesFiles()
     // documents carry the same caption.
     const auto other = modDocumentManagement::createDocumentWindow(QStringLiteral("ID Cards"));
     other->getDocument()->setCaption(window->getDocument()->getCaption());
-    QVERIFY(modDocumentManagement::isFileOpenInOtherWindow(dir.filePath("Card.rly"), other.get()));
-    QVERIFY(!modDocumentManagement::isFileOpenInOtherWindow(dir.filePath("Card.rly"), window.get()));
+    QVERIFY(modDocumentManagement::isFileOpenInAnotherWindow(dir.filePath("Card.rly"), other.get()));
+    QVERIFY(!modDocumentManagement::isFileOpenInAnotherWindow(dir.filePath("Card.rly"), window.get()));
 }
 
 void tst_DocumentWindows::singleSidedDropsBackUndoEntries()
