@@ -12,6 +12,7 @@
 #include "document/modDocumentManagement.h"
 #include "platform/DrawSurface.h"
 #include "text/modMSGDB.h"
+#include "util/clsMousePointer.h"
 #include "render/clsDrawContext.h"
 
 #include <QPainter>
@@ -24,8 +25,12 @@ void updateDocumentAreas(const DocumentWindowPtr& window, const clsUpdateArea* a
 {
     if (!window)
         return;
+    // The hourglass shows while the canvas redraws; the pointer before it returns when this ends.
+    clsMousePointer pointer;
+    pointer.showWaitingState();
     if (infDocumentCanvas* canvas = window->getCanvas())
         canvas->redrawDocument(area);
+    pointer.restorePreviousState();
     if (refreshControls)
         modRefreshUIControls::refreshUIControls(window);
 }

@@ -1,5 +1,6 @@
 #include "document/modDocumentManagement.h"
 
+#include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "document/clsDocument.h"
 #include "document/clsEditHistory.h"
@@ -91,7 +92,7 @@ DocumentWindowPtr findDocumentWindow(const QString& path)
     return nullptr;
 }
 
-bool isFileOpenInOtherWindow(const QString& path, const clsDocumentWindow* window)
+bool isFileOpenInAnotherWindow(const QString& path, const clsDocumentWindow* window)
 {
     for (const DocumentWindowPtr& other : std::as_const(windows().open))
         if (other.get() != window && isSameFile(other->getDocument()->getFilePath(), path))
@@ -124,13 +125,34 @@ void setDoubleSided(const DocumentWindowPtr& window, bool doubleSided)
     history->markNeedToSave();
 }
 
+namespace {
+NewDocumentEnvironment& environment()
+{
+    static NewDocumentEnvironment installed;
+    return installed;
+}
+}
+
+void setNewDocumentEnvironment(NewDocumentEnvironment installed) { environment() = std::move(installed); }
+
 void setEnviornmentForNewDocument(const DocumentWindowPtr& window)
 {
     if (!window)
         return;
-    window->getDocument()->autoSelectPaper();
-    window->setNewDocument(true);
-    refreshDocumentWindow(window);
+    try {
+        window->getDocument()->autoSelectPaper();
+        if (environment().fitToScreen)
+            environment().fitToScreen(window);
+        window->setNewDocument(true);
+        if (environment().refreshControls)
+            environment().refreshControls(window);
+        else
+            refreshDocumentWindow(window);
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("setEnviornmentForNewDocument"), 0, QString::fromUtf8(e.what()));
+    } catch (...) {
+        modCLShare::reportError(QStringLiteral("setEnviornmentForNewDocument"), 0);
+    }
 }
 
 void activateDocumentWindow(const DocumentWindowPtr& window)

@@ -19,14 +19,22 @@ int getNextDocumentNumber(const QString& title);
 // a file is known by its canonical path); none.
 DocumentWindowPtr findDocumentWindow(const QString& path);
 // True when a window other than the one given (told apart by itself) holds that file.
-bool isFileOpenInOtherWindow(const QString& path, const clsDocumentWindow* window);
+bool isFileOpenInAnotherWindow(const QString& path, const clsDocumentWindow* window);
 // The current design made double-sided (printing both sides) or single-sided (printing and
 // editing the front); setDoubleSided also drops the back side's undo entries when the back goes,
 // redraws and marks the document changed.
 void applyDoubleSided(const DocumentWindowPtr& window, bool doubleSided);
 void setDoubleSided(const DocumentWindowPtr& window, bool doubleSided);
-// A window just made for a new document: paper chosen for its page, marked new, shown again.
+// A window just made for a new document: paper chosen for its page, zoomed to fit, marked new, its
+// layers window and commands brought up to date. A failure stops the rest and is reported.
 void setEnviornmentForNewDocument(const DocumentWindowPtr& window);
+// What only the designer's frame can do for such a window; it installs it (empty: the window is
+// just shown again).
+struct NewDocumentEnvironment {
+    std::function<void(const DocumentWindowPtr&)> fitToScreen;
+    std::function<void(const DocumentWindowPtr&)> refreshControls;
+};
+void setNewDocumentEnvironment(NewDocumentEnvironment environment);
 void activateDocumentWindow(const DocumentWindowPtr& window);
 void refreshDocumentWindow(const DocumentWindowPtr& window);
 void closeDocumentWindow(const clsDocumentWindow* window);

@@ -103,7 +103,7 @@ QString askForFileName(const DocumentWindowPtr& window, int mode, QString startF
             startFolder = QFileInfo(name).absolutePath();
         } else if (!QFileInfo(QFileInfo(name).absolutePath()).isDir()) {
             modMSGDocumentPending::showMsgInvalidDestination(fileName);
-        } else if (modDocumentManagement::isFileOpenInOtherWindow(name, window.get())) {
+        } else if (modDocumentManagement::isFileOpenInAnotherWindow(name, window.get())) {
             modMSGFile::showMsgFileInUse();
             startFolder = QFileInfo(name).absolutePath();
         } else {

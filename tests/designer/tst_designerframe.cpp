@@ -1,6 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "admin/clsAdminAccUser.h"
+#include "admin/clsOptionsGrid.h"
 #include "admin/clsOptionsLayers.h"
 #include "admin/clsQuendelServerUserPrefs.h"
 #include "app/clsApp.h"
@@ -9,6 +10,10 @@
 #include "base/modDialogs.h"
 #include "common/TestEnvironment.h"
 #include "designer/ui/frmMain.h"
+#include "workstation/clsWorkstation.h"
+#include "document/clsLayer.h"
+#include "document/modDocumentManagement.h"
+#include "designer/modToolboxImageControl.h"
 #include "designer/ui/frmOUDoc.h"
 #include "designer/ui/frmObjectProperties.h"
 #include "designer/ui/frmRectangle.h"
@@ -27,6 +32,8 @@
 #include <QSpinBox>
 #include <QDir>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QTimer>
 #include <QPushButton>
@@ -94,6 +101,9 @@ private slots:
     void styleControlsFollowToolAndSelection();
     void layersWindowKeepsItsPlace();
     void cardSizeFitsTheNewPage();
+    void onlyTheActiveWindowFollowsTheMouse();
+    void gridCommandKeepsTheUsersChoice();
+    void newDocumentFitsAndShowsLayersAsAsked();
 
 private:
     bool enabled(const char* name) const
@@ -478,6 +488,75 @@ void tst_DesignerFrame::cardSizeFitsTheNewPage()
     trigger("mnuManageRecords");
     m_frame->findCommand(QStringLiteral("DATABASE SETUP"))->trigger();
     QCOMPARE(m_editors->recordsDialogs, 2);
+}
+
+void tst_DesignerFrame::onlyTheActiveWindowFollowsTheMouse()
+{
+    modToolboxImageControl::selectTool(nullptr, modToolboxImageControl::tcPointer);
+    auto* documents = m_frame->findChild<QMdiArea*>(QStringLiteral("mdiDocuments"));
+    QMdiSubWindow* first = documents->activeSubWindow();
+    QVERIFY(first);
+    const DocumentWindowPtr other = DesignerFixture::twoLayerWindow();
+    m_frame->addDocumentWindow(other);
+    QVERIFY(m_frame->getActiveDocumentView() != m_view);
+
+    const auto box = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getBoundingBox();
+    const QPoint overR1 = m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0);
+    const auto hover = [this, overR1] {
+        QMouseEvent move(QEvent::MouseMove, overR1, m_view->canvas()->mapToGlobal(overR1), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(m_view->canvas(), &move);
+    };
+    // A window behind the active one does not highlight what the mouse passes over.
+    hover();
+    QVERIFY(m_window->highlightName.isEmpty());
+
+    // Its current layer hidden meanwhile: activating the window shows the refusing pointer at once.
+    m_window->getCurrentLayer()->setVisible(false);
+    documents->setActiveSubWindow(first);
+    QCOMPARE(m_frame->getActiveDocumentView(), m_view);
+    QCOMPARE(m_window->cursorName, QStringLiteral("PROHIBIT"));
+    m_window->getCurrentLayer()->setVisible(true);
+    hover();
+    QCOMPARE(m_window->highlightName, QStringLiteral("R1"));
+}
+
+void tst_DesignerFrame::gridCommandKeepsTheUsersChoice()
+{
+    auto preferences = std::make_shared<clsQuendelServerUserPrefs>();
+    modApp::getCurrentUser()->setUserID(1);
+    modApp::getCurrentUser()->setPreferences(preferences.get());
+    auto cleanupUser = qScopeGuard([] { modApp::getCurrentUser()->setPreferences(nullptr); });
+    const auto userGrid = modApp::getUserPreferences()->getOptionsGrid();
+    QAction* grid = m_frame->findCommand(QStringLiteral("mnuGrid"));
+    QVERIFY(grid);
+    QCOMPARE(grid->shortcut(), QKeySequence(Qt::Key_F8));
+    const bool shown = m_window->getGridSettings().getGridVisibility();
+    QCOMPARE(grid->isChecked(), shown);
+    for (const bool expected : {!shown, shown}) {
+        trigger("mnuGrid");
+        QCOMPARE(m_window->getGridSettings().getGridVisibility(), expected);
+        QCOMPARE(userGrid->getGridVisibility(), expected);
+        QCOMPARE(grid->isChecked(), expected);
+    }
+}
+
+void tst_DesignerFrame::newDocumentFitsAndShowsLayersAsAsked()
+{
+    auto& options = modApp::getWorkstationOptions()->getDialogOptions();
+    const auto layers = [this] { return m_frame->findChild<QWidget*>(QStringLiteral("frmLayers")); };
+    const auto document = m_window->getDocument();
+    for (const bool showLayers : {true, false}) {
+        options.setShowLayersDialog(showLayers);
+        document->setZoomValue(m_view->getFitToScreenZoom() / 2.0);
+        m_window->setNewDocument(false);
+        modDocumentManagement::setEnviornmentForNewDocument(m_window);
+        QVERIFY(m_window->isNewDocument());
+        QCOMPARE(document->getZoomValue(), double(m_view->getFitToScreenZoom()));
+        QCOMPARE(layers() && layers()->isVisible(), showLayers);
+        QCOMPARE(m_frame->findCommand(QStringLiteral("mnuLayersWindow"))->isChecked(), showLayers);
+    }
+    options.setShowLayersDialog(false);
 }
 
 QTEST_MAIN(tst_DesignerFrame)

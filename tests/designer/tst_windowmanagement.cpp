@@ -4,6 +4,7 @@
 #include "designer/modDocumentRefresh.h"
 #include "document/clsPrinterSettings.h"
 #include "document/infDocumentCanvas.h"
+#include "util/clsMousePointer.h"
 #include "document/modDocumentManagement.h"
 
 #include <QTemporaryDir>
@@ -36,9 +37,14 @@ class CountingCanvas : public infDocumentCanvas
 {
 public:
     std::shared_ptr<infHandleArray> getHandleArray() override { return nullptr; }
-    void redrawDocument(const clsUpdateArea* area) override { wholeRedraws += area == nullptr; }
+    void redrawDocument(const clsUpdateArea* area) override
+    {
+        wholeRedraws += area == nullptr;
+        pointerWhileDrawing = clsMousePointer::getScreenPointer();
+    }
     void repaintOverlay() override {}
     int wholeRedraws = 0;
+    int pointerWhileDrawing = 0;
 };
 }
 
@@ -73,8 +79,8 @@ void tst_DocumentWindows::pathsAsThisPlatformNamesFiles()
     // documents carry the same caption.
     const auto other = modDocumentManagement::createDocumentWindow(QStringLiteral("ID Cards"));
     other->getDocument()->setCaption(window->getDocument()->getCaption());
-    QVERIFY(modDocumentManagement::isFileOpenInOtherWindow(dir.filePath("Card.rly"), other.get()));
-    QVERIFY(!modDocumentManagement::isFileOpenInOtherWindow(dir.filePath("Card.rly"), window.get()));
+    QVERIFY(modDocumentManagement::isFileOpenInAnotherWindow(dir.filePath("Card.rly"), other.get()));
+    QVERIFY(!modDocumentManagement::isFileOpenInAnotherWindow(dir.filePath("Card.rly"), window.get()));
 }
 
 void tst_DocumentWindows::singleSidedDropsBackUndoEntries()
@@ -127,9 +133,14 @@ void tst_DocumentWindows::refreshAllRedrawsEveryWindowWhole()
     CountingCanvas two;
     first->setCanvas(&one);
     second->setCanvas(&two);
+    clsMousePointer::setScreenPointer(clsMousePointer::mpCross);
     modDocumentRefresh::refreshAllDocumentWindows();
     QCOMPARE(one.wholeRedraws, 1);
     QCOMPARE(two.wholeRedraws, 1);
+    // The hourglass while drawing, the former pointer afterwards.
+    QCOMPARE(one.pointerWhileDrawing, int(clsMousePointer::mpHourglass));
+    QCOMPARE(clsMousePointer::getScreenPointer(), int(clsMousePointer::mpCross));
+    clsMousePointer::setScreenPointer(clsMousePointer::mpDefault);
     first->setCanvas(nullptr);
     second->setCanvas(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "designer/ui/frmMain.h"
 
 #include "admin/clsOptionsDesign.h"
+#include "admin/clsOptionsGrid.h"
 #include "admin/clsQuendelServerUserPrefs.h"
 #include "app/modCommandLine.h"
 #include "app/modMainCommon.h"
@@ -10,6 +11,9 @@
 #include "text/modProductCaption.h"
 #include "base/modProductLabel.h"
 #include "designer/modAddObjects.h"
+#include "designer/modDocumentRefresh.h"
+#include "designer/ui/frmGridProperties.h"
+#include "workstation/clsWorkstation.h"
 #include "designer/modAlign.h"
 #include "designer/modLayerManagement.h"
 #include "designer/modProcessEvents.h"
@@ -130,6 +134,9 @@ frmMain::frmMain(QWidget* parent)
     connect(m_documents, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         const auto* view = sub ? qobject_cast<frmOUDoc*>(sub->widget()) : nullptr;
         modDocumentManagement::setActiveDocumentWindow(view ? view->getDocumentWindow() : nullptr);
+        // The canvas shows the current tool's pointer as it stands now (a layer hidden meanwhile).
+        if (view)
+            modToolboxImageControl::setToolMousePointer(view->getDocumentWindow(), false);
         refreshCommands();
     });
 
@@ -170,6 +177,24 @@ frmMain::frmMain(QWidget* parent)
             button->setChecked(true);
         frame->refreshCommands();
     });
+    // A window holding a new document is zoomed to fit and shows the layers window as the
+    // workstation's option asks.
+    modDocumentManagement::setNewDocumentEnvironment(
+        {[frame = QPointer<frmMain>(this)](const DocumentWindowPtr& window) {
+             frmOUDoc* view = frame ? frame->findDocumentView(window.get()) : nullptr;
+             if (!view)
+                 return;
+             view->displayFitToScreen();
+             if (frame->getActiveDocumentView() == view)
+                 frame->writeZoomValue(window->getDocument()->getZoomValue());
+         },
+         [frame = QPointer<frmMain>(this)](const DocumentWindowPtr&) {
+             if (!frame)
+                 return;
+             const auto workstation = modApp::getWorkstationOptions();
+             frame->showLayersWindow(workstation && workstation->getDialogOptions().getShowLayersDialog());
+             frame->refreshCommands();
+         }});
     refreshRecentFilesList();
     setUIVisibility();
     refreshCommands();
@@ -184,6 +209,7 @@ frmMain::~frmMain()
     modRefreshUIControls::setRefreshHandler({});
     modProcessShortcutKeys::setWindowKeyCommand({});
     modToolboxImageControl::setToolListener({});
+    modDocumentManagement::setNewDocumentEnvironment({});
 }
 
 QAction* frmMain::addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)(),
@@ -332,6 +358,11 @@ void frmMain::createMenus()
             writeZoomValue(doc->getDocumentWindow()->getDocument()->getZoomValue());
         }
     }, QKeySequence(Qt::Key_F11));
+    QAction* grid = addCommand(view, QStringLiteral("mnuGrid"), QStringLiteral("&Grid"), [this] { toggleGrid(); },
+                               QKeySequence(Qt::Key_F8));
+    grid->setCheckable(true);
+    addCommand(view, QStringLiteral("mnuGridProperties"), QStringLiteral("Grid &Properties..."),
+               [] { showGridPropertiesDialog(); });
     QAction* layers = addCommand(view, QStringLiteral("mnuLayersWindow"), QStringLiteral("La&yers Window..."),
                                  [this] { showLayersWindow(!(m_layers && m_layers->isVisible())); },
                                  QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -988,6 +1019,24 @@ void frmMain::refreshCommands()
         view->refreshCaption();
     if (m_layers && m_layers->isVisible())
         m_layers->refresh(window);
+}
+
+void frmMain::toggleGrid()
+{
+    const DocumentWindowPtr window = getActiveDocumentWindow();
+    if (!window)
+        return;
+    // The check mark follows the document's grid, so the opposite of either is the same choice.
+    clsGridSettings settings = window->getGridSettings();
+    const bool show = !settings.getGridVisibility();
+    settings.setGridVisibility(show);
+    window->getDocument()->getDocumentSettings()->setGridSettings(&settings);
+    // The user's choice is also the grid of the next new document.
+    if (const auto* preferences = modApp::getUserPreferences())
+        if (const auto grid = preferences->getOptionsGrid())
+            grid->setGridVisibility(show);
+    modDocumentRefresh::redrawUpdateArea(window, true);
+    refreshCommands();
 }
 
 void frmMain::showLayersWindow(bool show)

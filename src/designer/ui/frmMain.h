@@ -47,6 +47,8 @@ public:
     // The zoom box: the zoom it stands for, showing a zoom, and showing and applying one.
     double readZoomValue() const;
     void writeZoomValue(double zoom);
+    // The View menu's Grid: shows or hides the active document's grid and keeps the choice as the user's.
+    void toggleGrid();
     void setZoomValue(double zoom);
     bool increaseZoomLevel();
     bool decreaseZoomLevel();

@@ -436,6 +436,10 @@ void frmOUDoc::canvasMousePress(QMouseEvent* event)
 
 void frmOUDoc::canvasMouseMove(QMouseEvent* event)
 {
+    // Inside the frame only its active document window follows the mouse; a window behind it
+    // neither highlights nor moves its ruler markers.
+    if (const auto* frame = qobject_cast<frmMain*>(window()); frame && frame->getActiveDocumentView() != this)
+        return;
     // The rulers' marker lines follow the mouse.
     if (m_window->getRulersVisible() && event->position().toPoint() != m_mouseMarker) {
         m_mouseMarker = event->position().toPoint();
