@@ -28,6 +28,7 @@ private slots:
     void renameAndHideFromTheList();
     void printConditionOfALayer();
     void raiseAndLowerTheSelectedObject();
+    void raiseAndLowerTheCurrentLayer();
 };
 
 namespace {
@@ -154,6 +155,32 @@ void tst_LayersWindow::raiseAndLowerTheSelectedObject()
     QVERIFY(!raise->isEnabled() && lower->isEnabled());
     lower->click();
     QCOMPARE(modLayersWindow::getObjectRows(window)[0].name, QStringLiteral("R1"));
+    QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
+}
+
+void tst_LayersWindow::raiseAndLowerTheCurrentLayer()
+{
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    frmLayers form;
+    form.refresh(window);
+    auto* raise = form.findChild<QPushButton*>(QStringLiteral("RAISE LAYER"));
+    auto* lower = form.findChild<QPushButton*>(QStringLiteral("LOWER LAYER"));
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("lstLayers"));
+    const QString top = list->item(0)->text();
+    const QString back = list->item(1)->text();
+    // The top layer current: it can only go down.
+    list->setCurrentRow(0);
+    form.refresh(window);
+    QVERIFY(!raise->isEnabled() && lower->isEnabled());
+    lower->click();
+    QCOMPARE(list->item(0)->text(), back);
+    QCOMPARE(list->item(1)->text(), top);
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(raise->isEnabled() && !lower->isEnabled());
+    raise->click();
+    QCOMPARE(list->item(0)->text(), top);
+    QCOMPARE(list->currentRow(), 0);
+    // Each move one step that undo takes back.
     QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
 }
 

@@ -69,8 +69,11 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     cmdFlattenLayer = button("cmdFlattenLayer", QStringLiteral("Flatten"));
     cmdDeleteLayer = button("cmdDeleteLayer", QStringLiteral("Delete"));
     layersLayout->addLayout(buttons);
-    // Its own row, so the window stays as narrow as the user left it.
+    // A row of their own, so the window stays as narrow as the user left it.
     auto* condition = new QHBoxLayout;
+    buttons = condition;
+    cmdRaiseLayer = button("RAISE LAYER", QStringLiteral("Raise Layer"));
+    cmdLowerLayer = button("LOWER LAYER", QStringLiteral("Lower Layer"));
     cmdLayerPrintCondition = new QPushButton(modProductCaption::captionPrintCondition(QStringLiteral("...")));
     cmdLayerPrintCondition->setObjectName(QStringLiteral("cmdLayerPrintCondition"));
     condition->addWidget(cmdLayerPrintCondition);
@@ -136,6 +139,14 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
         refresh(m_window);
     });
     connect(cmdLayerPrintCondition, &QPushButton::clicked, this, [this] { editPrintability(lstLayers->currentRow() + 1); });
+    connect(cmdRaiseLayer, &QPushButton::clicked, this, [this] {
+        modAlign::raiseLayer(m_window);
+        refresh(m_window);
+    });
+    connect(cmdLowerLayer, &QPushButton::clicked, this, [this] {
+        modAlign::lowerLayer(m_window);
+        refresh(m_window);
+    });
     for (auto [button, order] : {std::pair{cmdRaiseObject, int(modAlign::ocRaise)}, std::pair{cmdLowerObject, int(modAlign::ocLower)}})
         connect(button, &QPushButton::clicked, this, [this, order = order] {
             modAlign::changeObjectOrder(m_window, order);
@@ -170,6 +181,9 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
         b->setEnabled(window != nullptr);
     cmdLayerPrintCondition->setEnabled(current >= 0);
     cmdDeleteLayer->setEnabled(layers.size() > 1);
+    // Layer 1 is the top: the current one goes up unless it is first, down unless it is last.
+    cmdRaiseLayer->setEnabled(current > 0);
+    cmdLowerLayer->setEnabled(current >= 0 && current < layers.size() - 1);
     sldOpacity->setEnabled(current >= 0);
 
     const auto rows = modLayersWindow::getObjectRows(window);

@@ -48,6 +48,8 @@ private:
     QPushButton* cmdDuplicateLayer = nullptr;
     QPushButton* cmdDeleteLayer = nullptr;
     QPushButton* cmdFlattenLayer = nullptr;
+    QPushButton* cmdRaiseLayer = nullptr;
+    QPushButton* cmdLowerLayer = nullptr;
     QPushButton* cmdLayerPrintCondition = nullptr;
     QTableWidget* grdObjects = nullptr;
     QLabel* lblLayerName = nullptr;
