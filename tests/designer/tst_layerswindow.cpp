@@ -177,7 +177,10 @@ void tst_LayersWindow::raiseAndLowerTheCurrentLayer()
     QCOMPARE(list->item(1)->text(), top);
     QCOMPARE(list->currentRow(), 1);
     QVERIFY(raise->isEnabled() && !lower->isEnabled());
+    // Nothing lies behind the last layer to flatten it into.
+    QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("cmdFlattenLayer"))->isEnabled());
     raise->click();
+    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("cmdFlattenLayer"))->isEnabled());
     QCOMPARE(list->item(0)->text(), top);
     QCOMPARE(list->currentRow(), 0);
     // Each move one step that undo takes back.

@@ -184,6 +184,8 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     // Layer 1 is the top: the current one goes up unless it is first, down unless it is last.
     cmdRaiseLayer->setEnabled(current > 0);
     cmdLowerLayer->setEnabled(current >= 0 && current < layers.size() - 1);
+    // Flattening merges the layer into the one behind it: there is none behind the last.
+    cmdFlattenLayer->setEnabled(current >= 0 && current < layers.size() - 1);
     sldOpacity->setEnabled(current >= 0);
 
     const auto rows = modLayersWindow::getObjectRows(window);
