@@ -46,8 +46,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kBoundingBox = QStringLiteral("BoundingBox");
 const QString kEncryptionKeyEnc = QStringLiteral("EncryptionKeyEnc");
 const QString kEncryptionKey = QStringLiteral("EncryptionKey");
-// The key stored documents carry the dimensions option under; it is the file's, so it stays.
-const QString kDimensionsOptionKey = QStringLiteral("DimensionsSpecificationOption");
 
 qint32 whole(double value) { return NumberUtilities::roundToInt32(value); }
 
@@ -850,7 +848,7 @@ QString clsBarcode2d::writeObjectWithKey(const QString& keyText, bool settingsOn
     text += s.writeValue(QStringLiteral("NumOfDataCodewordCols"), m_cols);
     text += s.writeValue(QStringLiteral("NumOfDataCodewordColsOption"), m_colsOption);
     text += s.writeValue(QStringLiteral("ModuleWidth"), m_moduleWidth);
-    text += s.writeValue(kDimensionsOptionKey, m_dimensionsOption);
+    text += s.writeValue(QStringLiteral("DimensionsOption"), m_dimensionsOption);
     text += s.writeValue(QStringLiteral("RowHeightInModules"), m_rowHeightInModules);
     text += s.writeValue(QStringLiteral("QuietZoneInModules"), m_quietZone);
     text += s.writeValue(QStringLiteral("BackColor"), qint64(m_backColor));
@@ -886,7 +884,7 @@ bool clsBarcode2d::readObject(const QString& text)
         setNumOfDataCodewordColsOption(*v);
     if (const auto v = readDouble(buffer, QStringLiteral("ModuleWidth")))
         setModuleWidth(*v);
-    if (const auto v = readWhole(buffer, kDimensionsOptionKey))
+    if (const auto v = readWhole(buffer, QStringLiteral("DimensionsOption")))
         setDimensionsOption(*v);
     if (const auto v = readWhole(buffer, QStringLiteral("RowHeightInModules")))
         setRowHeightInModules(*v);
