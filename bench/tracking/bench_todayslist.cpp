@@ -52,6 +52,7 @@ Source& source()
     return s;
 }
 
+// The same texts as the screen shows, on both sides.
 void BM_TodaysListDirect(benchmark::State& state)
 {
     Source& s = source();
@@ -59,31 +60,7 @@ void BM_TodaysListDirect(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
-    const auto records = openConnection(s.connectionString);
-    QSqlQuery list(records->database());
-    list.setForwardOnly(true);
-    list.prepare(QStringLiteral("SELECT * FROM \"People\" WHERE \"Arrives\" >= ? AND \"Arrives\" < ?"));
-    const QDate today = Clock::currentDate();
-    int rows = 0;
-    for (auto _ : state) {
-        list.bindValue(0, dayStamp(today));
-        list.bindValue(1, dayStamp(today.addDays(1)));
-        list.exec();
-        const int columns = list.record().count();
-        QList<QStringList> table;
-        table.reserve(kExpectedToday);
-        while (list.next()) {
-            QStringList values;
-            values.reserve(columns);
-            for (int c = 0; c < columns; ++c)
-                values.append(list.value(c).toString());
-            table.append(std::move(values));
-        }
-        list.finish();
-        rows = int(table.size());
-        benchmark::DoNotOptimize(table);
-    }
-    state.counters["rows"] = rows;
+    measureTodaysListDirect<false>(state, s.connectionString, kExpectedToday);
 }
 
 void BM_TodaysList(benchmark::State& state)
@@ -95,36 +72,7 @@ void BM_TodaysList(benchmark::State& state)
         return;
     }
     modApp::setApp(co.app);
-    auto session = s.group->getWDOSession();
-    if (!session) {
-        state.SkipWithError("no session");
-        return;
-    }
-    int rows = 0;
-    for (auto _ : state) {
-        if (!modRecordLookup::loadTodaysListRecords(s.group.get(), session.get(), 1)) {
-            state.SkipWithError("the list did not load");
-            break;
-        }
-        clsWDORecordset* rs = session->getRecordset().get();
-        const auto columns = session->getWDOXColumnList();
-        const QStringList names = columns ? columns->getColumnNames() : QStringList();
-        const int count = rs->getRecordCount();
-        QList<QStringList> table;
-        table.reserve(count);
-        for (int row = 0; row < count; ++row) {
-            if (!rs->setAbsolutePosition(row + 1, false))
-                break;
-            QStringList values;
-            values.reserve(names.size());
-            for (const QString& name : names)
-                values.append(rs->getFetchedFieldValue(name).toString());
-            table.append(std::move(values));
-        }
-        rows = int(table.size());
-        benchmark::DoNotOptimize(table);
-    }
-    state.counters["rows"] = rows;
+    measureTodaysList(state, s.group.get());
 }
 
 BENCHMARK(BM_TodaysListDirect)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
