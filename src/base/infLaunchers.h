@@ -189,6 +189,17 @@ public:
         Q_UNUSED(document);
         return false;
     }
+    // The magnetic-stripe and chip dialogs on the document's own module, likewise.
+    virtual bool showMagStripeDialog(clsDocument& document)
+    {
+        Q_UNUSED(document);
+        return false;
+    }
+    virtual bool showIntegratedChipDialog(clsDocument& document)
+    {
+        Q_UNUSED(document);
+        return false;
+    }
     // The badge activation dialog on the session's current record; true when its command ran and
     // the access-control system carried it out. Without windows nothing is sent.
     virtual bool showAcsActivateCardDialog(bool activate, const QString& cardIdColumn, const AcsGroup& group,

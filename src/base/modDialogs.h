@@ -40,6 +40,9 @@ bool showLaunchProgram(const QString& program, const QStringList& arguments, con
 
 // The RFID dialog on the document's RFID chip; on OK the document needs saving. True on OK.
 bool showRFIDDialog(clsDocument* document);
+// The same for the document's magnetic stripe and for its chip.
+bool showMagStripeDialog(clsDocument* document);
+bool showIntegratedChipDialog(clsDocument* document);
 // Asks the group's access-control system for its card-ID column and, when it names one, opens the
 // badge activation dialog on the session's current record: true when the badge was activated
 // (or deactivated).

@@ -1,6 +1,8 @@
 #include "designer/modAddObjects.h"
 
 #include "base/modCLShare.h"
+#include "base/modDialogs.h"
+#include "designer/modDocumentRefresh.h"
 #include "designer/modEditOperations.h"
 #include "designer/modToolboxImageControl.h"
 #include "document/clsCollDesigns.h"
@@ -9,6 +11,7 @@
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
 #include "document/clsEditHistory.h"
+#include "document/clsIDModules.h"
 #include "document/clsLayer.h"
 #include "objects/barcode/clsBarcode.h"
 #include "objects/clsCompositeField.h"
@@ -167,6 +170,29 @@ bool addImageObjectFromFile(const QString& path, const DocumentWindowPtr& window
     image.setOriginalPath(path);
     return addObjectToDocument(wrap(otImage, image), window, showDialog);
 }
+
+namespace {
+bool editCardModule(const DocumentWindowPtr& window, bool (*launch)(clsDocument*))
+{
+    const std::shared_ptr<clsDocument> document = window ? window->getDocument() : nullptr;
+    if (!document || !document->getIDModules() || !launch(document.get()))
+        return false;
+    modDocumentRefresh::redrawUpdateArea(window, true);
+    return true;
+}
+} // namespace
+
+bool addMagStripeObject(const DocumentWindowPtr& window)
+{
+    return editCardModule(window, &modDialogs::showMagStripeDialog);
+}
+
+bool addIntegratedChipObject(const DocumentWindowPtr& window)
+{
+    return editCardModule(window, &modDialogs::showIntegratedChipDialog);
+}
+
+bool addRFIDObject(const DocumentWindowPtr& window) { return editCardModule(window, &modDialogs::showRFIDDialog); }
 
 bool addObjectToDocument(const std::shared_ptr<clsObject>& object, const DocumentWindowPtr& window, bool showDialog)
 {

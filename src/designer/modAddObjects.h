@@ -40,6 +40,12 @@ bool addImageObjectFromDefaultSource(const DocumentWindowPtr& window);
 bool addImageObjectFromFolder(const DocumentWindowPtr& window);
 // A picture file (one dropped on the canvas): false, without a message, when it holds no image.
 bool addImageObjectFromFile(const QString& path, const DocumentWindowPtr& window, bool showDialog);
+// The card-encoding modules are no layer objects: each command edits the document's own module in
+// its dialog; OK marks the document changed (no undo step, as for the other module settings)
+// and redraws the window. Nothing without a window or modules.
+bool addMagStripeObject(const DocumentWindowPtr& window);
+bool addIntegratedChipObject(const DocumentWindowPtr& window);
+bool addRFIDObject(const DocumentWindowPtr& window);
 bool addObjectToDocument(const std::shared_ptr<clsObject>& object, const DocumentWindowPtr& window, bool showDialog);
 // From the window's rubber line or shape while one shows, else the centred half of the page.
 void updateObjectBounds(clsObject& object, const clsDocumentWindow& window);

@@ -109,6 +109,24 @@ bool showRFIDDialog(clsDocument* document)
     return true;
 }
 
+bool showMagStripeDialog(clsDocument* document)
+{
+    if (!document || !getLaunchers().showMagStripeDialog(*document))
+        return false;
+    if (const auto history = document->getDocumentHistory())
+        history->markNeedToSave();
+    return true;
+}
+
+bool showIntegratedChipDialog(clsDocument* document)
+{
+    if (!document || !getLaunchers().showIntegratedChipDialog(*document))
+        return false;
+    if (const auto history = document->getDocumentHistory())
+        history->markNeedToSave();
+    return true;
+}
+
 bool showAcsActivateCardDialog(bool activate, const clsAdminResCardSource* cardSource,
                                std::shared_ptr<clsWDOSession> session)
 {

@@ -180,3 +180,19 @@ bool clsIntegratedChip::readObject(const QString& text)
     m_set2->readObject(set2);
     return true;
 }
+
+QRegion clsIntegratedChip::getWin32RegionInPixels(const DrawSurface* device) const
+{
+    return modGraphics::wkvCreateRectRgn(device, m_bounds.getXMin(), m_bounds.getYMin(), m_bounds.getXMax(),
+                                         m_bounds.getYMax());
+}
+
+QPainterPath clsIntegratedChip::getWin32Region() const
+{
+    QPainterPath path;
+    path.addRect(QRectF(QPointF(m_bounds.getXMin(), m_bounds.getYMin()), QPointF(m_bounds.getXMax(), m_bounds.getYMax()))
+                     .normalized());
+    return path;
+}
+
+ControlPointsPtr clsIntegratedChip::getControlPoints() const { return clsControlPoints::getBoxCorners(m_bounds); }

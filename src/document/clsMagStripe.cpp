@@ -198,3 +198,19 @@ bool clsMagStripe::readObject(const QString& text)
             m_tracks[t]->readObject(s.readBlock(tracks[t], kTrackTags[t]));
     return true;
 }
+
+QRegion clsMagStripe::getWin32RegionInPixels(const DrawSurface* device) const
+{
+    return modGraphics::wkvCreateRectRgn(device, m_bounds.getXMin(), m_bounds.getYMin(), m_bounds.getXMax(),
+                                         m_bounds.getYMax());
+}
+
+QPainterPath clsMagStripe::getWin32Region() const
+{
+    QPainterPath path;
+    path.addRect(QRectF(QPointF(m_bounds.getXMin(), m_bounds.getYMin()), QPointF(m_bounds.getXMax(), m_bounds.getYMax()))
+                     .normalized());
+    return path;
+}
+
+ControlPointsPtr clsMagStripe::getControlPoints() const { return clsControlPoints::getBoxCorners(m_bounds); }

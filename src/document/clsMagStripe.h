@@ -2,6 +2,10 @@
 
 #include "base/clsBoundingBox.h"
 #include "base/infPersistentObject.h"
+#include "objects/clsControlPoints.h"
+
+#include <QPainterPath>
+#include <QRegion>
 
 #include <QVariant>
 
@@ -9,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class DrawSurface;
 class clsArrayList;
 class clsDrawContext;
 class clsTrackData;
@@ -25,6 +30,9 @@ public:
 
     clsMagStripe();
 
+    // The band's or box's rectangle in the device's pixels, and in document units as it stands.
+    QRegion getWin32RegionInPixels(const DrawSurface* device) const;
+    QPainterPath getWin32Region() const;
     QString getObjectIdentifier() const { return QStringLiteral("magstripe"); }
     bool assignObject(const infPersistentObject& other) override;
     clsBoundingBox getBoundingBox() const { return m_bounds; }
@@ -53,6 +61,8 @@ public:
     qint32 getHeight() const { return m_bounds.getHeight(); }
     bool isPointOnObject(qint32 x, qint32 y) const { return m_bounds.isPointInsideBoundingBox(x, y); }
     bool isRectOnObject(const clsBoundingBox& box) const { return m_bounds.intersectsWith(&box); }
+    // The corners of the bounds.
+    ControlPointsPtr getControlPoints() const;
     // Track 1 to 3 itself; none for another number.
     std::shared_ptr<clsTrackData> getTrackData(int track) const;
     // Copies into track 1 to 3; another number changes nothing.

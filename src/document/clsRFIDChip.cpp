@@ -116,3 +116,19 @@ bool clsRFIDChip::readObject(const QString& text)
         m_data->readObject(s.readBlock(data, m_data->getSaveTag()));
     return true;
 }
+
+QRegion clsRFIDChip::getWin32RegionInPixels(const DrawSurface* device) const
+{
+    return modGraphics::wkvCreateRectRgn(device, m_bounds.getXMin(), m_bounds.getYMin(), m_bounds.getXMax(),
+                                         m_bounds.getYMax());
+}
+
+QPainterPath clsRFIDChip::getWin32Region() const
+{
+    QPainterPath path;
+    path.addRect(QRectF(QPointF(m_bounds.getXMin(), m_bounds.getYMin()), QPointF(m_bounds.getXMax(), m_bounds.getYMax()))
+                     .normalized());
+    return path;
+}
+
+ControlPointsPtr clsRFIDChip::getControlPoints() const { return clsControlPoints::getBoxCorners(m_bounds); }

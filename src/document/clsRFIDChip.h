@@ -2,11 +2,16 @@
 
 #include "base/clsBoundingBox.h"
 #include "base/infPersistentObject.h"
+#include "objects/clsControlPoints.h"
+
+#include <QPainterPath>
+#include <QRegion>
 
 #include <QVariant>
 
 #include <memory>
 
+class DrawSurface;
 class clsArrayList;
 class clsDrawContext;
 class clsRFIDData;
@@ -19,6 +24,9 @@ class clsRFIDChip : public infPersistentObject
 public:
     clsRFIDChip();
 
+    // The band's or box's rectangle in the device's pixels, and in document units as it stands.
+    QRegion getWin32RegionInPixels(const DrawSurface* device) const;
+    QPainterPath getWin32Region() const;
     QString getObjectIdentifier() const { return QStringLiteral("RFIDChip"); }
     bool assignObject(const infPersistentObject& other) override;
     clsBoundingBox getBoundingBox() const { return m_bounds; }
@@ -38,6 +46,8 @@ public:
     void draw(clsDrawContext& context, bool& error);
     bool isPointOnObject(qint32 x, qint32 y) const { return m_bounds.isPointInsideBoundingBox(x, y); }
     bool isRectOnObject(const clsBoundingBox& box) const { return box.intersectsWith(&m_bounds); }
+    // The corners of the bounds.
+    ControlPointsPtr getControlPoints() const;
     bool setProperty(int property, const QVariant& value);
     QVariant getProperty(int) const { return false; }
     bool isPropertyEditable(int) const { return false; }

@@ -1,5 +1,6 @@
 #include "document/clsTrackData.h"
 
+#include "document/modBufferIO.h"
 #include "document/modMagStripe.h"
 #include "objects/clsCompositeField.h"
 #include "platform/TaggedTextSerializer.h"
@@ -49,10 +50,14 @@ bool clsTrackData::readObject(const QString& text)
     const auto& s = TaggedTextSerializer::instance();
     // The field's own block holds keys of its own: the track's items are read outside it.
     QString items = text;
+    const bool current = s.hasTag(text, m_data->getSaveTag());
     const QString field = s.takeBlock(items, m_data->getSaveTag());
     m_enabled = s.readBoolean(items, QStringLiteral("TrackEnabled"), false);
     m_bitsPerInch = s.readInt(items, QStringLiteral("BitsPerInch"), m_bitsPerInch);
     m_standard = s.readInt(items, QStringLiteral("EncodingStandard"), m_standard);
-    m_data->readObject(field);
+    if (current)
+        m_data->readObject(field);
+    else
+        modBufferIO::readVariableData(text, *m_data);
     return true;
 }

@@ -1,7 +1,11 @@
 #include "document/modBufferIO.h"
 
 #include "base/modCLShare.h"
+#include "objects/clsCompositeField.h"
 #include "objects/clsPictureData.h"
+#include "objects/clsVFDatabase.h"
+#include "objects/clsVFList.h"
+#include "objects/modCompositeText.h"
 #include "document/clsPrinterSettings.h"
 #include "text/clsReadReport.h"
 #include "document/clsWKVHeader.h"
@@ -202,6 +206,28 @@ QString readDecipheredString(const QString& buffer, const QString& key)
 {
     const QString stored = TaggedTextSerializer::instance().readString(buffer, key);
     return CipherHelper::isEnciphered(stored) ? CipherHelper().decipher(stored) : stored;
+}
+
+void readVariableData(const QString& buffer, clsCompositeField& field)
+{
+    const auto& s = TaggedTextSerializer::instance();
+    const QString block = s.readBlock(buffer, QStringLiteral("VariableData"));
+    bool ok = false;
+    const double source = s.readValue(buffer, QStringLiteral("DataSource")).toString().trimmed().toDouble(&ok);
+    if (!ok || source != 1) {
+        field.setCompositeText(s.readString(block, QStringLiteral("FixedInputData")));
+        field.setVFList(nullptr);
+        return;
+    }
+    const QString text = s.readString(block, QStringLiteral("DBText"));
+    clsVFList list;
+    for (const QString& name : modCompositeText::getFieldNames(text)) {
+        clsVFDatabase database;
+        database.setFieldName(name);
+        list.addVariableField(name, &database);
+    }
+    field.setCompositeText(text);
+    field.setVFList(&list);
 }
 
 } // namespace modBufferIO

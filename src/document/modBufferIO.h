@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class clsCompositeField;
+
 // Helpers over tagged text as a whole: named blocks (sections that carry their name and length,
 // so a reader steps over sections without parsing them), every item of a tag, renamed tags,
 // undone escapes, and the older document format. One tagged block and the items of older
@@ -46,5 +48,9 @@ QString convertOldDocumentFormat(const QString& oldText, const QList<clsBlockInf
 // A value that older files stored enciphered: one enciphered by this installation's cipher is
 // deciphered; any other is taken as it stands.
 QString readDecipheredString(const QString& buffer, const QString& key);
+
+// The data of an older document's "VariableData" block into the field: with "DataSource" 1 its
+// "DBText" with one database field per tag, otherwise its "FixedInputData" as plain text.
+void readVariableData(const QString& buffer, clsCompositeField& field);
 
 } // namespace modBufferIO

@@ -10,7 +10,13 @@
 #include "document/clsCollObj.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsChipData.h"
 #include "document/clsEditHistory.h"
+#include "document/clsIDModules.h"
+#include "document/clsIntegratedChip.h"
+#include "document/clsMagStripe.h"
+#include "document/clsRFIDChip.h"
+#include "document/clsRFIDData.h"
 #include "document/clsLayer.h"
 #include "objects/clsCompositeField.h"
 #include "objects/clsImage.h"
@@ -39,6 +45,29 @@ public:
         return accept;
     }
     bool lastDisableApply = false;
+    // The encoding dialogs: each records its name and, when accepted, changes the module as OK would.
+    QStringList encodingDialogs;
+    bool showMagStripeDialog(clsDocument& document) override
+    {
+        encodingDialogs << QStringLiteral("stripe");
+        if (accept)
+            document.getIDModules()->getMagStripe()->setCoercivity(0);
+        return accept;
+    }
+    bool showIntegratedChipDialog(clsDocument& document) override
+    {
+        encodingDialogs << QStringLiteral("chip");
+        if (accept)
+            document.getIDModules()->getIntegratedChip()->getChipData()->setEncodeChip(true);
+        return accept;
+    }
+    bool showRFIDDialog(clsDocument& document) override
+    {
+        encodingDialogs << QStringLiteral("rfid");
+        if (accept)
+            document.getIDModules()->getRFIDChip()->getRFIDData()->setRFIDEnabled(true);
+        return accept;
+    }
 };
 
 std::shared_ptr<clsCollObj> layerObjects(const DocumentWindowPtr& window)
@@ -80,6 +109,7 @@ private slots:
     void fieldLayoutOnACard_data();
     void fieldLayoutOnACard();
     void emptyListLeavesTheLayer();
+    void encodingCommandsEditTheModules();
 
 private:
     std::shared_ptr<DialogAnswer> m_dialogs;
@@ -317,6 +347,31 @@ void tst_AddObjects::emptyListLeavesTheLayer()
     QVERIFY(!modAddObjects::placeFieldObjectsOnDocument(&document, &empty));
     QVERIFY(!modAddObjects::placeFieldObjectsOnDocument(nullptr, &empty));
     QVERIFY(document.getDocumentHistory()->isSaved());
+}
+
+// Stripe, chip and RFID are the document's own modules, not layer objects: a command edits the
+// module in its dialog and OK leaves the layer alone but the document needing a save.
+void tst_AddObjects::encodingCommandsEditTheModules()
+{
+    QVERIFY(!modAddObjects::addMagStripeObject(nullptr));
+    QVERIFY(m_dialogs->encodingDialogs.isEmpty());
+
+    m_dialogs->accept = false;
+    QVERIFY(!modAddObjects::addMagStripeObject(m_window));
+    QVERIFY(m_window->getDocument()->getDocumentHistory()->isSaved());
+
+    m_dialogs->accept = true;
+    QVERIFY(modAddObjects::addMagStripeObject(m_window));
+    QVERIFY(modAddObjects::addIntegratedChipObject(m_window));
+    QVERIFY(modAddObjects::addRFIDObject(m_window));
+    QCOMPARE(m_dialogs->encodingDialogs, (QStringList{"stripe", "stripe", "chip", "rfid"}));
+    const auto modules = m_window->getDocument()->getIDModules();
+    QCOMPARE(modules->getMagStripe()->getCoercivity(), 0);
+    QVERIFY(modules->isAnyChipEncodingEnabled());
+    QVERIFY(modules->isRFIDEnabled());
+    QVERIFY(m_window->getDocument()->getDocumentHistory()->needToSave());
+    QCOMPARE(layerObjects(m_window)->getNumberOfObjects(), 0);
+    QCOMPARE(m_dialogs->shown, 0);
 }
 
 QTEST_MAIN(tst_AddObjects)

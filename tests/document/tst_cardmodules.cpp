@@ -8,6 +8,8 @@
 #include "document/clsRFIDData.h"
 #include "document/clsTrackData.h"
 #include "document/modMagStripe.h"
+#include "objects/clsVFDatabase.h"
+#include "objects/clsVFList.h"
 #include "objects/clsVFSerialNumber.h"
 #include "render/clsDrawContext.h"
 #include "platform/TaggedTextSerializer.h"
@@ -30,6 +32,9 @@ private slots:
     void newModulesAndTheirAnswers();
     void documentKeepsItsModules();
     void singleAndDoubleNestingReadTheSame();
+    void olderTrackForm_data();
+    void olderTrackForm();
+    void regionsAndControlPoints();
 };
 
 void tst_CardModules::trackRefinement_data()
@@ -287,6 +292,77 @@ void tst_CardModules::singleAndDoubleNestingReadTheSame()
     QVERIFY(b.getMagStripe()->getTrackData(2)->isTrackEnabled());
     QVERIFY(b.isRFIDEnabled());
     QCOMPARE(b.getRFIDChip()->getRFIDData()->getCompositeField()->getCompositeText(), QStringLiteral("TAG"));
+}
+
+void tst_CardModules::olderTrackForm_data()
+{
+    QTest::addColumn<QString>("dataSource");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("columns");
+    QTest::newRow("database text, one field per tag")
+        << "1" << "<<ID>>=<<LastName>>" << QStringList{"ID", "LastName"};
+    QTest::newRow("fixed text") << "0" << "1234=99" << QStringList{};
+    QTest::newRow("no source item reads as fixed") << "" << "abc" << QStringList{};
+}
+
+// A track saved before the composite field existed holds its data in a "VariableData" block.
+void tst_CardModules::olderTrackForm()
+{
+    QFETCH(QString, dataSource);
+    QFETCH(QString, text);
+    QFETCH(QStringList, columns);
+    const auto& s = TaggedTextSerializer::instance();
+    // Both items are written, only the one the source names is read.
+    const QString data = s.writeString(QStringLiteral("DBText"), dataSource == QLatin1String("1") ? text : QStringLiteral("<<Other>>"))
+                       + s.writeString(QStringLiteral("FixedInputData"), dataSource == QLatin1String("1") ? QStringLiteral("fixed") : text);
+    QString old = s.writeValue(QStringLiteral("TrackEnabled"), 1) + s.writeValue(QStringLiteral("EncodingStandard"), 1)
+                + s.writeBlock(QStringLiteral("VariableData"), data);
+    if (!dataSource.isEmpty())
+        old += s.writeValue(QStringLiteral("DataSource"), dataSource.toInt());
+
+    clsTrackData track;
+    CardModules::setText(*track.getCompositeField(), QStringLiteral("<<Stale>>"));
+    QVERIFY(track.readObject(s.writeBlock(QStringLiteral("TrackData"), old)));
+    QVERIFY(track.isTrackEnabled());
+    QCOMPARE(track.getEncodingStandard(), int(clsTrackData::esCustom));
+    QCOMPARE(track.getCompositeField()->getCompositeText(), text);
+    QStringList names;
+    const auto list = track.getCompositeField()->getVFList();
+    for (int i = 1; list && i <= list->getNumberOfVariableFields(); ++i) {
+        const auto field = std::dynamic_pointer_cast<clsVFDatabase>(list->getVariableFieldAtPosition(i));
+        QVERIFY(field);
+        names << field->getFieldName();
+    }
+    QCOMPARE(names, columns);
+    // Saved again it takes the current form and reads back the same.
+    clsTrackData again;
+    QVERIFY(again.readObject(track.writeObject()));
+    QCOMPARE(again.writeObject(), track.writeObject());
+}
+
+void tst_CardModules::regionsAndControlPoints()
+{
+    clsIDModules modules;
+    modules.getMagStripe()->placeOnCard(3375, 2125);
+    clsBoundingBox chipBox(500, 400, 300, 200);
+    modules.getIntegratedChip()->setBoundingBox(&chipBox);
+    // The RFID box keeps its default place.
+    const QList<std::tuple<QString, QPainterPath, ControlPointsPtr, QRect>> cases = {
+        {"stripe", modules.getMagStripe()->getWin32Region(), modules.getMagStripe()->getControlPoints(),
+         QRect(QPoint(0, 250), QPoint(3374, 749))},
+        {"chip", modules.getIntegratedChip()->getWin32Region(), modules.getIntegratedChip()->getControlPoints(),
+         QRect(QPoint(500, 400), QPoint(799, 599))},
+        {"rfid", modules.getRFIDChip()->getWin32Region(), modules.getRFIDChip()->getControlPoints(),
+         QRect(QPoint(500, 500), QPoint(799, 1219))},
+    };
+    for (const auto& [name, path, points, box] : cases) {
+        // The outline runs from the first corner to the inclusive last one, in document units.
+        QCOMPARE(path.boundingRect(), QRectF(QPointF(box.left(), box.top()), QPointF(box.right(), box.bottom())));
+        QVERIFY2(points && points->getNumberOfPoints() == 4, qPrintable(name));
+        const QList<QPoint> expected = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(QPoint(points->getPoint(i)->getX(), points->getPoint(i)->getY()), expected[i - 1]);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_CardModules)

@@ -330,6 +330,13 @@ void frmMain::createMenus()
                [window] { addBarcodeObject(window()); });
     addCommand(add, QStringLiteral("ObjectsBarcode2d"), QStringLiteral("2&D Barcode..."),
                [window] { addBarcode2dObject(window()); });
+    addCommand(add, QStringLiteral("ObjectsMagStripe"), QStringLiteral("&Magnetic Stripe..."),
+               [window] { addMagStripeObject(window()); });
+    add->addSeparator()->setObjectName(QStringLiteral("mnuInsertSep3"));
+    addCommand(add, QStringLiteral("ObjectsIntegratedChip"), QStringLiteral("&Chip Encoding..."),
+               [window] { addIntegratedChipObject(window()); });
+    addCommand(add, QStringLiteral("ObjectsRfid"), QStringLiteral("R&FID Encoding..."),
+               [window] { addRFIDObject(window()); });
 
     QMenu* records = menuBar()->addMenu(QStringLiteral("&Records"));
     QAction* preview = addCommand(records, QStringLiteral("mnuPreviewData"),
@@ -812,6 +819,9 @@ void frmMain::createToolBox()
         {QStringLiteral("IMAGE"), QStringLiteral("Image")},
         {QStringLiteral("BARCODE"), QStringLiteral("Barcode")},
         {QStringLiteral("BARCODE 2D"), QStringLiteral("2D Barcode")},
+        {QStringLiteral("MAGNETIC STRIPE"), QStringLiteral("Magnetic Stripe")},
+        {QStringLiteral("INTEGRATED CHIP"), QStringLiteral("Chip Encoding")},
+        {QStringLiteral("RFID"), QStringLiteral("RFID")},
     };
     auto* group = new QActionGroup(this);
     for (const auto& [key, tip] : tools) {
@@ -1393,6 +1403,18 @@ void frmMain::tlbToolboxObjects_ButtonClick(const QString& key)
     };
     if (codes.contains(key))
         modToolboxImageControl::selectTool(getActiveDocumentWindow(), codes.value(key));
+    // The encoding tools are current only while their dialog is open.
+    static const QHash<QString, std::pair<int, bool (*)(const DocumentWindowPtr&)>> encoding = {
+        {QStringLiteral("MAGNETIC STRIPE"), {modToolboxImageControl::tcMagneticStripe, &modAddObjects::addMagStripeObject}},
+        {QStringLiteral("INTEGRATED CHIP"), {modToolboxImageControl::tcIntegratedChip, &modAddObjects::addIntegratedChipObject}},
+        {QStringLiteral("RFID"), {modToolboxImageControl::tcRFID, &modAddObjects::addRFIDObject}},
+    };
+    if (!encoding.contains(key))
+        return;
+    const auto [code, edit] = encoding.value(key);
+    modToolboxImageControl::selectTool(getActiveDocumentWindow(), code);
+    edit(getActiveDocumentWindow());
+    modToolboxImageControl::selectTool(getActiveDocumentWindow(), modToolboxImageControl::tcPointer);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

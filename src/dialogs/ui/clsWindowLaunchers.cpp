@@ -12,8 +12,12 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLaunchProcess.h"
 #include "devices/ui/frmAcsActivateCard.h"
+#include "devices/ui/frmIntegratedChip.h"
 #include "document/clsIDModules.h"
+#include "document/clsIntegratedChip.h"
+#include "document/clsMagStripe.h"
 #include "document/clsRFIDChip.h"
+#include "document/ui/frmMagStripe.h"
 #include "document/ui/frmRFID.h"
 #include "app/ui/frmSplashScreen.h"
 #include "admin/ui/frmLogin.h"
@@ -341,6 +345,32 @@ bool clsWindowLaunchers::showRFIDDialog(clsDocument& document)
 {
     const auto chip = document.getIDModules()->getRFIDChip();
     frmRFID window(QApplication::activeWindow());
+    window.setDocument(&document);
+    window.setOriginalObject(chip);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    chip->assignObject(*window.fetchCurrentObject());
+    return true;
+}
+
+bool clsWindowLaunchers::showMagStripeDialog(clsDocument& document)
+{
+    const auto stripe = document.getIDModules()->getMagStripe();
+    frmMagStripe window(QApplication::activeWindow());
+    window.setDocument(&document);
+    window.setOriginalObject(stripe);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    stripe->assignObject(*window.fetchCurrentObject());
+    return true;
+}
+
+bool clsWindowLaunchers::showIntegratedChipDialog(clsDocument& document)
+{
+    const auto chip = document.getIDModules()->getIntegratedChip();
+    frmIntegratedChip window(QApplication::activeWindow());
     window.setDocument(&document);
     window.setOriginalObject(chip);
     window.exec();

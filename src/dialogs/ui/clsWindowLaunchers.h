@@ -36,6 +36,8 @@ public:
                                 clsPrintability& printability) override;
     bool runLaunchProcess(const QString& commandLine, const QString& title, const QString& message) override;
     bool showRFIDDialog(clsDocument& document) override;
+    bool showMagStripeDialog(clsDocument& document) override;
+    bool showIntegratedChipDialog(clsDocument& document) override;
     bool showAcsActivateCardDialog(bool activate, const QString& cardIdColumn, const AcsGroup& group,
                                    std::shared_ptr<clsWDOSession> session) override;
     bool runLaunchProgram(const QString& program, const QStringList& arguments, const QString& title,
