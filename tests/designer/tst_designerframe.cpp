@@ -289,6 +289,9 @@ void tst_DesignerFrame::popupMenuFollowsTheSelection()
                           "Docum&ent Properties", "-", "&Manage Records"}));
     QVERIFY(!entry(layers, "Cu&t")->isEnabled());
     QVERIFY(entry(layers, "S&elect All")->isEnabled());
+    // The Add submenu's Magnetic Stripe follows its menu twin, which this edition shows.
+    QVERIFY(m_frame->findCommand(QStringLiteral("ObjectsMagStripe"))->isVisible());
+    QVERIFY(entry(entry(layers, "&Add")->menu(), "&Magnetic Stripe...")->isVisible());
     // Lock Objects through the pop-up checks its twin and the next pop-up's entry.
     entry(layers, "Loc&k Objects")->trigger();
     QVERIFY(m_window->getDocument()->getDocumentSettings()->getLockObjects());

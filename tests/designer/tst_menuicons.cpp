@@ -97,7 +97,7 @@ void tst_MenuIcons::frameMenus()
     QCOMPARE(withPictures(bar.at(1)->menu()),
              (QStringList{"EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste", "EditDelete", "mnuGroup",
                           "mnuUngroup", "EditLockObjects"}));
-    QCOMPARE(withPictures(bar.at(2)->menu()).size(), 7); // every object kind of the Add menu
+    QCOMPARE(withPictures(bar.at(2)->menu()).size(), 10); // every object kind and encoding entry of the Add menu
     QVERIFY(samePicture(frame.findCommand(QStringLiteral("ObjectsText"))->icon(),
                         modSetMenuIcons::frameMenuIcons().value(QStringLiteral("TEXT"))));
     QVERIFY(!frame.findCommand(QStringLiteral("EditBF"))->icon().isNull());
