@@ -64,6 +64,16 @@ public:
         outline->setLabelHeight(newPage.height());
         return true;
     }
+    // The encoding dialogs: which opened, and the tool current while each was open.
+    QStringList encodingDialogs;
+    bool showMagStripeDialog(clsDocument&) override { return encoding("stripe"); }
+    bool showIntegratedChipDialog(clsDocument&) override { return encoding("chip"); }
+    bool showRFIDDialog(clsDocument&) override { return encoding("rfid"); }
+    bool encoding(const char* name)
+    {
+        encodingDialogs << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(modToolboxImageControl::getToolSelected());
+        return true;
+    }
     int recordsDialogs = 0;
     void showDBSetupDialog(const std::shared_ptr<clsDocument>&) override { ++recordsDialogs; }
     bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply) override
@@ -104,6 +114,7 @@ private slots:
     void onlyTheActiveWindowFollowsTheMouse();
     void gridCommandKeepsTheUsersChoice();
     void newDocumentFitsAndShowsLayersAsAsked();
+    void encodingEntriesOpenTheirDialogs();
 
 private:
     bool enabled(const char* name) const
@@ -560,6 +571,19 @@ void tst_DesignerFrame::newDocumentFitsAndShowsLayersAsAsked()
         QCOMPARE(m_frame->findCommand(QStringLiteral("mnuLayersWindow"))->isChecked(), showLayers);
     }
     options.setShowLayersDialog(false);
+}
+
+void tst_DesignerFrame::encodingEntriesOpenTheirDialogs()
+{
+    for (const char* name : {"ObjectsMagStripe", "ObjectsIntegratedChip", "ObjectsRfid"})
+        trigger(name);
+    // A tool-box button makes its tool current only while its dialog is open.
+    for (const char* key : {"MAGNETIC STRIPE", "INTEGRATED CHIP", "RFID"})
+        m_frame->findCommand(QLatin1String(key))->trigger();
+    QCOMPARE(m_editors->encodingDialogs, (QStringList{"stripe 1", "chip 1", "rfid 1", "stripe 17", "chip 18", "rfid 19"}));
+    QCOMPARE(modToolboxImageControl::getToolSelected(), int(modToolboxImageControl::tcPointer));
+    QVERIFY(m_window->getDocument()->getDocumentHistory()->needToSave());
+    QCOMPARE(steps(), 0);
 }
 
 QTEST_MAIN(tst_DesignerFrame)
