@@ -21,7 +21,6 @@
 #include "util/modBasicFileOperations.h"
 #include "util/modFilePathsCommon.h"
 #include "objects/barcode/modBarcodeAttributes.h"
-#include "objects/barcode2d/modBarcode2dPdf417.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
@@ -155,7 +154,7 @@ bool initializeApplication()
     modL10::loadLocalization();
     modScratchPicBoxes::load();
     modBarcodeAttributes::initializeBarcodeAttributesTable();
-    modBarcode2dPdf417::initializePdf417EccEncodingTables();
+    // The PDF417 error-correction tables are built by the first PDF417 symbol, not here.
     // Font names come with their subsystem.
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -92,6 +93,24 @@ QString clsAdminSQL::toEngineText(const QString& text, const AdoDialect& dialect
     return out;
 }
 
+namespace {
+// The engine's text of a statement that runs again and again, converted once: the kept statements
+// are few in kind, and each run would otherwise quote the same names anew.
+QString keptEngineText(const QString& text, const AdoDialect& dialect)
+{
+    thread_local QHash<QString, QString> converted;
+    const QString key = dialect.identifierPrefix() + u'\x01' + dialect.identifierSuffix() + u'\x01' + text;
+    const auto it = converted.constFind(key);
+    if (it != converted.constEnd())
+        return it.value();
+    if (converted.size() >= 128)
+        converted.clear();
+    const QString out = clsAdminSQL::toEngineText(text, dialect);
+    converted.insert(key, out);
+    return out;
+}
+} // namespace
+
 QVariant clsAdminSQL::toBoundValue(const QVariant& value, Ado::Engine engine)
 {
     switch (value.metaType().id()) {
@@ -138,7 +157,7 @@ std::shared_ptr<clsWDORecordset> clsAdminSQL::query(const AdminStatement& statem
     // prepared once on the connection and kept with its table descriptions.
     std::shared_ptr<QSqlQuery> kept;
     if (!statement.values.isEmpty())
-        kept = AdoCatalog(connection).preparedQuery(toEngineText(statement.text, connection->dialect()));
+        kept = AdoCatalog(connection).preparedQuery(keptEngineText(statement.text, connection->dialect()));
     QSqlQuery local(connection->database());
     QSqlQuery& q = kept ? *kept : local;
     if (kept) {

@@ -2,6 +2,7 @@
 
 #include <QCamera>
 #include <QMediaCaptureSession>
+#include <QMediaDevices>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -41,3 +42,18 @@ void clsCameraVideoSource::stop()
 }
 
 bool clsCameraVideoSource::isRunning() const { return m_camera && m_camera->isActive(); }
+
+// The camera module's entries (loaded on first use through OptionalModule).
+extern "C" Q_DECL_EXPORT void rallyon_camera_names(QStringList* names)
+{
+    for (const QCameraDevice& device : QMediaDevices::videoInputs())
+        *names << device.description();
+}
+
+extern "C" Q_DECL_EXPORT infVideoSource* rallyon_camera_open(const QString& name, QObject* parent)
+{
+    for (const QCameraDevice& device : QMediaDevices::videoInputs())
+        if (device.description() == name)
+            return new clsCameraVideoSource(device, parent);
+    return nullptr;
+}

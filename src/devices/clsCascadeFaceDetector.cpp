@@ -85,3 +85,6 @@ std::optional<QRect> clsCascadeFaceDetector::detectFace(const QImage& photo, int
         return std::nullopt;
     }
 }
+
+// The face-finding module's entry (loaded on first use through OptionalModule).
+extern "C" Q_DECL_EXPORT infFaceDetector* rallyon_facedetect_create() { return new clsCascadeFaceDetector(); }

@@ -5,18 +5,16 @@
 #include "base/modDialogs.h"
 #include "data/format/clsImageAttributes.h"
 #include "devices/clsCameraSimulator.h"
-#include "devices/clsCameraVideoSource.h"
-#include "devices/clsCascadeFaceDetector.h"
 #include "devices/clsFaceDetectSettings.h"
 #include "devices/clsSignaturePadSimulator.h"
 #include "devices/infFaceDetector.h"
 #include "devices/infImageAcquisition.h"
 #include "devices/infSignaturePad.h"
+#include "platform/OptionalModule.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
 
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtMath>
 
@@ -180,7 +178,12 @@ std::shared_ptr<infFaceDetector> getFaceDetector()
     auto& s = state();
     if (!s.faceDetectorInstalled) {
         s.faceDetectorInstalled = true;
-        s.faceDetector = std::make_shared<clsCascadeFaceDetector>();
+        // The face finder's image-analysis libraries are loaded only now, on the first crop.
+        QString error;
+        if (auto create = OptionalModule::resolveAs<infFaceDetector* (*)()>("facedetect", "rallyon_facedetect_create", &error))
+            s.faceDetector.reset(create());
+        else
+            modCLShare::reportError(QStringLiteral("modCaptureImage.getFaceDetector"), modCLShare::kErrRuntime, error);
     }
     return s.faceDetector;
 }
@@ -290,11 +293,20 @@ QString getInterlinkDeviceName(const QString& classId)
     return {};
 }
 
-QStringList getCaptureDriverNames()
+namespace {
+// The system's cameras, through the camera module (its multimedia libraries load on first use).
+QStringList cameraNames()
 {
     QStringList names;
-    for (const QCameraDevice& device : QMediaDevices::videoInputs())
-        names << device.description();
+    if (auto list = OptionalModule::resolveAs<void (*)(QStringList*)>("camera", "rallyon_camera_names"))
+        list(&names);
+    return names;
+}
+} // namespace
+
+QStringList getCaptureDriverNames()
+{
+    QStringList names = cameraNames();
     getAcquisition();
     if (const auto& simulator = state().simulator)
         names << simulator->getName();
@@ -306,10 +318,10 @@ std::unique_ptr<infVideoSource> openVideoSource(const QString& name, QObject* pa
     getAcquisition();
     if (const auto& simulator = state().simulator; simulator && simulator->getName() == name)
         return std::make_unique<clsSimulatedVideoSource>(simulator, 100, parent);
-    for (const QCameraDevice& device : QMediaDevices::videoInputs())
-        if (device.description() == name)
-            return std::make_unique<clsCameraVideoSource>(device, parent);
-    return nullptr;
+    if (!cameraNames().contains(name))
+        return nullptr;
+    auto open = OptionalModule::resolveAs<infVideoSource* (*)(const QString&, QObject*)>("camera", "rallyon_camera_open");
+    return std::unique_ptr<infVideoSource>(open ? open(name, parent) : nullptr);
 }
 
 bool captureImageFromDevice(const QString& deviceName, const QString& filePath)

@@ -4,7 +4,7 @@
 #include <QSizeF>
 #include <QUrl>
 
-#include <cups/cups.h>
+#include "platform/CupsClient.h"
 
 #include <cmath>
 #include <memory>
@@ -12,12 +12,24 @@
 namespace CupsPrinters {
 namespace {
 
+// Reached only once CupsClient::get() has answered: a list or queue that could not be read has no
+// entries, so nothing further is asked of the library.
+const CupsClient& cups() { return *CupsClient::get(); }
+
 struct Dests
 {
     cups_dest_t* list = nullptr;
     int count = 0;
-    Dests() { count = cupsGetDests2(CUPS_HTTP_DEFAULT, &list); }
-    ~Dests() { cupsFreeDests(count, list); }
+    Dests()
+    {
+        if (CupsClient::get())
+            count = cups().cupsGetDests2(CUPS_HTTP_DEFAULT, &list);
+    }
+    ~Dests()
+    {
+        if (CupsClient::get())
+            cups().cupsFreeDests(count, list);
+    }
     Dests(const Dests&) = delete;
     Dests& operator=(const Dests&) = delete;
 };
@@ -29,22 +41,22 @@ struct Queue
     cups_dinfo_t* info = nullptr;
     explicit Queue(const QString& name)
     {
-        if (name.isEmpty())
+        if (name.isEmpty() || !CupsClient::get())
             return;
         const QByteArray n = name.toUtf8();
-        dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, n.constData(), nullptr);
+        dest = cups().cupsGetNamedDest(CUPS_HTTP_DEFAULT, n.constData(), nullptr);
         // cupsGetNamedDest also answers for a name that differs in letter case: names compare exactly.
         if (dest && QString::fromUtf8(dest->name) != name) {
-            cupsFreeDests(1, dest);
+            cups().cupsFreeDests(1, dest);
             dest = nullptr;
         }
     }
     ~Queue()
     {
         if (info)
-            cupsFreeDestInfo(info);
+            cups().cupsFreeDestInfo(info);
         if (dest)
-            cupsFreeDests(1, dest);
+            cups().cupsFreeDests(1, dest);
     }
     Queue(const Queue&) = delete;
     Queue& operator=(const Queue&) = delete;
@@ -53,12 +65,12 @@ struct Queue
         if (!dest)
             return false;
         if (!info)
-            info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+            info = cups().cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
         return info != nullptr;
     }
     QString option(const char* key) const
     {
-        const char* v = dest ? cupsGetOption(key, dest->num_options, dest->options) : nullptr;
+        const char* v = dest ? cups().cupsGetOption(key, dest->num_options, dest->options) : nullptr;
         return v ? QString::fromUtf8(v) : QString();
     }
     QStringList supported(const char* attribute)
@@ -66,20 +78,20 @@ struct Queue
         QStringList values;
         if (!withInfo())
             return values;
-        ipp_attribute_t* a = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, attribute);
-        for (int i = 0; a && i < ippGetCount(a); ++i) {
-            if (ippGetValueTag(a) == IPP_TAG_RESOLUTION) {
+        ipp_attribute_t* a = cups().cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, attribute);
+        for (int i = 0; a && i < cups().ippGetCount(a); ++i) {
+            if (cups().ippGetValueTag(a) == IPP_TAG_RESOLUTION) {
                 ipp_res_t units;
                 int y = 0;
-                const int x = ippGetResolution(a, i, &y, &units);
+                const int x = cups().ippGetResolution(a, i, &y, &units);
                 values << QString::number(units == IPP_RES_PER_CM ? int(std::lround(x * 2.54)) : x);
-            } else if (ippGetValueTag(a) == IPP_TAG_RANGE) {
+            } else if (cups().ippGetValueTag(a) == IPP_TAG_RANGE) {
                 int upper = 0;
-                const int lower = ippGetRange(a, i, &upper);
+                const int lower = cups().ippGetRange(a, i, &upper);
                 values << QStringLiteral("%1-%2").arg(lower).arg(upper);
-            } else if (ippGetValueTag(a) == IPP_TAG_ENUM || ippGetValueTag(a) == IPP_TAG_INTEGER) {
-                values << QString::number(ippGetInteger(a, i));
-            } else if (const char* s = ippGetString(a, i, nullptr)) {
+            } else if (cups().ippGetValueTag(a) == IPP_TAG_ENUM || cups().ippGetValueTag(a) == IPP_TAG_INTEGER) {
+                values << QString::number(cups().ippGetInteger(a, i));
+            } else if (const char* s = cups().ippGetString(a, i, nullptr)) {
                 values << QString::fromUtf8(s);
             }
         }
@@ -101,7 +113,7 @@ QList<Choice> numbered(Queue& q, const char* option, int (*standard)(const QStri
             number = next++;
         // The answer may point into the value handed in, so the value must outlive it.
         const QByteArray value = k.toUtf8();
-        const char* text = cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, q.dest, q.info, option, value.constData());
+        const char* text = cups().cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, q.dest, q.info, option, value.constData());
         list.append({k, number, text && *text ? QString::fromUtf8(text) : k});
     }
     return list;
@@ -112,9 +124,11 @@ QList<Choice> numbered(Queue& q, const char* option, int (*standard)(const QStri
 bool getPrinterNames(QStringList& names)
 {
     names.clear();
+    if (!CupsClient::get())
+        return false;
     Dests dests;
-    if (dests.count == 0 && cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST
-        && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+    if (dests.count == 0 && cups().cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST
+        && cups().cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
         return false;
     for (int i = 0; i < dests.count; ++i) {
         if (!dests.list[i].instance)
@@ -166,11 +180,11 @@ bool getPapers(const QString& name, QList<Paper>& papers)
     Queue q(name);
     if (!q.withInfo())
         return false;
-    const int count = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, q.dest, q.info, 0);
+    const int count = cups().cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, q.dest, q.info, 0);
     int next = paperUser;
     for (int i = 0; i < count; ++i) {
         cups_size_t size{};
-        if (!cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, q.dest, q.info, i, 0, &size))
+        if (!cups().cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, q.dest, q.info, i, 0, &size))
             continue;
         Paper p;
         p.keyword = QString::fromUtf8(size.media);
@@ -180,7 +194,7 @@ bool getPapers(const QString& name, QList<Paper>& papers)
         p.right = hundredthsMmToMils(size.right);
         p.top = hundredthsMmToMils(size.top);
         p.bottom = hundredthsMmToMils(size.bottom);
-        const char* text = cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, q.dest, q.info, 0, &size);
+        const char* text = cups().cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, q.dest, q.info, 0, &size);
         p.text = text && *text ? QString::fromUtf8(text) : p.keyword;
         p.number = paperNumberForSize(p.width, p.height);
         if (p.number == 0)
@@ -217,7 +231,7 @@ bool getListedPapers(const QString& name, QList<Paper>& papers)
         }
         if (found < 0) {
             const QByteArray key = listed.toUtf8();
-            if (const pwg_media_t* m = pwgMediaForPWG(key.constData())) {
+            if (const pwg_media_t* m = cups().pwgMediaForPWG(key.constData())) {
                 for (qsizetype i = 0; i < all.size() && found < 0; ++i) {
                     if (!taken[i] && std::lround(all[i].width) == std::lround(hundredthsMmToMils(m->width))
                         && std::lround(all[i].height) == std::lround(hundredthsMmToMils(m->length)))
@@ -263,12 +277,12 @@ int getDefaultResolution(const QString& name)
     Queue q(name);
     if (!q.withInfo())
         return 0;
-    ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, q.dest, q.info, "printer-resolution");
-    if (!a || ippGetValueTag(a) != IPP_TAG_RESOLUTION)
+    ipp_attribute_t* a = cups().cupsFindDestDefault(CUPS_HTTP_DEFAULT, q.dest, q.info, "printer-resolution");
+    if (!a || cups().ippGetValueTag(a) != IPP_TAG_RESOLUTION)
         return 0;
     ipp_res_t units;
     int y = 0;
-    const int x = ippGetResolution(a, 0, &y, &units);
+    const int x = cups().ippGetResolution(a, 0, &y, &units);
     return units == IPP_RES_PER_CM ? int(std::lround(x * 2.54)) : x;
 }
 
@@ -291,11 +305,11 @@ QString getDefault(const QString& name, const QString& attribute)
     Queue q(name);
     if (!q.withInfo())
         return {};
-    ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, q.dest, q.info, attribute.toUtf8().constData());
+    ipp_attribute_t* a = cups().cupsFindDestDefault(CUPS_HTTP_DEFAULT, q.dest, q.info, attribute.toUtf8().constData());
     if (!a)
         return {};
     char buffer[1024] = "";
-    ippAttributeString(a, buffer, sizeof buffer);
+    cups().ippAttributeString(a, buffer, sizeof buffer);
     return QString::fromUtf8(buffer);
 }
 
@@ -383,15 +397,21 @@ QMap<QString, QString> filterOptions(const QString& name, const QMap<QString, QS
 int printFile(const QString& name, const QString& path, const QString& title,
               const QMap<QString, QString>& options, QString* lastError)
 {
+    QString unavailable;
+    if (!CupsClient::get(&unavailable)) {
+        if (lastError)
+            *lastError = unavailable;
+        return 0;
+    }
     cups_option_t* list = nullptr;
     int count = 0;
     for (auto it = options.cbegin(); it != options.cend(); ++it)
-        count = cupsAddOption(it.key().toUtf8().constData(), it.value().toUtf8().constData(), count, &list);
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), path.toUtf8().constData(),
+        count = cups().cupsAddOption(it.key().toUtf8().constData(), it.value().toUtf8().constData(), count, &list);
+    const int job = cups().cupsPrintFile2(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), path.toUtf8().constData(),
                                    title.toUtf8().constData(), count, list);
-    cupsFreeOptions(count, list);
+    cups().cupsFreeOptions(count, list);
     if (job <= 0 && lastError)
-        *lastError = QString::fromUtf8(cupsLastErrorString());
+        *lastError = QString::fromUtf8(cups().cupsLastErrorString());
     return job > 0 ? job : 0;
 }
 

@@ -49,9 +49,8 @@ public:
     // The login name of the user running this process, from the system's user database.
     static QString getLoggedOnAccountName();
 
-private:
-    Result findEntry(void* connection, const QString& accountName, QString* dn);
-
+protected:
+    // The directory module's session (over the LDAP library) works on these.
     DirectorySettings m_settings;
     QString m_lastError;
 };

@@ -1,14 +1,15 @@
 #include "platform/MailQueue.h"
 
 #include "platform/Clock.h"
+#include "platform/OptionalModule.h"
+#include "platform/SmtpTransfer.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 
+// Only the result codes: the library itself is in the mail module.
 #include <curl/curl.h>
-
-#include <mutex>
 
 // Lives on the queue's worker thread: one message at a time, retries through timers of that thread.
 class MailSender : public QObject
@@ -64,75 +65,33 @@ private:
         }
     }
 
-    struct Reader {
-        const QByteArray* data;
-        qsizetype at = 0;
-    };
-    static size_t readChunk(char* buffer, size_t size, size_t count, void* user)
-    {
-        auto* r = static_cast<Reader*>(user);
-        const size_t n = std::min<size_t>(size * count, size_t(r->data->size() - r->at));
-        memcpy(buffer, r->data->constData() + r->at, n);
-        r->at += qsizetype(n);
-        return n;
-    }
-
     int attempt(Job& job, QString& answer)
     {
         const SmtpSettings& s = job.mail.getSettings();
-        CURL* curl = curl_easy_init();
-        if (!curl) {
-            answer = QStringLiteral("The mail library could not start.");
+        QString error;
+        const auto send = OptionalModule::resolveAs<SmtpTransferSend>("mail", "rallyon_mail_send", &error);
+        if (!send) {
+            m_response = 0;
+            answer = QStringLiteral("The mail library could not be loaded. %1").arg(error);
             return CURLE_FAILED_INIT;
         }
+        SmtpTransfer t;
         const QByteArray scheme = s.getSecurity() == SmtpSettings::smtpImplicitTls ? "smtps://" : "smtp://";
-        const QByteArray url = scheme + s.getServer().toUtf8() + ":" + QByteArray::number(s.getPort());
-        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(s.getSecurity() == SmtpSettings::smtpNone ? CURLUSESSL_NONE : CURLUSESSL_ALL));
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        const QByteArray caFile = s.getCaFile().toLocal8Bit();
-        if (!caFile.isEmpty())
-            curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
-        const QByteArray account = s.getAccount().toUtf8();
-        const QByteArray password = s.getPassword().toUtf8();
-        if (!account.isEmpty()) {
-            curl_easy_setopt(curl, CURLOPT_USERNAME, account.constData());
-            curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
-        }
-        const QByteArray from = "<" + s.getSender().toUtf8() + ">";
-        curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
-        curl_slist* rcpt = nullptr;
-        QList<QByteArray> keep;
-        for (const QString& r : job.recipients) {
-            keep << "<" + r.toUtf8() + ">";
-            rcpt = curl_slist_append(rcpt, keep.last().constData());
-        }
-        curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
-        Reader reader{&job.mime};
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, &MailSender::readChunk);
-        curl_easy_setopt(curl, CURLOPT_READDATA, &reader);
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        char error[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-        const CURLcode code = curl_easy_perform(curl);
-        m_response = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &m_response);
-        answer = code == CURLE_OK ? QString::number(m_response)
-                                  : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(error[0] ? error : curl_easy_strerror(code))).arg(m_response);
-        curl_slist_free_all(rcpt);
-        curl_easy_cleanup(curl);
-        return code;
+        t.url = scheme + s.getServer().toUtf8() + ":" + QByteArray::number(s.getPort());
+        t.requireTls = s.getSecurity() != SmtpSettings::smtpNone;
+        t.caFile = s.getCaFile().toLocal8Bit();
+        t.account = s.getAccount().toUtf8();
+        t.password = s.getPassword().toUtf8();
+        t.from = "<" + s.getSender().toUtf8() + ">";
+        for (const QString& r : job.recipients)
+            t.recipients << "<" + r.toUtf8() + ">";
+        t.mime = &job.mime;
+        return send(t, &m_response, &answer);
     }
 };
 
 MailQueue::MailQueue()
 {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     m_pauses = {5000, 15000, 60000, 120000, 300000};
     m_timeLimit = 30 * 60 * 1000;
     m_thread = new QThread(this);

@@ -1,9 +1,11 @@
 #include "platform/PrinterQueue.h"
 
-#include <cups/cups.h>
+#include "platform/CupsClient.h"
 
 namespace PrinterQueue {
 namespace {
+const CupsClient& cups() { return *CupsClient::get(); }
+
 std::function<State(const QString&)>& reader()
 {
     static std::function<State(const QString&)> r;
@@ -13,23 +15,25 @@ std::function<State(const QString&)>& reader()
 State readFromCups(const QString& printerName)
 {
     State state;
+    if (!CupsClient::get())
+        return state;
     const QByteArray name = printerName.toUtf8();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+    cups_dest_t* dest = cups().cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
     if (!dest)
         return state;
     // Only a stopped printer or a message that is not about the printer being idle counts as a status.
-    const char* stateValue = cupsGetOption("printer-state", dest->num_options, dest->options);
-    const char* message = cupsGetOption("printer-state-message", dest->num_options, dest->options);
+    const char* stateValue = cups().cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char* message = cups().cupsGetOption("printer-state-message", dest->num_options, dest->options);
     if (stateValue && QByteArray(stateValue) == "5")
         state.status = message && *message ? QString::fromUtf8(message) : QStringLiteral("Stopped");
-    cupsFreeDests(1, dest);
+    cups().cupsFreeDests(1, dest);
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    const int count = cups().cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ACTIVE);
     if (count >= 0) {
         state.readable = true;
         state.jobCount = count;
     }
-    cupsFreeJobs(count > 0 ? count : 0, jobs);
+    cups().cupsFreeJobs(count > 0 ? count : 0, jobs);
     return state;
 }
 } // namespace

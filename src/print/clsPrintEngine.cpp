@@ -724,17 +724,25 @@ bool clsPrintEngine::processLabel(clsDrawContext& context, DrawSurface* labelPic
     context.clearDrawFailures();
     auto& attributes = context.getDrawAttributes();
     modWPD::beginPanel(context, DrawAttributes::ppColour);
-    if (args.asBitmap && labelPicture) {
+    // A page printer draws both passes on its one page: the label's shape is clipped once for both.
+    const auto target = modWPD::getPrintTarget(context);
+    const bool onePage = !(target && target->keepsPanels());
+    const auto colourPainter = device->painter();
+    const bool asPicture = args.asBitmap && labelPicture;
+    const bool clipped = onePage && !asPicture && beginLabelClip(context, x, y);
+    if (asPicture) {
         paintLabelPicture(context, *labelPicture, x, y, width, height, args.mirror);
     } else {
         attributes.setCurrentPrintPanel(DrawAttributes::ppColour);
-        drawLayersAtPosition(context, x, y, layers);
+        drawLayersAtPosition(context, x, y, layers, clipped);
         attributes.setCurrentPrintPanel(DrawAttributes::ppAllPanels);
     }
     modWPD::beginPanel(context, DrawAttributes::ppBlack);
     attributes.setCurrentPrintPanel(DrawAttributes::ppBlack);
-    drawLayersAtPosition(context, x, y, layers);
+    drawLayersAtPosition(context, x, y, layers, clipped);
     attributes.setCurrentPrintPanel(DrawAttributes::ppAllPanels);
+    if (clipped && colourPainter)
+        colourPainter->restore();
     device = context.getDrawDevice().getDeviceObject();
     if (!modBorder::drawCropMarks(device.get(), document->getPageSettings().get(), settings->getCropMarks(), left,
                                   right, top, bottom, x, y, width, height, row, column))
@@ -749,7 +757,7 @@ bool clsPrintEngine::processLabel(clsDrawContext& context, DrawSurface* labelPic
     return true;
 }
 
-bool clsPrintEngine::drawLayersAtPosition(clsDrawContext& context, double x, double y, clsCollLayers& layers)
+bool clsPrintEngine::beginLabelClip(clsDrawContext& context, double x, double y)
 {
     const auto device = context.getDrawDevice().getDeviceObject();
     const clsDocument* document = context.getDocument();
@@ -770,6 +778,26 @@ bool clsPrintEngine::drawLayersAtPosition(clsDrawContext& context, double x, dou
         painter->setClipPath(labelClipPath(*document, *device).translated(shiftX, shiftY));
     else if (!clip.isEmpty())
         painter->setClipRegion(clip.translated(shiftX, shiftY));
+    return true;
+}
+
+bool clsPrintEngine::drawLayersAtPosition(clsDrawContext& context, double x, double y, clsCollLayers& layers,
+                                          bool clipped)
+{
+    const auto device = context.getDrawDevice().getDeviceObject();
+    const clsDocument* document = context.getDocument();
+    if (!device || !document)
+        return false;
+    QPainter* painter = device->painter();
+    if (!painter)
+        return false;
+    const qint32 dx = qint32(wholeUnits(x));
+    const qint32 dy = qint32(wholeUnits(y));
+    // Each pass starts from the same painter state; an unchanged clip is not written again.
+    if (clipped)
+        painter->save();
+    else if (!beginLabelClip(context, x, y))
+        return false;
     layers.move(dx, dy);
     layers.draw(context);
     layers.move(-dx, -dy);

@@ -109,7 +109,13 @@ private:
                                  const LabelArgs& args);
     bool processLabel(clsDrawContext& context, DrawSurface* labelPicture, double x, double y, double width,
                       double height, int column, int row, clsCollLayers& layers, const LabelArgs& args);
-    bool drawLayersAtPosition(clsDrawContext& context, double x, double y, clsCollLayers& layers);
+    // clipped: the caller has already clipped the painter to the label's shape (one clip for
+    // both passes of a page printer, so the shape is written to a PDF once per label).
+    bool drawLayersAtPosition(clsDrawContext& context, double x, double y, clsCollLayers& layers,
+                              bool clipped = false);
+    // Saves the painter's state and clips it to the label's shape at (x, y); false when nothing
+    // was saved.
+    bool beginLabelClip(clsDrawContext& context, double x, double y);
     bool renderLabelPicture(clsDrawContext& context, DrawSurface& picture, clsCollLayers& layers, int panel);
     bool paintLabelPicture(clsDrawContext& context, DrawSurface& picture, double x, double y, double width,
                            double height, bool mirror);

@@ -92,7 +92,7 @@ void tst_ReportCenter::chartsCountTheLog()
     QVERIFY(checkIn(QStringLiteral("S3"), QTime(14, 10)));
     Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(17, 0)));
     m_page->showFrame(wReportCenter::frCharts);
-    wChartView* view = m_page->chartView();
+    auto* view = qobject_cast<wChartView*>(m_page->chartView());
     view->chartList()->setCurrentIndex(1);   // Check Ins By Hour, today
     view->cmdDisplay_Click();
     QVERIFY(view->isChartShown());
@@ -153,7 +153,7 @@ void tst_ReportCenter::savedImagesOpenElsewhere()
     QFETCH(QString, suffix);
     QFETCH(QString, format);
     QVERIFY(checkIn(QStringLiteral("S1"), QTime(9, 5)));
-    wChartView* view = m_page->chartView();
+    auto* view = qobject_cast<wChartView*>(m_page->chartView());
     view->chartList()->setCurrentIndex(1);
     view->cmdDisplay_Click();
     QVERIFY(view->isChartShown());

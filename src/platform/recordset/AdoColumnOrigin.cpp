@@ -1,12 +1,13 @@
 #include "platform/recordset/AdoColumnOrigin.h"
 
+#include "platform/recordset/PostgresClient.h"
+
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QVariant>
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
@@ -46,12 +47,13 @@ bool readColumnOrigins(const QSqlQuery& query, QList<AdoColumnOrigin>& origins)
     }
     case QSqlDriver::PostgreSQL: {
         const PGresult* res = nativeHandle<PGresult>(handle, "pg_result*");
-        if (!res || PQnfields(res) != n)
+        const PostgresClient* pq = PostgresClient::get();
+        if (!res || !pq || pq->PQnfields(res) != n)
             return false;
         for (int i = 0; i < n; ++i) {
             AdoColumnOrigin o;
-            o.tableOid = PQftable(res, i);
-            o.columnNumber = PQftablecol(res, i);
+            o.tableOid = pq->PQftable(res, i);
+            o.columnNumber = pq->PQftablecol(res, i);
             origins << o;
         }
         return true;

@@ -2,6 +2,7 @@
 
 #include "platform/recordset/AdoNative.h"
 #include "platform/recordset/AdoSqlText.h"
+#include "platform/recordset/PostgresClient.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -11,12 +12,16 @@
 #include <QSqlResult>
 #include <QSet>
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
+
+namespace {
+// Reached only after runPostgreSQL has made sure the client library is loaded.
+const PostgresClient& pq() { return *PostgresClient::get(); }
+} // namespace
 
 namespace AdoGuardedSql {
 
@@ -186,19 +191,19 @@ constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kRegP
 
 struct ClearResult
 {
-    void operator()(PGresult* r) const { PQclear(r); }
+    void operator()(PGresult* r) const { pq().PQclear(r); }
 };
 using PgResult = std::unique_ptr<PGresult, ClearResult>;
 
 QString pgError(PGconn* conn, const PGresult* result)
 {
-    const char* text = result ? PQresultErrorMessage(result) : nullptr;
-    return QString::fromUtf8(text && *text ? text : PQerrorMessage(conn)).trimmed();
+    const char* text = result ? pq().PQresultErrorMessage(result) : nullptr;
+    return QString::fromUtf8(text && *text ? text : pq().PQerrorMessage(conn)).trimmed();
 }
 
 bool succeeded(const PGresult* r)
 {
-    const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    const ExecStatusType status = r ? pq().PQresultStatus(r) : PGRES_FATAL_ERROR;
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
 
@@ -208,14 +213,14 @@ const char* const kLocksHeld = "SELECT classid::text || '/' || objid::text || '/
 
 bool locksHeld(PGconn* conn, const QByteArray& commands, QSet<QString>& locks, QString& error)
 {
-    const PgResult r(PQexec(conn, (commands + kLocksHeld).constData()));
+    const PgResult r(pq().PQexec(conn, (commands + kLocksHeld).constData()));
     if (!succeeded(r.get())) {
         error = pgError(conn, r.get());
         return false;
     }
     locks.clear();
-    for (int i = 0; i < PQntuples(r.get()); ++i)
-        locks.insert(QString::fromUtf8(PQgetvalue(r.get(), i, 0)));
+    for (int i = 0; i < pq().PQntuples(r.get()); ++i)
+        locks.insert(QString::fromUtf8(pq().PQgetvalue(r.get(), i, 0)));
     return true;
 }
 
@@ -225,7 +230,7 @@ void releaseNewLocks(PGconn* conn, const QSet<QString>& before, const QSet<QStri
     if (after.isEmpty())
         return;
     if (before.isEmpty()) {
-        PgResult(PQexec(conn, "SELECT pg_advisory_unlock_all()"));
+        PgResult(pq().PQexec(conn, "SELECT pg_advisory_unlock_all()"));
         return;
     }
     for (const QString& lock : after) {
@@ -243,8 +248,8 @@ void releaseNewLocks(PGconn* conn, const QSet<QString>& before, const QSet<QStri
                                    .toUtf8();
         // A lock taken more than once is held until released as often.
         for (int n = 0; n < 10000; ++n) {
-            const PgResult r(PQexec(conn, sql.constData()));
-            if (!succeeded(r.get()) || PQntuples(r.get()) != 1 || PQgetvalue(r.get(), 0, 0)[0] != 't')
+            const PgResult r(pq().PQexec(conn, sql.constData()));
+            if (!succeeded(r.get()) || pq().PQntuples(r.get()) != 1 || pq().PQgetvalue(r.get(), 0, 0)[0] != 't')
                 break;
         }
     }
@@ -347,11 +352,11 @@ QMetaType pgMetaType(Oid type)
 QSqlRecord pgRecord(const PGresult* r)
 {
     QSqlRecord record;
-    for (int i = 0; i < PQnfields(r); ++i) {
-        const Oid type = PQftype(r, i);
-        QSqlField f(QString::fromUtf8(PQfname(r, i)), pgMetaType(type));
-        int length = PQfsize(r, i);
-        int precision = PQfmod(r, i);
+    for (int i = 0; i < pq().PQnfields(r); ++i) {
+        const Oid type = pq().PQftype(r, i);
+        QSqlField f(QString::fromUtf8(pq().PQfname(r, i)), pgMetaType(type));
+        int length = pq().PQfsize(r, i);
+        int precision = pq().PQfmod(r, i);
         if (type == kTimestamp || type == kTimestampTz) {
             precision = 3;
         } else if (type == kNumeric) {
@@ -377,11 +382,11 @@ QSqlRecord pgRecord(const PGresult* r)
 // stored, which the recordset reads as written on every client time zone.
 QVariant pgValue(const PGresult* r, int row, int column, QSql::NumericalPrecisionPolicy policy)
 {
-    const Oid type = PQftype(r, column);
+    const Oid type = pq().PQftype(r, column);
     const QMetaType meta = pgMetaType(type);
-    if (PQgetisnull(r, row, column))
+    if (pq().PQgetisnull(r, row, column))
         return QVariant(meta, nullptr);
-    const char* value = PQgetvalue(r, row, column);
+    const char* value = pq().PQgetvalue(r, row, column);
     switch (meta.id()) {
     case QMetaType::Bool: return value[0] == 't';
     case QMetaType::LongLong: return QByteArray(value).toLongLong();
@@ -415,9 +420,9 @@ QVariant pgValue(const PGresult* r, int row, int column, QSql::NumericalPrecisio
     }
     case QMetaType::QByteArray: {
         size_t length = 0;
-        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(value), &length);
+        unsigned char* bytes = pq().PQunescapeBytea(reinterpret_cast<const unsigned char*>(value), &length);
         const QByteArray data(reinterpret_cast<const char*>(bytes), qsizetype(length));
-        PQfreemem(bytes);
+        pq().PQfreemem(bytes);
         return data;
     }
     default: return QString::fromUtf8(value);
@@ -433,6 +438,8 @@ bool runPostgreSQL(AdoConnection& connection, const QString& sql, const QVariant
         error = QStringLiteral("The connection is not open.");
         return false;
     }
+    if (!PostgresClient::get(&error))
+        return false;
     int placeholders = 0;
     const QByteArray text = AdoSqlText::numberedPlaceholders(sql, AdoSqlText::postgresRules(), &placeholders).toUtf8();
     if (placeholders != values.size()) {
@@ -445,29 +452,29 @@ bool runPostgreSQL(AdoConnection& connection, const QString& sql, const QVariant
 
     // Rows of another query still on their way are dropped first, as a new query of the driver
     // would; then inside the caller's transaction a savepoint stands for one of our own.
-    if (PQtransactionStatus(conn) == PQTRANS_ACTIVE)
-        PgResult(PQexec(conn, ""));
-    const PGTransactionStatusType status = PQtransactionStatus(conn);
+    if (pq().PQtransactionStatus(conn) == PQTRANS_ACTIVE)
+        PgResult(pq().PQexec(conn, ""));
+    const PGTransactionStatusType status = pq().PQtransactionStatus(conn);
     const bool nested = status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
     QSet<QString> before, after;
     if (!locksHeld(conn, nested ? "SAVEPOINT rallyon_guard; SET TRANSACTION READ ONLY; " : "BEGIN READ ONLY; ", before,
                    error))
         return false;
     const int n = int(values.size());
-    const PgResult r(PQexecParams(conn, text.constData(), n, params.types.data(), params.values.data(),
+    const PgResult r(pq().PQexecParams(conn, text.constData(), n, params.types.data(), params.values.data(),
                                   params.lengths.data(), params.formats.data(), 0));
     bool ok = succeeded(r.get());
     if (!ok) {
         error = pgError(conn, r.get());
     } else {
-        out.isSelect = PQresultStatus(r.get()) == PGRES_TUPLES_OK;
-        out.rowsAffected = QByteArray(PQcmdTuples(r.get())).toInt();
+        out.isSelect = pq().PQresultStatus(r.get()) == PGRES_TUPLES_OK;
+        out.rowsAffected = QByteArray(pq().PQcmdTuples(r.get())).toInt();
         if (out.isSelect) {
             out.record = pgRecord(r.get());
-            const int columns = PQnfields(r.get());
+            const int columns = pq().PQnfields(r.get());
             const QSql::NumericalPrecisionPolicy policy = db.numericalPrecisionPolicy();
-            out.rows.reserve(size_t(PQntuples(r.get())));
-            for (int row = 0; row < PQntuples(r.get()); ++row) {
+            out.rows.reserve(size_t(pq().PQntuples(r.get())));
+            for (int row = 0; row < pq().PQntuples(r.get()); ++row) {
                 QVector<QVariant> cells(columns);
                 for (int c = 0; c < columns; ++c)
                     cells[c] = pgValue(r.get(), row, c, policy);

@@ -299,3 +299,6 @@ void wChartView::cmdPrint_Click()
     }
     target->endJob();
 }
+
+// The charts module's entry (loaded when the report center is first made).
+extern "C" Q_DECL_EXPORT infChartView* rallyon_charts_create(QWidget* parent) { return new wChartView(parent); }

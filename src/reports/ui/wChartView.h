@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/clsChartDefinition.h"
+#include "reports/ui/infChartView.h"
 
 #include <QWidget>
 
@@ -13,13 +14,14 @@ class QPushButton;
 
 // The "Charts" screen of the report center: one of twelve event-log charts as bars, stacked bars
 // or a line, over a date range, for the current or every group and location.
-class wChartView : public QWidget
+class wChartView : public QWidget, public infChartView
 {
     Q_OBJECT
 public:
     explicit wChartView(QWidget* parent = nullptr);
 
-    void initializeControl(int cardSourceId, const QString& cardSourceName, int locationId, bool initializeForVisitors);
+    QWidget* widget() override { return this; }
+    void initializeControl(int cardSourceId, const QString& cardSourceName, int locationId, bool initializeForVisitors) override;
     void clearChartView();
 
     // The selections, for the host and for tests.

@@ -1,12 +1,14 @@
 #include "reports/ui/wReportCenter.h"
 
 #include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "data/session/clsWDOSession.h"
+#include "platform/OptionalModule.h"
 #include "platform/recordset/AdoField.h"
 #include "reports/modReportPrinting.h"
-#include "reports/ui/wChartView.h"
+#include "reports/ui/infChartView.h"
 #include "reports/ui/wLogView.h"
 #include "text/modL10.h"
 #include "tracking/clsAdminResCardSource.h"
@@ -69,8 +71,15 @@ wReportCenter::wReportCenter(QWidget* parent) : QWidget(parent)
     auto* logs = makeReportFrame("Logs and Reports", "Select a log or report below.", wLogView1);
     lblLogsAndReportsInstructions = logs->findChild<QLabel*>(QStringLiteral("lblInstructions"));
     picFrame->addWidget(logs);
-    wChartView1 = new wChartView(this);
-    picFrame->addWidget(makeReportFrame("Charts", "Select a chart below.", wChartView1));
+    QString chartsError;
+    if (auto create = OptionalModule::resolveAs<infChartView* (*)(QWidget*)>("charts", "rallyon_charts_create", &chartsError)) {
+        wChartView1 = create(this);
+        m_chartWidget = wChartView1->widget();
+    } else {
+        modCLShare::reportError(QStringLiteral("wReportCenter.chartView"), modCLShare::kErrRuntime, chartsError);
+        m_chartWidget = placeholder("Charts are not available: the charts module could not be loaded.", this);
+    }
+    picFrame->addWidget(makeReportFrame("Charts", "Select a chart below.", m_chartWidget));
     picFrame->addWidget(makeReportFrame("Time and Attendance", "Select a time and attendance report below.",
                                         placeholder("The time and attendance report is not available in this version.", this)));
 
@@ -139,8 +148,9 @@ void wReportCenter::Initialize()
     m_busy = true;
     const auto source = cardSource();
     const auto here = location();
-    wChartView1->initializeControl(source ? source->getID() : 0, source ? source->getName() : QString(),
-                                   here ? here->getID() : 0, false);
+    if (wChartView1)
+        wChartView1->initializeControl(source ? source->getID() : 0, source ? source->getName() : QString(),
+                                       here ? here->getID() : 0, false);
     wLogView1->initializeUI(source ? source->getID() : -1, here ? here->getID() : -1, 0, true);
     m_busy = false;
 }

@@ -13,7 +13,7 @@ class QStackedWidget;
 class QTableWidget;
 class clsAdminResCardSource;
 class clsAdminResLocation;
-class wChartView;
+class infChartView;
 class wLogView;
 class clsWDOColumnAttributesList;
 class clsWDOSession;
@@ -40,7 +40,8 @@ public:
 
     int getActiveFrame() const { return m_activeFrame; }
     void showFrame(int frame);
-    wChartView* chartView() const { return wChartView1; }
+    // The "Charts" screen; a notice in its place when the charts module cannot be loaded.
+    QWidget* chartView() const { return m_chartWidget; }
     wLogView* logView() const { return wLogView1; }
     // The record query: runs it over the current group's records, prints what it shows.
     void cmdRunQuery_Click();
@@ -73,7 +74,8 @@ private:
     QPushButton* cmdRecordQuery = nullptr;
     QPushButton* cmdDepreciationReport = nullptr;
     QLabel* lblLogsAndReportsInstructions = nullptr;
-    wChartView* wChartView1 = nullptr;
+    infChartView* wChartView1 = nullptr;
+    QWidget* m_chartWidget = nullptr;
     wLogView* wLogView1 = nullptr;
     QTableWidget* grdQuery = nullptr;
     QPushButton* cmdRunQuery = nullptr;

@@ -1,0 +1,47 @@
+#include "platform/OptionalModule.h"
+
+#include <QtTest>
+
+// The loader of the optional modules: a module is found in the program's library folder and
+// kept; what cannot be had answers null with a reason that names it, never a crash.
+class tst_optionalmodule : public QObject
+{
+    Q_OBJECT
+private slots:
+    void resolves_data()
+    {
+        QTest::addColumn<QByteArray>("module");
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("reasonNames");
+        QTest::newRow("mail module's entry") << QByteArray("mail") << QByteArray("rallyon_mail_send") << true << QString();
+        QTest::newRow("entry the module lacks") << QByteArray("mail") << QByteArray("rallyon_no_such_entry") << false
+                                                << QStringLiteral("rallyon_no_such_entry");
+        QTest::newRow("module that is not there") << QByteArray("no_such_module") << QByteArray("rallyon_x") << false
+                                                  << QStringLiteral("librallyon_no_such_module.so");
+    }
+    void resolves()
+    {
+        QFETCH(QByteArray, module);
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, found);
+        QFETCH(QString, reasonNames);
+        QString error;
+        const QFunctionPointer f = OptionalModule::resolve(module.constData(), entry.constData(), &error);
+        QCOMPARE(f != nullptr, found);
+        if (found) {
+            QVERIFY(error.isEmpty());
+            // Loaded once and kept: the same entry again.
+            QVERIFY(OptionalModule::resolve(module.constData(), entry.constData()) == f);
+        } else {
+            QVERIFY2(error.contains(reasonNames), qPrintable(error));
+            // Asked again, it fails again the same way.
+            QString again;
+            QVERIFY(!OptionalModule::resolve(module.constData(), entry.constData(), &again));
+            QCOMPARE(again, error);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_optionalmodule)
+#include "tst_optionalmodule.moc"
