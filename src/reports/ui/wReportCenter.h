@@ -14,6 +14,7 @@ class QTableWidget;
 class clsAdminResCardSource;
 class clsAdminResLocation;
 class wChartView;
+class wDepreciationReport;
 class wLogView;
 class clsWDOColumnAttributesList;
 class clsWDOSession;
@@ -33,7 +34,7 @@ public:
     // The data center's entry: the evacuation task opens the logs alone.
     void ResetUI() override;
     void ResetUI(bool logsOnly, bool evacuationOnly = false);
-    void NextButtonClicked() override {}
+    void NextButtonClicked() override;
     void BackButtonClicked() override;
     bool IsFirstFrameActive() override { return isFirstFrameOfTaskActive(); }
     bool isFirstFrameOfTaskActive() const;
@@ -45,6 +46,8 @@ public:
     // The record query: runs it over the current group's records, prints what it shows.
     void cmdRunQuery_Click();
     void cmdPrintQuery_Click();
+    void cmdEmailQuery_Click();
+    wDepreciationReport* depreciationReport() const { return wDepreciationReport1; }
     int queryRowCount() const;
 
 signals:
@@ -78,6 +81,8 @@ private:
     QTableWidget* grdQuery = nullptr;
     QPushButton* cmdRunQuery = nullptr;
     QPushButton* cmdPrintQuery = nullptr;
+    QPushButton* cmdEmailQuery = nullptr;
+    wDepreciationReport* wDepreciationReport1 = nullptr;
     std::shared_ptr<clsWDOSession> m_querySession;
     std::shared_ptr<clsWDOColumnAttributesList> m_queryColumns;
 };
