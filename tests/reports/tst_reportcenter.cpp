@@ -6,8 +6,11 @@
 #include "reports/modChartView.h"
 #include "reports/modReportPrinting.h"
 #include "reports/ui/frmReportPrint.h"
+#include "reports/ui/wAttendanceReport.h"
 #include "reports/ui/wChartView.h"
 #include "reports/ui/wReportCenter.h"
+#include "tracking/clsAdminDBILog.h"
+#include "tracking/clsAdminLogAttendance.h"
 #include "tracking/modVACheckInOut.h"
 #include "util/clsSelectionList.h"
 #include "workstation/clsWorkstation.h"
@@ -15,6 +18,8 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCheckBox>
+#include <QTableWidget>
 #include <QComboBox>
 #include <QProcess>
 #include <QtTest>
@@ -38,6 +43,7 @@ private slots:
     void printReportDialogKeepsOrSavesChoices();
     void roundsTheAxisUpToTen_data();
     void roundsTheAxisUpToTen();
+    void attendanceListsAndTotals();
 
 private:
     bool checkIn(const QString& badge, const QTime& at);
@@ -255,6 +261,53 @@ void tst_ReportCenter::roundsTheAxisUpToTen()
     QFETCH(int, value);
     QFETCH(int, rounded);
     QCOMPARE(modChartView::roundUpToTen(value), rounded);
+}
+
+// Time and attendance of the group: completed entries only, each with the person's running
+// hours in the order written, or one total per person.
+void tst_ReportCenter::attendanceListsAndTotals()
+{
+    const auto log = modApp::getDBILog();
+    QVERIFY(log);
+    const QDate day(2026, 5, 4);
+    struct Entry { const char* who; int in, out; double hours; };
+    for (const Entry& e : {Entry{"S2", 8, 12, 4}, Entry{"S1", 9, 17, 8}, Entry{"S2", 13, 15, 2}, Entry{"S1", 18, -1, 0}}) {
+        clsAdminLogAttendance row;
+        row.setCardSourceID(m_f->group->getID());
+        row.setCardHolderID(QString::fromLatin1(e.who));
+        row.setDateIn(QDateTime(day, QTime(e.in, 0)));
+        if (e.out >= 0)
+            row.setDateOut(QDateTime(day, QTime(e.out, 0)));
+        row.setHoursWorked(e.hours);
+        QVERIFY(log->addAttendance(&row));
+    }
+    Clock::setFixed(QDateTime(day, QTime(20, 0)));
+    m_page->Initialize();
+    m_page->showFrame(wReportCenter::frAttendance);
+    wAttendanceReport* report = m_page->attendanceReport();
+    const auto cells = [report](const QString& column) {
+        QStringList out;
+        int c = -1;
+        for (int i = 0; i < report->wRecordSelector1->columnCount(); ++i)
+            if (report->wRecordSelector1->horizontalHeaderItem(i)->text() == column)
+                c = i;
+        for (int r = 0; c >= 0 && r < report->wRecordSelector1->rowCount(); ++r)
+            out << report->wRecordSelector1->item(r, c)->text();
+        return out;
+    };
+    report->generateReport();
+    QCOMPARE(cells(QStringLiteral("Cardholder ID")), (QStringList{"S1", "S2", "S2"}));
+    QCOMPARE(cells(QStringLiteral("Accumulated Hours")), (QStringList{"8", "4", "6"}));
+    QVERIFY(cells(QStringLiteral("ID")).isEmpty());   // keys stay hidden
+    report->chkCalculateTotals->setChecked(true);
+    report->generateReport();
+    QStringList totals;
+    const QStringList who = cells(QStringLiteral("Cardholder ID"));
+    const QStringList hours = cells(QStringLiteral("Accumulated Hours"));
+    for (int i = 0; i < who.size(); ++i)
+        totals << who[i] + QLatin1Char('=') + hours[i];
+    totals.sort();
+    QCOMPARE(totals, (QStringList{"S1=8", "S2=6"}));
 }
 
 QTEST_MAIN(tst_ReportCenter)

@@ -1,7 +1,10 @@
 #include "reports/ui/wReportCenter.h"
 
 #include "reports/modReportEmail.h"
+#include "reports/ui/wAttendanceReport.h"
 #include "reports/ui/wDepreciationReport.h"
+#include "tracking/modAdminDBIRes.h"
+#include "util/clsTokenValuePairList.h"
 #include "tracking/clsDepreciationRptSettings.h"
 #include "tracking/clsPGKeyFields.h"
 
@@ -76,8 +79,9 @@ wReportCenter::wReportCenter(QWidget* parent) : QWidget(parent)
     picFrame->addWidget(logs);
     wChartView1 = new wChartView(this);
     picFrame->addWidget(makeReportFrame("Charts", "Select a chart below.", wChartView1));
+    wAttendanceReport1 = new wAttendanceReport(this);
     picFrame->addWidget(makeReportFrame("Time and Attendance", "Select a time and attendance report below.",
-                                        placeholder("The time and attendance report is not available in this version.", this)));
+                                        wAttendanceReport1));
 
     // Frame 4: the record query over the group's records.
     auto* query = new QWidget(this);
@@ -165,6 +169,10 @@ void wReportCenter::Initialize()
     wChartView1->initializeControl(source ? source->getID() : 0, source ? source->getName() : QString(),
                                    here ? here->getID() : 0, false);
     wLogView1->initializeUI(source ? source->getID() : -1, here ? here->getID() : -1, 0, true);
+    wAttendanceReport1->initializeControl(source ? source->getID() : 0, QString(), here ? here->getID() : 0, false,
+                                          source ? source->getName() : QString(),
+                                          source ? modAdminDBIRes::getReportFieldCaptions(source->getID(), true).get()
+                                                 : nullptr);
     // The depreciation report is offered only where the group has it set up.
     const auto depreciation = source ? source->getKeyFields().getDepreciationMappingFields() : nullptr;
     cmdDepreciationReport->setVisible(depreciation && depreciation->isEnabled());

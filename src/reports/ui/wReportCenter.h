@@ -13,6 +13,7 @@ class QStackedWidget;
 class QTableWidget;
 class clsAdminResCardSource;
 class clsAdminResLocation;
+class wAttendanceReport;
 class wChartView;
 class wDepreciationReport;
 class wLogView;
@@ -48,6 +49,7 @@ public:
     void cmdPrintQuery_Click();
     void cmdEmailQuery_Click();
     wDepreciationReport* depreciationReport() const { return wDepreciationReport1; }
+    wAttendanceReport* attendanceReport() const { return wAttendanceReport1; }
     int queryRowCount() const;
 
 signals:
@@ -83,6 +85,7 @@ private:
     QPushButton* cmdPrintQuery = nullptr;
     QPushButton* cmdEmailQuery = nullptr;
     wDepreciationReport* wDepreciationReport1 = nullptr;
+    wAttendanceReport* wAttendanceReport1 = nullptr;
     std::shared_ptr<clsWDOSession> m_querySession;
     std::shared_ptr<clsWDOColumnAttributesList> m_queryColumns;
 };
