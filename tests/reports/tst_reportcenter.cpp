@@ -1,6 +1,7 @@
 #include "reports/ReportRows.h"
 #include "tracking/CheckInFixture.h"
 
+#include "base/modDialogs.h"
 #include "document/clsPrinterSettings.h"
 #include "platform/Clock.h"
 #include "reports/modChartView.h"
@@ -44,6 +45,7 @@ private slots:
     void roundsTheAxisUpToTen_data();
     void roundsTheAxisUpToTen();
     void attendanceListsAndTotals();
+    void seriesTakeTheChosenColour();
 
 private:
     bool checkIn(const QString& badge, const QTime& at);
@@ -308,6 +310,45 @@ void tst_ReportCenter::attendanceListsAndTotals()
         totals << who[i] + QLatin1Char('=') + hours[i];
     totals.sort();
     QCOMPARE(totals, (QStringList{"S1=8", "S2=6"}));
+}
+
+// A series' colour goes through the colour dialog: a choice recolours that series only, a
+// cancelled dialog leaves it.
+void tst_ReportCenter::seriesTakeTheChosenColour()
+{
+    QVERIFY(checkIn(QStringLiteral("S1"), QTime(9, 5)));
+    Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(17, 0)));
+    struct Colours : infLaunchers
+    {
+        bool choose = true;
+        quint32 offered = 0;
+        bool showColorDialog(quint32 colour, bool, bool, quint32& chosen, bool&) override
+        {
+            offered = colour;
+            chosen = 0x00336699;   // blue 0x33, green 0x66, red 0x99
+            return choose;
+        }
+    };
+    auto colours = std::make_shared<Colours>();
+    modDialogs::setLaunchers(colours);
+    m_page->showFrame(wReportCenter::frCharts);
+    wChartView* view = m_page->chartView();
+    for (const int type : {0, 2}) {   // bars, lines
+        view->chartList()->setCurrentIndex(1);
+        view->chartTypeList()->setCurrentIndex(type);
+        view->cmdDisplay_Click();
+        const QColor before = view->seriesColour(1);
+        QVERIFY(before.isValid());
+        colours->choose = false;
+        view->changeSeriesColour(1);
+        QCOMPARE(view->seriesColour(1), before);
+        QCOMPARE(colours->offered, quint32(before.red() | before.green() << 8 | before.blue() << 16));
+        colours->choose = true;
+        view->changeSeriesColour(1);
+        QCOMPARE(view->seriesColour(1), QColor(0x99, 0x66, 0x33));
+        view->changeSeriesColour(2);   // no such series: nothing happens
+    }
+    modDialogs::setLaunchers(nullptr);
 }
 
 QTEST_MAIN(tst_ReportCenter)
