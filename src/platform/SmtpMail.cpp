@@ -216,18 +216,5 @@ QByteArray SmtpMail::toMime(const QDateTime& now) const
                                   + base64Lines(toICalendar(now));
         body = multipart("mixed", {body, invite});
     }
-    if (!m_attachments.isEmpty()) {
-        QList<QByteArray> parts{body};
-        for (const Attachment& a : m_attachments) {
-            // The name goes into a quoted header value: nothing in it may end the value or the line.
-            QString name = a.fileName;
-            name.remove(QRegularExpression(QStringLiteral("[\"\\\\\r\n\\x00-\\x1f]")));
-            parts << "Content-Type: " + (a.mimeType.isEmpty() ? QByteArray("application/octet-stream") : a.mimeType)
-                         + kCrLf + "Content-Transfer-Encoding: base64" + kCrLf
-                         + "Content-Disposition: attachment; filename=\"" + name.toUtf8() + "\"" + kCrLf + kCrLf
-                         + base64Lines(a.data);
-        }
-        body = multipart("mixed", parts);
-    }
     return head + body;
 }

@@ -48,14 +48,6 @@ public:
     // The private folder the inline images were rendered into; the message keeps it until it is dropped.
     void setImageFolder(std::shared_ptr<QTemporaryDir> folder) { m_imageFolder = std::move(folder); }
     std::shared_ptr<QTemporaryDir> getImageFolder() const { return m_imageFolder; }
-    // Files sent along with the message, held in memory: a report, for instance.
-    struct Attachment {
-        QString fileName;
-        QByteArray mimeType;
-        QByteArray data;
-    };
-    QList<Attachment> getAttachments() const { return m_attachments; }
-    void addAttachment(const Attachment& attachment) { m_attachments << attachment; }
     bool getCalendarReminder() const { return m_calendar; }
     void setCalendarReminder(bool on) { m_calendar = on; }
     QDateTime getCalendarStart() const { return m_calendarStart; }
@@ -84,7 +76,6 @@ private:
     bool m_showResult = true;
     QStringList m_images;
     std::shared_ptr<QTemporaryDir> m_imageFolder;
-    QList<Attachment> m_attachments;
     bool m_calendar = false;
     QDateTime m_calendarStart, m_calendarEnd;
     QString m_calendarLocation;

@@ -6,7 +6,6 @@
 #include "platform/SmtpMail.h"
 #include "text/modMessages.h"
 
-#include <QRegularExpression>
 
 namespace modReportEmail {
 
@@ -31,44 +30,40 @@ bool isTextType(int type)
 
 void setDialogShower(DialogShower s) { shower() = std::move(s); }
 
-QByteArray reportCsv(const AdoRecordsetPtr& rows)
+QString reportText(const AdoRecordsetPtr& rows)
 {
-    const QString sep = QStringLiteral(",");
-    const QString q = QStringLiteral("\"");
+    const QString sep = QStringLiteral("\t");
     QStringList lines;
     QStringList captions;
     const auto infos = rows->fieldInfos();
     for (const auto& info : infos)
-        captions << modWDOExport::delimitedCell(info.name, true, sep, q);
+        captions << modWDOExport::delimitedCell(info.name, true, sep, QString());
     lines << captions.join(sep);
     const QVariant keep = rows->bookmark();
     for (bool ok = rows->moveFirst(); ok && !rows->isEOF(); ok = rows->moveNext()) {
         QStringList cells;
         for (int c = 0; c < infos.size(); ++c) {
             const QVariant v = rows->value(c);
-            const bool text = isTextType(infos[c].type);
-            cells << (v.isNull() ? QString() : modWDOExport::delimitedCell(v.toString(), text, sep, text ? q : QString()));
+            cells << (v.isNull() ? QString() : modWDOExport::delimitedCell(v.toString(), isTextType(infos[c].type), sep, QString()));
         }
         lines << cells.join(sep);
     }
     rows->setBookmark(keep);
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 bool buildReportMail(const AdoRecordsetPtr& rows, const QString& title, const Request& request, SmtpMail& mail)
 {
     const auto configuration = modApp::getServerConfiguration();
-    if (!rows || !rows->isOpen() || !configuration)
+    if (!rows || !rows->isOpen() || rows->recordCount() <= 0 || !configuration)
         return false;
     mail = SmtpMail(configuration->getSmtpSettings());
     mail.setTo(request.to);
     mail.setCc(request.cc);
     mail.setSubject(request.subject.isEmpty() ? title : request.subject);
-    mail.setPlainBody(request.message);
-    QString name = title;
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ._()-]")), QStringLiteral("_"));
-    mail.addAttachment({name.trimmed().isEmpty() ? QStringLiteral("Report.csv") : name.trimmed() + QStringLiteral(".csv"),
-                        QByteArrayLiteral("text/csv; charset=UTF-8"), reportCsv(rows)});
+    // The user's words, then the rows as tab-separated text.
+    const QString words = request.message.trimmed();
+    mail.setPlainBody((words.isEmpty() ? QString() : words + QStringLiteral("\r\n\r\n")) + reportText(rows));
     return true;
 }
 
@@ -77,6 +72,10 @@ bool emailReport(const AdoRecordsetPtr& rows, const QString& title)
     const auto configuration = modApp::getServerConfiguration();
     if (!configuration || !configuration->getSmtpSettings().getEmailEnabled()) {
         modMessages::showMsgEmailDisabled();
+        return false;
+    }
+    if (!rows || !rows->isOpen() || rows->recordCount() <= 0) {
+        modMessages::showMsgNoLogEntriesPresent();
         return false;
     }
     Request request;

@@ -9,7 +9,7 @@
 class SmtpMail;
 
 // A report's rows sent by e-mail: the user names the recipients in the e-mail report dialog and
-// the rows travel as a CSV attachment through the mail queue.
+// the rows travel as tab-separated text in the body, through the mail queue.
 namespace modReportEmail {
 
 struct Request {
@@ -26,9 +26,10 @@ void setDialogShower(DialogShower shower);
 // Says so when e-mail is switched off; otherwise asks for the recipients and queues the report.
 // True when the message was queued.
 bool emailReport(const AdoRecordsetPtr& rows, const QString& title);
-// The message as queued: the report's rows as "<title>.csv", text cells neutralised as in exports.
+// The message as queued: the user's text, then the rows with a caption line, tab-separated, text
+// cells neutralised as in exports (no formula, no value that splits its row). False when there
+// are no rows.
 bool buildReportMail(const AdoRecordsetPtr& rows, const QString& title, const Request& request, SmtpMail& mail);
-// The rows as comma-separated text with a caption line.
-QByteArray reportCsv(const AdoRecordsetPtr& rows);
+QString reportText(const AdoRecordsetPtr& rows);
 
 } // namespace modReportEmail

@@ -26,7 +26,7 @@ public:
 private slots:
     void filesReadBackCellForCell_data();
     void filesReadBackCellForCell();
-    void reportTravelsAsCsvAttachment();
+    void reportTravelsInTheMessage();
 };
 
 void tst_ReportExport::filesReadBackCellForCell_data()
@@ -82,19 +82,20 @@ void tst_ReportExport::filesReadBackCellForCell()
                                  "S3", "'@SUM(A1)", "'-2"}));
 }
 
-// A report sent by e-mail: the rows arrive as a CSV attachment beside the message, readable by
-// python's email and csv modules, with the same protection against formulas.
-void tst_ReportExport::reportTravelsAsCsvAttachment()
+// A report sent by e-mail: the rows follow the user's words as tab-separated text, readable by
+// python's email and csv modules, with the same protection against formulas and split rows.
+void tst_ReportExport::reportTravelsInTheMessage()
 {
     CheckInFixture f;
     QString reason;
     QVERIFY2(f.create({QStringLiteral("S1|Ann|Acme|1|1")}, &reason), qPrintable(reason));
-    const auto rows = reportRows({"Name", "Note"}, {"Ann|=cmd()", "Bob, Jr|a\"b\r\nc", "<null>|@x"});
+    const auto rows = reportRows({"Name", "Note"}, {"Ann|=cmd()", "Bob, Jr|a\tb\r\nc", "<null>|@x"});
     modReportEmail::Request request;
     request.to = QStringLiteral("boss@example.com");
     request.message = QStringLiteral("The rows you asked for.");
     SmtpMail mail;
-    QVERIFY(modReportEmail::buildReportMail(rows, QStringLiteral("Depreciation Report - (1/3/14 9:00 AM)"), request, mail));
+    QVERIFY(!modReportEmail::buildReportMail(reportRows({"Name"}, {}), QStringLiteral("Empty"), request, mail));
+    QVERIFY(modReportEmail::buildReportMail(rows, QStringLiteral("Depreciation Report"), request, mail));
     QTemporaryDir dir;
     QFile eml(dir.filePath(QStringLiteral("m.eml")));
     QVERIFY(eml.open(QIODevice::WriteOnly));
@@ -107,23 +108,24 @@ void tst_ReportExport::reportTravelsAsCsvAttachment()
                                                        "from email import policy\n"
                                                        "from email.parser import BytesParser\n"
                                                        "m = BytesParser(policy=policy.default).parse(open(sys.argv[1], 'rb'))\n"
-                                                       "out = {'subject': str(m['subject']), 'files': [], 'body': m.get_body(('plain',)).get_content()}\n"
-                                                       "for a in m.iter_attachments():\n"
-                                                       "    out['files'].append([a.get_filename(), list(csv.reader(io.StringIO(a.get_payload(decode=True).decode('utf-8'))))])\n"
-                                                       "print(json.dumps(out))\n"),
+                                                       "body = m.get_body(('plain',)).get_content().replace('\\r\\n', '\\n')\n"
+                                                       "words, table = body.split('\\n\\n', 1)\n"
+                                                       "rows = list(csv.reader(io.StringIO(table), dialect='excel-tab'))\n"
+                                                       "print(json.dumps({'subject': str(m['subject']), 'words': words.strip(), 'rows': rows}))\n"),
                   eml.fileName()});
     QVERIFY(python.waitForFinished(20000));
     const QJsonObject got = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-    QCOMPARE(got.value(QStringLiteral("subject")).toString(), QStringLiteral("Depreciation Report - (1/3/14 9:00 AM)"));
-    QCOMPARE(got.value(QStringLiteral("body")).toString().trimmed(), QStringLiteral("The rows you asked for."));
-    const QJsonArray files = got.value(QStringLiteral("files")).toArray();
-    QCOMPARE(files.size(), 1);
-    QCOMPARE(files[0].toArray()[0].toString(), QStringLiteral("Depreciation Report - (1_3_14 9_00 AM).csv"));
+    QVERIFY2(!got.isEmpty(), python.readAllStandardError().constData());
+    QCOMPARE(got.value(QStringLiteral("subject")).toString(), QStringLiteral("Depreciation Report"));
+    QCOMPARE(got.value(QStringLiteral("words")).toString(), QStringLiteral("The rows you asked for."));
     QStringList cells;
-    for (const auto& row : files[0].toArray()[1].toArray())
+    for (const auto& row : got.value(QStringLiteral("rows")).toArray()) {
+        QStringList line;
         for (const auto& cell : row.toArray())
-            cells << cell.toString();
-    QCOMPARE(cells, (QStringList{"Name", "Note", "Ann", "'=cmd()", "Bob, Jr", "a\"b\r\nc", "", "'@x"}));
+            line << cell.toString();
+        cells << line.join(QLatin1Char('|'));
+    }
+    QCOMPARE(cells, (QStringList{"Name|Note", "Ann|'=cmd()", "Bob, Jr|a b  c", "|'@x"}));
 }
 
 QTEST_MAIN(tst_ReportExport)

@@ -8,8 +8,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-// The recipients, subject and message of a report sent by e-mail; the report goes along as an
-// attachment. Send needs at least one valid recipient.
+// The recipients, subject and message of a report sent by e-mail; the report's rows follow the
+// message. Send needs valid recipients.
 class frmEmailReport : public QDialog
 {
     Q_OBJECT
