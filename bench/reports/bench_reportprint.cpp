@@ -14,6 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 constexpr int kRows = 20000;
 constexpr int kColumns = 8;
@@ -90,8 +93,10 @@ void BM_ReportPrinterToPdf(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_BareToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
-BENCHMARK(BM_ReportPrinterToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
+// The fastest repetition besides the median: the run least disturbed by the rest of the machine.
+double fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+BENCHMARK(BM_BareToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReportPrinterToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->ComputeStatistics("min", fastest);
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,4 +1,5 @@
 #include "app/modMainCommon.h"
+#include "tracking/modVACheckInOut.h"
 
 #include "admin/clsAdminAccUser.h"
 #include "app/clsApp.h"
@@ -84,6 +85,7 @@ int runProgram(QGuiApplication& app)
 {
     app.setApplicationName(QStringLiteral("Rallyon"));
     app.setQuitOnLastWindowClosed(true);
+    modVACheckInOut::installActionNotifier();
     Main();
     if (!modDialogs::getLaunchers().hasMainWindow())
         return 0;

@@ -33,6 +33,8 @@ class clsPrintability;
 class clsPrinterSettings;
 class clsTemplateInfo;
 class clsWDOFilter;
+class clsActionRule;
+class clsEmailNotification;
 class clsCommonDialog;
 class infProcessProgressOwner;
 class clsTemplateInfo;
@@ -151,6 +153,33 @@ public:
         Q_UNUSED(noun);
         Q_UNUSED(session);
         Q_UNUSED(printability);
+        return false;
+    }
+    // The alert list of an action (4 check-in, 5 check-out, 6 mark tardy) in its editor; the rules'
+    // filters are built on the session's command. On Ok the edited list is copied into alerts.
+    virtual bool showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType)
+    {
+        Q_UNUSED(alerts);
+        Q_UNUSED(session);
+        Q_UNUSED(alertType);
+        return false;
+    }
+    // An action rule in its dialog; on OK the edited rule is copied into rule.
+    virtual bool showActionRuleParametersDialog(clsActionRule& rule, std::shared_ptr<clsWDOSession> session)
+    {
+        Q_UNUSED(rule);
+        Q_UNUSED(session);
+        return false;
+    }
+    // A card source's notification e-mail (0 check-in, 1 check-out, 2 absent, 3 tardy, 4
+    // registration) in its dialog; on a valid OK the edits are copied into notification.
+    virtual bool showEmailNotificationDialog(const clsAdminResCardSource* cardSource, clsEmailNotification& notification,
+                                             int emailType, bool forCalendar)
+    {
+        Q_UNUSED(cardSource);
+        Q_UNUSED(notification);
+        Q_UNUSED(emailType);
+        Q_UNUSED(forCalendar);
         return false;
     }
     // The record filter dialog on a session's command: on OK the filter holds the edits; true then.

@@ -28,6 +28,13 @@ bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSes
                             clsPrintability& printability);
 // The record filter dialog on a session's command; true when it ended with OK.
 bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter);
+// The alert-list editor of an action; true, with the list replaced, when it ended with Ok.
+bool showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType);
+// The action-rule parameters; true, with the rule replaced, when it ended with OK.
+bool showActionRuleParametersDialog(clsActionRule& rule, std::shared_ptr<clsWDOSession> session);
+// A card source's notification e-mail; true, with the notification replaced, on a valid OK.
+bool showEmailNotificationDialog(const clsAdminResCardSource* cardSource, clsEmailNotification& notification,
+                                 int emailType, bool forCalendar);
 // Runs the command line behind a message window until the program ends; when it could not be
 // started (or no window can show) the failure text is shown in the launch-failed message.
 bool showLaunchProcess(const QString& commandLine, const QString& failureText, const QString& title,

@@ -79,6 +79,19 @@ bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSes
 }
 
 bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter) { return getLaunchers().showFilterDialog(session, filter); }
+bool showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType)
+{
+    return getLaunchers().showAlertsDialog(alerts, std::move(session), alertType);
+}
+bool showActionRuleParametersDialog(clsActionRule& rule, std::shared_ptr<clsWDOSession> session)
+{
+    return getLaunchers().showActionRuleParametersDialog(rule, std::move(session));
+}
+bool showEmailNotificationDialog(const clsAdminResCardSource* cardSource, clsEmailNotification& notification,
+                                 int emailType, bool forCalendar)
+{
+    return getLaunchers().showEmailNotificationDialog(cardSource, notification, emailType, forCalendar);
+}
 
 bool showLaunchProcess(const QString& commandLine, const QString& failureText, const QString& title,
                        const QString& message)

@@ -986,6 +986,13 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionNotificationEmailSettingsTitle", 3, "Tardy Notification E-mail Settings", T},
     {"captionNotificationEmailSettingsTitle", 4, "<ST> Notification E-mail Settings", T},
     {"captionSendEmailWhenConditionsMet", N, "Send E-mail When Conditions Are Met", T},
+    {"captionNotificationInstructions", 0, "The software can send an e-mail <ST>when a person checks in. The e-mail server must be configured in the Quendel Server Settings.", T},
+    {"captionNotificationInstructions", 1, "The software can send an e-mail <ST>when a person checks out. The e-mail server must be configured in the Quendel Server Settings.", T},
+    {"captionNotificationInstructions", 2, "The software can send an e-mail <ST>when a person is marked absent. The e-mail server must be configured in the Quendel Server Settings.", T},
+    {"captionNotificationInstructions", 3, "The software can send an e-mail <ST>when a person is marked tardy. The e-mail server must be configured in the Quendel Server Settings.", T},
+    {"captionNotificationInstructions", 4, "The software can send an e-mail <ST>when the <ST> task has completed. The e-mail server must be configured in the Quendel Server Settings.", T},
+    {"captionLimitActionDescription", N, "You can limit this action to specific records, selected locations or during specific days and times.", T},
+    {"captionEntityPluralLabel", N, "{Entities}:", T},
     {"captionShowFormDuringTitle", 0, "Show Form During Check In", T},
     {"captionShowFormDuringTitle", 1, "Show Form During Check Out", T},
     {"captionShowFormDuringTitle", 3, "Show Form During Mark Tardy", T},
@@ -2004,6 +2011,15 @@ QString captionNotificationEmailSettingsTitle(int notificationKind)
                   notificationKind == 4 ? QVariantList{captionEnrollmentWord()} : QVariantList{});
 }
 QString captionSendEmailWhenConditionsMet() { return tr("captionSendEmailWhenConditionsMet"); }
+QString captionNotificationInstructions(int notificationKind, bool calendarReminder)
+{
+    QVariantList args{calendarReminder ? QStringLiteral("calendar reminder ") : QStringLiteral("notification ")};
+    if (notificationKind == 4)
+        args << captionEnrollmentWord();
+    return trCode("captionNotificationInstructions", notificationKind, args);
+}
+QString captionLimitActionDescription() { return tr("captionLimitActionDescription"); }
+QString captionEntityPluralLabel() { return tr("captionEntityPluralLabel"); }
 QString captionShowFormDuringTitle(int updateKind) { return trCode("captionShowFormDuringTitle", updateKind); }
 QString captionManualUpdateFieldsInstructions(int updateKind) { return trCode("captionManualUpdateFieldsInstructions", updateKind); }
 QString captionRecordOfCount(int recordNumber, int recordCount) { return tr("captionRecordOfCount", {recordNumber, recordCount}); }

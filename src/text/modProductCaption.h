@@ -583,6 +583,11 @@ QString captionEnterNameHere();
 // Notification kinds: 0 check-in, 1 check-out, 2 absent, 3 tardy, 4 enrolment.
 QString captionNotificationEmailSettingsTitle(int notificationKind);
 QString captionSendEmailWhenConditionsMet();
+// The dialog's instructions for a notification kind, for a calendar reminder or a notification.
+QString captionNotificationInstructions(int notificationKind, bool calendarReminder);
+QString captionLimitActionDescription();
+// The edition's plural noun, capitalised, followed by ":".
+QString captionEntityPluralLabel();
 // Manual update kinds: 0 check-in, 1 check-out, 3 tardy marking.
 QString captionShowFormDuringTitle(int updateKind);
 QString captionManualUpdateFieldsInstructions(int updateKind);

@@ -169,6 +169,18 @@ std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForCurrentCheckedIn
     return runQuery(getAdmLogQueryCurrentCheckedInForCardHolderCommandString(cardSourceId, cardHolderId));
 }
 
+std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForAttendance(int cardSourceId, const QString& cardHolderId,
+                                                                          const clsAdminLogChoiceDate& dates, bool totals,
+                                                                          const QMap<int, QString>& captions)
+{
+    if (cardSourceId <= 0 || !isLinked())
+        return nullptr;
+    if (!cardHolderId.isEmpty())
+        return runQuery(getAdmLogQueryCardHolderAttendanceCommandString(cardSourceId, cardHolderId, dates));
+    return totals ? getRecordsetForGroupAccumulatedHours(cardSourceId, dates, captions)
+                  : getRecordsetForGroupAttendance(cardSourceId, dates);
+}
+
 std::shared_ptr<clsWDORecordset> clsAdminDBILog::getRecordsetForCurrentCheckedOutForCardHolder(int cardSourceId,
                                                                                              const QString& cardHolderId)
 {

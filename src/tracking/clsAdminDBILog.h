@@ -35,6 +35,11 @@ public:
     std::shared_ptr<clsWDORecordset> getRecordsetForCurrrentCheckedInForCardSourceID(int cardSourceId);
     std::shared_ptr<clsWDORecordset> getRecordsetForCurrentCheckedInForCardHolder(int cardSourceId, const QString& cardHolderId);
     std::shared_ptr<clsWDORecordset> getRecordsetForCurrentCheckedOutForCardHolder(int cardSourceId, const QString& cardHolderId);
+    // The attendance report's rows: one person's entries (cardHolderId given), else the group's
+    // with running totals, or its totals per person and captioned report field.
+    std::shared_ptr<clsWDORecordset> getRecordsetForAttendance(int cardSourceId, const QString& cardHolderId,
+                                                               const clsAdminLogChoiceDate& dates, bool totals,
+                                                               const QMap<int, QString>& captions);
     std::shared_ptr<clsArrayList> getPersonLogsForCurrentCheckedInForLocationAndCardSource(int locationId, int cardSourceId);
     // Whether the person has a row carrying the flag: 1 yes, 0 no, -1 when it could not be read.
     int isCardHolderFlagged(int cardSourceId, const QString& cardHolderId, int flag);

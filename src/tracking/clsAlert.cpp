@@ -16,19 +16,37 @@ QString clsAlert::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
     return s.writeBlock(getSaveTag(), s.writeString(QStringLiteral("Message"), m_message) + QStringLiteral("\r\n")
-                                          + s.writeBlock(m_rule->getSaveTag(), m_rule->writeObject()));
+                                          + s.writeBlock(QStringLiteral("Rule"), m_rule->writeObject()));
 }
 
 bool clsAlert::readObject(const QString& text)
 {
     const auto& s = TaggedTextSerializer::instance();
     QString own = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
-    // The rule's block goes first: its items must not answer for the alert's own.
-    const QString rule = s.takeBlock(own, m_rule->getSaveTag());
+    // The rule's blocks go first: their items must not answer for the alert's own.
+    QString rule = s.takeBlock(own, QStringLiteral("Rule"));
+    // Texts of an earlier build held the rule under its own save tag.
+    if (rule.isEmpty())
+        rule = s.takeBlock(own, m_rule->getSaveTag());
+    const QString locations = s.takeBlock(own, m_rule->getLocations().getSaveTag());
+    const QString condition = s.takeBlock(own, QStringLiteral("ShowOnCondition"));
     m_message = s.readString(own, QStringLiteral("Message"));
-    m_rule->assignObject(nullptr);
-    if (!rule.isEmpty())
-        m_rule->readObject(s.readBlock(rule, m_rule->getSaveTag()));
+    if (!rule.isEmpty()) {
+        const QString content = s.readBlock(rule, s.hasTag(rule, QStringLiteral("Rule")) ? QStringLiteral("Rule")
+                                                                                         : m_rule->getSaveTag());
+        m_rule->readObject(s.hasTag(content, m_rule->getSaveTag()) ? s.readBlock(content, m_rule->getSaveTag())
+                                                                   : content);
+        return true;
+    }
+    // The older form: the location choice and the condition stood beside the message; the hours
+    // keep their defaults.
+    if (!locations.isEmpty())
+        m_rule->getLocations().readObject(s.readBlock(locations, m_rule->getLocations().getSaveTag()));
+    if (!condition.isEmpty()) {
+        const QString filter = s.readBlock(condition, QStringLiteral("ShowOnCondition"));
+        const QString tag = m_rule->getCondition().getSaveTag();
+        m_rule->getCondition().readObject(s.hasTag(filter, tag) ? s.readBlock(filter, tag) : filter);
+    }
     return true;
 }
 

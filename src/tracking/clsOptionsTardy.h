@@ -30,6 +30,11 @@ public:
     QStringList getManualUpdateFieldsOnMarkTardy() const { return m_manualFields; }
     void setShowAlerts(bool on) { m_showAlerts = on; }
     bool getShowAlerts() const { return m_showAlerts; }
+    // The alert list and the e-mail as their stored texts (the content of their blocks).
+    void setAlertListText(const QString& text) { m_alertList = text; }
+    QString getAlertListText() const { return m_alertList; }
+    void setTardyEmailText(const QString& text) { m_tardyEmail = text; }
+    QString getTardyEmailText() const { return m_tardyEmail; }
     void setIncludeTardySlip(bool on) { m_includeSlip = on; }
     bool getIncludeTardySlip() const { return m_includeSlip; }
     // The slip design's document as tagged text (its "Document" block).

@@ -2,6 +2,7 @@
 
 #include "tracking/clsAlert.h"
 #include "admin/clsEmailNotification.h"
+#include "admin/infActionNotifier.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "tracking/clsAdminDBILog.h"
@@ -139,6 +140,14 @@ std::optional<clsEmailNotification::QueuedMail> prepareNotification(const clsAdm
     case laCheckOut: flag = QStringLiteral("EmailOnCheckOut"); key = QStringLiteral("CheckOutEmail"); break;
     case laAbsent: flag = QStringLiteral("EmailOnAbsent"); key = QStringLiteral("AbsentEmail"); break;
     case laAdd: flag = QStringLiteral("EmailOnRegistration"); key = QStringLiteral("RegistrationEmail"); break;
+    case laTardyUnexcused: case laTardyExcused: {
+        const clsOptionsTardy& tardy = options.getTardyOptions();
+        if (!tardy.getEmailOnTardy())
+            return std::nullopt;
+        clsEmailNotification mail;
+        mail.readObject(tardy.getTardyEmailText());
+        return mail.prepareEmail(recordset);
+    }
     default: return std::nullopt;
     }
     if (!options.getFlag(flag))
@@ -566,6 +575,38 @@ bool showAlertsForAction(const clsAdminResCardSource* cardSource, const clsAdmin
               + modProductCaption::captionAllMessagesMustBeAcknowledged();
     return false;
 }
+
+bool showTardyAlerts(const clsAdminResCardSource* cardSource, int locationId, clsWDORecordset* recordset)
+{
+    if (!cardSource)
+        return true;
+    const clsOptionsTardy& tardy = cardSource->getTrackOptions().getTardyOptions();
+    if (!tardy.getShowAlerts() || tardy.getAlertListText().trimmed().isEmpty())
+        return true;
+    clsItemDescList alerts;
+    alerts.readObject(tardy.getAlertListText());
+    return showAlerts(&alerts, recordset, locationId);
+}
+
+namespace {
+// What absent and tardy marking trigger besides their log rows.
+class TrackingActionNotifier : public infActionNotifier
+{
+public:
+    bool showAlertsForAction(const clsAdminResCardSource* cardSource, int action, int locationId,
+                             clsWDORecordset* recordset) override
+    {
+        return action != laTardyUnexcused || showTardyAlerts(cardSource, locationId, recordset);
+    }
+    bool sendNotificationEmailForAction(const clsAdminResCardSource* cardSource, int action,
+                                        clsWDORecordset* recordset) override
+    {
+        return modVACheckInOut::sendNotificationEmailForAction(cardSource, recordset, action, false);
+    }
+};
+} // namespace
+
+void installActionNotifier() { modActionNotifier::setNotifier(std::make_shared<TrackingActionNotifier>()); }
 
 bool showAlerts(const clsItemDescList* alerts, clsWDORecordset* recordset, int locationId)
 {

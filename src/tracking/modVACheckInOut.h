@@ -63,6 +63,11 @@ bool isActionAllowedByRules(bool allowMode, const clsItemDescList* rules, clsWDO
 bool showAlertsForAction(const clsAdminResCardSource* cardSource, const clsAdminResLocation* location, int action,
                          clsWDORecordset* recordset, QString& message);
 bool showAlerts(const clsItemDescList* alerts, clsWDORecordset* recordset, int locationId);
+// The tardy alerts of the group at the location, when its tardy switch is on; true when every
+// shown alert was acknowledged (marking goes on either way).
+bool showTardyAlerts(const clsAdminResCardSource* cardSource, int locationId, clsWDORecordset* recordset);
+// Absent and tardy marking show their alerts and send their e-mails through this notifier.
+void installActionNotifier();
 
 // A person's status in the event log: false when it could not be read (the action must not go on).
 // status is 1 while the person counts as checked in.

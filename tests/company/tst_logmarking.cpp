@@ -2,6 +2,11 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "admin/infActionNotifier.h"
+#include "base/modDialogs.h"
+#include "tracking/clsActionRule.h"
+#include "tracking/clsAlert.h"
+#include "tracking/modVACheckInOut.h"
+#include "util/clsItemDescList.h"
 #include "common/RecordTable.h"
 #include "common/TestEnvironment.h"
 #include "admin/clsAdminDBIAcc.h"
@@ -38,6 +43,7 @@ private slots:
     {
         Clock::clearFixed();
         modActionNotifier::setNotifier(nullptr);
+        modDialogs::setLaunchers(nullptr);
     }
     void dailyWindow_data();
     void dailyWindow();
@@ -47,6 +53,8 @@ private slots:
     void absence();
     void tardiness_data() { addEngineRows(); }
     void tardiness();
+    void tardyAlertsInformOnly_data() { addEngineRows(); }
+    void tardyAlertsInformOnly();
     void housekeeping_data() { addEngineRows(); }
     void housekeeping();
 
@@ -285,6 +293,53 @@ void tst_LogMarking::tardiness()
         written << q.value(0).toString();
     QCOMPARE(written, (QStringList {"A:Late:Bus", "B:Excused:"}));
     QVERIFY(f.prompts.isEmpty());
+}
+
+// The tardy alerts of the group, walked as at check-in, but the person is marked whatever the
+// answer.
+void tst_LogMarking::tardyAlertsInformOnly()
+{
+    COMPANY_FIXTURE(f);
+    Company c;
+    QVERIFY(prepare(f, c));
+    People people;
+    QVERIFY(people.open({"A", "B"}));
+    struct Boxes : infLaunchers
+    {
+        QStringList shown;
+        int showAlertMessageDialog(int, const QString&, const QString& message, int) override
+        {
+            shown << message;
+            return modDialogs::aaCancelled;
+        }
+    };
+    auto boxes = std::make_shared<Boxes>();
+    modDialogs::setLaunchers(boxes);
+    modVACheckInOut::installActionNotifier();
+    clsItemDescList alerts;
+    for (const auto& [text, where] : QList<QPair<QString, int>>{{"other door", 1}, {"first", -1}, {"second", -1}}) {
+        clsAlert alert;
+        alert.setMessage(text);
+        auto& locations = alert.getRule()->getLocations();
+        locations.setLocationOption(where < 0 ? clsAdminLogChoiceLocation::loAllLocations
+                                              : clsAdminLogChoiceLocation::loChosenList);
+        if (where >= 0)
+            locations.setLocationList({QString::number(c.locations[where])});
+        alerts.addItem(text, &alert, 0);
+    }
+    auto& tardy = c.group->getTrackOptions().getTardyOptions();
+    tardy.setShowAlerts(true);
+    tardy.setAlertListText(alerts.writeObject());
+    Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
+
+    QVERIFY(people.rs()->moveToRecord(1));
+    QVERIFY(modAdminDBILog::markPersonTardy(c.group.get(), QStringLiteral("A"), people.rs(), {}, false, QDateTime()));
+    QVERIFY(people.rs()->moveToRecord(2));
+    QVERIFY(modAdminDBILog::markPersonTardy(c.group.get(), QStringLiteral("B"), people.rs(), {}, true, QDateTime()));
+    // The alert of another door is passed over; the cancelled one ends the walk; an excused
+    // tardy shows none. Both rows are written.
+    QCOMPARE(boxes->shown, QStringList{"first"});
+    QCOMPARE(rows(f, QStringLiteral("1=1")), (QStringList {"A 16 0", "B 17 0"}));
 }
 
 void tst_LogMarking::housekeeping()

@@ -1,13 +1,17 @@
 #include "reports/ReportRows.h"
 #include "tracking/CheckInFixture.h"
 
+#include "base/modDialogs.h"
 #include "document/clsPrinterSettings.h"
 #include "platform/Clock.h"
 #include "reports/modChartView.h"
 #include "reports/modReportPrinting.h"
 #include "reports/ui/frmReportPrint.h"
+#include "reports/ui/wAttendanceReport.h"
 #include "reports/ui/wChartView.h"
 #include "reports/ui/wReportCenter.h"
+#include "tracking/clsAdminDBILog.h"
+#include "tracking/clsAdminLogAttendance.h"
 #include "tracking/modVACheckInOut.h"
 #include "util/clsSelectionList.h"
 #include "workstation/clsWorkstation.h"
@@ -15,6 +19,8 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCheckBox>
+#include <QTableWidget>
 #include <QComboBox>
 #include <QProcess>
 #include <QtTest>
@@ -38,6 +44,8 @@ private slots:
     void printReportDialogKeepsOrSavesChoices();
     void roundsTheAxisUpToTen_data();
     void roundsTheAxisUpToTen();
+    void attendanceListsAndTotals();
+    void seriesTakeTheChosenColour();
 
 private:
     bool checkIn(const QString& badge, const QTime& at);
@@ -255,6 +263,92 @@ void tst_ReportCenter::roundsTheAxisUpToTen()
     QFETCH(int, value);
     QFETCH(int, rounded);
     QCOMPARE(modChartView::roundUpToTen(value), rounded);
+}
+
+// Time and attendance of the group: completed entries only, each with the person's running
+// hours in the order written, or one total per person.
+void tst_ReportCenter::attendanceListsAndTotals()
+{
+    const auto log = modApp::getDBILog();
+    QVERIFY(log);
+    const QDate day(2026, 5, 4);
+    struct Entry { const char* who; int in, out; double hours; };
+    for (const Entry& e : {Entry{"S2", 8, 12, 4}, Entry{"S1", 9, 17, 8}, Entry{"S2", 13, 15, 2}, Entry{"S1", 18, -1, 0}}) {
+        clsAdminLogAttendance row;
+        row.setCardSourceID(m_f->group->getID());
+        row.setCardHolderID(QString::fromLatin1(e.who));
+        row.setDateIn(QDateTime(day, QTime(e.in, 0)));
+        if (e.out >= 0)
+            row.setDateOut(QDateTime(day, QTime(e.out, 0)));
+        row.setHoursWorked(e.hours);
+        QVERIFY(log->addAttendance(&row));
+    }
+    Clock::setFixed(QDateTime(day, QTime(20, 0)));
+    m_page->Initialize();
+    m_page->showFrame(wReportCenter::frAttendance);
+    wAttendanceReport* report = m_page->attendanceReport();
+    const auto cells = [report](const QString& column) {
+        QStringList out;
+        int c = -1;
+        for (int i = 0; i < report->wRecordSelector1->columnCount(); ++i)
+            if (report->wRecordSelector1->horizontalHeaderItem(i)->text() == column)
+                c = i;
+        for (int r = 0; c >= 0 && r < report->wRecordSelector1->rowCount(); ++r)
+            out << report->wRecordSelector1->item(r, c)->text();
+        return out;
+    };
+    report->generateReport();
+    QCOMPARE(cells(QStringLiteral("Cardholder ID")), (QStringList{"S1", "S2", "S2"}));
+    QCOMPARE(cells(QStringLiteral("Accumulated Hours")), (QStringList{"8", "4", "6"}));
+    QVERIFY(cells(QStringLiteral("ID")).isEmpty());   // keys stay hidden
+    report->chkCalculateTotals->setChecked(true);
+    report->generateReport();
+    QStringList totals;
+    const QStringList who = cells(QStringLiteral("Cardholder ID"));
+    const QStringList hours = cells(QStringLiteral("Accumulated Hours"));
+    for (int i = 0; i < who.size(); ++i)
+        totals << who[i] + QLatin1Char('=') + hours[i];
+    totals.sort();
+    QCOMPARE(totals, (QStringList{"S1=8", "S2=6"}));
+}
+
+// A series' colour goes through the colour dialog: a choice recolours that series only, a
+// cancelled dialog leaves it.
+void tst_ReportCenter::seriesTakeTheChosenColour()
+{
+    QVERIFY(checkIn(QStringLiteral("S1"), QTime(9, 5)));
+    Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(17, 0)));
+    struct Colours : infLaunchers
+    {
+        bool choose = true;
+        quint32 offered = 0;
+        bool showColorDialog(quint32 colour, bool, bool, quint32& chosen, bool&) override
+        {
+            offered = colour;
+            chosen = 0x00336699;   // blue 0x33, green 0x66, red 0x99
+            return choose;
+        }
+    };
+    auto colours = std::make_shared<Colours>();
+    modDialogs::setLaunchers(colours);
+    m_page->showFrame(wReportCenter::frCharts);
+    auto* view = qobject_cast<wChartView*>(m_page->chartView());
+    for (const int type : {0, 2}) {   // bars, lines
+        view->chartList()->setCurrentIndex(1);
+        view->chartTypeList()->setCurrentIndex(type);
+        view->cmdDisplay_Click();
+        const QColor before = view->seriesColour(1);
+        QVERIFY(before.isValid());
+        colours->choose = false;
+        view->changeSeriesColour(1);
+        QCOMPARE(view->seriesColour(1), before);
+        QCOMPARE(colours->offered, quint32(before.red() | before.green() << 8 | before.blue() << 16));
+        colours->choose = true;
+        view->changeSeriesColour(1);
+        QCOMPARE(view->seriesColour(1), QColor(0x99, 0x66, 0x33));
+        view->changeSeriesColour(2);   // no such series: nothing happens
+    }
+    modDialogs::setLaunchers(nullptr);
 }
 
 QTEST_MAIN(tst_ReportCenter)

@@ -3,11 +3,15 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "data/query/modWDOExport.h"
+#include "platform/SmtpMail.h"
+#include "reports/ReportRows.h"
+#include "reports/modReportEmail.h"
 #include "reports/modReportPrinting.h"
 #include "util/clsSelectionList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
 
@@ -22,6 +26,7 @@ public:
 private slots:
     void filesReadBackCellForCell_data();
     void filesReadBackCellForCell();
+    void reportTravelsInTheMessage();
 };
 
 void tst_ReportExport::filesReadBackCellForCell_data()
@@ -75,6 +80,52 @@ void tst_ReportExport::filesReadBackCellForCell()
                                  "S1", "'=HYPERLINK(\"http://x\")", csv ? "O\"Hara, Jr" : "O\"Hara, Jr",
                                  "S2", "'+1", csv ? "a\tb\r\nc" : "a b  c",
                                  "S3", "'@SUM(A1)", "'-2"}));
+}
+
+// A report sent by e-mail: the rows follow the user's words as tab-separated text, readable by
+// python's email and csv modules, with the same protection against formulas and split rows.
+void tst_ReportExport::reportTravelsInTheMessage()
+{
+    CheckInFixture f;
+    QString reason;
+    QVERIFY2(f.create({QStringLiteral("S1|Ann|Acme|1|1")}, &reason), qPrintable(reason));
+    const auto rows = reportRows({"Name", "Note"}, {"Ann|=cmd()", "Bob, Jr|a\tb\r\nc", "<null>|@x"});
+    modReportEmail::Request request;
+    request.to = QStringLiteral("boss@example.com");
+    request.message = QStringLiteral("The rows you asked for.");
+    SmtpMail mail;
+    QVERIFY(!modReportEmail::buildReportMail(reportRows({"Name"}, {}), QStringLiteral("Empty"), request, mail));
+    QVERIFY(modReportEmail::buildReportMail(rows, QStringLiteral("Depreciation Report"), request, mail));
+    QTemporaryDir dir;
+    QFile eml(dir.filePath(QStringLiteral("m.eml")));
+    QVERIFY(eml.open(QIODevice::WriteOnly));
+    eml.write(mail.toMime(QDateTime(QDate(2014, 3, 1), QTime(9, 0))));
+    eml.close();
+
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import csv, io, json, sys\n"
+                                                       "from email import policy\n"
+                                                       "from email.parser import BytesParser\n"
+                                                       "m = BytesParser(policy=policy.default).parse(open(sys.argv[1], 'rb'))\n"
+                                                       "body = m.get_body(('plain',)).get_content().replace('\\r\\n', '\\n')\n"
+                                                       "words, table = body.split('\\n\\n', 1)\n"
+                                                       "rows = list(csv.reader(io.StringIO(table), dialect='excel-tab'))\n"
+                                                       "print(json.dumps({'subject': str(m['subject']), 'words': words.strip(), 'rows': rows}))\n"),
+                  eml.fileName()});
+    QVERIFY(python.waitForFinished(20000));
+    const QJsonObject got = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QVERIFY2(!got.isEmpty(), python.readAllStandardError().constData());
+    QCOMPARE(got.value(QStringLiteral("subject")).toString(), QStringLiteral("Depreciation Report"));
+    QCOMPARE(got.value(QStringLiteral("words")).toString(), QStringLiteral("The rows you asked for."));
+    QStringList cells;
+    for (const auto& row : got.value(QStringLiteral("rows")).toArray()) {
+        QStringList line;
+        for (const auto& cell : row.toArray())
+            line << cell.toString();
+        cells << line.join(QLatin1Char('|'));
+    }
+    QCOMPARE(cells, (QStringList{"Name|Note", "Ann|'=cmd()", "Bob, Jr|a b  c", "|'@x"}));
 }
 
 QTEST_MAIN(tst_ReportExport)

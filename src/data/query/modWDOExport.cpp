@@ -54,6 +54,11 @@ QString cellText(const QString& text, bool isText, const QString& separator, con
 
 } // namespace
 
+QString delimitedCell(const QString& text, bool isText, const QString& separator, const QString& textQualifier)
+{
+    return cellText(text, isText, separator, textQualifier);
+}
+
 QString browseForValidSaveFile(int fileKind, const QString& suggestedFileName)
 {
     QString filter;

@@ -32,4 +32,7 @@ bool writeSelectedRecordsToFile(const clsWDOColumnAttributesList* columns, clsWD
                                 const QString& filePath, const QString& separator, const QString& textQualifier,
                                 bool captionLine);
 
+// One value as a cell of such a text, by the same rules.
+QString delimitedCell(const QString& text, bool isText, const QString& separator, const QString& textQualifier);
+
 } // namespace modWDOExport

@@ -1,6 +1,9 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
 #include "admin/ui/frmVAMessage.h"
+#include "admin/ui/frmActionRuleParameters.h"
+#include "admin/ui/frmAlerts.h"
+#include "admin/ui/frmEmailNotification.h"
 #include "objects/clsPrintability.h"
 #include "print/ui/frmPrintability.h"
 #include "platform/NameValueMap.h"
@@ -741,6 +744,23 @@ int clsWindowLaunchers::showAlertMessageDialog(int style, const QString& title, 
     frmVAMessage box(style, title, message, timeoutMs);
     box.exec();
     return box.GetExitStatus();
+}
+
+bool clsWindowLaunchers::showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType)
+{
+    return frmAlerts::showAlertsDialog(alerts, std::move(session), alertType);
+}
+
+bool clsWindowLaunchers::showActionRuleParametersDialog(clsActionRule& rule, std::shared_ptr<clsWDOSession> session)
+{
+    return frmActionRuleParameters::showActionRuleParametersDialog(rule, std::move(session));
+}
+
+bool clsWindowLaunchers::showEmailNotificationDialog(const clsAdminResCardSource* cardSource,
+                                                     clsEmailNotification& notification, int emailType,
+                                                     bool forCalendar)
+{
+    return frmEmailNotification::showEmailNotificationDialog(cardSource, notification, emailType, forCalendar);
 }
 
 bool clsWindowLaunchers::runPrintTask(const PrintTaskRequest& request) { return frmPrintProgress::spawnPrintTask(request); }

@@ -64,6 +64,10 @@ public:
     bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
                                       int updatePurpose) override;
     int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs) override;
+    bool showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType) override;
+    bool showActionRuleParametersDialog(clsActionRule& rule, std::shared_ptr<clsWDOSession> session) override;
+    bool showEmailNotificationDialog(const clsAdminResCardSource* cardSource, clsEmailNotification& notification,
+                                     int emailType, bool forCalendar) override;
 
     // The capture devices' windows (clsWindowLaunchersDevices.cpp).
     bool showSignatureCaptureDialog(const QString& deviceName, const QString& filePath, int padKind) override;

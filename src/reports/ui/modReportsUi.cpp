@@ -1,6 +1,8 @@
 #include "reports/ui/modReportsUi.h"
 
 #include "reports/modReportPrinting.h"
+#include "reports/modReportEmail.h"
+#include "reports/ui/frmEmailReport.h"
 #include "reports/ui/frmReportPrint.h"
 #include "reports/ui/wReportCenter.h"
 #include "tracking/ui/frmDataCenter.h"
@@ -19,6 +21,15 @@ void install()
         dialog.exec();
         request.exitStatus = dialog.GetExitStatus();
         request.copies = dialog.getCopies();
+        return true;
+    });
+    modReportEmail::setDialogShower([](modReportEmail::Request& request) {
+        frmEmailReport dialog(QApplication::activeWindow());
+        dialog.InitializeDialog(request);
+        dialog.exec();
+        if (!dialog.GetExitStatus())
+            return false;
+        request = dialog.getRequest();
         return true;
     });
 }

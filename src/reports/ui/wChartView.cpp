@@ -200,6 +200,8 @@ void wChartView::cmdDisplay_Click()
                 maximum = std::max(maximum, s.values[i]);
             }
             chart->addSeries(line);
+            const int number = int(chart->series().size());
+            connect(line, &QLineSeries::clicked, this, [this, number] { changeSeriesColour(number); });
         }
     } else {
         QAbstractBarSeries* bars = type == ctStackedBar ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
@@ -213,6 +215,8 @@ void wChartView::cmdDisplay_Click()
                 maximum = std::max(maximum, type == ctStackedBar ? stacked[i] : s.values[i]);
             }
             bars->append(set);
+            const int number = int(bars->count());
+            connect(set, &QBarSet::clicked, this, [this, number] { changeSeriesColour(number); });
         }
         chart->addSeries(bars);
         chart->addAxis(categories, Qt::AlignBottom);
@@ -302,3 +306,37 @@ void wChartView::cmdPrint_Click()
 
 // The charts module's entry (loaded when the report center is first made).
 extern "C" Q_DECL_EXPORT infChartView* rallyon_charts_create(QWidget* parent) { return new wChartView(parent); }
+namespace {
+// The chart's colours as the colour dialog takes them: 0x00BBGGRR.
+quint32 toBgr(const QColor& c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; }
+QColor fromBgr(quint32 v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
+} // namespace
+
+QColor wChartView::seriesColour(int series) const
+{
+    const auto list = chart() ? chart()->series() : QList<QAbstractSeries*>();
+    if (list.isEmpty())
+        return {};
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(list.first()))
+        return series >= 1 && series <= bars->count() ? bars->barSets().at(series - 1)->color() : QColor();
+    if (series < 1 || series > list.size())
+        return {};
+    auto* line = qobject_cast<QLineSeries*>(list.at(series - 1));
+    return line ? line->color() : QColor();
+}
+
+void wChartView::changeSeriesColour(int series)
+{
+    const QColor current = seriesColour(series);
+    if (!current.isValid())
+        return;
+    quint32 chosen = 0;
+    bool transparent = false;
+    if (!modDialogs::getLaunchers().showColorDialog(toBgr(current), false, false, chosen, transparent))
+        return;
+    const auto list = chart()->series();
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(list.first()))
+        bars->barSets().at(series - 1)->setColor(fromBgr(chosen));
+    else if (auto* line = qobject_cast<QLineSeries*>(list.at(series - 1)))
+        line->setColor(fromBgr(chosen));
+}

@@ -3,6 +3,7 @@
 #include "reports/clsChartDefinition.h"
 #include "reports/ui/infChartView.h"
 
+#include <QColor>
 #include <QWidget>
 
 class QChart;
@@ -40,6 +41,9 @@ public slots:
     void cmdDisplay_Click();
     void cmdPrint_Click();
     void cmdSave_Click();
+    // The fill of a series (from 1) through the colour dialog; the chart's click on a series opens it.
+    void changeSeriesColour(int series);
+    QColor seriesColour(int series) const;
 
 private:
     bool readDefinitionFromUi();

@@ -1,5 +1,13 @@
 #include "reports/ui/wReportCenter.h"
 
+#include "reports/modReportEmail.h"
+#include "reports/ui/wAttendanceReport.h"
+#include "reports/ui/wDepreciationReport.h"
+#include "tracking/modAdminDBIRes.h"
+#include "util/clsTokenValuePairList.h"
+#include "tracking/clsDepreciationRptSettings.h"
+#include "tracking/clsPGKeyFields.h"
+
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
@@ -80,8 +88,9 @@ wReportCenter::wReportCenter(QWidget* parent) : QWidget(parent)
         m_chartWidget = placeholder("Charts are not available: the charts module could not be loaded.", this);
     }
     picFrame->addWidget(makeReportFrame("Charts", "Select a chart below.", m_chartWidget));
+    wAttendanceReport1 = new wAttendanceReport(this);
     picFrame->addWidget(makeReportFrame("Time and Attendance", "Select a time and attendance report below.",
-                                        placeholder("The time and attendance report is not available in this version.", this)));
+                                        wAttendanceReport1));
 
     // Frame 4: the record query over the group's records.
     auto* query = new QWidget(this);
@@ -94,6 +103,10 @@ wReportCenter::wReportCenter(QWidget* parent) : QWidget(parent)
     cmdPrintQuery->setEnabled(false);
     queryButtons->addWidget(cmdRunQuery);
     queryButtons->addWidget(cmdPrintQuery);
+    cmdEmailQuery = new QPushButton(t("&E-mail"), query);
+    cmdEmailQuery->setObjectName(QStringLiteral("cmdEmailQuery"));
+    cmdEmailQuery->setEnabled(false);
+    queryButtons->addWidget(cmdEmailQuery);
     queryButtons->addStretch(1);
     queryLayout->addLayout(queryButtons);
     grdQuery = new QTableWidget(query);
@@ -104,10 +117,24 @@ wReportCenter::wReportCenter(QWidget* parent) : QWidget(parent)
                                         "Select a filter below and then click on 'Run Query' to view the filtered records.", query));
     picFrame->addWidget(makeReportFrame("Manage Record", "The record you have selected is displayed below.",
                                         placeholder("Record management is not available here in this version.", this)));
-    picFrame->addWidget(makeReportFrame("Depreciation Report", "",
-                                        placeholder("The depreciation report is not available in this version.", this)));
+    // Frame 6: the depreciation report, which shows its own titles.
+    wDepreciationReport1 = new wDepreciationReport(picFrame);
+    picFrame->addWidget(wDepreciationReport1);
+    connect(wDepreciationReport1, &wDepreciationReport::eveHideMe, this, [this](int task) {
+        // Task 5 is this page's own start.
+        if (task == tcLogsAndReports)
+            showFrame(frMenu);
+        else
+            emit eveHideMe(task);
+    });
+    connect(wDepreciationReport1, &wDepreciationReport::eveSetNextButton, this, &wReportCenter::eveSetNextButton);
+    connect(wDepreciationReport1, &wDepreciationReport::eveSetBackButton, this, &wReportCenter::eveSetBackButton);
+    connect(wDepreciationReport1, &wDepreciationReport::eveSetMainMenuButton, this, &wReportCenter::eveSetMainMenuButton);
+    connect(wDepreciationReport1, &wDepreciationReport::eveGetCardSource, this, &wReportCenter::eveGetCardSource);
+    connect(wDepreciationReport1, &wDepreciationReport::eveGetLocation, this, &wReportCenter::eveGetLocation);
     connect(cmdRunQuery, &QPushButton::clicked, this, &wReportCenter::cmdRunQuery_Click);
     connect(cmdPrintQuery, &QPushButton::clicked, this, &wReportCenter::cmdPrintQuery_Click);
+    connect(cmdEmailQuery, &QPushButton::clicked, this, &wReportCenter::cmdEmailQuery_Click);
 }
 
 QWidget* wReportCenter::makeReportFrame(const char* title, const char* instructions, QWidget* content)
@@ -152,6 +179,13 @@ void wReportCenter::Initialize()
         wChartView1->initializeControl(source ? source->getID() : 0, source ? source->getName() : QString(),
                                        here ? here->getID() : 0, false);
     wLogView1->initializeUI(source ? source->getID() : -1, here ? here->getID() : -1, 0, true);
+    wAttendanceReport1->initializeControl(source ? source->getID() : 0, QString(), here ? here->getID() : 0, false,
+                                          source ? source->getName() : QString(),
+                                          source ? modAdminDBIRes::getReportFieldCaptions(source->getID(), true).get()
+                                                 : nullptr);
+    // The depreciation report is offered only where the group has it set up.
+    const auto depreciation = source ? source->getKeyFields().getDepreciationMappingFields() : nullptr;
+    cmdDepreciationReport->setVisible(depreciation && depreciation->isEnabled());
     m_busy = false;
 }
 
@@ -193,9 +227,12 @@ void wReportCenter::showFrame(int frame)
         grdQuery->setRowCount(0);
         grdQuery->setColumnCount(0);
         cmdPrintQuery->setEnabled(false);
+        cmdEmailQuery->setEnabled(false);
     }
     picFrame->setCurrentIndex(frame);
     updateButtons();
+    if (frame == frDepreciation)
+        wDepreciationReport1->Initialize();
 }
 
 void wReportCenter::updateButtons()
@@ -217,6 +254,8 @@ void wReportCenter::BackButtonClicked()
         emit eveHideMe(-1);
     else if (m_activeFrame == frManage)
         showFrame(frQuery);
+    else if (m_activeFrame == frDepreciation && !wDepreciationReport1->getIsFirstFrame())
+        wDepreciationReport1->BackButtonClicked();
     else
         showFrame(frMenu);
 }
@@ -246,6 +285,7 @@ void wReportCenter::cmdRunQuery_Click()
             grdQuery->setItem(row, c, new QTableWidgetItem(rs->value(c).toString()));
     }
     cmdPrintQuery->setEnabled(row > 0);
+    cmdEmailQuery->setEnabled(row > 0);
 }
 
 int wReportCenter::queryRowCount() const { return grdQuery->rowCount(); }
@@ -259,4 +299,16 @@ void wReportCenter::cmdPrintQuery_Click()
     modReportPrinting::printReport(m_querySession->getRecordset()->getAdoRecordset(), m_queryColumns.get(),
                                    here ? here->getID() : 0, source ? source->getID() : 0,
                                    source ? source->getName() : QString(), QString());
+}
+
+void wReportCenter::NextButtonClicked()
+{
+    if (!m_busy && m_activeFrame == frDepreciation)
+        wDepreciationReport1->NextButtonClicked();
+}
+
+void wReportCenter::cmdEmailQuery_Click()
+{
+    if (m_querySession && m_querySession->getRecordset())
+        modReportEmail::emailReport(m_querySession->getRecordset()->getAdoRecordset(), t("Query Records"));
 }

@@ -14,6 +14,9 @@ class QTableWidget;
 class clsAdminResCardSource;
 class clsAdminResLocation;
 class infChartView;
+class wAttendanceReport;
+class wChartView;
+class wDepreciationReport;
 class wLogView;
 class clsWDOColumnAttributesList;
 class clsWDOSession;
@@ -33,7 +36,7 @@ public:
     // The data center's entry: the evacuation task opens the logs alone.
     void ResetUI() override;
     void ResetUI(bool logsOnly, bool evacuationOnly = false);
-    void NextButtonClicked() override {}
+    void NextButtonClicked() override;
     void BackButtonClicked() override;
     bool IsFirstFrameActive() override { return isFirstFrameOfTaskActive(); }
     bool isFirstFrameOfTaskActive() const;
@@ -46,6 +49,9 @@ public:
     // The record query: runs it over the current group's records, prints what it shows.
     void cmdRunQuery_Click();
     void cmdPrintQuery_Click();
+    void cmdEmailQuery_Click();
+    wDepreciationReport* depreciationReport() const { return wDepreciationReport1; }
+    wAttendanceReport* attendanceReport() const { return wAttendanceReport1; }
     int queryRowCount() const;
 
 signals:
@@ -80,6 +86,9 @@ private:
     QTableWidget* grdQuery = nullptr;
     QPushButton* cmdRunQuery = nullptr;
     QPushButton* cmdPrintQuery = nullptr;
+    QPushButton* cmdEmailQuery = nullptr;
+    wDepreciationReport* wDepreciationReport1 = nullptr;
+    wAttendanceReport* wAttendanceReport1 = nullptr;
     std::shared_ptr<clsWDOSession> m_querySession;
     std::shared_ptr<clsWDOColumnAttributesList> m_queryColumns;
 };

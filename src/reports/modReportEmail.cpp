@@ -1,0 +1,89 @@
+#include "reports/modReportEmail.h"
+
+#include "base/modApp.h"
+#include "company/clsQuendelServerConfiguration.h"
+#include "data/query/modWDOExport.h"
+#include "platform/SmtpMail.h"
+#include "text/modMessages.h"
+
+
+namespace modReportEmail {
+
+namespace {
+DialogShower& shower()
+{
+    static DialogShower s;
+    return s;
+}
+
+bool isTextType(int type)
+{
+    switch (type) {
+    case Ado::adChar: case Ado::adVarChar: case Ado::adLongVarChar: case Ado::adWChar: case Ado::adVarWChar:
+    case Ado::adLongVarWChar: case Ado::adBSTR:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void setDialogShower(DialogShower s) { shower() = std::move(s); }
+
+QString reportText(const AdoRecordsetPtr& rows)
+{
+    const QString sep = QStringLiteral("\t");
+    QStringList lines;
+    QStringList captions;
+    const auto infos = rows->fieldInfos();
+    for (const auto& info : infos)
+        captions << modWDOExport::delimitedCell(info.name, true, sep, QString());
+    lines << captions.join(sep);
+    const QVariant keep = rows->bookmark();
+    for (bool ok = rows->moveFirst(); ok && !rows->isEOF(); ok = rows->moveNext()) {
+        QStringList cells;
+        for (int c = 0; c < infos.size(); ++c) {
+            const QVariant v = rows->value(c);
+            cells << (v.isNull() ? QString() : modWDOExport::delimitedCell(v.toString(), isTextType(infos[c].type), sep, QString()));
+        }
+        lines << cells.join(sep);
+    }
+    rows->setBookmark(keep);
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+bool buildReportMail(const AdoRecordsetPtr& rows, const QString& title, const Request& request, SmtpMail& mail)
+{
+    const auto configuration = modApp::getServerConfiguration();
+    if (!rows || !rows->isOpen() || rows->recordCount() <= 0 || !configuration)
+        return false;
+    mail = SmtpMail(configuration->getSmtpSettings());
+    mail.setTo(request.to);
+    mail.setCc(request.cc);
+    mail.setSubject(request.subject.isEmpty() ? title : request.subject);
+    // The user's words, then the rows as tab-separated text.
+    const QString words = request.message.trimmed();
+    mail.setPlainBody((words.isEmpty() ? QString() : words + QStringLiteral("\r\n\r\n")) + reportText(rows));
+    return true;
+}
+
+bool emailReport(const AdoRecordsetPtr& rows, const QString& title)
+{
+    const auto configuration = modApp::getServerConfiguration();
+    if (!configuration || !configuration->getSmtpSettings().getEmailEnabled()) {
+        modMessages::showMsgEmailDisabled();
+        return false;
+    }
+    if (!rows || !rows->isOpen() || rows->recordCount() <= 0) {
+        modMessages::showMsgNoLogEntriesPresent();
+        return false;
+    }
+    Request request;
+    request.subject = title;
+    if (!shower() || !shower()(request))
+        return false;
+    SmtpMail mail;
+    return buildReportMail(rows, title, request, mail) && modApp::queueEmail(mail);
+}
+
+} // namespace modReportEmail

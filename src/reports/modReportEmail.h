@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/recordset/AdoRecordset.h"
+
+#include <QString>
+
+#include <functional>
+
+class SmtpMail;
+
+// A report's rows sent by e-mail: the user names the recipients in the e-mail report dialog and
+// the rows travel as tab-separated text in the body, through the mail queue.
+namespace modReportEmail {
+
+struct Request {
+    QString to;
+    QString cc;
+    QString subject;
+    QString message;
+};
+
+// Installed by the windows at start-up; without it nothing is sent. True when the user sent.
+using DialogShower = std::function<bool(Request& request)>;
+void setDialogShower(DialogShower shower);
+
+// Says so when e-mail is switched off; otherwise asks for the recipients and queues the report.
+// True when the message was queued.
+bool emailReport(const AdoRecordsetPtr& rows, const QString& title);
+// The message as queued: the user's text, then the rows with a caption line, tab-separated, text
+// cells neutralised as in exports (no formula, no value that splits its row). False when there
+// are no rows.
+bool buildReportMail(const AdoRecordsetPtr& rows, const QString& title, const Request& request, SmtpMail& mail);
+QString reportText(const AdoRecordsetPtr& rows);
+
+} // namespace modReportEmail

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class clsTokenValuePairList;
+class clsWDORecordset;
+class wLogDateRange;
+
+// Time and attendance: the completed attendance entries of a group (or one person) over a date
+// range, with each person's running hours, or one total per person; printed as a column report.
+class wAttendanceReport : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit wAttendanceReport(QWidget* parent = nullptr);
+    ~wAttendanceReport() override;
+
+    // Nothing is read until the user presses "Generate Report >>".
+    void initializeControl(int cardSourceId, const QString& cardHolderId, int locationId, bool showForCardHolder,
+                           const QString& attendee, const clsTokenValuePairList* reportFieldCaptions);
+    QList<QWidget*> getControls() const;
+    void generateReport();
+    void cmdPrint_Click();
+    int rowCount() const;
+
+    wLogDateRange* wldrbDateRange = nullptr;
+    QCheckBox* chkCalculateTotals = nullptr;
+    QPushButton* cmdDisplay = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QTableWidget* wRecordSelector1 = nullptr;
+    QLabel* lblMsg = nullptr;
+    QLabel* lblHoursCaption = nullptr;
+    QLabel* lblHours = nullptr;
+
+private:
+    void showRows();
+
+    int m_cardSourceId = 0;
+    QString m_cardHolderId;
+    int m_locationId = 0;
+    bool m_person = false;
+    QString m_attendee;
+    std::unique_ptr<clsTokenValuePairList> m_captions;
+    std::shared_ptr<clsWDORecordset> m_rows;
+    QStringList m_hidden;
+};
