@@ -40,6 +40,7 @@ frmRFID::frmRFID(QWidget* parent)
     });
     connect(cmdOk, &QPushButton::clicked, this, &frmRFID::cmdOK_Click);
     connect(wRFIDData1, &wRFIDData::eveEnterPressed, this, &frmRFID::cmdOK_Click);
+    connect(wRFIDData1, &wRFIDData::dbSourceChanged, wRFIDData1, &wRFIDData::refreshRFIDDataForDatabase);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         m_exitStatus = false;
         reject();
