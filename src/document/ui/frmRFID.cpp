@@ -83,7 +83,10 @@ void frmRFID::cmdOK_Click()
         return;
     }
     m_exitStatus = true;
-    if (m_original)
+    if (m_original) {
         m_original->assignObject(*fetchCurrentObject());
+        // Refit the bounds (code 11, no text), as every property dialog asks on OK.
+        m_original->setProperty(11, QString());
+    }
     accept();
 }
