@@ -65,6 +65,9 @@ public:
     virtual std::shared_ptr<DrawSurface> getSurface() = 0;
     // The last error, for messages.
     virtual QString getLastError() const { return {}; }
+    // A file rather than a printer: one job holds the whole run, because a new job would start
+    // the file again.
+    virtual bool writesToFile() const { return false; }
 };
 
 // The print targets by printer name. Names ending in ".pdf" are PDF files written by the model;

@@ -31,6 +31,7 @@ public:
     bool abortJob() override;
     std::shared_ptr<DrawSurface> getSurface() override { return m_surface; }
     QString getLastError() const override { return m_error; }
+    bool writesToFile() const override { return true; }
 
     // Pages written by the last job.
     int getPageCount() const { return m_pages; }

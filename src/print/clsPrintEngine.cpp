@@ -89,6 +89,8 @@ struct clsPrintEngine::Run
     bool asBitmap = false;
     bool mirror = false;
     bool jobPerPage = false;
+    // Pages that a printer takes one job each, all in the one job of a file.
+    bool fileJob = false;
     int resolution = 300;
     int printerType = 0;
     bool chipJob = false;
@@ -208,6 +210,8 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
             run.toppan.enable();
         if (run.chipJob || run.rfidJob || run.toppan.isInUse())
             run.jobPerPage = true;
+        run.fileJob = run.jobPerPage && !run.toppan.isInUse() && !context.isThermalPrinter()
+                   && run.target->writesToFile();
         if (!computeCopies(context, run.showPrompts, run.jobPerPage, run.firstPage, run.lastPage, run.pages, run.copies))
             return finishRun(runPtr, false);
         auto& print = context.getPrintContext();
@@ -223,6 +227,10 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
             const int accepted = modWPD::setPrinterCopies(context);
             run.passes = run.copies - accepted + 1;
         } else {
+            if (run.fileJob && !modWPD::startPrintJob(context)) {
+                m_failureText = modWPD::getLastError(context);
+                return finishRun(runPtr, false);
+            }
             run.passes = run.copies;
         }
     }
@@ -275,7 +283,7 @@ void clsPrintEngine::runPages(const std::shared_ptr<Run>& runPtr)
             }
         }
     }
-    if (!run.jobPerPage)
+    if (!run.jobPerPage || run.fileJob)
         modWPD::endPrintJob(context);
     updateStartPosition(context);
     finishRun(runPtr, run.result && !run.anyCardFailed);
@@ -296,7 +304,7 @@ bool clsPrintEngine::printOnePage(Run& run)
                     m_failureText = QStringLiteral("The card's panel files could not be made.");
                     return false;
                 }
-            } else if (!modWPD::startPrintJob(context)) {
+            } else if (!run.fileJob && !modWPD::startPrintJob(context)) {
                 m_failureText = modWPD::getLastError(context);
                 return false;
             }
@@ -369,7 +377,7 @@ bool clsPrintEngine::printOnePage(Run& run)
             failRun(run, joFailed);
             return false;
         }
-        if (run.jobPerPage)
+        if (run.jobPerPage && !run.fileJob)
             modWPD::endPrintJob(context);
         removePanelFiles();
     }

@@ -2,6 +2,7 @@
 // working copy.
 #include "common/CardModules.h"
 #include "common/TestEnvironment.h"
+#include "base/clsPropertyBag.h"
 #include "base/modCLShare.h"
 #include "controls/ui/wSpinText.h"
 #include "devices/clsCardEncoderSimulator.h"
@@ -46,6 +47,8 @@ private slots:
     void stripeDialog_data();
     void stripeDialog();
     void stripeStandardChange();
+    void stripeDatabaseNotices();
+    void panelsEnabledProperty();
     void chipSecondTab();
     void chipDialog_data();
     void chipDialog();
@@ -243,6 +246,85 @@ void tst_CardDialogs::stripeStandardChange()
         // The editor takes the characters of the standard now chosen.
         QCOMPARE(panel->wCompositeText1->getCustomCharset(), modMagStripe::getTrackCharacterSet(standard, 2));
     }
+}
+
+void tst_CardDialogs::stripeDatabaseNotices()
+{
+    clsDocument document;
+    const auto stripe = document.getIDModules()->getMagStripe();
+    for (int t = 1; t <= 2; ++t)
+        stripe->getTrackData(t)->setTrackEnabled(true);
+    CardModules::setText(*stripe->getTrackData(2)->getCompositeField(), QStringLiteral("12"));
+    ShownMessages messages;
+    frmMagStripe dialog;
+    dialog.setDocument(&document);
+    dialog.setOriginalObject(stripe);
+    QSignalSpy reported(dialog.wTrackData1[1], &wTrackData::databaseError);
+
+    // Track 2's database problem is reported before track 1's missing data, on track 2's tab.
+    emit dialog.wTrackData1[1]->wCompositeText1->eveDatabaseError(true);
+    QCOMPARE(reported.size(), 1);
+    dialog.cmdOk->click();
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(!messages.shown.first().startsWith(QStringLiteral("Missing Track Data")), qPrintable(messages.shown.first()));
+    QCOMPARE(dialog.SSTab1->currentIndex(), 1);
+    QVERIFY(!dialog.GetExitStatus());
+    // A problem on a disabled track does not count; a cleared one no longer blocks.
+    dialog.chkEnableTrack[1]->setChecked(false);
+    dialog.cmdOk->click();
+    QCOMPARE(messages.shown.last(), QStringLiteral("Missing Track Data: Please enter data for Track 1."));
+    dialog.chkEnableTrack[1]->setChecked(true);
+    emit dialog.wTrackData1[1]->wCompositeText1->eveDatabaseError(false);
+    messages.shown.clear();
+    dialog.cmdOk->click();
+    QCOMPARE(messages.shown, QStringList{"Missing Track Data: Please enter data for Track 1."});
+
+    QSignalSpy changed(dialog.wTrackData1[2], &wTrackData::dbSourceChanged);
+    emit dialog.wTrackData1[2]->wCompositeText1->eveDatabaseSourceChanged();
+    QCOMPARE(changed.size(), 1);
+}
+
+namespace {
+// Only a panel saved disabled stores "Enabled"; reading it back disables the panel's inputs.
+template <class Panel>
+void checkEnabledProperty()
+{
+    clsPropertyBag bag;
+    Panel panel;
+    panel.writeProperties(bag);
+    QVERIFY(bag.isEmpty());
+    QSignalSpy changed(&panel, &Panel::propertyChanged);
+    panel.setEnabledState(false);
+    QCOMPARE(changed.value(0).value(0).toString(), QStringLiteral("Enabled"));
+    panel.writeProperties(bag);
+    QCOMPARE(bag.keys(), QStringList{"Enabled"});
+
+    Panel loaded;
+    loaded.readProperties(bag);
+    QVERIFY(!loaded.enabled());
+    QVERIFY(!loaded.lblEnterData->isEnabled());
+    QVERIFY(!loaded.wCompositeText1->getEnabledState());
+    loaded.readProperties(clsPropertyBag());
+    QVERIFY(loaded.enabled() && loaded.lblEnterData->isEnabled());
+}
+} // namespace
+
+void tst_CardDialogs::panelsEnabledProperty()
+{
+    checkEnabledProperty<wTrackData>();
+    if (QTest::currentTestFailed())
+        return;
+    checkEnabledProperty<wRFIDData>();
+    if (QTest::currentTestFailed())
+        return;
+
+    // The RFID panel keeps the editor's database problem for OK's check, as the track panel does.
+    ShownMessages messages;
+    wRFIDData panel;
+    QVERIFY(panel.checkForDBError());
+    emit panel.wCompositeText1->eveDatabaseError(true);
+    QVERIFY(!panel.checkForDBError());
+    QCOMPARE(messages.shown.size(), 1);
 }
 
 void tst_CardDialogs::chipSecondTab()

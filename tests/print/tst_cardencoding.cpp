@@ -61,6 +61,7 @@ private slots:
     void outsideProgramTakesTheDataAsOneArgument_data();
     void outsideProgramTakesTheDataAsOneArgument();
     void commandTextsOnTheCardPrinterPage();
+    void encodedCardsAllStayInOnePdf();
     void stripeOfType15GoesToTheEncoder();
     void rfidByPrinterType();
 
@@ -279,7 +280,6 @@ void tst_CardEncoding::commandTextsOnTheCardPrinterPage()
     const QString pdf = m_dir.filePath(QStringLiteral("type13.pdf"));
     clsDocument document;
     LabelSheet::arrange(document, 3375, 2125, 1, 1, 3375, 2125);
-    // One card: each encoded card is a job of its own, and a PDF file holds the last job.
     LabelSheet::link(document, m_records, QStringLiteral("2"));
     const auto modules = document.getIDModules();
     const auto stripe = modules->getMagStripe();
@@ -318,6 +318,35 @@ void tst_CardEncoding::commandTextsOnTheCardPrinterPage()
     QVERIFY(!second.printPages(&document, 1, 1, 0, false));
     QVERIFY2(second.getFailureText().startsWith(QStringLiteral("Track 2 holds \"?\"")), qPrintable(second.getFailureText()));
     QVERIFY(!pdfText(refused).contains(QStringLiteral("~1%LAST2?")));
+}
+
+void tst_CardEncoding::encodedCardsAllStayInOnePdf()
+{
+    // A printer takes each encoded card as a job of its own; a file keeps every card, in order.
+    const QString pdf = m_dir.filePath(QStringLiteral("three.pdf"));
+    clsDocument document;
+    LabelSheet::arrange(document, 3375, 2125, 1, 1, 3375, 2125);
+    LabelSheet::link(document, m_records, QStringLiteral("1-3"));
+    const auto modules = document.getIDModules();
+    modules->getMagStripe()->getTrackData(1)->setTrackEnabled(true);
+    CardModules::setText(*modules->getMagStripe()->getTrackData(1)->getCompositeField(), QStringLiteral("<<LastName>>"));
+    const auto chip = modules->getIntegratedChip()->getChipData();
+    chip->setEncodeChip(true);
+    chip->setEncodingMethod(clsChipData::emPassthrough);
+    CardModules::setText(*chip->getDataToEncode(), QStringLiteral("C<<FirstName>>"));
+    const auto settings = document.getPrinterSettings();
+    settings->setPrinterName(QStringLiteral("DNP"));
+    settings->setPrinterType(modPrinterKinds::ptDNPCard);
+    settings->setPrinterObject(std::make_shared<clsPdfPrintTarget>(pdf));
+
+    clsPrintEngine engine;
+    QVERIFY2(engine.printPages(&document, 1, 3, 0, false), qPrintable(engine.getFailureText()));
+    QCOMPARE(pdfPages(pdf), 3);
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    reader.waitForFinished(60000);
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    QVERIFY2(text.contains(QStringLiteral("~?4CFirst1 ~?1LAST1 ~?4CFirst2 ~?1LAST2 ~?4CFirst3 ~?1LAST3")), qPrintable(text));
 }
 
 void tst_CardEncoding::stripeOfType15GoesToTheEncoder()

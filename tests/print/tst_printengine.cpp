@@ -158,6 +158,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void sheetJobToPdf();
+    void pagesSpooledOneByOneStayInOnePdf();
     void pdfLabelsKeepTheirRoundedShape();
     void printUpdatesEachLabelsRecord();
     void stopKeepsLabelsCancelDiscards_data();
@@ -229,6 +230,24 @@ void tst_PrintEngine::sheetJobToPdf()
     }
     // The job ended on cell 3 of the last sheet.
     QCOMPARE(document.getPrintOptions()->getStartPrintingAt(), 4);
+}
+
+void tst_PrintEngine::pagesSpooledOneByOneStayInOnePdf()
+{
+    // A printer takes each page as a job of its own; a file keeps them all.
+    clsDocument document;
+    LabelSheet::arrange(document, 4000, 2000, 1, 1, 4000, 2000);
+    LabelSheet::addToFront(document, LabelSheet::nameText(100, 100, 3800, 800, QStringLiteral("<<FirstName>>")));
+    LabelSheet::link(document, m_records, QStringLiteral("1-3"));
+    document.getPrinterSettings()->setSpoolEachPage(true);
+    const QString pdf = m_dir.filePath(QStringLiteral("spooled.pdf"));
+    document.getPrinterSettings()->setPrinterName(pdf);
+
+    clsPrintEngine engine;
+    QVERIFY2(engine.printPages(&document, 1, 3, 0, false), qPrintable(engine.getFailureText()));
+    QCOMPARE(pdfPages(pdf), 3);
+    for (int page = 1; page <= 3; ++page)
+        QCOMPARE(pdfText(pdf, page, 0, 0, 4000, 2000), QStringLiteral("First%1").arg(page));
 }
 
 void tst_PrintEngine::pdfLabelsKeepTheirRoundedShape()

@@ -95,7 +95,10 @@ void frmIntegratedChip::cmdOK_Click()
     if (!wChipData1->isInputValid())
         return;
     m_exitStatus = true;
-    if (m_original)
+    if (m_original) {
         m_original->assignObject(*fetchCurrentObject());
+        // Refit the bounds (code 11, no text), as every property dialog asks on OK.
+        m_original->setProperty(11, QString());
+    }
     accept();
 }

@@ -76,6 +76,11 @@ frmMagStripe::frmMagStripe(QWidget* parent)
         connect(wTrackData1[i], &wTrackData::encodingStdChanged, this,
                 [this, i](int standard) { giveUsableChars(i, standard); });
         connect(wTrackData1[i], &wTrackData::eveEnterPressed, this, &frmMagStripe::cmdOK_Click);
+        connect(wTrackData1[i], &wTrackData::dbSourceChanged, this, [this, i] {
+            for (int other = 0; other < 3; ++other)
+                if (other != i)
+                    wTrackData1[other]->refreshTrackDataForDatabase();
+        });
     }
     layout->addWidget(SSTab1, 1);
 
@@ -166,7 +171,10 @@ void frmMagStripe::cmdOK_Click()
         }
     }
     m_exitStatus = true;
-    if (m_original)
+    if (m_original) {
         m_original->assignObject(*fetchCurrentObject());
+        // Refit the bounds (code 11, no text); the stripe takes its band from the card when drawn.
+        m_original->setProperty(11, QString());
+    }
     accept();
 }

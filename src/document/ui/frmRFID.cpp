@@ -40,6 +40,7 @@ frmRFID::frmRFID(QWidget* parent)
     });
     connect(cmdOk, &QPushButton::clicked, this, &frmRFID::cmdOK_Click);
     connect(wRFIDData1, &wRFIDData::eveEnterPressed, this, &frmRFID::cmdOK_Click);
+    connect(wRFIDData1, &wRFIDData::dbSourceChanged, wRFIDData1, &wRFIDData::refreshRFIDDataForDatabase);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         m_exitStatus = false;
         reject();
@@ -82,7 +83,10 @@ void frmRFID::cmdOK_Click()
         return;
     }
     m_exitStatus = true;
-    if (m_original)
+    if (m_original) {
         m_original->assignObject(*fetchCurrentObject());
+        // Refit the bounds (code 11, no text), as every property dialog asks on OK.
+        m_original->setProperty(11, QString());
+    }
     accept();
 }

@@ -1,5 +1,6 @@
 #include "document/ui/wRFIDData.h"
 
+#include "base/clsPropertyBag.h"
 #include "base/modCLShare.h"
 #include "base/modProductLabel.h"
 #include "data/query/modWDOMisc.h"
@@ -44,6 +45,11 @@ wRFIDData::wRFIDData(QWidget* parent)
         layout->addWidget(w);
     setMinimumSize(kMinWidth, kMinHeight);
     connect(wCompositeText1, &wCompositeText::eveEnterPressed, this, &wRFIDData::eveEnterPressed);
+    connect(wCompositeText1, &wCompositeText::eveDatabaseError, this, [this](bool problem) {
+        m_databaseProblem = problem;
+        emit databaseError(problem);
+    });
+    connect(wCompositeText1, &wCompositeText::eveDatabaseSourceChanged, this, &wRFIDData::dbSourceChanged);
 }
 
 void wRFIDData::resizeEvent(QResizeEvent* event)
@@ -94,4 +100,18 @@ void wRFIDData::setEnabledState(bool enabled)
     wCompositeText1->setEnabledState(enabled);
     lblAllowedCharSet->setEnabled(enabled);
     lblMaxLength->setEnabled(enabled);
+    m_enabled = enabled;
+    emit propertyChanged(QStringLiteral("Enabled"));
 }
+
+void wRFIDData::readProperties(const clsPropertyBag& bag)
+{
+    setEnabledState(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+}
+
+void wRFIDData::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), m_enabled, true);
+}
+
+void wRFIDData::refreshRFIDDataForDatabase() { wCompositeText1->refreshUI(); }

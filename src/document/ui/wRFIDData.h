@@ -4,6 +4,7 @@
 
 class QLabel;
 class clsDocument;
+class clsPropertyBag;
 class clsRFIDData;
 class wCompositeText;
 
@@ -23,7 +24,14 @@ public:
     bool isDataEmpty() const;
     // True unless the editor reported a database problem (then shown).
     bool checkForDBError();
+    // Also reports "Enabled" through propertyChanged.
     void setEnabledState(bool enabled);
+    bool enabled() const { return m_enabled; }
+    // The design-time property "Enabled" (default true) as the container stores it.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
+    // Lets the editor refresh itself after the database source changed.
+    void refreshRFIDDataForDatabase();
 
     QLabel* lblEnterData = nullptr;
     wCompositeText* wCompositeText1 = nullptr;
@@ -32,7 +40,10 @@ public:
     QLabel* lblAllowedCharSet = nullptr;
 
 signals:
+    void databaseError(bool problem);
+    void dbSourceChanged();
     void eveEnterPressed();
+    void propertyChanged(const QString& key);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -40,4 +51,5 @@ protected:
 private:
     clsDocument* m_document = nullptr;
     bool m_databaseProblem = false;
+    bool m_enabled = true;
 };

@@ -1,5 +1,6 @@
 #include "document/ui/wTrackData.h"
 
+#include "base/clsPropertyBag.h"
 #include "base/modCLShare.h"
 #include "base/modProductLabel.h"
 #include "controls/ui/wSpinText.h"
@@ -79,6 +80,11 @@ wTrackData::wTrackData(QWidget* parent)
         if (!m_busy)
             emit eveEnterPressed();
     });
+    connect(wCompositeText1, &wCompositeText::eveDatabaseError, this, [this](bool problem) {
+        m_databaseProblem = problem;
+        emit databaseError(problem);
+    });
+    connect(wCompositeText1, &wCompositeText::eveDatabaseSourceChanged, this, &wTrackData::dbSourceChanged);
     m_busy = false;
 }
 
@@ -178,4 +184,17 @@ void wTrackData::setEnabledState(bool enabled)
     wCompositeText1->setEnabledState(enabled);
     cboEncodingStandard->setEnabled(enabled);
     wBitsPerInch->setEnabled(enabled && m_standard == clsTrackData::esCustom);
+    emit propertyChanged(QStringLiteral("Enabled"));
 }
+
+void wTrackData::readProperties(const clsPropertyBag& bag)
+{
+    setEnabledState(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+}
+
+void wTrackData::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), m_enabled, true);
+}
+
+void wTrackData::refreshTrackDataForDatabase() { wCompositeText1->refreshUI(); }

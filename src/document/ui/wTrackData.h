@@ -8,6 +8,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class clsDocument;
+class clsPropertyBag;
 class clsTrackData;
 class wCompositeText;
 class wSpinText;
@@ -38,7 +39,13 @@ public:
     // True unless the editor reported a database problem (then shown).
     bool checkForDBError();
     bool enabled() const { return m_enabled; }
+    // Also reports "Enabled" through propertyChanged.
     void setEnabledState(bool enabled);
+    // The design-time property "Enabled" (default true) as the container stores it.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
+    // Lets the editor refresh itself after the database source changed.
+    void refreshTrackDataForDatabase();
     int getEncodingStandard() const { return m_standard; }
 
     QLabel* lblEncodingStandards = nullptr;
@@ -55,7 +62,10 @@ public:
 
 signals:
     void encodingStdChanged(int standard);
+    void databaseError(bool problem);
+    void dbSourceChanged();
     void eveEnterPressed();
+    void propertyChanged(const QString& key);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

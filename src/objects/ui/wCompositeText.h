@@ -79,6 +79,8 @@ public:
     bool isBlank() const;
     void insertText(const QString& text);
     void clearText();
+    // Hosts call it after their data source changed; the editor keeps nothing that depends on it.
+    void refreshUI() {}
     bool containsTags() const { return containsVFTags() || containsSCTags(); }
     // From the field list, not from the text.
     bool containsVFTags() const;
@@ -118,6 +120,9 @@ public:
 signals:
     void propertyChanged(const QString& key);
     void eveEnterPressed();
+    // For hosts that subscribe; the editor itself raises neither.
+    void eveDatabaseSourceChanged();
+    void eveDatabaseError(bool problem);
     void eveKeyDown(int& keyCode, int& shift);
     void eveSelectionChanged();
     void eveTextChanged();
