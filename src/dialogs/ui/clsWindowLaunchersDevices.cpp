@@ -7,6 +7,7 @@
 #include "devices/ui/frmDBImagePathCapture.h"
 #include "base/modApp.h"
 #include "devices/ui/frmFaceDetectSettings.h"
+#include "devices/ui/frmImageEditor.h"
 #include "devices/ui/frmSignaturePadSettings.h"
 #include "workstation/clsWorkstation.h"
 #include "workstation/ui/frmWorkstationDevices.h"
@@ -98,4 +99,19 @@ bool clsWindowLaunchers::showCaptureCanonEOSDialog(const QString& filePath)
     // The tethered camera's own window comes with its driver; its stand-in takes the photo at once.
     const auto acquisition = modCaptureImage::getAcquisition();
     return acquisition && acquisition->acquireImage(modCaptureImage::canonEOSCameraName(), filePath) == 0;
+}
+
+QImage clsWindowLaunchers::showImageEditorDialog(const QImage& picture, clsImageAttributes* attributes, bool& changed)
+{
+    frmImageEditor dialog(QApplication::activeWindow());
+    QImage incoming = picture;
+    dialog.InitializeDialog(incoming, attributes);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return {};
+    if (attributes && !attributes->isSameAs(dialog.getImageAttributes())) {
+        attributes->assignObject(dialog.getImageAttributes());
+        changed = true;
+    }
+    return dialog.getFinalImage();
 }
