@@ -417,6 +417,13 @@ public:
         Q_UNUSED(changed);
         return {};
     }
+    // "Advanced Options" of an image's capture: after OK the caller's options are replaced by new
+    // ones holding the choices (every other setting at its default) and true is answered.
+    virtual bool showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options)
+    {
+        Q_UNUSED(options);
+        return false;
+    }
     // The device settings' own dialogs: true after Ok, the edits then in the settings given.
     virtual bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
     {

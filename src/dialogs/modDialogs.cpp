@@ -245,6 +245,11 @@ QImage showCaptureImageDialog(const QString& deviceName, bool showDialog, int ac
     return showImageEditorDialog(picture, attributes, changed);
 }
 
+bool showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options)
+{
+    return getLaunchers().showImageCaptureOptionsDialog(options);
+}
+
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
 {
     return getLaunchers().showFaceDetectSettingsDialog(settings);

@@ -6,6 +6,9 @@
 #include "devices/infFaceDetector.h"
 #include "devices/modCaptureImage.h"
 #include "devices/ui/frmImageEditor.h"
+#include "devices/ui/frmImageCaptureOptions.h"
+#include "devices/infImageAcquisition.h"
+#include "data/format/clsDBColumnFormatBinary.h"
 #include "devices/ui/wImageSource.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 
@@ -42,6 +45,20 @@ QString describe(const clsBoundingBox& box)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(box.getX()).arg(box.getY()).arg(box.getWidth()).arg(box.getHeight());
 }
+
+// Counts how often the devices were searched.
+class CountingAcquisition : public infImageAcquisition
+{
+public:
+    int searches = 0;
+    QStringList retrieveDevices() override
+    {
+        ++searches;
+        return {QStringLiteral("Desk Scanner"), QStringLiteral("Door Camera")};
+    }
+    int acquireImage(const QString&, const QString&) override { return 1; }
+    QString getErrorMessage(int) const override { return {}; }
+};
 
 class FoundFace : public infFaceDetector
 {
@@ -80,6 +97,7 @@ private slots:
     void dragging();
     void snapToFace();
     void imageSourceEdits();
+    void captureOptions();
 };
 
 void tst_ImageEditor::launcherOkAndCancel()
@@ -374,6 +392,75 @@ void tst_ImageEditor::imageSourceEdits()
     source.cmdEdit->click();
     QCOMPARE(changes.count(), 1);
     QCOMPARE(source.getSelectedImage().size(), QSize(200, 300));
+}
+
+void tst_ImageEditor::captureOptions()
+{
+    auto devices = std::make_shared<CountingAcquisition>();
+    modCaptureImage::setAcquisition(devices);
+    const auto stored = [](const QString& device) {
+        auto options = std::make_shared<clsDBColumnFormatBinary>();
+        options->setDeviceName(device);
+        options->setShowDeviceSelection(true);
+        options->setActionAfterCapture(1);
+        options->setMaxImageWidth(999);
+        options->setImageFormat(2);
+        clsImageAttributes flipped;
+        flipped.setFlip(2);
+        options->setImageAttributes(&flipped);
+        return options;
+    };
+
+    // A stored device shows alone and comes back unchanged without a search, also when it is not
+    // connected; the caller's other settings do not come back, the attributes do.
+    auto options = stored(QStringLiteral("Old Camera"));
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmImageCaptureOptions*>(top); dialog && dialog->isVisible()) {
+                QCOMPARE(dialog->wiaoDataFormat->cboDeviceList->count(), 1);
+                dialog->cmdOK->click();
+            }
+    });
+    QVERIFY(modDialogs::showImageCaptureOptionsDialog(options));
+    QCOMPARE(devices->searches, 0);
+    QCOMPARE(options->getDeviceName(), QStringLiteral("Old Camera"));
+    QVERIFY(options->getShowDeviceSelection());
+    QCOMPARE(options->getActionAfterCapture(), 1);
+    const clsDBColumnFormatBinary defaults;
+    QCOMPARE(options->getMaxImageWidth(), defaults.getMaxImageWidth());
+    QCOMPARE(options->getImageFormat(), defaults.getImageFormat());
+    QCOMPARE(options->getImageAttributes()->getFlip(), 2);
+
+    // No device: the search entry, and an empty name back.
+    wImageAdvancedOptions control;
+    control.initializeControl(stored(QString()).get());
+    QCOMPARE(control.cboDeviceList->currentText(), QStringLiteral("[Click to search for devices]"));
+    QCOMPARE(control.getImageOptions()->getDeviceName(), QString());
+
+    // Opening the list searches once; a stored device no longer present leaves nothing selected.
+    wImageAdvancedOptions gone;
+    gone.initializeControl(stored(QStringLiteral("Old Camera")).get());
+    gone.cboDeviceList_DropDown();
+    gone.cboDeviceList_DropDown();
+    QCOMPARE(devices->searches, 1);
+    QVERIFY(gone.cboDeviceList->findText(QStringLiteral("Door Camera")) >= 0);
+    QCOMPARE(gone.cboDeviceList->currentIndex(), -1);
+    QCOMPARE(gone.getImageOptions()->getDeviceName(), QString());
+
+    // Cancel leaves the caller's options alone.
+    auto kept = stored(QStringLiteral("Old Camera"));
+    const auto before = kept;
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmImageCaptureOptions*>(top); dialog && dialog->isVisible()) {
+                dialog->wiaoDataFormat->chkShowImageEditor->setChecked(false);
+                dialog->cmdCancel->click();
+            }
+    });
+    QVERIFY(!modDialogs::showImageCaptureOptionsDialog(kept));
+    QCOMPARE(kept, before);
+    QCOMPARE(kept->getActionAfterCapture(), 1);
+    modCaptureImage::setAcquisition(nullptr);
 }
 
 QTEST_MAIN(tst_ImageEditor)

@@ -8,6 +8,7 @@
 #include "base/modApp.h"
 #include "devices/ui/frmFaceDetectSettings.h"
 #include "devices/ui/frmImageEditor.h"
+#include "devices/ui/frmImageCaptureOptions.h"
 #include "devices/ui/frmSignaturePadSettings.h"
 #include "workstation/clsWorkstation.h"
 #include "workstation/ui/frmWorkstationDevices.h"
@@ -114,4 +115,15 @@ QImage clsWindowLaunchers::showImageEditorDialog(const QImage& picture, clsImage
         changed = true;
     }
     return dialog.getFinalImage();
+}
+
+bool clsWindowLaunchers::showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options)
+{
+    frmImageCaptureOptions dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(options.get());
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    options = dialog.getImageOptions();
+    return true;
 }
