@@ -250,6 +250,16 @@ bool showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& opt
     return getLaunchers().showImageCaptureOptionsDialog(options);
 }
 
+QString showInsertDBFieldDialog(clsDocument* document, bool showDataSourceLink, bool& dataSourceChanged)
+{
+    return getLaunchers().showInsertDBFieldDialog(document, showDataSourceLink, dataSourceChanged);
+}
+
+QString browseForFolder(const QString& title, const QString& startFolder)
+{
+    return getLaunchers().browseForFolder(title, startFolder);
+}
+
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
 {
     return getLaunchers().showFaceDetectSettingsDialog(settings);

@@ -15,7 +15,13 @@
 #include "devices/ui/frmSignatureCapture.h"
 #include "devices/ui/frmTopazFP.h"
 
+#include "data/schema/clsWDOXColumnList.h"
+#include "data/session/clsWDOSession.h"
+#include "document/clsDocument.h"
+
 #include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
 
 bool clsWindowLaunchers::showSignatureCaptureDialog(const QString& deviceName, const QString& filePath, int padKind)
 {
@@ -126,4 +132,30 @@ bool clsWindowLaunchers::showImageCaptureOptionsDialog(std::shared_ptr<clsDBColu
         return false;
     options = dialog.getImageOptions();
     return true;
+}
+
+QString clsWindowLaunchers::showInsertDBFieldDialog(clsDocument* document, bool showDataSourceLink,
+                                                    bool& dataSourceChanged)
+{
+    // The least form of the insert-field dialog: a choice among the text columns; the data-source
+    // link comes with the data-source windows.
+    Q_UNUSED(showDataSourceLink);
+    dataSourceChanged = false;
+    QStringList names;
+    if (document)
+        if (const auto session = document->getWDOSession())
+            if (const auto columns = session->getWDOXColumnList())
+                if (const auto text = columns->getTextColumnList())
+                    names = text->getColumnNames();
+    if (names.isEmpty())
+        return {};
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(QApplication::activeWindow(), QStringLiteral("Insert Database Field"),
+                                                 QStringLiteral("Database Field:"), names, 0, false, &ok);
+    return ok && !chosen.isEmpty() ? QStringLiteral("<<") + chosen + QStringLiteral(">>") : QString();
+}
+
+QString clsWindowLaunchers::browseForFolder(const QString& title, const QString& startFolder)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
 }

@@ -10,10 +10,14 @@
 #include "devices/infImageAcquisition.h"
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "devices/ui/wImageSource.h"
+#include "devices/ui/wImagePath.h"
+#include "common/MessageCapture.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -60,6 +64,26 @@ public:
     QString getErrorMessage(int) const override { return {}; }
 };
 
+// The insert-field and folder choices answer as told.
+class ChoosingLaunchers : public clsWindowLaunchers
+{
+public:
+    QString tag;
+    bool sourceChanged = false;
+    QString folder;
+    QString startedAt;
+    QString showInsertDBFieldDialog(clsDocument*, bool, bool& changed) override
+    {
+        changed = sourceChanged;
+        return tag;
+    }
+    QString browseForFolder(const QString&, const QString& start) override
+    {
+        startedAt = start;
+        return folder;
+    }
+};
+
 class FoundFace : public infFaceDetector
 {
 public:
@@ -80,7 +104,7 @@ QImage runLauncher(const QImage& picture, clsImageAttributes* attributes, bool& 
 }
 } // namespace
 
-class tst_ImageEditor : public QObject
+class tst_ImageWindows : public QObject
 {
     Q_OBJECT
 private slots:
@@ -98,9 +122,11 @@ private slots:
     void snapToFace();
     void imageSourceEdits();
     void captureOptions();
+    void pathFormulaTags();
+    void pathFormulaControl();
 };
 
-void tst_ImageEditor::launcherOkAndCancel()
+void tst_ImageWindows::launcherOkAndCancel()
 {
     const QImage picture = fixture();
 
@@ -155,7 +181,7 @@ void tst_ImageEditor::launcherOkAndCancel()
     QCOMPARE(result.size(), QSize(200, 300));
 }
 
-void tst_ImageEditor::controlsReadAndWrite()
+void tst_ImageWindows::controlsReadAndWrite()
 {
     QImage picture = fixture();
     frmImageEditor editor;
@@ -197,7 +223,7 @@ void tst_ImageEditor::controlsReadAndWrite()
     QVERIFY(!third.getFinalImage().isNull());
 }
 
-void tst_ImageEditor::resetAll()
+void tst_ImageWindows::resetAll()
 {
     QImage picture = fixture();
     clsImageAttributes attributes;
@@ -229,7 +255,7 @@ void tst_ImageEditor::resetAll()
     QVERIFY(editor.chkCropImage->isChecked());
 }
 
-void tst_ImageEditor::cropBoxRules()
+void tst_ImageWindows::cropBoxRules()
 {
     QImage picture = fixture();
     clsImageAttributes attributes;
@@ -271,7 +297,7 @@ void tst_ImageEditor::cropBoxRules()
     QCOMPARE(shown.pixel(inside), plain.pixel(inside));
 }
 
-void tst_ImageEditor::dragging()
+void tst_ImageWindows::dragging()
 {
     QImage picture = fixture();
     clsImageAttributes attributes;
@@ -338,7 +364,7 @@ void tst_ImageEditor::dragging()
     QCOMPARE(editor.getCropBox().getWidth(), 1000);
 }
 
-void tst_ImageEditor::snapToFace()
+void tst_ImageWindows::snapToFace()
 {
     auto detector = std::make_shared<FoundFace>();
     modCaptureImage::setFaceDetector(detector);
@@ -365,7 +391,7 @@ void tst_ImageEditor::snapToFace()
     QVERIFY(box.getX() >= 0 && box.getX() + box.getWidth() <= 3000 && box.getY() + box.getHeight() <= 2000);
 }
 
-void tst_ImageEditor::imageSourceEdits()
+void tst_ImageWindows::imageSourceEdits()
 {
     wImageSource source;
     source.setSelectedImage(fixture());
@@ -394,7 +420,7 @@ void tst_ImageEditor::imageSourceEdits()
     QCOMPARE(source.getSelectedImage().size(), QSize(200, 300));
 }
 
-void tst_ImageEditor::captureOptions()
+void tst_ImageWindows::captureOptions()
 {
     auto devices = std::make_shared<CountingAcquisition>();
     modCaptureImage::setAcquisition(devices);
@@ -463,5 +489,125 @@ void tst_ImageEditor::captureOptions()
     modCaptureImage::setAcquisition(nullptr);
 }
 
-QTEST_MAIN(tst_ImageEditor)
-#include "tst_imageeditor.moc"
+void tst_ImageWindows::pathFormulaTags()
+{
+    wImagePath control;
+    clsOptionsImagePath options;
+    options.setStoredPath(QStringLiteral("x<<Id>>y<<Name>>.jpg"));
+    control.initializeControl(false, false, nullptr, &options);
+    clsFormulaEdit* box = control.rtbImagePath;
+    control.show();
+    box->setFocus();
+    const auto caretAt = [box](int position) {
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(position);
+        box->setTextCursor(cursor);
+    };
+
+    // Into the middle of a tag: the whole tag is selected, and typing replaces it.
+    caretAt(3);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("<<Id>>"));
+    QTest::keyClick(box, Qt::Key_Z);
+    QCOMPARE(control.getImagePath(), QStringLiteral("xzy<<Name>>.jpg"));
+
+    struct Key {
+        const char* name;
+        int caret;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* result;
+    };
+    const Key keys[] = {
+        {"Backspace right after a tag", 11, Qt::Key_Backspace, {}, "xzy.jpg"},
+        {"Delete right before a tag", 3, Qt::Key_Delete, {}, "xzy.jpg"},
+        {"Backspace right before a tag", 3, Qt::Key_Backspace, {}, "xz<<Name>>.jpg"},
+        {"Shift+Backspace after a tag", 11, Qt::Key_Backspace, Qt::ShiftModifier, "xzy<<Name>.jpg"},
+    };
+    for (const Key& k : keys) {
+        {
+            box->blockSignals(true);
+            box->setPlainText(QStringLiteral("xzy<<Name>>.jpg"));
+            box->blockSignals(false);
+        }
+        caretAt(k.caret);
+        QTest::keyClick(box, k.key, k.modifiers);
+        QVERIFY2(control.getImagePath() == QLatin1String(k.result),
+                 qPrintable(QString::fromLatin1(k.name) + QStringLiteral(": ") + control.getImagePath()));
+    }
+
+    // Special-character tags are kept whole too; pasted text is plain, a picture alone is refused.
+    box->setPlainText(QStringLiteral("a[[tab]]b"));
+    caretAt(4);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("[[tab]]"));
+    MessageCapture messages;
+    QMimeData picture;
+    picture.setImageData(fixture());
+    caretAt(9);
+    box->pasteData(&picture);
+    QCOMPARE(control.getImagePath(), QStringLiteral("a[[tab]]b"));
+    QCOMPARE(messages.count(QStringLiteral("does not support pasting OLE objects as text")), 1);
+    QMimeData formatted;
+    formatted.setHtml(QStringLiteral("<b>c</b>"));
+    formatted.setText(QStringLiteral("c"));
+    box->pasteData(&formatted);
+    QCOMPARE(control.getImagePath(), QStringLiteral("a[[tab]]bc"));
+}
+
+void tst_ImageWindows::pathFormulaControl()
+{
+    auto launchers = std::make_shared<ChoosingLaunchers>();
+    modDialogs::setLaunchers(launchers);
+    wImagePath control;
+    clsOptionsImagePath options;
+    options.setFileType(1);
+    options.setCompressionMethod(1024);
+    options.setStoredPath(QStringLiteral("pic "));
+    control.initializeControl(false, false, nullptr, &options);
+    control.show();
+
+    // JPEG shows the compression, any other type hides it; the options come back as shown.
+    QVERIFY(control.fraJpegCompression->isVisible());
+    auto back = control.getImagePathOptions();
+    QVERIFY(back->getFileType() == 1 && back->getCompressionMethod() == 1024);
+    QCOMPARE(back->getStoredPath(), QStringLiteral("pic "));
+    control.cboFileType->setCurrentIndex(control.cboFileType->findData(2));
+    QVERIFY(!control.fraJpegCompression->isVisible());
+
+    // Folders get exactly one separator; a cancelled choice inserts nothing.
+    QTextCursor cursor = control.rtbImagePath->textCursor();
+    cursor.setPosition(0);
+    control.rtbImagePath->setTextCursor(cursor);
+    launchers->folder = QStringLiteral("/srv/photos");
+    control.cmdInsertFolderPath->click();
+    launchers->folder = QStringLiteral("/");
+    control.cmdInsertFolderPath->click();
+    launchers->folder.clear();
+    control.cmdInsertFolderPath->click();
+    QCOMPARE(control.getImagePath(), QStringLiteral("/srv/photos//pic "));
+
+    // A field tag replaces the selection; a cancelled choice after a change of the data source
+    // inserts nothing but still tells the host.
+    QSignalSpy changes(&control, &wImagePath::eveDataSourceChanged);
+    control.rtbImagePath->selectAll();
+    launchers->tag = QStringLiteral("<<Id>>");
+    control.cmdInsertDatabaseField->click();
+    QCOMPARE(control.getImagePath(), QStringLiteral("<<Id>>"));
+    QCOMPARE(changes.count(), 0);
+    launchers->tag.clear();
+    launchers->sourceChanged = true;
+    control.cmdInsertDatabaseField->click();
+    QCOMPARE(control.getImagePath(), QStringLiteral("<<Id>>"));
+    QCOMPARE(changes.count(), 1);
+
+    // Lookup mode: the formula only, file type and compression 0.
+    wImagePath lookup;
+    lookup.initializeControlForLookup(false, nullptr, QStringLiteral("<<Badge>>.png"));
+    lookup.show();
+    QVERIFY(!lookup.cboFileType->isVisible() && !lookup.fraJpegCompression->isVisible());
+    back = lookup.getImagePathOptions();
+    QVERIFY(back->getFileType() == 0 && back->getCompressionMethod() == 0);
+    QCOMPARE(back->getStoredPath(), QStringLiteral("<<Badge>>.png"));
+}
+
+QTEST_MAIN(tst_ImageWindows)
+#include "tst_imagewindows.moc"
