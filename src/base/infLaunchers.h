@@ -22,6 +22,8 @@ class clsDBColumnFormatBinary;
 class clsVFSerialNumber;
 class clsFaceDetectSettings;
 class clsImageAttributes;
+class clsOptionsPGImageCapture;
+class clsPGKeyFields;
 class clsWorkstationProfile;
 class NameValueMap;
 class clsDocument;
@@ -439,6 +441,18 @@ public:
         Q_UNUSED(title);
         Q_UNUSED(startFolder);
         return {};
+    }
+    // Where a card source's captured image of a kind (0 photo, 1 signature, 2 fingerprint) is stored;
+    // after Ok the options and the key fields are copied back and true is answered.
+    virtual bool showImageSaveOptionsDialog(clsOptionsPGImageCapture& options, int imageKind, clsPGKeyFields& keyFields,
+                                            int keyFieldCode, const std::shared_ptr<clsDocument>& document)
+    {
+        Q_UNUSED(options);
+        Q_UNUSED(imageKind);
+        Q_UNUSED(keyFields);
+        Q_UNUSED(keyFieldCode);
+        Q_UNUSED(document);
+        return false;
     }
     // The device settings' own dialogs: true after Ok, the edits then in the settings given.
     virtual bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)

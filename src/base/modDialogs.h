@@ -69,6 +69,10 @@ QImage showCaptureImageDialog(const QString& deviceName, bool showDialog);
 // the user chooses. The path written, or empty when nothing was captured, chosen or written.
 QString captureImageToFile(const QString& filePath, int fileType, const QString& deviceName, bool showDialog);
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings);
+// Where a card source's captured photo (kind 0), signature (1) or fingerprint (2) is stored, for the
+// key field of the code; after Ok the options and key fields hold the choices and true is answered.
+bool showImageSaveOptionsDialog(clsOptionsPGImageCapture& options, int imageKind, clsPGKeyFields& keyFields,
+                                int keyFieldCode, const std::shared_ptr<clsDocument>& document);
 // "<<column>>" for a text column of the document's data chosen by the user, or empty.
 QString showInsertDBFieldDialog(clsDocument* document, bool showDataSourceLink, bool& dataSourceChanged);
 // A folder chosen by the user; empty when cancelled.

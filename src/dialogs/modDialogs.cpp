@@ -260,6 +260,12 @@ QString browseForFolder(const QString& title, const QString& startFolder)
     return getLaunchers().browseForFolder(title, startFolder);
 }
 
+bool showImageSaveOptionsDialog(clsOptionsPGImageCapture& options, int imageKind, clsPGKeyFields& keyFields,
+                                int keyFieldCode, const std::shared_ptr<clsDocument>& document)
+{
+    return getLaunchers().showImageSaveOptionsDialog(options, imageKind, keyFields, keyFieldCode, document);
+}
+
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
 {
     return getLaunchers().showFaceDetectSettingsDialog(settings);

@@ -11,6 +11,14 @@
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "devices/ui/wImageSource.h"
 #include "devices/ui/wImagePath.h"
+#include "devices/ui/frmImageSaveOptions.h"
+#include "document/clsDocument.h"
+#include "tracking/clsOptionsPGImageCapture.h"
+#include "tracking/clsPGKeyFields.h"
+#include "common/RecordTable.h"
+#include "data/schema/clsWDOXColumnList.h"
+#include <QRadioButton>
+#include <QLabel>
 #include "common/MessageCapture.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 
@@ -124,6 +132,7 @@ private slots:
     void captureOptions();
     void pathFormulaTags();
     void pathFormulaControl();
+    void saveOptions();
 };
 
 void tst_ImageWindows::launcherOkAndCancel()
@@ -607,6 +616,90 @@ void tst_ImageWindows::pathFormulaControl()
     back = lookup.getImagePathOptions();
     QVERIFY(back->getFileType() == 0 && back->getCompressionMethod() == 0);
     QCOMPARE(back->getStoredPath(), QStringLiteral("<<Badge>>.png"));
+}
+
+void tst_ImageWindows::saveOptions()
+{
+    RecordTable table;
+    QVERIFY(table.open("Visitors", "CREATE TABLE Visitors (Id INTEGER PRIMARY KEY, Name TEXT, PhotoFile TEXT, Photo BLOB)",
+                       "INSERT INTO Visitors (Name) VALUES (?)", {{QStringLiteral("Ann")}}));
+    auto document = std::make_shared<clsDocument>();
+    document->setWDOSession(&table.session);
+    QVERIFY(document->getWDOSession()->fetchRecords(false));
+    const auto marked = [](QWidget* w) { return w->font().bold(); };
+
+    // Photo: no do-not-save choice. The binary column of the key field is offered and kept.
+    clsOptionsPGImageCapture options;
+    clsPGKeyFields keys;
+    keys.setPhotoField(QStringLiteral("Photo"));
+    {
+        frmImageSaveOptions dialog;
+        dialog.InitializeDialog(&options, 0, &keys, kfPhoto, document);
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Photo Capture Options"));
+        QVERIFY(!dialog.optDoNotSave->isVisible() && !dialog.lblDoNotSaveNote->isVisible());
+        QCOMPARE(dialog.optSaveImageToDatabase->text(), QStringLiteral("Save photo in database field"));
+        QCOMPARE(dialog.cboBinaryDatabaseField->currentText(), QStringLiteral("Photo"));
+
+        // The empty item: marked, the message, still open.
+        MessageCapture messages;
+        dialog.cboBinaryDatabaseField->setCurrentIndex(dialog.cboBinaryDatabaseField->findText(QString()));
+        dialog.cmdOK->click();
+        QVERIFY(marked(dialog.lblBinaryDBField));
+        QCOMPARE(messages.count(QStringLiteral("One or more of the selected options are not configured.")), 1);
+        QVERIFY(!dialog.GetExitStatus());
+
+        // A file with neither check box: the file choice itself is marked; a formula of blanks marks
+        // its check box; a real formula passes and every mark goes.
+        dialog.optSaveImageToFile->click();
+        QVERIFY(dialog.chkSavePathInDB->isEnabled() && !dialog.cboBinaryDatabaseField->isEnabled());
+        dialog.chkSavePathInDB->setChecked(false);
+        dialog.chkAutoGenerateFilePath->setChecked(false);
+        dialog.cmdOK->click();
+        QVERIFY(marked(dialog.optSaveImageToFile));
+        dialog.chkAutoGenerateFilePath->click();
+        QVERIFY(dialog.wImagePath1->isEnabled());
+        dialog.wImagePath1->rtbImagePath->setPlainText(QStringLiteral("   "));
+        dialog.cmdOK->click();
+        QVERIFY(marked(dialog.chkAutoGenerateFilePath));
+        QCOMPARE(messages.count(QStringLiteral("not configured")), 3);
+        dialog.wImagePath1->rtbImagePath->setPlainText(QStringLiteral("photos/<<Id>>.jpg"));
+        dialog.cboImagePathDBField->setCurrentIndex(dialog.cboImagePathDBField->findText(QStringLiteral("PhotoFile")));
+        dialog.cmdOK->click();
+        QVERIFY(dialog.GetExitStatus());
+        QVERIFY(!marked(dialog.optSaveImageToFile) && !marked(dialog.chkAutoGenerateFilePath) &&
+                !marked(dialog.lblBinaryDBField));
+        // The disabled path column box still gives the key field its column.
+        QCOMPARE(dialog.getKeyFields().getKeyField(kfPhoto), QStringLiteral("PhotoFile"));
+        QCOMPARE(dialog.getImageCaptureOptions().getImageSaveOption(), 1);
+        QVERIFY(dialog.getImageCaptureOptions().getAutoGenerateImagePath());
+        QCOMPARE(dialog.getImageCaptureOptions().getImagePathOptions().getStoredPath(), QStringLiteral("photos/<<Id>>.jpg"));
+    }
+
+    // Signature: do-not-save clears the key field through the launcher; Cancel leaves all alone.
+    keys.setSignatureField(QStringLiteral("Name"));
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmImageSaveOptions*>(top); dialog && dialog->isVisible()) {
+                QVERIFY(dialog->optDoNotSave->isVisible());
+                dialog->optDoNotSave->click();
+                dialog->cmdCancel->click();
+            }
+    });
+    QVERIFY(!modDialogs::showImageSaveOptionsDialog(options, 1, keys, kfSignature, document));
+    QCOMPARE(keys.getKeyField(kfSignature), QStringLiteral("Name"));
+    QCOMPARE(options.getImageSaveOption(), 0);
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmImageSaveOptions*>(top); dialog && dialog->isVisible()) {
+                dialog->optDoNotSave->click();
+                dialog->cmdOK->click();
+            }
+    });
+    QVERIFY(modDialogs::showImageSaveOptionsDialog(options, 1, keys, kfSignature, document));
+    QCOMPARE(keys.getKeyField(kfSignature), QString());
+    QCOMPARE(options.getImageSaveOption(), 2);
+    document->setWDOSession(nullptr);
 }
 
 QTEST_MAIN(tst_ImageWindows)

@@ -71,6 +71,8 @@ public:
     QImage showCaptureImageDialog(const QString& deviceName, bool askUser) override;
     bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format) override;
     bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings) override;
+    bool showImageSaveOptionsDialog(clsOptionsPGImageCapture& options, int imageKind, clsPGKeyFields& keyFields,
+                                    int keyFieldCode, const std::shared_ptr<clsDocument>& document) override;
     QString showInsertDBFieldDialog(clsDocument* document, bool showDataSourceLink, bool& dataSourceChanged) override;
     QString browseForFolder(const QString& title, const QString& startFolder) override;
     bool showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options) override;

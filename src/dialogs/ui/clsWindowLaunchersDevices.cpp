@@ -8,6 +8,7 @@
 #include "base/modApp.h"
 #include "devices/ui/frmFaceDetectSettings.h"
 #include "devices/ui/frmImageEditor.h"
+#include "devices/ui/frmImageSaveOptions.h"
 #include "devices/ui/frmImageCaptureOptions.h"
 #include "devices/ui/frmSignaturePadSettings.h"
 #include "workstation/clsWorkstation.h"
@@ -158,4 +159,18 @@ QString clsWindowLaunchers::showInsertDBFieldDialog(clsDocument* document, bool 
 QString clsWindowLaunchers::browseForFolder(const QString& title, const QString& startFolder)
 {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
+}
+
+bool clsWindowLaunchers::showImageSaveOptionsDialog(clsOptionsPGImageCapture& options, int imageKind,
+                                                    clsPGKeyFields& keyFields, int keyFieldCode,
+                                                    const std::shared_ptr<clsDocument>& document)
+{
+    frmImageSaveOptions dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(&options, imageKind, &keyFields, keyFieldCode, document);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    options.assignObject(&dialog.getImageCaptureOptions());
+    keyFields.assignObject(&dialog.getKeyFields());
+    return true;
 }
