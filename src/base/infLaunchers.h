@@ -22,6 +22,7 @@ class clsDBColumnFormatBinary;
 class clsVFSerialNumber;
 class clsFaceDetectSettings;
 class clsImageAttributes;
+class SignaturePadSettings;
 class clsOptionsPGImageCapture;
 class clsPGKeyFields;
 class clsWorkstationProfile;
@@ -456,6 +457,12 @@ public:
     }
     // The device settings' own dialogs: true after Ok, the edits then in the settings given.
     virtual bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
+    {
+        Q_UNUSED(settings);
+        return false;
+    }
+    // "Topaz Advanced Options" on the settings: after Ok the edits are in them and true is answered.
+    virtual bool showTopazAdvancedOptionsDialog(SignaturePadSettings& settings)
     {
         Q_UNUSED(settings);
         return false;

@@ -88,6 +88,7 @@ QImage showImageEditorDialog(const QImage& picture, clsImageAttributes* attribut
 QImage showCaptureImageDialog(const QString& deviceName, bool showDialog, int actionAfterCapture,
                               clsImageAttributes* attributes, bool& changed);
 bool showSignaturePadSettingsDialog(const QString& deviceName);
+bool showTopazAdvancedOptionsDialog(SignaturePadSettings& settings);
 bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab);
 bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
                              bool cardSourceSpecific, bool isNew, bool& rowMissing);

@@ -271,6 +271,16 @@ bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
     return getLaunchers().showFaceDetectSettingsDialog(settings);
 }
 
+bool showTopazAdvancedOptionsDialog(SignaturePadSettings& settings)
+{
+    try {
+        return getLaunchers().showTopazAdvancedOptionsDialog(settings);
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("modDialogs.showTopazAdvancedOptionsDialog"), 5, QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 bool showSignaturePadSettingsDialog(const QString& deviceName)
 {
     return getLaunchers().showSignaturePadSettingsDialog(deviceName);

@@ -8,6 +8,7 @@
 #include "base/modApp.h"
 #include "devices/ui/frmFaceDetectSettings.h"
 #include "devices/ui/frmImageEditor.h"
+#include "devices/ui/frmTopazAdvancedOptions.h"
 #include "devices/ui/frmImageSaveOptions.h"
 #include "devices/ui/frmImageCaptureOptions.h"
 #include "devices/ui/frmSignaturePadSettings.h"
@@ -172,5 +173,16 @@ bool clsWindowLaunchers::showImageSaveOptionsDialog(clsOptionsPGImageCapture& op
         return false;
     options.assignObject(&dialog.getImageCaptureOptions());
     keyFields.assignObject(&dialog.getKeyFields());
+    return true;
+}
+
+bool clsWindowLaunchers::showTopazAdvancedOptionsDialog(SignaturePadSettings& settings)
+{
+    frmTopazAdvancedOptions dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(&settings);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    settings.assignObject(&dialog.GetSignaturePadOptions());
     return true;
 }
