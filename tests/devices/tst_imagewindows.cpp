@@ -133,6 +133,7 @@ private slots:
     void pathFormulaTags();
     void pathFormulaControl();
     void saveOptions();
+    void screenshot();
 };
 
 void tst_ImageWindows::launcherOkAndCancel()
@@ -700,6 +701,25 @@ void tst_ImageWindows::saveOptions()
     QCOMPARE(keys.getKeyField(kfSignature), QString());
     QCOMPARE(options.getImageSaveOption(), 2);
     document->setWDOSession(nullptr);
+}
+
+void tst_ImageWindows::screenshot()
+{
+    // RALLYON_SCREENSHOT=<folder>: the image editor with a crop, a turn and an adjustment.
+    const QString folder = qEnvironmentVariable("RALLYON_SCREENSHOT");
+    if (folder.isEmpty())
+        QSKIP("set RALLYON_SCREENSHOT to a folder to keep a picture of the image editor");
+    QImage picture = fixture();
+    clsImageAttributes attributes;
+    attributes.setCropEnabled(true);
+    attributes.setCropBounds(std::make_unique<clsBoundingBox>(600, 300, 1500, 1200).get());
+    attributes.setAngle(90);
+    attributes.setBrightness(20);
+    frmImageEditor editor;
+    editor.InitializeDialog(picture, &attributes);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(editor.grab().save(folder + "/image-editor.png"));
 }
 
 QTEST_MAIN(tst_ImageWindows)
