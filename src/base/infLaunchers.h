@@ -21,6 +21,10 @@ class clsAdminLogDefinition;
 class clsDBColumnFormatBinary;
 class clsVFSerialNumber;
 class clsFaceDetectSettings;
+class clsImageAttributes;
+class SignaturePadSettings;
+class clsOptionsPGImageCapture;
+class clsPGKeyFields;
 class clsWorkstationProfile;
 class NameValueMap;
 class clsDocument;
@@ -446,8 +450,59 @@ public:
         Q_UNUSED(askUser);
         return {};
     }
+    // "Image Editor" on a picture and an attribute set (or none): after Ok the edited picture at
+    // full size, and when the set differs from the one edited it is copied into the caller's set
+    // and changed is raised (never lowered). Null after Cancel or without windows.
+    virtual QImage showImageEditorDialog(const QImage& picture, clsImageAttributes* attributes, bool& changed)
+    {
+        Q_UNUSED(picture);
+        Q_UNUSED(attributes);
+        Q_UNUSED(changed);
+        return {};
+    }
+    // "Advanced Options" of an image's capture: after OK the caller's options are replaced by new
+    // ones holding the choices (every other setting at its default) and true is answered.
+    virtual bool showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options)
+    {
+        Q_UNUSED(options);
+        return false;
+    }
+    // The insert-field choice among the text columns of the document's data: "<<column>>" or empty;
+    // dataSourceChanged tells that the user changed the document's data source meanwhile.
+    virtual QString showInsertDBFieldDialog(clsDocument* document, bool showDataSourceLink, bool& dataSourceChanged)
+    {
+        Q_UNUSED(document);
+        Q_UNUSED(showDataSourceLink);
+        dataSourceChanged = false;
+        return {};
+    }
+    // A folder chosen by the user, starting at the folder given; empty when cancelled.
+    virtual QString browseForFolder(const QString& title, const QString& startFolder)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(startFolder);
+        return {};
+    }
+    // Where a card source's captured image of a kind (0 photo, 1 signature, 2 fingerprint) is stored;
+    // after Ok the options and the key fields are copied back and true is answered.
+    virtual bool showImageSaveOptionsDialog(clsOptionsPGImageCapture& options, int imageKind, clsPGKeyFields& keyFields,
+                                            int keyFieldCode, const std::shared_ptr<clsDocument>& document)
+    {
+        Q_UNUSED(options);
+        Q_UNUSED(imageKind);
+        Q_UNUSED(keyFields);
+        Q_UNUSED(keyFieldCode);
+        Q_UNUSED(document);
+        return false;
+    }
     // The device settings' own dialogs: true after Ok, the edits then in the settings given.
     virtual bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
+    {
+        Q_UNUSED(settings);
+        return false;
+    }
+    // "Topaz Advanced Options" on the settings: after Ok the edits are in them and true is answered.
+    virtual bool showTopazAdvancedOptionsDialog(SignaturePadSettings& settings)
     {
         Q_UNUSED(settings);
         return false;

@@ -79,7 +79,26 @@ QImage showCaptureImageDialog(const QString& deviceName, bool showDialog);
 // the user chooses. The path written, or empty when nothing was captured, chosen or written.
 QString captureImageToFile(const QString& filePath, int fileType, const QString& deviceName, bool showDialog);
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings);
+// Where a card source's captured photo (kind 0), signature (1) or fingerprint (2) is stored, for the
+// key field of the code; after Ok the options and key fields hold the choices and true is answered.
+bool showImageSaveOptionsDialog(clsOptionsPGImageCapture& options, int imageKind, clsPGKeyFields& keyFields,
+                                int keyFieldCode, const std::shared_ptr<clsDocument>& document);
+// "<<column>>" for a text column of the document's data chosen by the user, or empty.
+QString showInsertDBFieldDialog(clsDocument* document, bool showDataSourceLink, bool& dataSourceChanged);
+// A folder chosen by the user; empty when cancelled.
+QString browseForFolder(const QString& title, const QString& startFolder);
+// "Advanced Options" of an image's capture; after OK the options are replaced and true is answered.
+bool showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options);
+// "Image Editor": crop, flip, turn and adjust a picture. After Ok the picture processed at full size;
+// when attributes are given and the dialog's set differs, it is copied into them and changed is set
+// true (never false). Null after Cancel, on failure or without windows.
+QImage showImageEditorDialog(const QImage& picture, clsImageAttributes* attributes, bool& changed);
+// "Capture Image" followed, when something was captured and the action is 1, by the image editor
+// with the attributes given or else the workstation's default image attributes.
+QImage showCaptureImageDialog(const QString& deviceName, bool showDialog, int actionAfterCapture,
+                              clsImageAttributes* attributes, bool& changed);
 bool showSignaturePadSettingsDialog(const QString& deviceName);
+bool showTopazAdvancedOptionsDialog(SignaturePadSettings& settings);
 bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab);
 bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
                              bool cardSourceSpecific, bool isNew, bool& rowMissing);

@@ -1,6 +1,9 @@
 #include "base/modDialogs.h"
 #include "devices/clsSignaturePadSimulator.h"
 #include "devices/modCaptureImage.h"
+#include "devices/ui/frmTopazAdvancedOptions.h"
+#include "controls/ui/wSpinText.h"
+#include "dialogs/ui/clsWindowLaunchers.h"
 #include "workstation/clsWorkstationProfile.h"
 #include "workstation/ui/frmWorkstationDevices.h"
 #include "workstation/ui/wWSCommPortSettings.h"
@@ -14,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 class tst_DeviceSettings : public QObject
@@ -25,6 +29,7 @@ private slots:
     void cancelChangesNothing();
     void tabsAndPadFrame();
     void cardScannerTab();
+    void topazAdvancedOptions();
     void screenshot();
 };
 
@@ -118,6 +123,45 @@ void tst_DeviceSettings::cardScannerTab()
     clsWorkstationDevices read;
     read.readObject(devices.writeObject());
     QCOMPARE(read.getScanner()->getComSettings()->baudRate, 19200);
+}
+
+void tst_DeviceSettings::topazAdvancedOptions()
+{
+    modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+    const auto answer = [](int tolerance, bool ok) {
+        QTimer::singleShot(0, [tolerance, ok] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* options = qobject_cast<frmTopazAdvancedOptions*>(top); options && options->isVisible()) {
+                    options->wSpinTopzRefresh->setCurrentValue(tolerance);
+                    (ok ? options->cmdOk : options->cmdCancel)->click();
+                }
+        });
+    };
+    clsWorkstationProfile profile;
+    SignaturePadSettings& stored = profile.getDeviceOptions().GetSignaturePadOptions();
+    stored.setDisplayNDAOnPad(true);
+    stored.setLineThickness(3);
+    frmWorkstationDevices dialog;
+    dialog.InitializeDialog(profile, frmWorkstationDevices::tabSignaturePad);
+    const SignaturePadSettings& pad = dialog.getWorkstationProfile().getDeviceOptions().GetSignaturePadOptions();
+
+    // Cancel changes nothing; Ok changes only the tolerance, in the copy at once.
+    QVERIFY(dialog.cmdTopazAdvancedOptions->isEnabled());
+    answer(10, false);
+    dialog.cmdTopazAdvancedOptions->click();
+    QCOMPARE(pad.getLineTolerance(), 25);
+    answer(10, true);
+    dialog.cmdTopazAdvancedOptions->click();
+    QCOMPARE(pad.getLineTolerance(), 10);
+    QCOMPARE(pad.getLineThickness(), 3);
+    QCOMPARE(stored.getLineTolerance(), 25);
+
+    // Without the agreement on the pad the button is off.
+    dialog.ChkNdaOnSigPad->click();
+    QVERIFY(!dialog.cmdTopazAdvancedOptions->isEnabled());
+    dialog.cmdOK->click();
+    QCOMPARE(pad.getLineTolerance(), 10);
+    modDialogs::setLaunchers(nullptr);
 }
 
 void tst_DeviceSettings::screenshot()

@@ -111,6 +111,7 @@ QWidget* frmWorkstationDevices::signatureTab()
     ChkNdaOnSigPad = new QCheckBox(QStringLiteral("Display NDA on signature pad*"), fraSignaturePadSettings);
     chkSigPadStandbyMessage = new QCheckBox(QStringLiteral("Display text when signature pad is idle*"), fraSignaturePadSettings);
     txtSigPadStandbyMessage = new QLineEdit(fraSignaturePadSettings);
+    cmdTopazAdvancedOptions = new QPushButton(QStringLiteral("Advanced Options"), fraSignaturePadSettings);
     fraSigPadStyleOptions = new QGroupBox(fraSignaturePadSettings);
     cboLineThickness = new QComboBox(fraSigPadStyleOptions);
     cboLineThickness->setProperty("tag", QStringLiteral("DNT"));
@@ -132,6 +133,7 @@ QWidget* frmWorkstationDevices::signatureTab()
     pad->addWidget(ChkNdaOnSigPad);
     pad->addWidget(chkSigPadStandbyMessage);
     pad->addWidget(txtSigPadStandbyMessage);
+    pad->addWidget(cmdTopazAdvancedOptions, 0, Qt::AlignRight);
     pad->addWidget(fraSigPadStyleOptions);
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(note(QStringLiteral("Select a signature pad to use at this workstation."), tab));
@@ -146,6 +148,7 @@ QWidget* frmWorkstationDevices::signatureTab()
     connect(cboSignaturePadDevice, &QComboBox::currentIndexChanged, this, &frmWorkstationDevices::cboSignaturePadDevice_Click);
     connect(ChkNdaOnSigPad, &QCheckBox::clicked, this, &frmWorkstationDevices::ChkNdaOnSigPad_Click);
     connect(chkSigPadStandbyMessage, &QCheckBox::clicked, this, [this] { refreshIdleTextControls(); });
+    connect(cmdTopazAdvancedOptions, &QPushButton::clicked, this, &frmWorkstationDevices::cmdTopazAdvancedOptions_Click);
     return tab;
 }
 
@@ -298,6 +301,7 @@ void frmWorkstationDevices::refreshIdleTextControls()
         chkSigPadStandbyMessage->setChecked(false);
     chkSigPadStandbyMessage->setEnabled(ChkNdaOnSigPad->isChecked());
     txtSigPadStandbyMessage->setEnabled(chkSigPadStandbyMessage->isChecked());
+    cmdTopazAdvancedOptions->setEnabled(ChkNdaOnSigPad->isChecked());
 }
 
 void frmWorkstationDevices::ChkNdaOnSigPad_Click() { refreshIdleTextControls(); }
@@ -312,6 +316,12 @@ void frmWorkstationDevices::cboScannerType_Click()
 void frmWorkstationDevices::cmdConfigureFaceDetect_Click()
 {
     modDialogs::showFaceDetectSettingsDialog(m_profile.getTaskRegistration().getFaceDetectSettings());
+}
+
+void frmWorkstationDevices::cmdTopazAdvancedOptions_Click()
+{
+    // Its Ok changes the copy's pad settings at once; they leave the dialog only with its own Ok.
+    modDialogs::showTopazAdvancedOptionsDialog(m_profile.getDeviceOptions().GetSignaturePadOptions());
 }
 
 void frmWorkstationDevices::saveControlsIntoSettings()

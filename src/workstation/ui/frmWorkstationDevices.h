@@ -44,6 +44,7 @@ public:
     QCheckBox* chkSigPadStandbyMessage = nullptr;
     QLineEdit* txtSigPadStandbyMessage = nullptr;
     QGroupBox* fraSigPadStyleOptions = nullptr;
+    QPushButton* cmdTopazAdvancedOptions = nullptr;
     QComboBox* cboLineThickness = nullptr;
     QComboBox* cboImageSize = nullptr;
     QComboBox* cboButtonStyle = nullptr;
@@ -66,6 +67,7 @@ public slots:
     void cmdCancel_Click();
     void cmdHelp_Click();
     void cmdConfigureFaceDetect_Click();
+    void cmdTopazAdvancedOptions_Click();
     void chkAutoCropFace_Click();
     void ChkNdaOnSigPad_Click();
     void cboSignaturePadDevice_Click();
