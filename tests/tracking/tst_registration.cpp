@@ -110,6 +110,7 @@ private slots:
     void passportReadAtTheMainMenuReachesTheForm();
     void licenceFromTheSerialReader();
     void hostLookupTaskThroughATestHost();
+    void hostLookupStepWithoutAHostSource();
     void photoIsCutAroundTheFace();
 
 private:
@@ -633,21 +634,26 @@ void tst_Registration::watchListGate_data()
     QTest::addColumn<int>("checks");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("mails");
+    QTest::addColumn<bool>("scanned");     // a document is scanned first (relaxed check on leaving the scan)
     const QString match = QStringLiteral("Potential watch list match");
     QTest::newRow("clear: checked once, saved") << "clear" << true << "saved" << 1
-                                                << QStringList{"0/1/V9/"} << 0;
+                                                << QStringList{"0/1/V9/"} << 0 << false;
     QTest::newRow("refused at the form, matches shown: the task ends") << "refused" << true << "closed" << 1
-        << QStringList{"0/2/V9/" + match} << 1;
+        << QStringList{"0/2/V9/" + match} << 1 << false;
     QTest::newRow("refused at the form, matches not shown: failed summary") << "refused" << false << "failed" << 1
-        << QStringList{"0/2/V9/" + match} << 1;
+        << QStringList{"0/2/V9/" + match} << 1 << false;
     QTest::newRow("allowed at the form: the save's Add row says so") << "allowed" << true << "saved" << 1
-        << QStringList{"0/0/V9/Watch list match allowed by the operator", "0/1/V9/" + match} << 1;
+        << QStringList{"0/0/V9/Watch list match allowed by the operator", "0/1/V9/" + match} << 1 << false;
     QTest::newRow("error continued at the form: checked again at the save") << "error-then-clear" << true << "saved" << 2
-        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/1/V9/"} << 0;
+        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/1/V9/"} << 0 << false;
     QTest::newRow("error continued at the form, error at the save: refused") << "error" << true << "closed" << 2
-        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/2/V9/" + match} << 1;
+        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/2/V9/" + match} << 1 << false;
     QTest::newRow("missing fields: the form stays, nothing logged") << "missing" << true << "form" << 1
-        << QStringList{} << 0;
+        << QStringList{} << 0 << false;
+    QTest::newRow("clear at the scan: the strict check at the form still runs") << "clear" << true << "saved" << 2
+        << QStringList{"0/1/V9/"} << 0 << true;
+    QTest::newRow("refused at the scan: the task ends there") << "refused" << true << "closed" << 1
+        << QStringList{"0/2//" + match} << 1 << true;
 }
 
 void tst_Registration::watchListGate()
@@ -658,6 +664,11 @@ void tst_Registration::watchListGate()
     QFETCH(int, checks);
     QFETCH(QStringList, rows);
     QFETCH(int, mails);
+    QFETCH(bool, scanned);
+    if (scanned) {
+        setScannerFields({{QStringLiteral("First"), 28}, {QStringLiteral("Last"), 30}});
+        useScanner(0)->loadDocument({{28, QStringLiteral("Ann")}, {30, QStringLiteral("O'Brien")}}, {});
+    }
     auto group = modApp::getCardSources()->getSelectedCardSource();
     auto& o = group->getTrackOptions();
     o.setCaptureSignature(false);
@@ -694,16 +705,27 @@ void tst_Registration::watchListGate()
 
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
-    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V9"));
-    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
-    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("O'Brien"));
-    QCOMPARE(child<QPushButton>(QStringLiteral("cmdNext"))->text(), mends ? QStringLiteral("Next >>") : QStringLiteral("Finish"));
-    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
-    if (mends) {
-        QCOMPARE(screen->getActiveFrame(), 3);
-        service->success = true;
-        service->databaseCode = wlNoMatch;
+    if (scanned) {
+        QCOMPARE(screen->getActiveFrame(), 1);
+        QTest::mouseClick(screen->cmdScanID, Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    }
+    // A refusal at the scan ends the task before the form.
+    if (!(scanned && end == QLatin1String("closed"))) {
+        QCOMPARE(screen->getActiveFrame(), 2);
+        if (!scanned) {
+            QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
+            QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("O'Brien"));
+        }
+        QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V9"));
+        QCOMPARE(child<QPushButton>(QStringLiteral("cmdNext"))->text(), mends ? QStringLiteral("Next >>") : QStringLiteral("Finish"));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+        if (mends) {
+            QCOMPARE(screen->getActiveFrame(), 3);
+            service->success = true;
+            service->databaseCode = wlNoMatch;
+            QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+        }
     }
     if (end == QLatin1String("form")) {
         QCOMPARE(screen->getActiveFrame(), 2);
@@ -1073,6 +1095,27 @@ void tst_Registration::photoIsCutAroundTheFace()
     QVERIFY2(photo.width() < 60 && photo.height() < 80 && photo.width() >= 16 && photo.height() >= 24,
              qPrintable(QStringLiteral("%1x%2").arg(photo.width()).arg(photo.height())));
     face.setEnabled(false);
+}
+
+void tst_Registration::hostLookupStepWithoutAHostSource()
+{
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    clsHostLookupSettings* lookup = group->getHostLookupSettings();
+    lookup->setEnableRegistrationHostLookup(true);
+    lookup->setVisitorFieldsForLookup({QStringLiteral("Host")});
+    lookup->setHostFieldsForLookup({QStringLiteral("Name")});
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), 0);
+    // The reason in red and no boxes; Next goes on to the form.
+    QCOMPARE(screen->lblHostLookupInstructions->text(),
+             QStringLiteral("Host lookup has not been configured for this group. To continue, click Next."));
+    QVERIFY(screen->lblHostLookupInstructions->styleSheet().contains(QStringLiteral("255,0,0")));
+    QVERIFY(screen->txtHostLookupMappedFieldData.isEmpty());
+    // The administrator may open the settings from here.
+    QVERIFY(screen->cmdConfigureHostLookup->isVisibleTo(screen));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 2);
 }
 
 QTEST_MAIN(tst_Registration)

@@ -49,6 +49,11 @@
 #include "tracking/modCheckInSteps.h"
 #include "tracking/modVACheckInOut.h"
 #include "tracking/ui/frmDuplicateRecordMatch.h"
+#include "tracking/ui/frmHostLookupSettings.h"
+#include "company/QuendelServerTransaction.h"
+#include "admin/clsAdminAccUser.h"
+#include "text/modProductCaption.h"
+#include "data/format/clsWDOColumnAttributes.h"
 #include "tracking/ui/wManualUpdateFields.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/session/clsWDOCommand.h"
@@ -209,9 +214,20 @@ void wNewRecord::buildFrames()
         picFrames->addWidget(picFrame[i]);
     }
 
+    lblHostLookupInstructions = textLabel(picFrame[rsHostLookup]);
+    lblHostLookupInstructions->setObjectName(QStringLiteral("lblHostLookupInstructions"));
+    lblHostLookupError = textLabel(picFrame[rsHostLookup]);
+    lblHostLookupError->setObjectName(QStringLiteral("lblHostLookupError"));
+    lblHostLookupError->setStyleSheet(QStringLiteral("color: rgb(255,0,0)"));
+    lblHostLookupError->hide();
     m_hostLookupBoxes = new QWidget(picFrame[rsHostLookup]);
     new QFormLayout(m_hostLookupBoxes);
+    cmdConfigureHostLookup = button(QStringLiteral("cmdConfigureHostLookup"), QStringLiteral("Lookup Settings"), picFrame[rsHostLookup]);
+    layouts[rsHostLookup]->addWidget(lblHostLookupInstructions);
+    layouts[rsHostLookup]->addWidget(lblHostLookupError);
     layouts[rsHostLookup]->addWidget(m_hostLookupBoxes);
+    layouts[rsHostLookup]->addWidget(cmdConfigureHostLookup);
+    connect(cmdConfigureHostLookup, &QPushButton::clicked, this, &wNewRecord::cmdConfigureHostLookup_Click);
 
     {
         QWidget* f = picFrame[rsScanDocument];
@@ -1206,26 +1222,78 @@ bool wNewRecord::applyScannedData()
 
 // ---- host lookup
 
-// One box for each visitor column that finds the host.
+// The host source's state: true, or false with the text that says why no lookup can run.
+bool wNewRecord::isHostLookupConfigured(clsHostLookupSettings* settings, QString& reason)
+{
+    if (settings->getHostDataSourceDescription().isEmpty()) {
+        reason = modProductCaption::captionLookupNotConfigured();
+        return false;
+    }
+    if (!settings->isHostDSLinked()) {
+        reason = modProductCaption::captionLookupConnectionFailed();
+        return false;
+    }
+    return true;
+}
+
+bool wNewRecord::areHostLookupFieldsUsable(const std::shared_ptr<clsAdminResCardSource>& cs, clsHostLookupSettings* settings)
+{
+    const auto session = getWDOSession();
+    const auto columns = session ? session->getWDOXColumnList() : nullptr;
+    const QStringList names = columns ? columns->getColumnNames() : QStringList();
+    settings->synchronize(&names);
+    Q_UNUSED(cs);
+    if (settings->areAnyFieldsMapped() && settings->areHostLookupMappingsComplete())
+        return true;
+    modMessages::showMsgNoDirectoryLookupFieldsMapped();
+    return false;
+}
+
+// One box for each mapped pair of visitor and host columns, captioned as the record view
+// captions the visitor column and holding what the form already has for it.
 bool wNewRecord::initializeHostLookup()
 {
     const auto cs = getCardSource();
     clsHostLookupSettings* settings = cs ? cs->getHostLookupSettings() : nullptr;
-    if (!settings || !settings->areAnyLookupFieldsMapped())
+    if (!settings)
         return false;
     auto* form = static_cast<QFormLayout*>(m_hostLookupBoxes->layout());
     while (form->rowCount() > 0)
         form->removeRow(0);
     txtHostLookupMappedFieldData.clear();
     m_hostLookupColumns.clear();
-    for (const QString& column : settings->getVisitorFieldsForLookup()) {
-        if (column.isEmpty())
+    lblHostLookupError->hide();
+    // Only someone who may set the company up changes where hosts are found; never in kiosk mode.
+    const auto user = modApp::getCurrentUser();
+    cmdConfigureHostLookup->setVisible(!isKioskMode() && user && user->getRoles().getAllowCompanySetup());
+    QString reason;
+    if (!isHostLookupConfigured(settings, reason)) {
+        lblHostLookupInstructions->setText(reason);
+        lblHostLookupInstructions->setStyleSheet(QStringLiteral("color: rgb(255,0,0)"));
+        return true;
+    }
+    lblHostLookupInstructions->setText(modProductCaption::captionLocateRecordInstructions());
+    lblHostLookupInstructions->setStyleSheet(QString());
+    if (!areHostLookupFieldsUsable(cs, settings))
+        return false;
+    const auto session = getWDOSession();
+    const auto view = session ? session->getRecordView() : nullptr;
+    const clsTokenValuePairList inForm = wrdRegistration->readFieldNamesAndValuesFromUI();
+    const QStringList visitor = settings->getVisitorFieldsForLookup();
+    const QStringList host = settings->getHostFieldsForLookup();
+    for (int i = 0; i < visitor.size() && i < host.size(); ++i) {
+        if (visitor[i].isEmpty() || host[i].isEmpty())
             continue;
         auto* box = new QLineEdit(m_hostLookupBoxes);
         box->setObjectName(QStringLiteral("txtHostLookupMappedFieldData%1").arg(txtHostLookupMappedFieldData.size()));
-        form->addRow(column, box);
+        const QString held = inForm.getValueForToken(visitor[i]).toString();
+        if (!held.isEmpty())
+            box->setText(held);
+        connect(box, &QLineEdit::textEdited, lblHostLookupError, &QWidget::hide);
+        const auto attributes = view ? view->getColumnAttributes(visitor[i]) : nullptr;
+        form->addRow(attributes && !attributes->getCaption().isEmpty() ? attributes->getCaption() : visitor[i], box);
         txtHostLookupMappedFieldData << box;
-        m_hostLookupColumns << column;
+        m_hostLookupColumns << visitor[i];
     }
     return true;
 }
@@ -1237,37 +1305,76 @@ bool wNewRecord::executeRegistrationHostLookup()
     const auto cs = getCardSource();
     clsHostLookupSettings* settings = cs ? cs->getHostLookupSettings() : nullptr;
     if (!settings)
+        return false;
+    QString reason;
+    if (!isHostLookupConfigured(settings, reason))
         return true;
+    if (!areHostLookupFieldsUsable(cs, settings))
+        return false;
     const auto ws = modApp::getWorkstationOptions();
     const bool skip = ws && ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipHostLookup();
     clsTokenValuePairList values;
-    bool anyTyped = false;
     for (int i = 0; i < txtHostLookupMappedFieldData.size(); ++i) {
         const QString text = txtHostLookupMappedFieldData[i]->text().trimmed();
-        anyTyped = anyTyped || !text.isEmpty();
-        values.addTokenValuePair(m_hostLookupColumns.value(i), text);
+        if (!text.isEmpty())
+            values.addTokenValuePair(m_hostLookupColumns.value(i), text);
     }
-    if (!anyTyped) {
-        if (!skip)
-            modCLShare::showMessage(t(QStringLiteral("Please enter the details of the person you are visiting.")),
-                                    modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
+    const auto focusFirst = [this] {
+        if (!txtHostLookupMappedFieldData.isEmpty()) {
+            txtHostLookupMappedFieldData.first()->setFocus();
+            txtHostLookupMappedFieldData.first()->selectAll();
+        }
+    };
+    if (values.getNumberOfTokenValuePairs() == 0) {
+        if (!skip) {
+            lblHostLookupError->setText(modProductCaption::captionNoMatchMessage(true, false));
+            lblHostLookupError->show();
+            focusFirst();
+        }
         return skip;
     }
+    const auto session = getWDOSession();
+    const auto view = session ? session->getRecordView() : nullptr;
     std::unique_ptr<clsTokenValuePairList> found;
     bool several = false, cancelled = false;
-    settings->synchronize(nullptr);
-    const bool tried = settings->executeHostLookup(&values, found, nullptr, cs->getID(), settings->getConfirmHostDetails(),
-                                                   !settings->getShowMultipleMatches(), several, cancelled);
-    if (cancelled)
+    settings->executeHostLookup(&values, found, view ? view->getColumnAttributesList().get() : nullptr, cs->getID(),
+                                settings->getConfirmHostDetails(), !settings->getShowMultipleMatches(), several, cancelled);
+    if (!found || found->getNumberOfTokenValuePairs() == 0) {
+        if (!cancelled) {
+            lblHostLookupError->setText(modProductCaption::captionNoMatchMessage(true, several));
+            lblHostLookupError->show();
+        }
+        focusFirst();
         return false;
-    if (!tried || !found || found->getNumberOfTokenValuePairs() == 0) {
-        if (!skip)
-            modCLShare::showMessage(t(QStringLiteral("The person you are visiting could not be found.")),
-                                    modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
-        return skip;
     }
     wrdRegistration->loadColValPairs(*found);
     return true;
+}
+
+// The host-lookup settings of the card source, edited under its server transaction; the step
+// is prepared again with what was confirmed.
+void wNewRecord::cmdConfigureHostLookup_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    const auto user = modApp::getCurrentUser();
+    const auto cs = getCardSource();
+    if (!cs || isKioskMode() || !user || !user->getRoles().getAllowCompanySetup())
+        return;
+    QuendelServerTransaction transaction;
+    bool missing = false;
+    if (!transaction.BeginTransaction(cs.get(), false, missing))
+        return;
+    frmHostLookupSettings dialog(this);
+    dialog.InitializeDialog(getWDOSession(), cs->getHostLookupSettings());
+    dialog.exec();
+    if (dialog.GetExitStatus()) {
+        cs->getHostLookupSettings()->assignObject(&dialog.getHostLookupSettings());
+        transaction.SyncWithServer(missing);
+    }
+    transaction.EndTransaction();
+    if (dialog.GetExitStatus())
+        initializeHostLookup();
 }
 
 // ---- registration form and watch list

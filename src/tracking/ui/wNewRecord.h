@@ -24,6 +24,7 @@ class QTemporaryDir;
 class QTimer;
 class clsAdminResCardSource;
 class clsAdminResLocation;
+class clsHostLookupSettings;
 class clsItemDescList;
 class clsOptionsPGImageCapture;
 class clsWDORecordset;
@@ -86,6 +87,9 @@ public:
     // Controls, public so that hosts and tests reach them by their names.
     QStackedWidget* picFrames = nullptr;
     QWidget* picFrame[modRegistrationSteps::kStepCount] = {};
+    QLabel* lblHostLookupInstructions = nullptr;
+    QLabel* lblHostLookupError = nullptr;
+    QPushButton* cmdConfigureHostLookup = nullptr;
     QList<QLineEdit*> txtHostLookupMappedFieldData;
     QWidget* picIDScanDocTypes = nullptr;
     QRadioButton* optScanID = nullptr;
@@ -161,6 +165,7 @@ private slots:
     void cmdCheckIn_Click();
     void cmdActivateACSBadge_Click();
     void tmrResultFinish_Timer();
+    void cmdConfigureHostLookup_Click();
     void cmdScanID_Click();
     void cmdClearScannerData_Click();
     void tmrAutoScan_Timer();
@@ -224,6 +229,8 @@ private:
     bool applyScannedData();
     void afterScan(bool succeeded);
     bool isSkipScanAllowed();
+    bool isHostLookupConfigured(clsHostLookupSettings* settings, QString& reason);
+    bool areHostLookupFieldsUsable(const std::shared_ptr<clsAdminResCardSource>& cs, clsHostLookupSettings* settings);
     bool initializeHostLookup();
     bool executeRegistrationHostLookup();
     bool validateRegistrationForm();
