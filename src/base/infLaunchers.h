@@ -21,6 +21,7 @@ class clsAdminLogDefinition;
 class clsDBColumnFormatBinary;
 class clsVFSerialNumber;
 class clsFaceDetectSettings;
+class clsImageAttributes;
 class clsWorkstationProfile;
 class NameValueMap;
 class clsDocument;
@@ -404,6 +405,16 @@ public:
     {
         Q_UNUSED(deviceName);
         Q_UNUSED(askUser);
+        return {};
+    }
+    // "Image Editor" on a picture and an attribute set (or none): after Ok the edited picture at
+    // full size, and when the set differs from the one edited it is copied into the caller's set
+    // and changed is raised (never lowered). Null after Cancel or without windows.
+    virtual QImage showImageEditorDialog(const QImage& picture, clsImageAttributes* attributes, bool& changed)
+    {
+        Q_UNUSED(picture);
+        Q_UNUSED(attributes);
+        Q_UNUSED(changed);
         return {};
     }
     // The device settings' own dialogs: true after Ok, the edits then in the settings given.

@@ -69,6 +69,14 @@ QImage showCaptureImageDialog(const QString& deviceName, bool showDialog);
 // the user chooses. The path written, or empty when nothing was captured, chosen or written.
 QString captureImageToFile(const QString& filePath, int fileType, const QString& deviceName, bool showDialog);
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings);
+// "Image Editor": crop, flip, turn and adjust a picture. After Ok the picture processed at full size;
+// when attributes are given and the dialog's set differs, it is copied into them and changed is set
+// true (never false). Null after Cancel, on failure or without windows.
+QImage showImageEditorDialog(const QImage& picture, clsImageAttributes* attributes, bool& changed);
+// "Capture Image" followed, when something was captured and the action is 1, by the image editor
+// with the attributes given or else the workstation's default image attributes.
+QImage showCaptureImageDialog(const QString& deviceName, bool showDialog, int actionAfterCapture,
+                              clsImageAttributes* attributes, bool& changed);
 bool showSignaturePadSettingsDialog(const QString& deviceName);
 bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab);
 bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
