@@ -18,6 +18,8 @@
 #include "devices/clsCameraSimulator.h"
 #include "devices/clsScannerSimulator.h"
 #include "devices/infFaceDetector.h"
+#include "base/modDialogs.h"
+#include "data/format/clsImageAttributes.h"
 #include "data/format/clsWDORecordView.h"
 #include <QComboBox>
 #include <QRadioButton>
@@ -111,7 +113,7 @@ private slots:
     void licenceFromTheSerialReader();
     void hostLookupTaskThroughATestHost();
     void hostLookupStepWithoutAHostSource();
-    void photoIsCutAroundTheFace();
+    void photoIsCutAroundTheFaceThenEdited();
 
 private:
     // Scanner fields of the record view's columns, kept in the group's design.
@@ -1067,9 +1069,23 @@ public:
     std::optional<QRect> face;
     std::optional<QRect> detectFace(const QImage&, int) override { return face; }
 };
+
+// An image editor that keeps what it was given and hands back a picture of its own.
+class RecordingEditor : public infLaunchers
+{
+public:
+    QImage given;
+    clsImageAttributes* attributes = nullptr;
+    QImage showImageEditorDialog(const QImage& picture, clsImageAttributes* a, bool&) override
+    {
+        given = picture;
+        attributes = a;
+        return QImage(10, 12, QImage::Format_RGB32);
+    }
+};
 } // namespace
 
-void tst_Registration::photoIsCutAroundTheFace()
+void tst_Registration::photoIsCutAroundTheFaceThenEdited()
 {
     auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
     o.setCaptureSignature(false);
@@ -1094,6 +1110,27 @@ void tst_Registration::photoIsCutAroundTheFace()
     QVERIFY(!photo.isNull());
     QVERIFY2(photo.width() < 60 && photo.height() < 80 && photo.width() >= 16 && photo.height() >= 24,
              qPrintable(QStringLiteral("%1x%2").arg(photo.width()).arg(photo.height())));
+
+    // Edit Photo starts from the photo as taken, with the workstation's photo attributes.
+    auto editor = std::make_shared<RecordingEditor>();
+    modDialogs::setLaunchers(editor);
+    const auto noEditor = qScopeGuard([] { modDialogs::setLaunchers(nullptr); });
+    screen->ResetUI();
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V4"));
+    next();
+    QVERIFY(screen->cmdEditPhoto->isVisibleTo(screen) && !screen->cmdEditPhoto->isEnabled());
+    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    QTest::mouseClick(screen->cmdEditPhoto, Qt::LeftButton);
+    QCOMPARE(editor->given.size(), QSize(60, 80));
+    QCOMPARE(editor->attributes, &modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().getPhotoAttributes());
+    next();
+    QCOMPARE(QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(Photo) FROM Visitor WHERE Badge = 'V4'")).toLatin1())).size(),
+             QSize(10, 12));
+    // Without editing after capture the button is not offered.
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().setOptionActionAfterPhotoCapture(0);
+    screen->ResetUI();
+    next();
+    QVERIFY(!screen->cmdEditPhoto->isVisibleTo(screen));
     face.setEnabled(false);
 }
 

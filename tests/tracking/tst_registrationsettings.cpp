@@ -9,6 +9,11 @@
 #include "platform/DirectorySettings.h"
 #include "tracking/clsHostLookupSettings.h"
 #include "tracking/ui/frmHostLookupSettings.h"
+#include "base/modDialogs.h"
+#include "dialogs/ui/clsWindowLaunchers.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,6 +35,7 @@ private slots:
     void listsShowTheStoredColumns();
     void okStoresTheChoices();
     void okWithNothingChosenIsRefused();
+    void launcherCopiesBackOnlyOnOk();
     void hostLookupDialogShowsAndStoresTheMapping();
     void hostLookupDialogMarksWhatIsMissing();
     void hostSourceNotReachableLocksTheMapping();
@@ -112,6 +118,30 @@ void tst_RegistrationSettings::okWithNothingChosenIsRefused()
     dialog.cmdOK->click();
     QVERIFY(dialog.GetExitStatus());
     QCOMPARE(dialog.getDuplicateRecordSettings().getComparisonFieldsGroup2(), (QStringList{"", "Badge", ""}));
+}
+
+// The launcher opens the real window on a copy: Cancel leaves the caller's settings, Ok hands the
+// choice over.
+void tst_RegistrationSettings::launcherCopiesBackOnlyOnOk()
+{
+    modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+    const auto reset = qScopeGuard([] { modDialogs::setLaunchers(nullptr); });
+    clsDuplicateRecordSettings settings = stored();
+    const auto answer = [](bool ok) {
+        QTimer::singleShot(0, [ok] {
+            auto* window = qobject_cast<frmDuplicateRecordSettings*>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            window->cboComparisonFieldsGroup1[3]->setCurrentText(QStringLiteral("Badge"));
+            (ok ? window->cmdOK : window->cmdCancel)->click();
+        });
+    };
+    answer(false);
+    QVERIFY(!modDialogs::showDuplicateRecordSettingsDialog(settings, &kColumns));
+    QCOMPARE(settings.getComparisonFieldsGroup1(), (QStringList{"last", "Gone", ""}));
+    answer(true);
+    QVERIFY(modDialogs::showDuplicateRecordSettingsDialog(settings, &kColumns));
+    QCOMPARE(settings.getComparisonFieldsGroup1(), (QStringList{"Last", "", "Badge"}));
+    QVERIFY(settings.getCheckForDuplicateRecords());
 }
 
 void tst_RegistrationSettings::initTestCase()

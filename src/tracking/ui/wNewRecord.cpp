@@ -49,8 +49,6 @@
 #include "tracking/modCheckInSteps.h"
 #include "tracking/modVACheckInOut.h"
 #include "tracking/ui/frmDuplicateRecordMatch.h"
-#include "tracking/ui/frmHostLookupSettings.h"
-#include "company/QuendelServerTransaction.h"
 #include "admin/clsAdminAccUser.h"
 #include "text/modProductCaption.h"
 #include "data/format/clsWDOColumnAttributes.h"
@@ -713,6 +711,7 @@ void wNewRecord::enterStep(int step, bool forward)
                                      : QStringLiteral("Press the Take Photo button to have your photo taken. Click Next when you are done.")));
         const bool photo = !m_photoPicture.isNull();
         cmdEditPhoto->setEnabled(photo);
+        cmdEditPhoto->setVisible(!task || task->getOptionActionAfterPhotoCapture() == 1);
         cmdPhotoCapture->setVisible(!ws || ws->getWorkstationProfile().getDeviceOptions().getCameraDeviceName()
                                                != QLatin1String("Not Available"));
         cmdPhotoBrowse->setVisible(!task || task->getEnableOptionBrowseForPhotoFile());
@@ -1361,19 +1360,7 @@ void wNewRecord::cmdConfigureHostLookup_Click()
     const auto cs = getCardSource();
     if (!cs || isKioskMode() || !user || !user->getRoles().getAllowCompanySetup())
         return;
-    QuendelServerTransaction transaction;
-    bool missing = false;
-    if (!transaction.BeginTransaction(cs.get(), false, missing))
-        return;
-    frmHostLookupSettings dialog(this);
-    dialog.InitializeDialog(getWDOSession(), cs->getHostLookupSettings());
-    dialog.exec();
-    if (dialog.GetExitStatus()) {
-        cs->getHostLookupSettings()->assignObject(&dialog.getHostLookupSettings());
-        transaction.SyncWithServer(missing);
-    }
-    transaction.EndTransaction();
-    if (dialog.GetExitStatus())
+    if (modDialogs::showHostLookupSettingsDialog(*cs, true))
         initializeHostLookup();
 }
 
@@ -1638,11 +1625,21 @@ void wNewRecord::cmdPhotoBrowse_Click()
     showPhoto(faceCropped(picture));
 }
 
+// Editing always starts again from the photo as taken (before the face crop), with the
+// workstation's photo attributes, which the editor updates when the user changes them.
 void wNewRecord::cmdEditPhoto_Click()
 {
-    // The image editor arrives with the devices; until then the photo is taken again instead.
-    if (m_queue.isBusy() || m_photoPicture.isNull())
+    if (m_queue.isBusy())
         return;
+    const QImage base = !m_capturedPhotoPicture.isNull() ? m_capturedPhotoPicture : m_photoPicture;
+    if (base.isNull())
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    clsImageAttributes* attributes = ws ? &ws->getWorkstationProfile().getTaskRegistration().getPhotoAttributes() : nullptr;
+    bool changed = false;
+    const QImage edited = modDialogs::getLaunchers().showImageEditorDialog(base, attributes, changed);
+    if (!edited.isNull())
+        showPhoto(edited);
 }
 
 bool wNewRecord::storePicture(const QImage& picture, const QString& column, const clsOptionsPGImageCapture& options,
