@@ -1,4 +1,6 @@
 #include "company/CompanyFixture.h"
+#include "common/LocalDirectory.h"
+#include "platform/DirectorySettings.h"
 
 #include "admin/WatchListService.h"
 #include "admin/clsWatchListResults.h"
@@ -266,11 +268,44 @@ void tst_Registration::walkInVisitorFromTheMainMenu()
     o.setManualUpdateOnCheckIn(true);
     o.setManualUpdateFieldsOnCheckIn({QString(), QStringLiteral("Company")});
 
+    // The host, found in the test's own directory server.
+    LocalDirectory directory;
+    QString reason;
+    const bool slapd = directory.start({}, &reason,
+                                       QStringLiteral("dn: uid=hobrien,ou=people,%1\nobjectClass: inetOrgPerson\nuid: hobrien\n"
+                                                      "cn: Sean Brennan\nsn: Brennan\ntelephoneNumber: 555-0101\n\n")
+                                           .arg(QLatin1String(LocalDirectory::kBaseDN)));
+    if (slapd) {
+        clsHostLookupSettings* lookup = group->getHostLookupSettings();
+        lookup->setEnableRegistrationHostLookup(true);
+        lookup->setHostDataSource(hdsDirectory);
+        DirectorySettings dir;
+        dir.setHost(QStringLiteral("127.0.0.1"));
+        dir.setPort(directory.port());
+        dir.setTransport(DirectorySettings::dtClear); // the test's slapd speaks no TLS
+        dir.setBaseDN(QLatin1String(LocalDirectory::kBaseDN));
+        lookup->setHostLDAPSettings(&dir);
+        lookup->setVisitorFieldsForLookup({QStringLiteral("Host")});
+        lookup->setHostFieldsForLookup({QStringLiteral("cn")});
+        lookup->setVisitorFieldsForImport({QStringLiteral("HostPhone")});
+        lookup->setHostFieldsForImport({QStringLiteral("telephoneNumber")});
+        lookup->setConfirmHostDetails(false);
+    } else {
+        qWarning("No host lookup in this walk: %s", qPrintable(reason));
+    }
+
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
     QVERIFY(screen->isVisibleTo(m_window));
     auto signature = std::make_shared<clsSignatureSimulator>(picture(Qt::black, 120, 40));
     screen->setSignatureDevice(signature);
+    if (slapd) {
+        QCOMPARE(screen->getActiveFrame(), 0);
+        QTest::keyClicks(screen->txtHostLookupMappedFieldData.value(0), QStringLiteral("Sean Brennan"));
+        next();
+        QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Host"))->text(), QStringLiteral("Sean Brennan"));
+        QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("HostPhone"))->text(), QStringLiteral("555-0101"));
+    }
 
     // The form, from the record view.
     QCOMPARE(screen->getActiveFrame(), 2);
@@ -334,6 +369,8 @@ void tst_Registration::walkInVisitorFromTheMainMenu()
     // Read back by another program.
     QCOMPARE(sql(QStringLiteral("SELECT Badge || '|' || First || '|' || Last || '|' || Company FROM Visitor")),
              QStringLiteral("V100|Ann|O'Brien|Acme"));
+    if (slapd)
+        QCOMPARE(sql(QStringLiteral("SELECT Host || '|' || HostPhone FROM Visitor")), QStringLiteral("Sean Brennan|555-0101"));
     QFile agreement(m_dir.filePath(QStringLiteral("agreements/V100.rtf")));
     QVERIFY(agreement.open(QIODevice::ReadOnly));
     const QByteArray rtf = agreement.readAll();
