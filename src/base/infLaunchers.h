@@ -435,6 +435,29 @@ public:
         Q_UNUSED(changed);
         return {};
     }
+    // "Advanced Options" of an image's capture: after OK the caller's options are replaced by new
+    // ones holding the choices (every other setting at its default) and true is answered.
+    virtual bool showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options)
+    {
+        Q_UNUSED(options);
+        return false;
+    }
+    // The insert-field choice among the text columns of the document's data: "<<column>>" or empty;
+    // dataSourceChanged tells that the user changed the document's data source meanwhile.
+    virtual QString showInsertDBFieldDialog(clsDocument* document, bool showDataSourceLink, bool& dataSourceChanged)
+    {
+        Q_UNUSED(document);
+        Q_UNUSED(showDataSourceLink);
+        dataSourceChanged = false;
+        return {};
+    }
+    // A folder chosen by the user, starting at the folder given; empty when cancelled.
+    virtual QString browseForFolder(const QString& title, const QString& startFolder)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(startFolder);
+        return {};
+    }
     // The device settings' own dialogs: true after Ok, the edits then in the settings given.
     virtual bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
     {

@@ -69,6 +69,12 @@ QImage showCaptureImageDialog(const QString& deviceName, bool showDialog);
 // the user chooses. The path written, or empty when nothing was captured, chosen or written.
 QString captureImageToFile(const QString& filePath, int fileType, const QString& deviceName, bool showDialog);
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings);
+// "<<column>>" for a text column of the document's data chosen by the user, or empty.
+QString showInsertDBFieldDialog(clsDocument* document, bool showDataSourceLink, bool& dataSourceChanged);
+// A folder chosen by the user; empty when cancelled.
+QString browseForFolder(const QString& title, const QString& startFolder);
+// "Advanced Options" of an image's capture; after OK the options are replaced and true is answered.
+bool showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options);
 // "Image Editor": crop, flip, turn and adjust a picture. After Ok the picture processed at full size;
 // when attributes are given and the dialog's set differs, it is copied into them and changed is set
 // true (never false). Null after Cancel, on failure or without windows.

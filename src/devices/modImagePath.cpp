@@ -195,4 +195,33 @@ bool saveImage(const QImage& picture, const QString& path, int formatCode, int j
     return true;
 }
 
+namespace {
+std::optional<std::pair<int, int>> tagAround(const QString& text, int position, const QString& open,
+                                             const QString& close)
+{
+    int from = 0;
+    while (true) {
+        const int start = text.indexOf(open, from);
+        if (start < 0)
+            return std::nullopt;
+        const int closing = text.indexOf(close, start + open.size());
+        if (closing < 0)
+            return std::nullopt;
+        const int end = closing + close.size();
+        if (start < position && position < end)
+            return std::make_pair(start, end);
+        if (start >= position)
+            return std::nullopt;
+        from = end;
+    }
+}
+} // namespace
+
+std::optional<std::pair<int, int>> findTagAround(const QString& formula, int position)
+{
+    if (const auto field = tagAround(formula, position, QStringLiteral("<<"), QStringLiteral(">>")))
+        return field;
+    return tagAround(formula, position, QStringLiteral("[["), QStringLiteral("]]"));
+}
+
 } // namespace modImagePath

@@ -28,6 +28,10 @@ Evaluation evaluateFormula(const QString& formula, const ColumnValue& columnValu
 // The tags filled in as above, without the checks on the result (for showing a formula).
 QString replaceFieldTags(const QString& formula, const ColumnValue& columnValue);
 bool containsFieldTags(const QString& formula);
+// The tag that encloses a position of a formula (a character of the tag before it and one after):
+// a field tag "<<...>>" first, else a special-character tag "[[...]]". Its start and end (one past
+// its last character); none when the position lies outside every tag.
+std::optional<std::pair<int, int>> findTagAround(const QString& formula, int position);
 
 // Image files: the stored format codes (0 BMP, 2 JPEG, 13 PNG, 18 TIFF, -1 by the file's
 // extension) and the JPEG quality flags (128 best to 2048 worst) in one table.

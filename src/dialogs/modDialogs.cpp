@@ -221,6 +221,45 @@ QString captureImageToFile(const QString& filePath, int fileType, const QString&
     return modFileSave::saveImageAs(temporary, 0);
 }
 
+QImage showImageEditorDialog(const QImage& picture, clsImageAttributes* attributes, bool& changed)
+{
+    try {
+        return getLaunchers().showImageEditorDialog(picture, attributes, changed);
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("modDialogs.showImageEditorDialog"), 5, QString::fromUtf8(e.what()));
+        return {};
+    }
+}
+
+QImage showCaptureImageDialog(const QString& deviceName, bool showDialog, int actionAfterCapture,
+                              clsImageAttributes* attributes, bool& changed)
+{
+    const QImage picture = showCaptureImageDialog(deviceName, showDialog);
+    if (picture.isNull() || actionAfterCapture != 1)
+        return picture;
+    if (!attributes) {
+        const auto workstation = modApp::getWorkstationOptions();
+        if (workstation)
+            attributes = &workstation->getDefaultImageAttributes();
+    }
+    return showImageEditorDialog(picture, attributes, changed);
+}
+
+bool showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options)
+{
+    return getLaunchers().showImageCaptureOptionsDialog(options);
+}
+
+QString showInsertDBFieldDialog(clsDocument* document, bool showDataSourceLink, bool& dataSourceChanged)
+{
+    return getLaunchers().showInsertDBFieldDialog(document, showDataSourceLink, dataSourceChanged);
+}
+
+QString browseForFolder(const QString& title, const QString& startFolder)
+{
+    return getLaunchers().browseForFolder(title, startFolder);
+}
+
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
 {
     return getLaunchers().showFaceDetectSettingsDialog(settings);

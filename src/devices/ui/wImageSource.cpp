@@ -1,6 +1,8 @@
 #include "devices/ui/wImageSource.h"
 
+#include "base/modApp.h"
 #include "base/modDialogs.h"
+#include "workstation/clsWorkstation.h"
 #include "data/format/clsDBColumnFormatBinary.h"
 
 #include <QHBoxLayout>
@@ -19,8 +21,6 @@ wImageSource::wImageSource(QWidget* parent) : QWidget(parent)
     cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
     cmdCapture = new QPushButton(QStringLiteral("&Capture..."), this);
     cmdEdit = new QPushButton(QStringLiteral("&Edit..."), this);
-    // The image editor comes with the editing work; until then the button stays off.
-    cmdEdit->setEnabled(false);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdBrowse);
     buttons->addWidget(cmdCapture);
@@ -32,6 +32,7 @@ wImageSource::wImageSource(QWidget* parent) : QWidget(parent)
     layout->addLayout(buttons);
     connect(cmdBrowse, &QPushButton::clicked, this, &wImageSource::cmdBrowse_Click);
     connect(cmdCapture, &QPushButton::clicked, this, &wImageSource::cmdCapture_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &wImageSource::cmdEdit_Click);
 }
 
 wImageSource::~wImageSource() = default;
@@ -42,6 +43,7 @@ void wImageSource::setImageOptions(const clsDBColumnFormatBinary* options)
         return;
     m_deviceName = options->getDeviceName();
     m_showDeviceSelection = options->getShowDeviceSelection();
+    m_actionAfterCapture = options->getActionAfterCapture();
 }
 
 void wImageSource::setSelectedImage(const QImage& image)
@@ -83,7 +85,20 @@ void wImageSource::cmdBrowse_Click()
 
 void wImageSource::cmdCapture_Click()
 {
-    const QImage image = modDialogs::showCaptureImageDialog(m_deviceName, m_showDeviceSelection || m_deviceName.isEmpty());
+    bool changed = false;
+    const QImage image = modDialogs::showCaptureImageDialog(
+        m_deviceName, m_showDeviceSelection || m_deviceName.isEmpty(), m_actionAfterCapture, nullptr, changed);
+    if (!image.isNull())
+        setSelectedImage(image);
+}
+
+void wImageSource::cmdEdit_Click()
+{
+    // The workstation's own default attributes: what the editor accepts becomes the new default.
+    const auto workstation = modApp::getWorkstationOptions();
+    bool changed = false;
+    const QImage image = modDialogs::showImageEditorDialog(
+        m_image, workstation ? &workstation->getDefaultImageAttributes() : nullptr, changed);
     if (!image.isNull())
         setSelectedImage(image);
 }

@@ -33,6 +33,7 @@ signals:
 public slots:
     void cmdBrowse_Click();
     void cmdCapture_Click();
+    void cmdEdit_Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -43,4 +44,5 @@ private:
     QImage m_image;
     QString m_deviceName;
     bool m_showDeviceSelection = true;
+    int m_actionAfterCapture = 0;
 };

@@ -73,6 +73,10 @@ public:
     QImage showCaptureImageDialog(const QString& deviceName, bool askUser) override;
     bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format) override;
     bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings) override;
+    QString showInsertDBFieldDialog(clsDocument* document, bool showDataSourceLink, bool& dataSourceChanged) override;
+    QString browseForFolder(const QString& title, const QString& startFolder) override;
+    bool showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options) override;
+    QImage showImageEditorDialog(const QImage& picture, clsImageAttributes* attributes, bool& changed) override;
     bool showSignaturePadSettingsDialog(const QString& deviceName) override;
     bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab) override;
     bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,

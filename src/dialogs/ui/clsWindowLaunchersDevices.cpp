@@ -7,13 +7,21 @@
 #include "devices/ui/frmDBImagePathCapture.h"
 #include "base/modApp.h"
 #include "devices/ui/frmFaceDetectSettings.h"
+#include "devices/ui/frmImageEditor.h"
+#include "devices/ui/frmImageCaptureOptions.h"
 #include "devices/ui/frmSignaturePadSettings.h"
 #include "workstation/clsWorkstation.h"
 #include "workstation/ui/frmWorkstationDevices.h"
 #include "devices/ui/frmSignatureCapture.h"
 #include "devices/ui/frmTopazFP.h"
 
+#include "data/schema/clsWDOXColumnList.h"
+#include "data/session/clsWDOSession.h"
+#include "document/clsDocument.h"
+
 #include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
 
 bool clsWindowLaunchers::showSignatureCaptureDialog(const QString& deviceName, const QString& filePath, int padKind)
 {
@@ -98,4 +106,56 @@ bool clsWindowLaunchers::showCaptureCanonEOSDialog(const QString& filePath)
     // The tethered camera's own window comes with its driver; its stand-in takes the photo at once.
     const auto acquisition = modCaptureImage::getAcquisition();
     return acquisition && acquisition->acquireImage(modCaptureImage::canonEOSCameraName(), filePath) == 0;
+}
+
+QImage clsWindowLaunchers::showImageEditorDialog(const QImage& picture, clsImageAttributes* attributes, bool& changed)
+{
+    frmImageEditor dialog(QApplication::activeWindow());
+    QImage incoming = picture;
+    dialog.InitializeDialog(incoming, attributes);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return {};
+    if (attributes && !attributes->isSameAs(dialog.getImageAttributes())) {
+        attributes->assignObject(dialog.getImageAttributes());
+        changed = true;
+    }
+    return dialog.getFinalImage();
+}
+
+bool clsWindowLaunchers::showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options)
+{
+    frmImageCaptureOptions dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(options.get());
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    options = dialog.getImageOptions();
+    return true;
+}
+
+QString clsWindowLaunchers::showInsertDBFieldDialog(clsDocument* document, bool showDataSourceLink,
+                                                    bool& dataSourceChanged)
+{
+    // The least form of the insert-field dialog: a choice among the text columns; the data-source
+    // link comes with the data-source windows.
+    Q_UNUSED(showDataSourceLink);
+    dataSourceChanged = false;
+    QStringList names;
+    if (document)
+        if (const auto session = document->getWDOSession())
+            if (const auto columns = session->getWDOXColumnList())
+                if (const auto text = columns->getTextColumnList())
+                    names = text->getColumnNames();
+    if (names.isEmpty())
+        return {};
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(QApplication::activeWindow(), QStringLiteral("Insert Database Field"),
+                                                 QStringLiteral("Database Field:"), names, 0, false, &ok);
+    return ok && !chosen.isEmpty() ? QStringLiteral("<<") + chosen + QStringLiteral(">>") : QString();
+}
+
+QString clsWindowLaunchers::browseForFolder(const QString& title, const QString& startFolder)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
 }
