@@ -1637,7 +1637,7 @@ void wNewRecord::cmdEditPhoto_Click()
     const auto ws = modApp::getWorkstationOptions();
     clsImageAttributes* attributes = ws ? &ws->getWorkstationProfile().getTaskRegistration().getPhotoAttributes() : nullptr;
     bool changed = false;
-    const QImage edited = modDialogs::getLaunchers().showImageEditorDialog(base, attributes, changed);
+    const QImage edited = modDialogs::showImageEditorDialog(base, attributes, changed);
     if (!edited.isNull())
         showPhoto(edited);
 }
