@@ -17,6 +17,7 @@
 
 class clsAdminResCardSource;
 class clsOptionsNDA;
+class clsDuplicateRecordSettings;
 class clsAdminLogDefinition;
 class clsDBColumnFormatBinary;
 class clsVFSerialNumber;
@@ -402,6 +403,23 @@ public:
                                               int updatePurpose);
     // The agreement settings of one task (1 registration, 3 check-in, 4 check-out): true after OK
     // with the edited settings copied into options. Without windows nothing is edited.
+    // The host-lookup settings of a card source (held under its server transaction when asked):
+    // true after OK with the edited settings copied into the card source's. Without windows
+    // nothing is edited.
+    virtual bool showHostLookupSettingsDialog(clsAdminResCardSource& cardSource, bool useServerTransaction)
+    {
+        Q_UNUSED(cardSource);
+        Q_UNUSED(useServerTransaction);
+        return false;
+    }
+    // The duplicate check's comparison columns, offered from the record columns named: true after
+    // Ok with the choice copied into settings. Without windows nothing is edited.
+    virtual bool showDuplicateRecordSettingsDialog(clsDuplicateRecordSettings& settings, const QStringList* columns)
+    {
+        Q_UNUSED(settings);
+        Q_UNUSED(columns);
+        return false;
+    }
     virtual bool showNDAConfigDialog(clsOptionsNDA& options, const std::shared_ptr<clsDocument>& document, int task)
     {
         Q_UNUSED(options);

@@ -147,6 +147,11 @@ bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStri
 // The agreement settings dialog on a copy of options; OK copies the result back and answers true,
 // Cancel leaves options as they were.
 bool showNDAConfigDialog(clsOptionsNDA& options, const std::shared_ptr<clsDocument>& document, int task);
+// The host-lookup settings dialog on a copy of the card source's settings; OK copies them back
+// (and, with useServerTransaction, writes the card source under its row lock) and answers true.
+bool showHostLookupSettingsDialog(clsAdminResCardSource& cardSource, bool useServerTransaction);
+// The duplicate-record settings dialog on a copy; Ok copies the chosen columns back, true.
+bool showDuplicateRecordSettingsDialog(clsDuplicateRecordSettings& settings, const QStringList* columns);
 // Answers of the timed alert box.
 enum AlertAnswer : int { aaAcknowledged = 0, aaCancelled = 1, aaTimedOut = 2 };
 int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs);

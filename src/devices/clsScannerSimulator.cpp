@@ -1,22 +1,46 @@
 #include "devices/clsScannerSimulator.h"
 
+bool clsScannerSimulator::assignObject(const infPersistentObject& other)
+{
+    const auto* o = dynamic_cast<const clsScannerSimulator*>(&other);
+    if (!o || o->m_type != m_type)
+        return false;
+    infScanner::assignObject(other);
+    m_autoFeed = o->m_autoFeed;
+    m_documentType = o->m_documentType;
+    m_riskFactor = o->m_riskFactor;
+    m_device = o->m_device;
+    return true;
+}
+
 void clsScannerSimulator::loadDocument(const QMap<int, QString>& texts, const QMap<int, QImage>& images)
 {
-    m_nextTexts = texts;
-    m_nextImages = images;
+    m_device->nextTexts = texts;
+    m_device->nextImages = images;
+}
+
+QList<infScanner::ScanAlert> clsScannerSimulator::getAlerts() const
+{
+    // Only alerts that carry a risk are reported, as the reader does.
+    QList<ScanAlert> alerts;
+    if (m_type == stAssureTec)
+        for (const ScanAlert& a : m_device->alerts)
+            if (a.risk > 0)
+                alerts << a;
+    return alerts;
 }
 
 bool clsScannerSimulator::SCAN(bool retrieveMessage, QString& message, const QString& data)
 {
     Q_UNUSED(data);
-    ++m_scans;
-    if (!m_scanFailure.isEmpty()) {
+    ++m_device->scans;
+    if (!m_device->scanFailure.isEmpty()) {
         if (retrieveMessage)
-            message = m_scanFailure;
+            message = m_device->scanFailure;
         return false;
     }
-    m_texts = m_nextTexts;
-    m_images = m_nextImages;
+    m_texts = m_device->nextTexts;
+    m_images = m_device->nextImages;
     m_scanned = true;
     return true;
 }
@@ -25,9 +49,9 @@ bool clsScannerSimulator::getTextData(int fieldCode, QString& value, bool retrie
 {
     if (!m_scanned)
         return false;
-    if (fieldCode == m_failingField) {
+    if (fieldCode == m_device->failingField) {
         if (retrieveMessage)
-            message = m_fieldFailure;
+            message = m_device->fieldFailure;
         return false;
     }
     value = m_texts.value(fieldCode);
@@ -38,9 +62,9 @@ bool clsScannerSimulator::getImageData(int fieldCode, QImage& image, bool retrie
 {
     if (!m_scanned)
         return false;
-    if (fieldCode == m_failingField) {
+    if (fieldCode == m_device->failingField) {
         if (retrieveMessage)
-            message = m_fieldFailure;
+            message = m_device->fieldFailure;
         return false;
     }
     image = m_images.value(fieldCode);

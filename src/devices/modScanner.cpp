@@ -33,11 +33,22 @@ bool executeScan(infScanner* scanner, const clsWDOColumnAttributesList* columns,
 {
     if (!scanner || !columns)
         return false;
+    if (!pairs)
+        pairs = std::make_unique<clsTokenValuePairList>();
+    if (!scanner->SCAN(retrieveMessage, message, data))
+        return false;
+    return readScannedFields(scanner, columns, pairs, documentImage, retrieveMessage, message);
+}
+
+bool readScannedFields(infScanner* scanner, const clsWDOColumnAttributesList* columns,
+                       std::unique_ptr<clsTokenValuePairList>& pairs, QImage& documentImage, bool retrieveMessage,
+                       QString& message)
+{
+    if (!scanner || !columns)
+        return false;
     try {
         if (!pairs)
             pairs = std::make_unique<clsTokenValuePairList>();
-        if (!scanner->SCAN(retrieveMessage, message, data))
-            return false;
         // Scanned pictures pass through one private file, gone when the scan is done.
         std::unique_ptr<modCaptureFiles::clsTempCaptureFile> file;
         for (int i = 1; i <= columns->getNumberOfItems(); ++i) {
@@ -71,7 +82,7 @@ bool executeScan(infScanner* scanner, const clsWDOColumnAttributesList* columns,
             documentImage = document;
         return true;
     } catch (const std::exception& e) {
-        modCLShare::reportError(QStringLiteral("modScanner.executeScan"), 5, QString::fromUtf8(e.what()));
+        modCLShare::reportError(QStringLiteral("modScanner.readScannedFields"), 5, QString::fromUtf8(e.what()));
         return false;
     }
 }

@@ -24,5 +24,10 @@ std::shared_ptr<infScanner> newScannerForType(int type);
 bool executeScan(infScanner* scanner, const clsWDOColumnAttributesList* columns,
                  std::unique_ptr<clsTokenValuePairList>& pairs, QImage& documentImage, bool retrieveMessage,
                  QString& message, const QString& data);
+// The fields of the document the scanner has already read by itself (the passport reader reads
+// when a document is placed on it): executeScan without its SCAN.
+bool readScannedFields(infScanner* scanner, const clsWDOColumnAttributesList* columns,
+                       std::unique_ptr<clsTokenValuePairList>& pairs, QImage& documentImage, bool retrieveMessage,
+                       QString& message);
 
 } // namespace modScanner

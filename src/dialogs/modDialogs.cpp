@@ -407,6 +407,16 @@ bool showVFDialog(int fieldType, clsItemDescList* descriptors, std::shared_ptr<c
     return getLaunchers().showVFDialog(fieldType, descriptors, descriptor, document);
 }
 
+bool showHostLookupSettingsDialog(clsAdminResCardSource& cardSource, bool useServerTransaction)
+{
+    return getLaunchers().showHostLookupSettingsDialog(cardSource, useServerTransaction);
+}
+
+bool showDuplicateRecordSettingsDialog(clsDuplicateRecordSettings& settings, const QStringList* columns)
+{
+    return getLaunchers().showDuplicateRecordSettingsDialog(settings, columns);
+}
+
 bool showNDAConfigDialog(clsOptionsNDA& options, const std::shared_ptr<clsDocument>& document, int task)
 {
     return getLaunchers().showNDAConfigDialog(options, document, task);

@@ -85,6 +85,20 @@ public:
     virtual ComPortSettings* getComSettings() { return nullptr; }
     virtual bool GetDisplayRiskFactor() const { return false; }
     virtual void SetDisplayRiskFactor(bool value) { Q_UNUSED(value); }
+    // Whether the device answers at all (its library loaded, the reader attached).
+    virtual bool isScannerConnected() { return false; }
+    // Whether the attached model reads documents of this type.
+    virtual bool canScanDocumentType(int documentType) { Q_UNUSED(documentType); return false; }
+    // What the passport reader judged of the last document: a risk of 0 to 100 and its alerts
+    // (each with a risk of 0 to 1 above 0).
+    struct ScanAlert
+    {
+        double risk = 0;
+        QString name;
+        QString description;
+    };
+    virtual int getRiskFactor() const { return 0; }
+    virtual QList<ScanAlert> getAlerts() const { return {}; }
 
     // The 77 text fields in the order every list offers them, and the three image fields.
     static QList<int> standardTextFields()

@@ -935,6 +935,13 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionCardPrinting", N, "{Card} Printing", T},
     {"captionAutoPrintCardInBackground", N, "Automatically print {card} in background", T},
     {"captionEntityDatabase", N, "{Entity} Database", T},
+    {"captionHostNoun", N, "Host", T},
+    {"captionEntityRecords", N, "<ST> Records", T},
+    {"captionHostInformationInstructions", N, "The host information for each {entity} can be retrieved from an external host database or LDAP / Active Directory and added to the {entity} record during {enrollment}.", T},
+    {"captionSearchableHostFields", N, "&Searchable Host Fields", T},
+    {"captionSearchableHostFieldsInstructions", N, "Select up to four host fields that the {entity} will be asked to provide to uniquely identify their host's record. The retreived host data will be saved in the {entity} record.", T},
+    {"captionAdditionalHostFields", N, "&Additional Host Fields", T},
+    {"captionAdditionalHostFieldsInstructions", N, "Select up to four additional host fields to save in the {entity} record. The {entity} will not be asked to provide this information.", T},
     {"captionEntityDatabaseFrame", N, "{Entity} Database", T},
     {"captionEntityGroupPropertiesTitle", N, "{Entity} Group Properties", T},
     {"captionEntityGroupProperties", N, "{Entity} Group Properties", T},
@@ -1966,6 +1973,13 @@ QString captionEditEntityDesign() { return tr("captionEditEntityDesign"); }
 QString captionCardPrinting() { return tr("captionCardPrinting"); }
 QString captionAutoPrintCardInBackground() { return tr("captionAutoPrintCardInBackground"); }
 QString captionEntityDatabase() { return tr("captionEntityDatabase"); }
+QString captionHostNoun() { return tr("captionHostNoun"); }
+QString captionEntityRecords() { return tr("captionEntityRecords", {captionHostNoun()}); }
+QString captionHostInformationInstructions() { return tr("captionHostInformationInstructions"); }
+QString captionSearchableHostFields() { return tr("captionSearchableHostFields"); }
+QString captionSearchableHostFieldsInstructions() { return tr("captionSearchableHostFieldsInstructions"); }
+QString captionAdditionalHostFields() { return tr("captionAdditionalHostFields"); }
+QString captionAdditionalHostFieldsInstructions() { return tr("captionAdditionalHostFieldsInstructions"); }
 QString captionEntityDatabaseFrame() { return tr("captionEntityDatabaseFrame"); }
 QString captionEntityGroupPropertiesTitle() { return tr("captionEntityGroupPropertiesTitle"); }
 QString captionEntityGroupProperties() { return tr("captionEntityGroupProperties"); }

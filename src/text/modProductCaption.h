@@ -541,6 +541,15 @@ QString captionEditEntityDesign();
 QString captionCardPrinting();
 QString captionAutoPrintCardInBackground();
 QString captionEntityDatabase();
+// Host-lookup settings dialog.
+QString captionHostNoun();
+// The host database's name: "Host Records".
+QString captionEntityRecords();
+QString captionHostInformationInstructions();
+QString captionSearchableHostFields();
+QString captionSearchableHostFieldsInstructions();
+QString captionAdditionalHostFields();
+QString captionAdditionalHostFieldsInstructions();
 QString captionEntityDatabaseFrame();
 QString captionEntityGroupPropertiesTitle();
 QString captionEntityGroupProperties();

@@ -1,4 +1,6 @@
 #include "company/CompanyFixture.h"
+#include "common/LocalDirectory.h"
+#include "platform/DirectorySettings.h"
 
 #include "admin/WatchListService.h"
 #include "admin/clsWatchListResults.h"
@@ -16,6 +18,14 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "devices/clsCameraSimulator.h"
+#include "devices/clsScannerSimulator.h"
+#include "devices/infFaceDetector.h"
+#include "base/modDialogs.h"
+#include "data/format/clsImageAttributes.h"
+#include "data/format/clsWDORecordView.h"
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTableWidget>
 #include "devices/clsSignaturePadSimulator.h"
 #include "devices/infSignatureDevice.h"
 #include "devices/modCaptureImage.h"
@@ -44,6 +54,7 @@
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/ui/frmDataCenter.h"
 #include "tracking/ui/wNewRecord.h"
+#include "tracking/ui/wHostLookup.h"
 #include "tracking/ui/frmDuplicateRecordMatch.h"
 #include "tracking/clsDuplicateRecordSettings.h"
 #include "dataui/ui/wRecordData.h"
@@ -96,8 +107,20 @@ private slots:
     void agreementPrintThatFailsShowsInTheSummary();
     void capturesGoWhereTheirOptionsSay_data();
     void capturesGoWhereTheirOptionsSay();
+    void scanStepOnlyWhenAScannerServes_data();
+    void scanStepOnlyWhenAScannerServes();
+    void cardScannerFillsTheForm_data();
+    void cardScannerFillsTheForm();
+    void passportReadAtTheMainMenuReachesTheForm();
+    void licenceFromTheSerialReader();
+    void hostLookupTaskThroughATestHost();
+    void hostLookupStepWithoutAHostSource();
+    void photoIsCutAroundTheFaceThenEdited();
 
 private:
+    // Scanner fields of the record view's columns, kept in the group's design.
+    void setScannerFields(const QMap<QString, int>& fields);
+    clsScannerSimulator* useScanner(int type);
     template <class T = QWidget>
     T* child(const QString& name) const { return m_window->findChild<T*>(name); }
     QString sql(const QString& statement) const { return run(QStringLiteral("sqlite3"), {m_recordPath, statement}); }
@@ -245,11 +268,44 @@ void tst_Registration::walkInVisitorFromTheMainMenu()
     o.setManualUpdateOnCheckIn(true);
     o.setManualUpdateFieldsOnCheckIn({QString(), QStringLiteral("Company")});
 
+    // The host, found in the test's own directory server.
+    LocalDirectory directory;
+    QString reason;
+    const bool slapd = directory.start({}, &reason,
+                                       QStringLiteral("dn: uid=hobrien,ou=people,%1\nobjectClass: inetOrgPerson\nuid: hobrien\n"
+                                                      "cn: Sean Brennan\nsn: Brennan\ntelephoneNumber: 555-0101\n\n")
+                                           .arg(QLatin1String(LocalDirectory::kBaseDN)));
+    if (slapd) {
+        clsHostLookupSettings* lookup = group->getHostLookupSettings();
+        lookup->setEnableRegistrationHostLookup(true);
+        lookup->setHostDataSource(hdsDirectory);
+        DirectorySettings dir;
+        dir.setHost(QStringLiteral("127.0.0.1"));
+        dir.setPort(directory.port());
+        dir.setTransport(DirectorySettings::dtClear); // the test's slapd speaks no TLS
+        dir.setBaseDN(QLatin1String(LocalDirectory::kBaseDN));
+        lookup->setHostLDAPSettings(&dir);
+        lookup->setVisitorFieldsForLookup({QStringLiteral("Host")});
+        lookup->setHostFieldsForLookup({QStringLiteral("cn")});
+        lookup->setVisitorFieldsForImport({QStringLiteral("HostPhone")});
+        lookup->setHostFieldsForImport({QStringLiteral("telephoneNumber")});
+        lookup->setConfirmHostDetails(false);
+    } else {
+        qWarning("No host lookup in this walk: %s", qPrintable(reason));
+    }
+
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
     QVERIFY(screen->isVisibleTo(m_window));
     auto signature = std::make_shared<clsSignatureSimulator>(picture(Qt::black, 120, 40));
     screen->setSignatureDevice(signature);
+    if (slapd) {
+        QCOMPARE(screen->getActiveFrame(), 0);
+        QTest::keyClicks(screen->txtHostLookupMappedFieldData.value(0), QStringLiteral("Sean Brennan"));
+        next();
+        QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Host"))->text(), QStringLiteral("Sean Brennan"));
+        QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("HostPhone"))->text(), QStringLiteral("555-0101"));
+    }
 
     // The form, from the record view.
     QCOMPARE(screen->getActiveFrame(), 2);
@@ -313,6 +369,8 @@ void tst_Registration::walkInVisitorFromTheMainMenu()
     // Read back by another program.
     QCOMPARE(sql(QStringLiteral("SELECT Badge || '|' || First || '|' || Last || '|' || Company FROM Visitor")),
              QStringLiteral("V100|Ann|O'Brien|Acme"));
+    if (slapd)
+        QCOMPARE(sql(QStringLiteral("SELECT Host || '|' || HostPhone FROM Visitor")), QStringLiteral("Sean Brennan|555-0101"));
     QFile agreement(m_dir.filePath(QStringLiteral("agreements/V100.rtf")));
     QVERIFY(agreement.open(QIODevice::ReadOnly));
     const QByteArray rtf = agreement.readAll();
@@ -484,18 +542,19 @@ void tst_Registration::activationThroughTheSimulator_data()
 {
     QTest::addColumn<QString>("badge");
     QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QList<int>>("commands");
     QTest::addColumn<QString>("line");
-    QTest::newRow("activated") << "C77" << 0 << QStringList{"0:C77"} << "- Your card has been activated";
-    QTest::newRow("the system refuses") << "C77" << 5 << QStringList{"0:C77"} << "X Your card has not been activated";
-    QTest::newRow("no number: nothing sent") << "" << 0 << QStringList{} << "X Your card has not been activated";
+    // The system names its badge column first (command 4), then activates (command 0).
+    QTest::newRow("activated") << "C77" << 0 << QList<int>{4, 0} << "- Your card has been activated";
+    QTest::newRow("the system refuses") << "C77" << 5 << QList<int>{4, 0} << "X Your card has not been activated";
+    QTest::newRow("no number: nothing sent") << "" << 0 << QList<int>{4} << "X Your card has not been activated";
 }
 
 void tst_Registration::activationThroughTheSimulator()
 {
     QFETCH(QString, badge);
     QFETCH(int, code);
-    QFETCH(QStringList, commands);
+    QFETCH(QList<int>, commands);
     QFETCH(QString, line);
     auto group = modApp::getCardSources()->getSelectedCardSource();
     auto& o = group->getTrackOptions();
@@ -506,9 +565,11 @@ void tst_Registration::activationThroughTheSimulator()
     o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
     o.getRegistrationAdvancedOptions().setAutomaticallyActivateCard(true);
     group->setAccessControlType(0);
-    group->setAccessControlSettings(TaggedTextSerializer::instance().writeString(QStringLiteral("BadgeNumberField"), QStringLiteral("Company")));
+    group->setAccessControlSettings(QStringLiteral("<settings><site>North</site></settings>"));
     auto acs = std::make_shared<clsAcsCommandSimulator>();
     acs->resultCode = code;
+    acs->replies = {QStringLiteral("<commandresult><command>4</command><resultcode>0</resultcode>"
+                                   "<resulttext>Company</resulttext></commandresult>")};
     modAccessControl::setExecutor(acs);
 
     wNewRecord* screen = openRegistration();
@@ -521,7 +582,15 @@ void tst_Registration::activationThroughTheSimulator()
     next();
     modAccessControl::setExecutor(nullptr);
     QCOMPARE(screen->getActiveFrame(), 9);
-    QCOMPARE(acs->commands, commands);
+    QList<int> sent;
+    for (const auto& e : std::as_const(acs->exchanges))
+        sent << e.command;
+    QCOMPARE(sent, commands);
+    QVERIFY(acs->commands.isEmpty());
+    if (commands.size() == 2) {
+        QCOMPARE(acs->exchanges[1].settings, QStringLiteral("<settings><site>North</site></settings>"));
+        QVERIFY2(acs->exchanges[1].recordXml.contains(QStringLiteral("C77")), qPrintable(acs->exchanges[1].recordXml));
+    }
     QTextDocument shown;
     shown.setHtml(screen->lblSummaryLines->text());
     QVERIFY2(shown.toPlainText().contains(line), qPrintable(shown.toPlainText()));
@@ -604,21 +673,26 @@ void tst_Registration::watchListGate_data()
     QTest::addColumn<int>("checks");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("mails");
+    QTest::addColumn<bool>("scanned");     // a document is scanned first (relaxed check on leaving the scan)
     const QString match = QStringLiteral("Potential watch list match");
     QTest::newRow("clear: checked once, saved") << "clear" << true << "saved" << 1
-                                                << QStringList{"0/1/V9/"} << 0;
+                                                << QStringList{"0/1/V9/"} << 0 << false;
     QTest::newRow("refused at the form, matches shown: the task ends") << "refused" << true << "closed" << 1
-        << QStringList{"0/2/V9/" + match} << 1;
+        << QStringList{"0/2/V9/" + match} << 1 << false;
     QTest::newRow("refused at the form, matches not shown: failed summary") << "refused" << false << "failed" << 1
-        << QStringList{"0/2/V9/" + match} << 1;
+        << QStringList{"0/2/V9/" + match} << 1 << false;
     QTest::newRow("allowed at the form: the save's Add row says so") << "allowed" << true << "saved" << 1
-        << QStringList{"0/0/V9/Watch list match allowed by the operator", "0/1/V9/" + match} << 1;
+        << QStringList{"0/0/V9/Watch list match allowed by the operator", "0/1/V9/" + match} << 1 << false;
     QTest::newRow("error continued at the form: checked again at the save") << "error-then-clear" << true << "saved" << 2
-        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/1/V9/"} << 0;
+        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/1/V9/"} << 0 << false;
     QTest::newRow("error continued at the form, error at the save: refused") << "error" << true << "closed" << 2
-        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/2/V9/" + match} << 1;
+        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/2/V9/" + match} << 1 << false;
     QTest::newRow("missing fields: the form stays, nothing logged") << "missing" << true << "form" << 1
-        << QStringList{} << 0;
+        << QStringList{} << 0 << false;
+    QTest::newRow("clear at the scan: the strict check at the form still runs") << "clear" << true << "saved" << 2
+        << QStringList{"0/1/V9/"} << 0 << true;
+    QTest::newRow("refused at the scan: the task ends there") << "refused" << true << "closed" << 1
+        << QStringList{"0/2//" + match} << 1 << true;
 }
 
 void tst_Registration::watchListGate()
@@ -629,6 +703,11 @@ void tst_Registration::watchListGate()
     QFETCH(int, checks);
     QFETCH(QStringList, rows);
     QFETCH(int, mails);
+    QFETCH(bool, scanned);
+    if (scanned) {
+        setScannerFields({{QStringLiteral("First"), 28}, {QStringLiteral("Last"), 30}});
+        useScanner(0)->loadDocument({{28, QStringLiteral("Ann")}, {30, QStringLiteral("O'Brien")}}, {});
+    }
     auto group = modApp::getCardSources()->getSelectedCardSource();
     auto& o = group->getTrackOptions();
     o.setCaptureSignature(false);
@@ -665,16 +744,27 @@ void tst_Registration::watchListGate()
 
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
-    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V9"));
-    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
-    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("O'Brien"));
-    QCOMPARE(child<QPushButton>(QStringLiteral("cmdNext"))->text(), mends ? QStringLiteral("Next >>") : QStringLiteral("Finish"));
-    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
-    if (mends) {
-        QCOMPARE(screen->getActiveFrame(), 3);
-        service->success = true;
-        service->databaseCode = wlNoMatch;
+    if (scanned) {
+        QCOMPARE(screen->getActiveFrame(), 1);
+        QTest::mouseClick(screen->cmdScanID, Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    }
+    // A refusal at the scan ends the task before the form.
+    if (!(scanned && end == QLatin1String("closed"))) {
+        QCOMPARE(screen->getActiveFrame(), 2);
+        if (!scanned) {
+            QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
+            QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("O'Brien"));
+        }
+        QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V9"));
+        QCOMPARE(child<QPushButton>(QStringLiteral("cmdNext"))->text(), mends ? QStringLiteral("Next >>") : QStringLiteral("Finish"));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+        if (mends) {
+            QCOMPARE(screen->getActiveFrame(), 3);
+            service->success = true;
+            service->databaseCode = wlNoMatch;
+            QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+        }
     }
     if (end == QLatin1String("form")) {
         QCOMPARE(screen->getActiveFrame(), 2);
@@ -693,6 +783,413 @@ void tst_Registration::watchListGate()
     QCOMPARE(int(queue->takeHeld().size()), mails);
     WatchListService::setFactory({});
     m_company->answer = nullptr;
+}
+
+void tst_Registration::setScannerFields(const QMap<QString, int>& fields)
+{
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto session = group->getWDOSession();
+    QVERIFY(session && session->synchronizeSession(false));
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        auto column = session->getRecordView()->getColumnAttributes(it.key());
+        QVERIFY2(column, qPrintable(it.key()));
+        column->setScannerField(it.value());
+    }
+    clsDocument design;
+    QVERIFY(design.readObject(group->getDesignText()));
+    design.setWDOSession(session.get());
+    group->setDesignText(design.writeObject());
+}
+
+clsScannerSimulator* tst_Registration::useScanner(int type)
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getDeviceOptions().setScannerType(type);
+    p.getTaskRegistration().setEnableStepCardScan(true);
+    modApp::getCardSources()->getSelectedCardSource()->getTrackOptions().setScanLicense(true);
+    return dynamic_cast<clsScannerSimulator*>(p.getDeviceOptions().getScanner().get());
+}
+
+void tst_Registration::scanStepOnlyWhenAScannerServes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("attached");
+    QTest::addColumn<QList<int>>("readable");
+    QTest::addColumn<bool>("groupScans");
+    QTest::addColumn<bool>("workstationStep");
+    QTest::addColumn<int>("firstFrame");
+    const QList<int> all{0, 1, 2};
+    QTest::newRow("card scanner") << 0 << true << all << true << true << 1;
+    QTest::newRow("card scanner, group does not scan") << 0 << true << all << false << true << 2;
+    QTest::newRow("card scanner, workstation step off") << 0 << true << all << true << false << 2;
+    QTest::newRow("card scanner that reads no type") << 0 << true << QList<int>{} << true << true << 2;
+    QTest::newRow("card scanner that reads passports only") << 0 << true << QList<int>{1} << true << true << 1;
+    QTest::newRow("card scanner not attached") << 0 << false << all << true << true << 2;
+    QTest::newRow("licence reader") << 1 << true << all << true << true << 1;
+    QTest::newRow("passport reader") << 2 << true << all << true << true << 1;
+    QTest::newRow("passport reader not attached") << 2 << false << all << true << true << 2;
+}
+
+void tst_Registration::scanStepOnlyWhenAScannerServes()
+{
+    QFETCH(int, type);
+    QFETCH(bool, attached);
+    QFETCH(QList<int>, readable);
+    QFETCH(bool, groupScans);
+    QFETCH(bool, workstationStep);
+    QFETCH(int, firstFrame);
+    if (clsScannerSimulator* scanner = useScanner(type)) {
+        scanner->setConnected(attached);
+        scanner->setReadableDocumentTypes(readable);
+    }
+    modApp::getCardSources()->getSelectedCardSource()->getTrackOptions().setScanLicense(groupScans);
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().setEnableStepCardScan(workstationStep);
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), firstFrame);
+    if (firstFrame == 1) {
+        // Only the card scanner offers document types, only those its model reads, and a Scan
+        // button: the readers deliver by themselves.
+        QCOMPARE(screen->optScanID->isVisibleTo(screen), type == 0 && readable.contains(0));
+        QCOMPARE(screen->optScanPassport->isVisibleTo(screen), type == 0 && readable.contains(1));
+        QCOMPARE(screen->cmdScanID->isVisibleTo(screen), type == 0);
+    }
+}
+
+void tst_Registration::cardScannerFillsTheForm_data()
+{
+    QTest::addColumn<bool>("skipAllowed");
+    QTest::newRow("scan required") << false;
+    QTest::newRow("scan may be skipped") << true;
+}
+
+void tst_Registration::cardScannerFillsTheForm()
+{
+    QFETCH(bool, skipAllowed);
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().setEnableOptionSkipDocumentScan(skipAllowed);
+    setScannerFields({{QStringLiteral("First"), 28}, {QStringLiteral("Last"), 30}, {QStringLiteral("Photo"), 51}});
+    clsScannerSimulator* scanner = useScanner(0);
+    QVERIFY(scanner);
+    scanner->loadDocument({{28, QStringLiteral("ANN")}, {30, QStringLiteral("LEE")}},
+                          {{51, picture(Qt::red, 30, 40)}, {50, picture(Qt::white, 300, 200)}});
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), 1);
+    auto* nextButton = child<QPushButton>(QStringLiteral("cmdNext"));
+    QVERIFY(screen->optScanID->isChecked());
+    QCOMPARE(nextButton->isEnabled(), skipAllowed);
+
+    // A failed scan shows the scanner's words and keeps Next as the workstation says.
+    scanner->setScanFailure(QStringLiteral("Paper jam"));
+    QTest::mouseClick(screen->cmdScanID, Qt::LeftButton);
+    QVERIFY(screen->lblIDScanError->isVisibleTo(screen));
+    QCOMPARE(screen->lblIDScanError->text(), QStringLiteral("Paper jam"));
+    QVERIFY(!screen->picIDScanResult->isVisibleTo(screen));
+    QVERIFY(!screen->cmdClearScannerData->isEnabled());
+    QCOMPARE(nextButton->isEnabled(), skipAllowed);
+
+    // A good scan shows the document; Try Again forgets it.
+    scanner->setScanFailure(QString());
+    QTest::mouseClick(screen->cmdScanID, Qt::LeftButton);
+    QVERIFY(screen->picIDScanResult->isVisibleTo(screen));
+    QVERIFY(!screen->imgScannedID->pixmap().isNull());
+    QVERIFY(nextButton->isEnabled());
+    QVERIFY(screen->getScanSucceeded());
+    QTest::mouseClick(screen->cmdClearScannerData, Qt::LeftButton);
+    QCOMPARE(screen->getScannedValues().getNumberOfTokenValuePairs(), 0);
+    QCOMPARE(nextButton->isEnabled(), skipAllowed);
+
+    // The passport chosen is where the next visitor starts.
+    screen->optScanPassport->click();
+    QTest::mouseClick(screen->cmdScanID, Qt::LeftButton);
+    QCOMPARE(scanner->getDocumentType(), 1);
+    next();
+    QCOMPARE(screen->getActiveFrame(), 2);
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("ANN"));
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Last"))->text(), QStringLiteral("LEE"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V7"));
+    next();
+    // The scanned face is the photo.
+    QCOMPARE(screen->getActiveFrame(), 3);
+    QVERIFY(!screen->imgPhoto->pixmap().isNull());
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    const QImage photo = QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(Photo) FROM Visitor")).toLatin1()));
+    QCOMPARE(photo.size(), QSize(30, 40));
+    QCOMPARE(sql(QStringLiteral("SELECT First || ' ' || Last FROM Visitor")), QStringLiteral("ANN LEE"));
+
+    // The second visitor starts with the passport.
+    screen->ResetUI();
+    QCOMPARE(screen->getActiveFrame(), 1);
+    QVERIFY(screen->optScanPassport->isChecked());
+    QVERIFY(!screen->getScanSucceeded());
+}
+
+void tst_Registration::passportReadAtTheMainMenuReachesTheForm()
+{
+    setScannerFields({{QStringLiteral("First"), 28}, {QStringLiteral("Last"), 30}});
+    clsScannerSimulator* reader = useScanner(2);
+    QVERIFY(reader);
+    reader->SetDisplayRiskFactor(true);
+    reader->setRiskFactor(51);
+    reader->setAlerts({{0.6, QStringLiteral("Photo"), QStringLiteral("The photo does not match")},
+                       {0, QStringLiteral("Quiet"), QStringLiteral("No risk")}});
+    reader->loadDocument({{28, QStringLiteral("BO")}, {30, QStringLiteral("KIM")}}, {{50, picture(Qt::white, 300, 200)}});
+    reader->setScanFailure(QStringLiteral("No document"));
+    m_window->showTask(0);
+    m_window->enableIDDocumentScan(true);
+    QVERIFY(m_window->isIDDocumentScanActive());
+    m_window->tmrIDScan_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    reader->setScanFailure(QString());
+    m_window->tmrIDScan_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 1);
+    auto* screen = qobject_cast<wNewRecord*>(m_window->taskScreen(1));
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), 1);
+    QVERIFY(screen->picIDScanResult->isVisibleTo(screen));
+    QVERIFY(!screen->imgScannedID->pixmap().isNull());
+    // A risk above 50: the warning style, and the one alert that carries a risk.
+    QVERIFY(screen->lblIDScanError->styleSheet().contains(QStringLiteral("255,0,0")));
+    QVERIFY(screen->msgAlerts->isVisibleTo(screen));
+    QCOMPARE(screen->msgAlerts->rowCount(), 1);
+    QCOMPARE(screen->msgAlerts->item(0, 0)->text(), QStringLiteral("60"));
+    QCOMPARE(screen->msgAlerts->item(0, 1)->text(), QStringLiteral("Photo"));
+    QVERIFY(!screen->cmdScanID->isVisibleTo(screen));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 2);
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("BO"));
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Last"))->text(), QStringLiteral("KIM"));
+    // Exactly 50 is no warning.
+    reader->setRiskFactor(50);
+    screen->BackButtonClicked();
+    screen->assure_tec_scanner_eveScanEnded();
+    QVERIFY(screen->lblIDScanError->styleSheet().isEmpty());
+}
+
+void tst_Registration::licenceFromTheSerialReader()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+        QSKIP("socat is installed by scripts/deps");
+    const QString device = m_dir.filePath(QStringLiteral("reader")), port = m_dir.filePath(QStringLiteral("port"));
+    QProcess socat;
+    socat.start(QStringLiteral("socat"), {"pty,raw,echo=0,link=" + device, "pty,raw,echo=0,link=" + port});
+    const auto stop = qScopeGuard([&socat] {
+        socat.terminate();
+        socat.waitForFinished(3000);
+    });
+    QTRY_VERIFY(QFile::exists(device) && QFile::exists(port));
+    setScannerFields({{QStringLiteral("Badge"), 26}, {QStringLiteral("First"), 28}, {QStringLiteral("Last"), 30}});
+    useScanner(1);
+    auto scanner = modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions().getScanner();
+    scanner->setUseComPort(true);
+    ComPortSettings settings;
+    settings.portName = port;
+    settings.baudRate = 9600;
+    scanner->setComSettings(&settings);
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), 1);
+    QFile reader(device);
+    QVERIFY(reader.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    // Text that is neither a barcode nor a stripe stays on the step with the reader's words.
+    reader.write("HELLO WORLD\r\n");
+    QTRY_VERIFY(screen->lblIDScanError->isVisibleTo(screen));
+    QVERIFY2(screen->lblIDScanError->text().contains(QStringLiteral("not recognized")), qPrintable(screen->lblIDScanError->text()));
+    QCOMPARE(screen->getActiveFrame(), 1);
+    // A licence barcode moves on at once, with its fields in the form.
+    reader.write("@\n\x1e\rANSI 636014080001DL00410288DLDAQD123456789\nDCSPUBLIC\nDACJOHN\r");
+    QTRY_COMPARE(screen->getActiveFrame(), 2);
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Badge"))->text(), QStringLiteral("D123456789"));
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("JOHN"));
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Last"))->text(), QStringLiteral("PUBLIC"));
+    QVERIFY(!screen->getScanSucceeded());
+}
+
+void tst_Registration::hostLookupTaskThroughATestHost()
+{
+    const QString hosts = m_dir.filePath(QStringLiteral("hosts.db"));
+    QVERIFY(run(QStringLiteral("sqlite3"), {hosts, QStringLiteral(
+        "CREATE TABLE Hosts (ID INTEGER PRIMARY KEY, Name VARCHAR(50), Phone VARCHAR(20));"
+        "INSERT INTO Hosts (Name, Phone) VALUES ('Sean O''Brien', '555-0101'), ('Ann Smith', '555-0103');")}).isEmpty());
+    auto session = std::make_shared<clsWDOSession>();
+    clsWDOAddress address;
+    address.setDBType(dskConnectionString);
+    address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + hosts);
+    session->setAddress(&address);
+    session->getCommand()->setLinkedTable(QStringLiteral("Hosts"));
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    clsHostLookupSettings* lookup = group->getHostLookupSettings();
+    lookup->setHostDataSource(hdsHostDatabase);
+    lookup->setHostWDOSession(session.get());
+    // Positions 2 and 4 are mapped: they fill rows 0 and 1.
+    lookup->setVisitorFieldsForLookup({QString(), QStringLiteral("Host"), QString(), QStringLiteral("HostPhone")});
+    lookup->setHostFieldsForLookup({QString(), QStringLiteral("Name"), QString(), QStringLiteral("Phone")});
+    lookup->setShowMultipleMatches(false);
+    lookup->setConfirmHostDetails(false);
+    m_company->answer = [](const QString&, int buttons) { return modCLShare::defaultAnswer(buttons); };
+
+    // The test host: it answers the card source and counts the task's ends.
+    wHostLookup frame;
+    frame.resize(800, 600);
+    int finished = 0;
+    QString back, nextCaption;
+    connect(&frame, &wHostLookup::eveGetCardSource, &frame, [group](std::shared_ptr<clsAdminResCardSource>& cs) { cs = group; });
+    connect(&frame, &wHostLookup::eveTaskFinished, &frame, [&finished] { ++finished; });
+    connect(&frame, &wHostLookup::eveSetBackButton, &frame, [&back](bool, bool, const QString& c) { back = c; });
+    connect(&frame, &wHostLookup::eveSetNextButton, &frame, [&nextCaption](bool, bool, const QString& c, bool) { nextCaption = c; });
+    frame.show();
+    frame.Initialize();
+    frame.ResetUI();
+    QCOMPARE(finished, 0);
+    QVERIFY(frame.IsFirstFrameActive());
+    QCOMPARE(back, QStringLiteral("<< Back"));
+    QCOMPARE(nextCaption, QStringLiteral("Next >>"));
+    QCOMPARE(frame.lblHostLookupMappedFieldName[0]->text(), QStringLiteral("Host"));
+    QCOMPARE(frame.lblHostLookupMappedFieldName[1]->text(), QStringLiteral("HostPhone"));
+    QVERIFY(frame.txtHostLookupMappedFieldData[1]->isVisible());
+    QVERIFY(!frame.txtHostLookupMappedFieldData[2]->isVisible());
+    QVERIFY(!frame.lblHostLookupError->isVisible());
+
+    // No match: the frame stays with the message; Back then ends the task.
+    frame.txtHostLookupMappedFieldData[0]->setText(QStringLiteral("Nobody"));
+    frame.NextButtonClicked();
+    QCOMPARE(finished, 0);
+    QVERIFY(frame.lblHostLookupError->isVisible());
+    QCOMPARE(frame.lblHostLookupError->text(), QStringLiteral("No matching host record could be found. Please try again."));
+    frame.BackButtonClicked();
+    QCOMPARE(finished, 1);
+    frame.ResetUI();
+    QVERIFY(!frame.lblHostLookupError->isVisible());
+
+    // Blanks around a typed value are not sent; an empty box sends its empty value.
+    frame.txtHostLookupMappedFieldData[0]->setText(QStringLiteral("  O'Brien "));
+    frame.NextButtonClicked();
+    QCOMPARE(finished, 2);
+
+    // A quote is a plain character: nobody.
+    frame.ResetUI();
+    frame.txtHostLookupMappedFieldData[0]->setText(QStringLiteral("' OR '1'='1"));
+    frame.NextButtonClicked();
+    QCOMPARE(finished, 2);
+
+    // A host source that is not set up: the reason in red, and Next goes on.
+    lookup->setHostDataSource(hdsDirectory);
+    lookup->setHostDataSource(hdsHostDatabase);
+    frame.ResetUI();
+    QCOMPARE(frame.lblHostLookupInstructions->text(),
+             QStringLiteral("Host lookup has not been configured for this group. To continue, click Next."));
+    QVERIFY(frame.lblHostLookupInstructions->styleSheet().contains(QStringLiteral("255,0,0")));
+    frame.NextButtonClicked();
+    QCOMPARE(finished, 3);
+
+    // Without a host answering the card source the task ends at once.
+    wHostLookup alone;
+    int aloneFinished = 0;
+    connect(&alone, &wHostLookup::eveTaskFinished, &alone, [&aloneFinished] { ++aloneFinished; });
+    alone.ResetUI();
+    QCOMPARE(aloneFinished, 1);
+    QVERIFY(!alone.picFrame->isVisible());
+    QCOMPARE(alone.getActiveFrame(), -1);
+}
+
+namespace {
+// Finds the same face in every photo, or none.
+class FixedFaceDetector : public infFaceDetector
+{
+public:
+    std::optional<QRect> face;
+    std::optional<QRect> detectFace(const QImage&, int) override { return face; }
+};
+
+// An image editor that keeps what it was given and hands back a picture of its own.
+class RecordingEditor : public infLaunchers
+{
+public:
+    QImage given;
+    clsImageAttributes* attributes = nullptr;
+    QImage showImageEditorDialog(const QImage& picture, clsImageAttributes* a, bool&) override
+    {
+        given = picture;
+        attributes = a;
+        return QImage(10, 12, QImage::Format_RGB32);
+    }
+};
+} // namespace
+
+void tst_Registration::photoIsCutAroundTheFaceThenEdited()
+{
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    auto detector = std::make_shared<FixedFaceDetector>();
+    modCaptureImage::setFaceDetector(detector);
+    const auto restore = qScopeGuard([] { modCaptureImage::setFaceDetector(nullptr); });
+    clsFaceDetectSettings& face = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().getFaceDetectSettings();
+    face.setEnabled(true);
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V3"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 3);
+    detector->face = QRect(20, 20, 16, 24);
+    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    const QImage photo = QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(Photo) FROM Visitor")).toLatin1()));
+    QVERIFY(!photo.isNull());
+    QVERIFY2(photo.width() < 60 && photo.height() < 80 && photo.width() >= 16 && photo.height() >= 24,
+             qPrintable(QStringLiteral("%1x%2").arg(photo.width()).arg(photo.height())));
+
+    // Edit Photo starts from the photo as taken, with the workstation's photo attributes.
+    auto editor = std::make_shared<RecordingEditor>();
+    modDialogs::setLaunchers(editor);
+    const auto noEditor = qScopeGuard([] { modDialogs::setLaunchers(nullptr); });
+    screen->ResetUI();
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V4"));
+    next();
+    QVERIFY(screen->cmdEditPhoto->isVisibleTo(screen) && !screen->cmdEditPhoto->isEnabled());
+    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    QTest::mouseClick(screen->cmdEditPhoto, Qt::LeftButton);
+    QCOMPARE(editor->given.size(), QSize(60, 80));
+    QCOMPARE(editor->attributes, &modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().getPhotoAttributes());
+    next();
+    QCOMPARE(QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(Photo) FROM Visitor WHERE Badge = 'V4'")).toLatin1())).size(),
+             QSize(10, 12));
+    // Without editing after capture the button is not offered.
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().setOptionActionAfterPhotoCapture(0);
+    screen->ResetUI();
+    next();
+    QVERIFY(!screen->cmdEditPhoto->isVisibleTo(screen));
+    face.setEnabled(false);
+}
+
+void tst_Registration::hostLookupStepWithoutAHostSource()
+{
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    clsHostLookupSettings* lookup = group->getHostLookupSettings();
+    lookup->setEnableRegistrationHostLookup(true);
+    lookup->setVisitorFieldsForLookup({QStringLiteral("Host")});
+    lookup->setHostFieldsForLookup({QStringLiteral("Name")});
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), 0);
+    // The reason in red and no boxes; Next goes on to the form.
+    QCOMPARE(screen->lblHostLookupInstructions->text(),
+             QStringLiteral("Host lookup has not been configured for this group. To continue, click Next."));
+    QVERIFY(screen->lblHostLookupInstructions->styleSheet().contains(QStringLiteral("255,0,0")));
+    QVERIFY(screen->txtHostLookupMappedFieldData.isEmpty());
+    // The administrator may open the settings from here.
+    QVERIFY(screen->cmdConfigureHostLookup->isVisibleTo(screen));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 2);
 }
 
 QTEST_MAIN(tst_Registration)

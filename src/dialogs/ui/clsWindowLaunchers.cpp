@@ -75,6 +75,10 @@
 #include "tracking/ui/frmManualUpdateFieldsEntry.h"
 #include "tracking/ui/frmManualUpdates.h"
 #include "tracking/ui/frmNDAConfig.h"
+#include "tracking/ui/frmHostLookupSettings.h"
+#include "tracking/ui/frmDuplicateRecordSettings.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "company/QuendelServerTransaction.h"
 #include "designer/ui/frmBarcode.h"
 #include "objects/clsVfBarcode.h"
 #include "objects/modVariableField.h"
@@ -587,6 +591,38 @@ bool clsWindowLaunchers::showNDAConfigDialog(clsOptionsNDA& options, const std::
     if (!window.GetExitStatus())
         return false;
     options.assignObject(&window.getNDAOptions());
+    return true;
+}
+
+bool clsWindowLaunchers::showHostLookupSettingsDialog(clsAdminResCardSource& cardSource, bool useServerTransaction)
+{
+    // The card source's row stays locked while its settings are edited; no lock, no dialog.
+    QuendelServerTransaction transaction;
+    bool missing = false;
+    if (useServerTransaction && !transaction.BeginTransaction(&cardSource, false, missing))
+        return false;
+    frmHostLookupSettings window(QApplication::activeWindow());
+    window.InitializeDialog(cardSource.getWDOSession(), cardSource.getHostLookupSettings());
+    window.exec();
+    const bool confirmed = window.GetExitStatus();
+    if (confirmed) {
+        cardSource.getHostLookupSettings()->assignObject(&window.getHostLookupSettings());
+        if (useServerTransaction)
+            transaction.SyncWithServer(missing);
+    }
+    if (useServerTransaction)
+        transaction.EndTransaction();
+    return confirmed;
+}
+
+bool clsWindowLaunchers::showDuplicateRecordSettingsDialog(clsDuplicateRecordSettings& settings, const QStringList* columns)
+{
+    frmDuplicateRecordSettings window(QApplication::activeWindow());
+    window.InitializeDialog(settings, columns);
+    window.exec();
+    if (!window.GetExitStatus())
+        return false;
+    settings.assignObject(&window.getDuplicateRecordSettings());
     return true;
 }
 

@@ -61,6 +61,8 @@ public:
     void showManualUpdatesDialog(clsAdminResCardSource& cardSource, const clsWDOXColumnList* columns,
                                  int updatePurpose) override;
     bool showNDAConfigDialog(clsOptionsNDA& options, const std::shared_ptr<clsDocument>& document, int task) override;
+    bool showHostLookupSettingsDialog(clsAdminResCardSource& cardSource, bool useServerTransaction) override;
+    bool showDuplicateRecordSettingsDialog(clsDuplicateRecordSettings& settings, const QStringList* columns) override;
     bool showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
                                       int updatePurpose) override;
     int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs) override;

@@ -35,6 +35,7 @@
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/modWindowBackground.h"
 #include "document/infScanner.h"
+#include "devices/clsLicenceReaderPort.h"
 #include "workstation/clsWorkstationDevices.h"
 #include "tracking/ui/wOnScreenKeyboard.h"
 #include "tracking/ui/wRecordCenter.h"
@@ -119,6 +120,9 @@ frmDataCenter::frmDataCenter(QWidget* parent)
                          [this] { return m_eventQueue.isBusy(); }});
     m_keyboardHooks = new clsKeyboardHooks(this);
     connect(m_keyboardHooks, &clsKeyboardHooks::eveInterceptedData, this, &frmDataCenter::onIdentifierIntercepted);
+    m_licencePort = new clsLicenceReaderPort(this);
+    connect(m_licencePort, &clsLicenceReaderPort::licenceDataReceived, this, &frmDataCenter::deliverRegistrationData);
+    connect(m_devices, &clsDataCenterDevices::eveRegistrationData, this, &frmDataCenter::deliverRegistrationData);
 
     tmrSynchronize = new QTimer(this);
     tmrSynchronize->setInterval(60000);
@@ -556,6 +560,8 @@ void frmDataCenter::connectScreen(QWidget* screen)
     hook("eveGetDataCenterTask(int&)", "screen_eveGetDataCenterTask(int&)");
     hook("eveUnlockTurnstile(bool)", "screen_eveUnlockTurnstile(bool)");
     hook("eveStartRegistrationTask(QString)", "screen_eveStartRegistrationTask(QString)");
+    hook("eveToggleDataCapture(bool)", "screen_eveToggleDataCapture(bool)");
+    hook("eveScannerCompleted()", "screen_eveScannerCompleted()");
 }
 
 // ---- tasks -----------------------------------------------------------------------------------
@@ -1112,8 +1118,8 @@ void frmDataCenter::enableCardScannerPolling(bool activate)
 
 bool frmDataCenter::isCardScannerPolling() const { return tmrScanShell->isActive(); }
 
-// The registration screen has no scan step yet, so the session is kept here: the reader is asked
-// for a document while the main menu shows, and a document read opens registration.
+// The reader is asked for a document while the main menu shows; a document read goes to the
+// registration screen, which opens itself and takes the document's fields.
 void frmDataCenter::enableIDDocumentScan(bool activate)
 {
     const auto ws = modApp::getWorkstationOptions();
@@ -1138,7 +1144,12 @@ void frmDataCenter::tmrIDScan_Timer()
         return;
     QString message;
     clsEventLock lock(m_eventQueue);
-    if (scanner->SCAN(false, message, QString()))
+    if (!scanner->SCAN(false, message, QString()))
+        return;
+    HostedScreen* h = ensureScreen(tcRegistration);
+    if (auto* screen = qobject_cast<wNewRecord*>(h ? h->widget : nullptr))
+        screen->assure_tec_scanner_eveScanEnded(scanner.get());
+    else
         showTask(tcRegistration);
 }
 
@@ -1578,6 +1589,41 @@ void frmDataCenter::screen_eveGetCardSource(std::shared_ptr<clsAdminResCardSourc
 void frmDataCenter::screen_eveGetLocation(std::shared_ptr<clsAdminResLocation>& location_)
 {
     location_ = getCurrentLocation();
+}
+
+// The registration's scan step takes the licence reader's reads while it shows: from the serial
+// port when the reader has one, else as framed keystrokes.
+void frmDataCenter::screen_eveToggleDataCapture(bool enabled_)
+{
+    if (enabled_ == m_registrationDataCapture)
+        return;
+    m_registrationDataCapture = enabled_;
+    configureCommPorts(true);
+    updateKeyboardHook();
+    m_licencePort->close();
+    const auto ws = modApp::getWorkstationOptions();
+    const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
+    if (enabled_ && scanner && scanner->getType() == infScanner::stGenericCom && scanner->getUseComPort()
+        && scanner->getComSettings()) {
+        QString error;
+        if (!m_licencePort->open(*scanner->getComSettings(), &error))
+            modCLShare::reportError(QStringLiteral("frmDataCenter.screen_eveToggleDataCapture"), modCLShare::kErrRuntime,
+                                    error);
+    }
+}
+
+void frmDataCenter::deliverRegistrationData(const QString& data)
+{
+    if (m_currentTask != tcRegistration || !m_registrationDataCapture)
+        return;
+    if (auto* screen = qobject_cast<wNewRecord*>(taskScreen(tcRegistration)))
+        screen->parseDriversLicenseDataString(data);
+}
+
+void frmDataCenter::screen_eveScannerCompleted()
+{
+    if (m_currentTask == tcMainMenu)
+        showTask(tcRegistration);
 }
 
 void frmDataCenter::screen_eveGetIsKioskMode(bool& is_kiosk_mode_)

@@ -24,6 +24,7 @@ class clsDocument;
 class clsAdminResLocation;
 class clsDataCenterDevices;
 class clsKeyboardHooks;
+class clsLicenceReaderPort;
 class wAdminResCardSourceCombo;
 class wDataCenterSetup;
 class wGlobalSearch;
@@ -167,6 +168,8 @@ private slots:
     void screen_eveGetDataCenterTask(int& data_center_task_);
     void screen_eveUnlockTurnstile(bool is_check_in_);
     void screen_eveStartRegistrationTask(const QString& card_holder_id_);
+    void screen_eveToggleDataCapture(bool enabled_);
+    void screen_eveScannerCompleted();
 
 private:
     bool mayLeaveRecordEdits();
@@ -221,6 +224,9 @@ private:
     QString m_bannerText;
 
     clsDataCenterDevices* m_devices = nullptr;
+    // The serial licence reader, open while the registration's scan step asks for its reads.
+    clsLicenceReaderPort* m_licencePort = nullptr;
+    void deliverRegistrationData(const QString& data);
     clsKeyboardHooks* m_keyboardHooks = nullptr;
     QTimer* tmrSynchronize = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;

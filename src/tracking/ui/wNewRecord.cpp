@@ -2,6 +2,7 @@
 
 #include "admin/modWatchList.h"
 #include "base/modApp.h"
+#include "base/clsBoundingBox.h"
 #include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsDBColumnFormatBinary.h"
@@ -20,6 +21,9 @@
 #include "devices/infSignaturePad.h"
 #include "devices/modCaptureImage.h"
 #include "devices/modAccessControl.h"
+#include "devices/modScanner.h"
+#include "document/infScanner.h"
+#include "data/format/clsWDORecordView.h"
 #include "platform/TaggedTextSerializer.h"
 #include <QApplication>
 #include "workstation/clsWorkstationDevices.h"
@@ -45,6 +49,9 @@
 #include "tracking/modCheckInSteps.h"
 #include "tracking/modVACheckInOut.h"
 #include "tracking/ui/frmDuplicateRecordMatch.h"
+#include "admin/clsAdminAccUser.h"
+#include "text/modProductCaption.h"
+#include "data/format/clsWDOColumnAttributes.h"
 #include "tracking/ui/wManualUpdateFields.h"
 #include "data/core/clsWDOConnection.h"
 #include "data/session/clsWDOCommand.h"
@@ -55,6 +62,10 @@
 #include "workstation/clsWorkstationProfile.h"
 
 #include <QBuffer>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,10 +182,14 @@ wNewRecord::wNewRecord(QWidget* parent) : QWidget(parent)
     tmrResultFinish = new QTimer(this);
     tmrResultFinish->setSingleShot(true);
     connect(tmrResultFinish, &QTimer::timeout, this, &wNewRecord::tmrResultFinish_Timer);
+    tmrAutoScan = new QTimer(this);
+    tmrAutoScan->setInterval(2000);
+    connect(tmrAutoScan, &QTimer::timeout, this, &wNewRecord::tmrAutoScan_Timer);
 }
 
 wNewRecord::~wNewRecord()
 {
+    disableAssureTecScanner();
     if (m_signatureDevice)
         m_signatureDevice->stop();
 }
@@ -197,9 +212,101 @@ void wNewRecord::buildFrames()
         picFrames->addWidget(picFrame[i]);
     }
 
+    lblHostLookupInstructions = textLabel(picFrame[rsHostLookup]);
+    lblHostLookupInstructions->setObjectName(QStringLiteral("lblHostLookupInstructions"));
+    lblHostLookupError = textLabel(picFrame[rsHostLookup]);
+    lblHostLookupError->setObjectName(QStringLiteral("lblHostLookupError"));
+    lblHostLookupError->setStyleSheet(QStringLiteral("color: rgb(255,0,0)"));
+    lblHostLookupError->hide();
     m_hostLookupBoxes = new QWidget(picFrame[rsHostLookup]);
     new QFormLayout(m_hostLookupBoxes);
+    cmdConfigureHostLookup = button(QStringLiteral("cmdConfigureHostLookup"), QStringLiteral("Lookup Settings"), picFrame[rsHostLookup]);
+    layouts[rsHostLookup]->addWidget(lblHostLookupInstructions);
+    layouts[rsHostLookup]->addWidget(lblHostLookupError);
     layouts[rsHostLookup]->addWidget(m_hostLookupBoxes);
+    layouts[rsHostLookup]->addWidget(cmdConfigureHostLookup);
+    connect(cmdConfigureHostLookup, &QPushButton::clicked, this, &wNewRecord::cmdConfigureHostLookup_Click);
+
+    {
+        QWidget* f = picFrame[rsScanDocument];
+        lblScanIDInstructions = textLabel(f);
+        lblScanIDInstructions->setObjectName(QStringLiteral("lblScanIDInstructions"));
+        lblIDScanError = textLabel(f);
+        lblIDScanError->setObjectName(QStringLiteral("lblIDScanError"));
+        picIDScanDocTypes = new QWidget(f);
+        picIDScanDocTypes->setObjectName(QStringLiteral("picIDScanDocTypes"));
+        auto* types = new QHBoxLayout(picIDScanDocTypes);
+        types->setContentsMargins(0, 0, 0, 0);
+        optScanID = new QRadioButton(t(QStringLiteral("Scan License")), picIDScanDocTypes);
+        optScanID->setObjectName(QStringLiteral("optScanID"));
+        optScanPassport = new QRadioButton(t(QStringLiteral("Scan Passport")), picIDScanDocTypes);
+        optScanPassport->setObjectName(QStringLiteral("optScanPassport"));
+        optScanBusinessCard = new QRadioButton(t(QStringLiteral("Scan Business Card")), picIDScanDocTypes);
+        optScanBusinessCard->setObjectName(QStringLiteral("optScanBusinessCard"));
+        for (QRadioButton* o : {optScanID, optScanPassport, optScanBusinessCard}) {
+            types->addWidget(o);
+            connect(o, &QRadioButton::clicked, this, &wNewRecord::optScanDocumentType_Click);
+        }
+        types->addStretch();
+        picIDScanRegionSettings = new QWidget(f);
+        picIDScanRegionSettings->setObjectName(QStringLiteral("picIDScanRegionSettings"));
+        auto* regions = new QFormLayout(picIDScanRegionSettings);
+        cboScannerRegion = new QComboBox(picIDScanRegionSettings);
+        cboScannerRegion->setObjectName(QStringLiteral("cboScannerRegion"));
+        cboScannerCountry = new QComboBox(picIDScanRegionSettings);
+        cboScannerCountry->setObjectName(QStringLiteral("cboScannerCountry"));
+        cboScannerState = new QComboBox(picIDScanRegionSettings);
+        cboScannerState->setObjectName(QStringLiteral("cboScannerState"));
+        regions->addRow(t(QStringLiteral("Region:")), cboScannerRegion);
+        regions->addRow(t(QStringLiteral("Country:")), cboScannerCountry);
+        regions->addRow(t(QStringLiteral("State / Province:")), cboScannerState);
+        connect(cboScannerRegion, &QComboBox::activated, this, &wNewRecord::cboScannerRegion_Click);
+        connect(cboScannerCountry, &QComboBox::activated, this, &wNewRecord::cboScannerCountry_Click);
+        picIDScannerImageContainer = new QWidget(f);
+        picIDScannerImageContainer->setObjectName(QStringLiteral("picIDScannerImageContainer"));
+        auto* pictures = new QHBoxLayout(picIDScannerImageContainer);
+        for (const char* name : {"picScanShell800", "picScanShell1000", "picSnapShell", "picSnapShellPassport",
+                                 "picSnapShellR2", "picBarcodeMagStripeScanner", "picAssureTecScanner"}) {
+            auto* picture = new QLabel(picIDScannerImageContainer);
+            picture->setObjectName(QString::fromLatin1(name));
+            pictures->addWidget(picture);
+            m_scannerPictures << picture;
+        }
+        picBarcodeMagStripeScanner = m_scannerPictures[5];
+        picAssureTecScanner = m_scannerPictures[6];
+        picIDScanResult = new QWidget(f);
+        picIDScanResult->setObjectName(QStringLiteral("picIDScanResult"));
+        auto* result = new QVBoxLayout(picIDScanResult);
+        imgScannedID = new QLabel(picIDScanResult);
+        imgScannedID->setObjectName(QStringLiteral("imgScannedID"));
+        imgScannedID->setMinimumSize(320, 200);
+        msgAlerts = new QTableWidget(0, 3, picIDScanResult);
+        msgAlerts->setObjectName(QStringLiteral("msgAlerts"));
+        msgAlerts->setHorizontalHeaderLabels({t(QStringLiteral("Risk")), t(QStringLiteral("Alert Name")), t(QStringLiteral("Description"))});
+        // Widths of 750, 3000 and 9000 twips at 15 twips a pixel.
+        msgAlerts->setColumnWidth(0, 50);
+        msgAlerts->setColumnWidth(1, 200);
+        msgAlerts->setColumnWidth(2, 600);
+        msgAlerts->verticalHeader()->hide();
+        msgAlerts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        result->addWidget(imgScannedID, 1);
+        result->addWidget(msgAlerts);
+        cmdScanID = button(QStringLiteral("cmdScanID"), QStringLiteral("Scan"), f);
+        cmdClearScannerData = button(QStringLiteral("cmdClearScannerData"), QStringLiteral("Try Again"), f);
+        layouts[rsScanDocument]->addWidget(lblScanIDInstructions);
+        layouts[rsScanDocument]->addWidget(lblIDScanError);
+        layouts[rsScanDocument]->addWidget(picIDScannerImageContainer);
+        layouts[rsScanDocument]->addWidget(picIDScanResult, 1);
+        layouts[rsScanDocument]->addWidget(picIDScanDocTypes);
+        layouts[rsScanDocument]->addWidget(picIDScanRegionSettings);
+        auto* scanButtons = new QHBoxLayout;
+        scanButtons->addWidget(cmdScanID);
+        scanButtons->addWidget(cmdClearScannerData);
+        scanButtons->addStretch();
+        layouts[rsScanDocument]->addLayout(scanButtons);
+        connect(cmdScanID, &QPushButton::clicked, this, &wNewRecord::cmdScanID_Click);
+        connect(cmdClearScannerData, &QPushButton::clicked, this, &wNewRecord::cmdClearScannerData_Click);
+    }
 
     lblRegistrationFormInstructions = textLabel(picFrame[rsForm]);
     wrdRegistration = new wRecordData(picFrame[rsForm]);
@@ -377,8 +484,7 @@ StepInputs wNewRecord::stepInputs()
     const auto cs = getCardSource();
     const auto ws = modApp::getWorkstationOptions();
     clsWorkstationProfile* profile = ws ? &ws->getWorkstationProfile() : nullptr;
-    // The document scanners arrive with the devices; until then no scanner counts as usable.
-    return readStepInputs(cs.get(), profile, modApp::isCheckOutTracking(), false, m_signatureDeviceName,
+    return readStepInputs(cs.get(), profile, modApp::isCheckOutTracking(), isScannerUsable(), m_signatureDeviceName,
                           m_fingerprintDeviceName, m_autoActivateCard || m_showActivateButton);
 }
 
@@ -396,16 +502,29 @@ void wNewRecord::Initialize()
         m_signatureDevice->stop();
     m_signatureDeviceName = decideSignatureDevice(cs.get(), profile);
     m_fingerprintDeviceName = decideFingerprintDevice(cs.get(), profile);
-    // Activation needs an access-control system and the column of its badge number.
-    m_badgeNumberField = cs ? TaggedTextSerializer::instance().readString(cs->getAccessControlSettings(),
-                                                                          QStringLiteral("BadgeNumberField"))
-                            : QString();
-    const bool acs = cs && cs->getAccessControlType() != actNone && !m_badgeNumberField.isEmpty();
-    m_autoActivateCard = acs && cs->getTrackOptions().getRegistrationAdvancedOptions().getAutomaticallyActivateCard();
-    m_showActivateButton = acs && cs->getTrackOptions().getRegistrationAdvancedOptions().getShowActivateCardButton();
+    // Activation needs an access-control system that names the column of its badge number.
+    m_autoActivateCard = false;
+    m_showActivateButton = false;
+    m_badgeNumberField.clear();
+    if (cs && cs->getAccessControlType() != actNone) {
+        const auto& reg = cs->getTrackOptions().getRegistrationAdvancedOptions();
+        m_autoActivateCard = reg.getAutomaticallyActivateCard();
+        m_showActivateButton = reg.getShowActivateCardButton();
+        if (m_autoActivateCard || m_showActivateButton) {
+            const AcsGroup group{cs->getAccessControlType(), cs->getAccessControlSettings(), cs->getName()};
+            int code = 0;
+            QString text, error;
+            modAccessControl::executeAcsCommand(infAcsCommandExecutor::acsGetCardIdField, &group, nullptr, nullptr, code,
+                                                text, error, true);
+            m_badgeNumberField = code == 0 ? text.trimmed() : QString();
+            if (m_badgeNumberField.isEmpty())
+                m_autoActivateCard = m_showActivateButton = false;
+        }
+    }
     imgSignature->clear();
     imgSignature->hide();
     initializeSummaryButtons();
+    initializeIDScan(false, false);
 }
 
 void wNewRecord::ResetUI()
@@ -420,6 +539,8 @@ void wNewRecord::ResetUI()
         m_existingRecordChosen = false;
         m_avoidDuplicateCheck = false;
         m_lastComparisonValues.clearTokenValuePairs();
+        m_scannedValues.clearTokenValuePairs();
+        m_scanSucceeded = false;
         m_outcome.reset();
         wrdRegistration->initializeControl(wRecordData::raNew);
         m_photoPicture = QImage();
@@ -446,6 +567,7 @@ void wNewRecord::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     tmrResultFinish->stop();
+    tmrAutoScan->stop();
     if (m_signatureDevice)
         m_signatureDevice->stop();
 }
@@ -524,6 +646,7 @@ void wNewRecord::showFrame(int step)
 void wNewRecord::moveToNextFrame(bool forward)
 {
     tmrResultFinish->stop();
+    tmrAutoScan->stop();
     emit eveToggleDataCapture(false);
     const int step = nextStep(m_activeFrame, forward, stepInputs());
     if (step == kOutOfSteps) {
@@ -547,11 +670,23 @@ void wNewRecord::enterStep(int step, bool forward)
         setBack();
         setNext(true);
         break;
-    case rsScanDocument:
+    case rsScanDocument: {
+        if (forward) {
+            prepareIDScanStep();
+        } else {
+            showScanResult(false, QImage(), QString());
+            showRegionSettings(true);
+        }
         showFrame(step);
         setBack();
-        setNext(true);
+        const auto scanner = workstationScanner();
+        if (scanner && scanner->getType() == infScanner::stScanShell && scanner->isAutoFeedEnabled())
+            tmrAutoScan->start();
+        // The licence reader's reads come here while the step shows.
+        emit eveToggleDataCapture(scanner && scanner->getType() == infScanner::stGenericCom);
+        setNext(isSkipScanAllowed());
         break;
+    }
     case rsForm:
         if (forward)
             m_existingRecordChosen = false;
@@ -576,6 +711,7 @@ void wNewRecord::enterStep(int step, bool forward)
                                      : QStringLiteral("Press the Take Photo button to have your photo taken. Click Next when you are done.")));
         const bool photo = !m_photoPicture.isNull();
         cmdEditPhoto->setEnabled(photo);
+        cmdEditPhoto->setVisible(!task || task->getOptionActionAfterPhotoCapture() == 1);
         cmdPhotoCapture->setVisible(!ws || ws->getWorkstationProfile().getDeviceOptions().getCameraDeviceName()
                                                != QLatin1String("Not Available"));
         cmdPhotoBrowse->setVisible(!task || task->getEnableOptionBrowseForPhotoFile());
@@ -657,7 +793,7 @@ bool wNewRecord::validateActiveFrame()
     case rsHostLookup:
         return executeRegistrationHostLookup();
     case rsScanDocument:
-        return true;
+        return applyScannedData();
     case rsForm: return validateRegistrationForm();
     case rsPhoto: {
         clsTokenValuePairList pairs;
@@ -681,28 +817,482 @@ bool wNewRecord::validateActiveFrame()
     }
 }
 
+// ---- ID-document scan
+
+std::shared_ptr<infScanner> wNewRecord::workstationScanner()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    return ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
+}
+
+// Every scan works on a fresh scanner with the workstation's settings; only the document type
+// used goes back to the workstation.
+std::shared_ptr<infScanner> wNewRecord::newScanner()
+{
+    const auto held = workstationScanner();
+    if (!held)
+        return nullptr;
+    auto scanner = modScanner::newScannerForType(held->getType());
+    if (scanner)
+        scanner->assignObject(*held);
+    return scanner;
+}
+
+bool wNewRecord::isSkipScanAllowed()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    return ws && ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipDocumentScan();
+}
+
+// Whether the workstation's scanner can serve the step; the card source's and the workstation's
+// switches are read by the step table.
+bool wNewRecord::isScannerUsable()
+{
+    const auto scanner = workstationScanner();
+    if (!scanner)
+        return false;
+    switch (scanner->getType()) {
+    case infScanner::stGenericCom:
+        return true;
+    case infScanner::stAssureTec:
+        if (!m_assureTecScanner)
+            m_assureTecScanner = newScanner();
+        return m_assureTecScanner && m_assureTecScanner->isScannerConnected();
+    default:
+        if (!canScanIDCards() && !canScanPassports() && !canScanBusinessCards())
+            return false;
+        return scanner->isScannerConnected();
+    }
+}
+
+bool wNewRecord::canScanIDCards()
+{
+    const auto s = workstationScanner();
+    if (!s)
+        return false;
+    if (s->getType() == infScanner::stGenericCom)
+        return true;
+    return s->getType() == infScanner::stScanShell && s->canScanDocumentType(infScanner::dtLicense) && s->getAllowScanIDCards();
+}
+
+bool wNewRecord::canScanPassports()
+{
+    const auto s = workstationScanner();
+    return s && s->canScanDocumentType(infScanner::dtPassport) && s->getAllowScanPassports();
+}
+
+bool wNewRecord::canScanBusinessCards()
+{
+    const auto s = workstationScanner();
+    return s && s->canScanDocumentType(infScanner::dtBusinessCard) && s->getAllowScanBusinessCards();
+}
+
+void wNewRecord::initializeIDScan(bool forceScannerInitialization, bool skipUiInitialization)
+{
+    const auto scanner = workstationScanner();
+    if (!scanner)
+        return;
+    if (!forceScannerInitialization && !isScannerUsable())
+        return;
+    if (scanner->getType() == infScanner::stAssureTec && !m_assureTecScanner)
+        m_assureTecScanner = newScanner();
+    else if (m_assureTecScanner)
+        m_assureTecScanner->assignObject(*scanner);
+    cmdClearScannerData->setEnabled(false);
+    if (!skipUiInitialization)
+        arrangeIDScanUI();
+}
+
+void wNewRecord::disableAssureTecScanner()
+{
+    // The simulated reader has no session of its own to close; the real one ends it here.
+    tmrAutoScan->stop();
+}
+
+void wNewRecord::arrangeIDScanUI()
+{
+    const auto scanner = workstationScanner();
+    const int type = scanner ? scanner->getType() : -1;
+    for (QLabel* picture : std::as_const(m_scannerPictures))
+        picture->hide();
+    picIDScannerImageContainer->show();
+    picIDScanResult->hide();
+    lblIDScanError->hide();
+    switch (type) {
+    case infScanner::stScanShell:
+        lblScanIDInstructions->setText(t(QStringLiteral("Select your document type, place it face down on the scanner, "))
+                                       + t(QStringLiteral("and click Scan.")));
+        cmdScanID->show();
+        break;
+    case infScanner::stGenericCom:
+        lblScanIDInstructions->setText(t(QStringLiteral("Scan a driver's license barcode or swipe the magnetic stripe.")));
+        picBarcodeMagStripeScanner->show();
+        cmdScanID->show();
+        break;
+    case infScanner::stAssureTec:
+        lblScanIDInstructions->setText(t(QStringLiteral("Place ID on the device to start scanning")));
+        lblScanIDInstructions->show();
+        picAssureTecScanner->show();
+        cmdScanID->hide();
+        break;
+    default:
+        break;
+    }
+    arrangeDocumentTypeOptions();
+}
+
+void wNewRecord::arrangeDocumentTypeOptions()
+{
+    const auto scanner = workstationScanner();
+    const bool cardScanner = scanner && scanner->getType() == infScanner::stScanShell;
+    optScanID->setVisible(cardScanner && canScanIDCards());
+    optScanPassport->setVisible(cardScanner && canScanPassports());
+    optScanBusinessCard->setVisible(cardScanner && canScanBusinessCards());
+}
+
+void wNewRecord::prepareIDScanStep()
+{
+    clsEventLock lock(m_queue);
+    const auto scanner = workstationScanner();
+    if (!scanner)
+        return;
+    arrangeIDScanUI();
+    // The document type the last visitor used, else the next one offered.
+    struct Choice
+    {
+        QRadioButton* option;
+        bool offered;
+    };
+    const Choice id{optScanID, canScanIDCards()}, passport{optScanPassport, canScanPassports()},
+        card{optScanBusinessCard, canScanBusinessCards()};
+    QList<Choice> order;
+    switch (scanner->getDocumentType()) {
+    case infScanner::dtLicense: order = {id, passport, card}; break;
+    case infScanner::dtPassport: order = {passport, id, card}; break;
+    case infScanner::dtBusinessCard: order = {card, id, passport}; break;
+    default: break;
+    }
+    for (QRadioButton* o : {optScanID, optScanPassport, optScanBusinessCard}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    for (int i = 0; i < order.size(); ++i)
+        if (order[i].offered || i == order.size() - 1) {
+            order[i].option->setChecked(true);
+            break;
+        }
+    fillScannerRegionLists(scanner->getRegion(), scanner->getCountry(), scanner->getState());
+    showScanResult(false, QImage(), QString());
+    showRegionSettings(scanner->getType() == infScanner::stScanShell);
+}
+
+void wNewRecord::showRegionSettings(bool show)
+{
+    const auto scanner = workstationScanner();
+    const bool applies = optScanID->isChecked() && canScanIDCards() && scanner && scanner->getAllowRegionAdjustments();
+    picIDScanRegionSettings->setVisible(applies && show);
+}
+
+void wNewRecord::optScanDocumentType_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    showRegionSettings(true);
+}
+
+void wNewRecord::fillScannerRegionLists(const QString& region, const QString& country, const QString& state)
+{
+    clsEventLock lock(m_queue);
+    const auto scanner = newScanner();
+    if (!scanner)
+        return;
+    const auto fill = [](QComboBox* box, const std::optional<QStringList>& items, QString wanted) {
+        if (wanted.isEmpty())
+            wanted = box->currentText();
+        box->clear();
+        if (items)
+            box->addItems(*items);
+        const int at = box->findText(wanted, Qt::MatchFixedString);
+        box->setCurrentIndex(at >= 0 ? at : (box->count() > 0 ? 0 : -1));
+        return box->currentText();
+    };
+    scanner->setRegion(fill(cboScannerRegion, scanner->getRegions(), region));
+    scanner->setCountry(fill(cboScannerCountry, scanner->getCountries(), country));
+    fill(cboScannerState, scanner->getStates(), state);
+}
+
+void wNewRecord::cboScannerRegion_Click()
+{
+    if (!m_queue.isBusy())
+        fillScannerRegionLists(QString(), QString(), QString());
+}
+
+void wNewRecord::cboScannerCountry_Click()
+{
+    if (!m_queue.isBusy())
+        fillScannerRegionLists(QString(), QString(), QString());
+}
+
+void wNewRecord::applyScanChoicesToScanner(infScanner* scanner)
+{
+    scanner->setRegion(cboScannerRegion->currentText());
+    scanner->setCountry(cboScannerCountry->currentText());
+    scanner->setState(cboScannerState->currentText());
+    if (optScanID->isChecked())
+        scanner->setDocumentType(infScanner::dtLicense);
+    else if (optScanPassport->isChecked())
+        scanner->setDocumentType(infScanner::dtPassport);
+    else if (optScanBusinessCard->isChecked())
+        scanner->setDocumentType(infScanner::dtBusinessCard);
+}
+
+bool wNewRecord::scanDocument(QImage& document, QString& message)
+{
+    if (m_queue.isBusy())
+        return false;
+    const auto held = workstationScanner();
+    if (!held || (held->getType() == infScanner::stScanShell && !held->isScannerConnected()))
+        return false;
+    clsEventLock lock(m_queue);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = false;
+    if (const auto scanner = newScanner()) {
+        applyScanChoicesToScanner(scanner.get());
+        std::unique_ptr<clsTokenValuePairList> pairs = std::make_unique<clsTokenValuePairList>();
+        const auto session = getWDOSession();
+        const auto view = session ? session->getRecordView() : nullptr;
+        ok = modScanner::executeScan(scanner.get(), view ? view->getColumnAttributesList().get() : nullptr, pairs,
+                                     document, true, message, QString());
+        m_scannedValues = *pairs;
+        held->setDocumentType(scanner->getDocumentType());
+    }
+    QApplication::restoreOverrideCursor();
+    return ok;
+}
+
+void wNewRecord::afterScan(bool succeeded)
+{
+    cmdScanID->setEnabled(true);
+    cmdClearScannerData->setEnabled(succeeded);
+    m_scanSucceeded = succeeded;
+    if (!isSkipScanAllowed())
+        setNext(succeeded);
+}
+
+void wNewRecord::cmdScanID_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    cmdScanID->setEnabled(false);
+    cmdClearScannerData->setEnabled(false);
+    QImage document;
+    QString message;
+    const bool ok = scanDocument(document, message);
+    showScanResult(ok, document, message);
+    afterScan(ok);
+}
+
+void wNewRecord::tmrAutoScan_Timer()
+{
+    const auto scanner = workstationScanner();
+    if (m_activeFrame != rsScanDocument || m_queue.isBusy() || !scanner || !scanner->isScannerConnected())
+        return;
+    if (scanner->isScannerLoaded())
+        cmdScanID_Click();
+}
+
+void wNewRecord::assure_tec_scanner_eveScanEnded(infScanner* reader)
+{
+    if (!reader)
+        reader = m_assureTecScanner.get();
+    if (!reader)
+        return;
+    emit eveScannerCompleted();
+    std::unique_ptr<clsTokenValuePairList> pairs = std::make_unique<clsTokenValuePairList>();
+    const auto session = getWDOSession();
+    const auto view = session ? session->getRecordView() : nullptr;
+    QImage document;
+    QString message;
+    const bool ok = modScanner::readScannedFields(reader, view ? view->getColumnAttributesList().get() : nullptr, pairs,
+                                                  document, true, message);
+    m_scannedValues = *pairs;
+    // The reader's risk and alerts belong to the document it read.
+    if (reader != m_assureTecScanner.get() && m_assureTecScanner)
+        m_assureTecScanner->assignObject(*reader);
+    showScanResult(true, document, message);
+    afterScan(ok);
+}
+
+void wNewRecord::parseDriversLicenseDataString(const QString& licenseData)
+{
+    if (m_activeFrame != rsScanDocument)
+        return;
+    const auto scanner = newScanner();
+    if (!scanner)
+        return;
+    std::unique_ptr<clsTokenValuePairList> pairs = std::make_unique<clsTokenValuePairList>();
+    const auto session = getWDOSession();
+    const auto view = session ? session->getRecordView() : nullptr;
+    QImage document;
+    QString message;
+    const bool ok = modScanner::executeScan(scanner.get(), view ? view->getColumnAttributesList().get() : nullptr, pairs,
+                                            document, true, message, licenseData);
+    m_scannedValues = *pairs;
+    if (ok) {
+        NextButtonClicked();
+        return;
+    }
+    cmdClearScannerData->setEnabled(true);
+    showScanResult(true, QImage(), message);
+}
+
+void wNewRecord::showScanResult(bool showResult, const QImage& picture, const QString& message)
+{
+    const auto scanner = workstationScanner();
+    const int type = scanner ? scanner->getType() : -1;
+    picIDScanDocTypes->setVisible(!showResult);
+    picIDScannerImageContainer->setVisible(!showResult);
+    showRegionSettings(!showResult);
+    if (!message.trimmed().isEmpty()) {
+        lblIDScanError->setText(message);
+        lblIDScanError->show();
+        lblScanIDInstructions->hide();
+    } else {
+        lblIDScanError->hide();
+        lblScanIDInstructions->show();
+    }
+    const infScanner* reader = m_assureTecScanner.get();
+    if (showResult && type == infScanner::stAssureTec && scanner->GetDisplayRiskFactor() && reader) {
+        // Above 50 the document is suspect.
+        lblIDScanError->setStyleSheet(reader->getRiskFactor() > 50 ? QStringLiteral("color: rgb(255,0,0); font-weight: bold")
+                                                                    : QString());
+        if (reader->getAlerts().isEmpty()) {
+            msgAlerts->hide();
+        } else {
+            fillScanAlerts(reader);
+            msgAlerts->show();
+        }
+    } else {
+        lblIDScanError->setStyleSheet(QString());
+        msgAlerts->hide();
+    }
+    if (showResult && type != infScanner::stGenericCom)
+        imgScannedID->setPixmap(fitted(picture, imgScannedID->size()));
+    else
+        imgScannedID->clear();
+    picIDScanResult->setVisible(showResult && type != infScanner::stGenericCom);
+    cmdScanID->setVisible(!showResult && type != infScanner::stGenericCom && type != infScanner::stAssureTec);
+    cmdClearScannerData->setVisible(showResult);
+}
+
+void wNewRecord::fillScanAlerts(const infScanner* reader)
+{
+    const auto alerts = reader->getAlerts();
+    msgAlerts->setRowCount(int(alerts.size()));
+    for (int row = 0; row < alerts.size(); ++row) {
+        msgAlerts->setItem(row, 0, new QTableWidgetItem(QString::number(qRound(alerts[row].risk * 100))));
+        msgAlerts->setItem(row, 1, new QTableWidgetItem(alerts[row].name));
+        msgAlerts->setItem(row, 2, new QTableWidgetItem(alerts[row].description));
+    }
+}
+
+void wNewRecord::cmdClearScannerData_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    m_scannedValues.clearTokenValuePairs();
+    showScanResult(false, QImage(), QString());
+    showRegionSettings(true);
+    cmdClearScannerData->setEnabled(false);
+    setNext(isSkipScanAllowed());
+}
+
+// Leaving the step: what was scanned goes into the form (an empty value never overwrites), and
+// a document scanned here is checked against the watch lists with relaxed matching.
+bool wNewRecord::applyScannedData()
+{
+    tmrAutoScan->stop();
+    wrdRegistration->loadColValPairs(m_scannedValues);
+    if (m_scanSucceeded && !isWatchListCheckPassed(true))
+        return false;
+    return true;
+}
+
 // ---- host lookup
 
-// One box for each visitor column that finds the host.
+// The host source's state: true, or false with the text that says why no lookup can run.
+bool wNewRecord::isHostLookupConfigured(clsHostLookupSettings* settings, QString& reason)
+{
+    if (settings->getHostDataSourceDescription().isEmpty()) {
+        reason = modProductCaption::captionLookupNotConfigured();
+        return false;
+    }
+    if (!settings->isHostDSLinked()) {
+        reason = modProductCaption::captionLookupConnectionFailed();
+        return false;
+    }
+    return true;
+}
+
+bool wNewRecord::areHostLookupFieldsUsable(const std::shared_ptr<clsAdminResCardSource>& cs, clsHostLookupSettings* settings)
+{
+    const auto session = getWDOSession();
+    const auto columns = session ? session->getWDOXColumnList() : nullptr;
+    const QStringList names = columns ? columns->getColumnNames() : QStringList();
+    settings->synchronize(&names);
+    Q_UNUSED(cs);
+    if (settings->areAnyFieldsMapped() && settings->areHostLookupMappingsComplete())
+        return true;
+    modMessages::showMsgNoDirectoryLookupFieldsMapped();
+    return false;
+}
+
+// One box for each mapped pair of visitor and host columns, captioned as the record view
+// captions the visitor column and holding what the form already has for it.
 bool wNewRecord::initializeHostLookup()
 {
     const auto cs = getCardSource();
     clsHostLookupSettings* settings = cs ? cs->getHostLookupSettings() : nullptr;
-    if (!settings || !settings->areAnyLookupFieldsMapped())
+    if (!settings)
         return false;
     auto* form = static_cast<QFormLayout*>(m_hostLookupBoxes->layout());
     while (form->rowCount() > 0)
         form->removeRow(0);
     txtHostLookupMappedFieldData.clear();
     m_hostLookupColumns.clear();
-    for (const QString& column : settings->getVisitorFieldsForLookup()) {
-        if (column.isEmpty())
+    lblHostLookupError->hide();
+    // Only someone who may set the company up changes where hosts are found; never in kiosk mode.
+    const auto user = modApp::getCurrentUser();
+    cmdConfigureHostLookup->setVisible(!isKioskMode() && user && user->getRoles().getAllowCompanySetup());
+    QString reason;
+    if (!isHostLookupConfigured(settings, reason)) {
+        lblHostLookupInstructions->setText(reason);
+        lblHostLookupInstructions->setStyleSheet(QStringLiteral("color: rgb(255,0,0)"));
+        return true;
+    }
+    lblHostLookupInstructions->setText(modProductCaption::captionLocateRecordInstructions());
+    lblHostLookupInstructions->setStyleSheet(QString());
+    if (!areHostLookupFieldsUsable(cs, settings))
+        return false;
+    const auto session = getWDOSession();
+    const auto view = session ? session->getRecordView() : nullptr;
+    const clsTokenValuePairList inForm = wrdRegistration->readFieldNamesAndValuesFromUI();
+    const QStringList visitor = settings->getVisitorFieldsForLookup();
+    const QStringList host = settings->getHostFieldsForLookup();
+    for (int i = 0; i < visitor.size() && i < host.size(); ++i) {
+        if (visitor[i].isEmpty() || host[i].isEmpty())
             continue;
         auto* box = new QLineEdit(m_hostLookupBoxes);
         box->setObjectName(QStringLiteral("txtHostLookupMappedFieldData%1").arg(txtHostLookupMappedFieldData.size()));
-        form->addRow(column, box);
+        const QString held = inForm.getValueForToken(visitor[i]).toString();
+        if (!held.isEmpty())
+            box->setText(held);
+        connect(box, &QLineEdit::textEdited, lblHostLookupError, &QWidget::hide);
+        const auto attributes = view ? view->getColumnAttributes(visitor[i]) : nullptr;
+        form->addRow(attributes && !attributes->getCaption().isEmpty() ? attributes->getCaption() : visitor[i], box);
         txtHostLookupMappedFieldData << box;
-        m_hostLookupColumns << column;
+        m_hostLookupColumns << visitor[i];
     }
     return true;
 }
@@ -714,37 +1304,64 @@ bool wNewRecord::executeRegistrationHostLookup()
     const auto cs = getCardSource();
     clsHostLookupSettings* settings = cs ? cs->getHostLookupSettings() : nullptr;
     if (!settings)
+        return false;
+    QString reason;
+    if (!isHostLookupConfigured(settings, reason))
         return true;
+    if (!areHostLookupFieldsUsable(cs, settings))
+        return false;
     const auto ws = modApp::getWorkstationOptions();
     const bool skip = ws && ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipHostLookup();
     clsTokenValuePairList values;
-    bool anyTyped = false;
     for (int i = 0; i < txtHostLookupMappedFieldData.size(); ++i) {
         const QString text = txtHostLookupMappedFieldData[i]->text().trimmed();
-        anyTyped = anyTyped || !text.isEmpty();
-        values.addTokenValuePair(m_hostLookupColumns.value(i), text);
+        if (!text.isEmpty())
+            values.addTokenValuePair(m_hostLookupColumns.value(i), text);
     }
-    if (!anyTyped) {
-        if (!skip)
-            modCLShare::showMessage(t(QStringLiteral("Please enter the details of the person you are visiting.")),
-                                    modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
+    const auto focusFirst = [this] {
+        if (!txtHostLookupMappedFieldData.isEmpty()) {
+            txtHostLookupMappedFieldData.first()->setFocus();
+            txtHostLookupMappedFieldData.first()->selectAll();
+        }
+    };
+    if (values.getNumberOfTokenValuePairs() == 0) {
+        if (!skip) {
+            lblHostLookupError->setText(modProductCaption::captionNoMatchMessage(true, false));
+            lblHostLookupError->show();
+            focusFirst();
+        }
         return skip;
     }
+    const auto session = getWDOSession();
+    const auto view = session ? session->getRecordView() : nullptr;
     std::unique_ptr<clsTokenValuePairList> found;
     bool several = false, cancelled = false;
-    settings->synchronize(nullptr);
-    const bool tried = settings->executeHostLookup(&values, found, nullptr, cs->getID(), settings->getConfirmHostDetails(),
-                                                   !settings->getShowMultipleMatches(), several, cancelled);
-    if (cancelled)
+    settings->executeHostLookup(&values, found, view ? view->getColumnAttributesList().get() : nullptr, cs->getID(),
+                                settings->getConfirmHostDetails(), !settings->getShowMultipleMatches(), several, cancelled);
+    if (!found || found->getNumberOfTokenValuePairs() == 0) {
+        if (!cancelled) {
+            lblHostLookupError->setText(modProductCaption::captionNoMatchMessage(true, several));
+            lblHostLookupError->show();
+        }
+        focusFirst();
         return false;
-    if (!tried || !found || found->getNumberOfTokenValuePairs() == 0) {
-        if (!skip)
-            modCLShare::showMessage(t(QStringLiteral("The person you are visiting could not be found.")),
-                                    modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
-        return skip;
     }
     wrdRegistration->loadColValPairs(*found);
     return true;
+}
+
+// The host-lookup settings of the card source, edited under its server transaction; the step
+// is prepared again with what was confirmed.
+void wNewRecord::cmdConfigureHostLookup_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    const auto user = modApp::getCurrentUser();
+    const auto cs = getCardSource();
+    if (!cs || isKioskMode() || !user || !user->getRoles().getAllowCompanySetup())
+        return;
+    if (modDialogs::showHostLookupSettingsDialog(*cs, true))
+        initializeHostLookup();
 }
 
 // ---- registration form and watch list
@@ -970,6 +1587,25 @@ QImage wNewRecord::scanFingerprint(const QString& device)
     return answer == infFingerprintReader::scanWritten ? QImage(path) : QImage();
 }
 
+// The photo cut around the face when the workstation asks for it; the picture itself when no
+// face is found.
+QImage wNewRecord::faceCropped(const QImage& picture)
+{
+    const auto ws = modApp::getWorkstationOptions();
+    if (picture.isNull() || !ws)
+        return picture;
+    clsBoundingBox box;
+    if (!modCaptureImage::detectFaceCropBounds(picture, ws->getWorkstationProfile().getTaskRegistration().getFaceDetectSettings(),
+                                               &box))
+        return picture;
+    const double dx = modCaptureImage::getPictureDpiX(picture), dy = modCaptureImage::getPictureDpiY(picture);
+    const QRect crop = QRect(modCaptureImage::pictureUnitsToPixels(box.getX(), dx), modCaptureImage::pictureUnitsToPixels(box.getY(), dy),
+                             modCaptureImage::pictureUnitsToPixels(box.getWidth(), dx),
+                             modCaptureImage::pictureUnitsToPixels(box.getHeight(), dy))
+                           .intersected(picture.rect());
+    return crop.isEmpty() ? picture : picture.copy(crop);
+}
+
 void wNewRecord::cmdPhotoCapture_Click()
 {
     if (m_queue.isBusy())
@@ -977,7 +1613,7 @@ void wNewRecord::cmdPhotoCapture_Click()
     const auto ws = modApp::getWorkstationOptions();
     const QString device = ws ? ws->getWorkstationProfile().getDeviceOptions().getCameraDeviceName() : QString();
     m_capturedPhotoPicture = photoSource() ? photoSource()(device) : acquirePhoto(device);
-    showPhoto(m_capturedPhotoPicture);
+    showPhoto(faceCropped(m_capturedPhotoPicture));
 }
 
 void wNewRecord::cmdPhotoBrowse_Click()
@@ -986,14 +1622,24 @@ void wNewRecord::cmdPhotoBrowse_Click()
     const QImage picture = modCommonDialog::browseAndLoadImage(QString(), m_photoPicture, QString(),
                                                                qintptr(window()->winId()), chosen);
     m_capturedPhotoPicture = picture;
-    showPhoto(picture);
+    showPhoto(faceCropped(picture));
 }
 
+// Editing always starts again from the photo as taken (before the face crop), with the
+// workstation's photo attributes, which the editor updates when the user changes them.
 void wNewRecord::cmdEditPhoto_Click()
 {
-    // The image editor arrives with the devices; until then the photo is taken again instead.
-    if (m_queue.isBusy() || m_photoPicture.isNull())
+    if (m_queue.isBusy())
         return;
+    const QImage base = !m_capturedPhotoPicture.isNull() ? m_capturedPhotoPicture : m_photoPicture;
+    if (base.isNull())
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    clsImageAttributes* attributes = ws ? &ws->getWorkstationProfile().getTaskRegistration().getPhotoAttributes() : nullptr;
+    bool changed = false;
+    const QImage edited = modDialogs::showImageEditorDialog(base, attributes, changed);
+    if (!edited.isNull())
+        showPhoto(edited);
 }
 
 bool wNewRecord::storePicture(const QImage& picture, const QString& column, const clsOptionsPGImageCapture& options,
@@ -1250,8 +1896,10 @@ bool wNewRecord::activateBadge()
     bool ok = rs->editRecord(wrdRegistration->getCurrentRecordPosition(), &pairs, nullptr);
     int code = -1;
     QString text;
-    ok = ok && modAccessControl::executeAcsCommand(infAcsCommandExecutor::acsActivate, number, cs->getAccessControlSettings(),
-                                                   code, text)
+    QString error;
+    const AcsGroup group{cs->getAccessControlType(), cs->getAccessControlSettings(), cs->getName()};
+    ok = ok && modAccessControl::executeAcsCommand(infAcsCommandExecutor::acsActivateCard, &group, rs, nullptr, code, text,
+                                                   error, true)
          && code == 0;
     if (ok) {
         cmdActivateACSBadge->setText(t(QStringLiteral("Card Activated")));

@@ -13,18 +13,23 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
+class QTableWidget;
 class QPushButton;
 class QStackedWidget;
 class QTemporaryDir;
 class QTimer;
 class clsAdminResCardSource;
 class clsAdminResLocation;
+class clsHostLookupSettings;
 class clsItemDescList;
 class clsOptionsPGImageCapture;
 class clsWDORecordset;
 class clsWDOSession;
+class infScanner;
 class infSignatureDevice;
 class wManualUpdateFields;
 class wNDAViewer;
@@ -67,10 +72,44 @@ public:
     const clsRegistrationOutcome& getOutcome() const { return m_outcome; }
     QList<QWidget*> getControls() const;
 
+    // The ID-document scan step. The host calls initializeIDScan(true, true) while it keeps the
+    // passport reader ready, and disableAssureTecScanner when it stops.
+    void initializeIDScan(bool forceScannerInitialization, bool skipUiInitialization);
+    void disableAssureTecScanner();
+    // One complete read of the serial or keyboard-wedge licence reader.
+    void parseDriversLicenseDataString(const QString& licenseData);
+    // The passport reader has read a document by itself: its fields become the scanned values.
+    // reader: the reader that read it; none means the screen's own.
+    void assure_tec_scanner_eveScanEnded(infScanner* reader = nullptr);
+    const clsTokenValuePairList& getScannedValues() const { return m_scannedValues; }
+    bool getScanSucceeded() const { return m_scanSucceeded; }
+
     // Controls, public so that hosts and tests reach them by their names.
     QStackedWidget* picFrames = nullptr;
     QWidget* picFrame[modRegistrationSteps::kStepCount] = {};
+    QLabel* lblHostLookupInstructions = nullptr;
+    QLabel* lblHostLookupError = nullptr;
+    QPushButton* cmdConfigureHostLookup = nullptr;
     QList<QLineEdit*> txtHostLookupMappedFieldData;
+    QWidget* picIDScanDocTypes = nullptr;
+    QRadioButton* optScanID = nullptr;
+    QRadioButton* optScanPassport = nullptr;
+    QRadioButton* optScanBusinessCard = nullptr;
+    QWidget* picIDScanRegionSettings = nullptr;
+    QComboBox* cboScannerRegion = nullptr;
+    QComboBox* cboScannerCountry = nullptr;
+    QComboBox* cboScannerState = nullptr;
+    QPushButton* cmdScanID = nullptr;
+    QPushButton* cmdClearScannerData = nullptr;
+    QLabel* lblScanIDInstructions = nullptr;
+    QLabel* lblIDScanError = nullptr;
+    QWidget* picIDScannerImageContainer = nullptr;
+    QLabel* picBarcodeMagStripeScanner = nullptr;
+    QLabel* picAssureTecScanner = nullptr;
+    QWidget* picIDScanResult = nullptr;
+    QLabel* imgScannedID = nullptr;
+    QTableWidget* msgAlerts = nullptr;
+    QTimer* tmrAutoScan = nullptr;
     QLabel* lblRegistrationFormInstructions = nullptr;
     wRecordData* wrdRegistration = nullptr;
     QLabel* lblPhotoCaptureInstructions = nullptr;
@@ -109,6 +148,8 @@ signals:
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
     void eveGetIsKioskMode(bool& isKioskMode);
     void eveToggleDataCapture(bool enabled);
+    // The passport reader has read a document (the host switches to registration from its menu).
+    void eveScannerCompleted();
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -124,6 +165,13 @@ private slots:
     void cmdCheckIn_Click();
     void cmdActivateACSBadge_Click();
     void tmrResultFinish_Timer();
+    void cmdConfigureHostLookup_Click();
+    void cmdScanID_Click();
+    void cmdClearScannerData_Click();
+    void tmrAutoScan_Timer();
+    void optScanDocumentType_Click();
+    void cboScannerRegion_Click();
+    void cboScannerCountry_Click();
     void wNDAViewer1_eveAgreementClicked(bool ticked);
     void wrdRegistration_eveRecordSaved(int recordAction, bool saved, bool onWatchListButAllowed);
 
@@ -154,6 +202,7 @@ private:
     QImage acquirePhoto(const QString& device);
     QImage scanFingerprint(const QString& device);
     void showPhoto(const QImage& picture);
+    QImage faceCropped(const QImage& picture);
     bool savePhotoData(bool writeFile, clsTokenValuePairList* pairs, clsItemDescList* formats);
     bool saveSignatureData(bool final, clsTokenValuePairList* pairs);
     bool saveFingerprintData(bool final, clsTokenValuePairList* pairs);
@@ -161,6 +210,27 @@ private:
     // path its formula gives (written only when writeFile), with the path in a text column.
     bool storePicture(const QImage& picture, const QString& column, const clsOptionsPGImageCapture& options,
                       bool writeFile, clsTokenValuePairList& out, const QString& procedure);
+    // Scan step.
+    std::shared_ptr<infScanner> workstationScanner();
+    std::shared_ptr<infScanner> newScanner();
+    bool isScannerUsable();
+    bool canScanIDCards();
+    bool canScanPassports();
+    bool canScanBusinessCards();
+    void prepareIDScanStep();
+    void arrangeIDScanUI();
+    void arrangeDocumentTypeOptions();
+    void showRegionSettings(bool show);
+    void fillScannerRegionLists(const QString& region, const QString& country, const QString& state);
+    void applyScanChoicesToScanner(infScanner* scanner);
+    bool scanDocument(QImage& document, QString& message);
+    void showScanResult(bool showResult, const QImage& picture, const QString& message);
+    void fillScanAlerts(const infScanner* reader);
+    bool applyScannedData();
+    void afterScan(bool succeeded);
+    bool isSkipScanAllowed();
+    bool isHostLookupConfigured(clsHostLookupSettings* settings, QString& reason);
+    bool areHostLookupFieldsUsable(const std::shared_ptr<clsAdminResCardSource>& cs, clsHostLookupSettings* settings);
     bool initializeHostLookup();
     bool executeRegistrationHostLookup();
     bool validateRegistrationForm();
@@ -209,6 +279,10 @@ private:
     QImage m_fingerprintPicture;
     std::unique_ptr<QTemporaryDir> m_captureFolder;
     QStringList m_hostLookupColumns;
+    clsTokenValuePairList m_scannedValues;
+    bool m_scanSucceeded = false;
+    std::shared_ptr<infScanner> m_assureTecScanner;
+    QList<QLabel*> m_scannerPictures;
     QWidget* m_hostLookupBoxes = nullptr;
     std::shared_ptr<clsWDOSession> m_session;
     std::shared_ptr<infSignatureDevice> m_signatureDevice;
