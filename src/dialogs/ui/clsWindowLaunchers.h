@@ -76,6 +76,12 @@ public:
     bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
                                  bool cardSourceSpecific, bool isNew, bool& rowMissing) override;
     void showHistoryDialog(int locationId, int cardSourceId, const QString& cardHolderId, int logType) override;
+    // The workstation's settings dialogs (clsWindowLaunchersWorkstation.cpp).
+    bool showWorkstationOptionsDialog(clsWorkstation& workstation) override;
+    bool showWorkstationTaskSettingsDialog(clsWorkstationProfile& profile, int tab,
+                                           const clsArrayList* cardSources) override;
+    bool showSelectCardSourcesDialog(clsAdminLogChoiceCardSource& choice, int code, const QString& description,
+                                     const clsArrayList* cardSources, bool includeCurrentGroup) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,
