@@ -148,6 +148,8 @@ private slots:
     void cmdConfigureWatchList_Click();
     void cmdDisableWatchList_Click();
     void mnuFileLogout_Click();
+    // "Configure Workstation Options...": the options dialog on the application's workstation.
+    void configureWorkstationOptions();
     void mnuFileKioskMode_Click();
     void tmrExitKioskMode_Timer();
     void wAdminResCardSourceCombo1_eveCardSourceSelected();
