@@ -15,11 +15,16 @@
 #include "workstation/ui/frmWorkstation.h"
 #include "workstation/ui/frmWorkstationTaskSettings.h"
 #include "workstation/ui/wKioskSettings.h"
+#include "workstation/ui/frmWSPortDialogs.h"
+#include "workstation/ui/wWSCommPortSettings.h"
+#include "tracking/clsDataCenterDevices.h"
+#include "controls/ui/wSpinText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -114,6 +119,12 @@ private slots:
     void kioskPanel_data();
     void kioskPanel();
 
+    void commPortPanel();
+    void portCheckOnAPseudoTerminal();
+    void turnstileSequences_data();
+    void turnstileSequences();
+    void dataImportSettings();
+
     void taskRowsCommit();
     void defaultTaskList();
     void cancelKeepsWorkstationAndLanguage();
@@ -126,7 +137,25 @@ private:
     std::shared_ptr<clsApp> m_app;
     QTemporaryDir m_dir;
     QTemporaryDir m_share;
+    QProcess* m_socat = nullptr;
+    QString m_pty;
+    bool startPty();
 };
+
+bool tst_WSDialogs::startPty()
+{
+    m_pty = m_dir.filePath(QStringLiteral("scanner"));
+    const QString peer = m_dir.filePath(QStringLiteral("peer"));
+    m_socat = new QProcess(this);
+    m_socat->start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + m_pty, QStringLiteral("pty,raw,echo=0,link=") + peer});
+    if (!m_socat->waitForStarted(5000))
+        return false;
+    QDeadlineTimer deadline(5000);
+    while (!(QFile::exists(m_pty) && QFile::exists(peer)) && !deadline.hasExpired())
+        QTest::qWait(20);
+    clsDataCenterDevices::setPortNameResolver([this](int port) { return port == 7 ? m_pty : QString(); });
+    return QFile::exists(m_pty);
+}
 
 void tst_WSDialogs::initTestCase()
 {
@@ -155,6 +184,13 @@ void tst_WSDialogs::init()
 
 void tst_WSDialogs::cleanup()
 {
+    clsDataCenterDevices::setPortNameResolver(nullptr);
+    if (m_socat) {
+        m_socat->terminate();
+        m_socat->waitForFinished(3000);
+        delete m_socat;
+        m_socat = nullptr;
+    }
     modL10::setLanguageSettings(nullptr);
     modDialogs::setLaunchers(nullptr);
     modApp::setApp(nullptr);
@@ -478,6 +514,136 @@ void tst_WSDialogs::kioskPanel()
     wKioskSettings fresh;
     fresh.initializeControl(none);
     QVERIFY(none && !fresh.chkEnableKioskMode->isChecked() && !fresh.chkStartInKioskMode->isEnabled());
+}
+
+void tst_WSDialogs::commPortPanel()
+{
+    wWSCommPortSettings panel;
+    panel.initializeControl(clsWSCommPortSettings());
+    const auto shown = [&panel] {
+        return QStringList {panel.cboCOMPorts->currentText(), panel.cboBaudRate->currentText(), panel.cboParity->currentText(),
+                            panel.cboDataBits->currentText(), panel.cboStopBits->currentText()}
+            .join(QLatin1Char(' '));
+    };
+    QCOMPARE(shown(), QStringLiteral("COM1 9600 None 8 1"));
+    clsWSCommPortSettings odd;
+    odd.setPortNumber(40);
+    odd.setBaudRate(300);
+    odd.setParity(3);
+    odd.setStopBits(1);
+    panel.initializeControl(odd);
+    QCOMPARE(shown(), QStringLiteral("COM1 1200 Space 8 1.5"));
+    QCOMPARE(panel.getCommSettings().getSettingsText(), QStringLiteral("1200, S, 8, 1.5"));
+    QVERIFY(odd.getPortNumber() == 40);
+    panel.setEnabled(false);
+    for (QWidget* w : panel.getControls())
+        QVERIFY(!w->isEnabled());
+}
+
+void tst_WSDialogs::portCheckOnAPseudoTerminal()
+{
+    QVERIFY(startPty());
+    MessageCapture messages;
+    clsWSTaskCheckInOut settings;
+    settings.getCommPortSettings().setPortNumber(7);
+    settings.setEnableCheckInTurnstile(true);
+    settings.getCheckInTurnstileSettings().setOpeningCommands(QStringLiteral("1"));
+    const QString before = settings.writeObject();
+    frmWSBackgroundScanSettings d;
+    d.InitializeDialog(settings);
+    QVERIFY(!d.wWSCommPortSettings1->isEnabled() && d.chkScannerSendsHex->isEnabled());
+    // Listening on: port 7 is the pseudo-terminal and opens.
+    d.chkUseCommPort->click();
+    QVERIFY(d.wWSCommPortSettings1->isEnabled());
+    d.cmdOK->click();
+    QVERIFY(d.GetExitStatus());
+    QVERIFY(messages.prompts.isEmpty());
+    QVERIFY(d.getCheckInOutSettings().getEnableOptionCommPortAutoRead());
+    QCOMPARE(d.getCheckInOutSettings().getCheckInTurnstileSettings().getOpeningCommands(), QStringLiteral("1"));
+    QCOMPARE(settings.writeObject(), before);
+
+    // A port that does not open: the message names it and the dialog stays.
+    frmWSBackgroundScanSettings missing;
+    missing.InitializeDialog(settings);
+    missing.chkUseCommPort->click();
+    missing.wWSCommPortSettings1->cboCOMPorts->setCurrentIndex(31);
+    missing.cmdOK->click();
+    QVERIFY(!missing.GetExitStatus());
+    QCOMPARE(messages.prompts, QStringList {QStringLiteral("Unable to connect to the scanner on serial port COM32. Check that "
+                                                           "the device is plugged in and verify the Workstation Options.")});
+    // Listening off: no check.
+    missing.chkUseCommPort->click();
+    missing.cmdOK->click();
+    QVERIFY(missing.GetExitStatus());
+    QCOMPARE(missing.getCheckInOutSettings().getCommPortSettings().getPortNumber(), 32);
+    QCOMPARE(messages.prompts.size(), 1);
+}
+
+void tst_WSDialogs::turnstileSequences_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<bool>("portOpens");
+    QTest::addColumn<QString>("refusal"); // empty: stored as typed
+    QTest::newRow("bytes as typed") << "255, 1, 1" << "0,OPEN" << true << "";
+    QTest::newRow("256 in the open sequence") << "255, 256" << "" << true << "within 0 to 255";
+    QTest::newRow("-1 in the close sequence") << "1" << "-1" << true << "within 0 to 255";
+    QTest::newRow("a port that does not open") << "1" << "" << false << "serial port COM3";
+}
+
+void tst_WSDialogs::turnstileSequences()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    QFETCH(bool, portOpens);
+    QFETCH(QString, refusal);
+    QVERIFY(startPty());
+    MessageCapture messages;
+    TurnstileConfiguration gate;
+    gate.getSerialPortConfiguration().portNumber = 3;
+    gate.getSerialPortConfiguration().portName = portOpens ? m_pty : m_dir.filePath(QStringLiteral("no-such-port"));
+    gate.setDelay(4);
+    const QString before = gate.toText();
+    frmWSTurnstileControlSettings d;
+    d.InitializeDialog(gate);
+    QCOMPARE(d.wSpinDelay->getCurrentValue(), 4);
+    d.txtOpenCommand->setText(open);
+    d.txtCloseCommand->setText(close);
+    d.wSpinDelay->setCurrentValue(75);
+    d.cmdOK->click();
+    QCOMPARE(d.GetExitStatus(), refusal.isEmpty());
+    if (refusal.isEmpty()) {
+        QVERIFY(messages.prompts.isEmpty());
+        QCOMPARE(d.getTurnstileConfiguration().getOpeningCommands(), open);
+        QCOMPARE(d.getTurnstileConfiguration().getClosingCommands(), close);
+        QCOMPARE(d.getTurnstileConfiguration().getDelay(), 60);
+    } else {
+        QCOMPARE(messages.prompts.size(), 1);
+        QVERIFY2(messages.prompts.first().contains(refusal), qPrintable(messages.prompts.first()));
+        QCOMPARE(d.getTurnstileConfiguration().toText(), before);
+        QCOMPARE(d.txtOpenCommand->text(), open);
+    }
+    QCOMPARE(gate.toText(), before);
+}
+
+void tst_WSDialogs::dataImportSettings()
+{
+    clsOptionsBatchCheckInOut options;
+    const QString before = options.writeObject();
+    frmBatchCheckInOutSettings d;
+    d.InitializeDialog(options);
+    QCOMPARE(d.cboBarcodeScanner->currentText(), QStringLiteral("Opticon 2001"));
+    QCOMPARE(d.cboComPort->currentText(), QStringLiteral("COM1"));
+    d.chkLoadScansFromDevice->click();
+    QVERIFY(!d.cboBarcodeScanner->isEnabled() && !d.cboComPort->isEnabled());
+    d.chkLoadScansFromFile->click();
+    d.cmdOK->click();
+    QVERIFY(d.GetExitStatus());
+    const clsOptionsBatchCheckInOut& out = d.getBatchCheckInOutOptions();
+    QVERIFY(!out.getAllowLoadScansFromFile() && !out.getAllowLoadScansFromDevice());
+    QCOMPARE(out.getScanDeviceType(), 1);
+    QCOMPARE(out.getCOMPort(), 1);
+    QCOMPARE(options.writeObject(), before);
 }
 
 void tst_WSDialogs::taskRowsCommit()

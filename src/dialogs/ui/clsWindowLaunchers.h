@@ -82,6 +82,9 @@ public:
                                            const clsArrayList* cardSources) override;
     bool showSelectCardSourcesDialog(clsAdminLogChoiceCardSource& choice, int code, const QString& description,
                                      const clsArrayList* cardSources, bool includeCurrentGroup) override;
+    bool showBatchCheckInOutSettingsDialog(clsOptionsBatchCheckInOut& options) override;
+    bool showTurnstileSettingsDialog(TurnstileConfiguration& configuration) override;
+    bool showBackgroundScanSettingsDialog(clsWSTaskCheckInOut& settings) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,

@@ -2,6 +2,7 @@
 
 #include "workstation/clsWorkstation.h"
 #include "workstation/ui/frmSelectCardSources.h"
+#include "workstation/ui/frmWSPortDialogs.h"
 #include "workstation/ui/frmWorkstation.h"
 #include "workstation/ui/frmWorkstationTaskSettings.h"
 
@@ -40,5 +41,38 @@ bool clsWindowLaunchers::showSelectCardSourcesDialog(clsAdminLogChoiceCardSource
     if (!dialog.GetExitStatus())
         return false;
     choice.assignObject(dialog.getCardSourceSelections());
+    return true;
+}
+
+bool clsWindowLaunchers::showBatchCheckInOutSettingsDialog(clsOptionsBatchCheckInOut& options)
+{
+    frmBatchCheckInOutSettings dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(options);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    options.assignObject(&dialog.getBatchCheckInOutOptions());
+    return true;
+}
+
+bool clsWindowLaunchers::showTurnstileSettingsDialog(TurnstileConfiguration& configuration)
+{
+    frmWSTurnstileControlSettings dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(configuration);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    configuration.assignObject(dialog.getTurnstileConfiguration());
+    return true;
+}
+
+bool clsWindowLaunchers::showBackgroundScanSettingsDialog(clsWSTaskCheckInOut& settings)
+{
+    frmWSBackgroundScanSettings dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(settings);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    settings.assignObject(&dialog.getCheckInOutSettings());
     return true;
 }
