@@ -85,6 +85,8 @@ public:
     bool showBatchCheckInOutSettingsDialog(clsOptionsBatchCheckInOut& options) override;
     bool showTurnstileSettingsDialog(TurnstileConfiguration& configuration) override;
     bool showBackgroundScanSettingsDialog(clsWSTaskCheckInOut& settings) override;
+    bool showWSProfileLoadDialog(clsWorkstationProfile& profile, const clsItemDescList* profiles) override;
+    bool showWSProfileSaveAsDialog(clsWorkstationProfile& profile) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,

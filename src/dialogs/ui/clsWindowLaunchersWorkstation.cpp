@@ -3,6 +3,7 @@
 #include "workstation/clsWorkstation.h"
 #include "workstation/ui/frmSelectCardSources.h"
 #include "workstation/ui/frmWSPortDialogs.h"
+#include "workstation/ui/frmWSProfiles.h"
 #include "workstation/ui/frmWorkstation.h"
 #include "workstation/ui/frmWorkstationTaskSettings.h"
 
@@ -74,5 +75,27 @@ bool clsWindowLaunchers::showBackgroundScanSettingsDialog(clsWSTaskCheckInOut& s
     if (!dialog.GetExitStatus())
         return false;
     settings.assignObject(&dialog.getCheckInOutSettings());
+    return true;
+}
+
+bool clsWindowLaunchers::showWSProfileLoadDialog(clsWorkstationProfile& profile, const clsItemDescList* profiles)
+{
+    frmWSProfileLoad dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(profiles ? *profiles : clsItemDescList());
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    profile.assignObject(&dialog.getWorkstationProfile());
+    return true;
+}
+
+bool clsWindowLaunchers::showWSProfileSaveAsDialog(clsWorkstationProfile& profile)
+{
+    frmWSProfileSaveAs dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(profile);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    profile.assignObject(&dialog.getWorkstationProfile());
     return true;
 }
