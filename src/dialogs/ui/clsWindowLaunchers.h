@@ -87,6 +87,10 @@ public:
     bool showBackgroundScanSettingsDialog(clsWSTaskCheckInOut& settings) override;
     bool showWSProfileLoadDialog(clsWorkstationProfile& profile, const clsItemDescList* profiles) override;
     bool showWSProfileSaveAsDialog(clsWorkstationProfile& profile) override;
+    bool showWSProfileSelectionDialog(clsWorkstationProfile& profile, clsOptionsDialogs& options,
+                                      const clsItemDescList* profiles) override;
+    bool showWorkstationSynchronizationDialog(clsWorkstationProfile& profile) override;
+    bool showWizardNewGroupDialog(bool newProfile) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,

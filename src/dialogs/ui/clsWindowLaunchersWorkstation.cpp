@@ -1,9 +1,13 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
 
+#include "admin/ui/frmWizardNewGroup.h"
+#include "base/modApp.h"
+#include "tracking/clsCardSourceList.h"
 #include "workstation/clsWorkstation.h"
 #include "workstation/ui/frmSelectCardSources.h"
 #include "workstation/ui/frmWSPortDialogs.h"
 #include "workstation/ui/frmWSProfiles.h"
+#include "workstation/ui/frmWSStartDialogs.h"
 #include "workstation/ui/frmWorkstation.h"
 #include "workstation/ui/frmWorkstationTaskSettings.h"
 
@@ -97,5 +101,48 @@ bool clsWindowLaunchers::showWSProfileSaveAsDialog(clsWorkstationProfile& profil
     if (!dialog.GetExitStatus())
         return false;
     profile.assignObject(&dialog.getWorkstationProfile());
+    return true;
+}
+
+bool clsWindowLaunchers::showWSProfileSelectionDialog(clsWorkstationProfile& profile, clsOptionsDialogs& options,
+                                                      const clsItemDescList* profiles)
+{
+    frmWSProfileSelection dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(options, profiles ? *profiles : clsItemDescList());
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    profile.assignObject(&dialog.getWorkstationProfile());
+    options.assignObject(&dialog.getDialogOptions());
+    return true;
+}
+
+bool clsWindowLaunchers::showWorkstationSynchronizationDialog(clsWorkstationProfile& profile)
+{
+    frmWorkstationSynchronization dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(profile);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    profile.assignObject(&dialog.getWorkstationProfile());
+    return true;
+}
+
+bool clsWindowLaunchers::showWizardNewGroupDialog(bool newProfile)
+{
+    const auto ws = modApp::getWorkstationOptions();
+    if (!ws)
+        return false;
+    frmWizardNewGroup dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(ws->getWorkstationProfile(), newProfile);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    // The wizard's profile becomes the workstation's, offering the new group.
+    clsWorkstationProfile& profile = ws->getWorkstationProfile();
+    profile.assignObject(&dialog.getWorkstationProfile());
+    profile.getAvailableCardSources().addCardSourceToSelection(dialog.getNewCardSourceID());
+    if (const auto groups = modApp::getCardSources())
+        groups->loadCardSources();
     return true;
 }

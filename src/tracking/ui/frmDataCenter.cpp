@@ -5,6 +5,8 @@
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "app/clsApp.h"
+#include "util/clsItemDescList.h"
+#include "workstation/modWorkstationProfiles.h"
 #include "app/clsQuendelClientData.h"
 #include "app/modMainCommon.h"
 #include "base/modProductLabel.h"
@@ -1181,6 +1183,7 @@ void frmDataCenter::showEvent(QShowEvent* event)
     applyMinimumSize();
     if (!m_firstActivationDone) {
         m_firstActivationDone = true;
+        offerConfigureWorkstation();
         clsWorkstationProfile* p = profile();
         if (p && p->getKioskSettings().getEnableKioskMode() && p->getKioskSettings().getStartInKioskMode())
             setKioskMode(true);
@@ -1213,6 +1216,23 @@ void frmDataCenter::showMenus(bool show)
     menuBar()->setVisible(show);
     const clsAdminAccRoles* r = roles();
     mnuAdmin->menuAction()->setVisible(show && r && r->getAllowConfigureLocalSettings());
+}
+
+void frmDataCenter::offerConfigureWorkstation()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    const clsAdminAccRoles* r = roles();
+    if (!ws || !r || !r->getAllowConfigureLocalSettings() || !ws->getDialogOptions().getShowLoadWorkstationProfileDialog())
+        return;
+    const auto profiles = modWorkstationProfiles::loadAllProfiles();
+    if (!profiles || profiles->getNumberOfItemDescs() == 0)
+        return;
+    if (!modDialogs::showWSProfileSelectionDialog(ws->getWorkstationProfile(), ws->getDialogOptions(), profiles.get()))
+        return;
+    // The groups offered may have changed with the profile.
+    if (const auto groups = modApp::getCardSources())
+        groups->loadCardSources();
+    initializeUI(false, tcDefaultTask);
 }
 
 void frmDataCenter::configureWorkstationOptions()

@@ -150,6 +150,9 @@ private slots:
     void mnuFileLogout_Click();
     // "Configure Workstation Options...": the options dialog on the application's workstation.
     void configureWorkstationOptions();
+    // "Configure Workstation" at the first showing, when the workstation asks for it, the user may
+    // configure it and profiles are stored.
+    void offerConfigureWorkstation();
     void mnuFileKioskMode_Click();
     void tmrExitKioskMode_Timer();
     void wAdminResCardSourceCombo1_eveCardSourceSelected();
