@@ -6,6 +6,9 @@
 #include "workstation/clsWorkstation.h"
 #include "workstation/modWorkstationProfiles.h"
 #include "workstation/ui/frmWSProfiles.h"
+#include "workstation/ui/frmWSStartDialogs.h"
+#include "admin/ui/frmWizardNewGroup.h"
+#include "controls/ui/wSpinText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,6 +46,8 @@ private slots:
     void renameDescribeDelete_data() { addEngineRows(); }
     void renameDescribeDelete();
     void heldRowsAreLeftAlone();
+    void configureWorkstation();
+    void synchronisationSettings();
 
 private:
     static bool prepare(CompanyFixture& f, std::shared_ptr<ProfileLaunchers>& launchers);
@@ -248,6 +253,86 @@ void tst_WSProfiles::heldRowsAreLeftAlone()
     QVERIFY(f.exec(QStringLiteral("DELETE FROM \"prdWorkstationProfiles\"")));
     d.cmdDelete->click();
     QCOMPARE(d.lstWorkstationProfiles->count(), 0);
+}
+
+void tst_WSProfiles::configureWorkstation()
+{
+    CompanyFixture f(TestDatabase::kSQLite);
+    QString reason;
+    QVERIFY2(f.create(&reason), qPrintable(reason));
+    std::shared_ptr<ProfileLaunchers> launchers;
+    QVERIFY(prepare(f, launchers));
+    clsWorkstationProfile p;
+    p.setTimeOut(3333);
+    QVERIFY(storeNew(p, QStringLiteral("Kiosk"), QStringLiteral("Self service")) > 0);
+    auto ws = modApp::getWorkstationOptions();
+    ws->getWorkstationProfile().setTimeOut(4444);
+    clsOptionsDialogs options;
+    options.setShowLoadWorkstationProfileDialog(true);
+    {
+        // No group offered at this workstation: the current settings are incomplete.
+        frmWSProfileSelection d;
+        d.InitializeDialog(options, *modWorkstationProfiles::loadAllProfiles());
+        QVERIFY(d.optLoad->isChecked() && !d.lblCurrentError->isHidden());
+        QCOMPARE(d.lblDescription->text(), QStringLiteral("Self service"));
+        d.chkShowAtStartup->click();
+        d.cmdNext->click();
+        QVERIFY(d.GetExitStatus());
+        QCOMPARE(d.getWorkstationProfile().getTimeOut(), 3333);
+        QVERIFY(!d.getDialogOptions().getShowLoadWorkstationProfileDialog());
+    }
+    {
+        // Keeping the current settings, or a wizard that is cancelled.
+        frmWSProfileSelection d;
+        d.InitializeDialog(options, *modWorkstationProfiles::loadAllProfiles());
+        d.optNewProfile->setChecked(true);
+        QVERIFY(d.cmdNext->isEnabled());
+        d.cmdNext->click();
+        QVERIFY(!d.GetExitStatus());
+        d.optCurrent->setChecked(true);
+        d.cmdNext->click();
+        QVERIFY(d.GetExitStatus());
+        QCOMPARE(d.getWorkstationProfile().getTimeOut(), 4444);
+        QVERIFY(d.getDialogOptions().getShowLoadWorkstationProfileDialog());
+    }
+    // The least wizard: a name is needed and must be new; Finish adds the group.
+    frmWizardNewGroup w;
+    w.InitializeDialog(ws->getWorkstationProfile(), true);
+    QCOMPARE(w.getWorkstationProfile().getAvailableCardSources().getCardSourceOption(), 2);
+    w.cmdFinish->click();
+    QVERIFY(!w.GetExitStatus());
+    w.txtGroupName->setText(QStringLiteral("Visitors"));
+    w.cmdFinish->click();
+    QVERIFY(w.GetExitStatus());
+    QVERIFY(modApp::getDBIRes()->getCardSourceFromID(w.getNewCardSourceID(), false));
+    frmWizardNewGroup again;
+    again.InitializeDialog(ws->getWorkstationProfile(), false);
+    again.txtGroupName->setText(QStringLiteral("Visitors"));
+    again.cmdFinish->click();
+    QVERIFY(!again.GetExitStatus());
+    QCOMPARE(f.prompts.takeLast(), QStringLiteral("Group Already Exists: A group named 'Visitors' already exists."));
+}
+
+void tst_WSProfiles::synchronisationSettings()
+{
+    clsWorkstationProfile p;
+    p.setPromptBeforeSync(false);
+    p.setSyncTimePeriod(12);
+    const QString before = p.writeObject();
+    frmWorkstationSynchronization d;
+    d.InitializeDialog(p);
+    QVERIFY(d.chkEnableSync->text().contains(QStringLiteral("Quendel Server")));
+    QVERIFY(d.lblSyncInstructions->text().contains(QStringLiteral("Attendee Group")));
+    QVERIFY(d.optAutomaticallyReloadData->isChecked());
+    d.chkEnableSync->click();
+    QVERIFY(!d.wstSyncTimePeriod->isEnabled() && !d.optAskUserBeforeLoadingData->isEnabled());
+    d.wstSyncTimePeriod->setCurrentValue(5000);
+    d.cmdOK->click();
+    QVERIFY(d.GetExitStatus());
+    QVERIFY(!d.getWorkstationProfile().getSyncEnabled());
+    QCOMPARE(d.getWorkstationProfile().getSyncTimePeriod(), 999);
+    QVERIFY(!d.getWorkstationProfile().getPromptBeforeSync());
+    QCOMPARE(p.writeObject(), before);
 }
 
 QTEST_MAIN(tst_WSProfiles)
