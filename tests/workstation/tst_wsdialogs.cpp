@@ -130,6 +130,7 @@ private slots:
     void cancelKeepsWorkstationAndLanguage();
     void okStoresLanguageWithNotice();
     void linksOpenTheirPages();
+    void screenshots();
 
 private:
     std::shared_ptr<ScriptedLaunchers> m_launchers;
@@ -764,6 +765,31 @@ void tst_WSDialogs::linksOpenTheirPages()
     // An unchecked task's link is disabled.
     d.chkAttendance->click();
     QVERIFY(!d.whlAttendance->isEnabled());
+}
+
+// RALLYON_SHOT=<folder> under a real display (xvfb-run) keeps pictures of the workstation options
+// and of each task settings page.
+void tst_WSDialogs::screenshots()
+{
+    if (!qEnvironmentVariableIsSet("RALLYON_SHOT"))
+        QSKIP("RALLYON_SHOT names no folder");
+    const QDir folder(qEnvironmentVariable("RALLYON_SHOT"));
+    QVERIFY(QDir().mkpath(folder.path()));
+    clsWorkstation ws;
+    frmWorkstation options;
+    options.InitializeDialog(ws);
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    QVERIFY(options.grab().save(folder.filePath(QStringLiteral("workstation-options.png"))));
+    frmWorkstationTaskSettings d;
+    d.InitializeDialog(ws.getWorkstationProfile(), -1, nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (int tab = 0; tab < d.SSTab1->count(); ++tab) {
+        d.SSTab1->setCurrentIndex(tab);
+        QTest::qWait(20);
+        QVERIFY(d.grab().save(folder.filePath(QStringLiteral("task-settings-%1.png").arg(tab))));
+    }
 }
 
 QTEST_MAIN(tst_WSDialogs)

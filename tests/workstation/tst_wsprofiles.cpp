@@ -274,6 +274,12 @@ void tst_WSProfiles::configureWorkstation()
         frmWSProfileSelection d;
         d.InitializeDialog(options, *modWorkstationProfiles::loadAllProfiles());
         QVERIFY(d.optLoad->isChecked() && !d.lblCurrentError->isHidden());
+        // RALLYON_SHOT=<file.png> under a real display (xvfb-run) keeps a picture of the dialog.
+        if (qEnvironmentVariableIsSet("RALLYON_SHOT")) {
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QVERIFY(d.grab().save(qEnvironmentVariable("RALLYON_SHOT")));
+        }
         QCOMPARE(d.lblDescription->text(), QStringLiteral("Self service"));
         d.chkShowAtStartup->click();
         d.cmdNext->click();

@@ -117,6 +117,8 @@ frmWorkstationTaskSettings::frmWorkstationTaskSettings(QWidget* parent) : QDialo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1, 1);
     layout->addLayout(buttons);
+    // Wide enough for the seven tabs side by side.
+    setMinimumWidth(800);
 
     connectClicks();
     connect(cmdOK, &QPushButton::clicked, this, &frmWorkstationTaskSettings::cmdOK_Click);
