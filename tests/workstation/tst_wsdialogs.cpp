@@ -9,6 +9,7 @@
 #include "platform/Localiser.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
+#include "text/modProductCaptionWorkstation.h"
 #include "text/infLanguageSettings.h"
 #include "util/modFilePathsCommon.h"
 #include "workstation/clsWorkstation.h"
@@ -131,6 +132,7 @@ private slots:
     void okStoresLanguageWithNotice();
     void linksOpenTheirPages();
     void screenshots();
+    void captions();
 
 private:
     std::shared_ptr<ScriptedLaunchers> m_launchers;
@@ -790,6 +792,23 @@ void tst_WSDialogs::screenshots()
         QTest::qWait(20);
         QVERIFY(d.grab().save(folder.filePath(QStringLiteral("task-settings-%1.png").arg(tab))));
     }
+}
+
+void tst_WSDialogs::captions()
+{
+    using namespace modProductCaption;
+    // The lock holder: user before "@", workstation after it, hardware ID in brackets.
+    QCOMPARE(captionLockedBy(QStringLiteral("ann"), QStringLiteral("HW-9"), QStringLiteral("desk-b")),
+             QStringLiteral("Locked By:  ann@desk-b  [ HWID: HW-9 ]"));
+    QCOMPARE(captionSelectGroupsForWorkstation(), QStringLiteral("Select the attendee groups to use at this workstation."));
+    QCOMPARE(captionAutoSyncDescription(),
+             QStringLiteral("This workstation can be configured to automatically check the Quendel Server for updated "
+                            "Attendee Group data. Enable this option to keep this workstation in-sync with changes made on "
+                            "other workstations."));
+    QCOMPARE(captionInternalServerDefault(), QStringLiteral("Internal Quendel Server [default]"));
+    QCOMPARE(captionListenAndProcessScans(), QStringLiteral("Listen and process badge scans in the background"));
+    QCOMPARE(captionMarkAbsentGroupsDescription(),
+             QStringLiteral("Select the Attendee Groups that you want to included in the Mark Absent event at this workstation."));
 }
 
 QTEST_MAIN(tst_WSDialogs)
