@@ -5,6 +5,8 @@
 #include "app/modCompanySwitch.h"
 #include "reports/ui/wLogCardholderGroups.h"
 #include "reports/ui/wLogLocations.h"
+#include "reports/ui/wLogFlags.h"
+#include "tracking/clsAdminLogChoiceFlag.h"
 #include "tracking/clsAdminLogChoiceLocation.h"
 #include "tracking/clsCardSourceList.h"
 #include "util/clsArrayList.h"
@@ -31,6 +33,8 @@ private slots:
     void locations();
     void selectGroupsDialog_data() { addEngineRows(); }
     void selectGroupsDialog();
+    void flags_data();
+    void flags();
 };
 
 namespace {
@@ -190,6 +194,35 @@ void tst_LogPickers::selectGroupsDialog()
     QCOMPARE(d.getCardSourceSelections().getCardSourceOption(), 1);
     QCOMPARE(d.getCardSourceSelections().getCardSourceList(), QStringList {QString::number(log.groups[1])});
     QVERIFY(d.getCardSourceSelections().getAllowOverride());
+}
+
+void tst_LogPickers::flags_data()
+{
+    // The status entry the product offers: checked in, or checked out where check-outs are tracked.
+    const int offered = modApp::isCheckOutTracking() ? 3 : 2;
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("saved");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("never offered: 1") << 1 << 0;
+    QTest::newRow("the product's status") << offered << offered;
+    QTest::newRow("the other status") << (5 - offered) << 0;
+}
+
+void tst_LogPickers::flags()
+{
+    QFETCH(int, stored);
+    QFETCH(int, saved);
+    clsAdminLogChoiceFlag flag;
+    flag.setFlagOption(stored);
+    flag.setLogType(1);
+    wLogFlags control;
+    control.initializeUI(&flag);
+    QCOMPARE(control.flagBox()->count(), 2);
+    QCOMPARE(control.flagBox()->currentIndex(), saved == 0 ? 0 : 1);
+    clsAdminLogChoiceFlag out;
+    control.ReadValuesFromUi(&out);
+    QCOMPARE(out.getFlagOption(), saved);
+    QCOMPARE(out.getLogType(), 1);
 }
 
 QTEST_MAIN(tst_LogPickers)
