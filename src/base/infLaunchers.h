@@ -27,6 +27,13 @@ class SignaturePadSettings;
 class clsOptionsPGImageCapture;
 class clsPGKeyFields;
 class clsWorkstationProfile;
+class clsWorkstation;
+class clsWSTaskCheckInOut;
+class clsOptionsBatchCheckInOut;
+class clsOptionsDialogs;
+class clsAdminLogChoiceCardSource;
+class clsArrayList;
+class TurnstileConfiguration;
 class NameValueMap;
 class clsDocument;
 class clsWDOXColumnList;
@@ -558,6 +565,79 @@ public:
     {
         Q_UNUSED(profile);
         Q_UNUSED(tab);
+        return false;
+    }
+    // The workstation's settings dialogs: each edits a copy of what it is given and copies it back
+    // only on OK, answering true; Cancel changes nothing and answers false.
+    virtual bool showWorkstationOptionsDialog(clsWorkstation& workstation)
+    {
+        Q_UNUSED(workstation);
+        return false;
+    }
+    // tab: -1 all pages, 0 to 6 one page alone; cardSources: the groups offered to global search.
+    virtual bool showWorkstationTaskSettingsDialog(clsWorkstationProfile& profile, int tab,
+                                                   const clsArrayList* cardSources)
+    {
+        Q_UNUSED(profile);
+        Q_UNUSED(tab);
+        Q_UNUSED(cardSources);
+        return false;
+    }
+    virtual bool showSelectCardSourcesDialog(clsAdminLogChoiceCardSource& choice, int code, const QString& description,
+                                             const clsArrayList* cardSources, bool includeCurrentGroup)
+    {
+        Q_UNUSED(choice);
+        Q_UNUSED(code);
+        Q_UNUSED(description);
+        Q_UNUSED(cardSources);
+        Q_UNUSED(includeCurrentGroup);
+        return false;
+    }
+    virtual bool showBatchCheckInOutSettingsDialog(clsOptionsBatchCheckInOut& options)
+    {
+        Q_UNUSED(options);
+        return false;
+    }
+    virtual bool showTurnstileSettingsDialog(TurnstileConfiguration& configuration)
+    {
+        Q_UNUSED(configuration);
+        return false;
+    }
+    virtual bool showBackgroundScanSettingsDialog(clsWSTaskCheckInOut& settings)
+    {
+        Q_UNUSED(settings);
+        return false;
+    }
+    virtual bool showWorkstationSynchronizationDialog(clsWorkstationProfile& profile)
+    {
+        Q_UNUSED(profile);
+        return false;
+    }
+    // The stored profiles: load one into the profile, or store the profile as a named row.
+    virtual bool showWSProfileLoadDialog(clsWorkstationProfile& profile, const clsItemDescList* profiles)
+    {
+        Q_UNUSED(profile);
+        Q_UNUSED(profiles);
+        return false;
+    }
+    virtual bool showWSProfileSaveAsDialog(clsWorkstationProfile& profile)
+    {
+        Q_UNUSED(profile);
+        return false;
+    }
+    // "Configure Workstation" at the data center's start.
+    virtual bool showWSProfileSelectionDialog(clsWorkstationProfile& profile, clsOptionsDialogs& options,
+                                              const clsItemDescList* profiles)
+    {
+        Q_UNUSED(profile);
+        Q_UNUSED(options);
+        Q_UNUSED(profiles);
+        return false;
+    }
+    // The new-group wizard; newProfile: start from a new profile rather than the workstation's.
+    virtual bool showWizardNewGroupDialog(bool newProfile)
+    {
+        Q_UNUSED(newProfile);
         return false;
     }
     // The table designer on a data source: its schema viewer, or its table editor for one table.

@@ -100,6 +100,20 @@ QImage showCaptureImageDialog(const QString& deviceName, bool showDialog, int ac
 bool showSignaturePadSettingsDialog(const QString& deviceName);
 bool showTopazAdvancedOptionsDialog(SignaturePadSettings& settings);
 bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab);
+// The workstation's settings dialogs (see infLaunchers): true after OK, the result then copied back.
+bool showWorkstationOptionsDialog(clsWorkstation& workstation);
+bool showWorkstationTaskSettingsDialog(clsWorkstationProfile& profile, int tab, const clsArrayList* cardSources);
+bool showSelectCardSourcesDialog(clsAdminLogChoiceCardSource& choice, int code, const QString& description,
+                                 const clsArrayList* cardSources, bool includeCurrentGroup);
+bool showBatchCheckInOutSettingsDialog(clsOptionsBatchCheckInOut& options);
+bool showTurnstileSettingsDialog(TurnstileConfiguration& configuration);
+bool showBackgroundScanSettingsDialog(clsWSTaskCheckInOut& settings);
+bool showWorkstationSynchronizationDialog(clsWorkstationProfile& profile);
+bool showWSProfileLoadDialog(clsWorkstationProfile& profile, const clsItemDescList* profiles);
+bool showWSProfileSaveAsDialog(clsWorkstationProfile& profile);
+bool showWSProfileSelectionDialog(clsWorkstationProfile& profile, clsOptionsDialogs& options,
+                                  const clsItemDescList* profiles);
+bool showWizardNewGroupDialog(bool newProfile);
 bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
                              bool cardSourceSpecific, bool isNew, bool& rowMissing);
 void showHistoryDialog(int locationId, int cardSourceId, const QString& cardHolderId, int logType);

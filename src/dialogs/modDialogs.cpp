@@ -322,6 +322,63 @@ bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab)
     return getLaunchers().showWorkstationDevicesDialog(profile, tab);
 }
 
+bool showWorkstationOptionsDialog(clsWorkstation& workstation)
+{
+    return getLaunchers().showWorkstationOptionsDialog(workstation);
+}
+
+bool showWorkstationTaskSettingsDialog(clsWorkstationProfile& profile, int tab, const clsArrayList* cardSources)
+{
+    return getLaunchers().showWorkstationTaskSettingsDialog(profile, tab, cardSources);
+}
+
+bool showSelectCardSourcesDialog(clsAdminLogChoiceCardSource& choice, int code, const QString& description,
+                                 const clsArrayList* cardSources, bool includeCurrentGroup)
+{
+    return getLaunchers().showSelectCardSourcesDialog(choice, code, description, cardSources, includeCurrentGroup);
+}
+
+bool showBatchCheckInOutSettingsDialog(clsOptionsBatchCheckInOut& options)
+{
+    return getLaunchers().showBatchCheckInOutSettingsDialog(options);
+}
+
+bool showTurnstileSettingsDialog(TurnstileConfiguration& configuration)
+{
+    return getLaunchers().showTurnstileSettingsDialog(configuration);
+}
+
+bool showBackgroundScanSettingsDialog(clsWSTaskCheckInOut& settings)
+{
+    return getLaunchers().showBackgroundScanSettingsDialog(settings);
+}
+
+bool showWorkstationSynchronizationDialog(clsWorkstationProfile& profile)
+{
+    return getLaunchers().showWorkstationSynchronizationDialog(profile);
+}
+
+bool showWSProfileLoadDialog(clsWorkstationProfile& profile, const clsItemDescList* profiles)
+{
+    return getLaunchers().showWSProfileLoadDialog(profile, profiles);
+}
+
+bool showWSProfileSaveAsDialog(clsWorkstationProfile& profile)
+{
+    return getLaunchers().showWSProfileSaveAsDialog(profile);
+}
+
+bool showWSProfileSelectionDialog(clsWorkstationProfile& profile, clsOptionsDialogs& options,
+                                  const clsItemDescList* profiles)
+{
+    return getLaunchers().showWSProfileSelectionDialog(profile, options, profiles);
+}
+
+bool showWizardNewGroupDialog(bool newProfile)
+{
+    return getLaunchers().showWizardNewGroupDialog(newProfile);
+}
+
 bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
                              bool cardSourceSpecific, bool isNew, bool& rowMissing)
 {

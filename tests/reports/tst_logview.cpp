@@ -27,6 +27,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
+#include "reports/ui/wLogLocations.h"
+#include "reports/ui/wLogCardholderGroups.h"
+#include "tracking/clsAdminLogChoiceLocation.h"
+
+#include <QComboBox>
+#include <QListWidget>
 #include <QtTest>
 
 // The event-log view inside the report center: a built-in log gives the event log's rows for the
@@ -45,6 +51,7 @@ private slots:
     void evacuationListsWhoIsIn();
     void printsAndSaves();
     void dateOverrideRunsOnACopy();
+    void locationOverrideRunsOnACopy();
 
 private:
     bool move(const QString& badge, const QDateTime& at, bool in);
@@ -324,6 +331,55 @@ void tst_LogView::dateOverrideRunsOnACopy()
     QVERIFY(m_f->company.prompts.first().endsWith(
         QStringLiteral(": The selected date range is invalid.\nThe From date needs to be earlier than the To date.")));
     QCOMPARE(QString::number(view()->displayedRowCount()), yesterday.value(0));
+}
+
+void tst_LogView::locationOverrideRunsOnACopy()
+{
+    clsAdminResLocation annex;
+    annex.setName(QStringLiteral("Annex"));
+    QVERIFY(modApp::getDBIRes()->addLocation(&annex));
+    // A custom log of today over every location, whose locations the user may choose.
+    clsAdminLogDefinition custom;
+    custom.setName(QStringLiteral("Where Log"));
+    custom.setCardSourceID(m_f->group->getID());
+    custom.getDateChoice().setDateOption(clsAdminLogChoiceDate::doToday);
+    custom.getCardSourceChoice().setCardSourceOption(clsAdminLogChoiceCardSource::csoCurrentGroup);
+    custom.getLocationChoice().setLocationOption(clsAdminLogChoiceLocation::loAllLocations);
+    custom.getLocationChoice().setAllowOverride(true);
+    QVERIFY(modApp::getDBIRes()->addReportDefinition(&custom));
+    const QString storedRow = QStringLiteral("SELECT \"ReportDefinition\" FROM \"resReportDefinition\" WHERE \"ID\" = %1").arg(custom.getID());
+    const QStringList before = m_f->company.column(storedRow);
+    m_page->findChild<QPushButton*>(QStringLiteral("cmdLogsAndReports"))->click();
+    view()->ResetUI();
+    QVERIFY(selectLog(QStringLiteral("Where Log")));
+    wLogLocations* picker = view()->locationPicker();
+    QVERIFY(!picker->isHidden() && view()->groupPicker()->isHidden() && view()->dateRangePicker()->isHidden());
+    QCOMPARE(picker->checkedNames(), (QStringList {m_f->location.getName(), QStringLiteral("Annex")}));
+
+    // The chosen list with nothing checked is refused; the annex alone, then the desk's location,
+    // give the rows an independent count gives.
+    picker->optionBox()->setCurrentIndex(picker->optionBox()->findData(2));
+    picker->selectAllBox()->click();
+    QVERIFY(!picker->isAnyLocationSelected());
+    m_f->company.prompts.clear();
+    view()->generateLog();
+    QCOMPARE(m_f->company.prompts, QStringList {QStringLiteral("Location Needed: At least one location must be selected")});
+    const auto count = [this](int locationId) {
+        return m_f->company.column(QStringLiteral("SELECT COUNT(*) FROM \"logPerson\" WHERE substr(\"DateOfEvent\", 1, 10) = "
+                                                  "'2026-05-04' AND \"LocationID\" = %1 AND \"CardSourceID\" = %2")
+                                       .arg(locationId)
+                                       .arg(m_f->group->getID()))
+            .value(0);
+    };
+    QVERIFY(picker->clickItem(QStringLiteral("Annex")));
+    view()->generateLog();
+    QCOMPARE(QString::number(view()->displayedRowCount()), count(annex.getID()));
+    QVERIFY(picker->clickItem(QStringLiteral("Annex")));
+    QVERIFY(picker->clickItem(m_f->location.getName()));
+    view()->generateLog();
+    QCOMPARE(QString::number(view()->displayedRowCount()), count(m_f->location.getID()));
+    QVERIFY(view()->displayedRowCount() >= 2);
+    QCOMPARE(m_f->company.column(storedRow), before);
 }
 
 QTEST_MAIN(tst_LogView)

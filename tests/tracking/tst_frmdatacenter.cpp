@@ -34,6 +34,8 @@
 #include "workstation/clsWSTaskCheckInOut.h"
 #include "workstation/clsWorkstation.h"
 #include "workstation/clsWorkstationProfile.h"
+#include "workstation/modWorkstationProfiles.h"
+#include "util/clsItemDescList.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -57,6 +59,16 @@ struct NamedLogin : CompanyLaunchers {
     bool showLoginDialog(bool, bool) override { return modAdminDBIAcc::logIn(user, password); }
 };
 
+// Counts the showings of "Configure Workstation" and keeps the current settings.
+struct ConfigureWorkstationLaunchers : NamedLogin {
+    int offered = 0;
+    bool showWSProfileSelectionDialog(clsWorkstationProfile&, clsOptionsDialogs&, const clsItemDescList* profiles) override
+    {
+        offered += profiles && profiles->getNumberOfItemDescs() > 0 ? 1 : 100;
+        return false;
+    }
+};
+
 // The data center window on the sample company database, offscreen.
 class tst_frmDataCenter : public QObject
 {
@@ -68,6 +80,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void configureWorkstationOfferedAtStart();
     void mainMenuShowsTheOfferedTasks();
     void taskWithoutScreenTellsTheUser_data();
     void taskWithoutScreenTellsTheUser();
@@ -151,6 +164,38 @@ void tst_frmDataCenter::init()
     m_window = new frmDataCenter();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_frmDataCenter::configureWorkstationOfferedAtStart()
+{
+    auto dialogs = std::make_shared<ConfigureWorkstationLaunchers>();
+    modDialogs::setLaunchers(dialogs);
+    auto ws = modApp::getWorkstationOptions();
+    ws->getDialogOptions().setShowLoadWorkstationProfileDialog(true);
+    const auto startOnce = [] {
+        frmDataCenter window;
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    };
+    // No stored profile: not offered.
+    QVERIFY(startOnce());
+    QCOMPARE(dialogs->offered, 0);
+    clsWorkstationProfile stored;
+    stored.setName(QStringLiteral("Lobby kiosk"));
+    QVERIFY(modWorkstationProfiles::addWorkstationProfile(&stored));
+    // Offered to the Administrator; not when the workstation turned it off, nor to a user without the right.
+    QVERIFY(startOnce());
+    QCOMPARE(dialogs->offered, 1);
+    ws->getDialogOptions().setShowLoadWorkstationProfileDialog(false);
+    QVERIFY(startOnce());
+    QCOMPARE(dialogs->offered, 1);
+    ws->getDialogOptions().setShowLoadWorkstationProfileDialog(true);
+    QVERIFY(modAdminDBIAcc::logIn(QStringLiteral("Clerk"), QStringLiteral("Desk-1")));
+    QVERIFY(startOnce());
+    QCOMPARE(dialogs->offered, 1);
+    QVERIFY(modAdminDBIAcc::logIn(QStringLiteral("Administrator"), QStringLiteral("Adm1n-pass")));
+    QVERIFY(modWorkstationProfiles::deleteWorkstationProfile(stored.getID()));
+    modDialogs::setLaunchers(m_fixture->launchers);
 }
 
 void tst_frmDataCenter::mainMenuShowsTheOfferedTasks()

@@ -91,6 +91,21 @@ public:
     bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
                                  bool cardSourceSpecific, bool isNew, bool& rowMissing) override;
     void showHistoryDialog(int locationId, int cardSourceId, const QString& cardHolderId, int logType) override;
+    // The workstation's settings dialogs (clsWindowLaunchersWorkstation.cpp).
+    bool showWorkstationOptionsDialog(clsWorkstation& workstation) override;
+    bool showWorkstationTaskSettingsDialog(clsWorkstationProfile& profile, int tab,
+                                           const clsArrayList* cardSources) override;
+    bool showSelectCardSourcesDialog(clsAdminLogChoiceCardSource& choice, int code, const QString& description,
+                                     const clsArrayList* cardSources, bool includeCurrentGroup) override;
+    bool showBatchCheckInOutSettingsDialog(clsOptionsBatchCheckInOut& options) override;
+    bool showTurnstileSettingsDialog(TurnstileConfiguration& configuration) override;
+    bool showBackgroundScanSettingsDialog(clsWSTaskCheckInOut& settings) override;
+    bool showWSProfileLoadDialog(clsWorkstationProfile& profile, const clsItemDescList* profiles) override;
+    bool showWSProfileSaveAsDialog(clsWorkstationProfile& profile) override;
+    bool showWSProfileSelectionDialog(clsWorkstationProfile& profile, clsOptionsDialogs& options,
+                                      const clsItemDescList* profiles) override;
+    bool showWorkstationSynchronizationDialog(clsWorkstationProfile& profile) override;
+    bool showWizardNewGroupDialog(bool newProfile) override;
 
     bool showLoginDialog(bool allowAutoSignOn, bool administratorOnly) override;
     bool showAdminDataLockDialog(const QString& ownerUserName, const QString& ownerHardwareId,

@@ -3,6 +3,7 @@
 #include "base/modCLShare.h"
 #include "text/modL10.h"
 #include "reports/ui/wLogDateRange.h"
+#include "reports/ui/wLogFlags.h"
 #include "tracking/clsAdminLogDefinition.h"
 #include "util/clsItemDescList.h"
 
@@ -33,6 +34,9 @@ frmLogDefinition::frmLogDefinition(QWidget* parent) : QDialog(parent)
     wLogDateRange1 = new wLogDateRange(this);
     wLogDateRange1->setObjectName(QStringLiteral("wLogDateRange1"));
     form->addRow(t("Date Range:"), wLogDateRange1);
+    wLogFlags1 = new wLogFlags(this);
+    wLogFlags1->setObjectName(QStringLiteral("wLogFlags1"));
+    form->addRow(t("Specia&l Conditions:"), wLogFlags1);
     auto* buttons = new QDialogButtonBox(this);
     cmdOK = buttons->addButton(t("OK"), QDialogButtonBox::AcceptRole);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -69,6 +73,8 @@ bool frmLogDefinition::InitializeDialog(clsAdminLogDefinition& definition, int l
     txtName->setText(definition.getName());
     txtDescription->setPlainText(definition.getDescription());
     wLogDateRange1->WriteValuesToUi(&definition.getDateChoice());
+    definition.getFlagChoice().setLogType(definition.getLogType());
+    wLogFlags1->initializeUI(&definition.getFlagChoice());
     return true;
 }
 
@@ -106,9 +112,11 @@ void frmLogDefinition::cmdOK_Click()
     const QString oldName = m_definition->getStoredName();
     const QString oldDescription = m_definition->getDescription();
     const clsAdminLogChoiceDate oldDates = m_definition->getDateChoice();
+    const clsAdminLogChoiceFlag oldFlags = m_definition->getFlagChoice();
     m_definition->setName(name);
     m_definition->setDescription(txtDescription->toPlainText());
     wLogDateRange1->ReadValuesFromUi(&m_definition->getDateChoice());
+    wLogFlags1->ReadValuesFromUi(&m_definition->getFlagChoice());
     bool stored = false;
     if (m_isNew) {
         QuendelServerTransaction transaction;
@@ -123,6 +131,7 @@ void frmLogDefinition::cmdOK_Click()
         m_definition->setName(oldName);
         m_definition->setDescription(oldDescription);
         m_definition->setDateChoice(&oldDates);
+        m_definition->setFlagChoice(&oldFlags);
         if (m_rowMissing) {
             endTransaction();
             reject();

@@ -13,6 +13,7 @@ class QPushButton;
 class clsAdminLogDefinition;
 class clsItemDescList;
 class wLogDateRange;
+class wLogFlags;
 
 // The least log-definition editor: the name, description and date range of a custom log. An existing
 // definition is edited inside a server transaction that holds its row from opening to closing;
@@ -33,6 +34,7 @@ public:
     QLineEdit* nameBox() const { return txtName; }
     QPlainTextEdit* descriptionBox() const { return txtDescription; }
     wLogDateRange* dateRange() const { return wLogDateRange1; }
+    wLogFlags* flags() const { return wLogFlags1; }
 
 public slots:
     void cmdOK_Click();
@@ -52,6 +54,7 @@ private:
     QLineEdit* txtName = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
     wLogDateRange* wLogDateRange1 = nullptr;
+    wLogFlags* wLogFlags1 = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 };

@@ -11,6 +11,11 @@
 #include "reports/ui/modLogGrid.h"
 #include "reports/ui/wAdminLogDefinitionList.h"
 #include "reports/ui/wLogDateRange.h"
+#include "reports/ui/wLogCardholderGroups.h"
+#include "reports/ui/wLogLocations.h"
+#include "admin/clsAdminAccUser.h"
+#include "text/modMessages.h"
+#include "tracking/clsAdminLogChoiceLocation.h"
 #include "base/modCLShare.h"
 #include "admin/modAdminAccRoles.h"
 #include "company/QuendelServerTransaction.h"
@@ -99,6 +104,20 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     wLogDateRange1->setAllowOverrideVisibility(false);
     wLogDateRange1->hide();
     right->addWidget(wLogDateRange1, 0, Qt::AlignLeft);
+    // The group and location pickers show for criteria the definition lets the user override.
+    wLogCardholderGroups1 = new wLogCardholderGroups(this);
+    wLogCardholderGroups1->setObjectName(QStringLiteral("wLogCardholderGroups1"));
+    wLogCardholderGroups1->setAllowOverrideVisibility(false);
+    wLogCardholderGroups1->hide();
+    wLogLocations1 = new wLogLocations(this);
+    wLogLocations1->setObjectName(QStringLiteral("wLogLocations1"));
+    wLogLocations1->setAllowOverrideVisibility(false);
+    wLogLocations1->hide();
+    auto* pickers = new QHBoxLayout;
+    pickers->addWidget(wLogCardholderGroups1);
+    pickers->addWidget(wLogLocations1);
+    pickers->addStretch(1);
+    right->addLayout(pickers);
 
     stkResult = new QStackedWidget(this);
     lblMsg = new QLabel(stkResult);
@@ -225,6 +244,19 @@ void wLogView::setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> defin
     if (overridable)
         wLogDateRange1->WriteValuesToUi(&m_current->getDateChoice());
     wLogDateRange1->setVisible(overridable);
+    const bool groups = m_current && !m_singleLog && m_current->getCardSourceChoice().getAllowOverride();
+    if (groups)
+        wLogCardholderGroups1->WriteValuesToUi(&m_current->getCardSourceChoice(), QString::number(m_groupId), true, true);
+    wLogCardholderGroups1->setVisible(groups);
+    const bool locations = m_current && !m_singleLog && m_current->getLocationChoice().getAllowOverride();
+    if (locations) {
+        // Filled from a copy: a restricted fill changes the criterion it is given.
+        clsAdminLogChoiceLocation shown;
+        shown.assignObject(m_current->getLocationChoice());
+        const auto user = modApp::getCurrentUser();
+        wLogLocations1->WriteValuesToUi(&shown, m_locationId, user && user->getRoles().getAllowViewAllLogs());
+    }
+    wLogLocations1->setVisible(locations);
 }
 
 bool wLogView::getIsSelectedLogBuiltIn() const { return wAdminLogDefinitionList1->getIsSelectedLogBuiltIn(); }
@@ -277,8 +309,16 @@ void wLogView::generateLog()
         }
         m_current = definition;
         m_run = definition;
-    } else if (m_current && !wLogDateRange1->isHidden()) {
-        if (!wLogDateRange1->isInputValid()) {
+    } else if (m_current && (!wLogDateRange1->isHidden() || !wLogCardholderGroups1->isHidden() || !wLogLocations1->isHidden())) {
+        if (!wLogCardholderGroups1->isHidden() && !wLogCardholderGroups1->isAnyCardholderGroupSelected()) {
+            modMessages::showMsgCardholderGroupNeeded();
+            return;
+        }
+        if (!wLogLocations1->isHidden() && !wLogLocations1->isAnyLocationSelected()) {
+            modMessages::showMsgLocationNeeded();
+            return;
+        }
+        if (!wLogDateRange1->isHidden() && !wLogDateRange1->isInputValid()) {
             modCLShare::showMessage(t("The selected date range is invalid.") + QLatin1Char('\n')
                                         + t("The From date needs to be earlier than the To date."),
                                     modCLShare::vbOKOnly | modCLShare::vbExclamation, QString(), false);
@@ -288,7 +328,12 @@ void wLogView::generateLog()
         auto run = std::make_shared<clsAdminLogDefinition>();
         run->assignObject(*m_current);
         run->setID(m_current->getID());
-        wLogDateRange1->ReadValuesFromUi(&run->getDateChoice());
+        if (!wLogDateRange1->isHidden())
+            wLogDateRange1->ReadValuesFromUi(&run->getDateChoice());
+        if (!wLogCardholderGroups1->isHidden())
+            wLogCardholderGroups1->ReadValuesFromUi(&run->getCardSourceChoice());
+        if (!wLogLocations1->isHidden())
+            wLogLocations1->ReadValuesFromUi(&run->getLocationChoice());
         m_run = run;
     } else {
         m_run = m_current;

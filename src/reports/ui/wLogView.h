@@ -14,6 +14,8 @@ class QTableWidget;
 class clsAdminLogDefinition;
 class wAdminLogDefinitionList;
 class wLogDateRange;
+class wLogCardholderGroups;
+class wLogLocations;
 class clsWDOColumnAttributesList;
 class clsWDORecordset;
 
@@ -51,6 +53,8 @@ public:
     wAdminLogDefinitionList* definitionList() const { return wAdminLogDefinitionList1; }
     QTableWidget* grid() const { return wrsLog; }
     wLogDateRange* dateRangePicker() const { return wLogDateRange1; }
+    wLogCardholderGroups* groupPicker() const { return wLogCardholderGroups1; }
+    wLogLocations* locationPicker() const { return wLogLocations1; }
     int displayedRowCount() const;
     QString lastUpdatedText() const;
     QString messageText() const;
@@ -90,6 +94,8 @@ private:
     QCheckBox* chkEvacReportShowPastDay = nullptr;
     QLabel* lblLastUpdated = nullptr;
     wLogDateRange* wLogDateRange1 = nullptr;
+    wLogCardholderGroups* wLogCardholderGroups1 = nullptr;
+    wLogLocations* wLogLocations1 = nullptr;
     QStackedWidget* stkResult = nullptr;
     QTableWidget* wrsLog = nullptr;
     QLabel* lblMsg = nullptr;

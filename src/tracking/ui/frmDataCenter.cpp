@@ -4,6 +4,10 @@
 #include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
+#include "app/clsApp.h"
+#include "util/clsItemDescList.h"
+#include "workstation/modWorkstationProfiles.h"
+#include "app/clsQuendelClientData.h"
 #include "app/modMainCommon.h"
 #include "base/modProductLabel.h"
 #include "company/clsAdminDB.h"
@@ -216,6 +220,10 @@ void frmDataCenter::buildWindow()
         m_hosted.insert(tcSetup, setup);
     }
     connectScreen(wDataCenterSetup1);
+    connect(wDataCenterSetup1, &wDataCenterSetup::eveConfigureWorkstationOptions, this, [this] {
+        configureWorkstationOptions();
+        wDataCenterSetup1->resetUI(wDataCenterSetup1->getCallingTask());
+    });
     m_workLayout->addWidget(wDataCenterSetup1);
     wGlobalSearch1 = new wGlobalSearch(work);
     m_screens.insert(tcGlobalSearch, wGlobalSearch1);
@@ -441,7 +449,8 @@ void frmDataCenter::buildMenus()
     mnuAdminWorkstationSettings = mnuAdmin->addAction(t("Configure &Workstation Options..."));
     mnuHelp = menuBar()->addMenu(t("&Help"));
     mnuHelp->addAction(t("A&bout Product..."), this, [] { modDialogs::showAboutDialog(); });
-    for (QAction* a : {mnuFileQuendelServer, mnuAdminGlobalSettings, mnuAdminWorkstationSettings})
+    connect(mnuAdminWorkstationSettings, &QAction::triggered, this, &frmDataCenter::configureWorkstationOptions);
+    for (QAction* a : {mnuFileQuendelServer, mnuAdminGlobalSettings})
         connect(a, &QAction::triggered, this, [] {
             modCLShare::showMessage(t("These settings cannot be changed from the data center in this version."),
                                     modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
@@ -1185,6 +1194,7 @@ void frmDataCenter::showEvent(QShowEvent* event)
     applyMinimumSize();
     if (!m_firstActivationDone) {
         m_firstActivationDone = true;
+        offerConfigureWorkstation();
         clsWorkstationProfile* p = profile();
         if (p && p->getKioskSettings().getEnableKioskMode() && p->getKioskSettings().getStartInKioskMode())
             setKioskMode(true);
@@ -1217,6 +1227,44 @@ void frmDataCenter::showMenus(bool show)
     menuBar()->setVisible(show);
     const clsAdminAccRoles* r = roles();
     mnuAdmin->menuAction()->setVisible(show && r && r->getAllowConfigureLocalSettings());
+}
+
+void frmDataCenter::offerConfigureWorkstation()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    const clsAdminAccRoles* r = roles();
+    if (!ws || !r || !r->getAllowConfigureLocalSettings() || !ws->getDialogOptions().getShowLoadWorkstationProfileDialog())
+        return;
+    const auto profiles = modWorkstationProfiles::loadAllProfiles();
+    if (!profiles || profiles->getNumberOfItemDescs() == 0)
+        return;
+    if (!modDialogs::showWSProfileSelectionDialog(ws->getWorkstationProfile(), ws->getDialogOptions(), profiles.get()))
+        return;
+    // The groups offered may have changed with the profile.
+    if (const auto groups = modApp::getCardSources())
+        groups->loadCardSources();
+    initializeUI(false, tcDefaultTask);
+}
+
+void frmDataCenter::configureWorkstationOptions()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    const clsAdminAccRoles* r = roles();
+    if (!ws || !r || !r->getAllowConfigureLocalSettings())
+        return;
+    const int locationBefore = ws->getLocationID();
+    if (!modDialogs::showWorkstationOptionsDialog(*ws))
+        return;
+    // A new location becomes the client's current one; the options are saved at once.
+    const auto app = modApp::getApp();
+    const auto res = modApp::getDBIRes();
+    if (ws->getLocationID() != locationBefore && app && app->getClientData() && res)
+        if (const auto location = res->getLocationFromID(ws->getLocationID())) {
+            app->getClientData()->setLocation(location.get());
+            m_currentLocation.reset();
+            loadCurrentLocation();
+        }
+    modApp::saveClientData();
 }
 
 void frmDataCenter::refreshMenusByRole()

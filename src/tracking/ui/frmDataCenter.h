@@ -149,6 +149,11 @@ private slots:
     void cmdConfigureWatchList_Click();
     void cmdDisableWatchList_Click();
     void mnuFileLogout_Click();
+    // "Configure Workstation Options...": the options dialog on the application's workstation.
+    void configureWorkstationOptions();
+    // "Configure Workstation" at the first showing, when the workstation asks for it, the user may
+    // configure it and profiles are stored.
+    void offerConfigureWorkstation();
     void mnuFileKioskMode_Click();
     void tmrExitKioskMode_Timer();
     void wAdminResCardSourceCombo1_eveCardSourceSelected();

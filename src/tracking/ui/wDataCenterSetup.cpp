@@ -93,7 +93,7 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
     layout->addStretch(1);
 
     connect(cmdGlobalSettings, &QPushButton::clicked, this, notInThisVersion);
-    connect(cmdWorkstationSettings, &QPushButton::clicked, this, notInThisVersion);
+    connect(cmdWorkstationSettings, &QPushButton::clicked, this, &wDataCenterSetup::eveConfigureWorkstationOptions);
     connect(cmdWizard, &QPushButton::clicked, this, notInThisVersion);
     connect(cmdSynchronize, &QPushButton::clicked, this, [] {
         if (!modMessages::askSynchronizeQuendelServer())

@@ -39,6 +39,8 @@ signals:
     void eveSetBackButton(bool show_, bool enable_, const QString& caption_);
     void eveSetMainMenuButton(bool show_, bool enable_, const QString& caption_);
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location_);
+    // "Configure Workstation Options": the host opens the workstation options.
+    void eveConfigureWorkstationOptions();
 
 private:
     bool hasGroups() const;
