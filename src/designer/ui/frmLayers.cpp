@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QIcon>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -38,6 +39,10 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+constexpr int kLayerPreviewSide = 50;
 }
 
 void frmLayers::closeEvent(QCloseEvent* event)
@@ -64,6 +69,7 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     auto* layersLayout = new QVBoxLayout(layersPage);
     lstLayers = new QListWidget;
     lstLayers->setObjectName(QStringLiteral("lstLayers"));
+    lstLayers->setIconSize(QSize(kLayerPreviewSide, kLayerPreviewSide));
     layersLayout->addWidget(lstLayers);
     auto* opacity = new QHBoxLayout;
     opacity->addWidget(new QLabel(QStringLiteral("Opacity:")));
@@ -193,8 +199,15 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     lstLayers->clear();
     int current = -1;
     const auto layers = modLayersWindow::getLayerRows(window);
+    // Each layer's objects on the whole card, the current layer on the selection colour.
+    const auto toColour = [](const QColor& c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; };
+    const auto pictures = modLayersWindow::getLayerThumbnails(window, kLayerPreviewSide,
+                                                              toColour(lstLayers->palette().color(QPalette::Base)),
+                                                              toColour(lstLayers->palette().color(QPalette::Highlight)));
     for (int i = 0; i < layers.size(); ++i) {
         auto* item = new QListWidgetItem(layers[i].name, lstLayers);
+        if (i < pictures.size())
+            item->setIcon(QIcon(QPixmap::fromImage(pictures[i])));
         item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
         item->setCheckState(layers[i].visible ? Qt::Checked : Qt::Unchecked);
         if (layers[i].current) {
