@@ -45,7 +45,7 @@ frmImage::frmImage(QWidget* parent)
     conditionLayout->addWidget(wPrintability1);
     connect(wImageSelection1, &wImageSelection::imageBoundsChanged, this,
             [this](const clsBoundingBox& bounds) { wDimensions1->setValues(wDimensions1->getMeasuringUnit(), bounds); });
-    resize(520, 440);
+    resize(520, 480);
     finishLoading();
 }
 
