@@ -36,6 +36,7 @@ class clsArrayList;
 class TurnstileConfiguration;
 class NameValueMap;
 class clsDocument;
+class clsWDORecordsetOptions;
 class clsWDOXColumnList;
 class clsDocumentWindow;
 class clsItemDesc;
@@ -107,6 +108,22 @@ public:
     // The main windows: true when the window opened.
     virtual bool showDataCenterWindow() { return false; }
     virtual bool showDesignerWindow() { return false; }
+    // The designer's welcome dialog shown once: how it was left, and for a recent document its
+    // path. Without windows: Cancel.
+    enum WelcomeChoice : int { wcCancel = 0, wcCreateNew, wcOpenDocument, wcOpenRecent, wcOpenSample, wcNoChoice };
+    // The designer's "Options" dialog on a copy of the active document's recordset options (none:
+    // the defaults); true on OK, with the edited copy written back.
+    virtual bool showOptionsDialog(clsWDORecordsetOptions& options)
+    {
+        Q_UNUSED(options);
+        return false;
+    }
+    virtual int showWelcomeDialog(bool showStartupOption, QString& recentFile)
+    {
+        Q_UNUSED(showStartupOption);
+        Q_UNUSED(recentFile);
+        return wcCancel;
+    }
     virtual bool hasMainWindow() const { return false; }
     // A second start asked the running one to come to the front.
     virtual void bringMainWindowToFront() {}

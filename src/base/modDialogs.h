@@ -23,6 +23,12 @@ void showCustomizeLanguageDialog(int languageId);
 
 // The about window: true when it was shown.
 bool showAboutDialog();
+// The designer's welcome dialog, shown again until a choice ends it: Cancel, a new document, or
+// a document that opened. True when a document was made or opened.
+bool showWelcomeDialog(bool showStartupOption);
+// The "Options" dialog for the active document window (none: without recordset options); on OK
+// the window's recordset takes the edited options and the window is drawn again.
+void showOptionsDialog(const std::shared_ptr<clsDocumentWindow>& window);
 // The printability of a layer or object edited in its dialog; true when it ended with OK.
 bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
                             clsPrintability& printability);

@@ -36,6 +36,39 @@ QList<LayerRow> getLayerRows(const DocumentWindowPtr& window)
     return rows;
 }
 
+QList<QImage> getLayerThumbnails(const DocumentWindowPtr& window, int side, quint32 background, quint32 selected)
+{
+    QList<QImage> pictures;
+    const auto layers = window ? window->getDocLayers() : nullptr;
+    const double width = window ? window->getDocWidth() : 0;
+    const double height = window ? window->getDocHeight() : 0;
+    if (!layers || width <= 0 || height <= 0 || side <= 0)
+        return pictures;
+    // The card keeps its proportions inside the square.
+    const double scale = qMin(side / width, side / height);
+    const int pixelsWide = qMax(1, int(width * scale));
+    const int pixelsHigh = qMax(1, int(height * scale));
+    auto scratch = std::make_shared<DrawSurface>(pixelsWide, pixelsHigh);
+    scratch->setScale(0, 0, width, height);
+    clsDrawContext context;
+    std::shared_ptr<clsWDORecordset> records;
+    context.batchInitialize(window->getDocument().get(), clsDrawContext::dmDesign, clsDrawDevice::dtPictureBox, scratch,
+                            window->getDesignSide(), true, records, true);
+    context.getDrawAttributes().setDrawHiddenLayers(true);
+    const int current = layers->getCurrentLayerIndex();
+    for (int i = 1; i <= layers->getNumberOfLayers(); ++i) {
+        const LayerPtr layer = layers->getLayerItem(i);
+        if (!layer)
+            continue;
+        scratch->backColor = i == current ? selected : background;
+        scratch->clear();
+        layer->draw(context);
+        scratch->endPainting();
+        pictures << scratch->image().copy();
+    }
+    return pictures;
+}
+
 QList<ObjectRow> getObjectRows(const DocumentWindowPtr& window, const QSize& thumbnailSize)
 {
     QList<ObjectRow> rows;

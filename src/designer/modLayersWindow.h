@@ -19,6 +19,10 @@ struct LayerRow {
     bool current = false;
 };
 QList<LayerRow> getLayerRows(const DocumentWindowPtr& window);
+// One picture per layer, in the order of getLayerRows: the layer's objects on the whole card,
+// fitted into a square of the given side; hidden layers are drawn too. The current layer's
+// picture has the selection background.
+QList<QImage> getLayerThumbnails(const DocumentWindowPtr& window, int side, quint32 background, quint32 selected);
 
 struct ObjectRow {
     QImage thumbnail;

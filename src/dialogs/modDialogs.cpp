@@ -18,7 +18,13 @@
 #include "text/modProductCaption.h"
 #include "tracking/modManualUpdateFields.h"
 
+#include "data/core/clsWDORecordset.h"
+#include "data/core/clsWDORecordsetOptions.h"
+#include "data/session/clsWDOSession.h"
+#include "document/clsDocumentWindow.h"
+#include "document/modFileOpen.h"
 #include "document/modFileSave.h"
+#include "util/modFilePathsCommon.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -71,6 +77,56 @@ bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* do
 void showCustomizeLanguageDialog(int languageId) { getLaunchers().showCustomizeLanguageDialog(languageId); }
 
 bool showAboutDialog() { return getLaunchers().showAboutDialog(); }
+
+void showOptionsDialog(const std::shared_ptr<clsDocumentWindow>& window)
+{
+    try {
+        const auto document = window ? window->getDocument() : nullptr;
+        const auto session = document ? document->getWDOSession() : nullptr;
+        const auto recordset = session ? session->getRecordset() : nullptr;
+        clsWDORecordsetOptions* active = recordset ? recordset->getRecordsetOptions() : nullptr;
+        clsWDORecordsetOptions options;
+        if (active)
+            options.assignObject(active);
+        if (!getLaunchers().showOptionsDialog(options) || !window)
+            return;
+        if (active)
+            active->assignObject(&options);
+        getLaunchers().refreshDocumentWindow(window);
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showOptionsDialog"), modCLShare::kErrRuntime, QString::fromUtf8(e.what()));
+    }
+}
+
+bool showWelcomeDialog(bool showStartupOption)
+{
+    try {
+        while (true) {
+            QString recentFile;
+            switch (getLaunchers().showWelcomeDialog(showStartupOption, recentFile)) {
+            case infLaunchers::wcCancel: return false;
+            case infLaunchers::wcCreateNew: return true;
+            case infLaunchers::wcOpenDocument:
+                if (modFileOpen::openExistingDocument(QString(), QStringLiteral("Open Document...")))
+                    return true;
+                break;
+            case infLaunchers::wcOpenRecent:
+                if (modFileOpen::openRecentDocument(recentFile))
+                    return true;
+                break;
+            case infLaunchers::wcOpenSample:
+                if (modFileOpen::openExistingDocument(modFilePathsCommon::getSampleDesignsFolder(),
+                                                      QStringLiteral("Open Sample Document...")))
+                    return true;
+                break;
+            default: break; // nothing chosen: the dialog shows again
+            }
+        }
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("showWelcomeDialog"), modCLShare::kErrRuntime, QString::fromUtf8(e.what()));
+        return false;
+    }
+}
 
 bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
                             clsPrintability& printability)

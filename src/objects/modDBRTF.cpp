@@ -27,9 +27,10 @@ bool containsBinaryDBField(const QString& text, const clsWDOSession* session)
     const auto columns = session ? session->getWDOXColumnList() : nullptr;
     if (!columns)
         return false;
-    const auto pictures = columns->getPictureColumnList();
+    // Binary columns only: a text column may name a picture file and combines with other text.
+    const auto binary = columns->getBinaryColumnList();
     for (const QString& name : getDBFieldNames(text))
-        if (pictures && pictures->doesColumnExist(name))
+        if (binary && binary->doesColumnExist(name))
             return true;
     return false;
 }

@@ -56,6 +56,8 @@ private:
         {
             return modAdminDBIAcc::logIn(QStringLiteral("Administrator"), kPassword);
         }
+        // The designer's welcome at its first showing is left with Cancel.
+        int showWelcomeDialog(bool, QString&) override { return wcCancel; }
         static inline const QString kPassword = QStringLiteral("start-up 1");
     };
     std::shared_ptr<Windows> m_windows;

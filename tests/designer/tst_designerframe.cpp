@@ -7,6 +7,7 @@
 #include "app/clsApp.h"
 #include "base/infLaunchers.h"
 #include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "common/TestEnvironment.h"
 #include "designer/ui/frmMain.h"
@@ -28,8 +29,10 @@
 #include "print/ui/wPrintability.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -115,6 +118,8 @@ private slots:
     void gridCommandKeepsTheUsersChoice();
     void newDocumentFitsAndShowsLayersAsAsked();
     void encodingEntriesOpenTheirDialogs();
+    void uvAndRulerToggles();
+    void helpWithoutAHelpFile();
 
 private:
     bool enabled(const char* name) const
@@ -169,6 +174,8 @@ void tst_DesignerFrame::propertiesOfAPlacedRectangle_data()
     QTest::newRow("Edit > Properties, Ok") << "menu" << true;
     QTest::newRow("Enter, Ok") << "Enter" << true;
     QTest::newRow("double-click, Cancel") << "double-click" << false;
+    QTest::newRow("objects page button, Ok") << "objects button" << true;
+    QTest::newRow("objects page double-click, Ok") << "objects double-click" << true;
 }
 
 void tst_DesignerFrame::propertiesOfAPlacedRectangle()
@@ -201,6 +208,20 @@ void tst_DesignerFrame::propertiesOfAPlacedRectangle()
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, centre);
     } else if (road == u"Enter") {
         QTest::keyClick(m_view->canvas(), Qt::Key_Return);
+    } else if (road.startsWith(u"objects")) {
+        // The layers window's objects page: the rectangle is the front-most row.
+        trigger("mnuLayersWindow");
+        auto* layers = m_frame->findChild<QWidget*>(QStringLiteral("frmLayers"));
+        QVERIFY(layers);
+        auto* properties = layers->findChild<QPushButton*>(QStringLiteral("OBJECT PROPERTIES"));
+        QVERIFY(properties && properties->isEnabled());
+        if (road == u"objects button") {
+            properties->click();
+        } else {
+            auto* grid = layers->findChild<QTableWidget*>(QStringLiteral("grdObjects"));
+            const QPoint row = grid->visualItemRect(grid->item(0, 1)).center();
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row);
+        }
     } else {
         trigger("EditProperties");
     }
@@ -584,6 +605,57 @@ void tst_DesignerFrame::encodingEntriesOpenTheirDialogs()
     QCOMPARE(modToolboxImageControl::getToolSelected(), int(modToolboxImageControl::tcPointer));
     QVERIFY(m_window->getDocument()->getDocumentHistory()->needToSave());
     QCOMPARE(steps(), 0);
+}
+
+void tst_DesignerFrame::uvAndRulerToggles()
+{
+    auto preferences = std::make_shared<clsQuendelServerUserPrefs>();
+    modApp::getCurrentUser()->setUserID(1);
+    modApp::getCurrentUser()->setPreferences(preferences.get());
+    auto cleanupUser = qScopeGuard([] { modApp::getCurrentUser()->setPreferences(nullptr); });
+    auto* uvBox = m_frame->findChild<QCheckBox*>(QStringLiteral("chkShowUVObjects"));
+    QAction* uv = m_frame->findCommand(QStringLiteral("mnuShowUVObjects"));
+    QVERIFY(uvBox && uv);
+    const bool shown = modApp::getUserPreferences()->getShowUVObjects();
+    // The menu entry and the check box change the user's choice and follow each other.
+    trigger("mnuShowUVObjects");
+    QCOMPARE(modApp::getUserPreferences()->getShowUVObjects(), !shown);
+    QCOMPARE(uvBox->isChecked(), !shown);
+    uvBox->click();
+    QCOMPARE(modApp::getUserPreferences()->getShowUVObjects(), shown);
+    QCOMPARE(uv->isChecked(), shown);
+
+    // The rulers are the document's: saved with it, and the canvas moves into their room.
+    QAction* ruler = m_frame->findCommand(QStringLiteral("mnuRuler"));
+    QCOMPARE(ruler->shortcut(), QKeySequence(Qt::Key_F7));
+    auto* rulerBar = m_view->findChild<QWidget*>(QStringLiteral("picRuler"));
+    auto* canvas = m_view->findChild<QWidget*>(QStringLiteral("picDoc"));
+    QVERIFY(ruler->isChecked() && rulerBar->isVisible());
+    const int top = canvas->y();
+    for (const bool expected : {false, true}) {
+        trigger("mnuRuler");
+        QCOMPARE(m_window->getDocument()->getDocumentSettings()->getRulerSettings().getRulerVisibility(), expected);
+        QCOMPARE(rulerBar->isVisible(), expected);
+        QCOMPARE(ruler->isChecked(), expected);
+        QCOMPARE(canvas->y() == top, expected);
+    }
+}
+
+void tst_DesignerFrame::helpWithoutAHelpFile()
+{
+    QStringList prompts;
+    modCLShare::setMessageAnswerer([&prompts](const QString& prompt, int, const QString&) {
+        prompts << prompt;
+        return int(modCLShare::vbOK);
+    });
+    auto restore = qScopeGuard([] { modCLShare::setMessageAnswerer({}); });
+    // What's New shows only in editions with a getting-started guide.
+    for (const char* entry : {"HelpContents", "HelpIndex", "HelpSearch", "HelpExamples", "HelpShortcutKeys"})
+        trigger(entry);
+    QCOMPARE(prompts.size(), 5);
+    QVERIFY2(prompts.first().startsWith(QStringLiteral("No help file is installed")), qPrintable(prompts.first()));
+    QCOMPARE(m_frame->findCommand(QStringLiteral("HelpContents"))->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(m_frame->findCommand(QStringLiteral("HelpAbout"))->text().startsWith(QStringLiteral("About ")));
 }
 
 QTEST_MAIN(tst_DesignerFrame)

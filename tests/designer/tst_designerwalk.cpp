@@ -112,6 +112,8 @@ public:
     QString pdf;
     QString picture;
     int printedPages = 0;
+    // The walk starts from the File menu: a welcome at start-up is answered with Cancel.
+    int showWelcomeDialog(bool, QString&) override { return wcCancel; }
 
     bool showObjectPropertyEditor(int editorKind, clsObject& object, clsDocument* document, bool disableApply) override
     {

@@ -29,6 +29,7 @@ private slots:
     void printConditionOfALayer();
     void raiseAndLowerTheSelectedObject();
     void raiseAndLowerTheCurrentLayer();
+    void layerThumbnailsShowTheWholeCard();
 };
 
 namespace {
@@ -185,6 +186,38 @@ void tst_LayersWindow::raiseAndLowerTheCurrentLayer()
     QCOMPARE(list->currentRow(), 0);
     // Each move one step that undo takes back.
     QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
+}
+
+void tst_LayersWindow::layerThumbnailsShowTheWholeCard()
+{
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    // The back layer gets an outline large enough to show at this size.
+    ObjectPtr outline = DesignerFixture::box(modDesignObjectTypes::otEllipse, QStringLiteral("E2"), 600, 400, 300, 200);
+    window->getDocLayers()->getLayerItem(2)->getObjects()->addObject(outline);
+    const auto drawnOn = [](const QImage& picture, const QColor& background) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y) != background)
+                    return true;
+        return false;
+    };
+    // Colours as the document keeps them: red in the low byte.
+    const auto pictures = modLayersWindow::getLayerThumbnails(window, 50, 0xFFFFFF, 0xFF0000);
+    QCOMPARE(pictures.size(), 2);
+    // The card keeps its proportions: its longer side fills the square.
+    const double width = window->getDocWidth();
+    const double height = window->getDocHeight();
+    QCOMPARE(qMax(pictures[0].width(), pictures[0].height()), 50);
+    QVERIFY(qAbs(pictures[0].width() * height - pictures[0].height() * width) <= qMax(width, height));
+    // The current layer's picture is on the selection colour; each shows its own objects.
+    QCOMPARE(pictures[0].pixelColor(0, 0), QColor(0, 0, 255));
+    QCOMPARE(pictures[1].pixelColor(0, 0), QColor(Qt::white));
+    QVERIFY(drawnOn(pictures[0], QColor(0, 0, 255)));
+    QVERIFY(drawnOn(pictures[1], QColor(Qt::white)));
+    // A hidden layer is drawn all the same.
+    window->getDocLayers()->getLayerItem(2)->setVisible(false);
+    QCOMPARE(modLayersWindow::getLayerThumbnails(window, 50, 0xFFFFFF, 0xFF0000).value(1), pictures[1]);
+    QVERIFY(modLayersWindow::getLayerThumbnails(nullptr, 50, 0, 0).isEmpty());
 }
 
 QTEST_MAIN(tst_LayersWindow)

@@ -38,6 +38,7 @@
 #include "objects/clsVFDatabase.h"
 #include "objects/clsVFDate.h"
 #include "objects/ui/frmVFDate.h"
+#include "objects/ui/frmVFFillIn.h"
 #include "objects/ui/wCompositeText.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "objects/clsVFList.h"
@@ -402,11 +403,13 @@ void tst_ObjectDialogs::imageFromEachSource()
     m_editors->script = [&](frmObjectProperties& base) {
         auto& dialog = static_cast<frmImage&>(base);
         QVERIFY(dialog.wImageSelection1->loadPictureFile(path));
-        click(dialog.wImageSelection1->optSource[source]);
+        QRadioButton* const options[] = {dialog.wImageSelection1->optImageFromFile, dialog.wImageSelection1->optImagePath,
+                                         dialog.wImageSelection1->optPrompt};
+        click(options[source]);
         if (source == 1)
-            QTest::keyClicks(dialog.wImageSelection1->txtDBText, QStringLiteral("<<Photo>>"));
+            QTest::keyClicks(dialog.wImageSelection1->txtImagePath, QStringLiteral("<<Photo>>"));
         if (source == 2)
-            QTest::keyClicks(dialog.wImageSelection1->txtPrompt, QStringLiteral("Visitor photo"));
+            QTest::keyClicks(dialog.wImageSelection1->wVFFillIn1->txtFieldName, QStringLiteral("Visitor photo"));
         dialog.wImageProperties1->wAngleBox1->setAngle(90);
         click(dialog.wImageProperties1->chkAspect);
         click(dialog.cmdOk);
@@ -417,7 +420,8 @@ void tst_ObjectDialogs::imageFromEachSource()
     QCOMPARE(image->getImageType(), imageType);
     QCOMPARE(image->getAngle(), 90.0);
     QVERIFY(!image->getMaintainAspect());
-    QVERIFY(image->getOriginalImage());
+    // Only the fixed picture keeps the picked picture; the other sources carry only their own.
+    QCOMPARE(bool(image->getOriginalImage()), source == 0);
     if (source == 1)
         QVERIFY(image->containsDBField(QStringLiteral("Photo")));
     if (source == 2)

@@ -45,7 +45,7 @@ frmImage::frmImage(QWidget* parent)
     conditionLayout->addWidget(wPrintability1);
     connect(wImageSelection1, &wImageSelection::imageBoundsChanged, this,
             [this](const clsBoundingBox& bounds) { wDimensions1->setValues(wDimensions1->getMeasuringUnit(), bounds); });
-    resize(520, 440);
+    resize(520, 480);
     finishLoading();
 }
 
@@ -57,6 +57,7 @@ void frmImage::writeValuesToUI(clsObject& object)
     if (!image)
         return;
     m_allowedFormats = image->getAllowedFormats();
+    m_sourceEditable = image->isSourceEditable();
     wImageSelection1->initializeControl(image.get(), getDocument());
     wImageProperties1->writeImagePropertiesToUI(*image);
     const auto workstation = modApp::getWorkstationOptions();
@@ -84,7 +85,9 @@ void frmImage::readValuesFromUI(clsObject& copy)
         workstation->setDisplayUnits(wDimensions1->getMeasuringUnit());
     if (const auto border = image->getDrawProperties())
         wDrawProperties1->ReadValuesFromUi(*border);
+    // The source page builds a new image; what no page shows is carried over.
     image->setAllowedFormats(m_allowedFormats);
+    image->setSourceEditable(m_sourceEditable);
     copy.setObjectData(objectType, image.get());
     copy.setPrintability(wPrintability1->getPrintability());
 }

@@ -35,4 +35,5 @@ protected:
 
 private:
     int m_allowedFormats = 0;
+    bool m_sourceEditable = true;
 };

@@ -18,12 +18,32 @@
 #include <QHeaderView>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QIcon>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+bool frmLayers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grdObjects->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && grdObjects->rowAt(mouse->position().toPoint().y()) >= 0) {
+            emit objectPropertiesRequested();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+constexpr int kLayerPreviewSide = 50;
+}
 
 void frmLayers::closeEvent(QCloseEvent* event)
 {
@@ -49,6 +69,7 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     auto* layersLayout = new QVBoxLayout(layersPage);
     lstLayers = new QListWidget;
     lstLayers->setObjectName(QStringLiteral("lstLayers"));
+    lstLayers->setIconSize(QSize(kLayerPreviewSide, kLayerPreviewSide));
     layersLayout->addWidget(lstLayers);
     auto* opacity = new QHBoxLayout;
     opacity->addWidget(new QLabel(QStringLiteral("Opacity:")));
@@ -102,9 +123,13 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     lblObjectMessage->setObjectName(QStringLiteral("lblObjectMessage"));
     lblObjectMessage->setAlignment(Qt::AlignCenter);
     objectsLayout->addWidget(lblObjectMessage);
+    cmdObjectProperties = new QPushButton(QStringLiteral("Properties"));
+    cmdObjectProperties->setObjectName(QStringLiteral("OBJECT PROPERTIES"));
+    cmdObjectProperties->setToolTip(QStringLiteral("Object Properties"));
     cmdDeleteObject = new QPushButton(QStringLiteral("Delete"));
     cmdDeleteObject->setObjectName(QStringLiteral("DELETE"));
     auto* objectButtons = new QHBoxLayout;
+    objectButtons->addWidget(cmdObjectProperties);
     objectButtons->addWidget(cmdDeleteObject);
     cmdRaiseObject = new QPushButton(QStringLiteral("Raise"));
     cmdRaiseObject->setObjectName(QStringLiteral("RAISE OBJECT"));
@@ -122,6 +147,13 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     connect(lstLayers, &QListWidget::currentRowChanged, this, &frmLayers::lstLayers_CurrentRowChanged);
     connect(sldOpacity, &QSlider::valueChanged, this, &frmLayers::sldOpacity_Change);
     connect(grdObjects, &QTableWidget::cellClicked, this, [this](int row, int) { grdObjects_Click(row); });
+    // The click before a double-click selects the row's object and rebuilds the rows, so the view's
+    // own double-click signal never comes: the viewport's event is taken instead.
+    grdObjects->viewport()->installEventFilter(this);
+    connect(cmdObjectProperties, &QPushButton::clicked, this, &frmLayers::objectPropertiesRequested);
+    grdObjects->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdObjects, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { emit editMenuRequested(grdObjects->viewport()->mapToGlobal(at)); });
     connect(cmdAddLayer, &QPushButton::clicked, this, [this] {
         modLayerManagement::addLayer(m_window, true);
         refresh(m_window);
@@ -167,8 +199,15 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     lstLayers->clear();
     int current = -1;
     const auto layers = modLayersWindow::getLayerRows(window);
+    // Each layer's objects on the whole card, the current layer on the selection colour.
+    const auto toColour = [](const QColor& c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; };
+    const auto pictures = modLayersWindow::getLayerThumbnails(window, kLayerPreviewSide,
+                                                              toColour(lstLayers->palette().color(QPalette::Base)),
+                                                              toColour(lstLayers->palette().color(QPalette::Highlight)));
     for (int i = 0; i < layers.size(); ++i) {
         auto* item = new QListWidgetItem(layers[i].name, lstLayers);
+        if (i < pictures.size())
+            item->setIcon(QIcon(QPixmap::fromImage(pictures[i])));
         item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
         item->setCheckState(layers[i].visible ? Qt::Checked : Qt::Unchecked);
         if (layers[i].current) {
@@ -209,7 +248,7 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     lblLayerName->setText(QStringLiteral("Layer: %1").arg(layerName));
     const bool empty = rows.isEmpty();
     grdObjects->setVisible(!empty);
-    for (QPushButton* b : {cmdDeleteObject, cmdRaiseObject, cmdLowerObject})
+    for (QPushButton* b : {cmdObjectProperties, cmdDeleteObject, cmdRaiseObject, cmdLowerObject})
         b->setVisible(!empty);
     cmdRaiseObject->setEnabled(modLayersWindow::canRaiseObject(window));
     cmdLowerObject->setEnabled(modLayersWindow::canLowerObject(window));
@@ -219,6 +258,7 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     for (const auto& row : rows)
         anySelected = anySelected || row.selected;
     cmdDeleteObject->setEnabled(anySelected);
+    cmdObjectProperties->setEnabled(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.selected; }) == 1);
     m_filling = false;
 }
 

@@ -27,9 +27,13 @@ public:
 signals:
     // The user closed the window with its own close button.
     void closedByUser();
+    // The objects page asks for the selected object's properties, or for the Edit menu at a point.
+    void objectPropertiesRequested();
+    void editMenuRequested(const QPoint& globalPosition);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void lstLayers_ItemChanged(QListWidgetItem* item);
@@ -54,6 +58,7 @@ private:
     QTableWidget* grdObjects = nullptr;
     QLabel* lblLayerName = nullptr;
     QLabel* lblObjectMessage = nullptr;
+    QPushButton* cmdObjectProperties = nullptr;
     QPushButton* cmdDeleteObject = nullptr;
     QPushButton* cmdRaiseObject = nullptr;
     QPushButton* cmdLowerObject = nullptr;

@@ -58,11 +58,20 @@
 #include "objects/clsClipboard.h"
 #include "objects/clsObject.h"
 #include "util/modFilePathsCommon.h"
+#include "admin/modAdminDBIAcc.h"
+#include "admin/clsAdminAccUser.h"
+#include "app/clsAppStartup.h"
+#include "text/modMSGFile.h"
+#include "text/modMessages.h"
+#include "util/modMiscUtilities.h"
+#include "base/modCLShare.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -74,6 +83,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 namespace {
 // The objects of the window's current layer that are selected; the active one first.
@@ -198,7 +208,8 @@ frmMain::frmMain(QWidget* parent)
     refreshRecentFilesList();
     setUIVisibility();
     refreshCommands();
-    QTimer::singleShot(0, this, &frmMain::openStartupDocuments);
+    m_firstActivationPending = true;
+    QTimer::singleShot(0, this, &frmMain::firstActivation);
 }
 
 frmMain::~frmMain()
@@ -262,6 +273,7 @@ void frmMain::createMenus()
     addCommand(mnuFile, QStringLiteral("FileExit"), QStringLiteral("E&xit"), [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
     // Undoing a Card Size change gives the page its former size: the zoom is kept within the limits.
     const auto undoOrRedo = [this, window](bool undo) {
         const DocumentWindowPtr active = window();
@@ -365,6 +377,12 @@ void frmMain::createMenus()
             writeZoomValue(doc->getDocumentWindow()->getDocument()->getZoomValue());
         }
     }, QKeySequence(Qt::Key_F11));
+    QAction* uv = addCommand(view, QStringLiteral("mnuShowUVObjects"), QStringLiteral("Show &UV"),
+                             [this] { setShowUVObjects(!showUVObjects()); });
+    uv->setCheckable(true);
+    QAction* ruler = addCommand(view, QStringLiteral("mnuRuler"), QStringLiteral("&Ruler "), [this] { toggleRulers(); },
+                                QKeySequence(Qt::Key_F7));
+    ruler->setCheckable(true);
     QAction* grid = addCommand(view, QStringLiteral("mnuGrid"), QStringLiteral("&Grid"), [this] { toggleGrid(); },
                                QKeySequence(Qt::Key_F8));
     grid->setCheckable(true);
@@ -384,6 +402,8 @@ void frmMain::createMenus()
                [] { modDialogs::captureImageToFile(QString(), 0, QString(), true); }, QKeySequence(Qt::CTRL | Qt::Key_I));
     addCommand(tools, QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("Te&mplate Library..."),
                [] { modDialogs::showCustomTemplateManagerDialog(); });
+    tools->addSeparator()->setObjectName(QStringLiteral("sepTools3"));
+    addCommand(tools, QStringLiteral("mnuOptions"), QStringLiteral("Optio&ns..."), &frmMain::mnuOptions_Click);
 
     QMenu* windows = menuBar()->addMenu(QStringLiteral("&Window"));
     addCommand(windows, QStringLiteral("mnuRefreshDocument"), QStringLiteral("&Refresh"),
@@ -397,8 +417,41 @@ void frmMain::createMenus()
                [this] { m_documents->tileSubWindows(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+    using namespace modMiscUtilities;
+    const auto topic = [this](int command, int topic) { return [this, command, topic] { showHelp(command, topic); }; };
+    addCommand(help, QStringLiteral("HelpContents"), QStringLiteral("&Contents..."), topic(kHelpContents, 0),
+               QKeySequence(Qt::Key_F1));
+    addCommand(help, QStringLiteral("HelpIndex"), QStringLiteral("&Index..."), topic(kHelpIndex, 0));
+    addCommand(help, QStringLiteral("HelpSearch"), QStringLiteral("&Search..."), topic(kHelpSearch, 0));
+    help->addSeparator()->setObjectName(QStringLiteral("sepHelp1"));
+    addCommand(help, QStringLiteral("HelpWhatsNew"), QStringLiteral("&What's New..."), topic(kHelpContext, 100));
     addCommand(help, QStringLiteral("HelpGettingStartedGuide"), QStringLiteral("&Getting Started Guide..."),
                &frmMain::mnuHelpGettingStarted_Click);
+    addCommand(help, QStringLiteral("HelpExamples"), QStringLiteral("&Examples..."), topic(kHelpContext, 101));
+    addCommand(help, QStringLiteral("HelpShortcutKeys"), QStringLiteral("Shortcut &Keys..."), topic(kHelpContext, 102));
+    help->addSeparator()->setObjectName(QStringLiteral("sepHelp2"));
+    addCommand(help, QStringLiteral("HelpContactUs"), QStringLiteral("Contact &Us..."),
+               [] { QDesktopServices::openUrl(QUrl(modProductLabel::getContactAddress())); });
+    help->addSeparator()->setObjectName(QStringLiteral("sepHelp3"));
+    addCommand(help, QStringLiteral("HelpAbout"), QStringLiteral("About ") + modProductLabel::getProductLabel() + QStringLiteral("..."),
+               [] { modDialogs::showAboutDialog(); });
+}
+
+void frmMain::mnuOptions_Click()
+{
+    modDialogs::showOptionsDialog(getActiveDocumentWindow());
+    refreshCommands();
+}
+
+void frmMain::showHelp(int command, int topic)
+{
+    // No help file ships on this platform yet: the user is told so rather than left guessing.
+    if (!QFileInfo(modFilePathsCommon::getHelpFilePath()).isFile()) {
+        modMSGFile::showMsgHelpFileMissing();
+        return;
+    }
+    modMiscUtilities::showHelpTopic(topic, command);
 }
 
 void frmMain::createArrangeMenu(QMenu* edit)
@@ -559,6 +612,10 @@ void frmMain::createToolBars()
     // A widget on a tool bar is shown and hidden through its action.
     for (QCheckBox* box : {chkDoubleSided, chkLiveData, chkLayersWindow, chkShowUVObjects})
         m_commands.insert(box->objectName(), tlbMenuOptions->addWidget(box));
+    connect(chkShowUVObjects, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!m_writingValues)
+            setShowUVObjects(checked);
+    });
     connect(chkLiveData, &QCheckBox::toggled, this, [this](bool checked) {
         if (m_writingValues)
             return;
@@ -932,7 +989,7 @@ void frmMain::setUIVisibility()
     }
 }
 
-void frmMain::openStartupDocuments()
+bool frmMain::openStartupDocuments()
 {
     QStringList& paths = modCommandLine::startupDocuments();
     const QStringList named = paths;
@@ -940,6 +997,42 @@ void frmMain::openStartupDocuments()
     for (const QString& path : named)
         modFileOpen::openFile(path);
     refreshRecentFilesList();
+    return !named.isEmpty();
+}
+
+void frmMain::firstActivation()
+{
+    // A frame closed before it was first shown makes no start-up choice.
+    if (!m_firstActivationPending || !isVisible())
+        return;
+    m_firstActivationPending = false;
+    // No command can start while the start-up choice runs.
+    setEnabled(false);
+    try {
+        modToolboxImageControl::selectTool(getActiveDocumentWindow(), 1);
+        // Where user accounts are in use, only a user with the design right gets the designer.
+        if (modAdminDBIAcc::isUserAccountsSetupDone() && !modAdminDBIAcc::canDesign()) {
+            const auto user = modApp::getCurrentUser();
+            modMessages::showMsgDesignInterfaceInaccessible(user ? user->getUserName() : QString());
+            setEnabled(true);
+            close();
+            return;
+        }
+        const auto startup = modApp::getAppStartup();
+        const auto workstation = modApp::getWorkstationOptions();
+        if (openStartupDocuments()) {
+            // The documents named on the command line are the start.
+        } else if (startup && startup->getStartNewDocWizard()) {
+            FileNew_Click();
+        } else if (workstation && workstation->getDialogOptions().getShowWelcomeDialog()) {
+            modDialogs::showWelcomeDialog(true);
+            refreshRecentFilesList();
+        }
+    } catch (const std::exception& e) {
+        modCLShare::reportError(QStringLiteral("frmMain.firstActivation"), modCLShare::kErrRuntime,
+                                QString::fromUtf8(e.what()));
+    }
+    setEnabled(true);
 }
 
 void frmMain::addDocumentWindow(const DocumentWindowPtr& window)
@@ -1011,6 +1104,8 @@ void frmMain::refreshCommands()
                                                    clipboard ? int(clipboard->getCopiedObjects().size()) : 0);
     situation.previewData = modDesignerCommands::getPreviewData();
     situation.showLayersWindow = m_layers && m_layers->isVisible();
+    situation.showUV = showUVObjects();
+    situation.rulersShown = window && window->getRulersVisible();
     modCommandStatesUi::applyCommandStates(this, modCommandStates::computeStates(situation));
     // Offered only while the build holds the two-dimensional barcode's class.
     if (QAction* action = findCommand(QStringLiteral("ObjectsBarcode2d")))
@@ -1049,11 +1144,51 @@ void frmMain::toggleGrid()
     refreshCommands();
 }
 
+bool frmMain::showUVObjects()
+{
+    const auto* preferences = modApp::getUserPreferences();
+    return !preferences || preferences->getShowUVObjects();
+}
+
+void frmMain::setShowUVObjects(bool show)
+{
+    // The user's choice, kept without a document; every open window draws by it.
+    if (auto* preferences = modApp::getUserPreferences())
+        preferences->setShowUVObjects(show);
+    for (QMdiSubWindow* sub : m_documents->subWindowList())
+        if (auto* view = qobject_cast<frmOUDoc*>(sub->widget()))
+            modDocumentRefresh::redrawUpdateArea(view->getDocumentWindow(), true);
+    refreshCommands();
+}
+
+void frmMain::toggleRulers()
+{
+    frmOUDoc* view = getActiveDocumentView();
+    if (!view)
+        return;
+    const DocumentWindowPtr window = view->getDocumentWindow();
+    // The rulers belong to the document: they are saved with it and other documents keep theirs.
+    RulerSettings& rulers = window->getDocument()->getDocumentSettings()->getRulerSettings();
+    const bool show = !window->getRulersVisible();
+    rulers.setRulerVisibility(show);
+    window->setRulersVisible(show);
+    view->arrangeUI();
+    refreshCommands();
+}
+
 void frmMain::showLayersWindow(bool show)
 {
     if (show && !m_layers) {
         m_layers = new frmLayers(this);
         m_layers->move(mapToGlobal(QPoint(width() - 320, 120)));
+        connect(m_layers, &frmLayers::objectPropertiesRequested, this, [this] {
+            if (frmOUDoc* view = getActiveDocumentView())
+                view->editObjectProperties();
+        });
+        connect(m_layers, &frmLayers::editMenuRequested, this, [this](const QPoint& at) {
+            if (auto* edit = findChild<QMenu*>(QStringLiteral("mnuEdit")))
+                edit->popup(at);
+        });
         connect(m_layers, &frmLayers::closedByUser, this, [this] {
             storeLayersPlacement();
             refreshToolbarToggles();
@@ -1125,6 +1260,9 @@ void frmMain::refreshToolbarToggles()
     chkDoubleSided->setEnabled(design != nullptr);
     chkDoubleSided->setChecked(design && design->getDoubleSided());
     chkLiveData->setChecked(modDesignerCommands::getPreviewData());
+    chkShowUVObjects->setChecked(showUVObjects());
+    if (QAction* uv = findCommand(QStringLiteral("mnuShowUVObjects")))
+        uv->setChecked(showUVObjects());
     if (QAction* preview = findCommand(QStringLiteral("mnuPreviewData")))
         preview->setChecked(modDesignerCommands::getPreviewData());
     if (design) {

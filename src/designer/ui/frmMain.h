@@ -49,6 +49,11 @@ public:
     void writeZoomValue(double zoom);
     // The View menu's Grid: shows or hides the active document's grid and keeps the choice as the user's.
     void toggleGrid();
+    // Rulers of the active window's document, shown or hidden.
+    void toggleRulers();
+    // Whether objects printed on the UV panel are drawn: the user's choice.
+    static bool showUVObjects();
+    void setShowUVObjects(bool show);
     void setZoomValue(double zoom);
     bool increaseZoomLevel();
     bool decreaseZoomLevel();
@@ -86,6 +91,9 @@ private slots:
     void mnuPageSetup_Click();
     void showRecordsDialog();
     void mnuHelpGettingStarted_Click();
+    void mnuOptions_Click();
+    // A help command and topic; says so when no help file is installed.
+    void showHelp(int command, int topic);
     void mnuPreviewData_Click();
     void mnuRefreshDocument_Click();
     void cboZooming_Validate();
@@ -117,7 +125,10 @@ private:
     void storeLayersPlacement();
     // Shows the commands the running product has.
     void setUIVisibility();
-    void openStartupDocuments();
+    // The documents named on the command line; true when there were any.
+    bool openStartupDocuments();
+    // Once, after the frame first shows: the design right, then the start-up choice.
+    void firstActivation();
 
     QMdiArea* m_documents = nullptr;
     QMenu* mnuFile = nullptr;
@@ -156,6 +167,7 @@ private:
     QHash<QString, QAction*> m_commands;
     // Set while code writes values into controls, so their handlers do not take them for input.
     bool m_writingValues = false;
+    bool m_firstActivationPending = false;
     // The size the position boxes show, to tell a move from a resize.
     QSize m_shownSize;
 };

@@ -1,5 +1,7 @@
 #include "designer/ui/frmOUDoc.h"
 
+#include "admin/clsQuendelServerUserPrefs.h"
+#include "base/modApp.h"
 #include "designer/ui/frmMain.h"
 
 #include "designer/modAddObjects.h"
@@ -22,6 +24,7 @@
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "document/clsDocument.h"
+#include "document/clsDocumentSettings.h"
 #include "document/modDocumentManagement.h"
 #include "objects/clsLine.h"
 #include "objects/infHandleArray.h"
@@ -161,6 +164,10 @@ frmOUDoc::frmOUDoc(DocumentWindowPtr window, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmOUDoc"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The rulers show as the document was saved.
+    if (const auto document = m_window ? m_window->getDocument() : nullptr)
+        if (const auto settings = document->getDocumentSettings())
+            m_window->setRulersVisible(settings->getRulerSettings().getRulerVisibility());
     setMinimumSize(240, 160);
     auto palette = this->palette();
     palette.setColor(QPalette::Window, kDeskColour.darker(115));
@@ -279,11 +286,13 @@ void frmOUDoc::redrawDocument(const clsUpdateArea* area)
     // The record-data preview merges the current record as printing does.
     std::shared_ptr<clsWDORecordset> records = modDesignerCommands::getPreviewRecords(m_window);
     const int mode = records ? clsDrawContext::dmPrint : clsDrawContext::dmDesign;
+    const auto* preferences = modApp::getUserPreferences();
+    const bool showUV = !preferences || preferences->getShowUVObjects();
     const auto layers = m_window->getDocLayers();
     if (layers && !face.isEmpty()) {
         // The side's background and the grid lie on the label face only.
         context.batchInitialize(&document, mode, clsDrawDevice::dtPictureBox, m_surface, m_window->getDesignSide(),
-                                true, records, true);
+                                true, records, showUV);
         if (QPainter* painter = m_surface->painter())
             painter->setClipRegion(face, Qt::ReplaceClip);
         layers->DrawBackground(context, nullptr);
@@ -294,7 +303,7 @@ void frmOUDoc::redrawDocument(const clsUpdateArea* area)
     }
     // The objects are clipped to the update area only: what reaches past the label stays visible.
     context.batchInitialize(&document, mode, clsDrawDevice::dtPictureBox, m_surface, m_window->getDesignSide(), false,
-                            records, true);
+                            records, showUV);
     if (QPainter* painter = m_surface->painter())
         painter->setClipRegion(region, Qt::ReplaceClip);
     m_window->getDocument()->translucentDraw(context, clipped);

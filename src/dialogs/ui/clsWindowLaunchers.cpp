@@ -30,7 +30,10 @@
 #include "data/query/clsWDOFind.h"
 #include "dataui/ui/frmWDOFindCriteria.h"
 #include "dataui/ui/frmWDOSelectRecords.h"
+#include "admin/ui/frmOptions.h"
+#include "data/core/clsWDORecordsetOptions.h"
 #include "designer/ui/frmMain.h"
+#include "designer/ui/frmWelcome.h"
 #include "designer/ui/frmSaveDPI.h"
 #include "designer/ui/frmPageSettings.h"
 #include "dialogs/ui/frmDBSetup.h"
@@ -218,6 +221,37 @@ bool clsWindowLaunchers::showDesignerWindow()
     m_designerWindow = new frmMain();
     m_designerWindow->show();
     return true;
+}
+
+bool clsWindowLaunchers::showOptionsDialog(clsWDORecordsetOptions& options)
+{
+    frmOptions dialog(m_designerWindow);
+    dialog.intializeDialog(&options);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    options.assignObject(&dialog.getActiveRecordsetOptions());
+    return true;
+}
+
+int clsWindowLaunchers::showWelcomeDialog(bool showStartupOption, QString& recentFile)
+{
+    // The show-at-start-up box is not on the dialog yet.
+    Q_UNUSED(showStartupOption);
+    frmWelcome welcome(m_designerWindow);
+    welcome.InitializeDialog(frmWelcome::spWelcome);
+    welcome.exec();
+    if (!welcome.GetExitStatus())
+        return wcCancel;
+    if (welcome.isCreateNewSelected())
+        return wcCreateNew;
+    if (welcome.isOpenDocumentSelected())
+        return wcOpenDocument;
+    if (welcome.isOpenRecentDocumentSelected()) {
+        recentFile = welcome.getRecentFileName();
+        return wcOpenRecent;
+    }
+    return welcome.isOpenSamplesSelected() ? wcOpenSample : wcNoChoice;
 }
 
 bool clsWindowLaunchers::hasMainWindow() const { return m_dataCenterWindow || m_designerWindow; }

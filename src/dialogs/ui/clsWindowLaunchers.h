@@ -19,6 +19,8 @@ public:
     void unloadSplash() override;
     bool showDataCenterWindow() override;
     bool showDesignerWindow() override;
+    int showWelcomeDialog(bool showStartupOption, QString& recentFile) override;
+    bool showOptionsDialog(clsWDORecordsetOptions& options) override;
     bool hasMainWindow() const override;
     void bringMainWindowToFront() override;
     void closeWindows(const QString& exceptWindowName) override;

@@ -1,0 +1,152 @@
+#include "app/clsApp.h"
+#include "app/modCommandLine.h"
+#include "base/modApp.h"
+#include "base/modDialogs.h"
+#include "common/MessageCapture.h"
+#include "common/TestEnvironment.h"
+#include "designer/ui/frmMain.h"
+#include "dialogs/ui/clsWindowLaunchers.h"
+#include "document/clsDocument.h"
+#include "document/modDocumentManagement.h"
+#include "document/modFileOpen.h"
+#include "workstation/clsWorkstation.h"
+
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// The real designer windows; the welcome dialog answers from a script and the open dialog is
+// cancelled or answers with a path.
+class StartWindows : public clsWindowLaunchers
+{
+public:
+    QList<int> answers;
+    QString openAnswer;
+    int welcomes = 0;
+    int browses = 0;
+    bool startupOption = false;
+
+    int showWelcomeDialog(bool showStartupOption, QString& recentFile) override
+    {
+        ++welcomes;
+        startupOption = showStartupOption;
+        recentFile = openAnswer;
+        return answers.isEmpty() ? int(wcCancel) : answers.takeFirst();
+    }
+    QStringList browseForDocuments(const QString&, const QString&, const QString&, bool) override
+    {
+        ++browses;
+        return openAnswer.isEmpty() ? QStringList() : QStringList{openAnswer};
+    }
+};
+} // namespace
+
+// What the designer does when it first shows: the documents named on the command line, else the
+// welcome dialog as the workstation's option asks, shown again until a choice ends it.
+class tst_DesignerStartup : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void init();
+    void cleanup();
+    void startUpChoice_data();
+    void startUpChoice();
+
+private:
+    frmMain* start();
+    int openDocuments() const { return int(m_frame->findChild<QMdiArea*>()->subWindowList().size()); }
+
+    std::shared_ptr<clsApp> m_app;
+    std::shared_ptr<StartWindows> m_windows;
+    frmMain* m_frame = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void tst_DesignerStartup::init()
+{
+    m_app = std::make_shared<clsApp>();
+    modApp::setApp(m_app);
+    m_windows = std::make_shared<StartWindows>();
+    modDialogs::setLaunchers(m_windows);
+}
+
+void tst_DesignerStartup::cleanup()
+{
+    delete m_frame;
+    m_frame = nullptr;
+    for (const DocumentWindowPtr& window : modDocumentManagement::getDocumentWindows())
+        modDocumentManagement::closeDocumentWindow(window.get());
+    modDocumentManagement::setActiveDocumentWindow(nullptr);
+    modCommandLine::startupDocuments().clear();
+    modDialogs::setLaunchers(nullptr);
+    modApp::setApp(nullptr);
+}
+
+frmMain* tst_DesignerStartup::start()
+{
+    if (!m_windows->showDesignerWindow())
+        return nullptr;
+    m_frame = qobject_cast<frmMain*>(m_windows->getDesignerWindow());
+    m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    return m_frame;
+}
+
+void tst_DesignerStartup::startUpChoice_data()
+{
+    // Welcome answers: o = Open, s = Sample, x = Cancel.
+    QTest::addColumn<bool>("welcomeOption");
+    QTest::addColumn<bool>("commandLineDocument");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<bool>("openAnswers");
+    QTest::addColumn<int>("welcomes");
+    QTest::addColumn<int>("documents");
+    QTest::newRow("welcome cancelled") << true << false << "x" << false << 1 << 0;
+    QTest::newRow("welcome off") << false << false << "" << false << 0 << 0;
+    QTest::newRow("command-line document") << true << true << "" << false << 0 << 1;
+    QTest::newRow("open cancelled shows the welcome again") << true << false << "ox" << false << 2 << 0;
+    QTest::newRow("sample opened") << true << false << "s" << true << 1 << 1;
+}
+
+void tst_DesignerStartup::startUpChoice()
+{
+    QFETCH(bool, welcomeOption);
+    QFETCH(bool, commandLineDocument);
+    QFETCH(QString, answers);
+    QFETCH(bool, openAnswers);
+    QFETCH(int, welcomes);
+    QFETCH(int, documents);
+    MessageCapture messages;
+    modApp::getWorkstationOptions()->getDialogOptions().setShowWelcomeDialog(welcomeOption);
+    const QString card = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wkv"));
+    clsDocument document;
+    QVERIFY(modFileOpen::writeDocumentToFile(card, document));
+    if (commandLineDocument)
+        modCommandLine::startupDocuments() = {card};
+    for (const QChar c : answers)
+        m_windows->answers << (c == u'o'   ? infLaunchers::wcOpenDocument
+                               : c == u's' ? infLaunchers::wcOpenSample
+                                           : infLaunchers::wcCancel);
+    if (openAnswers)
+        m_windows->openAnswer = card;
+    QVERIFY(start());
+    QTRY_COMPARE(m_frame->isEnabled(), true);
+    QTest::qWait(50);
+    QCOMPARE(m_windows->welcomes, welcomes);
+    if (welcomes > 0)
+        QVERIFY(m_windows->startupOption);
+    QCOMPARE(openDocuments(), documents);
+    QVERIFY(modCommandLine::startupDocuments().isEmpty());
+    QVERIFY2(messages.prompts.isEmpty(), qPrintable(messages.prompts.join(u'|')));
+    // Later activations do nothing again.
+    m_frame->activateWindow();
+    QTest::qWait(50);
+    QCOMPARE(m_windows->welcomes, welcomes);
+    QCOMPARE(openDocuments(), documents);
+}
+
+QTEST_MAIN(tst_DesignerStartup)
+#include "tst_designerstartup.moc"
