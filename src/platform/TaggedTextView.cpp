@@ -2,8 +2,6 @@
 
 #include "platform/TaggedTextSerializer.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <vector>
 
@@ -29,19 +27,108 @@ struct TaggedTextView::Index
         qsizetype end; // after the ">"
         bool closing;
     };
-    using Tags = std::vector<Tag>;
+    // The tags of one name, in text order.
+    struct Tags
+    {
+        const Tag* first = nullptr;
+        const Tag* last = nullptr;
+        const Tag* begin() const { return first; }
+        const Tag* end() const { return last; }
+    };
 
     QString text;
-    QHash<QStringView, Tags> tags;
 
     explicit Index(const QString& source)
         : text(source)
     {
+        listTags();
+    }
+
+    // The tags of name; none when the text holds no tag of that name.
+    Tags find(QStringView name) const
+    {
+        const int id = findName(name, hashOf(name));
+        if (id < 0)
+            return {};
+        const Name& n = m_names[size_t(id)];
+        return {m_tags.data() + n.first, m_tags.data() + n.first + n.count};
+    }
+
+private:
+    struct Name
+    {
+        QStringView name;
+        quint32 hash;
+        qsizetype first;
+        qsizetype count;
+    };
+    struct Found
+    {
+        qsizetype at;
+        qsizetype end;
+        int name;
+        bool closing;
+    };
+
+    // Names are short: a plain multiplicative hash over their characters spreads them well, and
+    // costs less than the general string hash at the thousands of look-ups a document makes.
+    static quint32 hashOf(QStringView name)
+    {
+        quint32 h = 2166136261u;
+        for (const QChar c : name)
+            h = (h ^ c.unicode()) * 16777619u;
+        return h;
+    }
+
+    int findName(QStringView name, quint32 hash) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const int id = m_slots[i];
+            if (id < 0)
+                return -1;
+            const Name& n = m_names[size_t(id)];
+            if (n.hash == hash && n.name == name)
+                return id;
+        }
+    }
+
+    int addName(QStringView name)
+    {
+        const quint32 hash = hashOf(name);
+        const int known = findName(name, hash);
+        if (known >= 0)
+            return known;
+        // Kept at most half full, so that a search for an absent name ends soon.
+        if (2 * (m_names.size() + 1) > m_slots.size()) {
+            std::vector<int> table(2 * m_slots.size(), -1);
+            const size_t mask = table.size() - 1;
+            for (size_t id = 0; id < m_names.size(); ++id) {
+                size_t i = m_names[id].hash & mask;
+                while (table[i] >= 0)
+                    i = (i + 1) & mask;
+                table[i] = int(id);
+            }
+            m_slots.swap(table);
+        }
+        const size_t mask = m_slots.size() - 1;
+        size_t i = hash & mask;
+        while (m_slots[i] >= 0)
+            i = (i + 1) & mask;
+        m_slots[i] = int(m_names.size());
+        m_names.push_back({name, hash, 0, 0});
+        return int(m_names.size() - 1);
+    }
+
+    void listTags()
+    {
         const QStringView all(text);
         const QChar* d = text.constData();
         const qsizetype n = text.size();
+        std::vector<Found> found;
+        found.reserve(size_t(n / 16));
         QStringView lastName;
-        Tags* lastTags = nullptr;
+        int lastId = -1;
         qsizetype i = 0;
         while (i < n) {
             const qsizetype lt = all.indexOf(u'<', i);
@@ -60,14 +147,31 @@ struct TaggedTextView::Index
             const qsizetype nameAt = lt + 1 + (closing ? 1 : 0);
             const QStringView name(d + nameAt, j - nameAt);
             // An item's closing tag mostly follows its opening tag: skip the second look-up.
-            if (!lastTags || name != lastName) {
-                lastTags = &tags[name];
+            if (lastId < 0 || name != lastName) {
+                lastId = addName(name);
                 lastName = name;
             }
-            lastTags->push_back({lt, j + 1, closing});
+            found.push_back({lt, j + 1, lastId, closing});
+            ++m_names[size_t(lastId)].count;
             i = j + 1;
         }
+        // One array, each name's tags side by side in text order.
+        qsizetype first = 0;
+        for (Name& name : m_names) {
+            name.first = first;
+            first += name.count;
+            name.count = 0;
+        }
+        m_tags.resize(size_t(first));
+        for (const Found& f : found) {
+            Name& name = m_names[size_t(f.name)];
+            m_tags[size_t(name.first + name.count++)] = {f.at, f.end, f.closing};
+        }
     }
+
+    std::vector<Name> m_names;
+    std::vector<int> m_slots = std::vector<int>(64, -1);
+    std::vector<Tag> m_tags;
 };
 
 TaggedTextView::TaggedTextView(const QString& text)
@@ -155,10 +259,7 @@ bool TaggedTextView::findItem(QStringView name, qsizetype from, qsizetype& openA
 {
     if (!m_index)
         return false;
-    const auto found = m_index->tags.constFind(name);
-    if (found == m_index->tags.constEnd())
-        return false;
-    const Index::Tags& tags = *found;
+    const Index::Tags tags = m_index->find(name);
     auto tag = std::lower_bound(tags.begin(), tags.end(), from,
                                 [](const Index::Tag& t, qsizetype at) { return t.at < at; });
     while (tag != tags.end() && tag->end <= m_end && (tag->closing || isHidden(tag->at)))
@@ -208,10 +309,7 @@ bool TaggedTextView::hasTag(QStringView name) const
         return false;
     if (!isPlainName(name))
         return TaggedTextSerializer::instance().hasTag(toString(), name.toString());
-    const auto found = m_index->tags.constFind(name);
-    if (found == m_index->tags.constEnd())
-        return false;
-    const Index::Tags& tags = *found;
+    const Index::Tags tags = m_index->find(name);
     auto tag = std::lower_bound(tags.begin(), tags.end(), m_begin,
                                 [](const Index::Tag& t, qsizetype at) { return t.at < at; });
     for (; tag != tags.end() && tag->end <= m_end; ++tag) {
