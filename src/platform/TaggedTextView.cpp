@@ -3,6 +3,8 @@
 #include "platform/TaggedTextSerializer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -21,19 +23,51 @@ bool endsWithCrLf(QStringView text)
 // search for "<name>" or "</name>" can match, listed by name in text order.
 struct TaggedTextView::Index
 {
+    // Kept small: a document lists some ten thousand of them at each opening.
     struct Tag
     {
-        qsizetype at;  // the "<"
-        qsizetype end; // after the ">"
+        qsizetype at; // the "<"
+        qint32 length;
         bool closing;
+        qsizetype end() const { return at + length; } // after the ">"
     };
     // The tags of one name, in text order.
     struct Tags
     {
         const Tag* first = nullptr;
         const Tag* last = nullptr;
+        // Where the last search among these tags ended.
+        std::atomic<qint32>* hint = nullptr;
         const Tag* begin() const { return first; }
         const Tag* end() const { return last; }
+
+        // The first tag at or after from. Objects read their items in text order, so the answer
+        // mostly lies at or just after the last one: looked for there before the whole list is
+        // searched.
+        const Tag* from(qsizetype at) const
+        {
+            if (!hint)
+                return last;
+            const Tag* low = first;
+            const Tag* high = last;
+            const Tag* near = first + hint->load(std::memory_order_relaxed);
+            const Tag* found = nullptr;
+            if (near < last && near->at < at) {
+                low = near + 1;
+                for (int step = 0; step < 4 && low < last && low->at < at; ++step)
+                    ++low;
+                if (low == last || low->at >= at)
+                    found = low;
+            } else if (near < last) {
+                if (near == first || (near - 1)->at < at)
+                    found = near;
+                high = near;
+            }
+            if (!found)
+                found = std::lower_bound(low, high, at, [](const Tag& t, qsizetype value) { return t.at < value; });
+            hint->store(qint32(found - first), std::memory_order_relaxed);
+            return found;
+        }
     };
 
     QString text;
@@ -51,7 +85,7 @@ struct TaggedTextView::Index
         if (id < 0)
             return {};
         const Name& n = m_names[size_t(id)];
-        return {m_tags.data() + n.first, m_tags.data() + n.first + n.count};
+        return {m_tags.data() + n.first, m_tags.data() + n.first + n.count, &m_hints[size_t(id)]};
     }
 
 private:
@@ -65,9 +99,8 @@ private:
     struct Found
     {
         qsizetype at;
-        qsizetype end;
-        int name;
-        bool closing;
+        qint32 length;
+        qint32 name;
     };
 
     // Names are short: a plain multiplicative hash over their characters spreads them well, and
@@ -80,6 +113,20 @@ private:
         return h;
     }
 
+    // Names are a few characters long: compared here rather than by the library's general compare.
+    static bool sameName(QStringView a, QStringView b)
+    {
+        if (a.size() != b.size())
+            return false;
+        const char16_t* x = a.utf16();
+        const char16_t* y = b.utf16();
+        for (qsizetype k = 0; k < a.size(); ++k) {
+            if (x[k] != y[k])
+                return false;
+        }
+        return true;
+    }
+
     int findName(QStringView name, quint32 hash) const
     {
         const size_t mask = m_slots.size() - 1;
@@ -88,7 +135,7 @@ private:
             if (id < 0)
                 return -1;
             const Name& n = m_names[size_t(id)];
-            if (n.hash == hash && n.name == name)
+            if (n.hash == hash && sameName(n.name, name))
                 return id;
         }
     }
@@ -123,7 +170,7 @@ private:
     void listTags()
     {
         const QStringView all(text);
-        const QChar* d = text.constData();
+        const char16_t* d = all.utf16();
         const qsizetype n = text.size();
         std::vector<Found> found;
         found.reserve(size_t(n / 16));
@@ -131,7 +178,14 @@ private:
         int lastId = -1;
         qsizetype i = 0;
         while (i < n) {
-            const qsizetype lt = all.indexOf(u'<', i);
+            // Values between tags are mostly short: a plain look first, the library's search
+            // for a long one (a picture's data).
+            qsizetype lt = i;
+            const qsizetype near = qMin(n, i + 32);
+            while (lt < near && d[lt] != u'<')
+                ++lt;
+            if (lt == near)
+                lt = near < n ? all.indexOf(u'<', near) : -1;
             if (lt < 0)
                 break;
             qsizetype j = lt + 1;
@@ -147,12 +201,15 @@ private:
             const qsizetype nameAt = lt + 1 + (closing ? 1 : 0);
             const QStringView name(d + nameAt, j - nameAt);
             // An item's closing tag mostly follows its opening tag: skip the second look-up.
-            if (lastId < 0 || name != lastName) {
+            if (lastId < 0 || !sameName(name, lastName)) {
                 lastId = addName(name);
                 lastName = name;
             }
-            found.push_back({lt, j + 1, lastId, closing});
-            ++m_names[size_t(lastId)].count;
+            // A tag longer than a whole number holds is no name any reader asks for.
+            if (j + 1 - lt <= std::numeric_limits<qint32>::max()) {
+                found.push_back({lt, qint32(j + 1 - lt), closing ? -1 - lastId : lastId});
+                ++m_names[size_t(lastId)].count;
+            }
             i = j + 1;
         }
         // One array, each name's tags side by side in text order.
@@ -163,15 +220,19 @@ private:
             name.count = 0;
         }
         m_tags.resize(size_t(first));
+        m_hints = std::make_unique<std::atomic<qint32>[]>(m_names.size());
         for (const Found& f : found) {
-            Name& name = m_names[size_t(f.name)];
-            m_tags[size_t(name.first + name.count++)] = {f.at, f.end, f.closing};
+            const bool closing = f.name < 0;
+            Name& name = m_names[size_t(closing ? -1 - f.name : f.name)];
+            m_tags[size_t(name.first + name.count++)] = {f.at, f.length, closing};
         }
     }
 
     std::vector<Name> m_names;
     std::vector<int> m_slots = std::vector<int>(64, -1);
     std::vector<Tag> m_tags;
+    // One per name, for Tags::from; atomic because views of one text may be read on two threads.
+    std::unique_ptr<std::atomic<qint32>[]> m_hints;
 };
 
 TaggedTextView::TaggedTextView(const QString& text)
@@ -260,18 +321,17 @@ bool TaggedTextView::findItem(QStringView name, qsizetype from, qsizetype& openA
     if (!m_index)
         return false;
     const Index::Tags tags = m_index->find(name);
-    auto tag = std::lower_bound(tags.begin(), tags.end(), from,
-                                [](const Index::Tag& t, qsizetype at) { return t.at < at; });
-    while (tag != tags.end() && tag->end <= m_end && (tag->closing || isHidden(tag->at)))
+    auto tag = tags.from(from);
+    while (tag != tags.end() && tag->end() <= m_end && (tag->closing || isHidden(tag->at)))
         ++tag;
-    if (tag == tags.end() || tag->end > m_end)
+    if (tag == tags.end() || tag->end() > m_end)
         return false;
     openAt = tag->at;
-    contentBegin = tag->end;
+    contentBegin = tag->end();
     // The closing tag that balances this one, so that blocks of one name may nest; nesting deeper
     // than any document holds is a damaged text, not a block.
     int depth = 1;
-    for (++tag; tag != tags.end() && tag->end <= m_end; ++tag) {
+    for (++tag; tag != tags.end() && tag->end() <= m_end; ++tag) {
         if (isHidden(tag->at))
             continue;
         if (!tag->closing) {
@@ -279,7 +339,7 @@ bool TaggedTextView::findItem(QStringView name, qsizetype from, qsizetype& openA
                 return false;
         } else if (--depth == 0) {
             contentEnd = tag->at;
-            closeEnd = tag->end;
+            closeEnd = tag->end();
             return true;
         }
     }
@@ -310,9 +370,8 @@ bool TaggedTextView::hasTag(QStringView name) const
     if (!isPlainName(name))
         return TaggedTextSerializer::instance().hasTag(toString(), name.toString());
     const Index::Tags tags = m_index->find(name);
-    auto tag = std::lower_bound(tags.begin(), tags.end(), m_begin,
-                                [](const Index::Tag& t, qsizetype at) { return t.at < at; });
-    for (; tag != tags.end() && tag->end <= m_end; ++tag) {
+    auto tag = tags.from(m_begin);
+    for (; tag != tags.end() && tag->end() <= m_end; ++tag) {
         if (!tag->closing && !isHidden(tag->at))
             return true;
     }
