@@ -292,8 +292,8 @@ bool clsDocument::readObject(const QString& original)
     readSection(sections, m_printerSettings->getSaveTag(), *m_printerSettings);
     readSection(sections, m_idModules->getSaveTag(), *m_idModules);
     readSection(sections, m_dropDownLists->getSaveTag(), *m_dropDownLists);
-    m_exportOptions->readObject(s.readBlock(text, kExportOptions));
-    getScanner()->readObject(s.readBlock(text, kScanner));
+    m_exportOptions->readObjectView(sections.readBlock(kExportOptions));
+    getScanner()->readObjectView(sections.readBlock(kScanner));
     // Colours stored as the writing screen's mask colour become this screen's.
     correctColors(m_header->getMaskColor(), modColor::getReservedMaskColor());
     return true;
