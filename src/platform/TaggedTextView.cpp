@@ -103,14 +103,18 @@ private:
         qint32 name;
     };
 
-    // Names are short: a plain multiplicative hash over their characters spreads them well, and
-    // costs less than the general string hash at the thousands of look-ups a document makes.
+    // Looked up thousands of times at each opening: a hash of the length and four characters, not
+    // a walk over every character; names that share them are told apart by comparing.
     static quint32 hashOf(QStringView name)
     {
-        quint32 h = 2166136261u;
-        for (const QChar c : name)
-            h = (h ^ c.unicode()) * 16777619u;
-        return h;
+        const qsizetype n = name.size();
+        if (n == 0)
+            return 0;
+        const char16_t* c = name.utf16();
+        quint32 h = quint32(n) ^ (quint32(c[0]) << 7) ^ (quint32(c[n / 2]) << 13) ^ (quint32(c[n - 1]) << 19)
+            ^ (quint32(c[n > 1 ? n - 2 : 0]) << 3);
+        h *= 0x9E3779B1u;
+        return h ^ (h >> 15);
     }
 
     // Names are a few characters long: compared here rather than by the library's general compare.
