@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/kinds/modWDODBTypes.h"
 #include "data/session/clsWDOSession.h"
@@ -17,6 +18,10 @@ using namespace modDesignObjectTypes;
 class tst_SavedText : public QObject
 {
     Q_OBJECT
+public:
+    // Reading the sample badge finds this user's copy of the sample database.
+    static void initMain() { useTemporaryUserFolders(); }
+
 private slots:
     void savedAsBefore_data();
     void savedAsBefore();
@@ -71,15 +76,19 @@ QString storedText(const QString& name)
     return container.getUncompressedString();
 }
 
-// Stored secrets are enciphered with a fresh nonce each time, and the snapshot is a drawing that
-// depends on the fonts at hand: both are left out of the comparison.
+// Stored secrets are enciphered with a fresh nonce each time, the snapshot is a drawing that
+// depends on the fonts at hand, and the sample database is found where this installation keeps
+// it: these are left out of the comparison.
 QString withoutVaryingParts(QString text)
 {
     static const QRegularExpression secret(QStringLiteral("ENC2:[^<]*"));
     static const QRegularExpression snapshot(QStringLiteral("<SNAPSHOT>.*?</SNAPSHOT>"),
                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression sample(
+        QStringLiteral("<ConnectionSettings>[^<]*Sample Database[^<]*</ConnectionSettings>"));
     text.replace(secret, QStringLiteral("ENC2:"));
     text.replace(snapshot, QStringLiteral("<SNAPSHOT></SNAPSHOT>"));
+    text.replace(sample, QStringLiteral("<ConnectionSettings>Sample Database</ConnectionSettings>"));
     return text;
 }
 } // namespace
