@@ -51,8 +51,10 @@ DocumentPtr objects200()
     ObjectPtr grouped = std::make_shared<clsObject>();
     grouped->setObjectData(otObjectGroup, &group);
     front->getLayerItem(1)->getObjects()->addObject(grouped);
-    for (int i = 10; i < 200; ++i)
-        front->getLayerItem(1 + i % 2)->getObjects()->addObject(rectangle(i));
+    for (int i = 10; i < 200; ++i) {
+        ObjectPtr o = rectangle(i);
+        front->getLayerItem(1 + i % 2)->getObjects()->addObject(o);
+    }
     return document;
 }
 
@@ -86,9 +88,13 @@ QString withoutVaryingParts(QString text)
                                              QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression sample(
         QStringLiteral("<ConnectionSettings>[^<]*Sample Database[^<]*</ConnectionSettings>"));
+    // The sizes of the sections that hold the snapshot and that path count their characters.
+    static const QRegularExpression sessionSize(
+        QStringLiteral("(<BlockName>(?:WDOSession|WKVHeader)</BlockName><BlockSize>)\\d+"));
     text.replace(secret, QStringLiteral("ENC2:"));
     text.replace(snapshot, QStringLiteral("<SNAPSHOT></SNAPSHOT>"));
     text.replace(sample, QStringLiteral("<ConnectionSettings>Sample Database</ConnectionSettings>"));
+    text.replace(sessionSize, QStringLiteral("\\1"));
     return text;
 }
 } // namespace
