@@ -85,7 +85,7 @@ struct TaggedTextView::Index
         if (id < 0)
             return {};
         const Name& n = m_names[size_t(id)];
-        return {m_tags.data() + n.first, m_tags.data() + n.first + n.count, &m_hints[size_t(id)]};
+        return {n.tags.data(), n.tags.data() + n.tags.size(), &m_hints[size_t(id)]};
     }
 
 private:
@@ -93,14 +93,9 @@ private:
     {
         QStringView name;
         quint32 hash;
-        qsizetype first;
-        qsizetype count;
-    };
-    struct Found
-    {
-        qsizetype at;
-        qint32 length;
-        qint32 name;
+        // Grown one by one: many lists of a few tags each take memory the allocator keeps at hand,
+        // where one list of all of them would take fresh pages at every opening.
+        std::vector<Tag> tags;
     };
 
     // Looked up thousands of times at each opening: a hash of the length and four characters, not
@@ -167,7 +162,7 @@ private:
         while (m_slots[i] >= 0)
             i = (i + 1) & mask;
         m_slots[i] = int(m_names.size());
-        m_names.push_back({name, hash, 0, 0});
+        m_names.push_back({name, hash, {}});
         return int(m_names.size() - 1);
     }
 
@@ -176,8 +171,6 @@ private:
         const QStringView all(text);
         const char16_t* d = all.utf16();
         const qsizetype n = text.size();
-        std::vector<Found> found;
-        found.reserve(size_t(n / 16));
         QStringView lastName;
         int lastId = -1;
         qsizetype i = 0;
@@ -210,31 +203,15 @@ private:
                 lastName = name;
             }
             // A tag longer than a whole number holds is no name any reader asks for.
-            if (j + 1 - lt <= std::numeric_limits<qint32>::max()) {
-                found.push_back({lt, qint32(j + 1 - lt), closing ? -1 - lastId : lastId});
-                ++m_names[size_t(lastId)].count;
-            }
+            if (j + 1 - lt <= std::numeric_limits<qint32>::max())
+                m_names[size_t(lastId)].tags.push_back({lt, qint32(j + 1 - lt), closing});
             i = j + 1;
         }
-        // One array, each name's tags side by side in text order.
-        qsizetype first = 0;
-        for (Name& name : m_names) {
-            name.first = first;
-            first += name.count;
-            name.count = 0;
-        }
-        m_tags.resize(size_t(first));
         m_hints = std::make_unique<std::atomic<qint32>[]>(m_names.size());
-        for (const Found& f : found) {
-            const bool closing = f.name < 0;
-            Name& name = m_names[size_t(closing ? -1 - f.name : f.name)];
-            m_tags[size_t(name.first + name.count++)] = {f.at, f.length, closing};
-        }
     }
 
     std::vector<Name> m_names;
     std::vector<int> m_slots = std::vector<int>(64, -1);
-    std::vector<Tag> m_tags;
     // One per name, for Tags::from; atomic because views of one text may be read on two threads.
     std::unique_ptr<std::atomic<qint32>[]> m_hints;
 };
