@@ -8,6 +8,7 @@
 #include "platform/MeasuringUnits.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 
 #include <cmath>
 
@@ -577,12 +578,17 @@ bool clsBoundingBox::readDeviceBounds(const DrawSurface* surface)
 
 // ---- persistence
 
-QString clsBoundingBox::writeObject() const
+QString clsBoundingBox::writeObject() const { return writtenText(); }
+
+void clsBoundingBox::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeValue(QStringLiteral("X"), m_x) + s.writeValue(QStringLiteral("Y"), m_y)
-                                          + s.writeValue(QStringLiteral("Width"), m_width)
-                                          + s.writeValue(QStringLiteral("Height"), m_height));
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    TaggedTextWriter::appendValue(out, u"X", m_x);
+    TaggedTextWriter::appendValue(out, u"Y", m_y);
+    TaggedTextWriter::appendValue(out, u"Width", m_width);
+    TaggedTextWriter::appendValue(out, u"Height", m_height);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsBoundingBox::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

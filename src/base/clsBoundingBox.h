@@ -108,6 +108,7 @@ public:
     BoundingBoxPtr getBoxInPixels(const DrawSurface* surface) const;
 
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     // Reads "X", "Y", "Width" and "Height" of a "BoundingBox" block's content; a key that is
     // absent or holds no whole number leaves its field.
     bool readObject(const QString& text) override;

@@ -2,6 +2,7 @@
 
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 
 RALLYON_REGISTER_CLASS(clsCollDesigns);
 
@@ -44,9 +45,15 @@ bool clsCollDesigns::removeDesign(int position)
     return m_designs->removeItem(position);
 }
 
-QString clsCollDesigns::writeObject() const
+QString clsCollDesigns::writeObject() const { return writtenText(); }
+
+void clsCollDesigns::writeObjectTo(QString& out) const
 {
-    return TaggedTextSerializer::instance().writeBlock(getSaveTag(), m_designs->writeObject() + QStringLiteral("\r\n"));
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    m_designs->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsCollDesigns::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

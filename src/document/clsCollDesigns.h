@@ -29,6 +29,7 @@ public:
     // The last design stays.
     bool removeDesign(int position);
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     int getDesignPosition(const clsDesign* design) const { return m_designs->getItemPosition(design); }

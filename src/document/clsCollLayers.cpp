@@ -14,6 +14,7 @@
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 #include "render/clsDrawContext.h"
 #include "render/clsPictureBox.h"
 #include "render/modPictureBox.h"
@@ -117,14 +118,19 @@ bool clsCollLayers::isSameAs(const clsCollLayers* other) const
     return true;
 }
 
-QString clsCollLayers::writeObject() const
+QString clsCollLayers::writeObject() const { return writtenText(); }
+
+void clsCollLayers::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), m_layers->writeObject() + kCrLf
-                                          + s.writeBoolean(kApplyBackgroundColor, m_applyBackgroundColor)
-                                          + s.writeValue(kBackgroundColor, qint64(m_backgroundColor))
-                                          + s.writeBoolean(kApplyBackgroundImage, m_applyBackgroundImage)
-                                          + clsPictureData::writePicture(kBackgroundImage, m_backgroundImage));
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    m_layers->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    TaggedTextWriter::appendBoolean(out, kApplyBackgroundColor, m_applyBackgroundColor);
+    TaggedTextWriter::appendValue(out, kBackgroundColor, qint64(m_backgroundColor));
+    TaggedTextWriter::appendBoolean(out, kApplyBackgroundImage, m_applyBackgroundImage);
+    out += clsPictureData::writePicture(kBackgroundImage, m_backgroundImage);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsCollLayers::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

@@ -54,6 +54,7 @@ public:
     bool assignObject(const infPersistentObject& other) override;
     bool isSameAs(const clsCollLayers* other) const;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     // Text without the "Layers" tag is the older layer list.
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;

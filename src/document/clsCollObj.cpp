@@ -6,6 +6,7 @@
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 #include "render/clsDrawContext.h"
 #include "render/modGraphics.h"
 #include "util/modString.h"
@@ -698,9 +699,15 @@ bool clsCollObj::isSameAs(const clsCollObj* other) const
     return true;
 }
 
-QString clsCollObj::writeObject() const
+QString clsCollObj::writeObject() const { return writtenText(); }
+
+void clsCollObj::writeObjectTo(QString& out) const
 {
-    return TaggedTextSerializer::instance().writeBlock(getSaveTag(), m_objects->writeObject() + kCrLf);
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    m_objects->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsCollObj::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

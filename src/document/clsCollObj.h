@@ -124,6 +124,7 @@ public:
     bool assignObject(const infPersistentObject& other) override;
     bool isSameAs(const clsCollObj* other) const;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     // Text without the collection's tag is read as the older object list.
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;

@@ -2,6 +2,7 @@
 
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 
 RALLYON_REGISTER_CLASS(clsDesign);
 
@@ -119,13 +120,22 @@ bool clsDesign::isSameAs(const clsDesign* other) const
         && m_backLayers->isSameAs(other->m_backLayers.get());
 }
 
-QString clsDesign::writeObject() const
+QString clsDesign::writeObject() const { return writtenText(); }
+
+void clsDesign::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeString(kObjectName, m_name) + s.writeValue(kDesignSide, m_designSide)
-                                          + s.writeBlock(kFrontLayers, m_frontLayers->writeObject())
-                                          + s.writeBlock(kBackLayers, m_backLayers->writeObject())
-                                          + s.writeBoolean(kDoubleSided, m_doubleSided));
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    TaggedTextWriter::appendString(out, kObjectName, m_name);
+    TaggedTextWriter::appendValue(out, kDesignSide, m_designSide);
+    TaggedTextWriter::openBlock(out, kFrontLayers);
+    m_frontLayers->writeObjectTo(out);
+    TaggedTextWriter::closeBlock(out, kFrontLayers);
+    TaggedTextWriter::openBlock(out, kBackLayers);
+    m_backLayers->writeObjectTo(out);
+    TaggedTextWriter::closeBlock(out, kBackLayers);
+    TaggedTextWriter::appendBoolean(out, kDoubleSided, m_doubleSided);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsDesign::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

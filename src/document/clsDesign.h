@@ -53,6 +53,7 @@ public:
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     bool isTranslucent() const { return getCurrentLayers()->isTranslucent(); }
     void draw(clsDrawContext& context) { getCurrentLayers()->draw(context); }
     bool translucentDraw(clsDrawContext& context, std::shared_ptr<clsUpdateArea>& updateArea)

@@ -18,6 +18,7 @@
 #include "base/modColor.h"
 #include "document/modBufferIO.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 
 #include <QFileInfo>
 
@@ -202,21 +203,34 @@ QString clsDocument::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
     m_header->updateSnapshot(*this);
-    const auto block = [](const infPersistentObject& section) {
-        return modBufferIO::writeBlock(section.getSaveTag(), section.writeObject());
+    // The whole document is written into one buffer, each section in its place.
+    QString out;
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    const qsizetype bodyAt = out.size();
+    const auto block = [&out](const infPersistentObject& section) {
+        modBufferIO::appendBlock(out, section.getSaveTag(), section);
     };
-    QString body = block(*m_header) + block(*m_pageSettings) + block(*m_documentSettings);
+    block(*m_header);
+    block(*m_pageSettings);
+    block(*m_documentSettings);
     if (!m_obtainRuntimeSession && m_session)
-        body += modBufferIO::writeBlock(m_session->getSaveTag(), m_session->writeObject());
-    body += block(*m_printOptions) + block(*m_designs) + block(*m_printerSettings) + block(*m_idModules)
-        + block(*m_dropDownLists) + s.writeBlock(kExportOptions, m_exportOptions->writeObject())
-        + s.writeBlock(kScanner, m_scanner->writeObject());
+        out += modBufferIO::writeBlock(m_session->getSaveTag(), m_session->writeObject());
+    block(*m_printOptions);
+    block(*m_designs);
+    block(*m_printerSettings);
+    block(*m_idModules);
+    block(*m_dropDownLists);
+    out += s.writeBlock(kExportOptions, m_exportOptions->writeObject());
+    out += s.writeBlock(kScanner, m_scanner->writeObject());
     // A signed document carries proof of the key it was signed with, never the key.
     const QString key = m_documentSettings->getServerKey();
     if (!key.isEmpty())
-        body += s.writeString(kServerSignature,
-                              clsDocumentSettings::signDigest(key, clsDocumentSettings::digestOf(body)));
-    return s.writeBlock(getSaveTag(), body);
+        TaggedTextWriter::appendString(
+            out, kServerSignature,
+            clsDocumentSettings::signDigest(key, clsDocumentSettings::digestOf(out.sliced(bodyAt))));
+    TaggedTextWriter::closeBlock(out, tag);
+    return out;
 }
 
 void clsDocument::readSection(const TaggedTextView& text, const QString& name, infPersistentObject& section)
@@ -272,14 +286,14 @@ bool clsDocument::readObject(const QString& original)
     readSection(sections, m_pageSettings->getSaveTag(), *m_pageSettings);
     readSection(sections, m_documentSettings->getSaveTag(), *m_documentSettings);
     if (!m_obtainRuntimeSession && m_session)
-        m_session->readObject(modBufferIO::readBlock(sections, m_session->getSaveTag()).toString());
+        m_session->readObject(modBufferIO::readBlock(sections, m_session->getSaveTag()));
     readSection(sections, m_printOptions->getSaveTag(), *m_printOptions);
     readSection(sections, m_designs->getSaveTag(), *m_designs);
     readSection(sections, m_printerSettings->getSaveTag(), *m_printerSettings);
     readSection(sections, m_idModules->getSaveTag(), *m_idModules);
     readSection(sections, m_dropDownLists->getSaveTag(), *m_dropDownLists);
-    m_exportOptions->readObject(s.readBlock(text, kExportOptions));
-    getScanner()->readObject(s.readBlock(text, kScanner));
+    m_exportOptions->readObjectView(sections.readBlock(kExportOptions));
+    getScanner()->readObjectView(sections.readBlock(kScanner));
     // Colours stored as the writing screen's mask colour become this screen's.
     correctColors(m_header->getMaskColor(), modColor::getReservedMaskColor());
     return true;

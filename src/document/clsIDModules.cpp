@@ -53,19 +53,20 @@ QString clsIDModules::writeObject() const
                                           + s.writeBlock(m_rfid->getSaveTag(), m_rfid->writeObject()) + crlf);
 }
 
-bool clsIDModules::readObject(const QString& text)
+bool clsIDModules::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsIDModules::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    QString rest = text;
-    const QString stripe = s.takeBlock(rest, m_stripe->getSaveTag());
-    const QString chip = s.takeBlock(rest, m_chip->getSaveTag());
-    const QString rfid = s.takeBlock(rest, m_rfid->getSaveTag());
+    TaggedTextView rest = text;
+    const TaggedTextView stripe = rest.takeBlock(m_stripe->getSaveTag());
+    const TaggedTextView chip = rest.takeBlock(m_chip->getSaveTag());
+    const TaggedTextView rfid = rest.takeBlock(m_rfid->getSaveTag());
     if (!stripe.isEmpty())
-        m_stripe->readObject(s.readBlock(stripe, m_stripe->getSaveTag()));
+        m_stripe->readObjectView(stripe.readBlock(m_stripe->getSaveTag()));
     if (!chip.isEmpty())
-        m_chip->readObject(s.readBlock(chip, m_chip->getSaveTag()));
+        m_chip->readObjectView(chip.readBlock(m_chip->getSaveTag()));
     if (!rfid.isEmpty())
-        m_rfid->readObject(s.readBlock(rfid, m_rfid->getSaveTag()));
+        m_rfid->readObjectView(rfid.readBlock(m_rfid->getSaveTag()));
     return true;
 }
 

@@ -32,6 +32,7 @@ public:
     bool assignObject(const infPersistentObject& other) override;
     QString writeObject() const override;
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString getSaveTag() const override { return QStringLiteral("IDModules"); }
     QString getClassName() const override { return QStringLiteral("clsIDModules"); }
     bool isSameAs(const clsIDModules* other) const { return other && other->writeObject() == writeObject(); }

@@ -5,6 +5,7 @@
 #include "base/modClasses.h"
 #include "render/clsDataSet.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 #include "render/clsDrawContext.h"
 
 RALLYON_REGISTER_CLASS(clsLayer);
@@ -115,12 +116,20 @@ bool clsLayer::isSameAs(const clsLayer* other) const
         && m_printability->isSameAs(other->m_printability.get()) && m_objects->isSameAs(other->m_objects.get());
 }
 
-QString clsLayer::writeObject() const
+QString clsLayer::writeObject() const { return writtenText(); }
+
+void clsLayer::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeString(kLayerName, m_name) + s.writeValue(kLayerOpacity, int(m_opacity))
-                                          + s.writeBoolean(kIsLayerVisible, m_visible) + m_printability->writeObject()
-                                          + kCrLf + m_objects->writeObject() + kCrLf);
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    TaggedTextWriter::appendString(out, kLayerName, m_name);
+    TaggedTextWriter::appendValue(out, kLayerOpacity, int(m_opacity));
+    TaggedTextWriter::appendBoolean(out, kIsLayerVisible, m_visible);
+    m_printability->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    m_objects->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 QString clsLayer::convertVerR5Keys(const QString& text)

@@ -70,6 +70,7 @@ public:
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     QString getSaveTag() const override { return QStringLiteral("Layer"); }
     QString getClassName() const override { return QStringLiteral("clsLayer"); }
 

@@ -5,6 +5,7 @@
 #include "base/modClasses.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 
 
 RALLYON_REGISTER_CLASS(clsNamedList);
@@ -185,11 +186,17 @@ bool clsNamedList::isSameAs(const clsNamedList* other) const
     return true;
 }
 
-QString clsNamedList::writeObject() const
+QString clsNamedList::writeObject() const { return writtenText(); }
+
+void clsNamedList::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeValue(kCurrentItemIndex, getCurrentItemIndex())
-                                          + s.writeString(kBaseName, m_baseName) + m_items->writeObject() + kCrLf);
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    TaggedTextWriter::appendValue(out, kCurrentItemIndex, getCurrentItemIndex());
+    TaggedTextWriter::appendString(out, kBaseName, m_baseName);
+    m_items->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsNamedList::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

@@ -56,6 +56,7 @@ public:
     bool assignObject(const infPersistentObject& other) override;
     bool isSameAs(const clsNamedList* other) const;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     // A count that disagrees with the items found keeps the items and reports the damage.
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;

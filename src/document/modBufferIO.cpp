@@ -14,6 +14,7 @@
 #include "platform/CipherHelper.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 
 namespace modBufferIO {
 
@@ -93,6 +94,20 @@ QString writeBlock(const QString& name, const QString& content)
     return s.writeString(kBlockName, name) + TaggedTextSerializer::openTag(kBlockSize) + QString::number(content.size())
         + TaggedTextSerializer::closeTag(kBlockSize) + TaggedTextSerializer::openTag(kBlock) + content
         + TaggedTextSerializer::closeTag(kBlock);
+}
+
+void appendBlock(QString& out, const QString& name, const infPersistentObject& section)
+{
+    TaggedTextWriter::appendString(out, kBlockName, name);
+    TaggedTextWriter::appendOpenTag(out, kBlockSize);
+    const qsizetype sizeAt = out.size();
+    TaggedTextWriter::appendCloseTag(out, kBlockSize);
+    TaggedTextWriter::appendOpenTag(out, kBlock);
+    const qsizetype contentAt = out.size();
+    section.writeObjectTo(out);
+    // The size goes before the content it counts: written once the content is there.
+    out.insert(sizeAt, QString::number(out.size() - contentAt));
+    TaggedTextWriter::appendCloseTag(out, kBlock);
 }
 
 QString readBlock(const QString& buffer, const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/infPersistentObject.h"
 #include "platform/BlockInfoParser.h"
 #include "platform/Picture.h"
 #include "platform/TaggedTextView.h"
@@ -23,6 +24,8 @@ constexpr int kErrDamagedData = modStoredText::kErrDamagedData;
 
 // "BlockName", "BlockSize" (characters of the content) and "Block" (the content unchanged).
 QString writeBlock(const QString& name, const QString& content);
+// writeBlock(name, section.writeObject()) appended to out, the section written in place.
+void appendBlock(QString& out, const QString& name, const infPersistentObject& section);
 // The content of the first named block of that name (exact, case-sensitive); empty when there is
 // none. A size that does not end at its block's closing tag is reported and reads as no block.
 QString readBlock(const QString& buffer, const QString& name);

@@ -3,6 +3,7 @@
 #include "base/modColor.h"
 #include "base/modGeometryText.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 #include "util/modDefaults.h"
 
 namespace {
@@ -48,11 +49,16 @@ bool clsDrawProperties::readObjectView(const TaggedTextView& text)
     return true;
 }
 
-QString clsDrawProperties::writeObject() const
+QString clsDrawProperties::writeObject() const { return writtenText(); }
+
+void clsDrawProperties::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeValue(kPattern, m_drawPattern) + s.writeValue(kColor, qint64(m_drawColor))
-                                          + s.writeValue(kWidth, m_drawWidth));
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    TaggedTextWriter::appendValue(out, kPattern, m_drawPattern);
+    TaggedTextWriter::appendValue(out, kColor, qint64(m_drawColor));
+    TaggedTextWriter::appendValue(out, kWidth, m_drawWidth);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 void clsDrawProperties::correctColors(quint32, quint32) { m_drawColor = modColor::avoidReservedColor(m_drawColor); }

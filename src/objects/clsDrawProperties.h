@@ -16,6 +16,7 @@ public:
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     void setDrawWidth(double width) { m_drawWidth = width; }
     double getDrawWidth() const { return m_drawWidth; }
     void setDrawPattern(int pattern) { m_drawPattern = pattern; }

@@ -3,6 +3,7 @@
 #include "base/modColor.h"
 #include "base/modGeometryText.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 #include "util/modDefaults.h"
 #include "util/modStoredText.h"
 
@@ -75,11 +76,18 @@ bool clsFillProperties::readObjectView(const TaggedTextView& text)
     return true;
 }
 
-QString clsFillProperties::writeObject() const
+QString clsFillProperties::writeObject() const { return writtenText(); }
+
+void clsFillProperties::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeValue(kColor, qint64(m_fillColor)) + s.writeValue(kPattern, m_fillPattern)
-                                          + s.writeValue(kStyle, m_fillStyle) + m_gradient->writeObject() + kCrLf);
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    TaggedTextWriter::appendValue(out, kColor, qint64(m_fillColor));
+    TaggedTextWriter::appendValue(out, kPattern, m_fillPattern);
+    TaggedTextWriter::appendValue(out, kStyle, m_fillStyle);
+    m_gradient->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 void clsFillProperties::correctColors(quint32, quint32) { m_fillColor = modColor::avoidReservedColor(m_fillColor); }

@@ -22,6 +22,7 @@ public:
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     void setfillPattern(int pattern) { m_fillPattern = pattern; }
     int getfillPattern() const { return m_fillPattern; }
     void setFillColor(quint32 colour) { m_fillColor = colour; }

@@ -3,6 +3,7 @@
 #include "base/modColor.h"
 #include "base/modGeometryText.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 #include "util/modDefaults.h"
 #include "util/modStoredText.h"
 
@@ -66,11 +67,16 @@ bool clsGradientProperties::readObjectView(const TaggedTextView& text)
     return true;
 }
 
-QString clsGradientProperties::writeObject() const
+QString clsGradientProperties::writeObject() const { return writtenText(); }
+
+void clsGradientProperties::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeValue(kStart, qint64(m_startColor)) + s.writeValue(kEnd, qint64(m_endColor))
-                                          + s.writeValue(kStyle, m_gradientType));
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    TaggedTextWriter::appendValue(out, kStart, qint64(m_startColor));
+    TaggedTextWriter::appendValue(out, kEnd, qint64(m_endColor));
+    TaggedTextWriter::appendValue(out, kStyle, m_gradientType);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 void clsGradientProperties::correctColors(quint32, quint32)

@@ -18,6 +18,7 @@ public:
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     void setGradientType(int type) { m_gradientType = type; }
     int getGradientType() const { return m_gradientType; }
     void setStartColor(quint32 colour) { m_startColor = colour; }

@@ -12,6 +12,7 @@
 #include "platform/EditionFeatures.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 #include "render/clsDataSet.h"
 #include "render/clsDrawContext.h"
 #include "text/clsReadReport.h"
@@ -412,13 +413,22 @@ bool clsObject::readObjectView(const TaggedTextView& text)
     return true;
 }
 
-QString clsObject::writeObject() const
+QString clsObject::writeObject() const { return writtenText(); }
+
+void clsObject::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), s.writeValue(kObjectType, m_type) + s.writeString(kObjectName, m_name)
-                                          + s.writeValue(kCombineMode, m_combineMode)
-                                          + (m_data ? m_data->writeObject() : m_keptBlock) + m_printability->writeObject()
-                                          + kCrLf);
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    TaggedTextWriter::appendValue(out, kObjectType, m_type);
+    TaggedTextWriter::appendString(out, kObjectName, m_name);
+    TaggedTextWriter::appendValue(out, kCombineMode, m_combineMode);
+    if (m_data)
+        m_data->writeObjectTo(out);
+    else
+        out += m_keptBlock;
+    m_printability->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 // ---- copying

@@ -94,6 +94,7 @@ public:
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     void drawThumbnailPicture(clsDrawContext& context);
 
     // Label outline: the first object of a stock's label shape, the others are cut-outs.

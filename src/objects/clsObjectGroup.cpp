@@ -5,6 +5,7 @@
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 #include "render/clsDrawContext.h"
 
 RALLYON_REGISTER_DESIGN_OBJECT(clsObjectGroup);
@@ -415,9 +416,15 @@ void clsObjectGroup::drawThumbnailPicture(clsDrawContext& context)
 
 // ---- persistence and comparison
 
-QString clsObjectGroup::writeObject() const
+QString clsObjectGroup::writeObject() const { return writtenText(); }
+
+void clsObjectGroup::writeObjectTo(QString& out) const
 {
-    return TaggedTextSerializer::instance().writeBlock(getSaveTag(), m_members->writeObject() + kCrLf);
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    m_members->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsObjectGroup::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

@@ -44,6 +44,7 @@ public:
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     void showGhostImage(const DrawSurface* canvas, QPainter* screenDC, qint32 dxMin, qint32 dyMin, qint32 dxMax,
                         qint32 dyMax) const override;
     void draw(clsDrawContext& context) override;

@@ -4,6 +4,7 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOFilter.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 
 namespace {
 const QString kCriteria = QStringLiteral("PrintCriteria");
@@ -34,14 +35,22 @@ bool clsPrintability::assignObject(const infPersistentObject& other)
     return true;
 }
 
-QString clsPrintability::writeObject() const
+QString clsPrintability::writeObject() const { return writtenText(); }
+
+void clsPrintability::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    TaggedTextWriter::appendValue(out, kCriteria, m_criteria);
+    m_filter->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    TaggedTextWriter::appendValue(out, kPanel, m_panel);
     // Older readers know only the K-panel flag, so the K panel is written both ways.
-    QString content = s.writeValue(kCriteria, m_criteria) + m_filter->writeObject() + kCrLf + s.writeValue(kPanel, m_panel);
-    if (m_panel == ppBlack)
-        content += kCrLf + s.writeBoolean(kInKPanel, true);
-    return s.writeBlock(getSaveTag(), content);
+    if (m_panel == ppBlack) {
+        TaggedTextWriter::appendCrLf(out);
+        TaggedTextWriter::appendBoolean(out, kInKPanel, true);
+    }
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsPrintability::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

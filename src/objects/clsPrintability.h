@@ -32,6 +32,7 @@ public:
     bool assignObject(const infPersistentObject& other) override;
     bool isSameAs(const clsPrintability* other) const;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     QString getSaveTag() const override { return QStringLiteral("Printability"); }

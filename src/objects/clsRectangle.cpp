@@ -8,6 +8,7 @@
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 #include "render/clsDrawContext.h"
 #include "render/modGraphics.h"
 #include "util/modNumericHandler.h"
@@ -227,12 +228,21 @@ bool clsRectangle::isSameAs(const infDesignObject& other) const
 
 // ---- persistence
 
-QString clsRectangle::writeObject() const
+QString clsRectangle::writeObject() const { return writtenText(); }
+
+void clsRectangle::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    return s.writeBlock(getSaveTag(), m_box.writeObject() + kCrLf + m_fill->writeObject() + kCrLf + m_line->writeObject()
-                                          + kCrLf + s.writeValue(QStringLiteral("RDW"), m_rdw)
-                                          + s.writeValue(QStringLiteral("RDH"), m_rdh));
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    m_box.writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    m_fill->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    m_line->writeObjectTo(out);
+    TaggedTextWriter::appendCrLf(out);
+    TaggedTextWriter::appendValue(out, u"RDW", m_rdw);
+    TaggedTextWriter::appendValue(out, u"RDH", m_rdh);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsRectangle::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

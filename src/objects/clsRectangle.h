@@ -24,6 +24,7 @@ public:
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     void draw(clsDrawContext& context) override;
     void drawThumbnailPicture(clsDrawContext& context) override;
 

@@ -107,27 +107,28 @@ QString clsTextField::writeObject() const
                                                                          + m_text->writeObject() + kCrLf);
 }
 
-bool clsTextField::readObject(const QString& text)
+bool clsTextField::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsTextField::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    const QString own = s.hasTag(text, getSaveTag()) ? s.readBlock(text, getSaveTag()) : text;
-    const QString composite = modStoredText::readTaggedBlock(own, m_composite->getSaveTag());
+    const TaggedTextView own = text.hasTag(getSaveTag()) ? text.readBlock(getSaveTag()) : text;
+    const TaggedTextView composite = own.readStoredBlock(m_composite->getSaveTag());
     if (!composite.isEmpty())
-        m_composite->readObject(composite);
-    const QString textBlock = modStoredText::readTaggedBlock(own, m_text->getSaveTag());
+        m_composite->readObjectView(composite);
+    const TaggedTextView textBlock = own.readStoredBlock(m_text->getSaveTag());
     if (!textBlock.isEmpty())
-        m_text->readObject(textBlock);
-    if (!s.hasTag(own, m_composite->getSaveTag())) {
+        m_text->readObjectView(textBlock);
+    if (!own.hasTag(m_composite->getSaveTag())) {
         // The older layout: the composite text is the text's "TextRTF", one database field per tag.
-        const QString older = textBlock.isEmpty() ? own : textBlock;
-        m_composite->setCompositeText(s.readString(older, QStringLiteral("TextRTF")));
+        const TaggedTextView& older = textBlock.isEmpty() ? own : textBlock;
+        m_composite->setCompositeText(older.readString(u"TextRTF"));
         for (const QString& name : modCompositeText::getFieldNames(m_composite->getCompositeText())) {
             clsVFDatabase field;
             field.setFieldName(name);
             m_composite->getVFList()->addVariableField(name, &field);
         }
         if (textBlock.isEmpty())
-            m_text->readObject(own);
+            m_text->readObjectView(own);
     }
     return true;
 }

@@ -45,6 +45,7 @@ public:
         m_text->showGhostImage(canvas, screenDC, dxMin, dyMin, dxMax, dyMax);
     }
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
     qint32 getLeft() const;
     qint32 getTop() const;

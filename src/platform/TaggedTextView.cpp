@@ -2,9 +2,9 @@
 
 #include "platform/TaggedTextSerializer.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -23,28 +23,166 @@ bool endsWithCrLf(QStringView text)
 // search for "<name>" or "</name>" can match, listed by name in text order.
 struct TaggedTextView::Index
 {
+    // Kept small: a document lists some ten thousand of them at each opening.
     struct Tag
     {
-        qsizetype at;  // the "<"
-        qsizetype end; // after the ">"
+        qsizetype at; // the "<"
+        qint32 length;
         bool closing;
+        qsizetype end() const { return at + length; } // after the ">"
     };
-    using Tags = std::vector<Tag>;
+    // The tags of one name, in text order.
+    struct Tags
+    {
+        const Tag* first = nullptr;
+        const Tag* last = nullptr;
+        // Where the last search among these tags ended.
+        std::atomic<qint32>* hint = nullptr;
+        const Tag* begin() const { return first; }
+        const Tag* end() const { return last; }
+
+        // The first tag at or after from. Objects read their items in text order, so the answer
+        // mostly lies at or just after the last one: looked for there before the whole list is
+        // searched.
+        const Tag* from(qsizetype at) const
+        {
+            if (!hint)
+                return last;
+            const Tag* low = first;
+            const Tag* high = last;
+            const Tag* near = first + hint->load(std::memory_order_relaxed);
+            const Tag* found = nullptr;
+            if (near < last && near->at < at) {
+                low = near + 1;
+                for (int step = 0; step < 4 && low < last && low->at < at; ++step)
+                    ++low;
+                if (low == last || low->at >= at)
+                    found = low;
+            } else if (near < last) {
+                if (near == first || (near - 1)->at < at)
+                    found = near;
+                high = near;
+            }
+            if (!found)
+                found = std::lower_bound(low, high, at, [](const Tag& t, qsizetype value) { return t.at < value; });
+            hint->store(qint32(found - first), std::memory_order_relaxed);
+            return found;
+        }
+    };
 
     QString text;
-    QHash<QStringView, Tags> tags;
 
     explicit Index(const QString& source)
         : text(source)
     {
+        listTags();
+    }
+
+    // The tags of name; none when the text holds no tag of that name.
+    Tags find(QStringView name) const
+    {
+        const int id = findName(name, hashOf(name));
+        if (id < 0)
+            return {};
+        const Name& n = m_names[size_t(id)];
+        return {n.tags.data(), n.tags.data() + n.tags.size(), &m_hints[size_t(id)]};
+    }
+
+private:
+    struct Name
+    {
+        QStringView name;
+        quint32 hash;
+        // Grown one by one: many lists of a few tags each take memory the allocator keeps at hand,
+        // where one list of all of them would take fresh pages at every opening.
+        std::vector<Tag> tags;
+    };
+
+    // Looked up thousands of times at each opening: a hash of the length and four characters, not
+    // a walk over every character; names that share them are told apart by comparing.
+    static quint32 hashOf(QStringView name)
+    {
+        const qsizetype n = name.size();
+        if (n == 0)
+            return 0;
+        const char16_t* c = name.utf16();
+        quint32 h = quint32(n) ^ (quint32(c[0]) << 7) ^ (quint32(c[n / 2]) << 13) ^ (quint32(c[n - 1]) << 19)
+            ^ (quint32(c[n > 1 ? n - 2 : 0]) << 3);
+        h *= 0x9E3779B1u;
+        return h ^ (h >> 15);
+    }
+
+    // Names are a few characters long: compared here rather than by the library's general compare.
+    static bool sameName(QStringView a, QStringView b)
+    {
+        if (a.size() != b.size())
+            return false;
+        const char16_t* x = a.utf16();
+        const char16_t* y = b.utf16();
+        for (qsizetype k = 0; k < a.size(); ++k) {
+            if (x[k] != y[k])
+                return false;
+        }
+        return true;
+    }
+
+    int findName(QStringView name, quint32 hash) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const int id = m_slots[i];
+            if (id < 0)
+                return -1;
+            const Name& n = m_names[size_t(id)];
+            if (n.hash == hash && sameName(n.name, name))
+                return id;
+        }
+    }
+
+    int addName(QStringView name)
+    {
+        const quint32 hash = hashOf(name);
+        const int known = findName(name, hash);
+        if (known >= 0)
+            return known;
+        // Kept at most half full, so that a search for an absent name ends soon.
+        if (2 * (m_names.size() + 1) > m_slots.size()) {
+            std::vector<int> table(2 * m_slots.size(), -1);
+            const size_t mask = table.size() - 1;
+            for (size_t id = 0; id < m_names.size(); ++id) {
+                size_t i = m_names[id].hash & mask;
+                while (table[i] >= 0)
+                    i = (i + 1) & mask;
+                table[i] = int(id);
+            }
+            m_slots.swap(table);
+        }
+        const size_t mask = m_slots.size() - 1;
+        size_t i = hash & mask;
+        while (m_slots[i] >= 0)
+            i = (i + 1) & mask;
+        m_slots[i] = int(m_names.size());
+        m_names.push_back({name, hash, {}});
+        return int(m_names.size() - 1);
+    }
+
+    void listTags()
+    {
         const QStringView all(text);
-        const QChar* d = text.constData();
+        const char16_t* d = all.utf16();
         const qsizetype n = text.size();
         QStringView lastName;
-        Tags* lastTags = nullptr;
+        int lastId = -1;
         qsizetype i = 0;
         while (i < n) {
-            const qsizetype lt = all.indexOf(u'<', i);
+            // Values between tags are mostly short: a plain look first, the library's search
+            // for a long one (a picture's data).
+            qsizetype lt = i;
+            const qsizetype near = qMin(n, i + 32);
+            while (lt < near && d[lt] != u'<')
+                ++lt;
+            if (lt == near)
+                lt = near < n ? all.indexOf(u'<', near) : -1;
             if (lt < 0)
                 break;
             qsizetype j = lt + 1;
@@ -60,14 +198,22 @@ struct TaggedTextView::Index
             const qsizetype nameAt = lt + 1 + (closing ? 1 : 0);
             const QStringView name(d + nameAt, j - nameAt);
             // An item's closing tag mostly follows its opening tag: skip the second look-up.
-            if (!lastTags || name != lastName) {
-                lastTags = &tags[name];
+            if (lastId < 0 || !sameName(name, lastName)) {
+                lastId = addName(name);
                 lastName = name;
             }
-            lastTags->push_back({lt, j + 1, closing});
+            // A tag longer than a whole number holds is no name any reader asks for.
+            if (j + 1 - lt <= std::numeric_limits<qint32>::max())
+                m_names[size_t(lastId)].tags.push_back({lt, qint32(j + 1 - lt), closing});
             i = j + 1;
         }
+        m_hints = std::make_unique<std::atomic<qint32>[]>(m_names.size());
     }
+
+    std::vector<Name> m_names;
+    std::vector<int> m_slots = std::vector<int>(64, -1);
+    // One per name, for Tags::from; atomic because views of one text may be read on two threads.
+    std::unique_ptr<std::atomic<qint32>[]> m_hints;
 };
 
 TaggedTextView::TaggedTextView(const QString& text)
@@ -155,22 +301,18 @@ bool TaggedTextView::findItem(QStringView name, qsizetype from, qsizetype& openA
 {
     if (!m_index)
         return false;
-    const auto found = m_index->tags.constFind(name);
-    if (found == m_index->tags.constEnd())
-        return false;
-    const Index::Tags& tags = *found;
-    auto tag = std::lower_bound(tags.begin(), tags.end(), from,
-                                [](const Index::Tag& t, qsizetype at) { return t.at < at; });
-    while (tag != tags.end() && tag->end <= m_end && (tag->closing || isHidden(tag->at)))
+    const Index::Tags tags = m_index->find(name);
+    auto tag = tags.from(from);
+    while (tag != tags.end() && tag->end() <= m_end && (tag->closing || isHidden(tag->at)))
         ++tag;
-    if (tag == tags.end() || tag->end > m_end)
+    if (tag == tags.end() || tag->end() > m_end)
         return false;
     openAt = tag->at;
-    contentBegin = tag->end;
+    contentBegin = tag->end();
     // The closing tag that balances this one, so that blocks of one name may nest; nesting deeper
     // than any document holds is a damaged text, not a block.
     int depth = 1;
-    for (++tag; tag != tags.end() && tag->end <= m_end; ++tag) {
+    for (++tag; tag != tags.end() && tag->end() <= m_end; ++tag) {
         if (isHidden(tag->at))
             continue;
         if (!tag->closing) {
@@ -178,7 +320,7 @@ bool TaggedTextView::findItem(QStringView name, qsizetype from, qsizetype& openA
                 return false;
         } else if (--depth == 0) {
             contentEnd = tag->at;
-            closeEnd = tag->end;
+            closeEnd = tag->end();
             return true;
         }
     }
@@ -208,13 +350,9 @@ bool TaggedTextView::hasTag(QStringView name) const
         return false;
     if (!isPlainName(name))
         return TaggedTextSerializer::instance().hasTag(toString(), name.toString());
-    const auto found = m_index->tags.constFind(name);
-    if (found == m_index->tags.constEnd())
-        return false;
-    const Index::Tags& tags = *found;
-    auto tag = std::lower_bound(tags.begin(), tags.end(), m_begin,
-                                [](const Index::Tag& t, qsizetype at) { return t.at < at; });
-    for (; tag != tags.end() && tag->end <= m_end; ++tag) {
+    const Index::Tags tags = m_index->find(name);
+    auto tag = tags.from(m_begin);
+    for (; tag != tags.end() && tag->end() <= m_end; ++tag) {
         if (!tag->closing && !isHidden(tag->at))
             return true;
     }

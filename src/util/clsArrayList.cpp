@@ -3,6 +3,7 @@
 #include "base/modCLShare.h"
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -144,25 +145,29 @@ PersistentPtr clsArrayList::pop()
     return top;
 }
 
-QString clsArrayList::writeObject() const
+QString clsArrayList::writeObject() const { return writtenText(); }
+
+void clsArrayList::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    QString text = s.writeValue(QStringLiteral("NumberOfItems"), getNumberOfItems());
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    TaggedTextWriter::appendValue(out, u"NumberOfItems", getNumberOfItems());
     for (const PersistentPtr& element : *m_list) {
-        text += QStringLiteral("<Item>") + kCrLf;
+        TaggedTextWriter::appendOpenTag(out, u"Item");
+        TaggedTextWriter::appendCrLf(out);
         if (!element) {
-            text += s.writeString(QStringLiteral("TypeName"), QStringLiteral("Nothing"));
+            TaggedTextWriter::appendString(out, u"TypeName", u"Nothing");
         } else {
-            text += s.writeString(QStringLiteral("TypeName"), element->getClassName());
-            const QString body = element->writeObject();
-            if (!body.isEmpty()) {
-                text += body;
-                text += kCrLf;
-            }
+            TaggedTextWriter::appendString(out, u"TypeName", element->getClassName());
+            const qsizetype before = out.size();
+            element->writeObjectTo(out);
+            if (out.size() != before)
+                TaggedTextWriter::appendCrLf(out);
         }
-        text += QStringLiteral("</Item>") + kCrLf;
+        TaggedTextWriter::appendCloseTag(out, u"Item");
+        TaggedTextWriter::appendCrLf(out);
     }
-    return s.writeBlock(getSaveTag(), text);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsArrayList::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

@@ -43,6 +43,7 @@ public:
     QString getClassName() const override { return QStringLiteral("clsArrayList"); }
     QString getSaveTag() const override { return QStringLiteral("ArrayList"); }
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     bool assignObject(const infPersistentObject& other) override;

@@ -6,6 +6,7 @@
 #include "data/query/modDBConstants.h"
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 
 RALLYON_REGISTER_CLASS(clsWDOFilter);
 
@@ -195,15 +196,18 @@ bool clsWDOFilter::loadFromRow(const QString& filterData, int rowID)
     return true;
 }
 
-QString clsWDOFilter::writeObject() const
+QString clsWDOFilter::writeObject() const { return writtenText(); }
+
+void clsWDOFilter::writeObjectTo(QString& out) const
 {
-    const auto& s = TaggedTextSerializer::instance();
-    QString body = s.writeValue(QStringLiteral("ID"), m_id);
-    body += s.writeString(QStringLiteral("Name"), m_name);
-    body += s.writeValue(QStringLiteral("FilterOption"), m_filterOption);
-    body += s.writeString(QStringLiteral("CustomSQLFilter"), m_customSQLFilter);
-    body += m_criteria->writeObject();
-    return s.writeBlock(getSaveTag(), body);
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    TaggedTextWriter::appendValue(out, u"ID", m_id);
+    TaggedTextWriter::appendString(out, u"Name", m_name);
+    TaggedTextWriter::appendValue(out, u"FilterOption", m_filterOption);
+    TaggedTextWriter::appendString(out, u"CustomSQLFilter", m_customSQLFilter);
+    m_criteria->writeObjectTo(out);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsWDOFilter::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

@@ -61,6 +61,7 @@ public:
     QString getClassName() const override { return QStringLiteral("clsWDOFilter"); }
     QString getSaveTag() const override { return QStringLiteral("Filter"); }
     QString writeObject() const override;
+    void writeObjectTo(QString& out) const override;
     bool readObject(const QString& text) override;
     bool readObjectView(const TaggedTextView& text) override;
     bool assignObject(const infPersistentObject& other) override;

@@ -4,6 +4,7 @@
 #include "data/schema/clsWDOXColumnList.h"
 #include "base/modClasses.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextWriter.h"
 #include "text/modMSGDB.h"
 
 RALLYON_REGISTER_CLASS(clsWDOFilterCriteriaList);
@@ -218,9 +219,14 @@ bool clsWDOFilterCriteriaList::isValidForDisjointRS(const clsWDOXColumnList* col
     return true;
 }
 
-QString clsWDOFilterCriteriaList::writeObject() const
+QString clsWDOFilterCriteriaList::writeObject() const { return writtenText(); }
+
+void clsWDOFilterCriteriaList::writeObjectTo(QString& out) const
 {
-    return TaggedTextSerializer::instance().writeBlock(getSaveTag(), m_criteria.writeObject());
+    const QString tag = getSaveTag();
+    TaggedTextWriter::openBlock(out, tag);
+    m_criteria.writeObjectTo(out);
+    TaggedTextWriter::closeBlock(out, tag);
 }
 
 bool clsWDOFilterCriteriaList::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }

@@ -16,6 +16,7 @@
 #include "data/session/clsWDOCommand.h"
 #include "platform/AppLogger.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/TaggedTextView.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modMessages.h"
 
@@ -614,23 +615,26 @@ bool clsWDOSession::findMatchingRecord(const ColumnValueList* col_values_list_, 
 
 // ---- persistence
 
-void clsWDOSession::readObject(const QString& buffer_)
+void clsWDOSession::readObject(const QString& buffer_) { readObject(TaggedTextView(buffer_)); }
+
+void clsWDOSession::readObject(const TaggedTextView& text)
 {
-    if (buffer_.isEmpty())
+    if (text.isEmpty())
         return;
-    const auto& s = TaggedTextSerializer::instance();
-    if (s.hasTag(buffer_, m_address->getSaveTag()))
-        m_address->readObject(s.readBlock(buffer_, m_address->getSaveTag()));
-    if (s.hasTag(buffer_, m_connection->getSaveTag()))
-        m_connection->readObject(s.readBlock(buffer_, m_connection->getSaveTag()));
-    if (s.hasTag(buffer_, m_command->getSaveTag()))
-        m_command->readObject(s.readBlock(buffer_, m_command->getSaveTag()));
-    if (s.hasTag(buffer_, m_recordset->getSaveTag()))
-        m_recordset->readObject(s.readBlock(buffer_, m_recordset->getSaveTag()));
-    if (s.hasTag(buffer_, m_recordView->getSaveTag()))
-        m_recordView->readObject(s.readBlock(buffer_, m_recordView->getSaveTag()));
-    if (s.hasTag(buffer_, m_autoUpdates->getSaveTag()))
-        m_autoUpdates->readObject(s.readBlock(buffer_, m_autoUpdates->getSaveTag()));
+    // Each part reads its own block, found in the one reading of the text.
+    const auto part = [&text](const QString& tag) { return text.readBlock(tag).toString(); };
+    if (text.hasTag(m_address->getSaveTag()))
+        m_address->readObject(part(m_address->getSaveTag()));
+    if (text.hasTag(m_connection->getSaveTag()))
+        m_connection->readObject(part(m_connection->getSaveTag()));
+    if (text.hasTag(m_command->getSaveTag()))
+        m_command->readObject(part(m_command->getSaveTag()));
+    if (text.hasTag(m_recordset->getSaveTag()))
+        m_recordset->readObject(part(m_recordset->getSaveTag()));
+    if (text.hasTag(m_recordView->getSaveTag()))
+        m_recordView->readObject(part(m_recordView->getSaveTag()));
+    if (text.hasTag(m_autoUpdates->getSaveTag()))
+        m_autoUpdates->readObject(part(m_autoUpdates->getSaveTag()));
     if (m_address->getDBType() == dskSampleDatabase) {
         // A stored session on the sample database always finds this installation's file; with a
         // company database other than the local file, that file is opened as a database file.

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class TaggedTextView;
+
 class clsWDOAddress;
 class clsWDOConnection;
 class clsWDOCommand;
@@ -83,6 +85,7 @@ public:
     QString getSaveTag() const { return QStringLiteral("WDOSession"); }
     void assignObject(const clsWDOSession* wdo_session_);
     void readObject(const QString& buffer_);
+    void readObject(const TaggedTextView& text);
     QString writeObject() const;
     bool synchronizeForAdd();
     bool fetchRecords(bool skip_binary_);

@@ -594,35 +594,38 @@ QString clsBarcode::convertLegacyUccData(const QString& text)
     return out;
 }
 
-bool clsBarcode::readObject(const QString& text)
+bool clsBarcode::readObject(const QString& text) { return readObjectView(TaggedTextView(text)); }
+
+bool clsBarcode::readObjectView(const TaggedTextView& text)
 {
-    const auto& s = TaggedTextSerializer::instance();
-    QString buffer = text;
-    if (s.hasTag(buffer, getSaveTag())) {
-        m_box.readObject(s.readBlock(buffer, kBoundingBox));
+    TaggedTextView buffer = text;
+    if (buffer.hasTag(getSaveTag())) {
+        m_box.readObjectView(buffer.readBlock(kBoundingBox));
     } else {
-        buffer = modStoredText::renameR5Tag(buffer, QStringLiteral("COORDI"), kBoundingBox);
-        buffer = modStoredText::renameR5Tag(buffer, QStringLiteral("BTYPE"), kSymbology);
-        buffer = modStoredText::renameR5Tag(buffer, QStringLiteral("BAC"), QStringLiteral("ShowOnlyPostnet"));
-        buffer = modStoredText::renameR5Tag(buffer, QStringLiteral("BCD"), kIncludeCheckDigit);
-        if (const auto bounds = modStoredText::ReadR5BoundsBetween(buffer, kBoundingBox))
+        QString renamed = text.toString();
+        renamed = modStoredText::renameR5Tag(renamed, QStringLiteral("COORDI"), kBoundingBox);
+        renamed = modStoredText::renameR5Tag(renamed, QStringLiteral("BTYPE"), kSymbology);
+        renamed = modStoredText::renameR5Tag(renamed, QStringLiteral("BAC"), QStringLiteral("ShowOnlyPostnet"));
+        renamed = modStoredText::renameR5Tag(renamed, QStringLiteral("BCD"), kIncludeCheckDigit);
+        if (const auto bounds = modStoredText::ReadR5BoundsBetween(renamed, kBoundingBox))
             m_box.assignObject(*bounds);
+        buffer = TaggedTextView(renamed);
     }
-    const QString codeText = s.hasTag(buffer, kSymbology) ? s.readValue(buffer, kSymbology).toString()
-                                                          : s.readValue(buffer, kCodeType).toString();
+    const QString codeText = buffer.hasTag(kSymbology) ? buffer.readValue(kSymbology).toString()
+                                                       : buffer.readValue(kCodeType).toString();
     setSymbology(int(NumberUtilities::readLeadingNumber(codeText)));
     // An older release keeps the properties' items in the barcode's own text.
-    m_properties->readObject(s.hasTag(buffer, m_properties->getSaveTag())
-                                 ? modStoredText::readTaggedBlock(buffer, m_properties->getSaveTag())
-                                 : buffer);
-    m_checkDigitIncluded = s.readBoolean(buffer, kIncludeCheckDigit, false);
-    if (s.hasTag(buffer, m_composite->getSaveTag()))
-        m_composite->readObject(modStoredText::readTaggedBlock(buffer, m_composite->getSaveTag()));
+    m_properties->readObjectView(buffer.hasTag(m_properties->getSaveTag())
+                                     ? buffer.readStoredBlock(m_properties->getSaveTag())
+                                     : buffer);
+    m_checkDigitIncluded = buffer.readBoolean(kIncludeCheckDigit, false);
+    if (buffer.hasTag(m_composite->getSaveTag()))
+        m_composite->readObjectView(buffer.readStoredBlock(m_composite->getSaveTag()));
     if (m_renderer) {
         QString tag = m_renderer->getSaveTag();
-        if (hasOldSaveTag(m_symbology) && s.hasTag(buffer, m_renderer->getOldSaveTag()))
+        if (hasOldSaveTag(m_symbology) && buffer.hasTag(m_renderer->getOldSaveTag()))
             tag = m_renderer->getOldSaveTag();
-        m_renderer->readObject(tag.isEmpty() ? QString() : s.readBlock(buffer, tag));
+        m_renderer->readObject(tag.isEmpty() ? QString() : buffer.readBlock(tag).toString());
     }
     if (m_symbology == bcUcc128 && !m_composite->getVFList()->getNumberOfFields()
         && !m_composite->getCompositeText().startsWith(QLatin1Char('(')))

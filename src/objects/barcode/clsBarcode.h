@@ -141,6 +141,7 @@ public:
 
     bool assignObject(const infPersistentObject& other) override;
     bool readObject(const QString& text) override;
+    bool readObjectView(const TaggedTextView& text) override;
     QString writeObject() const override;
     QString getSaveTag() const override { return QStringLiteral("Barcode"); }
     // The settings text every encoder call receives: the items of the barcode's own text the
