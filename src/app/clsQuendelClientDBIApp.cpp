@@ -122,6 +122,10 @@ void clsQuendelClientDBIApp::writeCompanyAddress(const clsCompanyAddress* addres
     auto features = modApp::getEditionFeatures();
     if (!address || (features && features->isCompanyAddressShared()))
         return;
+    // Each write enciphers the password with a new nonce, so an unchanged address is left alone
+    // rather than rewriting the file at every start.
+    if (isConnected() && address->isStoredAs(readKeyText(kCompanyAddress)))
+        return;
     writeKeyText(kCompanyAddress, address->writeObject());
 }
 

@@ -51,6 +51,25 @@ bool clsCompanyAddress::isSameAs(const clsCompanyAddress* other) const
            && m_database == other->m_database && m_login == other->m_login && m_password == other->m_password;
 }
 
+bool clsCompanyAddress::isStoredAs(const QString& text) const
+{
+    const auto& s = TaggedTextSerializer::instance();
+    for (const QString& key : {kDatabaseType, kLocation, kDatabase, kLogin, kPassword}) {
+        if (!s.hasTag(text, key))
+            return false;
+    }
+    // A password kept in the clear or under the former shared key must be written afresh.
+    const QString password = s.readString(text, kPassword);
+    if (!password.isEmpty() && (!CipherHelper::isEnciphered(password) || CipherHelper::holdsFormerForm(password)))
+        return false;
+    clsCompanyAddress stored;
+    stored.readObject(text);
+    // Compared as it would read back, so a password typed into a connection string counts as the password item.
+    clsCompanyAddress written;
+    written.readObject(writeObject());
+    return stored.isSameAs(&written);
+}
+
 void clsCompanyAddress::assignObject(const clsCompanyAddress* other)
 {
     if (other == this)

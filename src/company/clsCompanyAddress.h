@@ -23,6 +23,9 @@ public:
     // Copies the five fields; none copies the initial values.
     void assignObject(const clsCompanyAddress* other);
     bool isSameAs(const clsCompanyAddress* other) const;
+    // True when `text` already stores this address in the current form (password enciphered under the
+    // present scheme or empty): writing it again would change nothing but the cipher's nonce.
+    bool isStoredAs(const QString& text) const;
 
     int getDatabaseType() const { return m_databaseType; }
     void setDatabaseType(int type) { m_databaseType = type; }

@@ -31,6 +31,8 @@ private slots:
     void companyAddressFallbacksAndCipher();
     void formerKeyPasswordIsRewrittenOnce();
     void typedPasswordLeavesTheStoredAddress();
+    void unchangedAddressIsNotRewritten_data();
+    void unchangedAddressIsNotRewritten();
     void workstationMigratesToBinary();
     void upgradesOldLayout();
     void newerFileUsedUnchanged();
@@ -224,6 +226,53 @@ void tst_ClientDB::typedPasswordLeavesTheStoredAddress()
     const auto back = settings->readCompanyAddress();
     QCOMPARE(back->getLocation(), QStringLiteral("postgresql://ann@db.example/company?sslmode=verify-full"));
     QCOMPARE(back->getPassword(), QStringLiteral("Pw-9x"));
+}
+
+void tst_ClientDB::unchangedAddressIsNotRewritten_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("file") << int(cdtCompanyFile) << QStringLiteral("/srv/company.db") << QString();
+    QTest::newRow("server") << 1 << QStringLiteral("server") << QStringLiteral("s3cret");
+    QTest::newRow("typed in connection string")
+        << int(cdtConnectionString) << QStringLiteral("postgresql://ann:Pw-9x@db.example/company") << QString();
+}
+
+void tst_ClientDB::unchangedAddressIsNotRewritten()
+{
+    QFETCH(int, type);
+    QFETCH(QString, location);
+    QFETCH(QString, password);
+    auto db = openFile(QStringLiteral("unchanged-%1.dat").arg(QTest::currentDataTag()));
+    auto settings = modApp::getClientDBIApp();
+    clsCompanyAddress address;
+    address.setAddress(type, location, QStringLiteral("Quendel"));
+    address.setPassword(password);
+    settings->writeCompanyAddress(&address);
+    const QString first = db->getValue(QStringLiteral("CompanyAddress"));
+    QVERIFY(first.contains(QStringLiteral("ENC2:")));
+
+    // Two more starts with the same address, given as typed and as read back: the stored bytes stay.
+    settings->writeCompanyAddress(&address);
+    settings->writeCompanyAddress(settings->readCompanyAddress().get());
+    QCOMPARE(db->getValue(QStringLiteral("CompanyAddress")), first);
+
+    // A changed password is written and reads back.
+    address.setPassword(QStringLiteral("changed"));
+    settings->writeCompanyAddress(&address);
+    QVERIFY(db->getValue(QStringLiteral("CompanyAddress")) != first);
+    QCOMPARE(settings->readCompanyAddress()->getPassword(), QStringLiteral("changed"));
+
+    // The same values with the password in the clear are written afresh, enciphered.
+    QString clear = db->getValue(QStringLiteral("CompanyAddress"));
+    static const QRegularExpression current(QStringLiteral("ENC2:[A-Za-z0-9+/=]+"));
+    clear.replace(current, QStringLiteral("changed"));
+    db->setValue(QStringLiteral("CompanyAddress"), clear);
+    settings->writeCompanyAddress(&address);
+    const QString rewritten = db->getValue(QStringLiteral("CompanyAddress"));
+    QVERIFY(!rewritten.contains(QStringLiteral("changed")));
+    QCOMPARE(settings->readCompanyAddress()->getPassword(), QStringLiteral("changed"));
 }
 
 void tst_ClientDB::workstationMigratesToBinary()
