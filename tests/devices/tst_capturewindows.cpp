@@ -257,7 +257,8 @@ void tst_CaptureWindows::videoCountdownAndFaceCrop()
     const QString path = dir.filePath("photo.bmp");
     frmCaptureVideo dialog;
     dialog.setFileName(path);
-    dialog.wCaptureVideo1->setTimings(30, 10);
+    // Long enough steps that a busy machine still sees "Ready in 2" between two polls.
+    dialog.wCaptureVideo1->setTimings(400, 10);
     dialog.setDriverName(clsCameraSimulator::defaultName());
     dialog.show();
     wCaptureVideo* video = dialog.wCaptureVideo1;

@@ -1,4 +1,5 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
+#include "dialogs/ui/modRunDialog.h"
 
 #include "admin/ui/frmVAMessage.h"
 #include "admin/ui/frmActionRuleParameters.h"
@@ -227,11 +228,7 @@ bool clsWindowLaunchers::showOptionsDialog(clsWDORecordsetOptions& options)
 {
     frmOptions dialog(m_designerWindow);
     dialog.intializeDialog(&options);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    options.assignObject(&dialog.getActiveRecordsetOptions());
-    return true;
+    return execAndCopyBack(dialog, options, [&]() -> decltype(auto) { return &dialog.getActiveRecordsetOptions(); });
 }
 
 int clsWindowLaunchers::showWelcomeDialog(bool showStartupOption, QString& recentFile)
@@ -293,11 +290,7 @@ bool clsWindowLaunchers::showPrintabilityDialog(const QString& title, const QStr
 {
     frmPrintability dialog(QApplication::activeWindow());
     dialog.initializePrintability(title, noun, session, &printability);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    printability.assignObject(*dialog.getPrintability());
-    return true;
+    return execAndCopyBack(dialog, printability, [&]() -> decltype(auto) { return *dialog.getPrintability(); });
 }
 
 bool clsWindowLaunchers::showAboutDialog()
@@ -388,11 +381,7 @@ bool clsWindowLaunchers::showRFIDDialog(clsDocument& document)
     frmRFID window(QApplication::activeWindow());
     window.setDocument(&document);
     window.setOriginalObject(chip);
-    window.exec();
-    if (!window.GetExitStatus())
-        return false;
-    chip->assignObject(*window.fetchCurrentObject());
-    return true;
+    return execAndCopyBack(window, *chip, [&]() -> decltype(auto) { return *window.fetchCurrentObject(); });
 }
 
 bool clsWindowLaunchers::showMagStripeDialog(clsDocument& document)
@@ -401,11 +390,7 @@ bool clsWindowLaunchers::showMagStripeDialog(clsDocument& document)
     frmMagStripe window(QApplication::activeWindow());
     window.setDocument(&document);
     window.setOriginalObject(stripe);
-    window.exec();
-    if (!window.GetExitStatus())
-        return false;
-    stripe->assignObject(*window.fetchCurrentObject());
-    return true;
+    return execAndCopyBack(window, *stripe, [&]() -> decltype(auto) { return *window.fetchCurrentObject(); });
 }
 
 bool clsWindowLaunchers::showIntegratedChipDialog(clsDocument& document)
@@ -414,11 +399,7 @@ bool clsWindowLaunchers::showIntegratedChipDialog(clsDocument& document)
     frmIntegratedChip window(QApplication::activeWindow());
     window.setDocument(&document);
     window.setOriginalObject(chip);
-    window.exec();
-    if (!window.GetExitStatus())
-        return false;
-    chip->assignObject(*window.fetchCurrentObject());
-    return true;
+    return execAndCopyBack(window, *chip, [&]() -> decltype(auto) { return *window.fetchCurrentObject(); });
 }
 
 bool clsWindowLaunchers::showAcsActivateCardDialog(bool activate, const QString& cardIdColumn, const AcsGroup& group,
@@ -621,11 +602,7 @@ bool clsWindowLaunchers::showNDAConfigDialog(clsOptionsNDA& options, const std::
 {
     frmNDAConfig window(QApplication::activeWindow());
     window.InitializeDialog(&options, document, task);
-    window.exec();
-    if (!window.GetExitStatus())
-        return false;
-    options.assignObject(&window.getNDAOptions());
-    return true;
+    return execAndCopyBack(window, options, [&]() -> decltype(auto) { return &window.getNDAOptions(); });
 }
 
 bool clsWindowLaunchers::showHostLookupSettingsDialog(clsAdminResCardSource& cardSource, bool useServerTransaction)
@@ -653,11 +630,7 @@ bool clsWindowLaunchers::showDuplicateRecordSettingsDialog(clsDuplicateRecordSet
 {
     frmDuplicateRecordSettings window(QApplication::activeWindow());
     window.InitializeDialog(settings, columns);
-    window.exec();
-    if (!window.GetExitStatus())
-        return false;
-    settings.assignObject(&window.getDuplicateRecordSettings());
-    return true;
+    return execAndCopyBack(window, settings, [&]() -> decltype(auto) { return &window.getDuplicateRecordSettings(); });
 }
 
 bool clsWindowLaunchers::showManualUpdateFieldsDialog(const clsAdminResCardSource& cardSource, QStringList& values,
@@ -950,11 +923,7 @@ bool runVFWindow(Window& window, clsItemDescList* descriptors, std::shared_ptr<c
     initialize(list, edited);
     if (!descriptor)
         descriptor = edited;
-    window.exec();
-    if (!window.GetExitStatus())
-        return false;
-    descriptor->assignObject(window.getVFDesc().get());
-    return true;
+    return execAndCopyBack(window, *descriptor, [&]() -> decltype(auto) { return window.getVFDesc().get(); });
 }
 } // namespace
 
@@ -1064,9 +1033,5 @@ bool clsWindowLaunchers::showSerialNumberOptionsDialog(clsVFSerialNumber& field,
 {
     frmSerialNumberOptions window(QApplication::activeWindow());
     window.initializeUI(&field, showSerializeOptions);
-    window.exec();
-    if (!window.GetExitStatus())
-        return false;
-    field.assignObject(*window.getVFSerialNumber());
-    return true;
+    return execAndCopyBack(window, field, [&]() -> decltype(auto) { return *window.getVFSerialNumber(); });
 }

@@ -1,4 +1,5 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
+#include "dialogs/ui/modRunDialog.h"
 
 #include "devices/infImageAcquisition.h"
 #include "devices/modCaptureImage.h"
@@ -73,22 +74,14 @@ bool clsWindowLaunchers::showFaceDetectSettingsDialog(clsFaceDetectSettings& set
 {
     frmFaceDetectSettings dialog(QApplication::activeWindow());
     dialog.InitializeDialog(settings);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    settings.assignObject(&dialog.getFaceDetectSettings());
-    return true;
+    return execAndCopyBack(dialog, settings, [&]() -> decltype(auto) { return &dialog.getFaceDetectSettings(); });
 }
 
 bool clsWindowLaunchers::showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab)
 {
     frmWorkstationDevices dialog(QApplication::activeWindow());
     dialog.InitializeDialog(profile, tab);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    profile.assignObject(&dialog.getWorkstationProfile());
-    return true;
+    return execAndCopyBack(dialog, profile, [&]() -> decltype(auto) { return &dialog.getWorkstationProfile(); });
 }
 
 bool clsWindowLaunchers::showSignaturePadSettingsDialog(const QString& deviceName)
@@ -180,9 +173,5 @@ bool clsWindowLaunchers::showTopazAdvancedOptionsDialog(SignaturePadSettings& se
 {
     frmTopazAdvancedOptions dialog(QApplication::activeWindow());
     dialog.InitializeDialog(&settings);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    settings.assignObject(&dialog.GetSignaturePadOptions());
-    return true;
+    return execAndCopyBack(dialog, settings, [&]() -> decltype(auto) { return &dialog.GetSignaturePadOptions(); });
 }

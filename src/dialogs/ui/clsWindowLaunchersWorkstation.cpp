@@ -1,4 +1,5 @@
 #include "dialogs/ui/clsWindowLaunchers.h"
+#include "dialogs/ui/modRunDialog.h"
 
 #include "admin/ui/frmWizardNewGroup.h"
 #include "base/modApp.h"
@@ -17,11 +18,7 @@ bool clsWindowLaunchers::showWorkstationOptionsDialog(clsWorkstation& workstatio
 {
     frmWorkstation dialog(QApplication::activeWindow());
     dialog.InitializeDialog(workstation);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    workstation.assignObject(&dialog.getWorkstation());
-    return true;
+    return execAndCopyBack(dialog, workstation, [&]() -> decltype(auto) { return &dialog.getWorkstation(); });
 }
 
 bool clsWindowLaunchers::showWorkstationTaskSettingsDialog(clsWorkstationProfile& profile, int tab,
@@ -29,11 +26,7 @@ bool clsWindowLaunchers::showWorkstationTaskSettingsDialog(clsWorkstationProfile
 {
     frmWorkstationTaskSettings dialog(QApplication::activeWindow());
     dialog.InitializeDialog(profile, tab, cardSources);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    profile.assignObject(&dialog.getWorkstationProfile());
-    return true;
+    return execAndCopyBack(dialog, profile, [&]() -> decltype(auto) { return &dialog.getWorkstationProfile(); });
 }
 
 bool clsWindowLaunchers::showSelectCardSourcesDialog(clsAdminLogChoiceCardSource& choice, int code,
@@ -42,66 +35,42 @@ bool clsWindowLaunchers::showSelectCardSourcesDialog(clsAdminLogChoiceCardSource
 {
     frmSelectCardSources dialog(QApplication::activeWindow());
     dialog.InitializeDialog(choice, code, description, cardSources, includeCurrentGroup);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    choice.assignObject(dialog.getCardSourceSelections());
-    return true;
+    return execAndCopyBack(dialog, choice, [&]() -> decltype(auto) { return dialog.getCardSourceSelections(); });
 }
 
 bool clsWindowLaunchers::showBatchCheckInOutSettingsDialog(clsOptionsBatchCheckInOut& options)
 {
     frmBatchCheckInOutSettings dialog(QApplication::activeWindow());
     dialog.InitializeDialog(options);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    options.assignObject(&dialog.getBatchCheckInOutOptions());
-    return true;
+    return execAndCopyBack(dialog, options, [&]() -> decltype(auto) { return &dialog.getBatchCheckInOutOptions(); });
 }
 
 bool clsWindowLaunchers::showTurnstileSettingsDialog(TurnstileConfiguration& configuration)
 {
     frmWSTurnstileControlSettings dialog(QApplication::activeWindow());
     dialog.InitializeDialog(configuration);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    configuration.assignObject(dialog.getTurnstileConfiguration());
-    return true;
+    return execAndCopyBack(dialog, configuration, [&]() -> decltype(auto) { return dialog.getTurnstileConfiguration(); });
 }
 
 bool clsWindowLaunchers::showBackgroundScanSettingsDialog(clsWSTaskCheckInOut& settings)
 {
     frmWSBackgroundScanSettings dialog(QApplication::activeWindow());
     dialog.InitializeDialog(settings);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    settings.assignObject(&dialog.getCheckInOutSettings());
-    return true;
+    return execAndCopyBack(dialog, settings, [&]() -> decltype(auto) { return &dialog.getCheckInOutSettings(); });
 }
 
 bool clsWindowLaunchers::showWSProfileLoadDialog(clsWorkstationProfile& profile, const clsItemDescList* profiles)
 {
     frmWSProfileLoad dialog(QApplication::activeWindow());
     dialog.InitializeDialog(profiles ? *profiles : clsItemDescList());
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    profile.assignObject(&dialog.getWorkstationProfile());
-    return true;
+    return execAndCopyBack(dialog, profile, [&]() -> decltype(auto) { return &dialog.getWorkstationProfile(); });
 }
 
 bool clsWindowLaunchers::showWSProfileSaveAsDialog(clsWorkstationProfile& profile)
 {
     frmWSProfileSaveAs dialog(QApplication::activeWindow());
     dialog.InitializeDialog(profile);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    profile.assignObject(&dialog.getWorkstationProfile());
-    return true;
+    return execAndCopyBack(dialog, profile, [&]() -> decltype(auto) { return &dialog.getWorkstationProfile(); });
 }
 
 bool clsWindowLaunchers::showWSProfileSelectionDialog(clsWorkstationProfile& profile, clsOptionsDialogs& options,
@@ -121,11 +90,7 @@ bool clsWindowLaunchers::showWorkstationSynchronizationDialog(clsWorkstationProf
 {
     frmWorkstationSynchronization dialog(QApplication::activeWindow());
     dialog.InitializeDialog(profile);
-    dialog.exec();
-    if (!dialog.GetExitStatus())
-        return false;
-    profile.assignObject(&dialog.getWorkstationProfile());
-    return true;
+    return execAndCopyBack(dialog, profile, [&]() -> decltype(auto) { return &dialog.getWorkstationProfile(); });
 }
 
 bool clsWindowLaunchers::showWizardNewGroupDialog(bool newProfile)
