@@ -568,4 +568,31 @@ bool getBusinessCardImageData(int code, QImage& picture, bool retrieveErrorText,
     }
 }
 
+bool getTextData(int documentType, int processingType, const QString& stateName, int code, QString& text,
+                 bool retrieveErrorText, QString& errorText)
+{
+    switch (documentType) {
+    case 0:
+        if (processingType == 0)
+            return getIDCardTextData(code, stateName, text, retrieveErrorText, errorText);
+        if (processingType == 1)
+            return getLicenseBarcodeTextData(code, text, retrieveErrorText, errorText);
+        return false;
+    case 1: return getPassportTextData(code, text, retrieveErrorText, errorText);
+    case 2: return getBusinessCardTextData(code, text, retrieveErrorText, errorText);
+    default: return false;
+    }
+}
+
+bool getImageData(int documentType, const QString& stateName, int code, QImage& picture, bool retrieveErrorText,
+                  QString& errorText)
+{
+    switch (documentType) {
+    case 0: return getIDCardImageData(code, stateName, picture, retrieveErrorText, errorText);
+    case 1: return getPassportImageData(code, picture, retrieveErrorText, errorText);
+    case 2: return getBusinessCardImageData(code, picture, retrieveErrorText, errorText);
+    default: return false;
+    }
+}
+
 } // namespace modScannerScanShell

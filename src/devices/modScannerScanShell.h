@@ -47,6 +47,14 @@ bool getIDCardImageData(int code, const QString& stateName, QImage& picture, boo
 bool getPassportImageData(int code, QImage& picture, bool retrieveErrorText, QString& errorText);
 bool getBusinessCardImageData(int code, QImage& picture, bool retrieveErrorText, QString& errorText);
 
+// A field of the last scan, read by the reader that answers the document type (0 ID card, 1
+// passport, 2 business card) and, for ID cards, the processing type (0 recognition of the card
+// image with the state, 1 the licence barcode); false for any other document type.
+bool getTextData(int documentType, int processingType, const QString& stateName, int code, QString& text,
+                 bool retrieveErrorText, QString& errorText);
+bool getImageData(int documentType, const QString& stateName, int code, QImage& picture, bool retrieveErrorText,
+                  QString& errorText);
+
 bool processOcrData(const QString& stateName, bool retrieveErrorText, QString& errorText);
 bool processBarcodeData(bool retrieveErrorText, QString& errorText);
 bool processPassportData(bool retrieveErrorText, QString& errorText);

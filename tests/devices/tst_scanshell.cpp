@@ -21,6 +21,8 @@ private slots:
     void idCardFields();
     void barcodeAndPassportFields();
     void businessCardFields();
+    void routingByDocumentType_data();
+    void routingByDocumentType();
 };
 
 namespace {
@@ -320,6 +322,43 @@ void tst_ScanShell::businessCardFields()
     error.clear();
     QVERIFY(!getBusinessCardTextData(72, text, true, error));
     QVERIFY(error.isEmpty());
+}
+
+void tst_ScanShell::routingByDocumentType_data()
+{
+    QTest::addColumn<int>("documentType");
+    QTest::addColumn<int>("processingType");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("process");
+    QTest::newRow("ID card, recognition") << 0 << 0 << true << "recognised" << "idProcess 1";
+    QTest::newRow("ID card, barcode") << 0 << 1 << true << "from barcode" << "barcodeProcess";
+    QTest::newRow("ID card, other processing") << 0 << 2 << false << "" << "";
+    QTest::newRow("passport") << 1 << 1 << true << "from passport" << "passportProcess";
+    QTest::newRow("business card") << 2 << 0 << true << "" << "businessCardProcess";
+    QTest::newRow("other document") << 3 << 0 << false << "" << "";
+}
+
+void tst_ScanShell::routingByDocumentType()
+{
+    QFETCH(int, documentType);
+    QFETCH(int, processingType);
+    QFETCH(bool, answered);
+    QFETCH(QString, text);
+    QFETCH(QString, process);
+    script().idItems = {{28, "recognised"}};
+    script().barcodeItems = {{28, "from barcode"}};
+    script().passportItems = {{28, "from passport"}};
+    QVERIFY(scan());
+    script().calls.clear();
+    QString value, error;
+    QCOMPARE(getTextData(documentType, processingType, "Auto-Detect", 28, value, true, error), answered);
+    QCOMPARE(value, text);
+    QCOMPARE(script().calls.filter("Process").join(','), process);
+    // The face of an ID card comes from recognition, whatever the processing type.
+    QImage face;
+    script().face = solid(Qt::red);
+    QCOMPARE(getImageData(documentType, "Auto-Detect", 51, face, true, error), documentType < 3);
 }
 
 QTEST_MAIN(tst_ScanShell)
