@@ -12,6 +12,7 @@
 #include "base/modProductLabel.h"
 #include "app/modValidation.h"
 #include "base/modDialogs.h"
+#include "devices/modScannerScanShell.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
 #include "platform/ProgramFolderSetting.h"
@@ -267,7 +268,7 @@ void exitApplication(const QString& windowName, bool save)
 void releaseApplication(bool save)
 {
     modL10::releaseLocalization();
-    // The scanner objects are released with their subsystem.
+    modScannerScanShell::releaseScanShell();
     modApp::closeApplication(save);
     stopInstanceServer();
     modDialogs::getLaunchers().unloadSplash();
