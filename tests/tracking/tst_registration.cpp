@@ -23,6 +23,7 @@
 #include "base/modDialogs.h"
 #include "data/format/clsImageAttributes.h"
 #include "data/format/clsWDORecordView.h"
+#include "data/query/clsWDOColumnValue.h"
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -66,6 +67,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <functional>
 #include <QtTest>
 
 namespace {
@@ -120,6 +123,8 @@ private slots:
 private:
     // Scanner fields of the record view's columns, kept in the group's design.
     void setScannerFields(const QMap<QString, int>& fields);
+    // Changes the record view kept in the group's design.
+    void editRecordView(const std::function<void(clsWDORecordView&)>& edit);
     clsScannerSimulator* useScanner(int type);
     template <class T = QWidget>
     T* child(const QString& name) const { return m_window->findChild<T*>(name); }
@@ -571,6 +576,12 @@ void tst_Registration::activationThroughTheSimulator()
     acs->replies = {QStringLiteral("<commandresult><command>4</command><resultcode>0</resultcode>"
                                    "<resulttext>Company</resulttext></commandresult>")};
     modAccessControl::setExecutor(acs);
+    // The step names the badge column by its caption.
+    editRecordView([](clsWDORecordView& view) {
+        auto column = view.getColumnAttributes(QStringLiteral("Company"));
+        QVERIFY(column);
+        column->setCaption(QStringLiteral("Card Number"));
+    });
 
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
@@ -579,6 +590,9 @@ void tst_Registration::activationThroughTheSimulator()
     next();
     QCOMPARE(screen->getActiveFrame(), 8);
     QCOMPARE(screen->txtACSBadgeNumber->text(), badge);
+    QCOMPARE(screen->lblACSBadgeNumberField->text(), QStringLiteral("Card Number:"));
+    QVERIFY2(screen->lblActivationDesc->text().startsWith(QStringLiteral("Enter the Card Number and click ")),
+             qPrintable(screen->lblActivationDesc->text()));
     next();
     modAccessControl::setExecutor(nullptr);
     QCOMPARE(screen->getActiveFrame(), 9);
@@ -603,14 +617,18 @@ void tst_Registration::duplicateDialogAnswers_data()
     QTest::addColumn<QStringList>("records");   // Badge|First|Last|Company, in ID order
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("asked");
+    QTest::addColumn<QStringList>("kioskFields");   // set: a kiosk limited to them, the only columns the dialog shows
     QTest::newRow("add a new record") << int(frmDuplicateRecordMatch::dcAddNew)
-        << QStringList{"V1|Ann|O'Brien|Acme", "V9|Ann|O'Brien|Beta"} << QStringList{"0/1/V9/"} << 1;
+        << QStringList{"V1|Ann|O'Brien|Acme", "V9|Ann|O'Brien|Beta"} << QStringList{"0/1/V9/"} << 1 << QStringList{};
     QTest::newRow("use the existing record: typed values dropped") << int(frmDuplicateRecordMatch::dcUseExisting)
-        << QStringList{"V1|Ann|O'Brien|Acme"} << QStringList{"1/1/V1/"} << 1;
+        << QStringList{"V1|Ann|O'Brien|Acme"} << QStringList{"1/1/V1/"} << 1 << QStringList{};
     QTest::newRow("merge: the new values overwrite the old") << int(frmDuplicateRecordMatch::dcMerge)
-        << QStringList{"V9|Ann|O'Brien|Beta"} << QStringList{"1/1/V9/"} << 1;
+        << QStringList{"V9|Ann|O'Brien|Beta"} << QStringList{"1/1/V9/"} << 1 << QStringList{};
     QTest::newRow("the dialog closed: the form stays") << int(frmDuplicateRecordMatch::dcNone)
-        << QStringList{"V1|Ann|O'Brien|Acme"} << QStringList{} << 1;
+        << QStringList{"V1|Ann|O'Brien|Acme"} << QStringList{} << 1 << QStringList{};
+    QTest::newRow("kiosk with limited fields") << int(frmDuplicateRecordMatch::dcAddNew)
+        << QStringList{"V1|Ann|O'Brien|Acme", "V9|Ann|O'Brien|Beta"} << QStringList{"0/1/V9/"} << 1
+        << QStringList{"badge", "Last"};
 }
 
 void tst_Registration::duplicateDialogAnswers()
@@ -619,7 +637,15 @@ void tst_Registration::duplicateDialogAnswers()
     QFETCH(QStringList, records);
     QFETCH(QStringList, rows);
     QFETCH(int, asked);
+    QFETCH(QStringList, kioskFields);
     QVERIFY(sql(QStringLiteral("INSERT INTO Visitor (Badge, First, Last, Company) VALUES ('V1', 'Ann', 'O''Brien', 'Acme')")).isEmpty());
+    // A default fills the new form, and the stored record's blank when it is taken.
+    editRecordView([](clsWDORecordView& view) {
+        auto notes = view.getColumnAttributes(QStringLiteral("Notes"));
+        QVERIFY(notes);
+        notes->setDefaultValue(QStringLiteral("Walk-in"));
+        notes->setDefaultValueUpdateFormula(ufSpecificValue);
+    });
     auto group = modApp::getCardSources()->getSelectedCardSource();
     auto& o = group->getTrackOptions();
     o.setCapturePhoto(false);
@@ -631,18 +657,26 @@ void tst_Registration::duplicateDialogAnswers()
     duplicates.setCheckForDuplicateRecords(true);
     duplicates.setComparisonFieldsGroup1({QStringLiteral("First"), QStringLiteral("Last")});
     group->setDuplicateRecordSettings(&duplicates);
+    group->setLimitKioskFields(!kioskFields.isEmpty());
+    group->setKioskFields(kioskFields);
     int shown = 0;
     QStringList matched;
+    QStringList columnsShown;
     frmDuplicateRecordMatch::setAnswerer([&](const QList<QVariantMap>& matches, int& selected) {
         ++shown;
-        for (const QVariantMap& m : matches)
+        for (const QVariantMap& m : matches) {
             matched << m.value(QStringLiteral("Badge")).toString();
+            columnsShown = m.keys();
+        }
         selected = 0;
         return frmDuplicateRecordMatch::Choice(choice);
     });
 
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
+    if (!kioskFields.isEmpty())
+        connect(screen, &wNewRecord::eveGetIsKioskMode, screen, [](bool& kiosk) { kiosk = true; });
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Notes"))->text(), QStringLiteral("Walk-in"));
     QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V9"));
     QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
     QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("O'Brien"));
@@ -653,11 +687,16 @@ void tst_Registration::duplicateDialogAnswers()
         QCOMPARE(screen->getActiveFrame(), 2);
         QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Company"))->text(),
                  choice == frmDuplicateRecordMatch::dcMerge ? QStringLiteral("Beta") : QStringLiteral("Acme"));
+        QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Notes"))->text(), QStringLiteral("Walk-in"));
         next();
     }
     frmDuplicateRecordMatch::setAnswerer(nullptr);
     QCOMPARE(shown, asked);
     QCOMPARE(matched, QStringList{QStringLiteral("V1")});
+    if (!kioskFields.isEmpty()) {
+        columnsShown.sort(Qt::CaseInsensitive);
+        QCOMPARE(columnsShown.join(QLatin1Char(',')).toLower(), QStringLiteral("badge,last"));
+    }
     QCOMPARE(screen->getActiveFrame(), choice == frmDuplicateRecordMatch::dcNone ? 2 : 9);
     QCOMPARE(sql(QStringLiteral("SELECT Badge || '|' || First || '|' || Last || '|' || Company FROM Visitor ORDER BY ID"))
                  .split(QLatin1Char('\n')),
@@ -787,14 +826,21 @@ void tst_Registration::watchListGate()
 
 void tst_Registration::setScannerFields(const QMap<QString, int>& fields)
 {
+    editRecordView([&](clsWDORecordView& view) {
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+            auto column = view.getColumnAttributes(it.key());
+            QVERIFY2(column, qPrintable(it.key()));
+            column->setScannerField(it.value());
+        }
+    });
+}
+
+void tst_Registration::editRecordView(const std::function<void(clsWDORecordView&)>& edit)
+{
     auto group = modApp::getCardSources()->getSelectedCardSource();
     auto session = group->getWDOSession();
     QVERIFY(session && session->synchronizeSession(false));
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        auto column = session->getRecordView()->getColumnAttributes(it.key());
-        QVERIFY2(column, qPrintable(it.key()));
-        column->setScannerField(it.value());
-    }
+    edit(*session->getRecordView());
     clsDocument design;
     QVERIFY(design.readObject(group->getDesignText()));
     design.setWDOSession(session.get());

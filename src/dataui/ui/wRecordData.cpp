@@ -2,6 +2,7 @@
 
 #include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDORecordView.h"
 #include "data/schema/clsWDOXColumn.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
@@ -43,6 +44,23 @@ void wRecordData::initializeControl(int recordAction)
     m_held.clear();
     m_position = 0;
     buildBoxes();
+    if (recordAction == raNew)
+        reapplyDefaults(false);
+}
+
+void wRecordData::reapplyDefaults(bool blanksOnly)
+{
+    const auto session = getSession();
+    const auto view = session ? session->getRecordView() : nullptr;
+    if (!view)
+        return;
+    for (const auto& [name, box] : std::as_const(m_boxes)) {
+        if (blanksOnly && !box->text().trimmed().isEmpty())
+            continue;
+        const QString value = view->getDefaultValue(name).toString();
+        if (!value.isEmpty())
+            box->setText(value);
+    }
 }
 
 void wRecordData::reconfigureUIForRecordAction(int recordAction)

@@ -43,7 +43,8 @@ public:
     // Moves the session to the record with these values and shows it for editing.
     bool findMatchingRecord(clsTokenValuePairList* columnValues, bool moveToFirstMatch, bool exactMatch,
                             bool showMultipleMatches);
-    void reapplyDefaults(bool blanksOnly) { Q_UNUSED(blanksOnly); }
+    // Puts the record view's default values into the boxes; with blanksOnly, only into empty ones.
+    void reapplyDefaults(bool blanksOnly);
 
     // Typed values that fit their columns; reason receives the first that does not.
     bool isInputValid(QString* reason) const;

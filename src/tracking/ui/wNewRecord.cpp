@@ -380,9 +380,12 @@ void wNewRecord::buildFrames()
     layouts[rsExtraFields]->addWidget(wManualUpdateFields1, 1);
 
     lblActivationDesc = textLabel(picFrame[rsActivateCard]);
+    lblACSBadgeNumberField = new QLabel(picFrame[rsActivateCard]);
+    lblACSBadgeNumberField->setObjectName(QStringLiteral("lblACSBadgeNumberField"));
     txtACSBadgeNumber = new QLineEdit(picFrame[rsActivateCard]);
     txtACSBadgeNumber->setObjectName(QStringLiteral("txtACSBadgeNumber"));
     layouts[rsActivateCard]->addWidget(lblActivationDesc);
+    layouts[rsActivateCard]->addWidget(lblACSBadgeNumberField);
     layouts[rsActivateCard]->addWidget(txtACSBadgeNumber);
     layouts[rsActivateCard]->addStretch();
 
@@ -521,10 +524,20 @@ void wNewRecord::Initialize()
                 m_autoActivateCard = m_showActivateButton = false;
         }
     }
+    lblACSBadgeNumberField->setText(badgeNumberCaption() + QLatin1Char(':'));
     imgSignature->clear();
     imgSignature->hide();
     initializeSummaryButtons();
     initializeIDScan(false, false);
+}
+
+// The badge-number column as the record view captions it; its name when it has no caption.
+QString wNewRecord::badgeNumberCaption()
+{
+    const auto session = getWDOSession();
+    const auto view = session ? session->getRecordView() : nullptr;
+    const auto column = view && !m_badgeNumberField.isEmpty() ? view->getColumnAttributes(m_badgeNumberField) : nullptr;
+    return column && !column->getCaption().trimmed().isEmpty() ? column->getCaption() : m_badgeNumberField;
 }
 
 void wNewRecord::ResetUI()
@@ -775,7 +788,7 @@ void wNewRecord::enterStep(int step, bool forward)
         setBack();
         setNext(true);
         lblActivationDesc->setText(modL10::translate(QStringLiteral("Enter the <ST> and click <ST> to activate the card in the access control system."),
-                                                     {m_badgeNumberField, nextCaption()}));
+                                                     {badgeNumberCaption(), nextCaption()}));
         break;
     }
     case rsSummary:
@@ -1427,8 +1440,16 @@ bool wNewRecord::checkForDuplicateRecord()
         remember();
         return true;
     }
+    // A kiosk shows visitors only the kiosk fields of other people's records.
+    QList<QVariantMap> shown = matches;
+    if (cs->getLimitKioskFields() && isKioskMode()) {
+        const QStringList kioskFields = cs->getKioskFields();
+        for (QVariantMap& match : shown)
+            for (auto it = match.begin(); it != match.end();)
+                it = kioskFields.contains(it.key(), Qt::CaseInsensitive) ? std::next(it) : match.erase(it);
+    }
     int selected = -1;
-    const auto choice = frmDuplicateRecordMatch::ask(matches, selected, this);
+    const auto choice = frmDuplicateRecordMatch::ask(shown, selected, this);
     if (choice == frmDuplicateRecordMatch::dcAddNew) {
         remember();
         return true;

@@ -127,6 +127,7 @@ public:
     QLabel* lblManualUpdateFieldsDesc = nullptr;
     wManualUpdateFields* wManualUpdateFields1 = nullptr;
     QLabel* lblActivationDesc = nullptr;
+    QLabel* lblACSBadgeNumberField = nullptr;
     QLineEdit* txtACSBadgeNumber = nullptr;
     QLabel* lblConfirmationTitle = nullptr;
     QLabel* lblConfirmationInstructions = nullptr;
@@ -194,6 +195,7 @@ private:
     void setBack();
     void setNext(bool enabled);
     QString nextCaption();
+    QString badgeNumberCaption();
     bool isLastDataEntryFrame();
     void closeTask();
 
