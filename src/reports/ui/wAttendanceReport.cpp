@@ -6,6 +6,7 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributes.h"
 #include "data/format/clsWDOColumnAttributesList.h"
+#include "data/query/modWDOExport.h"
 #include "reports/modReportPrinting.h"
 #include "reports/ui/wLogDateRange.h"
 #include "text/modL10.h"
@@ -40,10 +41,13 @@ wAttendanceReport::wAttendanceReport(QWidget* parent)
     cmdDisplay = new QPushButton(t("&Generate Report >>"), this);
     cmdPrint = new QPushButton(t("&Print"), this);
     cmdPrint->setEnabled(false);
+    cmdSave = new QPushButton(t("&Save"), this);
+    cmdSave->setEnabled(false);
     row->addWidget(chkCalculateTotals);
     row->addStretch(1);
     row->addWidget(cmdDisplay);
     row->addWidget(cmdPrint);
+    row->addWidget(cmdSave);
     layout->addLayout(row);
     wRecordSelector1 = new QTableWidget(this);
     wRecordSelector1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,6 +64,7 @@ wAttendanceReport::wAttendanceReport(QWidget* parent)
     layout->addLayout(hours);
     connect(cmdDisplay, &QPushButton::clicked, this, &wAttendanceReport::generateReport);
     connect(cmdPrint, &QPushButton::clicked, this, &wAttendanceReport::cmdPrint_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &wAttendanceReport::cmdSave_Click);
 }
 
 wAttendanceReport::~wAttendanceReport() = default;
@@ -88,7 +93,7 @@ void wAttendanceReport::initializeControl(int cardSourceId, const QString& cardH
 
 QList<QWidget*> wAttendanceReport::getControls() const
 {
-    return {wldrbDateRange, chkCalculateTotals, cmdDisplay, cmdPrint, wRecordSelector1, lblMsg, lblHoursCaption, lblHours};
+    return {wldrbDateRange, chkCalculateTotals, cmdDisplay, cmdPrint, cmdSave, wRecordSelector1, lblMsg, lblHoursCaption, lblHours};
 }
 
 int wAttendanceReport::rowCount() const { return wRecordSelector1->rowCount(); }
@@ -116,12 +121,14 @@ void wAttendanceReport::generateReport()
 void wAttendanceReport::showRows()
 {
     m_hidden.clear();
+    m_shownCaptions.clear();
     wRecordSelector1->clear();
     wRecordSelector1->setRowCount(0);
     wRecordSelector1->setColumnCount(0);
     const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
     const bool any = rs && rs->recordCount() > 0;
     cmdPrint->setEnabled(any);
+    cmdSave->setEnabled(any);
     lblMsg->setText(m_rows && !any ? t("There is no data to be displayed.") : QString());
     if (!rs)
         return;
@@ -150,6 +157,7 @@ void wAttendanceReport::showRows()
         }
         shown << c;
         headers << caption;
+        m_shownCaptions.insert(name, caption);
     }
     wRecordSelector1->setColumnCount(int(headers.size()));
     wRecordSelector1->setHorizontalHeaderLabels(headers);
@@ -168,15 +176,44 @@ void wAttendanceReport::showRows()
     lblHours->setText(QLocale().toString(total, 'f', 2));
 }
 
+std::shared_ptr<clsWDOColumnAttributesList> wAttendanceReport::reportColumns() const
+{
+    const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
+    const auto columns = modReportPrinting::columnAttributesOf(rs);
+    for (const QString& name : std::as_const(m_hidden))
+        if (auto attributes = columns->getColumnAttributes(name))
+            attributes->setIsVisible(false);
+    for (auto it = m_shownCaptions.cbegin(); it != m_shownCaptions.cend(); ++it)
+        if (auto attributes = columns->getColumnAttributes(it.key()))
+            attributes->setCaption(it.value());
+    return columns;
+}
+
 void wAttendanceReport::cmdPrint_Click()
 {
     const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
     if (!rs)
         return;
-    const auto columns = modReportPrinting::columnAttributesOf(rs);
-    for (const QString& name : std::as_const(m_hidden))
-        if (auto attributes = columns->getColumnAttributes(name))
-            attributes->setIsVisible(false);
-    modReportPrinting::printReport(rs, columns.get(), m_locationId, m_cardSourceId,
+    modReportPrinting::printReport(rs, reportColumns().get(), m_locationId, m_cardSourceId,
                                    modProductCaption::captionAttendanceReportTitle(m_attendee), QString());
+}
+
+bool wAttendanceReport::saveReportTo(const QString& path)
+{
+    if (!m_rows)
+        return false;
+    if (m_rows->getRecordCount() <= 0) {
+        modMessages::showMsgNoLogEntriesPresent();
+        return false;
+    }
+    return modReportPrinting::exportAllRecordsToFile(reportColumns().get(), m_rows.get(), path);
+}
+
+void wAttendanceReport::cmdSave_Click()
+{
+    if (!m_rows)
+        return;
+    const QString path = modWDOExport::browseForValidSaveFile(sfkDelimitedText, QStringLiteral("new"));
+    if (!path.isEmpty())
+        saveReportTo(path);
 }
