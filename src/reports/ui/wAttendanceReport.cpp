@@ -8,7 +8,7 @@
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "data/query/modWDOExport.h"
 #include "reports/modReportPrinting.h"
-#include "reports/ui/wLogDateRange.h"
+#include "reports/ui/wLogDateRangeBar.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
 #include "text/modProductCaption.h"
@@ -34,7 +34,7 @@ wAttendanceReport::wAttendanceReport(QWidget* parent)
 {
     setObjectName(QStringLiteral("wAttendanceReport"));
     auto* layout = new QVBoxLayout(this);
-    wldrbDateRange = new wLogDateRange(this);
+    wldrbDateRange = new wLogDateRangeBar(this);
     layout->addWidget(wldrbDateRange);
     auto* row = new QHBoxLayout;
     chkCalculateTotals = new QCheckBox(modProductCaption::captionCalculateTotals(), this);
@@ -87,8 +87,6 @@ void wAttendanceReport::initializeControl(int cardSourceId, const QString& cardH
     chkCalculateTotals->setVisible(!m_person);
     lblHoursCaption->setVisible(false);
     lblHours->setVisible(false);
-    clsAdminLogChoiceDate dates;
-    wldrbDateRange->WriteValuesToUi(&dates);
 }
 
 QList<QWidget*> wAttendanceReport::getControls() const
@@ -104,8 +102,8 @@ void wAttendanceReport::generateReport()
         modMessages::showMsgInvalidDateRange();
         return;
     }
-    clsAdminLogChoiceDate dates;
-    wldrbDateRange->ReadValuesFromUi(&dates);
+    const auto choice = wldrbDateRange->getLogDateChoice();
+    const clsAdminLogChoiceDate& dates = *choice;
     const bool totals = !m_person && chkCalculateTotals->isChecked();
     // Only the report fields this group captions are totalled by.
     QMap<int, QString> captions;

@@ -12,7 +12,7 @@ class QTableWidget;
 class clsTokenValuePairList;
 class clsWDOColumnAttributesList;
 class clsWDORecordset;
-class wLogDateRange;
+class wLogDateRangeBar;
 
 // Time and attendance: the completed attendance entries of a group (or one person) over a date
 // range, with each person's running hours, or one total per person; printed as a column report.
@@ -35,7 +35,7 @@ public:
     bool saveReportTo(const QString& path);
     int rowCount() const;
 
-    wLogDateRange* wldrbDateRange = nullptr;
+    wLogDateRangeBar* wldrbDateRange = nullptr;
     QCheckBox* chkCalculateTotals = nullptr;
     QPushButton* cmdDisplay = nullptr;
     QPushButton* cmdPrint = nullptr;
