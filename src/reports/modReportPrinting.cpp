@@ -124,20 +124,47 @@ bool printReport(AdoRecordsetPtr recordset, const clsWDOColumnAttributesList* co
     return true;
 }
 
+bool exportSelectedRecordsToFile(const clsWDOColumnAttributesList* columns, clsWDORecordset* rows, const QString& path)
+{
+    if (!columns || !rows)
+        return false;
+    const bool csv = QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
+    return modWDOExport::writeSelectedRecordsToFile(columns, rows, path, csv ? QStringLiteral(",") : QStringLiteral("\t"),
+                                                    csv ? QStringLiteral("\"") : QString(), true);
+}
+
 bool exportAllRecordsToFile(const clsWDOColumnAttributesList* columns, clsWDORecordset* rows, const QString& path)
 {
     if (!columns || !rows || rows->getRecordCount() <= 0)
         return false;
-    const bool csv = QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
     // Every row is selected for the write; the user's selection comes back afterwards.
     clsSelectionList& selection = rows->getSelectionList();
     const clsSelectionList previous = selection;
     selection.clear();
     selection.addRange(1, rows->getRecordCount());
-    const bool written = modWDOExport::writeSelectedRecordsToFile(columns, rows, path,
-                                                                 csv ? QStringLiteral(",") : QStringLiteral("\t"),
-                                                                 csv ? QStringLiteral("\"") : QString(), true);
+    const bool written = exportSelectedRecordsToFile(columns, rows, path);
     selection = previous;
+    return written;
+}
+
+bool exportReportRowsToFile(const AdoRecordsetPtr& rows, const clsWDOColumnAttributesList* columns,
+                            const QList<int>& positions, const QString& path)
+{
+    if (!rows || !rows->isOpen())
+        return false;
+    const QVariant keep = rows->recordCount() > 0 ? rows->bookmark() : QVariant();
+    clsWDORecordset view;
+    view.setAdoRecordset(rows);
+    clsSelectionList& selection = view.getSelectionList();
+    if (positions.isEmpty())
+        selection.addRange(1, view.getRecordCount());
+    for (int position : positions)
+        selection.addRange(position, position);
+    const bool written = exportSelectedRecordsToFile(columns, &view, path);
+    // The view would close the report's rows when it goes.
+    view.setAdoRecordset(std::make_shared<AdoRecordset>());
+    if (keep.isValid())
+        rows->setBookmark(keep);
     return written;
 }
 

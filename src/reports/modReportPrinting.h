@@ -55,6 +55,12 @@ std::shared_ptr<clsWDOColumnAttributesList> columnAttributesOf(const AdoRecordse
 // Writes every row of the recordset to the file: comma-separated with quoted texts to a ".csv"
 // file, tab-separated otherwise; the recordset's row selection is kept. False when nothing was written.
 bool exportAllRecordsToFile(const clsWDOColumnAttributesList* columns, clsWDORecordset* rows, const QString& path);
+// The same for the rows the recordset has selected; nothing selected writes only the caption line.
+bool exportSelectedRecordsToFile(const clsWDOColumnAttributesList* columns, clsWDORecordset* rows, const QString& path);
+// The same for a report held in memory: the rows at the given positions (1-based, in the
+// recordset's order), every row when none are given. The recordset stays open where it was.
+bool exportReportRowsToFile(const AdoRecordsetPtr& rows, const clsWDOColumnAttributesList* columns,
+                            const QList<int>& positions, const QString& path);
 
 // The user's report-print options (a copy; defaults without a user).
 PrinterOptions currentOptions();

@@ -1,11 +1,14 @@
 #include "common/TestEnvironment.h"
 
+#include "controls/ui/wDateTime.h"
 #include "platform/Clock.h"
 #include "reports/ui/wLogDateRange.h"
+#include "reports/ui/wLogDateRangeBar.h"
 #include "tracking/clsAdminLogChoiceDate.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -22,6 +25,7 @@ private slots:
     void periodsFromTheClock_data();
     void periodsFromTheClock();
     void fillCheckAndReadBack();
+    void barHandsOverWholeDays();
 };
 
 namespace {
@@ -118,6 +122,47 @@ void tst_LogDateRange::fillCheckAndReadBack()
         picker.WriteValuesToUi(&custom);
         QVERIFY2(picker.isInputValid() == c.valid, qPrintable(c.from.toString(Qt::ISODate) + " " + c.to.toString(Qt::ISODate)));
     }
+}
+
+// The one-line bar of the attendance report: it starts on All Time with today in both boxes, a
+// period fills and locks the boxes, Custom keeps them editable, and the criterion covers the To
+// day to its end.
+void tst_LogDateRange::barHandsOverWholeDays()
+{
+    const QDate today(2026, 5, 14);
+    Clock::setFixed(QDateTime(today, QTime(15, 30)));
+    wLogDateRangeBar bar;
+    bar.show();
+    QCOMPARE(bar.cboDateRangeOption->currentData().toInt(), int(clsAdminLogChoiceDate::doAllTime));
+    QCOMPARE(bar.getStartDate(), today);
+    QCOMPARE(bar.getEndDate(), today);
+    QVERIFY(bar.isInputValid());
+    QVERIFY(!bar.wDateStart->isVisible());
+    QVERIFY(!bar.lblEndDate->isVisible());
+
+    bar.cboDateRangeOption->setCurrentIndex(bar.cboDateRangeOption->findData(int(clsAdminLogChoiceDate::doThisMonth)));
+    QVERIFY(bar.wDateStart->isVisible());
+    QVERIFY(!bar.wDateStart->isEnabled());
+    QDate first, last;
+    QVERIFY(clsAdminLogChoiceDate::getPeriod(clsAdminLogChoiceDate::doThisMonth, today, first, last));
+    QCOMPARE(bar.getStartDate(), first);
+    QCOMPARE(bar.getEndDate(), last);
+    auto choice = bar.getLogDateChoice();
+    QCOMPARE(choice->getDateOption(), int(clsAdminLogChoiceDate::doThisMonth));
+    QCOMPARE(choice->getStartDate(), QDateTime(first, QTime(0, 0)));
+
+    bar.cboDateRangeOption->setCurrentIndex(bar.cboDateRangeOption->findData(int(clsAdminLogChoiceDate::doYesterday)));
+    bar.cboDateRangeOption->setCurrentIndex(bar.cboDateRangeOption->findData(int(clsAdminLogChoiceDate::doCustom)));
+    QVERIFY(bar.wDateEnd->isEnabled());
+    QCOMPARE(bar.getStartDate(), today.addDays(-1));
+    QCOMPARE(bar.getEndDate(), today.addDays(-1));
+    QVERIFY(bar.isInputValid());   // From equal to To
+    choice = bar.getLogDateChoice();
+    QCOMPARE(choice->getDateOption(), int(clsAdminLogChoiceDate::doCustom));
+    // The To day counts whole: a stay that ended in its afternoon is inside the range.
+    QVERIFY(choice->getEndDate() > QDateTime(today.addDays(-1), QTime(23, 0)));
+    bar.wDateStart->setDate(today);
+    QVERIFY(!bar.isInputValid());   // From one day after To
 }
 
 QTEST_MAIN(tst_LogDateRange)

@@ -301,6 +301,25 @@ void tst_ReportCenter::attendanceListsAndTotals()
     QCOMPARE(cells(QStringLiteral("Cardholder ID")), (QStringList{"S1", "S2", "S2"}));
     QCOMPARE(cells(QStringLiteral("Accumulated Hours")), (QStringList{"8", "4", "6"}));
     QVERIFY(cells(QStringLiteral("ID")).isEmpty());   // keys stay hidden
+    // Save writes what the list shows: its captions, its rows, no hidden key.
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("attendance.csv"));
+    QVERIFY(report->saveReportTo(saved));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import csv, sys\n"
+                                                       "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                                       "    for row in csv.reader(f): print('|'.join(row))"),
+                  saved});
+    QVERIFY(python.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+    QStringList headers;
+    for (int i = 0; i < report->wRecordSelector1->columnCount(); ++i)
+        headers << report->wRecordSelector1->horizontalHeaderItem(i)->text();
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], headers.join(QLatin1Char('|')));
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(lines[r + 1].section(QLatin1Char('|'), 0, 0), report->wRecordSelector1->item(r, 0)->text());
     report->chkCalculateTotals->setChecked(true);
     report->generateReport();
     QStringList totals;

@@ -27,7 +27,30 @@ private slots:
     void filesReadBackCellForCell_data();
     void filesReadBackCellForCell();
     void reportTravelsInTheMessage();
+    void reportRowsSaveTheChosenOnes();
 };
+
+namespace {
+// The file as python's csv module reads it.
+QList<QStringList> readDelimited(const QString& path, const QString& dialect)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import csv, json, sys\n"
+                                                       "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                                       "    print(json.dumps(list(csv.reader(f, dialect=sys.argv[2]))))"),
+                  path, dialect});
+    python.waitForFinished(60000);
+    QList<QStringList> out;
+    for (const auto& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList cells;
+        for (const auto& cell : row.toArray())
+            cells << cell.toString();
+        out << cells;
+    }
+    return out;
+}
+} // namespace
 
 void tst_ReportExport::filesReadBackCellForCell_data()
 {
@@ -126,6 +149,28 @@ void tst_ReportExport::reportTravelsInTheMessage()
         cells << line.join(QLatin1Char('|'));
     }
     QCOMPARE(cells, (QStringList{"Name|Note", "Ann|'=cmd()", "Bob, Jr|a b  c", "|'@x"}));
+}
+
+
+// A report held in memory (the depreciation report) saves the rows the user selected, or every row
+// when none is, with the same protection; the report stays open on the row it was on.
+void tst_ReportExport::reportRowsSaveTheChosenOnes()
+{
+    const auto rows = reportRows({QStringLiteral("Tag"), QStringLiteral("Note")},
+                                 {QStringLiteral("A1|=cmd()"), QStringLiteral("A2|plain"), QStringLiteral("A3|x\ty")});
+    QVERIFY(rows->setAbsolutePosition(2));
+    const auto columns = modReportPrinting::columnAttributesOf(rows);
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("chosen.csv"));
+    QVERIFY(modReportPrinting::exportReportRowsToFile(rows, columns.get(), {1, 3}, chosen));
+    QCOMPARE(readDelimited(chosen, QStringLiteral("excel")),
+             (QList<QStringList>{{"Tag", "Note"}, {"A1", "'=cmd()"}, {"A3", "x\ty"}}));
+    const QString all = dir.filePath(QStringLiteral("all.txt"));
+    QVERIFY(modReportPrinting::exportReportRowsToFile(rows, columns.get(), {}, all));
+    QCOMPARE(readDelimited(all, QStringLiteral("excel-tab")),
+             (QList<QStringList>{{"Tag", "Note"}, {"A1", "'=cmd()"}, {"A2", "plain"}, {"A3", "x y"}}));
+    QVERIFY(rows->isOpen());
+    QCOMPARE(rows->value(QStringLiteral("Tag")).toString(), QStringLiteral("A2"));
 }
 
 QTEST_MAIN(tst_ReportExport)

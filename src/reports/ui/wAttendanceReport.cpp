@@ -6,8 +6,9 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributes.h"
 #include "data/format/clsWDOColumnAttributesList.h"
+#include "data/query/modWDOExport.h"
 #include "reports/modReportPrinting.h"
-#include "reports/ui/wLogDateRange.h"
+#include "reports/ui/wLogDateRangeBar.h"
 #include "text/modL10.h"
 #include "text/modMessages.h"
 #include "text/modProductCaption.h"
@@ -33,17 +34,20 @@ wAttendanceReport::wAttendanceReport(QWidget* parent)
 {
     setObjectName(QStringLiteral("wAttendanceReport"));
     auto* layout = new QVBoxLayout(this);
-    wldrbDateRange = new wLogDateRange(this);
+    wldrbDateRange = new wLogDateRangeBar(this);
     layout->addWidget(wldrbDateRange);
     auto* row = new QHBoxLayout;
     chkCalculateTotals = new QCheckBox(modProductCaption::captionCalculateTotals(), this);
     cmdDisplay = new QPushButton(t("&Generate Report >>"), this);
     cmdPrint = new QPushButton(t("&Print"), this);
     cmdPrint->setEnabled(false);
+    cmdSave = new QPushButton(t("&Save"), this);
+    cmdSave->setEnabled(false);
     row->addWidget(chkCalculateTotals);
     row->addStretch(1);
     row->addWidget(cmdDisplay);
     row->addWidget(cmdPrint);
+    row->addWidget(cmdSave);
     layout->addLayout(row);
     wRecordSelector1 = new QTableWidget(this);
     wRecordSelector1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,6 +64,7 @@ wAttendanceReport::wAttendanceReport(QWidget* parent)
     layout->addLayout(hours);
     connect(cmdDisplay, &QPushButton::clicked, this, &wAttendanceReport::generateReport);
     connect(cmdPrint, &QPushButton::clicked, this, &wAttendanceReport::cmdPrint_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &wAttendanceReport::cmdSave_Click);
 }
 
 wAttendanceReport::~wAttendanceReport() = default;
@@ -82,13 +87,11 @@ void wAttendanceReport::initializeControl(int cardSourceId, const QString& cardH
     chkCalculateTotals->setVisible(!m_person);
     lblHoursCaption->setVisible(false);
     lblHours->setVisible(false);
-    clsAdminLogChoiceDate dates;
-    wldrbDateRange->WriteValuesToUi(&dates);
 }
 
 QList<QWidget*> wAttendanceReport::getControls() const
 {
-    return {wldrbDateRange, chkCalculateTotals, cmdDisplay, cmdPrint, wRecordSelector1, lblMsg, lblHoursCaption, lblHours};
+    return {wldrbDateRange, chkCalculateTotals, cmdDisplay, cmdPrint, cmdSave, wRecordSelector1, lblMsg, lblHoursCaption, lblHours};
 }
 
 int wAttendanceReport::rowCount() const { return wRecordSelector1->rowCount(); }
@@ -99,8 +102,8 @@ void wAttendanceReport::generateReport()
         modMessages::showMsgInvalidDateRange();
         return;
     }
-    clsAdminLogChoiceDate dates;
-    wldrbDateRange->ReadValuesFromUi(&dates);
+    const auto choice = wldrbDateRange->getLogDateChoice();
+    const clsAdminLogChoiceDate& dates = *choice;
     const bool totals = !m_person && chkCalculateTotals->isChecked();
     // Only the report fields this group captions are totalled by.
     QMap<int, QString> captions;
@@ -116,12 +119,14 @@ void wAttendanceReport::generateReport()
 void wAttendanceReport::showRows()
 {
     m_hidden.clear();
+    m_shownCaptions.clear();
     wRecordSelector1->clear();
     wRecordSelector1->setRowCount(0);
     wRecordSelector1->setColumnCount(0);
     const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
     const bool any = rs && rs->recordCount() > 0;
     cmdPrint->setEnabled(any);
+    cmdSave->setEnabled(any);
     lblMsg->setText(m_rows && !any ? t("There is no data to be displayed.") : QString());
     if (!rs)
         return;
@@ -150,6 +155,7 @@ void wAttendanceReport::showRows()
         }
         shown << c;
         headers << caption;
+        m_shownCaptions.insert(name, caption);
     }
     wRecordSelector1->setColumnCount(int(headers.size()));
     wRecordSelector1->setHorizontalHeaderLabels(headers);
@@ -168,15 +174,44 @@ void wAttendanceReport::showRows()
     lblHours->setText(QLocale().toString(total, 'f', 2));
 }
 
+std::shared_ptr<clsWDOColumnAttributesList> wAttendanceReport::reportColumns() const
+{
+    const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
+    const auto columns = modReportPrinting::columnAttributesOf(rs);
+    for (const QString& name : std::as_const(m_hidden))
+        if (auto attributes = columns->getColumnAttributes(name))
+            attributes->setIsVisible(false);
+    for (auto it = m_shownCaptions.cbegin(); it != m_shownCaptions.cend(); ++it)
+        if (auto attributes = columns->getColumnAttributes(it.key()))
+            attributes->setCaption(it.value());
+    return columns;
+}
+
 void wAttendanceReport::cmdPrint_Click()
 {
     const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
     if (!rs)
         return;
-    const auto columns = modReportPrinting::columnAttributesOf(rs);
-    for (const QString& name : std::as_const(m_hidden))
-        if (auto attributes = columns->getColumnAttributes(name))
-            attributes->setIsVisible(false);
-    modReportPrinting::printReport(rs, columns.get(), m_locationId, m_cardSourceId,
+    modReportPrinting::printReport(rs, reportColumns().get(), m_locationId, m_cardSourceId,
                                    modProductCaption::captionAttendanceReportTitle(m_attendee), QString());
+}
+
+bool wAttendanceReport::saveReportTo(const QString& path)
+{
+    if (!m_rows)
+        return false;
+    if (m_rows->getRecordCount() <= 0) {
+        modMessages::showMsgNoLogEntriesPresent();
+        return false;
+    }
+    return modReportPrinting::exportAllRecordsToFile(reportColumns().get(), m_rows.get(), path);
+}
+
+void wAttendanceReport::cmdSave_Click()
+{
+    if (!m_rows)
+        return;
+    const QString path = modWDOExport::browseForValidSaveFile(sfkDelimitedText, QStringLiteral("new"));
+    if (!path.isEmpty())
+        saveReportTo(path);
 }

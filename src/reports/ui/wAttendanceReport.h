@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QWidget>
 
 #include <memory>
@@ -9,8 +10,9 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class clsTokenValuePairList;
+class clsWDOColumnAttributesList;
 class clsWDORecordset;
-class wLogDateRange;
+class wLogDateRangeBar;
 
 // Time and attendance: the completed attendance entries of a group (or one person) over a date
 // range, with each person's running hours, or one total per person; printed as a column report.
@@ -27,12 +29,17 @@ public:
     QList<QWidget*> getControls() const;
     void generateReport();
     void cmdPrint_Click();
+    void cmdSave_Click();
+    // Save's file: every row with the shown columns under their captions, comma-separated to a
+    // ".csv" file, tab-separated otherwise. False when nothing was written.
+    bool saveReportTo(const QString& path);
     int rowCount() const;
 
-    wLogDateRange* wldrbDateRange = nullptr;
+    wLogDateRangeBar* wldrbDateRange = nullptr;
     QCheckBox* chkCalculateTotals = nullptr;
     QPushButton* cmdDisplay = nullptr;
     QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdSave = nullptr;
     QTableWidget* wRecordSelector1 = nullptr;
     QLabel* lblMsg = nullptr;
     QLabel* lblHoursCaption = nullptr;
@@ -40,6 +47,7 @@ public:
 
 private:
     void showRows();
+    std::shared_ptr<clsWDOColumnAttributesList> reportColumns() const;
 
     int m_cardSourceId = 0;
     QString m_cardHolderId;
@@ -49,4 +57,5 @@ private:
     std::unique_ptr<clsTokenValuePairList> m_captions;
     std::shared_ptr<clsWDORecordset> m_rows;
     QStringList m_hidden;
+    QMap<QString, QString> m_shownCaptions;
 };

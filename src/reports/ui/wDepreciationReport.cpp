@@ -2,6 +2,7 @@
 
 #include "base/modApp.h"
 #include "data/core/clsWDORecordset.h"
+#include "data/query/modWDOExport.h"
 #include "data/session/clsWDOSession.h"
 #include "dataui/ui/wRecordSelectorWizard.h"
 #include "platform/Clock.h"
@@ -17,12 +18,15 @@
 #include "workstation/clsWorkstation.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QString t(const char* text) { return modL10::translate(QString::fromUtf8(text)); }
@@ -50,19 +54,23 @@ wDepreciationReport::wDepreciationReport(QWidget* parent) : QWidget(parent)
     lblDepreciationInstructions->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
     cmdPrint = new QPushButton(t("&Print"), report);
+    cmdSave = new QPushButton(t("&Save"), report);
     cmdEmail = new QPushButton(t("&E-mail"), report);
     buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdSave);
     buttons->addWidget(cmdEmail);
     buttons->addStretch(1);
     wRecordList1 = new QTableWidget(report);
     wRecordList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wRecordList1->setSortingEnabled(true);
+    wRecordList1->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(lblDepreciationReportTitle);
     layout->addWidget(lblDepreciationInstructions);
     layout->addLayout(buttons);
     layout->addWidget(wRecordList1, 1);
     picFrame->addWidget(report);
     connect(cmdPrint, &QPushButton::clicked, this, &wDepreciationReport::cmdPrint_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &wDepreciationReport::cmdSave_Click);
     connect(cmdEmail, &QPushButton::clicked, this, &wDepreciationReport::cmdEmail_Click);
 
     auto* w = wRecordSelectorWizard1;
@@ -216,6 +224,9 @@ void wDepreciationReport::showReport()
             if (colour == 255)
                 item->setForeground(Qt::red);
             item->setTextAlignment(Qt::AlignVCenter | (alignment == 7 ? Qt::AlignRight : Qt::AlignLeft));
+            // The row's place in the report, so a sorted list still saves the rows the user chose.
+            if (c == 0)
+                item->setData(Qt::UserRole, row + 1);
             wRecordList1->setItem(row, c, item);
         }
     }
@@ -234,6 +245,29 @@ void wDepreciationReport::cmdPrint_Click()
     modReportPrinting::printReport(rows, modReportPrinting::columnAttributesOf(rows).get(), here ? here->getID() : 0,
                                    source ? source->getID() : 0, modProductCaption::captionConfidentialReportTitle(),
                                    QString());
+}
+
+bool wDepreciationReport::saveReportTo(const QString& path)
+{
+    const auto rows = m_report ? m_report->getReportRecordset() : nullptr;
+    if (!rows)
+        return false;
+    QList<int> positions;
+    for (const QModelIndex& index : wRecordList1->selectionModel()->selectedRows(0))
+        if (const QTableWidgetItem* item = wRecordList1->item(index.row(), 0))
+            positions << item->data(Qt::UserRole).toInt();
+    std::sort(positions.begin(), positions.end());
+    return modReportPrinting::exportReportRowsToFile(rows, modReportPrinting::columnAttributesOf(rows).get(), positions,
+                                                     path);
+}
+
+void wDepreciationReport::cmdSave_Click()
+{
+    if (!m_report || !m_report->getReportRecordset())
+        return;
+    const QString path = modWDOExport::browseForValidSaveFile(sfkDelimitedText, QStringLiteral("new"));
+    if (!path.isEmpty())
+        saveReportTo(path);
 }
 
 void wDepreciationReport::cmdEmail_Click()

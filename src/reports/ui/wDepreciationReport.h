@@ -16,7 +16,7 @@ class clsDepreciationReport;
 class wRecordSelectorWizard;
 
 // The depreciation report page of the report center: the assets are chosen with the record
-// selector, then the report is shown with Print and E-mail; the host's Next reads "Update" there
+// selector, then the report is shown with Print, Save and E-mail; the host's Next reads "Update" there
 // and writes the calculated values back to the records.
 class wDepreciationReport : public QWidget
 {
@@ -36,8 +36,13 @@ public:
     QLabel* lblDepreciationReportTitle = nullptr;
     QLabel* lblDepreciationInstructions = nullptr;
     QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdSave = nullptr;
     QPushButton* cmdEmail = nullptr;
     QTableWidget* wRecordList1 = nullptr;
+
+    // Save's file: the selected report rows (every row when none is selected) with a caption line,
+    // comma-separated to a ".csv" file, tab-separated otherwise. False when nothing was written.
+    bool saveReportTo(const QString& path);
 
     // The instructions of a step (0 to 4); empty for any other.
     static QString stepInstructions(int step);
@@ -57,6 +62,7 @@ private:
     void createReport();
     void showReport();
     void cmdPrint_Click();
+    void cmdSave_Click();
     void cmdEmail_Click();
 
     QStackedWidget* picFrame = nullptr;
