@@ -14,6 +14,8 @@
 #include "tracking/clsAdminLogPerson.h"
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/modAdminQueriesLog.h"
+#include "text/modL10.h"
+#include "text/modMessages.h"
 #include "util/clsArrayList.h"
 
 using namespace modAdminQueriesLog;
@@ -315,10 +317,17 @@ bool clsAdminDBILog::purgeByCount(const AdminStatement& count, NthIdBuilder nthI
     clsAdminSQL* sql = getSQL();
     if (!sql || maximum < 0)
         return false;
-    const int rows = readFirstInt(count, QStringLiteral("RecordCount"));
+    // A count or boundary that cannot be read is a failure, not "nothing to delete".
+    const auto counted = runQuery(count, false);
+    if (!counted)
+        return false;
+    const int rows = modTableRow::readInt(*counted, QStringLiteral("RecordCount"));
     if (maximum >= rows)
         return true;
-    const int boundary = readFirstInt(nthId(sql->getDialect(), rows - maximum), QStringLiteral("ID"));
+    const auto nth = runQuery(nthId(sql->getDialect(), rows - maximum), false);
+    if (!nth)
+        return false;
+    const int boundary = modTableRow::readInt(*nth, QStringLiteral("ID"));
     return runStatement(deleteUpTo(boundary), false);
 }
 
@@ -404,6 +413,50 @@ bool clsAdminDBILog::deleteAttendanceBasedOnMaxCount(int maximum)
 {
     return purgeByCount(getAdmLogQueryAttendanceCountCommandString(), &getAdmLogQueryNthAttendanceIDCommandString,
                         &getAdmLogQueryDeleteAttendanceUpToIDCommandString, maximum);
+}
+
+bool clsAdminDBILog::runCleanUp(const std::function<bool()>& deleteAll, const std::function<bool()>& deleteByAge,
+                                const std::function<bool()>& deleteByCount, bool byAge, bool byCount)
+{
+    clsAdminSQL* sql = getSQL();
+    if (!sql || !isLinked())
+        return false;
+    if (!sql->beginTransaction()) {
+        showDatabaseError();
+        return false;
+    }
+    bool ok = true;
+    if (!byAge && !byCount)
+        ok = deleteAll();
+    if (ok && byAge)
+        ok = deleteByAge();
+    if (ok && byCount)
+        ok = deleteByCount();
+    if (ok && sql->commitTransaction())
+        return true;
+    // Half a clean-up is worse than none: the error is kept for the user, the rows come back.
+    const QString error = sql->readErrorMessage();
+    sql->rollbackTransaction();
+    modMessages::showMsgErrorText(error.isEmpty() ? modL10::translate(QStringLiteral("The log records could not be deleted.")) : error);
+    return false;
+}
+
+bool clsAdminDBILog::cleanUpPersonLog(bool byAge, int maximumAgeDays, bool byCount, int maximumCount)
+{
+    return runCleanUp([this] { return runStatement(getAdmLogQueryDeleteAllLogsCommandString(), false); },
+                      [this, maximumAgeDays] { return deleteLogEntriesBasedOnMaximumAge(maximumAgeDays); },
+                      [this, maximumCount] { return deleteLogEntriesBasedOnMaximumEntries(QString::number(maximumCount)); },
+                      byAge, byCount);
+}
+
+bool clsAdminDBILog::cleanUpAttendance(bool byAge, int maximumAgeDays, bool byCount, int maximumCount)
+{
+    return runCleanUp([this] { return runStatement(getAdmLogQueryDeleteAllAttendanceCommandString(), false); },
+                      [this, maximumAgeDays] {
+                          const QDateTime cutOff(Clock::currentDate().addDays(-maximumAgeDays), QTime(0, 0));
+                          return runStatement(getAdmLogQueryDeleteAttendanceBeforeDateCommandString(cutOff), false);
+                      },
+                      [this, maximumCount] { return deleteAttendanceBasedOnMaxCount(maximumCount); }, byAge, byCount);
 }
 
 std::shared_ptr<clsAdminLogAttendance> clsAdminDBILog::getAttendanceLogWithQuery(const AdminStatement& statement)

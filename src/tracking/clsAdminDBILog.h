@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "company/clsAdminDBInterface.h"
 
 #include <QDateTime>
@@ -79,6 +81,11 @@ public:
     bool deleteAllAttendance();
     bool deleteAttendanceBasedOnMaxAge(int days);
     bool deleteAttendanceBasedOnMaxCount(int maximum);
+    // One "Clean Up Now": every row when neither limit is ticked, else the age limit and then the
+    // count limit on what is left, all in one transaction. On a failure nothing is deleted, the
+    // user is shown the database's error and the answer is false.
+    bool cleanUpPersonLog(bool byAge, int maximumAgeDays, bool byCount, int maximumCount);
+    bool cleanUpAttendance(bool byAge, int maximumAgeDays, bool byCount, int maximumCount);
     std::shared_ptr<clsAdminLogAttendance> getAttendanceLogWithQuery(const AdminStatement& statement);
     bool doesAttendanceLogExist(int id);
     double getTotalHoursWorkedForCardHolderOverTime(int cardSourceId, const QString& cardHolderId,
@@ -87,6 +94,8 @@ public:
     bool doesIncompleteAttendanceLogExistForData(const clsAdminLogPerson* row, bool checkInKind);
 
 private:
+    bool runCleanUp(const std::function<bool()>& deleteAll, const std::function<bool()>& deleteByAge,
+                    const std::function<bool()>& deleteByCount, bool byAge, bool byCount);
     // The outcome of a step that may find nothing to do: a failed statement is an error.
     enum class Step { Done, NotApplicable, Failed };
 

@@ -1,4 +1,11 @@
 #include "reports/ReportRows.h"
+#include "common/MessageCapture.h"
+#include "common/SmtpSink.h"
+#include "app/clsApp.h"
+#include "app/clsQuendelClientData.h"
+#include "company/clsQuendelServerConfiguration.h"
+#include "platform/MailQueue.h"
+#include "reports/modReportEmail.h"
 #include "tracking/CheckInFixture.h"
 
 #include "document/clsPrinterSettings.h"
@@ -50,6 +57,7 @@ private slots:
     void evacuationListsWhoIsIn_data();
     void evacuationListsWhoIsIn();
     void printsAndSaves();
+    void emailsTheLog();
     void dateOverrideRunsOnACopy();
     void locationOverrideRunsOnACopy();
 
@@ -259,6 +267,69 @@ void tst_LogView::printsAndSaves()
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < grid->columnCount(); ++c)
             QCOMPARE(read.at(r + 1).toArray().at(c).toString(), grid->item(r, c)->text());
+}
+
+// "E-mail" sends the displayed rows under the log's name through the mail queue to the test's SMTP
+// sink; with e-mail switched off the user is told so and nothing is asked or sent.
+void tst_LogView::emailsTheLog()
+{
+    SmtpSink sink;
+    const quint16 port = SmtpSink::freePort();
+    QVERIFY(sink.start(SmtpSink::Plain, port));
+    SmtpSettings& smtp = modApp::getServerConfiguration()->getSmtpSettings();
+    smtp.setServer(QStringLiteral("127.0.0.1"));
+    smtp.setPort(port);
+    smtp.setSecurity(SmtpSettings::smtpNone);
+    smtp.setSender(QStringLiteral("frontdesk@example.org"));
+    MailQueue* queue = modApp::getApp()->getClientData()->getMailQueue().get();
+    queue->setRetryPolicy({200}, 20000);
+    int asked = 0;
+    modReportEmail::setDialogShower([&asked](modReportEmail::Request& request) {
+        ++asked;
+        request.to = QStringLiteral("safety@example.org");
+        request.message = QStringLiteral("Today so far.");
+        return true;
+    });
+    m_page->showFrame(wReportCenter::frLogs);
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
+    auto* button = view()->findChild<QPushButton*>(QStringLiteral("cmdEmail"));
+    QVERIFY(button && !button->isEnabled() && !view()->getIsEmailEnabled());
+    view()->generateLog();
+    const int rows = view()->displayedRowCount();
+    QVERIFY(rows >= 3 && button->isEnabled());
+
+    {
+        MessageCapture messages;
+        smtp.setEmailEnabled(false);
+        button->click();
+        QCOMPARE(messages.count(QStringLiteral("E-mail notifications are currently disabled system-wide.")), 1);
+        QCOMPARE(asked, 0);
+    }
+    smtp.setEmailEnabled(true);
+    QSignalSpy done(queue, &MailQueue::sendEmailCompleted);
+    button->click();
+    QCOMPARE(asked, 1);
+    QVERIFY(done.wait(30000));
+    QCOMPARE(done.first().at(2).toInt(), 0);
+    QVERIFY(sink.waitFor(1));
+    QCOMPARE(sink.count(), 1);
+    QCOMPARE(sink.recipients(1), QStringList{"safety@example.org"});
+    const QJsonObject m = sink.message(1);
+    QCOMPARE(m.value(QStringLiteral("subject")).toString(), QStringLiteral("Today's Log"));
+    const QString body = m.value(QStringLiteral("parts")).toArray().at(0).toObject().value(QStringLiteral("text")).toString();
+    QStringList lines = body.split(QRegularExpression(QStringLiteral("\\r?\\n")), Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), QStringLiteral("Today so far."));
+    // The caption line and one line per displayed row, cell for cell as the grid shows them.
+    QCOMPARE(lines.size(), 1 + 1 + rows);
+    const auto* grid = view()->grid();
+    for (int r = -1; r < rows; ++r) {
+        QStringList shown;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            shown << (r < 0 ? grid->horizontalHeaderItem(c)->text() : grid->item(r, c)->text());
+        QCOMPARE(lines.at(2 + r).split(QLatin1Char('\t')), shown);
+    }
+    QVERIFY(body.contains(QStringLiteral("Brennan")));
+    modReportEmail::setDialogShower({});
 }
 
 void tst_LogView::dateOverrideRunsOnACopy()

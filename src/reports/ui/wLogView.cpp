@@ -7,6 +7,7 @@
 #include "data/query/modWDOExport.h"
 #include "platform/Clock.h"
 #include "platform/recordset/AdoField.h"
+#include "reports/modReportEmail.h"
 #include "reports/modReportPrinting.h"
 #include "reports/ui/modLogGrid.h"
 #include "reports/ui/wAdminLogDefinitionList.h"
@@ -87,6 +88,8 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdSave = new QPushButton(t("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdEmail = new QPushButton(t("&E-mail"), this);
+    cmdEmail->setObjectName(QStringLiteral("cmdEmail"));
     chkEvacReportShowPastDay = new QCheckBox(t("Limit to activity within the last 24 hours"), this);
     chkEvacReportShowPastDay->setObjectName(QStringLiteral("chkEvacReportShowPastDay"));
     chkEvacReportShowPastDay->hide();
@@ -95,6 +98,7 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     bar->addWidget(cmdDisplay);
     bar->addWidget(cmdPrint);
     bar->addWidget(cmdSave);
+    bar->addWidget(cmdEmail);
     bar->addWidget(chkEvacReportShowPastDay);
     bar->addStretch(1);
     bar->addWidget(lblLastUpdated);
@@ -160,6 +164,7 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     connect(cmdDisplay, &QPushButton::clicked, this, &wLogView::generateLog);
     connect(cmdPrint, &QPushButton::clicked, this, &wLogView::printDisplayedLog);
     connect(cmdSave, &QPushButton::clicked, this, &wLogView::exportDisplayedLog);
+    connect(cmdEmail, &QPushButton::clicked, this, &wLogView::emailDisplayedLog);
     connect(chkEvacReportShowPastDay, &QCheckBox::toggled, this, [this](bool on) {
         if (m_busy || !m_evacuation)
             return;
@@ -441,6 +446,7 @@ void wLogView::updateResultArea(bool show)
     stkResult->setCurrentWidget(hasRows ? static_cast<QWidget*>(wrsLog) : lblMsg);
     cmdPrint->setEnabled(hasRows);
     cmdSave->setEnabled(hasRows);
+    cmdEmail->setEnabled(hasRows);
     emit eveRefreshLogMenu();
 }
 
@@ -467,4 +473,12 @@ bool wLogView::exportDisplayedLogTo(const QString& path)
     if (displayedRowCount() <= 0)
         return false;
     return modReportPrinting::exportAllRecordsToFile(m_columns.get(), m_rows.get(), path);
+}
+
+bool wLogView::emailDisplayedLog()
+{
+    const AdoRecordsetPtr rs = displayedRowCount() > 0 && m_rows ? m_rows->getAdoRecordset() : nullptr;
+    const QString title = m_current ? m_current->getName() : QString();
+    // emailReport says so when e-mail is switched off or there are no rows.
+    return modReportEmail::emailReport(rs, title);
 }

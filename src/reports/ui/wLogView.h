@@ -20,7 +20,7 @@ class clsWDOColumnAttributesList;
 class clsWDORecordset;
 
 // The event log shown through a log definition: the user picks a definition, generates it, and
-// prints or saves the rows. Single-log mode shows one fixed log (the evacuation report) without
+// prints, saves or e-mails the rows. Single-log mode shows one fixed log (the evacuation report) without
 // the list. Definitions run with their stored criteria; nothing the view does writes them back
 // (a user with the right adds, edits and deletes custom logs in the list).
 class wLogView : public QWidget
@@ -38,6 +38,7 @@ public:
 
     bool getIsPrintEnabled() const;
     bool getIsExportEnabled() const { return getIsPrintEnabled(); }
+    bool getIsEmailEnabled() const { return getIsPrintEnabled(); }
     bool getIsSelectedLogBuiltIn() const;
     void printDisplayedLog();
     // Asks for the file ("Save As...") and writes the rows: comma-separated to a .csv file,
@@ -45,6 +46,9 @@ public:
     void exportDisplayedLog();
     // The same without the dialog; false when nothing was written.
     bool exportDisplayedLogTo(const QString& path);
+    // Sends the displayed rows by e-mail under the log's name; says so when e-mail is switched off.
+    // True when the message was queued.
+    bool emailDisplayedLog();
     // Stores the grid's column widths in the shown custom log's row, and nothing else of it, when
     // the user may define logs. Runs shortly after the user resizes a column.
     bool saveColumnLayout();
@@ -91,6 +95,7 @@ private:
     QPushButton* cmdDisplay = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdSave = nullptr;
+    QPushButton* cmdEmail = nullptr;
     QCheckBox* chkEvacReportShowPastDay = nullptr;
     QLabel* lblLastUpdated = nullptr;
     wLogDateRange* wLogDateRange1 = nullptr;
