@@ -1,7 +1,10 @@
 #include "common/BadgeRecords.h"
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
+#include "base/infLaunchers.h"
+#include "base/modDialogs.h"
 #include "controls/ui/wImageSelection.h"
+#include "devices/ui/wImagePath.h"
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "devices/ui/wImageSource.h"
 #include "document/clsDocument.h"
@@ -133,7 +136,7 @@ void tst_ImageSelection::opensOnTheImagesSource()
     // first column); the path shows the text.
     QVERIFY(!page.lstFields->findItems(QStringLiteral("Photo"), Qt::MatchExactly).isEmpty());
     QCOMPARE(page.lstFields->currentItem()->text(), listed);
-    QCOMPARE(page.txtImagePath->text(), dbText);
+    QCOMPARE(page.wImagePath1->getImagePath(), dbText);
 
     // Each click shows its own frame and tells the dialog the new kind.
     const QList<QPair<QRadioButton*, int>> clicks = {{page.optPrompt, 5}, {page.optImagePath, 4},
@@ -169,7 +172,7 @@ void tst_ImageSelection::checksTheChosenSource()
     QFETCH(QString, refusal);
     wImageSelection& page = *open(clsImage());
     QTest::mouseClick(page.findChild<QRadioButton*>(option), Qt::LeftButton, {}, QPoint(6, 6));
-    page.txtImagePath->setText(text);
+    page.wImagePath1->rtbImagePath->setPlainText(text);
     MessageCapture messages;
     QCOMPARE(page.isInputValid(true), refusal.isEmpty());
     QCOMPARE(messages.prompts.size(), refusal.isEmpty() ? 0 : 1);
@@ -244,6 +247,33 @@ void tst_ImageSelection::configureFollowsThePromptBox()
     page.chkSaveToPath->click();
     QVERIFY(!page.cmdAdvancedOptions[0]->isEnabled());
     QVERIFY(!page.getImageObject()->getSaveImageToPath());
+
+    // With no editor of its own the page asks the program's capture options dialog, which hands
+    // back new options on OK.
+    wImageSelection::setCaptureOptionsEditor({});
+    struct CaptureDialog : infLaunchers
+    {
+        bool ok = false;
+        QString seen;
+        bool showImageCaptureOptionsDialog(std::shared_ptr<clsDBColumnFormatBinary>& options) override
+        {
+            seen = options->getDeviceName();
+            if (!ok)
+                return false;
+            options = std::make_shared<clsDBColumnFormatBinary>();
+            options->setDeviceName(QStringLiteral("Camera"));
+            return true;
+        }
+    };
+    auto dialog = std::make_shared<CaptureDialog>();
+    modDialogs::setLaunchers(dialog);
+    auto restore = qScopeGuard([] { modDialogs::setLaunchers(nullptr); });
+    page.cmdAdvancedOptions[1]->click();
+    QCOMPARE(dialog->seen, QStringLiteral("Scanner"));
+    QCOMPARE(page.getImageObject()->getImageOptions()->getDeviceName(), QStringLiteral("Scanner"));
+    dialog->ok = true;
+    page.cmdAdvancedOptions[1]->click();
+    QCOMPARE(page.getImageObject()->getImageOptions()->getDeviceName(), QStringLiteral("Camera"));
 }
 
 void tst_ImageSelection::pickedPictureGivesNewBounds()

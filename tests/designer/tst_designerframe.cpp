@@ -2,6 +2,7 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "admin/clsOptionsGrid.h"
+#include "admin/clsOptionsDesign.h"
 #include "admin/clsOptionsLayers.h"
 #include "admin/clsQuendelServerUserPrefs.h"
 #include "app/clsApp.h"
@@ -10,6 +11,7 @@
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "common/TestEnvironment.h"
+#include "controls/ui/wColorControls.h"
 #include "designer/ui/frmMain.h"
 #include "workstation/clsWorkstation.h"
 #include "document/clsLayer.h"
@@ -112,6 +114,8 @@ private slots:
     void commandsFollowTheWindow();
     void popupMenuFollowsTheSelection();
     void styleControlsFollowToolAndSelection();
+    void arrangementButtonsRunTheirCommands();
+    void canvasColourGoesToBarDefaultAndSelection();
     void layersWindowKeepsItsPlace();
     void cardSizeFitsTheNewPage();
     void onlyTheActiveWindowFollowsTheMouse();
@@ -453,6 +457,61 @@ void tst_DesignerFrame::styleControlsFollowToolAndSelection()
     QVERIFY(!m_frame->findCommand(QStringLiteral("RECTANGLE"))->isEnabled());
     QVERIFY(!bar->findChild<QWidget*>(QStringLiteral("wDrawPattern1"))->isEnabled());
     QVERIFY(!bar->findChild<QWidget*>(QStringLiteral("cmdProperties"))->isEnabled());
+}
+
+// Each arrangement button runs its Edit command; keys compare exactly.
+void tst_DesignerFrame::arrangementButtonsRunTheirCommands()
+{
+    QAction* button = m_frame->findChild<QAction*>(QStringLiteral("ALIGN OBJECT LEFT"));
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), QStringLiteral("Align Lefts"));
+    trigger("EditSelectAll");
+    m_frame->refreshCommands();
+    QVERIFY(button->isEnabled());
+    const auto left = [this](const char* name) {
+        return DesignerFixture::objectNamed(m_window, QString::fromLatin1(name))->getBoundingBox()->getX();
+    };
+    QVERIFY(left("E1") != left("R1"));
+    const int before = steps();
+    m_frame->tlbProperties_ButtonClick(QStringLiteral("align object left"));
+    QCOMPARE(steps(), before);
+    button->trigger();
+    QCOMPARE(left("E1"), left("R1"));
+    QCOMPARE(steps(), before + 1);
+    trigger("EditUndo");
+    QVERIFY(left("E1") != left("R1"));
+}
+
+// A colour picked on the canvas: once shown, stored as the default and applied as one step; the
+// same colour again changes nothing, not even the default.
+void tst_DesignerFrame::canvasColourGoesToBarDefaultAndSelection()
+{
+    auto preferences = std::make_shared<clsQuendelServerUserPrefs>();
+    modApp::getCurrentUser()->setUserID(1);
+    modApp::getCurrentUser()->setPreferences(preferences.get());
+    auto cleanupUser = qScopeGuard([] { modApp::getCurrentUser()->setPreferences(nullptr); });
+    const ObjectPtr r1 = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"));
+    const auto box = r1->getBoundingBox();
+    QTest::mouseClick(m_view->canvas(), Qt::LeftButton, {},
+                      m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0));
+    const quint32 red = 0x0000FF;
+    const int before = steps();
+    m_frame->setPenColor(red);
+    QCOMPARE(m_frame->propertiesBar()->findChild<wColorLabel*>(QStringLiteral("wPenColorLabel"))->BackColor(), red);
+    QCOMPARE(preferences->getOptionsDrawing()->getPenColor(), red);
+    QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getProperty(0).toUInt(), red);
+    QCOMPARE(steps(), before + 1);
+
+    preferences->getOptionsDrawing()->setPenColor(0x00FF00);
+    m_frame->setPenColor(red);
+    QCOMPARE(preferences->getOptionsDrawing()->getPenColor(), quint32(0x00FF00));
+    QCOMPARE(steps(), before + 1);
+
+    // Fill goes to the fill colour, leaving the line as it is.
+    m_frame->setFillColor(0x123456);
+    QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getProperty(1).toUInt(), quint32(0x123456));
+    QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getProperty(0).toUInt(), red);
+    QCOMPARE(steps(), before + 2);
 }
 
 // The layers window returns where the user left it, pulled back inside the frame when it would

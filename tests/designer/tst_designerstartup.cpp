@@ -5,13 +5,17 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "designer/ui/frmMain.h"
+#include "designer/ui/frmWelcome.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentManagement.h"
 #include "document/modFileOpen.h"
 #include "workstation/clsWorkstation.h"
 
+#include <QCheckBox>
 #include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +59,7 @@ private slots:
     void cleanup();
     void startUpChoice_data();
     void startUpChoice();
+    void showAtStartupBoxKeepsTheWorkstationChoice();
 
 private:
     frmMain* start();
@@ -146,6 +151,44 @@ void tst_DesignerStartup::startUpChoice()
     QTest::qWait(50);
     QCOMPARE(m_windows->welcomes, welcomes);
     QCOMPARE(openDocuments(), documents);
+}
+
+// The welcome's "Show at startup" starts from the workstation's choice and, when the dialog goes
+// on from its first page, becomes that choice; Cancel keeps nothing.
+void tst_DesignerStartup::showAtStartupBoxKeepsTheWorkstationChoice()
+{
+    MessageCapture messages;
+    auto& options = modApp::getWorkstationOptions()->getDialogOptions();
+    options.setShowWelcomeDialog(true);
+    {
+        frmWelcome welcome;
+        welcome.InitializeDialog(frmWelcome::spWelcome);
+        welcome.showStartUpOption(true);
+        auto* box = welcome.findChild<QCheckBox*>(QStringLiteral("chkShowAtStartup"));
+        QVERIFY(box && !box->isHidden());
+        QVERIFY(box->isChecked());
+        box->setChecked(false);
+        welcome.findChild<QRadioButton*>(QStringLiteral("optOpen"))->setChecked(true);
+        welcome.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+        QVERIFY(welcome.GetExitStatus());
+        QVERIFY(!options.getShowWelcomeDialog());
+    }
+    {
+        frmWelcome welcome;
+        welcome.InitializeDialog(frmWelcome::spWelcome);
+        welcome.showStartUpOption(true);
+        auto* box = welcome.findChild<QCheckBox*>(QStringLiteral("chkShowAtStartup"));
+        QVERIFY(!box->isChecked());
+        box->setChecked(true);
+        welcome.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        QVERIFY(!options.getShowWelcomeDialog());
+    }
+    {
+        // Opened without the box (as for a new document), it stays hidden.
+        frmWelcome welcome;
+        welcome.InitializeDialog(frmWelcome::spNewDocument);
+        QVERIFY(welcome.findChild<QCheckBox*>(QStringLiteral("chkShowAtStartup"))->isHidden());
+    }
 }
 
 QTEST_MAIN(tst_DesignerStartup)

@@ -22,6 +22,7 @@
 #include "DialogTestSetup.h"
 #include "designer/ui/frmEllipse.h"
 #include "designer/ui/frmImage.h"
+#include "devices/ui/wImagePath.h"
 #include "designer/ui/frmLine.h"
 #include "designer/ui/frmRectangle.h"
 #include "designer/ui/frmTextField.h"
@@ -407,7 +408,7 @@ void tst_ObjectDialogs::imageFromEachSource()
                                          dialog.wImageSelection1->optPrompt};
         click(options[source]);
         if (source == 1)
-            QTest::keyClicks(dialog.wImageSelection1->txtImagePath, QStringLiteral("<<Photo>>"));
+            QTest::keyClicks(dialog.wImageSelection1->wImagePath1->rtbImagePath, QStringLiteral("<<Photo>>"));
         if (source == 2)
             QTest::keyClicks(dialog.wImageSelection1->wVFFillIn1->txtFieldName, QStringLiteral("Visitor photo"));
         dialog.wImageProperties1->wAngleBox1->setAngle(90);

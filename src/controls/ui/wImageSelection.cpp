@@ -1,5 +1,8 @@
 #include "controls/ui/wImageSelection.h"
 
+#include "devices/ui/wImagePath.h"
+#include "base/modDialogs.h"
+
 #include "admin/modAdminDBIAcc.h"
 #include "base/modCLShare.h"
 #include "data/format/clsDBColumnFormatBinary.h"
@@ -122,8 +125,9 @@ wImageSelection::wImageSelection(QWidget* parent) : QWidget(parent), m_image(std
     lblPathDesc = wrappedLabel(QStringLiteral("Combine a common folder path, database fields, and text to define the "
                                               "image locations.  Example:  C:\\photos\\<<Database Field>>.bmp  "),
                                QStringLiteral("lblPathDesc"), fraImagePath);
-    txtImagePath = new QLineEdit(fraImagePath);
-    txtImagePath->setObjectName(QStringLiteral("txtImagePath"));
+    wImagePath1 = new wImagePath(fraImagePath);
+    wImagePath1->setObjectName(QStringLiteral("wImagePath1"));
+    wImagePath1->initializeControlForLookup(false, nullptr, QString());
     chkSaveToPath = new QCheckBox(QStringLiteral("Prompt for image if it is not available at print-time"), fraImagePath);
     chkSaveToPath->setObjectName(QStringLiteral("chkSaveToPath"));
     cmdAdvancedOptions[0] = new QPushButton(QStringLiteral("Configure"), fraImagePath);
@@ -131,7 +135,7 @@ wImageSelection::wImageSelection(QWidget* parent) : QWidget(parent), m_image(std
     saveRow->addWidget(chkSaveToPath, 1);
     saveRow->addWidget(cmdAdvancedOptions[0]);
     path->addWidget(lblPathDesc);
-    path->addWidget(txtImagePath);
+    path->addWidget(wImagePath1);
     path->addStretch();
     path->addLayout(saveRow);
     layout->addWidget(fraImagePath);
@@ -164,6 +168,11 @@ wImageSelection::wImageSelection(QWidget* parent) : QWidget(parent), m_image(std
             takePicture(wImageSource1->getSelectedImage(), {});
     });
     connect(wDBErrorMessage1, &wDBErrorMessage::dbSourceSetUp, this, [this] {
+        fillDBFieldList();
+        showDBFieldState();
+    });
+    // A data source changed from the path editor's field list gives the database choice new columns.
+    connect(wImagePath1, &wImagePath::eveDataSourceChanged, this, [this] {
         fillDBFieldList();
         showDBFieldState();
     });
@@ -219,7 +228,9 @@ void wImageSelection::loadControls()
         }
     }
 
-    txtImagePath->setText(dbText);
+    // The path editor's "Insert Database Field" lists this document's columns.
+    wImagePath1->initializeControlForLookup(true, std::shared_ptr<clsDocument>(std::shared_ptr<void>(), m_document),
+                                            dbText);
     chkSaveToPath->setChecked(m_image->getSaveImageToPath());
     cmdAdvancedOptions[0]->setEnabled(chkSaveToPath->isChecked());
     auto fillIn = std::make_shared<clsVFFillIn>();
@@ -306,7 +317,7 @@ QString wImageSelection::getSourceText() const
         const auto* item = lstFields->currentItem();
         return item ? modTaggedField::wrapFieldTag(item->text()) : QString();
     }
-    return txtImagePath->text();
+    return wImagePath1->getImagePath();
 }
 
 bool wImageSelection::isInputValid(bool editMode)
@@ -393,19 +404,24 @@ void wImageSelection::showFrames()
 void wImageSelection::cmdAdvancedOptions_Click()
 {
     const auto& editor = captureOptionsEditor();
-    if (!editor)
-        return;
     clsDBColumnFormatBinary options;
     if (const auto kept = m_image->getImageOptions())
         options.assignObject(kept.get());
-    if (editor(options))
-        m_image->setImageOptions(&options);
+    if (editor) {
+        if (editor(options))
+            m_image->setImageOptions(&options);
+        return;
+    }
+    auto edited = std::make_shared<clsDBColumnFormatBinary>();
+    edited->assignObject(&options);
+    if (modDialogs::showImageCaptureOptionsDialog(edited) && edited)
+        m_image->setImageOptions(edited.get());
 }
 
 QList<QWidget*> wImageSelection::getControls() const
 {
     return {fraOptions,    optImageFromFile, optImagePath,     optDBImage,           optPrompt,
             fraImageFromFile, wImageSource1, fraDBImage,       lblDBImage,           lstFields,
-            wDBErrorMessage1, fraImagePath,  lblPathDesc,      txtImagePath,         chkSaveToPath,
+            wDBErrorMessage1, fraImagePath,  lblPathDesc,      wImagePath1,         chkSaveToPath,
             cmdAdvancedOptions[0], fraPrompt, lblPrompt,       wVFFillIn1,           cmdAdvancedOptions[1]};
 }

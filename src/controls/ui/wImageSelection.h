@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class clsDBColumnFormatBinary;
 class clsDocument;
+class wImagePath;
 class clsImage;
 class wDBErrorMessage;
 class wImageSource;
@@ -66,7 +67,7 @@ public:
     QGroupBox* fraImagePath = nullptr;
     QLabel* lblPathDesc = nullptr;
     // The path formula as plain text, until the formula editor with its field button exists.
-    QLineEdit* txtImagePath = nullptr;
+    wImagePath* wImagePath1 = nullptr;
     QCheckBox* chkSaveToPath = nullptr;
     QPushButton* cmdAdvancedOptions[2] = {nullptr, nullptr};
     QGroupBox* fraPrompt = nullptr;

@@ -1,6 +1,7 @@
 #include "designer/ui/frmMain.h"
 
 #include "admin/clsOptionsDesign.h"
+#include "base/modColor.h"
 #include "admin/clsOptionsGrid.h"
 #include "admin/clsQuendelServerUserPrefs.h"
 #include "app/modCommandLine.h"
@@ -155,6 +156,7 @@ frmMain::frmMain(QWidget* parent)
     createToolBars();
     createPropertyBar();
     createToolBox();
+    loadDrawingDefaults();
 
     pbFile = new QProgressBar(this);
     pbFile->setMaximumWidth(200);
@@ -648,8 +650,119 @@ void frmMain::createToolBars()
     tlbProperties->toggleViewAction()->setObjectName(QStringLiteral("mnuToolbarArrangement"));
 }
 
+namespace {
+struct ArrangementButton
+{
+    const char* key;
+    const char* toolTip;
+    const char* command;
+    bool separatorAfter;
+};
+const ArrangementButton kArrangementButtons[] = {
+    {"BRING TO FRONT", "Bring To Front", "EditBF", false},
+    {"RAISE OBJECT", "Raise Object", "EditMoveOneUp", false},
+    {"LOWER OBJECT", "Lower Object", "EditMoveOneDown", false},
+    {"SEND TO BACK", "Send To Back", "EditSB", true},
+    {"ALIGN OBJECT LEFT", "Align Lefts", "ObjectsAlignObjLeft", false},
+    {"ALIGN OBJECT CENTER", "Align Centers", "ObjectsAlignObjCentre", false},
+    {"ALIGN OBJECT RIGHT", "Align Rights", "ObjectsAlignObjRight", false},
+    {"ALIGN OBJECT TOP", "Align Tops", "ObjectsAlignObjTop", false},
+    {"ALIGN OBJECT MIDDLE", "Align Middles", "ObjectsAlignObjMiddle", false},
+    {"ALIGN OBJECT BOTTOM", "Align Bottoms", "ObjectsAlignObjBottom", true},
+    {"ALIGN DOC LEFT", "Align Left", "ObjectsAlignDocLeft", false},
+    {"ALIGN DOC CENTER", "Align Center", "ObjectsAlignDocCentre", false},
+    {"ALIGN DOC RIGHT", "Align Right", "ObjectsAlignDocRight", false},
+    {"ALIGN DOC TOP", "Align Top", "ObjectsAlignDocTop", false},
+    {"ALIGN DOC MIDDLE", "Align Middle", "ObjectsAlignDocMiddle", false},
+    {"ALIGN DOC BOTTOM", "Align Bottom", "ObjectsAlignDocBottom", true},
+    {"STRETCH TO WIDTH", "Stretch To Width", "EditStretchWidth", false},
+    {"STRETCH TO HEIGHT", "Stretch To Height", "EditStretchHeight", false},
+    {"STRETCH TO BOTH", "Stretch To Both", "EditStretchBoth", true},
+    {"GROUP", "Group Objects", "mnuGroup", false},
+    {"UNGROUP", "Ungroup Objects", "mnuUngroup", true},
+    {"LOCK OBJECTS", "Lock Objects", "EditLockObjects", false},
+};
+}
+
+void frmMain::createArrangementButtons()
+{
+    const modSetMenuIcons::ImageList icons = modSetMenuIcons::frameMenuIcons();
+    for (const ArrangementButton& button : kArrangementButtons) {
+        const QString key = QString::fromLatin1(button.key);
+        QAction* action = tlbProperties->addAction(QString::fromLatin1(button.toolTip));
+        action->setObjectName(key);
+        action->setToolTip(QString::fromLatin1(button.toolTip));
+        if (icons.contains(key))
+            action->setIcon(icons.value(key));
+        // The lock button shows pressed while the document's objects are locked.
+        action->setCheckable(key == QLatin1String("LOCK OBJECTS"));
+        connect(action, &QAction::triggered, this, [this, key] { tlbProperties_ButtonClick(key); });
+        if (button.separatorAfter)
+            tlbProperties->addSeparator();
+    }
+}
+
+void frmMain::tlbProperties_ButtonClick(const QString& key)
+{
+    if (!getActiveDocumentWindow())
+        return;
+    for (const ArrangementButton& button : kArrangementButtons)
+        if (key == QLatin1String(button.key)) {
+            if (QAction* command = findCommand(QString::fromLatin1(button.command)))
+                command->trigger();
+            return;
+        }
+}
+
+void frmMain::setPenColor(quint32 colour)
+{
+    if (wPenColorLabel->BackColor() == colour)
+        return;
+    const bool wasWriting = m_writingValues;
+    m_writingValues = true;
+    wPenColorLabel->setBackColor(colour);
+    m_writingValues = wasWriting;
+    const auto* prefs = modApp::getUserPreferences();
+    if (const auto drawing = prefs ? prefs->getOptionsDrawing() : nullptr)
+        drawing->setPenColor(colour);
+    setObjectProperty(modRefreshToolBoxes::opPenColor, qint64(colour));
+}
+
+void frmMain::setFillColor(quint32 colour)
+{
+    if (wFillColorLabel->BackColor() == colour)
+        return;
+    const bool wasWriting = m_writingValues;
+    m_writingValues = true;
+    wFillColorLabel->setBackColor(colour);
+    m_writingValues = wasWriting;
+    const auto* prefs = modApp::getUserPreferences();
+    if (const auto drawing = prefs ? prefs->getOptionsDrawing() : nullptr)
+        drawing->setFillColor(colour);
+    setObjectProperty(modRefreshToolBoxes::opFillColor, qint64(colour));
+}
+
+void frmMain::loadDrawingDefaults()
+{
+    const auto* prefs = modApp::getUserPreferences();
+    const auto drawing = prefs ? prefs->getOptionsDrawing() : nullptr;
+    if (!drawing)
+        return;
+    const bool wasWriting = m_writingValues;
+    m_writingValues = true;
+    wFillColorLabel->setBackColor(modColor::avoidReservedColor(drawing->getFillColor()));
+    wPenColorLabel->setBackColor(modColor::avoidReservedColor(drawing->getPenColor()));
+    wFillPattern1->setfillPattern(drawing->getfillPattern());
+    wDrawPattern1->setDrawPattern(drawing->getDrawPattern());
+    wFontName1->setFontName(drawing->getFontName());
+    wFontSize1->setFontSize(drawing->getFontSize());
+    m_writingValues = wasWriting;
+}
+
 void frmMain::createPropertyBar()
 {
+    createArrangementButtons();
+    tlbProperties->addSeparator();
     const auto addBox = [this](const QString& name, const QString& label) {
         tlbProperties->addWidget(new QLabel(label, this));
         auto* box = new QSpinBox(this);
@@ -694,11 +807,11 @@ void frmMain::createStyleControls()
     fraColors->setObjectName(QStringLiteral("fraColors"));
     wPenColorLabel = new wColorLabel(fraColors);
     wPenColorLabel->setObjectName(QStringLiteral("wPenColorLabel"));
-    wPenColorLabel->setWkvToolTipText(QStringLiteral("Line Color"));
+    wPenColorLabel->setWkvToolTipText(QStringLiteral("Foreground Color"));
     wPenColorLabel->setGeometry(0, 2, 22, 22);
     wFillColorLabel = new wColorLabel(fraColors);
     wFillColorLabel->setObjectName(QStringLiteral("wFillColorLabel"));
-    wFillColorLabel->setWkvToolTipText(QStringLiteral("Fill Color"));
+    wFillColorLabel->setWkvToolTipText(QStringLiteral("Background Color"));
     wFillColorLabel->setGeometry(26, 2, 22, 22);
     fraColors->resize(48, 26);
     wAngleBox1 = new wAngleBox(fraPropertiesBar);

@@ -71,6 +71,11 @@ public:
     // One drawing property given to every selected object that takes it, as one undoable step.
     void setObjectProperty(int property, const QVariant& value);
     QWidget* propertiesBar() const { return fraPropertiesBar; }
+    // The arrangement band's button of the key runs its command; any other key, or no document, does nothing.
+    void tlbProperties_ButtonClick(const QString& key);
+    // A colour picked on the canvas: shown in the bar, kept as the user's default and given to the selection.
+    void setPenColor(quint32 colour);
+    void setFillColor(quint32 colour);
     // The canvas pop-up for the view's selection: the layers, object or objects variant, each entry
     // in its twin's state. showPopupMenu opens it at a screen point and returns when it closes.
     QMenu* buildPopupMenu(frmOUDoc* view);
@@ -114,6 +119,9 @@ private:
     void createToolBox();
     void createPropertyBar();
     void createStyleControls();
+    void createArrangementButtons();
+    // The user's drawing defaults shown in the bar, once at start.
+    void loadDrawingDefaults();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (frmMain::*handler)(),
                         const QKeySequence& shortcut = {});
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler,

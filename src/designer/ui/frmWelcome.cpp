@@ -15,6 +15,7 @@
 #include "document/modRecentFiles.h"
 #include "platform/EditionFeatures.h"
 #include "text/modMessages.h"
+#include "workstation/clsWorkstation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,6 +125,10 @@ void frmWelcome::buildPages()
     p->addWidget(lstRecentFileList);
     optSample = option(p, "optSample", QStringLiteral("&View sample document"));
     optCreate->setChecked(true);
+    chkShowAtStartup = new QCheckBox(QStringLiteral("&Show at startup"));
+    chkShowAtStartup->setObjectName(QStringLiteral("chkShowAtStartup"));
+    p->addWidget(chkShowAtStartup);
+    showStartUpOption(false);
     const QStringList recent = modRecentFiles::getRecentFiles();
     for (const QString& path : recent)
         lstRecentFileList->addItem(QFileInfo(path).fileName());
@@ -292,6 +297,22 @@ void frmWelcome::InitializeDialog(int startPage)
     initializeUIForFrameType(page);
 }
 
+void frmWelcome::showStartUpOption(bool show)
+{
+    chkShowAtStartup->setVisible(show);
+    const auto workstation = modApp::getWorkstationOptions();
+    chkShowAtStartup->setChecked(workstation && workstation->getDialogOptions().getShowWelcomeDialog());
+}
+
+void frmWelcome::saveWizardOptions()
+{
+    // Opened for a new document, the box was never offered: nothing to keep.
+    if (m_pageStack.isEmpty() || m_pageStack.last() != pgWelcome)
+        return;
+    if (const auto workstation = modApp::getWorkstationOptions())
+        workstation->getDialogOptions().setShowWelcomeDialog(chkShowAtStartup->isChecked());
+}
+
 int frmWelcome::getCurrentFrameType() const { return m_pageStack.isEmpty() ? int(pgWelcome) : m_pageStack.first(); }
 
 bool frmWelcome::isCreateNewSelected() const { return optCreate->isChecked(); }
@@ -456,6 +477,7 @@ void frmWelcome::cmdNext_Click()
         return;
     const int choice = getSelectedChoiceInFrameType(current);
     if (current == pgWelcome && choice != chCreateNew) {
+        saveWizardOptions();
         m_exitStatus = true;
         accept();
         return;
@@ -598,6 +620,7 @@ void frmWelcome::showNewDocument()
         show();
         return;
     }
+    saveWizardOptions();
     m_exitStatus = true;
     accept();
 }

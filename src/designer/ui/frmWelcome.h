@@ -32,6 +32,8 @@ public:
 
     // Opens at the welcome page, or at the new-document page.
     void InitializeDialog(int startPage);
+    // Shows or hides "Show at startup"; it is checked as the workstation's dialog options say.
+    void showStartUpOption(bool show);
     bool GetExitStatus() const { return m_exitStatus; }
     bool isCreateNewSelected() const;
     bool isOpenDocumentSelected() const;
@@ -60,6 +62,8 @@ private:
     void loadColumnsIntoFieldList(int page);
     bool createPendingDatabase();
     void showNewDocument();
+    // Opened at the welcome page: "Show at startup" becomes the workstation's choice.
+    void saveWizardOptions();
     void discardCreatedDatabase();
     bool isCardEdition() const;
     clsCollObj& getFieldObjects();
@@ -76,6 +80,7 @@ private:
     QRadioButton* optOpenRecentDocument = nullptr;
     QRadioButton* optSample = nullptr;
     QListWidget* lstRecentFileList = nullptr;
+    QCheckBox* chkShowAtStartup = nullptr;
     QRadioButton* optUsingWizard = nullptr;
     QRadioButton* optUsingBlankFormat = nullptr;
     // Stock, template and sides.

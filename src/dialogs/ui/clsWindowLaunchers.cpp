@@ -233,10 +233,9 @@ bool clsWindowLaunchers::showOptionsDialog(clsWDORecordsetOptions& options)
 
 int clsWindowLaunchers::showWelcomeDialog(bool showStartupOption, QString& recentFile)
 {
-    // The show-at-start-up box is not on the dialog yet.
-    Q_UNUSED(showStartupOption);
     frmWelcome welcome(m_designerWindow);
     welcome.InitializeDialog(frmWelcome::spWelcome);
+    welcome.showStartUpOption(showStartupOption);
     welcome.exec();
     if (!welcome.GetExitStatus())
         return wcCancel;
