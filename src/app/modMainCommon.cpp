@@ -15,6 +15,7 @@
 #include "devices/modScannerScanShell.h"
 #include "platform/AppLogger.h"
 #include "platform/EditionFeatures.h"
+#include "platform/InstanceSocket.h"
 #include "platform/ProgramFolderSetting.h"
 #include "platform/SystemInformation.h"
 #include "render/modScratchPicBoxes.h"
@@ -26,14 +27,12 @@
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
 
 namespace modMainCommon {
 namespace {
-QPointer<QLocalServer> instanceServer;
+QPointer<InstanceSocket::Listener> instanceServer;
 QString serverNameOverride;
 bool exiting = false;
 
@@ -41,23 +40,16 @@ void startInstanceServer()
 {
     if (instanceServer)
         return;
-    auto* server = new QLocalServer(qApp);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(instanceServerName()); // a stale socket of a crashed run
+    auto* server = new InstanceSocket::Listener(
+        [](const QByteArray& message) {
+            if (message.startsWith("activate"))
+                modDialogs::getLaunchers().bringMainWindowToFront();
+        },
+        qApp);
     if (!server->listen(instanceServerName())) {
         delete server;
         return;
     }
-    QObject::connect(server, &QLocalServer::newConnection, server, [server] {
-        while (QLocalSocket* peer = server->nextPendingConnection()) {
-            QObject::connect(peer, &QLocalSocket::readyRead, peer, [peer] {
-                if (peer->readAll().startsWith("activate"))
-                    modDialogs::getLaunchers().bringMainWindowToFront();
-                peer->disconnectFromServer();
-            });
-            QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        }
-    });
     instanceServer = server;
 }
 } // namespace
@@ -67,18 +59,16 @@ void setInstanceServerName(const QString& name) { serverNameOverride = name; }
 QString instanceServerName()
 {
     if (!serverNameOverride.isEmpty())
-        return serverNameOverride;
+        return InstanceSocket::pathFor(serverNameOverride);
     // One running instance per user and data folder.
     const QByteArray key = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toUtf8();
-    return QStringLiteral("rallyon-") + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+    return InstanceSocket::pathFor(QStringLiteral("rallyon-")
+                                   + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16)));
 }
 
 void stopInstanceServer()
 {
-    if (instanceServer) {
-        instanceServer->close();
-        delete instanceServer;
-    }
+    delete instanceServer; // closes it and removes its socket file
     instanceServer.clear();
 }
 
@@ -177,14 +167,8 @@ void reconcileInterfaceMode()
 
 bool checkPreviousInstance()
 {
-    QLocalSocket socket;
-    socket.connectToServer(instanceServerName());
-    if (socket.waitForConnected(500)) {
-        socket.write("activate\n");
-        socket.waitForBytesWritten(1000);
-        socket.waitForDisconnected(1000);
+    if (InstanceSocket::sendToRunning(instanceServerName(), "activate\n", 500))
         return true;
-    }
     startInstanceServer();
     return false;
 }

@@ -34,7 +34,8 @@ void exitApplication(const QString& windowName, bool save);
 void releaseApplication(bool save);
 bool hasSessionSettings();
 
-// Name of the local socket through which a second instance reaches the running one.
+// The local socket through which a second instance reaches the running one: a name is placed in
+// the runtime folder; instanceServerName() gives the full path.
 void setInstanceServerName(const QString& name);
 QString instanceServerName();
 // Ends the single-instance listener (tests, and the exit path).

@@ -5,12 +5,13 @@
 #include "base/modColor.h"
 #include "platform/DrawSurface.h"
 #include "platform/MeasuringUnits.h"
+#include "platform/NetworkModule.h"
+#include "platform/OptionalModule.h"
 #include "platform/RichTextBox.h"
 #include "text/modMessages.h"
 #include "util/modDefaults.h"
 
 #include <QList>
-#include <QTcpSocket>
 #include <QTimer>
 
 namespace modScratchPicBoxes {
@@ -25,8 +26,11 @@ struct Pool {
     QList<std::shared_ptr<DrawSurface>> pictures;
     QList<std::shared_ptr<RichTextBox>> richTexts;
     QList<std::shared_ptr<QTimer>> timers;
-    std::unique_ptr<QTcpSocket> smtpSocket;
-    std::unique_ptr<QTcpSocket> tcpSocket;
+    // The sockets come from the network module; each owner holds its socket.
+    std::unique_ptr<QObject> smtpOwner;
+    std::unique_ptr<QObject> tcpOwner;
+    QTcpSocket* smtpSocket = nullptr;
+    QTcpSocket* tcpSocket = nullptr;
     QString defaultRtf;
     QFont defaultFont;
     quint32 defaultFontColor = 0;
@@ -318,18 +322,21 @@ QString getTimerTag(const std::shared_ptr<QTimer>& timer)
     return timer ? timer->property(kTimerTag).toString() : QString();
 }
 
-QTcpSocket* getWinsockSMTP()
+namespace {
+// Null when the network module cannot be loaded (the reason is in the log).
+QTcpSocket* makeSocket(std::unique_ptr<QObject>& owner, QTcpSocket*& socket)
 {
-    if (!pool().smtpSocket)
-        pool().smtpSocket = std::make_unique<QTcpSocket>();
-    return pool().smtpSocket.get();
+    if (socket)
+        return socket;
+    const auto make = OptionalModule::resolveAs<NetworkModule::MakeTcpSocket>("network", "rallyon_network_tcp_socket");
+    if (make)
+        owner.reset(make(&socket));
+    return socket;
 }
+} // namespace
 
-QTcpSocket* getWinsockTCP()
-{
-    if (!pool().tcpSocket)
-        pool().tcpSocket = std::make_unique<QTcpSocket>();
-    return pool().tcpSocket.get();
-}
+QTcpSocket* getWinsockSMTP() { return makeSocket(pool().smtpOwner, pool().smtpSocket); }
+
+QTcpSocket* getWinsockTCP() { return makeSocket(pool().tcpOwner, pool().tcpSocket); }
 
 } // namespace modScratchPicBoxes

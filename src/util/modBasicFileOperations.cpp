@@ -3,14 +3,13 @@
 #include "base/modCLShare.h"
 #include "util/modFI.h"
 #include "util/modFilePathsCommon.h"
+#include "platform/NetworkModule.h"
+#include "platform/OptionalModule.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -37,24 +36,17 @@ void deleteMatching(const QString& folder, const QStringList& patterns)
         QFile::remove(dir.absoluteFilePath(name));
 }
 
-// The bytes at the address, or nothing when the download fails or takes too long.
+// The bytes at the address, or nothing when the download fails, takes too long, or the network
+// module cannot be loaded.
 std::optional<QByteArray> download(const QUrl& url)
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(downloadTimeout());
-    QNetworkReply* reply = manager.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(downloadTimeout(), &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    std::optional<QByteArray> bytes;
-    if (reply->isFinished() && reply->error() == QNetworkReply::NoError)
-        bytes = reply->readAll();
-    else
-        reply->abort();
-    reply->deleteLater();
+    QString error;
+    const auto get = OptionalModule::resolveAs<NetworkModule::Download>("network", "rallyon_network_download", &error);
+    if (!get)
+        return std::nullopt;
+    QByteArray bytes;
+    if (!get(url, downloadTimeout(), &bytes))
+        return std::nullopt;
     return bytes;
 }
 
