@@ -74,25 +74,14 @@ void wLogCardholderGroups::WriteValuesToUi(clsAdminLogChoiceCardSource* criterio
     }
     fillItems(modAdminDBIRes::getCardSourcesEntries(items));
 
-    selectOption(criterion->getCardSourceOption());
-    allowOverrideBox()->setChecked(criterion->getAllowOverride());
-    switch (criterion->getCardSourceOption()) {
-    case optCurrent:
-        if (!m_currentName.isEmpty())
-            checkItemNamed(m_currentName);
-        break;
-    case optAll:
-        for (int i = 0; i < itemList()->count(); ++i)
-            itemList()->item(i)->setCheckState(Qt::Checked);
-        break;
-    default:
+    showStoredChoice(criterion->getCardSourceOption(), criterion->getAllowOverride(), [criterion] {
+        QStringList names;
         if (const auto res = modApp::getDBIRes())
             for (const QString& id : criterion->getCardSourceList())
                 if (const auto group = res->getCardSourceFromID(id.toInt(), false))
-                    checkItemNamed(group->getName());
-        break;
-    }
-    applyOption();
+                    names << group->getName();
+        return names;
+    });
     if (!m_enabled) {
         itemList()->setEnabled(false);
         selectAllBox()->setEnabled(false);

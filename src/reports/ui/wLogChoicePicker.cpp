@@ -144,6 +144,27 @@ void wLogChoicePicker::checkItemNamed(const QString& name)
         }
 }
 
+void wLogChoicePicker::showStoredChoice(int option, bool allowOverride,
+                                        const std::function<QStringList()>& chosenNames)
+{
+    selectOption(option);
+    chkAllowOverride->setChecked(allowOverride);
+    switch (option) {
+    case optCurrent:
+        if (!m_currentName.isEmpty())
+            checkItemNamed(m_currentName);
+        break;
+    case optAll:
+        setAllChecked(true);
+        break;
+    default:
+        for (const QString& name : chosenNames())
+            checkItemNamed(name);
+        break;
+    }
+    applyOption();
+}
+
 void wLogChoicePicker::applyOption()
 {
     const int option = selectedOption();

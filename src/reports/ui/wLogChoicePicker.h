@@ -47,6 +47,9 @@ protected:
     void selectOption(int code);
     int selectedOption() const;
     void checkItemNamed(const QString& name);
+    // Shows a stored criterion: its option, its override flag and the items it checks (the
+    // current one, all of them, or those chosenNames names).
+    void showStoredChoice(int option, bool allowOverride, const std::function<QStringList()>& chosenNames);
     // The rule of the option shown: which parts are enabled and what is checked.
     void applyOption();
     virtual bool isControlEnabled() const { return true; }

@@ -54,25 +54,14 @@ void wLogLocations::WriteValuesToUi(clsAdminLogChoiceLocation* criterion, int cu
         optionBox()->setEnabled(false);
     }
 
-    selectOption(criterion->getLocationOption());
-    allowOverrideBox()->setChecked(criterion->getAllowOverride());
-    switch (criterion->getLocationOption()) {
-    case optCurrent:
-        if (!m_currentName.isEmpty())
-            checkItemNamed(m_currentName);
-        break;
-    case optAll:
-        for (int i = 0; i < itemList()->count(); ++i)
-            itemList()->item(i)->setCheckState(Qt::Checked);
-        break;
-    default:
+    showStoredChoice(criterion->getLocationOption(), criterion->getAllowOverride(), [criterion, res] {
+        QStringList names;
         if (res)
             for (const QString& id : criterion->getLocationList())
                 if (const auto location = res->getLocationFromID(id.toInt()))
-                    checkItemNamed(location->getName());
-        break;
-    }
-    applyOption();
+                    names << location->getName();
+        return names;
+    });
 }
 
 void wLogLocations::ReadValuesFromUi(clsAdminLogChoiceLocation* criterion)
