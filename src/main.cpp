@@ -1,5 +1,6 @@
 #include "app/modMainCommon.h"
 #include "admin/ui/frmWDOSelectMatchingRecords.h"
+#include "admin/ui/frmWatchListSettings.h"
 #include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "dialogs/ui/frmDBSource.h"
@@ -16,5 +17,6 @@ int main(int argc, char* argv[])
     modReportsUi::install();
     frmWDOSelectMatchingRecords::install();
     frmDBSource::install();
+    frmWatchListSettings::install();
     return modMainCommon::runProgram(app);
 }

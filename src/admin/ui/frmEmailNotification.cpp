@@ -3,7 +3,9 @@
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "data/query/clsWDOFilter.h"
+#include "data/schema/clsWDOSchema.h"
 #include "data/schema/clsWDOXColumnList.h"
+#include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocument.h"
 #include "objects/clsCompositeField.h"
@@ -150,7 +152,14 @@ void frmEmailNotification::InitializeDialog(const clsAdminResCardSource* cardSou
 
     const auto session = cardSource ? cardSource->getWDOSession() : nullptr;
     const auto columns = session ? session->getWDOXColumnList() : nullptr;
-    fill(cboHostEmail, columns.get(), m_notification.getHostEmailField());
+    // The host's address comes from the group's own table, not from joined ones; the schema is
+    // read once the session is connected.
+    if (session)
+        session->isConnected();
+    clsWDOSchema* schema = session ? session->getSchema() : nullptr;
+    const auto command = session ? session->getCommand() : nullptr;
+    const auto linked = schema && command ? schema->getWDOXColumnList(command->getLinkedTable(), false) : nullptr;
+    fill(cboHostEmail, linked.get(), m_notification.getHostEmailField());
     fill(cmbStartDateField, columns.get(), m_notification.GetCalendarStartDateField());
     fill(cmbEndDateTimeField, columns.get(), m_notification.GetCalendarEndDateField());
     fill(cmbLocation, columns.get(), m_notification.GetCalendarLocationField());
