@@ -2,6 +2,7 @@
 #include "tracking/CheckInFixture.h"
 
 #include "base/modDialogs.h"
+#include "base/modProductLabel.h"
 #include "document/clsPrinterSettings.h"
 #include "platform/Clock.h"
 #include "reports/modChartView.h"
@@ -9,7 +10,16 @@
 #include "reports/ui/frmReportPrint.h"
 #include "reports/ui/wAttendanceReport.h"
 #include "reports/ui/wChartView.h"
+#include "reports/ui/wLogCardholderGroups.h"
+#include "reports/ui/wLogDateRange.h"
+#include "reports/ui/wLogLocations.h"
+#include "base/modCLShare.h"
+#include "reports/ui/wRecordQuery.h"
 #include "reports/ui/wReportCenter.h"
+#include "controls/ui/wItemDescList.h"
+#include "data/query/clsWDOFilter.h"
+#include "dataui/ui/wDOFilterList.h"
+#include "tracking/clsAdminDBIRes.h"
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminLogAttendance.h"
 #include "tracking/modVACheckInOut.h"
@@ -37,6 +47,7 @@ private slots:
     void init();
     void cleanup();
     void chartsCountTheLog();
+    void chartsFollowThePickers();
     void savedImagesOpenElsewhere_data();
     void savedImagesOpenElsewhere();
     void queryPrintsAsAColumnReport();
@@ -146,6 +157,48 @@ void tst_ReportCenter::chartsCountTheLog()
     QCOMPARE(sum, 0.0);
 }
 
+// The chart reads its groups and locations from the log pickers: nothing chosen says so and keeps
+// the chart as it was; a chosen location alone counts its check-ins.
+void tst_ReportCenter::chartsFollowThePickers()
+{
+    QVERIFY(checkIn(QStringLiteral("S1"), QTime(9, 5)));
+    QVERIFY(checkIn(QStringLiteral("S2"), QTime(9, 40)));
+    Clock::setFixed(QDateTime(QDate(2026, 5, 4), QTime(17, 0)));
+    m_page->showFrame(wReportCenter::frCharts);
+    auto* view = qobject_cast<wChartView*>(m_page->chartView());
+    QVERIFY(view);
+    QVERIFY(!view->dateRange()->optionBox()->currentText().isEmpty());
+    QCOMPARE(view->locationPicker()->checkedNames(), QStringList{QStringLiteral("Front Desk")});
+    view->chartList()->setCurrentIndex(1);   // Check Ins By Hour
+    QStringList prompts;
+    modCLShare::setMessageAnswerer([&](const QString& prompt, int, const QString&) {
+        prompts << prompt;
+        return int(modCLShare::vbOK);
+    });
+    const auto chooseNone = [](wLogChoicePicker* picker) {
+        picker->optionBox()->setCurrentIndex(picker->optionBox()->findData(wLogChoicePicker::optChosen));
+        for (const QString& name : picker->checkedNames())
+            picker->clickItem(name);
+    };
+    chooseNone(view->groupPicker());
+    chooseNone(view->locationPicker());
+    view->cmdDisplay_Click();
+    QVERIFY(!view->isChartShown());
+    QCOMPARE(prompts, QStringList{QStringLiteral("At least one cardholder group or location must be selected to generate a chart.")});
+
+    QVERIFY(view->locationPicker()->clickItem(QStringLiteral("Front Desk")));
+    view->cmdDisplay_Click();
+    modCLShare::setMessageAnswerer({});
+    QVERIFY(view->isChartShown());
+    auto* bars = qobject_cast<QAbstractBarSeries*>(view->chart()->series().value(0));
+    QVERIFY(bars);
+    qreal sum = 0;
+    for (const QBarSet* b : bars->barSets())
+        sum += b->sum();
+    QCOMPARE(sum, 2.0);
+    QCOMPARE(prompts.size(), 1);
+}
+
 void tst_ReportCenter::savedImagesOpenElsewhere_data()
 {
     QTest::addColumn<QString>("suffix");
@@ -181,13 +234,18 @@ void tst_ReportCenter::queryPrintsAsAColumnReport()
     clsPrinterSettings printer;
     printer.setPrinterName(pdf);
     modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions().setReportPrinterSettings(&printer);
+    clsWDOFilter everyone;
+    everyone.setName(QStringLiteral("Everyone"));
+    QVERIFY(modApp::getDBIRes()->addFilter(&everyone, m_f->group->getID()));
     m_page->showFrame(wReportCenter::frQuery);
+    QVERIFY(m_page->recordQuery()->filterList()->itemList()->setSelectedFromName(QStringLiteral("Everyone")));
     m_page->cmdRunQuery_Click();
     QCOMPARE(m_page->queryRowCount(), 3);
     m_page->cmdPrintQuery_Click();   // without windows the report prints on the report printer
     const QString text = pdfPageText(pdf, 1);
     QVERIFY2(text.contains(QStringLiteral("Brennan")) && text.contains(QStringLiteral("Page 1 of 1")), qPrintable(text));
-    QVERIFY(text.contains(m_f->group->getName()));
+    // The record query prints under the confidential-report title.
+    QVERIFY(text.contains(modProductLabel::getProductLabel().toUpper() + QStringLiteral(" REPORT - CONFIDENTIAL")));
     QCOMPARE(m_f->logRows().filter(QStringLiteral("11/")), QStringList{QStringLiteral("11/1//0")});
 }
 

@@ -10,6 +10,11 @@
 #include "platform/DrawSurface.h"
 #include "reports/modChartView.h"
 #include "reports/modReportPrinting.h"
+#include "reports/ui/wLogCardholderGroups.h"
+#include "reports/ui/wLogDateRange.h"
+#include "reports/ui/wLogLocations.h"
+#include "platform/recordset/clsEventLock.h"
+#include "text/modMessages.h"
 #include "text/modL10.h"
 #include "workstation/clsWorkstation.h"
 
@@ -19,7 +24,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageWriter>
@@ -50,23 +54,22 @@ wChartView::wChartView(QWidget* parent) : QWidget(parent)
     cboCharts->setObjectName(QStringLiteral("cboCharts"));
     cboChartType = new QComboBox(this);
     cboChartType->setObjectName(QStringLiteral("cboChartType"));
-    cboDateRange = new QComboBox(this);
-    cboDateRange->setObjectName(QStringLiteral("cboDateRange"));
-    dtFrom = new QDateTimeEdit(this);
-    dtTo = new QDateTimeEdit(this);
-    dtFrom->setCalendarPopup(true);
-    dtTo->setCalendarPopup(true);
-    cboGroups = new QComboBox(this);
-    cboGroups->setObjectName(QStringLiteral("cboGroups"));
-    cboLocations = new QComboBox(this);
-    cboLocations->setObjectName(QStringLiteral("cboLocations"));
     add("Select &Chart:", cboCharts, 0, 0);
     add("Chart &Type: ", cboChartType, 0, 2);
-    add("Date Range:", cboDateRange, 1, 0);
-    add("From:", dtFrom, 1, 2);
-    add("To:", dtTo, 1, 4);
-    add("Cardholder Groups:", cboGroups, 2, 0);
-    add("Locations:", cboLocations, 2, 2);
+    wLogDateRange1 = new wLogDateRange(this);
+    wLogDateRange1->setObjectName(QStringLiteral("wLogDateRange1"));
+    wLogCardholderGroups1 = new wLogCardholderGroups(this);
+    wLogCardholderGroups1->setObjectName(QStringLiteral("wLogCardholderGroups1"));
+    wLogLocations1 = new wLogLocations(this);
+    wLogLocations1->setObjectName(QStringLiteral("wLogLocations1"));
+    layout->addWidget(wLogDateRange1, 1, 0, 1, 6);
+    layout->addWidget(wLogCardholderGroups1, 2, 0, 1, 3);
+    layout->addWidget(wLogLocations1, 2, 3, 1, 3);
+    for (auto* picker : {static_cast<QWidget*>(wLogCardholderGroups1), static_cast<QWidget*>(wLogLocations1)})
+        picker->setMaximumHeight(160);
+    wLogDateRange1->setAllowOverrideVisibility(false);
+    wLogCardholderGroups1->setAllowOverrideVisibility(false);
+    wLogLocations1->setAllowOverrideVisibility(false);
     cmdDisplay = new QPushButton(t("&Generate Chart >>"), this);
     cmdDisplay->setObjectName(QStringLiteral("cmdDisplay"));
     cmdPrint = new QPushButton(t("&Print"), this);
@@ -93,7 +96,6 @@ wChartView::wChartView(QWidget* parent) : QWidget(parent)
     connect(cmdDisplay, &QPushButton::clicked, this, &wChartView::cmdDisplay_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &wChartView::cmdPrint_Click);
     connect(cmdSave, &QPushButton::clicked, this, &wChartView::cmdSave_Click);
-    connect(cboDateRange, qOverload<int>(&QComboBox::currentIndexChanged), this, &wChartView::cboDateRange_Click);
     m_definition.getCardSourceChoice().setCardSourceOption(0);
     m_definition.getLocationChoice().setLocationOption(0);
 }
@@ -103,40 +105,31 @@ void wChartView::initializeControl(int cardSourceId, const QString&, int locatio
     clearChartView();
     m_cardSourceId = cardSourceId;
     m_locationId = locationId;
-    const QSignalBlocker block(cboDateRange);
+    writeDefinitionToUi();
+}
+
+void wChartView::writeDefinitionToUi()
+{
+    if (m_busy.isBusy())
+        return;
+    clsEventLock lock(m_busy);
     cboCharts->clear();
     for (int n = 0; n < modChartView::kChartCount; ++n)
         cboCharts->addItem(modChartView::getChartCaption(n), n);
+    cboCharts->setCurrentIndex(0);
     cboChartType->clear();
     cboChartType->addItem(t("Bar Chart"), ctBar);
     cboChartType->addItem(t("Stacked Bar Chart"), ctStackedBar);
     cboChartType->addItem(t("Line Chart"), ctLine);
-    cboDateRange->clear();
-    const std::pair<const char*, int> ranges[] = {
-        {"Today", clsAdminLogChoiceDate::doToday}, {"Yesterday", clsAdminLogChoiceDate::doYesterday},
-        {"This Week", clsAdminLogChoiceDate::doThisWeek}, {"Last Week", clsAdminLogChoiceDate::doLastWeek},
-        {"This Month", clsAdminLogChoiceDate::doThisMonth}, {"Last Month", clsAdminLogChoiceDate::doLastMonth},
-        {"This Year", clsAdminLogChoiceDate::doThisYear}, {"Last Year", clsAdminLogChoiceDate::doLastYear},
-        {"Custom", clsAdminLogChoiceDate::doCustom}};
-    for (const auto& [caption, option] : ranges)
-        cboDateRange->addItem(t(caption), option);
-    const QDate today = Clock::currentDate();
-    dtFrom->setDateTime(today.startOfDay());
-    dtTo->setDateTime(QDateTime(today, clsAdminLogChoiceDate::dayEndTime()));
-    cboGroups->clear();
-    cboGroups->addItem(t("Current Group"), 0);
-    cboGroups->addItem(t("All Groups"), 1);
-    cboLocations->clear();
-    cboLocations->addItem(t("Current Location"), 0);
-    cboLocations->addItem(t("All Locations"), 1);
-    cboDateRange_Click();
+    cboChartType->setCurrentIndex(0);
+    wLogDateRange1->WriteValuesToUi(&m_definition.getDateChoice(), false);
+    wLogCardholderGroups1->WriteValuesToUi(&m_definition.getCardSourceChoice(), QString::number(m_cardSourceId), true, true);
+    wLogLocations1->WriteValuesToUi(&m_definition.getLocationChoice(), m_locationId, true);
 }
 
-void wChartView::cboDateRange_Click()
+QList<QWidget*> wChartView::getControls() const
 {
-    const bool custom = cboDateRange->currentData().toInt() == clsAdminLogChoiceDate::doCustom;
-    dtFrom->setEnabled(custom);
-    dtTo->setEnabled(custom);
+    return {cboCharts, cboChartType, wLogDateRange1, wLogCardholderGroups1, wLogLocations1, cmdDisplay, cmdPrint, cmdSave, lblMsg};
 }
 
 void wChartView::clearChartView()
@@ -150,23 +143,19 @@ void wChartView::clearChartView()
 
 bool wChartView::readDefinitionFromUi()
 {
-    const int option = cboDateRange->currentData().toInt();
-    if (option == clsAdminLogChoiceDate::doCustom && dtFrom->dateTime() >= dtTo->dateTime()) {
-        modCLShare::showMessage(t("The selected date range is invalid.") + QStringLiteral("\r\n")
-                                    + t("The From date needs to be earlier than the To date."),
-                                modCLShare::vbOKOnly + modCLShare::vbExclamation, QString(), false);
+    if (!wLogDateRange1->isInputValid()) {
+        modMessages::showMsgInvalidDateRange();
+        return false;
+    }
+    if (!wLogCardholderGroups1->isAnyCardholderGroupSelected() && !wLogLocations1->isAnyLocationSelected()) {
+        modMessages::showMsgSelectGroupOrLocationForChart();
         return false;
     }
     modChartView::applyChart(&m_definition, cboCharts->currentData().toInt());
-    clsAdminLogChoiceDate& date = m_definition.getDateChoice();
-    date.setDateOption(option);
-    if (option == clsAdminLogChoiceDate::doCustom) {
-        date.setStartDate(dtFrom->dateTime());
-        date.setEndDate(dtTo->dateTime());
-    }
+    wLogDateRange1->ReadValuesFromUi(&m_definition.getDateChoice());
     m_definition.determineIntervalFromDateChoice();
-    m_definition.getCardSourceChoice().setCardSourceOption(cboGroups->currentData().toInt());
-    m_definition.getLocationChoice().setLocationOption(cboLocations->currentData().toInt());
+    wLogCardholderGroups1->ReadValuesFromUi(&m_definition.getCardSourceChoice());
+    wLogLocations1->ReadValuesFromUi(&m_definition.getLocationChoice());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "reports/clsChartDefinition.h"
 #include "reports/ui/infChartView.h"
+#include "platform/recordset/clsEventQueue.h"
 
 #include <QColor>
 #include <QWidget>
@@ -9,12 +10,14 @@
 class QChart;
 class QChartView;
 class QComboBox;
-class QDateTimeEdit;
 class QLabel;
 class QPushButton;
+class wLogCardholderGroups;
+class wLogDateRange;
+class wLogLocations;
 
 // The "Charts" screen of the report center: one of twelve event-log charts as bars, stacked bars
-// or a line, over a date range, for the current or every group and location.
+// or a line, over a date range, for the groups and locations the log pickers choose.
 class wChartView : public QWidget, public infChartView
 {
     Q_OBJECT
@@ -28,9 +31,10 @@ public:
     // The selections, for the host and for tests.
     QComboBox* chartList() const { return cboCharts; }
     QComboBox* chartTypeList() const { return cboChartType; }
-    QComboBox* dateRangeList() const { return cboDateRange; }
-    QComboBox* groupList() const { return cboGroups; }
-    QComboBox* locationList() const { return cboLocations; }
+    wLogDateRange* dateRange() const { return wLogDateRange1; }
+    wLogCardholderGroups* groupPicker() const { return wLogCardholderGroups1; }
+    wLogLocations* locationPicker() const { return wLogLocations1; }
+    QList<QWidget*> getControls() const;
     QChart* chart() const;
     bool isChartShown() const;
     QString messageText() const;
@@ -48,18 +52,17 @@ public slots:
 private:
     bool readDefinitionFromUi();
     void showChart(bool show);
-    void cboDateRange_Click();
+    void writeDefinitionToUi();
 
     clsChartDefinition m_definition;
     int m_cardSourceId = 0;
     int m_locationId = 0;
     QComboBox* cboCharts = nullptr;
     QComboBox* cboChartType = nullptr;
-    QComboBox* cboDateRange = nullptr;
-    QDateTimeEdit* dtFrom = nullptr;
-    QDateTimeEdit* dtTo = nullptr;
-    QComboBox* cboGroups = nullptr;
-    QComboBox* cboLocations = nullptr;
+    wLogDateRange* wLogDateRange1 = nullptr;
+    wLogCardholderGroups* wLogCardholderGroups1 = nullptr;
+    wLogLocations* wLogLocations1 = nullptr;
+    clsEventQueue m_busy;
     QPushButton* cmdDisplay = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdSave = nullptr;

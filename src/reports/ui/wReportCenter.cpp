@@ -3,6 +3,8 @@
 #include "reports/modReportEmail.h"
 #include "reports/ui/wAttendanceReport.h"
 #include "reports/ui/wDepreciationReport.h"
+#include "reports/ui/wRecordQuery.h"
+#include "dataui/ui/wRecordSelector.h"
 #include "tracking/modAdminDBIRes.h"
 #include "util/clsTokenValuePairList.h"
 #include "tracking/clsDepreciationRptSettings.h"
@@ -92,29 +94,12 @@ wReportCenter::wReportCenter(QWidget* parent) : QWidget(parent)
     picFrame->addWidget(makeReportFrame("Time and Attendance", "Select a time and attendance report below.",
                                         wAttendanceReport1));
 
-    // Frame 4: the record query over the group's records.
-    auto* query = new QWidget(this);
-    auto* queryLayout = new QVBoxLayout(query);
-    auto* queryButtons = new QHBoxLayout;
-    cmdRunQuery = new QPushButton(t("Run Query"), query);
-    cmdRunQuery->setObjectName(QStringLiteral("cmdRunQuery"));
-    cmdPrintQuery = new QPushButton(t("&Print"), query);
-    cmdPrintQuery->setObjectName(QStringLiteral("cmdPrintQuery"));
-    cmdPrintQuery->setEnabled(false);
-    queryButtons->addWidget(cmdRunQuery);
-    queryButtons->addWidget(cmdPrintQuery);
-    cmdEmailQuery = new QPushButton(t("&E-mail"), query);
-    cmdEmailQuery->setObjectName(QStringLiteral("cmdEmailQuery"));
-    cmdEmailQuery->setEnabled(false);
-    queryButtons->addWidget(cmdEmailQuery);
-    queryButtons->addStretch(1);
-    queryLayout->addLayout(queryButtons);
-    grdQuery = new QTableWidget(query);
-    grdQuery->setObjectName(QStringLiteral("grdQuery"));
-    grdQuery->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    queryLayout->addWidget(grdQuery, 1);
+    // Frame 4: the record query over the group's stored filters.
+    wRecordQuery1 = new wRecordQuery(this);
     picFrame->addWidget(makeReportFrame("Query Records",
-                                        "Select a filter below and then click on 'Run Query' to view the filtered records.", query));
+                                        "Select a filter below and then click on 'Run Query' to view the filtered records.",
+                                        wRecordQuery1));
+    connect(wRecordQuery1, &wRecordQuery::eveOpenRecord, this, [this](int, const QString&) { showFrame(frManage); });
     picFrame->addWidget(makeReportFrame("Manage Record", "The record you have selected is displayed below.",
                                         placeholder("Record management is not available here in this version.", this)));
     // Frame 6: the depreciation report, which shows its own titles.
@@ -132,9 +117,6 @@ wReportCenter::wReportCenter(QWidget* parent) : QWidget(parent)
     connect(wDepreciationReport1, &wDepreciationReport::eveSetMainMenuButton, this, &wReportCenter::eveSetMainMenuButton);
     connect(wDepreciationReport1, &wDepreciationReport::eveGetCardSource, this, &wReportCenter::eveGetCardSource);
     connect(wDepreciationReport1, &wDepreciationReport::eveGetLocation, this, &wReportCenter::eveGetLocation);
-    connect(cmdRunQuery, &QPushButton::clicked, this, &wReportCenter::cmdRunQuery_Click);
-    connect(cmdPrintQuery, &QPushButton::clicked, this, &wReportCenter::cmdPrintQuery_Click);
-    connect(cmdEmailQuery, &QPushButton::clicked, this, &wReportCenter::cmdEmailQuery_Click);
 }
 
 QWidget* wReportCenter::makeReportFrame(const char* title, const char* instructions, QWidget* content)
@@ -223,11 +205,14 @@ void wReportCenter::showFrame(int frame)
     if (frame == frLogs && !m_evacuationOnly)
         wLogView1->ResetUI();
     if (frame == frQuery) {
-        grdQuery->clear();
-        grdQuery->setRowCount(0);
-        grdQuery->setColumnCount(0);
-        cmdPrintQuery->setEnabled(false);
-        cmdEmailQuery->setEnabled(false);
+        auto source = cardSource();
+        const auto here = location();
+        if (source != m_queryCardSource || !source) {
+            wRecordQuery1->initializeUI(source, here ? here->getID() : -1, true);
+            m_queryCardSource = source;
+        } else {
+            wRecordQuery1->ResetUI();
+        }
     }
     picFrame->setCurrentIndex(frame);
     updateButtons();
@@ -260,46 +245,14 @@ void wReportCenter::BackButtonClicked()
         showFrame(frMenu);
 }
 
-void wReportCenter::cmdRunQuery_Click()
+void wReportCenter::cmdRunQuery_Click() { wRecordQuery1->showFilteredRecords(); }
+
+int wReportCenter::queryRowCount() const
 {
-    const auto source = cardSource();
-    m_querySession = source ? source->getWDOSession() : nullptr;
-    grdQuery->clear();
-    grdQuery->setRowCount(0);
-    cmdPrintQuery->setEnabled(false);
-    if (!m_querySession || !m_querySession->fetchRecords(true) || !m_querySession->getRecordset())
-        return;
-    const AdoRecordsetPtr rs = m_querySession->getRecordset()->getAdoRecordset();
-    if (!rs)
-        return;
-    m_queryColumns = modReportPrinting::columnAttributesOf(rs);
-    QStringList headers;
-    for (int c = 0; c < rs->fieldCount(); ++c)
-        headers << rs->field(c).name();
-    grdQuery->setColumnCount(int(headers.size()));
-    grdQuery->setHorizontalHeaderLabels(headers);
-    int row = 0;
-    for (bool ok = rs->moveFirst(); ok && !rs->isEOF(); ok = rs->moveNext(), ++row) {
-        grdQuery->insertRow(row);
-        for (int c = 0; c < rs->fieldCount(); ++c)
-            grdQuery->setItem(row, c, new QTableWidgetItem(rs->value(c).toString()));
-    }
-    cmdPrintQuery->setEnabled(row > 0);
-    cmdEmailQuery->setEnabled(row > 0);
+    return wRecordQuery1->areResultsShown() ? wRecordQuery1->recordList()->rowCount() : 0;
 }
 
-int wReportCenter::queryRowCount() const { return grdQuery->rowCount(); }
-
-void wReportCenter::cmdPrintQuery_Click()
-{
-    if (!m_querySession || !m_querySession->getRecordset())
-        return;
-    const auto source = cardSource();
-    const auto here = location();
-    modReportPrinting::printReport(m_querySession->getRecordset()->getAdoRecordset(), m_queryColumns.get(),
-                                   here ? here->getID() : 0, source ? source->getID() : 0,
-                                   source ? source->getName() : QString(), QString());
-}
+void wReportCenter::cmdPrintQuery_Click() { wRecordQuery1->printDisplayedRecords(); }
 
 void wReportCenter::NextButtonClicked()
 {
@@ -307,8 +260,4 @@ void wReportCenter::NextButtonClicked()
         wDepreciationReport1->NextButtonClicked();
 }
 
-void wReportCenter::cmdEmailQuery_Click()
-{
-    if (m_querySession && m_querySession->getRecordset())
-        modReportEmail::emailReport(m_querySession->getRecordset()->getAdoRecordset(), t("Query Records"));
-}
+void wReportCenter::cmdEmailQuery_Click() { wRecordQuery1->emailDisplayedRecords(); }

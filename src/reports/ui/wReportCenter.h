@@ -18,6 +18,7 @@ class wAttendanceReport;
 class wChartView;
 class wDepreciationReport;
 class wLogView;
+class wRecordQuery;
 class clsWDOColumnAttributesList;
 class clsWDOSession;
 
@@ -53,6 +54,7 @@ public:
     wDepreciationReport* depreciationReport() const { return wDepreciationReport1; }
     wAttendanceReport* attendanceReport() const { return wAttendanceReport1; }
     int queryRowCount() const;
+    wRecordQuery* recordQuery() const { return wRecordQuery1; }
 
 signals:
     void eveHideMe(int nextTask);
@@ -83,12 +85,8 @@ private:
     infChartView* wChartView1 = nullptr;
     QWidget* m_chartWidget = nullptr;
     wLogView* wLogView1 = nullptr;
-    QTableWidget* grdQuery = nullptr;
-    QPushButton* cmdRunQuery = nullptr;
-    QPushButton* cmdPrintQuery = nullptr;
-    QPushButton* cmdEmailQuery = nullptr;
+    wRecordQuery* wRecordQuery1 = nullptr;
+    std::shared_ptr<clsAdminResCardSource> m_queryCardSource;
     wDepreciationReport* wDepreciationReport1 = nullptr;
     wAttendanceReport* wAttendanceReport1 = nullptr;
-    std::shared_ptr<clsWDOSession> m_querySession;
-    std::shared_ptr<clsWDOColumnAttributesList> m_queryColumns;
 };

@@ -1,0 +1,199 @@
+#include "tracking/CheckInFixture.h"
+
+#include "base/infLaunchers.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
+#include "base/modDialogs.h"
+#include "controls/ui/wItemDescList.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOSelectFilterChoice.h"
+#include "data/query/clsWDOSelectStatement.h"
+#include "data/session/clsWDOCommand.h"
+#include "data/session/clsWDOSession.h"
+#include "dataui/ui/wDOFilterList.h"
+#include "dataui/ui/wRecordSelector.h"
+#include "reports/ui/wRecordQuery.h"
+#include "tracking/clsAdminDBIRes.h"
+#include "util/clsItemDescList.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// "Query Records": the group's stored filters, a run over a copy of its records, and what the
+// user can do with the result.
+class tst_RecordQuery : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { useTemporaryUserFolders(); }
+
+private slots:
+    void init();
+    void cleanup();
+    void runsTheChosenFilter();
+    void listAddsEditsAndDeletes();
+
+private:
+    bool storeFilter(const QString& name, int option, const QString& condition, int cardSourceId)
+    {
+        clsWDOFilter filter;
+        filter.setName(name);
+        filter.setFilterOption(option);
+        filter.setCustomSQLFilter(condition);
+        return modApp::getDBIRes()->addFilter(&filter, cardSourceId);
+    }
+    std::unique_ptr<CheckInFixture> m_f;
+};
+
+// The filter dialog as a user would fill it.
+class FilterDialogAnswer : public infLaunchers
+{
+public:
+    QString name;
+    QString condition;
+    bool showFilterDialog(clsWDOSession&, clsWDOFilter& filter) override
+    {
+        if (name.isEmpty())
+            return false;
+        filter.setName(name);
+        filter.setFilterOption(clsWDOFilter::foCustomSQL);
+        filter.setCustomSQLFilter(condition);
+        return true;
+    }
+};
+
+void tst_RecordQuery::init()
+{
+    m_f = std::make_unique<CheckInFixture>();
+    QString reason;
+    QVERIFY2(m_f->create({QStringLiteral("S1|Ann|Abbott|5|2"), QStringLiteral("S2|Bo|Brennan|1|3"),
+                          QStringLiteral("S3|Cy|Carter|0|0")}, &reason), qPrintable(reason));
+}
+
+void tst_RecordQuery::cleanup()
+{
+    modDialogs::setLaunchers(nullptr);
+    modCLShare::setMessageAnswerer({});
+    m_f.reset();
+}
+
+void tst_RecordQuery::runsTheChosenFilter()
+{
+    QVERIFY(storeFilter(QStringLiteral("Stocked"), clsWDOFilter::foCustomSQL, QStringLiteral("\"Quantity\" > 0"),
+                        m_f->group->getID()));
+    QVERIFY(storeFilter(QStringLiteral("Nobody"), clsWDOFilter::foCustomSQL, QStringLiteral("\"Quantity\" > 100"), -1));
+    QVERIFY(storeFilter(QStringLiteral("Other group"), clsWDOFilter::foNone, QString(), m_f->group->getID() + 1));
+    wRecordQuery query;
+    std::shared_ptr<clsAdminResCardSource> group = m_f->group;
+    query.initializeUI(group, 7, true);
+    // The group's own filters and the shared ones.
+    QCOMPARE(query.filterList()->getFilterList().getItemNames(), (QStringList{"Stocked", "Nobody"}));
+    QVERIFY(!query.areResultsShown());
+    QVERIFY(!query.getIsPrintEnabled() && !query.getIsExportEnabled() && !query.getIsEmailEnabled());
+
+    QVERIFY(query.filterList()->itemList()->setSelectedFromName(QStringLiteral("Stocked")));
+    query.cmdDisplay->click();
+    QVERIFY(query.areResultsShown());
+    QCOMPARE(query.recordList()->rowCount(), 2);
+    QVERIFY(query.lastUpdatedText().startsWith(QStringLiteral("Last Updated: ")));
+    QVERIFY(query.getIsPrintEnabled() && query.getIsExportEnabled() && query.getIsEmailEnabled());
+    // The run worked on a copy: the group's session has no filter of its own.
+    const auto own = group->getWDOSession();
+    QVERIFY(own->getCommand()->getSelectStatement()->getSelectFilterChoice()->getFilterChoice() != 1);
+
+    // A record's link names the record by the group's ID field; without links nothing is raised.
+    QSignalSpy opened(&query, &wRecordQuery::eveOpenRecord);
+    emit query.recordList()->viewRecord(2);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.at(0).at(0).toInt(), group->getID());
+    QCOMPARE(opened.at(0).at(1).toString(), QStringLiteral("S2"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("query.csv"));
+    QVERIFY(query.exportDisplayedRecordsTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromUtf8(file.readAll());
+    QVERIFY(saved.contains(QStringLiteral("Abbott")) && saved.contains(QStringLiteral("Brennan")));
+    QVERIFY(!saved.contains(QStringLiteral("Carter")));
+
+    // Another filter hides the results until it runs; a run without matches says so.
+    QVERIFY(query.filterList()->itemList()->setSelectedFromName(QStringLiteral("Nobody")));
+    QVERIFY(!query.areResultsShown());
+    QVERIFY(query.lastUpdatedText().isEmpty());
+    QCOMPARE(query.messageText(), QString());
+    query.showFilteredRecords();
+    QVERIFY(!query.areResultsShown());
+    QCOMPARE(query.messageText(), QStringLiteral("There are no log entries present for the selected log."));
+    QVERIFY(!query.getIsPrintEnabled() && !query.getIsExportEnabled() && !query.getIsEmailEnabled());
+
+    wRecordQuery noLinks;
+    noLinks.initializeUI(group, 7, false);
+    QVERIFY(noLinks.filterList()->itemList()->setSelectedFromName(QStringLiteral("Stocked")));
+    noLinks.showFilteredRecords();
+    QSignalSpy none(&noLinks, &wRecordQuery::eveOpenRecord);
+    emit noLinks.recordList()->viewRecord(1);
+    QCOMPARE(none.size(), 0);
+
+    // No card source: an empty one is made and handed back, with nothing to run.
+    std::shared_ptr<clsAdminResCardSource> missing;
+    wRecordQuery empty;
+    empty.initializeUI(missing, -1, true);
+    QVERIFY(missing);
+    empty.showFilteredRecords();
+    QVERIFY(!empty.areResultsShown());
+}
+
+void tst_RecordQuery::listAddsEditsAndDeletes()
+{
+    auto dialog = std::make_shared<FilterDialogAnswer>();
+    modDialogs::setLaunchers(dialog);
+    QStringList prompts;
+    modCLShare::setMessageAnswerer([&](const QString& prompt, int, const QString&) {
+        prompts << prompt;
+        return int(modCLShare::vbYes);
+    });
+    const auto session = m_f->group->getWDOSession();
+    wDOFilterList list;
+    list.setwkvShowDescription(true);
+    list.initializeUI(m_f->group->getID(), session->getCommand());
+    QCOMPARE(list.messageText(), QStringLiteral("There are no filters present in the list."));
+
+    QSignalSpy selected(&list, &wDOFilterList::selectFilter);
+    list.itemList()->createItem();   // the dialog is cancelled
+    QCOMPARE(list.getFilterList().getNumberOfItemDescs(), 0);
+    dialog->name = QStringLiteral("Stocked");
+    dialog->condition = QStringLiteral("\"Quantity\" > 0");
+    list.itemList()->createItem();
+    QCOMPARE(list.getFilterList().getItemNames(), QStringList{QStringLiteral("Stocked")});
+    QVERIFY(!selected.isEmpty());
+    QCOMPARE(list.descriptionText(), QStringLiteral("\"Quantity\" > 0"));
+    const auto stored = modApp::getDBIRes()->getFiltersForCardSourceID(m_f->group->getID(), false);
+    QCOMPARE(stored->getNumberOfItems(), 1);
+
+    dialog->name = QStringLiteral("Well stocked");
+    dialog->condition = QStringLiteral("\"Quantity\" > 4");
+    list.itemList()->editSelectedItem();
+    QCOMPARE(list.getFilterList().getItemNames(), QStringList{QStringLiteral("Well stocked")});
+    wDOFilterList again;
+    again.initializeUI(m_f->group->getID(), session->getCommand());
+    QCOMPARE(again.getFilterList().getItemNames(), QStringList{QStringLiteral("Well stocked")});
+
+    list.itemList()->deleteSelectedItem();
+    QCOMPARE(prompts.last(), QStringLiteral("Are you sure you would like to delete the filter \"Well stocked\"?"));
+    QCOMPARE(list.getFilterList().getNumberOfItemDescs(), 0);
+    QCOMPARE(modApp::getDBIRes()->getFiltersForCardSourceID(m_f->group->getID(), true)->getNumberOfItems(), 0);
+
+    // A filter without a condition says so.
+    QVERIFY(storeFilter(QStringLiteral("Everyone"), clsWDOFilter::foNone, QString(), m_f->group->getID()));
+    list.initializeUI(m_f->group->getID(), session->getCommand());
+    QVERIFY(list.itemList()->setSelectedFromName(QStringLiteral("Everyone")));
+    QCOMPARE(list.descriptionText(), QStringLiteral("No Filter Set."));
+}
+
+QTEST_MAIN(tst_RecordQuery)
+#include "tst_recordquery.moc"
