@@ -2,7 +2,10 @@
 
 #include "reports/modReportPrinting.h"
 #include "reports/modReportEmail.h"
+#include "dialogs/modAttendanceDialogs.h"
+#include "reports/ui/frmAttendanceReport.h"
 #include "reports/ui/frmEmailReport.h"
+#include "tracking/ui/frmAdminLogAttendance.h"
 #include "reports/ui/frmReportPrint.h"
 #include "reports/ui/wReportCenter.h"
 #include "tracking/ui/frmDataCenter.h"
@@ -32,6 +35,8 @@ void install()
         request = dialog.getRequest();
         return true;
     });
+    modDialogs::setAttendanceLogDialogShower(&frmAdminLogAttendance::showAttendanceLogDialog);
+    modDialogs::setAttendanceReportDialogShower(&frmAttendanceReport::showAttendanceReportDialog);
 }
 
 } // namespace modReportsUi

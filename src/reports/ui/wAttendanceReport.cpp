@@ -3,10 +3,15 @@
 #include "admin/clsAdminAccRoles.h"
 #include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
+#include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDOColumnAttributes.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "data/query/modWDOExport.h"
+#include "dialogs/modAttendanceDialogs.h"
+#include "tracking/clsAdminLogAttendance.h"
+#include "tracking/modAdminDBILog.h"
+#include "util/clsArrayList.h"
 #include "reports/modReportPrinting.h"
 #include "reports/ui/wLogDateRangeBar.h"
 #include "text/modL10.h"
@@ -17,6 +22,7 @@
 #include "util/clsTokenValuePairList.h"
 
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +33,13 @@
 
 namespace {
 QString t(const char* text) { return modL10::translate(QString::fromUtf8(text)); }
+
+// Asked afresh each time: the roles may change while the report is open.
+bool mayModifyAttendance()
+{
+    const auto user = modApp::getCurrentUser();
+    return user && user->getRoles().getAllowAttendanceModification();
+}
 } // namespace
 
 wAttendanceReport::wAttendanceReport(QWidget* parent)
@@ -49,8 +62,22 @@ wAttendanceReport::wAttendanceReport(QWidget* parent)
     row->addWidget(cmdPrint);
     row->addWidget(cmdSave);
     layout->addLayout(row);
+    fraModificationButtons = new QWidget(this);
+    fraModificationButtons->setObjectName(QStringLiteral("fraModificationButtons"));
+    auto* entries = new QHBoxLayout(fraModificationButtons);
+    entries->setContentsMargins(0, 0, 0, 0);
+    entries->addWidget(new QLabel(t("Entry Options:"), fraModificationButtons));
+    cmdAdd = new QPushButton(t("&Add"), fraModificationButtons);
+    cmdModify = new QPushButton(t("&Modify"), fraModificationButtons);
+    cmdDelete = new QPushButton(t("&Delete"), fraModificationButtons);
+    entries->addWidget(cmdAdd);
+    entries->addWidget(cmdModify);
+    entries->addWidget(cmdDelete);
+    entries->addStretch(1);
+    layout->addWidget(fraModificationButtons);
     wRecordSelector1 = new QTableWidget(this);
     wRecordSelector1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    wRecordSelector1->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(wRecordSelector1, 1);
     lblMsg = new QLabel(this);
     lblMsg->setAlignment(Qt::AlignCenter);
@@ -65,6 +92,12 @@ wAttendanceReport::wAttendanceReport(QWidget* parent)
     connect(cmdDisplay, &QPushButton::clicked, this, &wAttendanceReport::generateReport);
     connect(cmdPrint, &QPushButton::clicked, this, &wAttendanceReport::cmdPrint_Click);
     connect(cmdSave, &QPushButton::clicked, this, &wAttendanceReport::cmdSave_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &wAttendanceReport::cmdAdd_Click);
+    connect(cmdModify, &QPushButton::clicked, this, &wAttendanceReport::cmdModify_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &wAttendanceReport::cmdDelete_Click);
+    connect(wRecordSelector1, &QTableWidget::itemSelectionChanged, this, [this] { updateEntryButtons(true); });
+    connect(wRecordSelector1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { viewRecord(row + 1); });
+    updateEntryButtons(false);
 }
 
 wAttendanceReport::~wAttendanceReport() = default;
@@ -87,11 +120,14 @@ void wAttendanceReport::initializeControl(int cardSourceId, const QString& cardH
     chkCalculateTotals->setVisible(!m_person);
     lblHoursCaption->setVisible(false);
     lblHours->setVisible(false);
+    fraModificationButtons->setVisible(mayModifyAttendance());
+    updateEntryButtons(false);
 }
 
 QList<QWidget*> wAttendanceReport::getControls() const
 {
-    return {wldrbDateRange, chkCalculateTotals, cmdDisplay, cmdPrint, cmdSave, wRecordSelector1, lblMsg, lblHoursCaption, lblHours};
+    return {wldrbDateRange, chkCalculateTotals, cmdDisplay, cmdPrint, cmdSave, fraModificationButtons, cmdAdd,
+            cmdModify, cmdDelete, wRecordSelector1, lblMsg, lblHoursCaption, lblHours};
 }
 
 int wAttendanceReport::rowCount() const { return wRecordSelector1->rowCount(); }
@@ -105,6 +141,7 @@ void wAttendanceReport::generateReport()
     const auto choice = wldrbDateRange->getLogDateChoice();
     const clsAdminLogChoiceDate& dates = *choice;
     const bool totals = !m_person && chkCalculateTotals->isChecked();
+    m_totals = totals;
     // Only the report fields this group captions are totalled by.
     QMap<int, QString> captions;
     for (int column = 3; column <= 10; ++column)
@@ -128,6 +165,9 @@ void wAttendanceReport::showRows()
     cmdPrint->setEnabled(any);
     cmdSave->setEnabled(any);
     lblMsg->setText(m_rows && !any ? t("There is no data to be displayed.") : QString());
+    wRecordSelector1->setSelectionMode(m_totals ? QAbstractItemView::SingleSelection
+                                                : QAbstractItemView::ExtendedSelection);
+    updateEntryButtons(any);
     if (!rs)
         return;
     // Columns as the report shows them: keys hidden, report fields by their captions.
@@ -171,7 +211,8 @@ void wAttendanceReport::showRows()
     wRecordSelector1->resizeColumnsToContents();
     lblHoursCaption->setVisible(m_person && any);
     lblHours->setVisible(m_person && any);
-    lblHours->setText(QLocale().toString(total, 'f', 2));
+    lblHours->setText(QLocale().toString(total, 'g', 15));
+    updateEntryButtons(any);
 }
 
 std::shared_ptr<clsWDOColumnAttributesList> wAttendanceReport::reportColumns() const
@@ -192,8 +233,10 @@ void wAttendanceReport::cmdPrint_Click()
     const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
     if (!rs)
         return;
+    const QString footer = m_person ? modProductCaption::captionTotalHoursWorked() + QLatin1Char(' ') + lblHours->text()
+                                    : QString();
     modReportPrinting::printReport(rs, reportColumns().get(), m_locationId, m_cardSourceId,
-                                   modProductCaption::captionAttendanceReportTitle(m_attendee), QString());
+                                   modProductCaption::captionAttendanceReportTitle(m_attendee), footer);
 }
 
 bool wAttendanceReport::saveReportTo(const QString& path)
@@ -214,4 +257,77 @@ void wAttendanceReport::cmdSave_Click()
     const QString path = modWDOExport::browseForValidSaveFile(sfkDelimitedText, QStringLiteral("new"));
     if (!path.isEmpty())
         saveReportTo(path);
+}
+
+bool wAttendanceReport::totalsShown() const { return m_totals || (!m_person && chkCalculateTotals->isChecked()); }
+
+void wAttendanceReport::updateEntryButtons(bool enabled)
+{
+    const int selected = enabled ? int(wRecordSelector1->selectionModel()->selectedRows().size()) : 0;
+    // The box is read again: checking it after a report disables Modify and Delete at once.
+    const bool totals = totalsShown();
+    cmdAdd->setEnabled(enabled && rowCount() > 0);
+    cmdModify->setEnabled(enabled && !totals && selected > 0);
+    cmdDelete->setEnabled(enabled && !totals && selected > 0);
+}
+
+std::shared_ptr<clsArrayList> wAttendanceReport::retrieveAttendanceListFromSelectedRecords()
+{
+    if (!m_rows)
+        return nullptr;
+    QList<int> positions;
+    for (const QModelIndex& index : wRecordSelector1->selectionModel()->selectedRows())
+        positions << index.row() + 1;
+    std::sort(positions.begin(), positions.end());
+    auto list = std::make_shared<clsArrayList>();
+    for (const int position : std::as_const(positions)) {
+        if (!m_rows->moveToRecord(position))
+            continue;
+        auto entry = std::make_shared<clsAdminLogAttendance>();
+        if (entry->loadFromRS(m_rows.get(), false))
+            list->add(entry);
+    }
+    return list->getNumberOfItems() > 0 ? list : nullptr;
+}
+
+void wAttendanceReport::cmdAdd_Click()
+{
+    auto entry = std::make_shared<clsAdminLogAttendance>();
+    entry->setCardSourceID(m_cardSourceId);
+    if (m_person)
+        entry->setCardHolderID(m_cardHolderId);
+    if (modDialogs::showAttendanceLogDialog(entry, false, m_person, m_captions.get(), nullptr))
+        generateReport();
+}
+
+void wAttendanceReport::cmdModify_Click()
+{
+    const auto list = retrieveAttendanceListFromSelectedRecords();
+    auto first = list ? list->getItemAs<clsAdminLogAttendance>(1) : nullptr;
+    if (!first)
+        return;
+    if (modDialogs::showAttendanceLogDialog(first, true, m_person, m_captions.get(), list.get()))
+        generateReport();
+}
+
+void wAttendanceReport::cmdDelete_Click()
+{
+    const int answer = modCLShare::showMessage(t("Are you sure you want to permanently delete the selected attendance logs?"),
+                                               modCLShare::vbYesNo | modCLShare::vbQuestion, QString(), false);
+    if (answer != modCLShare::vbYes)
+        return;
+    const auto list = retrieveAttendanceListFromSelectedRecords();
+    if (list && modAdminDBILog::deleteAttendanceList(list.get()))
+        generateReport();
+}
+
+void wAttendanceReport::viewRecord(int position)
+{
+    if (!mayModifyAttendance() || totalsShown() || !m_rows || !m_rows->moveToRecord(position))
+        return;
+    auto entry = std::make_shared<clsAdminLogAttendance>();
+    if (!entry->loadFromRS(m_rows.get(), false))
+        return;
+    if (modDialogs::showAttendanceLogDialog(entry, true, m_person, m_captions.get(), nullptr))
+        generateReport();
 }

@@ -9,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class clsArrayList;
 class clsTokenValuePairList;
 class clsWDOColumnAttributesList;
 class clsWDORecordset;
@@ -34,6 +35,13 @@ public:
     // ".csv" file, tab-separated otherwise. False when nothing was written.
     bool saveReportTo(const QString& path);
     int rowCount() const;
+    // The entry buttons: a new entry, the selected entries changed together, or deleted.
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdDelete_Click();
+    // A row's link (a double click): that entry in the entry dialog, for users who may change entries.
+    void viewRecord(int position);
+    std::shared_ptr<clsArrayList> retrieveAttendanceListFromSelectedRecords();
 
     wLogDateRangeBar* wldrbDateRange = nullptr;
     QCheckBox* chkCalculateTotals = nullptr;
@@ -44,9 +52,15 @@ public:
     QLabel* lblMsg = nullptr;
     QLabel* lblHoursCaption = nullptr;
     QLabel* lblHours = nullptr;
+    QWidget* fraModificationButtons = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdModify = nullptr;
+    QPushButton* cmdDelete = nullptr;
 
 private:
     void showRows();
+    void updateEntryButtons(bool enabled);
+    bool totalsShown() const;
     std::shared_ptr<clsWDOColumnAttributesList> reportColumns() const;
 
     int m_cardSourceId = 0;
@@ -56,6 +70,7 @@ private:
     QString m_attendee;
     std::unique_ptr<clsTokenValuePairList> m_captions;
     std::shared_ptr<clsWDORecordset> m_rows;
+    bool m_totals = false;
     QStringList m_hidden;
     QMap<QString, QString> m_shownCaptions;
 };
