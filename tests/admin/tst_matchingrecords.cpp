@@ -2,6 +2,9 @@
 
 #include "admin/ui/frmWDOSelectMatchingRecords.h"
 
+#include "dataui/ui/wRecordData.h"
+
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -53,6 +56,11 @@ void tst_MatchingRecords::answers()
     QCOMPARE(dialog.cmdMerge->isVisibleTo(&dialog), style == 1);
     QCOMPARE(dialog.cmdAllowPerson->text(), style == 1 ? QStringLiteral("Add New Record") : QStringLiteral("Allow"));
     dialog.wDBNavigator1_currentItemChanged(showRecord);
+    // The record display shows the navigated record, read-only.
+    QLineEdit* last = dialog.recordDisplay()->fieldBox(QStringLiteral("Last"));
+    QVERIFY(last);
+    QCOMPARE(last->text(), QString(QLatin1Char('A' + showRecord - 1)));
+    QVERIFY(last->isReadOnly() || !last->isEnabled());
     (press == QLatin1String("deny") ? dialog.cmdDeny : press == QLatin1String("merge") ? dialog.cmdMerge : dialog.cmdAllowPerson)->click();
     QCOMPARE(dialog.getIsPersonAllowed(), allowed);
     QCOMPARE(dialog.getSelectedRecordPosition(), position);

@@ -2,6 +2,7 @@
 
 #include "data/core/clsWDORecordset.h"
 #include "data/session/clsWDOSession.h"
+#include "dataui/ui/wRecordData.h"
 #include "platform/recordset/AdoField.h"
 #include "platform/recordset/AdoRecordset.h"
 #include "text/modL10.h"
@@ -44,10 +45,14 @@ frmWDOSelectMatchingRecords::frmWDOSelectMatchingRecords(QWidget* parent) : QDia
     layout->addWidget(fraNavigator);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
-    auto* record = new QWidget(scroll);
-    wRecordData1 = new QFormLayout(record);
-    scroll->setWidget(record);
+    wRecordData1 = new wRecordData(scroll);
+    wRecordData1->setObjectName(QStringLiteral("wRecordData1"));
+    scroll->setWidget(wRecordData1);
     layout->addWidget(scroll, 1);
+    // The record display reads the matching records' session, which the caller owns.
+    connect(wRecordData1, &wRecordData::eveGetWDOSession, this, [this](std::shared_ptr<clsWDOSession>& session) {
+        session = std::shared_ptr<clsWDOSession>(m_session, [](clsWDOSession*) {});
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cmdAllowPerson = new QPushButton(this);
@@ -91,17 +96,11 @@ void frmWDOSelectMatchingRecords::InitializeDialog(clsWDOSession* session, int s
 
 void frmWDOSelectMatchingRecords::showRecord()
 {
-    while (wRecordData1->rowCount() > 0)
-        wRecordData1->removeRow(0);
-    clsWDORecordset* rs = m_session ? m_session->getRecordset().get() : nullptr;
-    if (!rs || !rs->setAbsolutePosition(m_current, false) || !rs->getAdoRecordset())
+    if (!m_session)
         return;
-    const AdoRecordsetPtr ado = rs->getAdoRecordset();
-    for (int i = 0; i < ado->fieldCount(); ++i) {
-        auto* value = new QLabel(ado->value(i).toString());
-        value->setTextFormat(Qt::PlainText);
-        wRecordData1->addRow(ado->field(i).name() + QStringLiteral(":"), value);
-    }
+    if (wRecordData1->getRecordAction() != wRecordData::raView)
+        wRecordData1->initializeControl(wRecordData::raView);
+    wRecordData1->setCurrentRecordPosition(m_current);
     lblPosition->setText(modL10::translate(QStringLiteral("Record <ST> of <ST>"), {m_current, m_count}));
     cmdPrevious->setEnabled(m_current > 1);
     cmdNext->setEnabled(m_current < m_count);

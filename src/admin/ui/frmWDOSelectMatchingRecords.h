@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QFormLayout;
+class wRecordData;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -12,7 +13,7 @@ class clsWDOSession;
 
 // The records that match a person, one at a time, with the decision buttons of the style:
 // "Allow"/"Deny" for a watch-list match, "Add New Record"/"Use Existing Record"/"Merge Records"
-// for a duplicate. The record display is a least form: each column with its value.
+// for a duplicate. The record display shows the record read-only, one box per column.
 class frmWDOSelectMatchingRecords : public QDialog
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ public slots:
     void cmdDeny_Click();
     void cmdMerge_Click();
     void wDBNavigator1_currentItemChanged(int position);
+    wRecordData* recordDisplay() const { return wRecordData1; }
 
 private:
     void showRecord();
@@ -55,5 +57,5 @@ private:
     QLabel* lblWarning = nullptr;
     QWidget* fraNavigator = nullptr;
     QLabel* lblPosition = nullptr;
-    QFormLayout* wRecordData1 = nullptr;
+    wRecordData* wRecordData1 = nullptr;
 };
