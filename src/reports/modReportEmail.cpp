@@ -2,7 +2,12 @@
 
 #include "base/modApp.h"
 #include "company/clsQuendelServerConfiguration.h"
+#include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "data/format/clsWDORecordView.h"
 #include "data/query/modWDOExport.h"
+#include "data/session/clsWDOSession.h"
+#include "util/clsSelectionList.h"
 #include "platform/SmtpMail.h"
 #include "text/modMessages.h"
 
@@ -84,6 +89,59 @@ bool emailReport(const AdoRecordsetPtr& rows, const QString& title)
         return false;
     SmtpMail mail;
     return buildReportMail(rows, title, request, mail) && modApp::queueEmail(mail);
+}
+
+namespace {
+// The session's text: the selected records, or all of them when none is selected.
+QString sessionText(clsWDOSession* session)
+{
+    clsWDORecordset* rs = session ? session->getRecordset().get() : nullptr;
+    const auto view = session ? session->getRecordView() : nullptr;
+    if (!rs || !view || rs->getRecordCount() <= 0)
+        return {};
+    clsSelectionList& selection = rs->getSelectionList();
+    const clsSelectionList previous = selection;
+    if (selection.getNumberOfItems() == 0)
+        selection.addRange(1, rs->getRecordCount());
+    const QString text = modWDOExport::writeSelectedRecordsToBuffer(view->getColumnAttributesList().get(), rs,
+                                                                    QStringLiteral("\t"), QString(), true);
+    selection = previous;
+    return text;
+}
+} // namespace
+
+bool buildReportMail(clsWDOSession* session, const QString& title, const Request& request, SmtpMail& mail)
+{
+    const auto configuration = modApp::getServerConfiguration();
+    const QString text = sessionText(session);
+    if (text.isEmpty() || !configuration)
+        return false;
+    mail = SmtpMail(configuration->getSmtpSettings());
+    mail.setTo(request.to);
+    mail.setCc(request.cc);
+    mail.setSubject(request.subject.isEmpty() ? title : request.subject);
+    const QString words = request.message.trimmed();
+    mail.setPlainBody((words.isEmpty() ? QString() : words + QStringLiteral("\r\n\r\n")) + text);
+    return true;
+}
+
+bool emailReport(clsWDOSession* session, const QString& title)
+{
+    const auto configuration = modApp::getServerConfiguration();
+    if (!configuration || !configuration->getSmtpSettings().getEmailEnabled()) {
+        modMessages::showMsgEmailDisabled();
+        return false;
+    }
+    if (!session || !session->getRecordset() || session->getRecordset()->getRecordCount() <= 0) {
+        modMessages::showMsgNoLogEntriesPresent();
+        return false;
+    }
+    Request request;
+    request.subject = title;
+    if (!shower() || !shower()(request))
+        return false;
+    SmtpMail mail;
+    return buildReportMail(session, title, request, mail) && modApp::queueEmail(mail);
 }
 
 } // namespace modReportEmail

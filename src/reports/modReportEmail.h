@@ -7,6 +7,7 @@
 #include <functional>
 
 class SmtpMail;
+class clsWDOSession;
 
 // A report's rows sent by e-mail: the user names the recipients in the e-mail report dialog and
 // the rows travel as tab-separated text in the body, through the mail queue.
@@ -31,5 +32,10 @@ bool emailReport(const AdoRecordsetPtr& rows, const QString& title);
 // are no rows.
 bool buildReportMail(const AdoRecordsetPtr& rows, const QString& title, const Request& request, SmtpMail& mail);
 QString reportText(const AdoRecordsetPtr& rows);
+
+// The same for a data session: its selected records (every record when none is selected) under
+// its record view's visible columns and captions; the selection is left as it was.
+bool emailReport(clsWDOSession* session, const QString& title);
+bool buildReportMail(clsWDOSession* session, const QString& title, const Request& request, SmtpMail& mail);
 
 } // namespace modReportEmail

@@ -13,7 +13,10 @@
 #include "data/session/clsWDOSession.h"
 #include "dataui/ui/wDOFilterList.h"
 #include "dataui/ui/wRecordSelector.h"
+#include "platform/SmtpMail.h"
+#include "reports/modReportEmail.h"
 #include "reports/ui/wRecordQuery.h"
+#include "util/clsSelectionList.h"
 #include "tracking/clsAdminDBIRes.h"
 #include "util/clsItemDescList.h"
 
@@ -120,6 +123,20 @@ void tst_RecordQuery::runsTheChosenFilter()
     const QString saved = QString::fromUtf8(file.readAll());
     QVERIFY(saved.contains(QStringLiteral("Abbott")) && saved.contains(QStringLiteral("Brennan")));
     QVERIFY(!saved.contains(QStringLiteral("Carter")));
+
+    // E-mail carries the selected records under the record view's captions, or all of them.
+    const auto shown = query.recordList()->getWDOSession();
+    clsSelectionList& selection = shown->getRecordset()->getSelectionList();
+    selection.clear();
+    SmtpMail mail;
+    QVERIFY(modReportEmail::buildReportMail(shown.get(), QStringLiteral("Stocked"), {}, mail));
+    QVERIFY(mail.getPlainBody().contains(QStringLiteral("Abbott")) && mail.getPlainBody().contains(QStringLiteral("Brennan")));
+    QCOMPARE(mail.getSubject(), QStringLiteral("Stocked"));
+    selection.addRange(2, 2);
+    QVERIFY(modReportEmail::buildReportMail(shown.get(), QStringLiteral("Stocked"), {}, mail));
+    QVERIFY(mail.getPlainBody().contains(QStringLiteral("Brennan")));
+    QVERIFY(!mail.getPlainBody().contains(QStringLiteral("Abbott")));
+    QCOMPARE(selection.getNumberOfItems(), 1);
 
     // Another filter hides the results until it runs; a run without matches says so.
     QVERIFY(query.filterList()->itemList()->setSelectedFromName(QStringLiteral("Nobody")));

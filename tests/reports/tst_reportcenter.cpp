@@ -10,11 +10,15 @@
 #include "reports/ui/frmReportPrint.h"
 #include "reports/ui/wAttendanceReport.h"
 #include "reports/ui/wChartView.h"
+#include "reports/ui/wDepreciationReport.h"
 #include "reports/ui/wLogCardholderGroups.h"
 #include "reports/ui/wLogDateRange.h"
 #include "reports/ui/wLogLocations.h"
 #include "base/modCLShare.h"
 #include "reports/ui/wRecordQuery.h"
+#include "dataui/ui/wRecordSelector.h"
+#include "tracking/ui/wRecordManage.h"
+#include <QLineEdit>
 #include "reports/ui/wReportCenter.h"
 #include "controls/ui/wItemDescList.h"
 #include "data/query/clsWDOFilter.h"
@@ -51,6 +55,8 @@ private slots:
     void savedImagesOpenElsewhere_data();
     void savedImagesOpenElsewhere();
     void queryPrintsAsAColumnReport();
+    void queryOpensTheRecord();
+    void depreciationShowsTheBackgroundBehindIt();
     void backReturnsToTheMenu();
     void printReportDialogKeepsOrSavesChoices();
     void roundsTheAxisUpToTen_data();
@@ -247,6 +253,52 @@ void tst_ReportCenter::queryPrintsAsAColumnReport()
     // The record query prints under the confidential-report title.
     QVERIFY(text.contains(modProductLabel::getProductLabel().toUpper() + QStringLiteral(" REPORT - CONFIDENTIAL")));
     QCOMPARE(m_f->logRows().filter(QStringLiteral("11/")), QStringList{QStringLiteral("11/1//0")});
+}
+
+// A record's link in the query opens it in "Manage Record"; Back returns to the query.
+void tst_ReportCenter::queryOpensTheRecord()
+{
+    clsWDOFilter everyone;
+    everyone.setName(QStringLiteral("Everyone"));
+    QVERIFY(modApp::getDBIRes()->addFilter(&everyone, m_f->group->getID()));
+    m_page->showFrame(wReportCenter::frQuery);
+    QVERIFY(m_page->recordQuery()->filterList()->itemList()->setSelectedFromName(QStringLiteral("Everyone")));
+    m_page->cmdRunQuery_Click();
+    QVERIFY(!m_page->openRecord(QStringLiteral("S9")));   // no such record: nothing changes
+    QCOMPARE(m_page->getActiveFrame(), int(wReportCenter::frQuery));
+    emit m_page->recordQuery()->recordList()->viewRecord(2);
+    QCOMPARE(m_page->getActiveFrame(), int(wReportCenter::frManage));
+    QLineEdit* last = m_page->recordManage()->findChild<QLineEdit*>(QStringLiteral("Last"));
+    if (last)
+        QCOMPARE(last->text(), QStringLiteral("Brennan"));
+    m_page->BackButtonClicked();
+    QCOMPARE(m_page->getActiveFrame(), int(wReportCenter::frQuery));
+}
+
+// The depreciation page shows the part of the host's background that lies behind its frame.
+void tst_ReportCenter::depreciationShowsTheBackgroundBehindIt()
+{
+    wDepreciationReport* report = m_page->depreciationReport();
+    report->drawBackground();   // no picture: the frame keeps its own look
+    QVERIFY(!report->currentFrame()->autoFillBackground());
+    QImage picture(1200, 900, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, 77));
+    connect(m_page.get(), &wReportCenter::eveGetBackgroundPicture, this,
+            [&picture](int& top, int& left, bool, QImage& image) {
+                top = 30 * 15;
+                left = 10 * 15;
+                image = picture;
+            });
+    m_page->showFrame(wReportCenter::frDepreciation);
+    report->drawBackground();
+    QWidget* frame = report->currentFrame();
+    QVERIFY(frame->autoFillBackground());
+    const QImage shown = frame->palette().window().texture().toImage();
+    const QPoint at = frame->mapTo(m_page.get(), QPoint(0, 0)) + QPoint(10, 30);
+    QCOMPARE(shown.pixel(0, 0), picture.pixel(at));
+    QCOMPARE(shown.pixel(5, 7), picture.pixel(at + QPoint(5, 7)));
 }
 
 void tst_ReportCenter::backReturnsToTheMenu()

@@ -20,7 +20,10 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -143,6 +146,30 @@ void wDepreciationReport::showFrame(int frame)
 {
     m_frame = frame;
     picFrame->setCurrentIndex(frame);
+    drawBackground();
+}
+
+QWidget* wDepreciationReport::currentFrame() const { return picFrame->currentWidget(); }
+
+void wDepreciationReport::drawBackground()
+{
+    QWidget* frame = picFrame->currentWidget();
+    if (!frame)
+        return;
+    int top = 0;
+    int left = 0;
+    QImage picture;
+    emit eveGetBackgroundPicture(top, left, true, picture);
+    if (picture.isNull())
+        return;
+    // Twips to pixels, 15 to one; the frame's own place inside this control is added.
+    const QPoint at = frame->mapTo(this, QPoint(0, 0)) + QPoint(left / 15, top / 15);
+    const QImage behind = picture.copy(QRect(at, frame->size()));
+    QPalette palette = frame->palette();
+    palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(behind)));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+    frame->update();
 }
 
 void wDepreciationReport::NextButtonClicked()

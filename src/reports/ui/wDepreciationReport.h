@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QImage;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -55,6 +56,13 @@ signals:
     void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& cardSource);
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
     void eveSetTitleAndDescForFrame(int step, const QString& title, const QString& instructions);
+    // The host's background picture and this control's place in it (twips, added to by the host).
+    void eveGetBackgroundPicture(int& top, int& left, bool firstScreen, QImage& picture);
+
+public:
+    // Each frame shows the part of the host's background that lies behind it.
+    void drawBackground();
+    QWidget* currentFrame() const;
 
 private:
     std::shared_ptr<clsAdminResCardSource> cardSource();

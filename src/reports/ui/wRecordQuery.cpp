@@ -235,11 +235,11 @@ void wRecordQuery::exportDisplayedRecords()
 void wRecordQuery::emailDisplayedRecords()
 {
     const auto session = wRecordSelector1->getWDOSession();
-    const auto rs = session ? session->getRecordset() : nullptr;
-    if (!rs)
+    if (!session)
         return;
-    // emailReport says so when e-mail is off on the server.
-    modReportEmail::emailReport(rs->getAdoRecordset(), m_selectedFilter ? m_selectedFilter->getName() : QString());
+    // emailReport says so when e-mail is off on the server; the user's selection travels, or every
+    // record when none is selected.
+    modReportEmail::emailReport(session.get(), m_selectedFilter ? m_selectedFilter->getName() : QString());
 }
 
 void wRecordQuery::onViewRecord(int position)

@@ -4,6 +4,8 @@
 #include "reports/ui/wAttendanceReport.h"
 #include "reports/ui/wDepreciationReport.h"
 #include "reports/ui/wRecordQuery.h"
+#include "tracking/modRecordLookup.h"
+#include "tracking/ui/wRecordManage.h"
 #include "dataui/ui/wRecordSelector.h"
 #include "tracking/modAdminDBIRes.h"
 #include "util/clsTokenValuePairList.h"
@@ -27,6 +29,7 @@
 #include "workstation/modTaskCodes.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -99,9 +102,20 @@ wReportCenter::wReportCenter(QWidget* parent) : QWidget(parent)
     picFrame->addWidget(makeReportFrame("Query Records",
                                         "Select a filter below and then click on 'Run Query' to view the filtered records.",
                                         wRecordQuery1));
-    connect(wRecordQuery1, &wRecordQuery::eveOpenRecord, this, [this](int, const QString&) { showFrame(frManage); });
-    picFrame->addWidget(makeReportFrame("Manage Record", "The record you have selected is displayed below.",
-                                        placeholder("Record management is not available here in this version.", this)));
+    connect(wRecordQuery1, &wRecordQuery::eveOpenRecord, this, [this](int, const QString& id) { openRecord(id); });
+    // Frame 5: the record opened from the query.
+    wRecordManage1 = new wRecordManage(this);
+    picFrame->addWidget(makeReportFrame("Manage Record", "The record you have selected is displayed below.", wRecordManage1));
+    connect(wRecordManage1, &wRecordManage::eveGetCardSource, this, &wReportCenter::eveGetCardSource);
+    connect(wRecordManage1, &wRecordManage::eveGetLocation, this, &wReportCenter::eveGetLocation);
+    connect(wRecordManage1, &wRecordManage::eveGetWDOSession, this,
+            [this](std::shared_ptr<clsWDOSession>& session) { session = m_manageSession; });
+    connect(wRecordManage1, &wRecordManage::eveRecordActionChanged, this, [this](int action) {
+        // While a record is edited the page may not be left.
+        const bool enabled = action != modRecordLookup::raEdit;
+        emit eveSetBackButton(true, enabled, t("<< Back"));
+        emit eveSetMainMenuButton(true, enabled, t("Main Menu"));
+    });
     // Frame 6: the depreciation report, which shows its own titles.
     wDepreciationReport1 = new wDepreciationReport(picFrame);
     picFrame->addWidget(wDepreciationReport1);
@@ -113,6 +127,13 @@ wReportCenter::wReportCenter(QWidget* parent) : QWidget(parent)
             emit eveHideMe(task);
     });
     connect(wDepreciationReport1, &wDepreciationReport::eveSetNextButton, this, &wReportCenter::eveSetNextButton);
+    connect(wDepreciationReport1, &wDepreciationReport::eveGetBackgroundPicture, this,
+            [this](int& top, int& left, bool firstScreen, QImage& picture) {
+                emit eveGetBackgroundPicture(top, left, firstScreen, picture);
+                const QPoint at = wDepreciationReport1->mapTo(this, QPoint(0, 0));
+                top += at.y() * 15;
+                left += at.x() * 15;
+            });
     connect(wDepreciationReport1, &wDepreciationReport::eveSetBackButton, this, &wReportCenter::eveSetBackButton);
     connect(wDepreciationReport1, &wDepreciationReport::eveSetMainMenuButton, this, &wReportCenter::eveSetMainMenuButton);
     connect(wDepreciationReport1, &wDepreciationReport::eveGetCardSource, this, &wReportCenter::eveGetCardSource);
@@ -243,6 +264,27 @@ void wReportCenter::BackButtonClicked()
         wDepreciationReport1->BackButtonClicked();
     else
         showFrame(frMenu);
+}
+
+bool wReportCenter::openRecord(const QString& recordId)
+{
+    const auto source = cardSource();
+    if (!source)
+        return false;
+    if (!m_manageSession || m_manageSessionSource != source) {
+        m_manageSession = source->getWDOSession();
+        m_manageSessionSource = source;
+    }
+    if (!m_manageSession || !m_manageSession->fetchRecords(true))
+        return false;
+    wRecordManage1->initializeControl();
+    clsTokenValuePairList pairs;
+    pairs.addTokenValuePair(source->getKeyFields().getIDField(), recordId);
+    if (!wRecordManage1->findMatchingRecord(&pairs, true, true, false))
+        return false;
+    wRecordManage1->setCurrentStatusCaption();
+    showFrame(frManage);
+    return true;
 }
 
 void wReportCenter::cmdRunQuery_Click() { wRecordQuery1->showFilteredRecords(); }

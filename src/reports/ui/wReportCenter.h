@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QImage;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -19,6 +20,7 @@ class wChartView;
 class wDepreciationReport;
 class wLogView;
 class wRecordQuery;
+class wRecordManage;
 class clsWDOColumnAttributesList;
 class clsWDOSession;
 
@@ -55,6 +57,10 @@ public:
     wAttendanceReport* attendanceReport() const { return wAttendanceReport1; }
     int queryRowCount() const;
     wRecordQuery* recordQuery() const { return wRecordQuery1; }
+    // Shows the record with this value in the group's ID field in "Manage Record"; false when
+    // there is no such record (the page stays as it was).
+    bool openRecord(const QString& recordId);
+    wRecordManage* recordManage() const { return wRecordManage1; }
 
 signals:
     void eveHideMe(int nextTask);
@@ -64,6 +70,8 @@ signals:
     void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& cardSource);
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
     void eveGetDataCenterTask(int& task);
+    // The host's background picture and this page's place in it (twips, added to by the host).
+    void eveGetBackgroundPicture(int& top, int& left, bool firstScreen, QImage& picture);
 
 private:
     QWidget* makeReportFrame(const char* title, const char* instructions, QWidget* content);
@@ -86,6 +94,9 @@ private:
     QWidget* m_chartWidget = nullptr;
     wLogView* wLogView1 = nullptr;
     wRecordQuery* wRecordQuery1 = nullptr;
+    wRecordManage* wRecordManage1 = nullptr;
+    std::shared_ptr<clsWDOSession> m_manageSession;
+    std::shared_ptr<clsAdminResCardSource> m_manageSessionSource;
     std::shared_ptr<clsAdminResCardSource> m_queryCardSource;
     wDepreciationReport* wDepreciationReport1 = nullptr;
     wAttendanceReport* wAttendanceReport1 = nullptr;
