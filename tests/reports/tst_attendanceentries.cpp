@@ -2,7 +2,7 @@
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
-#include "dialogs/modAttendanceDialogs.h"
+#include "base/modAttendanceDialogs.h"
 #include "platform/Clock.h"
 #include "reports/ui/frmAttendanceReport.h"
 #include "reports/ui/wAttendanceReport.h"

@@ -18,7 +18,10 @@
 #include "reports/ui/wRecordQuery.h"
 #include "dataui/ui/wRecordSelector.h"
 #include "tracking/ui/wRecordManage.h"
+#include "base/modAttendanceDialogs.h"
+#include "util/clsTokenValuePairList.h"
 #include <QLineEdit>
+#include <QPushButton>
 #include "reports/ui/wReportCenter.h"
 #include "controls/ui/wItemDescList.h"
 #include "data/query/clsWDOFilter.h"
@@ -271,6 +274,15 @@ void tst_ReportCenter::queryOpensTheRecord()
     QLineEdit* last = m_page->recordManage()->findChild<QLineEdit*>(QStringLiteral("Last"));
     if (last)
         QCOMPARE(last->text(), QStringLiteral("Brennan"));
+    // "View Attendance" opens the person's time and attendance.
+    QStringList opened;
+    modDialogs::setAttendanceReportDialogShower([&opened](int group, const QString& id, int location, bool person,
+                                                          const QString& attendee, const clsTokenValuePairList*) {
+        opened << QStringLiteral("%1|%2|%3|%4|%5").arg(group).arg(id).arg(location).arg(person).arg(attendee);
+    });
+    m_page->recordManage()->cmdAttendance->click();
+    modDialogs::setAttendanceReportDialogShower({});
+    QCOMPARE(opened, QStringList{QStringLiteral("%1|S2|7|1|Brennan").arg(m_f->group->getID())});
     m_page->BackButtonClicked();
     QCOMPARE(m_page->getActiveFrame(), int(wReportCenter::frQuery));
 }

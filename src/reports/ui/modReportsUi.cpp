@@ -2,7 +2,7 @@
 
 #include "reports/modReportPrinting.h"
 #include "reports/modReportEmail.h"
-#include "dialogs/modAttendanceDialogs.h"
+#include "base/modAttendanceDialogs.h"
 #include "reports/ui/frmAttendanceReport.h"
 #include "reports/ui/frmEmailReport.h"
 #include "tracking/ui/frmAdminLogAttendance.h"

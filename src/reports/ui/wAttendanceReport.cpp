@@ -8,7 +8,7 @@
 #include "data/format/clsWDOColumnAttributes.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "data/query/modWDOExport.h"
-#include "dialogs/modAttendanceDialogs.h"
+#include "base/modAttendanceDialogs.h"
 #include "tracking/clsAdminLogAttendance.h"
 #include "tracking/modAdminDBILog.h"
 #include "util/clsArrayList.h"

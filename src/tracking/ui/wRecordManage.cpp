@@ -8,6 +8,7 @@
 #include "data/core/clsWDORecordset.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
+#include "base/modAttendanceDialogs.h"
 #include "base/modDialogs.h"
 #include "document/clsDocument.h"
 #include "document/clsPrinterSettings.h"
@@ -24,6 +25,7 @@
 #include "tracking/modRecordLookup.h"
 #include "tracking/modVACheckInOut.h"
 #include "tracking/clsOptionsPGTrack.h"
+#include "tracking/modAdminDBIRes.h"
 #include "util/clsTokenValuePairList.h"
 #include "workstation/clsWorkstation.h"
 
@@ -90,6 +92,21 @@ wRecordManage::wRecordManage(QWidget* parent) : QWidget(parent)
             return;
         const auto location = getLocation();
         modDialogs::showHistoryDialog(location ? location->getID() : -1, cs->getID(), id, 0);
+    });
+    connect(cmdAttendance, &QPushButton::clicked, this, [this] {
+        const auto cs = getCardSource();
+        clsWDORecordset* rs = getLinkedRecordset();
+        const QString id = getCurrentCardHolderID();
+        if (!cs || !rs || id.isEmpty())
+            return;
+        // The person's name: the values of the report fields 1 and 2.
+        const auto& keys = cs->getKeyFields();
+        const QString name = (keys.getKeyFieldValue(kfReportField1, rs) + QLatin1Char(' ')
+                              + keys.getKeyFieldValue(kfReportField1 + 1, rs)).trimmed();
+        const auto location = getLocation();
+        const auto captions = modAdminDBIRes::getReportFieldCaptions(cs->getID(), true);
+        modDialogs::showAttendanceReportDialog(cs->getID(), id, location ? location->getID() : -1, true, name,
+                                               captions.get());
     });
     connect(cmdMarkTardyUnexcused, &QPushButton::clicked, this, &wRecordManage::cmdMarkTardyUnexcused_Click);
     connect(cmdMarkTardyExcused, &QPushButton::clicked, this, &wRecordManage::cmdMarkTardyExcused_Click);
@@ -251,15 +268,15 @@ void wRecordManage::arrangeViewButtons()
     const auto& lookup = cs->getTrackOptions().getRecordLookupAdvancedOptions();
     const bool track = roles.getAllowTrackPeople();
     const bool acs = cs->getAccessControlType() != actNone;
-    // The attendance view and the card activation open dialogs that are not built
-    // yet: their buttons stay hidden rather than do nothing.
+    // The card activation opens dialogs that are not built yet: its buttons stay hidden rather
+    // than do nothing.
     constexpr bool dialogsBuilt = false;
     const QList<QPair<QPushButton*, bool>> buttons{
         {cmdEdit, roles.getAllowModify()},
         {cmdDuplicate, roles.getAllowAdd()},
         {cmdPrint, roles.getAllowPrint() && cs->getIncludeBadgeDesign()},
         {cmdHistory, roles.getAllowViewAllLogs()},
-        {cmdAttendance, dialogsBuilt && roles.getAllowViewAllLogs()},
+        {cmdAttendance, roles.getAllowViewAllLogs()},
         {cmdCheckIn, track && (checkInOut.getEnableTaskCheckIn() || checkInOut.getEnableOptionAutoCheckInOutFromStatus())},
         {cmdCheckOut, track && (checkInOut.getEnableTaskCheckOut() || checkInOut.getEnableOptionAutoCheckInOutFromStatus())},
         {cmdRegister, roles.getAllowAdd() && profile.getTaskRegistration().getEnableStepRegistration()

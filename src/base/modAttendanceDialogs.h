@@ -9,7 +9,7 @@ class clsAdminLogAttendance;
 class clsArrayList;
 class clsTokenValuePairList;
 
-// The launchers of the attendance dialogs, beside the other dialog launchers. The windows install
+// The launchers of the attendance dialogs. The windows install
 // their showers at start-up (tests install their own); without one nothing is shown.
 namespace modDialogs {
 

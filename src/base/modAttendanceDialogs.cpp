@@ -1,4 +1,4 @@
-#include "dialogs/modAttendanceDialogs.h"
+#include "base/modAttendanceDialogs.h"
 
 namespace modDialogs {
 
