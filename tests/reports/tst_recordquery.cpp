@@ -1,5 +1,8 @@
 #include "tracking/CheckInFixture.h"
 
+#include "admin/clsAdminAccFunctionalGroup.h"
+#include "admin/clsAdminAccRoles.h"
+#include "admin/clsAdminAccUser.h"
 #include "base/infLaunchers.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
@@ -18,6 +21,7 @@
 #include "reports/ui/wRecordQuery.h"
 #include "util/clsSelectionList.h"
 #include "tracking/clsAdminDBIRes.h"
+#include "util/clsArrayList.h"
 #include "util/clsItemDescList.h"
 
 #include <QFile>
@@ -204,6 +208,30 @@ void tst_RecordQuery::listAddsEditsAndDeletes()
     QCOMPARE(prompts.last(), QStringLiteral("Are you sure you would like to delete the filter \"Well stocked\"?"));
     QCOMPARE(list.getFilterList().getNumberOfItemDescs(), 0);
     QCOMPARE(modApp::getDBIRes()->getFiltersForCardSourceID(m_f->group->getID(), true)->getNumberOfItems(), 0);
+
+    // A user who may not modify stored filters gets no buttons, and the calls open no dialog.
+    const auto administrator = std::make_shared<clsAdminAccUser>(*modApp::getCurrentUser());
+    auto clerk = std::make_shared<clsAdminAccUser>(*administrator);
+    clsAdminAccFunctionalGroup desk;
+    clsAdminAccRoles roles;
+    roles.setAllow(clsAdminAccRoles::roleCompanySetup, false);
+    desk.setRoles(&roles);
+    clsArrayList groups;
+    groups.add(std::make_shared<clsAdminAccFunctionalGroup>(desk));
+    clerk->setFunctionalGroupList(&groups);
+    modApp::setCurrentUser(clerk);
+    QVERIFY(storeFilter(QStringLiteral("Stocked"), clsWDOFilter::foCustomSQL, QStringLiteral("\"Quantity\" > 0"),
+                        m_f->group->getID()));
+    wDOFilterList readOnly;
+    readOnly.initializeUI(m_f->group->getID(), session->getCommand());
+    const auto buttons = readOnly.itemList()->findChildren<QPushButton*>();
+    QVERIFY(std::none_of(buttons.cbegin(), buttons.cend(), [](const QPushButton* b) { return b->isVisibleTo(b->parentWidget()); }));
+    dialog->name = QStringLiteral("Changed");
+    QVERIFY(readOnly.itemList()->setSelectedFromName(QStringLiteral("Stocked")));
+    readOnly.itemList()->editSelectedItem();
+    readOnly.itemList()->createItem();
+    QCOMPARE(readOnly.getFilterList().getItemNames(), QStringList{QStringLiteral("Stocked")});
+    modApp::setCurrentUser(administrator);
 
     // A filter without a condition says so.
     QVERIFY(storeFilter(QStringLiteral("Everyone"), clsWDOFilter::foNone, QString(), m_f->group->getID()));

@@ -67,6 +67,7 @@ wDOFilterList::wDOFilterList(QWidget* parent) : QWidget(parent)
     layout->addWidget(lblErrorMessage, 1);
     lblErrorMessage->hide();
     setwkvShowDescription(false);
+    setMinimumSize(195, 207);   // 2925 by 3105 twips
 
     connect(wItemDescList1, &wItemDescList::selectItem, this, &wDOFilterList::onSelectItem);
     connect(wItemDescList1, &wItemDescList::addItem, this, &wDOFilterList::onAddItem);
