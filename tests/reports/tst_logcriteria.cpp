@@ -16,6 +16,7 @@
 #include "tracking/clsAdminDBIRes.h"
 #include "tracking/clsAdminLogDefinition.h"
 #include "tracking/clsAdminLogPerson.h"
+#include "tracking/clsCardSourceList.h"
 #include "tracking/clsPGKeyFields.h"
 
 #include <QCheckBox>
@@ -275,7 +276,7 @@ void tst_LogCriteria::editorRefusesIncompleteData()
     QCOMPARE(f.prompts, QStringList {QStringLiteral(
                             "Incomplete Log Data: Before saving this custom log, please do the following:\r\n\r\n"
                             "- enter a name for the log\r\n- select at least one action\r\n- select at least one action result\r\n"
-                            "- select at least one user\r\n- select at least one column to be displayed\r\n"
+                            "- select at least one location\r\n- select at least one group\r\n- select at least one user\r\n- select at least one column to be displayed\r\n"
                             "- at least one selected report field filter requires a value\r\n")});
     QVERIFY(!dialog.GetExitStatus());
     QCOMPARE(f.column(QStringLiteral("SELECT COUNT(*) FROM \"resReportDefinition\" WHERE \"CardSourceID\" >= 0")),
@@ -321,6 +322,7 @@ void tst_LogCriteria::filtersMatchExactly()
     QVERIFY(f.load() && modCompanySwitch::loginToCompany());
     LogCompany log;
     QVERIFY(log.add(QStringLiteral("Gate"), QStringLiteral("G%1")));
+    QVERIFY(modApp::getCardSources() && modApp::getCardSources()->loadCardSources());
     const QStringList seeded[] = {{"O'Neil", "50%", "a_b"}, {"O'Neill", "50% off", "axb"}, {"ONeil", "500", "A_B2"},
                                   {"o'neil x", "5%0", "xa_b"}, {"O_Neil", "50x", "ab"}};
     for (const QStringList& values : seeded) {

@@ -3,7 +3,11 @@
 #include "base/modCLShare.h"
 #include "text/modL10.h"
 #include "base/modApp.h"
+#include "admin/modAdminAccRoles.h"
 #include "reports/ui/wLogActions.h"
+#include "reports/ui/wLogCardholderGroups.h"
+#include "reports/ui/wLogLocations.h"
+#include "text/modProductCaption.h"
 #include "reports/ui/wLogDateRange.h"
 #include "reports/ui/wLogDisplayColumns.h"
 #include "reports/ui/wLogFlags.h"
@@ -56,7 +60,17 @@ frmLogDefinition::frmLogDefinition(QWidget* parent) : QDialog(parent)
     wLogUsers1 = new wLogUsers(scope);
     wLogUsers1->setObjectName(QStringLiteral("wLogUsers1"));
     wLogUsers1->setWkvShowSelectAll(true);
+    wLogCardholderGroups1 = new wLogCardholderGroups(scope);
+    wLogCardholderGroups1->setObjectName(QStringLiteral("wLogCardholderGroups1"));
+    wLogCardholderGroups1->setWkvShowSelectAll(true);
+    wLogLocations1 = new wLogLocations(scope);
+    wLogLocations1->setObjectName(QStringLiteral("wLogLocations1"));
+    wLogLocations1->setWkvShowSelectAll(true);
+    lblCardSources = new QLabel(modProductCaption::captionEntityGroups() + QLatin1Char(':'), scope);
+    lblCardSources->setObjectName(QStringLiteral("lblCardSources"));
     auto* scopeForm = new QFormLayout(scope);
+    scopeForm->addRow(lblCardSources, wLogCardholderGroups1);
+    scopeForm->addRow(t("Locations:"), wLogLocations1);
     scopeForm->addRow(t("Actions:"), wLogActions1);
     scopeForm->addRow(t("Users:"), wLogUsers1);
     SSTab1->addTab(scope, t("&Scope"));
@@ -101,7 +115,6 @@ frmLogDefinition::~frmLogDefinition() { endTransaction(); }
 bool frmLogDefinition::InitializeDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
                                         bool cardSourceSpecific, bool isNew, bool& rowMissing)
 {
-    Q_UNUSED(locationId);
     m_definition = &definition;
     m_logs = logs;
     m_isNew = isNew;
@@ -118,7 +131,18 @@ bool frmLogDefinition::InitializeDialog(clsAdminLogDefinition& definition, int l
     txtName->setText(definition.getName());
     txtDescription->setPlainText(definition.getDescription());
     wLogDateRange1->WriteValuesToUi(&definition.getDateChoice());
+    m_cardSourceSpecific = cardSourceSpecific;
     wLogActions1->WriteValuesToUi(&definition.getActionChoice(), definition.getLogType());
+    wLogLocations1->WriteValuesToUi(&definition.getLocationChoice(), locationId, modAdminAccRoles::canViewAllLogs());
+    // A group's own log covers that group only.
+    if (definition.getLogType() == 0 && cardSourceSpecific) {
+        definition.getCardSourceChoice().setCardSourceOption(clsAdminLogChoiceCardSource::csoCurrentGroup);
+        definition.getCardSourceChoice().setAllowOverride(false);
+    }
+    wLogCardholderGroups1->WriteValuesToUi(&definition.getCardSourceChoice(), QString::number(definition.getCardSourceID()),
+                                           true, false);
+    lblCardSources->setVisible(!cardSourceSpecific);
+    wLogCardholderGroups1->setVisible(!cardSourceSpecific);
     wLogUsers1->WriteValuesToUi(&definition.getUserChoice());
     // A group's log names its report fields after the group's columns.
     std::shared_ptr<clsAdminResCardSource> group;
@@ -148,11 +172,14 @@ bool frmLogDefinition::isDataValid()
     missing.dates = !wLogDateRange1->isInputValid();
     missing.action = !wLogActions1->isAnyActionSelected();
     missing.result = !wLogActions1->isAnyResultChecked();
+    missing.location = !wLogLocations1->isAnyLocationSelected();
+    // A group's own log takes its group whatever the hidden panel holds.
+    missing.group = !m_cardSourceSpecific && !wLogCardholderGroups1->isAnyCardholderGroupSelected();
     missing.user = !wLogUsers1->isAnyUserSelected();
     missing.column = !wLogDisplayColumns1->isAnyDisplayColumnSelected();
     missing.reportField = !wLogReportFilters1->isInputValid();
-    if (missing.name || missing.dates || missing.action || missing.result || missing.user || missing.column
-        || missing.reportField) {
+    if (missing.name || missing.dates || missing.action || missing.result || missing.location || missing.group
+        || missing.user || missing.column || missing.reportField) {
         modMessages::showMsgIncompleteLogData(missing);
         return false;
     }
@@ -179,6 +206,13 @@ void frmLogDefinition::readControls()
     m_definition->setDescription(txtDescription->toPlainText().trimmed());
     wLogDateRange1->ReadValuesFromUi(&m_definition->getDateChoice());
     wLogActions1->ReadValuesFromUi(&m_definition->getActionChoice());
+    wLogLocations1->ReadValuesFromUi(&m_definition->getLocationChoice());
+    if (m_cardSourceSpecific) {
+        m_definition->getCardSourceChoice().setCardSourceOption(clsAdminLogChoiceCardSource::csoCurrentGroup);
+        m_definition->getCardSourceChoice().setAllowOverride(false);
+    } else {
+        wLogCardholderGroups1->ReadValuesFromUi(&m_definition->getCardSourceChoice());
+    }
     wLogUsers1->ReadValuesFromUi(&m_definition->getUserChoice());
     wLogDisplayColumns1->ReadValuesFromUi(&m_definition->getDisplayColumnChoice());
     wLogFlags1->ReadValuesFromUi(&m_definition->getFlagChoice());

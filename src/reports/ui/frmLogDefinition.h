@@ -14,6 +14,8 @@ class QTabWidget;
 class clsAdminLogDefinition;
 class clsItemDescList;
 class wLogActions;
+class wLogCardholderGroups;
+class wLogLocations;
 class wLogDateRange;
 class wLogDisplayColumns;
 class wLogFlags;
@@ -43,6 +45,8 @@ public:
     wLogFlags* flags() const { return wLogFlags1; }
     wLogActions* actions() const { return wLogActions1; }
     wLogUsers* users() const { return wLogUsers1; }
+    wLogLocations* locations() const { return wLogLocations1; }
+    wLogCardholderGroups* groups() const { return wLogCardholderGroups1; }
     wLogDisplayColumns* displayColumns() const { return wLogDisplayColumns1; }
     wLogReportFilters* reportFilters() const { return wLogReportFilters1; }
     QTabWidget* tabs() const { return SSTab1; }
@@ -70,6 +74,10 @@ private:
     wLogFlags* wLogFlags1 = nullptr;
     wLogActions* wLogActions1 = nullptr;
     wLogUsers* wLogUsers1 = nullptr;
+    wLogLocations* wLogLocations1 = nullptr;
+    wLogCardholderGroups* wLogCardholderGroups1 = nullptr;
+    QLabel* lblCardSources = nullptr;
+    bool m_cardSourceSpecific = false;
     wLogDisplayColumns* wLogDisplayColumns1 = nullptr;
     wLogReportFilters* wLogReportFilters1 = nullptr;
     QTabWidget* SSTab1 = nullptr;
