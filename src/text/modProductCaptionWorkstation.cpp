@@ -93,3 +93,13 @@ QString captionLocationOption(int optionCode)
 }
 
 } // namespace modProductCaption
+
+namespace modProductCaption {
+QString captionThereNoReportFieldsConfigured()
+{
+    const QString group = captionEntityGroup();
+    return modL10::translate(QStringLiteral("There are no report fields configured for this <ST>. The report fields can be "
+                                            "configured on the Logs and Reports tab in the <ST> Properties dialog."),
+                             {applyNounCase(group), group});
+}
+} // namespace modProductCaption

@@ -40,3 +40,8 @@ QString captionGroupOption(int optionCode);
 QString captionLocationOption(int optionCode);
 
 } // namespace modProductCaption
+
+namespace modProductCaption {
+// The note of a group's log whose group maps no report field.
+QString captionThereNoReportFieldsConfigured();
+} // namespace modProductCaption

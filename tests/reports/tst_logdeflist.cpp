@@ -41,7 +41,7 @@ struct LogDialogLaunchers : CompanyLaunchers
         } else {
             dialog.nameBox()->setText(*name);
             dialog.descriptionBox()->setPlainText(description);
-            dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
         }
         rowMissing = dialog.rowMissing();
         return dialog.GetExitStatus();

@@ -5,7 +5,12 @@
 #include "app/modCompanySwitch.h"
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
+#include "admin/ui/frmCompanySetup.h"
+#include "company/clsAdminDB.h"
+#include "company/clsAdminDBIPrd.h"
+#include "company/clsAdminDataLock.h"
 #include "company/clsLogManagementSettings.h"
+#include "company/clsQuendelServerConfiguration.h"
 #include "controls/ui/wSpinText.h"
 #include "platform/Clock.h"
 #include "reports/ui/wLogManagement.h"
@@ -32,6 +37,8 @@ private slots:
     void failedStepDeletesNothing_data() { addEngineRows(); }
     void failedStepDeletesNothing();
     void settingsRoundTrip();
+    void serverSettingsStoreTheLimits_data() { addEngineRows(); }
+    void serverSettingsStoreTheLimits();
 
 private:
     static bool seed(CompanyFixture& f, LogCompany& c);
@@ -228,6 +235,56 @@ void tst_LogManagement::settingsRoundTrip()
     QVERIFY(panel.findChild<wSpinText*>(QStringLiteral("wspinMaxLogCount"))->isEnabled());
     panel.WriteValuesToUi(nullptr);
     panel.ReadValuesFromUi(nullptr);
+}
+
+// The server-settings window hosts the panel: Close writes the limits into the shared
+// configuration, stored under the row's lock; a row another workstation holds is not opened.
+void tst_LogManagement::serverSettingsStoreTheLimits()
+{
+    COMPANY_FIXTURE(f);
+    LogCompany c;
+    QVERIFY(seed(f, c));
+    const auto limitsStored = [] {
+        const auto stored = modApp::getDBIPrd()->getQuendelServerConfiguration();
+        if (!stored)
+            return QStringLiteral("none");
+        const auto& s = stored->getLogManagementSettings();
+        return QStringLiteral("%1 %2 %3 %4").arg(s.personLog().deleteByAge).arg(s.personLog().maximumAgeDays)
+            .arg(s.attendance().deleteByCount).arg(s.attendance().maximumCount);
+    };
+    const QString before = limitsStored();
+    bool missing = false;
+    bool shown = false;
+    QVERIFY(modCompanySetup::showCompanySetupDialog(missing, [&shown](frmCompanySetup& dialog) {
+        shown = true;
+        wLogManagement& panel = *dialog.logManagement();
+        tick(panel, "chkRemoveLogsByAge", true);
+        panel.findChild<wSpinText*>(QStringLiteral("wspinMaxLogAge"))->setCurrentValue(45);
+        tick(panel, "chkRemoveAttendanceByCount", true);
+        panel.findChild<wSpinText*>(QStringLiteral("wspinMaxAttendanceCount"))->setCurrentValue(777);
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    }));
+    QVERIFY(shown && !missing);
+    QCOMPARE(limitsStored(), QStringLiteral("1 45 1 777"));
+    QVERIFY(before != limitsStored());
+    QCOMPARE(f.column(QStringLiteral("SELECT COUNT(*) FROM \"dataLock\"")), QStringList {QStringLiteral("0")});
+
+    if (engine != TestDatabase::kPostgreSQL)
+        return;
+    const auto configuration = modApp::getServerConfiguration();
+    auto other = std::make_shared<clsAdminDB>();
+    bool failed = false;
+    QVERIFY(other->loadDB(false, failed));
+    clsAdminDataLock lockB(other, DataLockOwner {c.user, QStringLiteral("HW-DESK-B"), QStringLiteral("desk-b")});
+    bool already = false;
+    QVERIFY(lockB.lockData(QStringLiteral("prdServerConfiguration"), configuration->getID(), already));
+    shown = false;
+    QVERIFY(!modCompanySetup::showCompanySetupDialog(missing, [&shown](frmCompanySetup&) { shown = true; }));
+    QVERIFY(!shown);
+    QCOMPARE(f.launchers->lockDialogs.size(), 1);
+    QVERIFY(lockB.unlockData(QStringLiteral("prdServerConfiguration"), configuration->getID()));
+    other->unloadDB();
+    QCOMPARE(limitsStored(), QStringLiteral("1 45 1 777"));
 }
 
 QTEST_MAIN(tst_LogManagement)

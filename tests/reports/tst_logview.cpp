@@ -40,6 +40,8 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 // The event-log view inside the report center: a built-in log gives the event log's rows for the
@@ -60,6 +62,8 @@ private slots:
     void emailsTheLog();
     void dateOverrideRunsOnACopy();
     void locationOverrideRunsOnACopy();
+    void pagesFindsAndOpensRecords();
+    void columnOrderIsKept();
 
 private:
     bool move(const QString& badge, const QDateTime& at, bool in);
@@ -451,6 +455,120 @@ void tst_LogView::locationOverrideRunsOnACopy()
     QCOMPARE(QString::number(view()->displayedRowCount()), count(m_f->location.getID()));
     QVERIFY(view()->displayedRowCount() >= 2);
     QCOMPARE(m_f->company.column(storedRow), before);
+}
+
+// More rows than a page: the pages hold the log's rows newest first, as the database lists them;
+// the find goes on through the following pages; a double-click opens the row's record when the
+// host allows it; Save writes every row, not the page.
+void tst_LogView::pagesFindsAndOpensRecords()
+{
+    const int group = m_f->group->getID();
+    const int here = m_f->location.getID();
+    QVERIFY(m_f->company.exec(QStringLiteral(
+        "WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < 1100) "
+        "INSERT INTO \"logPerson\" (\"ActionID\", \"ResultID\", \"DateOfEvent\", \"UserID\", \"LocationID\", \"CardSourceID\", "
+        "\"CardHolderID\", \"FlagID\") SELECT 4, 1, datetime('2026-05-04 06:00:00', '+' || n || ' seconds'), "
+        "(SELECT MIN(\"ID\") FROM \"accUser\"), %1, %2, CASE WHEN n = 3 THEN 'Z''needle' ELSE 'B' || n END, 0 FROM g")
+                                  .arg(here)
+                                  .arg(group)));
+    const QStringList ids = m_f->company.column(QStringLiteral(
+        "SELECT \"ID\" FROM \"logPerson\" WHERE substr(\"DateOfEvent\", 1, 10) = '2026-05-04' AND \"LocationID\" = %1 "
+        "AND \"CardSourceID\" = %2 ORDER BY \"ID\" DESC").arg(here).arg(group));
+    QVERIFY(ids.size() > 2 * wLogView::kPageSize);
+    m_page->showFrame(wReportCenter::frLogs);
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
+    view()->generateLog();
+    const auto pageIds = [this] {
+        const auto* grid = view()->grid();
+        int column = -1;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->horizontalHeaderItem(c)->text() == QLatin1String("Log ID"))
+                column = c;
+        QStringList shown;
+        for (int r = 0; column >= 0 && r < grid->rowCount(); ++r)
+            shown << grid->item(r, column)->text();
+        return shown;
+    };
+    QStringList seen;
+    QList<int> starts;
+    for (;;) {
+        starts << view()->firstDisplayedRow();
+        seen += pageIds();
+        if (!view()->hasNextPage())
+            break;
+        view()->findChild<QPushButton*>(QStringLiteral("cmdNextPage"))->click();
+    }
+    QCOMPARE(starts, (QList<int> {0, wLogView::kPageSize, 2 * wLogView::kPageSize}));
+    QCOMPARE(seen, ids);
+    view()->showPreviousPage();
+    QCOMPARE(view()->firstDisplayedRow(), wLogView::kPageSize);
+    QCOMPARE(view()->displayedRowCount(), wLogView::kPageSize);
+    view()->showFirstPage();
+    QCOMPARE(pageIds(), ids.mid(0, wLogView::kPageSize));
+
+    // The find crosses pages; past the last match it stays where it began.
+    view()->findBox()->setText(QStringLiteral("z'NEEDLE"));
+    QVERIFY(view()->findNext());
+    QCOMPARE(view()->firstDisplayedRow(), 2 * wLogView::kPageSize);
+    const int row = view()->grid()->currentRow();
+    QVERIFY(!view()->findNext());
+    QCOMPARE(view()->firstDisplayedRow(), 2 * wLogView::kPageSize);
+    QCOMPARE(view()->grid()->currentRow(), row);
+
+    // The record link gives the row's group and cardholder.
+    QSignalSpy opened(view(), &wLogView::viewRecord);
+    emit view()->grid()->cellDoubleClicked(row, 0);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().at(0).toInt(), group);
+    QCOMPARE(opened.first().at(1).toString(), QStringLiteral("Z'needle"));
+
+    // Save writes all the rows.
+    const QString csv = m_dir.filePath(QStringLiteral("all.csv"));
+    QVERIFY(view()->exportDisplayedLogTo(csv));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(int(file.readAll().trimmed().split('\n').size()), int(ids.size()) + 1);
+
+    // A host that allows no record links gets none.
+    view()->initializeUI(group, here, 0, false);
+    view()->generateLog();
+    view()->openRecordAt(0);
+    QCOMPARE(opened.size(), 1);
+}
+
+// Dragging a column stores the new order in the custom log's row for a user who may define logs;
+// the next generation shows it. The built-in logs keep their rows.
+void tst_LogView::columnOrderIsKept()
+{
+    clsAdminLogDefinition custom;
+    custom.setName(QStringLiteral("Order Log"));
+    custom.setCardSourceID(m_f->group->getID());
+    custom.getDateChoice().setDateOption(clsAdminLogChoiceDate::doToday);
+    custom.getCardSourceChoice().setCardSourceOption(clsAdminLogChoiceCardSource::csoCurrentGroup);
+    QVERIFY(modApp::getDBIRes()->addReportDefinition(&custom));
+    m_page->showFrame(wReportCenter::frLogs);
+    view()->ResetUI();
+    QVERIFY(selectLog(QStringLiteral("Order Log")));
+    view()->generateLog();
+    auto* header = view()->grid()->horizontalHeader();
+    const QString moved = view()->grid()->horizontalHeaderItem(0)->text();
+    header->moveSection(0, 3);
+    QVERIFY(view()->saveColumnLayout());
+    const auto stored = modApp::getDBIRes()->getReportDefinition(custom.getID());
+    QCOMPARE(stored->getWDORecordView().getColumnAttributesList()->getColumnAttributePosition(moved), 4);
+
+    // Another visit shows the stored order.
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
+    QVERIFY(selectLog(QStringLiteral("Order Log")));
+    view()->generateLog();
+    QCOMPARE(header->visualIndex(0), 3);
+    QCOMPARE(view()->grid()->horizontalHeaderItem(0)->text(), moved);
+
+    // A built-in log is not written.
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
+    view()->generateLog();
+    header->moveSection(1, 2);
+    QVERIFY(!view()->saveColumnLayout());
 }
 
 QTEST_MAIN(tst_LogView)

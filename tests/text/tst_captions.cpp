@@ -8,6 +8,7 @@
 #include "base/modProductLabel.h"
 #include "platform/Clock.h"
 #include "platform/EditionFeatures.h"
+#include "text/modProductCaptionGroups.h"
 #include "platform/Localiser.h"
 #include "platform/ProgramSettings.h"
 #include "text/modL10.h"
@@ -922,6 +923,60 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    void groupCaptions_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](int product, const char* caption, const char* expected) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(product).arg(QLatin1String(caption))))
+                << product << QString::fromUtf8(caption) << QString::fromUtf8(expected);
+        };
+        row(7, "post", "Post-Registration Actions");
+        row(4, "post", "Post New Entry Actions");
+        row(42, "post", "Post New Entry Actions");
+        row(0, "lookup", "Import record information");
+        row(7, "lookup", "Lookup host information");
+        row(4, "details", "Allow check in / out by entering asset details");
+        row(7, "details", "Allow check in / out by entering personal information");
+        row(7, "issue", "Issue badges to attendees in this group");
+        row(7, "kiosk", "Hide sensitive attendee data in Kiosk Mode");
+        row(0, "print", "Automatically print card after check in");
+        row(7, "activate", "Automatically activate card in access control system after registration*");
+        row(7, "task 1", "Configure the actions that are performed after the Registration task finishes.");
+        row(7, "task 3", "Configure the advanced options for Check In / Out.");
+        row(7, "task 4", "Configure the advanced options for Check In / Out.");
+        row(7, "task 13", "Configure the advanced options for Attendance.");
+        row(7, "task 2", "Configure the advanced options for Record Lookup.");
+    }
+    void groupCaptions()
+    {
+        QFETCH(int, product);
+        QFETCH(QString, caption);
+        QFETCH(QString, expected);
+        const std::map<QString, std::function<QVariant()>> calls = {
+            {"post", [] { return QVariant(captionPostEnrollmentActions()); }},
+            {"lookup", [] { return QVariant(captionLookupRecordOption()); }},
+            {"details", [] { return QVariant(captionCheckInOutByDetails()); }},
+            {"issue", [] { return QVariant(captionIssueCardsToEntities()); }},
+            {"kiosk", [] { return QVariant(captionHideSensitiveDataInKiosk()); }},
+            {"print", [] { return QVariant(captionAutoPrintCardAfterCheckIn()); }},
+            {"activate", [] { return QVariant(captionAutoActivateCardAfterEnrollment()); }},
+            {"task 1", [] { return captionTaskAdvancedOptionsDescription(1); }},
+            {"task 2", [] { return captionTaskAdvancedOptionsDescription(2); }},
+            {"task 3", [] { return captionTaskAdvancedOptionsDescription(3); }},
+            {"task 4", [] { return captionTaskAdvancedOptionsDescription(4); }},
+            {"task 13", [] { return captionTaskAdvancedOptionsDescription(13); }},
+        };
+        QCOMPARE(withProduct(product, calls.at(caption)).toString(), expected);
+    }
+    void groupCaptionsWithoutText()
+    {
+        for (int task : {0, 5, 6, 7, 8, 10, 11, 14})
+            QVERIFY2(!captionTaskAdvancedOptionsDescription(task).isValid(), qPrintable(QString::number(task)));
+        useLanguage(langGerman);
+        QCOMPARE(captionCopyForCardSourceName(), QStringLiteral("Copy"));
+    }
     void editionNounsByProduct_data()
     {
         QTest::addColumn<int>("product");

@@ -10,14 +10,22 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class clsAdminLogDefinition;
 class clsItemDescList;
+class wLogActions;
+class wLogCardholderGroups;
+class wLogLocations;
 class wLogDateRange;
+class wLogDisplayColumns;
 class wLogFlags;
+class wLogReportFilters;
+class wLogUsers;
 
-// The least log-definition editor: the name, description and date range of a custom log. An existing
-// definition is edited inside a server transaction that holds its row from opening to closing;
-// a new one is added on OK.
+// The least log-definition editor: a custom log's name, description and date range, the actions
+// and operators it covers, the columns it shows, its special condition and its report-field
+// filters. An existing definition is edited inside a server transaction that holds its row from
+// opening to closing; a new one is added on Save.
 class frmLogDefinition : public QDialog
 {
     Q_OBJECT
@@ -35,13 +43,22 @@ public:
     QPlainTextEdit* descriptionBox() const { return txtDescription; }
     wLogDateRange* dateRange() const { return wLogDateRange1; }
     wLogFlags* flags() const { return wLogFlags1; }
+    wLogActions* actions() const { return wLogActions1; }
+    wLogUsers* users() const { return wLogUsers1; }
+    wLogLocations* locations() const { return wLogLocations1; }
+    wLogCardholderGroups* groups() const { return wLogCardholderGroups1; }
+    wLogDisplayColumns* displayColumns() const { return wLogDisplayColumns1; }
+    wLogReportFilters* reportFilters() const { return wLogReportFilters1; }
+    QTabWidget* tabs() const { return SSTab1; }
 
 public slots:
-    void cmdOK_Click();
+    void cmdSave_Click();
     void cmdCancel_Click();
 
 private:
     void endTransaction();
+    bool isDataValid();
+    void readControls();
 
     clsAdminLogDefinition* m_definition = nullptr;
     const clsItemDescList* m_logs = nullptr;
@@ -55,6 +72,15 @@ private:
     QPlainTextEdit* txtDescription = nullptr;
     wLogDateRange* wLogDateRange1 = nullptr;
     wLogFlags* wLogFlags1 = nullptr;
-    QPushButton* cmdOK = nullptr;
+    wLogActions* wLogActions1 = nullptr;
+    wLogUsers* wLogUsers1 = nullptr;
+    wLogLocations* wLogLocations1 = nullptr;
+    wLogCardholderGroups* wLogCardholderGroups1 = nullptr;
+    QLabel* lblCardSources = nullptr;
+    bool m_cardSourceSpecific = false;
+    wLogDisplayColumns* wLogDisplayColumns1 = nullptr;
+    wLogReportFilters* wLogReportFilters1 = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QPushButton* cmdSave = nullptr;
     QPushButton* cmdCancel = nullptr;
 };

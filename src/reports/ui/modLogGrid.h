@@ -7,7 +7,8 @@
 class QTableWidget;
 
 namespace modLogGrid {
-// Shows every row of the recordset as text under its column names, then puts the recordset back
-// on its first row; no recordset leaves the grid empty. Returns the column names shown.
-QStringList fillTable(QTableWidget* grid, const AdoRecordsetPtr& rs);
+// Shows the rows of the recordset (no more than maxRows of them when that is not negative) as text
+// under its column names, then puts the recordset back on its first row; no recordset leaves the
+// grid empty. Returns the column names shown.
+QStringList fillTable(QTableWidget* grid, const AdoRecordsetPtr& rs, int maxRows = -1);
 } // namespace modLogGrid

@@ -149,7 +149,7 @@ void wLogChoicePicker::showStoredChoice(int option, bool allowOverride,
 {
     selectOption(option);
     chkAllowOverride->setChecked(allowOverride);
-    switch (option) {
+    switch (optionRole(option)) {
     case optCurrent:
         if (!m_currentName.isEmpty())
             checkItemNamed(m_currentName);
@@ -167,7 +167,9 @@ void wLogChoicePicker::showStoredChoice(int option, bool allowOverride,
 
 void wLogChoicePicker::applyOption()
 {
-    const int option = selectedOption();
+    if (m_option->currentIndex() < 0)
+        return;
+    const int option = optionRole(selectedOption());
     const bool enabled = isControlEnabled();
     if (option == optCurrent) {
         m_list->setEnabled(false);
@@ -199,6 +201,11 @@ void wLogChoicePicker::onItemChanged()
     if (m_busy.isBusy())
         return;
     clsEventLock lock(m_busy);
+    syncSelectAll();
+}
+
+void wLogChoicePicker::syncSelectAll()
+{
     const int n = m_list->count();
     chkSelectAll->setChecked(n > 0 && countChecked() == n);
 }
@@ -229,5 +236,6 @@ void wLogChoicePicker::layoutParts()
         chkAllowOverride->setGeometry(0, h - boxHeight, w, boxHeight);
         bottom = h - boxHeight - 2;
     }
+    bottom = layoutBelowList(w, bottom);
     m_list->setGeometry(0, y, w, qMax(bottom - y, 20));
 }

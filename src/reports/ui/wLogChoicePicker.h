@@ -52,7 +52,15 @@ protected:
     void showStoredChoice(int option, bool allowOverride, const std::function<QStringList()>& chosenNames);
     // The rule of the option shown: which parts are enabled and what is checked.
     void applyOption();
+    // "Select All" as the list stands: checked when every item is.
+    void syncSelectAll();
     virtual bool isControlEnabled() const { return true; }
+    // What an option code means (optCurrent, optAll or optChosen); lists without a current item
+    // number their options from "all".
+    virtual int optionRole(int option) const { return option; }
+    // Places whatever sits under the list and returns where the list ends.
+    virtual int layoutBelowList(int width, int bottom) { Q_UNUSED(width); return bottom; }
+    void layoutParts();
     void resizeEvent(QResizeEvent* event) override;
 
     clsEventQueue m_busy;
@@ -61,7 +69,6 @@ protected:
 
 private:
     void setAllChecked(bool checked);
-    void layoutParts();
     void onItemChanged();
 
     QComboBox* m_option = nullptr;

@@ -26,6 +26,8 @@
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminDBIRes.h"
 #include "tracking/clsAdminLogDefinition.h"
+#include "tracking/modAdminDBILog.h"
+#include "tracking/modAdminQueriesLog.h"
 #include "util/clsArrayList.h"
 #include "workstation/clsWorkstation.h"
 
@@ -35,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -133,8 +136,36 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     wrsLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wrsLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     wrsLog->horizontalHeader()->setSectionsMovable(true);
+    // The grid with its find box and page navigator under it.
+    auto* fraGrid = new QWidget(stkResult);
+    fraGrid->setObjectName(QStringLiteral("fraGrid"));
+    auto* gridLayout = new QVBoxLayout(fraGrid);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    wrsLog->setParent(fraGrid);
+    gridLayout->addWidget(wrsLog, 1);
+    auto* navigator = new QHBoxLayout;
+    txtFind = new QLineEdit(fraGrid);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    cmdFind = new QPushButton(t("&Find"), fraGrid);
+    cmdFind->setObjectName(QStringLiteral("cmdFind"));
+    cmdFirstPage = new QPushButton(QStringLiteral("|<"), fraGrid);
+    cmdFirstPage->setObjectName(QStringLiteral("cmdFirstPage"));
+    cmdPreviousPage = new QPushButton(QStringLiteral("<"), fraGrid);
+    cmdPreviousPage->setObjectName(QStringLiteral("cmdPreviousPage"));
+    cmdNextPage = new QPushButton(QStringLiteral(">"), fraGrid);
+    cmdNextPage->setObjectName(QStringLiteral("cmdNextPage"));
+    lblPage = new QLabel(fraGrid);
+    lblPage->setObjectName(QStringLiteral("lblPage"));
+    navigator->addWidget(txtFind);
+    navigator->addWidget(cmdFind);
+    navigator->addStretch(1);
+    navigator->addWidget(lblPage);
+    navigator->addWidget(cmdFirstPage);
+    navigator->addWidget(cmdPreviousPage);
+    navigator->addWidget(cmdNextPage);
+    gridLayout->addLayout(navigator);
     stkResult->addWidget(lblMsg);
-    stkResult->addWidget(wrsLog);
+    stkResult->addWidget(fraGrid);
     right->addWidget(stkResult, 1);
     layout->addLayout(right, 1);
 
@@ -151,16 +182,14 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
                 }
             });
     connect(wAdminLogDefinitionList1, &wAdminLogDefinitionList::eveRefreshMenu, this, &wLogView::eveRefreshLogMenu);
-    // A drag resizes a column many times: the layout is written once it rests.
-    connect(wrsLog->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        if (m_busy || m_layoutPending)
-            return;
-        m_layoutPending = true;
-        QTimer::singleShot(300, this, [this] {
-            if (m_layoutPending)
-                saveColumnLayout();
-        });
-    });
+    connect(wrsLog->horizontalHeader(), &QHeaderView::sectionResized, this, &wLogView::scheduleLayoutSave);
+    connect(wrsLog->horizontalHeader(), &QHeaderView::sectionMoved, this, &wLogView::scheduleLayoutSave);
+    connect(wrsLog, &QTableWidget::cellDoubleClicked, this, [this](int row) { openRecordAt(row); });
+    connect(cmdFind, &QPushButton::clicked, this, &wLogView::findNext);
+    connect(txtFind, &QLineEdit::returnPressed, this, &wLogView::findNext);
+    connect(cmdFirstPage, &QPushButton::clicked, this, &wLogView::showFirstPage);
+    connect(cmdPreviousPage, &QPushButton::clicked, this, &wLogView::showPreviousPage);
+    connect(cmdNextPage, &QPushButton::clicked, this, &wLogView::showNextPage);
     connect(cmdDisplay, &QPushButton::clicked, this, &wLogView::generateLog);
     connect(cmdPrint, &QPushButton::clicked, this, &wLogView::printDisplayedLog);
     connect(cmdSave, &QPushButton::clicked, this, &wLogView::exportDisplayedLog);
@@ -353,27 +382,150 @@ void wLogView::showLog(const QString& cardHolderId)
     if (!dbiLog || !m_current || !dbiLog->isLinked())
         return;
     m_cardHolderId = cardHolderId;
+    m_allRows.reset();
+    loadPage(0);
+    lblLastUpdated->setText(t("Last Updated") + QStringLiteral(": ")
+                            + QLocale().toString(Clock::currentDateTime(), QLocale::ShortFormat));
+}
+
+// Runs the generation's query for one page: the rows from firstRow on, and one more to tell
+// whether a further page exists.
+bool wLogView::loadPage(int firstRow)
+{
+    const auto dbiLog = modApp::getDBILog();
+    auto* run = m_run ? m_run.get() : m_current.get();
+    if (!dbiLog || !run)
+        return false;
+    AdminStatement statement =
+        modAdminQueriesLog::getAdmLogQueryEventLogCommandString(run, m_locationId, m_groupId, m_cardHolderId, m_logType);
+    statement.text += QStringLiteral(" LIMIT ? OFFSET ?");
+    statement.values << kPageSize + 1 << qMax(0, firstRow);
     {
         WaitCursor wait;
-        auto* run = m_run ? m_run.get() : m_current.get();
-        m_rows = dbiLog->getRecordsetForEventLog(run, m_locationId, m_groupId, cardHolderId, m_logType);
+        m_rows = dbiLog->runQuery(statement);
     }
+    m_firstRow = m_rows ? qMax(0, firstRow) : 0;
+    m_morePages = m_rows && m_rows->getRecordCount() > kPageSize;
     m_columns = m_rows && m_rows->getAdoRecordset() ? modReportPrinting::columnAttributesOf(m_rows->getAdoRecordset()) : nullptr;
     fillGrid();
     updateResultArea(true);
-    lblLastUpdated->setText(t("Last Updated") + QStringLiteral(": ")
-                            + QLocale().toString(Clock::currentDateTime(), QLocale::ShortFormat));
+    return m_rows != nullptr;
+}
+
+void wLogView::showNextPage()
+{
+    if (m_morePages)
+        loadPage(m_firstRow + kPageSize);
+}
+
+void wLogView::showPreviousPage()
+{
+    if (m_firstRow > 0)
+        loadPage(qMax(0, m_firstRow - kPageSize));
+}
+
+void wLogView::showFirstPage()
+{
+    if (m_firstRow > 0)
+        loadPage(0);
+}
+
+bool wLogView::findNext()
+{
+    const QString text = txtFind->text();
+    if (text.isEmpty() || displayedRowCount() <= 0)
+        return false;
+    const int startPage = m_firstRow;
+    const int startRow = wrsLog->currentRow();
+    int from = startRow + 1;
+    for (;;) {
+        for (int r = from; r < wrsLog->rowCount(); ++r)
+            for (int c = 0; c < wrsLog->columnCount(); ++c)
+                if (const auto* item = wrsLog->item(r, c); item && item->text().contains(text, Qt::CaseInsensitive)) {
+                    wrsLog->setCurrentCell(r, c);
+                    wrsLog->selectRow(r);
+                    return true;
+                }
+        if (!m_morePages)
+            break;
+        loadPage(m_firstRow + kPageSize);
+        from = 0;
+    }
+    // Nothing further: the page and the row the search began on come back.
+    if (m_firstRow != startPage)
+        loadPage(startPage);
+    if (startRow >= 0)
+        wrsLog->selectRow(startRow);
+    return false;
+}
+
+void wLogView::openRecordAt(int row)
+{
+    if (!m_recordLinks || !m_rows || row < 0 || row >= displayedRowCount())
+        return;
+    const AdoRecordsetPtr rs = m_rows->getAdoRecordset();
+    if (!rs || !rs->setAbsolutePosition(row + 1))
+        return;
+    const int group = rs->value(modAdminDBILog::getEventLogColumnResultName(7)).toInt();
+    const QString holder = rs->value(modAdminDBILog::getEventLogColumnResultName(9)).toString();
+    rs->moveFirst();
+    emit viewRecord(group, holder);
+}
+
+std::shared_ptr<clsWDORecordset> wLogView::allRows()
+{
+    if (displayedRowCount() <= 0)
+        return nullptr;
+    if (m_firstRow == 0 && !m_morePages)
+        return m_rows;
+    if (!m_allRows) {
+        const auto dbiLog = modApp::getDBILog();
+        auto* run = m_run ? m_run.get() : m_current.get();
+        WaitCursor wait;
+        m_allRows = dbiLog && run ? dbiLog->getRecordsetForEventLog(run, m_locationId, m_groupId, m_cardHolderId, m_logType)
+                                  : nullptr;
+    }
+    return m_allRows;
+}
+
+// A drag resizes or moves a column many times: the layout is written once it rests.
+void wLogView::scheduleLayoutSave()
+{
+    if (m_busy || m_layoutPending)
+        return;
+    m_layoutPending = true;
+    QTimer::singleShot(300, this, [this] {
+        if (m_layoutPending)
+            saveColumnLayout();
+    });
 }
 
 void wLogView::fillGrid()
 {
     BusyLock lock(m_busy);
     const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
-    const QStringList headers = modLogGrid::fillTable(wrsLog, rs);
+    const QStringList headers = modLogGrid::fillTable(wrsLog, rs, kPageSize);
+    auto* header = wrsLog->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v)
+        if (header->logicalIndex(v) != v)
+            header->moveSection(header->visualIndex(v), v);
+    const int pageEnd = m_firstRow + wrsLog->rowCount();
+    lblPage->setText(wrsLog->rowCount() > 0 ? QStringLiteral("%1 - %2").arg(m_firstRow + 1).arg(pageEnd) : QString());
+    cmdFirstPage->setEnabled(m_firstRow > 0);
+    cmdPreviousPage->setEnabled(m_firstRow > 0);
+    cmdNextPage->setEnabled(m_morePages);
     if (!rs)
         return;
-    // Stored widths (twips) are kept; without any the columns fit their contents.
+    // The stored order first: a column the user dragged keeps its place.
     const auto stored = m_current ? m_current->getWDORecordView().getColumnAttributesList() : nullptr;
+    int place = 0;
+    for (int i = 1; stored && i <= stored->getNumberOfItems(); ++i) {
+        const auto attributes = stored->getColumnAttriubtesAtIndex(i);
+        const int logical = attributes ? int(headers.indexOf(attributes->getColumnName())) : -1;
+        if (logical >= 0)
+            header->moveSection(header->visualIndex(logical), place++);
+    }
+    // Stored widths (twips) are kept; without any the columns fit their contents.
     if (!stored || !stored->areColWidthsDefined()) {
         wrsLog->resizeColumnsToContents();
         return;
@@ -402,22 +554,33 @@ bool wLogView::saveColumnLayout()
     bool missing = false;
     if (!transaction.BeginTransaction(stored.get(), false, missing))
         return false;
-    // Only the widths change: the row as stored, never the run's overrides.
+    // Only the widths and the order change: the row as stored, never the run's overrides.
     auto list = stored->getWDORecordView().getColumnAttributesList();
-    for (int c = 0; list && c < wrsLog->columnCount(); ++c) {
-        const auto* header = wrsLog->horizontalHeaderItem(c);
-        if (!header)
-            continue;
-        auto attributes = list->getColumnAttributes(header->text());
-        if (!attributes) {
-            clsWDOColumnAttributes added;
-            added.setColumnInfo(header->text(), 0, false);
-            added.setCaption(header->text());
-            list->add(&added);
-            attributes = list->getColumnAttributes(header->text());
+    if (list) {
+        clsWDOColumnAttributesList ordered;
+        const auto* header = wrsLog->horizontalHeader();
+        for (int v = 0; v < header->count(); ++v) {
+            const int c = header->logicalIndex(v);
+            const auto* item = wrsLog->horizontalHeaderItem(c);
+            if (!item)
+                continue;
+            clsWDOColumnAttributes attributes;
+            if (const auto kept = list->getColumnAttributes(item->text()))
+                attributes.assignObject(kept.get());
+            else {
+                attributes.setColumnInfo(item->text(), 0, false);
+                attributes.setCaption(item->text());
+            }
+            attributes.setFlexGridColumnWidth(wrsLog->columnWidth(c) * 15);
+            ordered.add(&attributes);
         }
-        if (attributes)
-            attributes->setFlexGridColumnWidth(wrsLog->columnWidth(c) * 15);
+        // Columns the grid does not show keep their place after the shown ones.
+        for (int i = 1; i <= list->getNumberOfItems(); ++i) {
+            const auto kept = list->getColumnAttriubtesAtIndex(i);
+            if (kept && !ordered.getColumnAttributes(kept->getColumnName()))
+                ordered.add(kept.get());
+        }
+        list->assignObject(&ordered);
     }
     const bool written = transaction.UpdateOnServer(missing);
     transaction.EndTransaction();
@@ -426,7 +589,7 @@ bool wLogView::saveColumnLayout()
     return written;
 }
 
-int wLogView::displayedRowCount() const { return stkResult->currentWidget() == wrsLog ? wrsLog->rowCount() : 0; }
+int wLogView::displayedRowCount() const { return stkResult->currentWidget() == wrsLog->parentWidget() ? wrsLog->rowCount() : 0; }
 
 bool wLogView::getIsPrintEnabled() const { return cmdPrint->isEnabled(); }
 
@@ -443,7 +606,7 @@ void wLogView::updateResultArea(bool show)
         wrsLog->setRowCount(0);
         wrsLog->setColumnCount(0);
     }
-    stkResult->setCurrentWidget(hasRows ? static_cast<QWidget*>(wrsLog) : lblMsg);
+    stkResult->setCurrentWidget(hasRows ? wrsLog->parentWidget() : static_cast<QWidget*>(lblMsg));
     cmdPrint->setEnabled(hasRows);
     cmdSave->setEnabled(hasRows);
     cmdEmail->setEnabled(hasRows);
@@ -452,7 +615,8 @@ void wLogView::updateResultArea(bool show)
 
 void wLogView::printDisplayedLog()
 {
-    const AdoRecordsetPtr rs = displayedRowCount() > 0 && m_rows ? m_rows->getAdoRecordset() : nullptr;
+    const auto rows = allRows();
+    const AdoRecordsetPtr rs = rows ? rows->getAdoRecordset() : nullptr;
     const QString title = modL10::translate(QStringLiteral("<ST> REPORT - CONFIDENTIAL"))
                               .replace(QStringLiteral("<ST>"), modProductLabel::getProductLabel().toUpper());
     // printReport tells the user when there is nothing to print.
@@ -472,12 +636,13 @@ bool wLogView::exportDisplayedLogTo(const QString& path)
 {
     if (displayedRowCount() <= 0)
         return false;
-    return modReportPrinting::exportAllRecordsToFile(m_columns.get(), m_rows.get(), path);
+    return modReportPrinting::exportAllRecordsToFile(m_columns.get(), allRows().get(), path);
 }
 
 bool wLogView::emailDisplayedLog()
 {
-    const AdoRecordsetPtr rs = displayedRowCount() > 0 && m_rows ? m_rows->getAdoRecordset() : nullptr;
+    const auto rows = allRows();
+    const AdoRecordsetPtr rs = rows ? rows->getAdoRecordset() : nullptr;
     const QString title = m_current ? m_current->getName() : QString();
     // emailReport says so when e-mail is switched off or there are no rows.
     return modReportEmail::emailReport(rs, title);

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
@@ -19,14 +20,19 @@ class wLogLocations;
 class clsWDOColumnAttributesList;
 class clsWDORecordset;
 
-// The event log shown through a log definition: the user picks a definition, generates it, and
-// prints, saves or e-mails the rows. Single-log mode shows one fixed log (the evacuation report) without
+// The event log shown through a log definition: the user picks a definition, generates it, pages
+// through the rows a page at a time, finds a text in them, opens a row's record, and prints,
+// saves or e-mails all the rows. Single-log mode shows one fixed log (the evacuation report) without
 // the list. Definitions run with their stored criteria; nothing the view does writes them back
 // (a user with the right adds, edits and deletes custom logs in the list).
 class wLogView : public QWidget
 {
     Q_OBJECT
 public:
+    // Rows the grid shows at a time; the query fetches no more than a page (and one row to
+    // know whether another page follows).
+    static constexpr int kPageSize = 500;
+
     explicit wLogView(QWidget* parent = nullptr);
 
     void initializeUI(int currentGroupId, int currentLocationId, int logType, bool recordLinksAllowed);
@@ -59,12 +65,27 @@ public:
     wLogDateRange* dateRangePicker() const { return wLogDateRange1; }
     wLogCardholderGroups* groupPicker() const { return wLogCardholderGroups1; }
     wLogLocations* locationPicker() const { return wLogLocations1; }
+    // The rows of the shown page.
     int displayedRowCount() const;
+    // The position of the shown page's first row among all the log's rows (0 on the first page).
+    int firstDisplayedRow() const { return m_firstRow; }
+    bool hasNextPage() const { return m_morePages; }
+    void showNextPage();
+    void showPreviousPage();
+    void showFirstPage();
+    // Selects the next row, from the selected one on and through the following pages, whose
+    // shown text contains the find box's text (letter case aside); false when none does.
+    bool findNext();
+    QLineEdit* findBox() const { return txtFind; }
+    // What a double-click on a row does when record links are allowed.
+    void openRecordAt(int row);
     QString lastUpdatedText() const;
     QString messageText() const;
 
 signals:
     void eveRefreshLogMenu();
+    // The user opened a row's record: its group and its cardholder identifier.
+    void viewRecord(int cardSourceId, const QString& cardHolderId);
 
 private:
     void loadDefinitions();
@@ -72,6 +93,11 @@ private:
     void setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> definition);
     void updateResultArea(bool show);
     void fillGrid();
+    bool loadPage(int firstRow);
+    // Every row of the last generation, for print, save and e-mail; the page's own when it
+    // holds them all.
+    std::shared_ptr<clsWDORecordset> allRows();
+    void scheduleLayoutSave();
 
     int m_groupId = -1;
     int m_locationId = -1;
@@ -88,6 +114,9 @@ private:
     // What the last generation ran: the definition, or a copy holding the picker's override.
     std::shared_ptr<clsAdminLogDefinition> m_run;
     std::shared_ptr<clsWDORecordset> m_rows;
+    std::shared_ptr<clsWDORecordset> m_allRows;
+    int m_firstRow = 0;
+    bool m_morePages = false;
     std::shared_ptr<clsWDOColumnAttributesList> m_columns;
 
     QWidget* fraLogOptions = nullptr;
@@ -103,5 +132,11 @@ private:
     wLogLocations* wLogLocations1 = nullptr;
     QStackedWidget* stkResult = nullptr;
     QTableWidget* wrsLog = nullptr;
+    QLineEdit* txtFind = nullptr;
+    QPushButton* cmdFind = nullptr;
+    QPushButton* cmdFirstPage = nullptr;
+    QPushButton* cmdPreviousPage = nullptr;
+    QPushButton* cmdNextPage = nullptr;
+    QLabel* lblPage = nullptr;
     QLabel* lblMsg = nullptr;
 };
