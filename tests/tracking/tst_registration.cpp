@@ -129,6 +129,7 @@ private slots:
     void signatureEditedThenCleared();
     void formListsAndDateDefaults();
     void backgroundPictureBehindTheSteps();
+    void stepsAsPictures();
     void agreementSignedOnThePad_data();
     void agreementSignedOnThePad();
 
@@ -1527,6 +1528,52 @@ void tst_Registration::backgroundPictureBehindTheSteps()
     QVERIFY(inside.contains(frame->geometry()));
     QVERIFY(qAbs((frame->geometry().left() - inside.left()) - (inside.right() - frame->geometry().right())) <= 1);
     QVERIFY(qAbs((frame->geometry().top() - inside.top()) - (inside.bottom() - frame->geometry().bottom())) <= 1);
+}
+
+void tst_Registration::stepsAsPictures()
+{
+    // RALLYON_SCREENSHOT=<folder>: the data center with each registration step, as pictures.
+    const QString folder = qEnvironmentVariable("RALLYON_SCREENSHOT");
+    if (folder.isEmpty())
+        QSKIP("set RALLYON_SCREENSHOT to a folder to keep pictures of the steps");
+    QDir().mkpath(folder);
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I, <<First>> <<Last>>, agree to keep what I see to myself.}"));
+    nda.setNDAText(&text);
+    o.setKeptText(QStringLiteral("RegistrationNDAOptions"), nda.writeObject());
+    o.setManualUpdateOnCheckIn(true);
+    o.setManualUpdateFieldsOnCheckIn({QString(), QStringLiteral("Company")});
+    m_window->resize(1024, 768);
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    screen->setSignatureDevice(std::make_shared<clsSignatureSimulator>(picture(Qt::black, 120, 40)));
+    const auto keep = [&](const QString& name) {
+        QCoreApplication::processEvents();
+        QVERIFY(m_window->grab().save(QDir(folder).filePath(QStringLiteral("registration-%1-%2.png").arg(screen->getActiveFrame()).arg(name))));
+    };
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V70"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("Lee"));
+    keep(QStringLiteral("form"));
+    next();
+    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    keep(QStringLiteral("photo"));
+    next();
+    keep(QStringLiteral("agreement"));
+    screen->wNDAViewer1->chkAccept->click();
+    next();
+    keep(QStringLiteral("signature"));
+    next();
+    QTest::mouseClick(screen->cmdScanFingerprint, Qt::LeftButton);
+    keep(QStringLiteral("fingerprint"));
+    next();
+    keep(QStringLiteral("extra-fields"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    keep(QStringLiteral("summary"));
 }
 
 QTEST_MAIN(tst_Registration)
