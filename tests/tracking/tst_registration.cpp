@@ -128,6 +128,8 @@ private slots:
     void photoIsCutAroundTheFaceThenEdited();
     void signatureEditedThenCleared();
     void formListsAndDateDefaults();
+    void unsignedSignatureWhenSkippingIsOff_data();
+    void unsignedSignatureWhenSkippingIsOff();
     void backgroundPictureBehindTheSteps();
     void stepsAsPictures();
     void agreementSignedOnThePad_data();
@@ -1574,6 +1576,41 @@ void tst_Registration::stepsAsPictures()
     next();
     QCOMPARE(screen->getActiveFrame(), 9);
     keep(QStringLiteral("summary"));
+}
+
+void tst_Registration::unsignedSignatureWhenSkippingIsOff_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("touch screen: Signature Required") << "Touchscreen Signature" << true;
+    QTest::newRow("display pad: Signature Required") << "Topaz Signature Pad" << true;
+    QTest::newRow("ink pad: the step stays without a message") << "Interlink ePadXL" << false;
+}
+
+void tst_Registration::unsignedSignatureWhenSkippingIsOff()
+{
+    QFETCH(QString, device);
+    QFETCH(bool, message);
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setScanFingerprint(false);
+    clsWorkstationProfile& profile = modApp::getWorkstationOptions()->getWorkstationProfile();
+    profile.getTaskRegistration().setEnableOptionSkipSignatureCapture(false);
+    profile.getDeviceOptions().setSignaturePadDeviceName(device);
+    modCaptureImage::setSignaturePadFactory([](int) { return std::make_unique<clsSignaturePadSimulator>(true); });
+    const auto noPad = qScopeGuard([] { modCaptureImage::setSignaturePadFactory(nullptr); });
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getSignatureDevice(), device);
+    QVERIFY(screen->getSignatureCaptureDevice());
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V80"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 5);
+    m_company->prompts.clear();
+    next();
+    QCOMPARE(screen->getActiveFrame(), 5);
+    QCOMPARE(m_company->prompts.join(QLatin1Char('\n')).contains(QStringLiteral("Signature Required")), message);
 }
 
 QTEST_MAIN(tst_Registration)

@@ -623,6 +623,7 @@ void wNewRecord::ResetUI()
         m_lastComparisonValues.clearTokenValuePairs();
         m_scannedValues.clearTokenValuePairs();
         m_scanSucceeded = false;
+        cmdClearScannerData->setEnabled(false);
         m_outcome.reset();
         wrdRegistration->initializeControl(wRecordData::raNew);
         m_photoPicture = QImage();
@@ -670,6 +671,8 @@ void wNewRecord::loadData(const QString& cardHolderId, bool reapplyDefaults, boo
     wrdRegistration->findMatchingRecord(&key, true, true, false);
     if (reapplyDefaults)
         wrdRegistration->reapplyDefaults(applyDefaultsInBlanksOnly);
+    if (stepInputs().hostLookup)
+        initializeHostLookup();
 }
 
 bool wNewRecord::isFirstFrameOfTaskActive() { return m_activeFrame == getFirstFrameOfTask(stepInputs()); }
@@ -677,6 +680,11 @@ bool wNewRecord::isFirstFrameOfTaskActive() { return m_activeFrame == getFirstFr
 void wNewRecord::SetFocusForActiveFrame()
 {
     switch (m_activeFrame) {
+    case rsHostLookup:
+        if (!txtHostLookupMappedFieldData.isEmpty() && txtHostLookupMappedFieldData.first())
+            txtHostLookupMappedFieldData.first()->setFocus();
+        break;
+    case rsScanDocument: cmdScanID->setFocus(); break;
     case rsForm: wrdRegistration->setFocusToFirstControl(); break;
     case rsPhoto: cmdPhotoCapture->setFocus(); break;
     case rsAgreement: wNDAViewer1->setFocusToTextBox(); break;
@@ -2071,7 +2079,8 @@ bool wNewRecord::saveSignatureData(bool final, clsTokenValuePairList* pairs)
     const bool skip = !ws || ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipSignatureCapture();
     const QImage signature = currentSignature();
     if (signature.isNull()) {
-        if (!skip)
+        // The ink pad shows its own state; the step simply stays.
+        if (!skip && !m_signatureDeviceName.contains(QLatin1String("interlink"), Qt::CaseInsensitive))
             modMessages::showMsgSignatureRequired();
         return skip;
     }
@@ -2133,6 +2142,8 @@ bool wNewRecord::saveFingerprintData(bool final, clsTokenValuePairList* pairs)
 
 void wNewRecord::wNDAViewer1_eveAgreementClicked(bool ticked)
 {
+    if (m_queue.isBusy())
+        return;
     if (m_activeFrame == rsAgreement)
         setNext(ticked);
 }
