@@ -456,11 +456,13 @@ void tst_Registration::capturesGoWhereTheirOptionsSay_data()
     QTest::addColumn<QString>("last");
     QTest::addColumn<bool>("bytes");
     QTest::addColumn<QString>("file");
-    QTest::newRow("0: bytes in the column") << 0 << "" << "Abbott" << true << "";
-    QTest::newRow("1: a file named from the record") << 1 << "photos/<<Last>>.png" << "Abbott" << false << "photos/Abbott.png";
+    QTest::addColumn<QSize>("reduceTo"); // the photo column's format fits pictures into this size
+    QTest::newRow("0: bytes in the column") << 0 << "" << "Abbott" << true << "" << QSize();
+    QTest::newRow("1: a file named from the record") << 1 << "photos/<<Last>>.png" << "Abbott" << false << "photos/Abbott.png" << QSize();
     QTest::newRow("1: separators in a value stay in the folder")
-        << 1 << "photos/<<Last>>.png" << "../../etc/x" << false << "photos/______etc_x.png";
-    QTest::newRow("2: not saved") << 2 << "photos/<<Last>>.png" << "Abbott" << false << "";
+        << 1 << "photos/<<Last>>.png" << "../../etc/x" << false << "photos/______etc_x.png" << QSize();
+    QTest::newRow("2: not saved") << 2 << "photos/<<Last>>.png" << "Abbott" << false << "" << QSize();
+    QTest::newRow("0: bytes reduced as the column's format asks") << 0 << "" << "Abbott" << true << "" << QSize(30, 40);
 }
 
 void tst_Registration::capturesGoWhereTheirOptionsSay()
@@ -470,6 +472,17 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
     QFETCH(QString, last);
     QFETCH(bool, bytes);
     QFETCH(QString, file);
+    QFETCH(QSize, reduceTo);
+    if (reduceTo.isValid()) {
+        editRecordView([&](clsWDORecordView& view) {
+            auto photo = view.getColumnAttributes(QStringLiteral("Photo"));
+            QVERIFY(photo);
+            auto binary = photo->getColumnFormatting()->getBinaryFormatting();
+            binary->setAutoReduceMethod(armFitDimensions);
+            binary->setMaxImageWidth(reduceTo.width());
+            binary->setMaxImageHeight(reduceTo.height());
+        });
+    }
     auto group = modApp::getCardSources()->getSelectedCardSource();
     auto& o = group->getTrackOptions();
     o.setCaptureSignature(false);
@@ -493,6 +506,10 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
     QVERIFY2(screen->lblConfirmationTitle->text() == QStringLiteral("Registration Successful"),
              qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
     QCOMPARE(sql(QStringLiteral("SELECT length(Photo) > 0 FROM Visitor")), bytes ? QStringLiteral("1") : QString());
+    if (bytes) {
+        const QImage stored = QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(Photo) FROM Visitor")).toLatin1()));
+        QCOMPARE(stored.size(), reduceTo.isValid() ? reduceTo : QSize(60, 80));
+    }
     // Only the expected file was written, readable by its owner alone.
     const QStringList written = run(QStringLiteral("find"), {m_dir.path(), QStringLiteral("-name"), QStringLiteral("*.png")})
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);

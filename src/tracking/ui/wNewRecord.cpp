@@ -17,6 +17,7 @@
 #include "data/session/clsWDOSession.h"
 #include "dataui/ui/wRecordData.h"
 #include "base/modDialogs.h"
+#include "data/core/modDBPicture.h"
 #include "data/format/clsImageAttributes.h"
 #include "tracking/clsPadSignatureDevice.h"
 #include "devices/infSignatureDevice.h"
@@ -1871,6 +1872,33 @@ void wNewRecord::cmdEditPhoto_Click()
         showPhoto(edited);
 }
 
+// The picture as the column's binary format reduces it automatically (through a file of the
+// registration's private folder); the picture itself when the format does not reduce.
+QByteArray wNewRecord::reducedBytes(const QImage& picture, const QString& column)
+{
+    const auto session = getWDOSession();
+    const auto view = session ? session->getRecordView() : nullptr;
+    const auto attributes = view ? view->getColumnAttributes(column) : nullptr;
+    const auto formatting = attributes ? attributes->getColumnFormatting() : nullptr;
+    const auto binary = formatting ? formatting->getBinaryFormatting() : nullptr;
+    clsWDORecordset* rs = getRecordset();
+    if (binary && rs && m_captureFolder && m_captureFolder->isValid()) {
+        const QString path = m_captureFolder->filePath(QStringLiteral("reduced.img"));
+        QFile::remove(path);
+        if (modDBPicture::reduceImageForColumn(picture, rs->getRecordsetOptions(), binary.get(), path)) {
+            QFile file(path);
+            QByteArray bytes;
+            if (file.open(QIODevice::ReadOnly))
+                bytes = file.readAll();
+            file.close();
+            QFile::remove(path);
+            if (!bytes.isEmpty())
+                return bytes;
+        }
+    }
+    return pngBytes(picture);
+}
+
 bool wNewRecord::storePicture(const QImage& picture, const QString& column, const clsOptionsPGImageCapture& options,
                               bool writeFile, clsTokenValuePairList& out, const QString& procedure)
 {
@@ -1884,7 +1912,7 @@ bool wNewRecord::storePicture(const QImage& picture, const QString& column, cons
     if (option == isoStoreInDatabase) {
         if (!binaryColumn)
             return true;
-        out.addTokenValuePair(column, pngBytes(picture));
+        out.addTokenValuePair(column, reducedBytes(picture, column));
         return true;
     }
     // A file whose name comes from the record: it stays inside its folder.

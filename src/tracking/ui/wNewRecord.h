@@ -242,6 +242,7 @@ private:
     bool saveFingerprintData(bool final, clsTokenValuePairList* pairs);
     // Puts a captured picture where its options say: bytes of a binary column, or a file at the
     // path its formula gives (written only when writeFile), with the path in a text column.
+    QByteArray reducedBytes(const QImage& picture, const QString& column);
     bool storePicture(const QImage& picture, const QString& column, const clsOptionsPGImageCapture& options,
                       bool writeFile, clsTokenValuePairList& out, const QString& procedure);
     // Scan step.
