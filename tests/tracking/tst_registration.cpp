@@ -855,6 +855,13 @@ void tst_Registration::watchListGate()
         QCOMPARE(screen->lblConfirmationTitle->text(), end == QLatin1String("saved") ? QStringLiteral("Registration Successful")
                                                                                      : QStringLiteral("Unable to Complete Registration"));
         QCOMPARE(child<QPushButton>(QStringLiteral("cmdNext"))->text(), QStringLiteral("Done"));
+        if (end == QLatin1String("failed")) {
+            // No button shows: all sit at Print's place, the summary panel 180 twips (12 pixels) below.
+            const int top = screen->cmdPrint->geometry().top();
+            for (QPushButton* b : {screen->cmdPrintNDA, screen->cmdCheckIn, screen->cmdActivateACSBadge})
+                QCOMPARE(b->geometry().top(), top);
+            QCOMPARE(screen->picConfirmationSummary->geometry().top(), top + 12);
+        }
     }
     QCOMPARE(service->checks, checks);
     QCOMPARE(logRows(), rows);
