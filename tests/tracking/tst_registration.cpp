@@ -128,6 +128,8 @@ private slots:
     void photoIsCutAroundTheFaceThenEdited();
     void signatureEditedThenCleared();
     void formListsAndDateDefaults();
+    void fingerprintReaderAnswers_data();
+    void fingerprintReaderAnswers();
     void unsignedSignatureWhenSkippingIsOff_data();
     void unsignedSignatureWhenSkippingIsOff();
     void backgroundPictureBehindTheSteps();
@@ -1635,6 +1637,99 @@ void tst_Registration::unsignedSignatureWhenSkippingIsOff()
     next();
     QCOMPARE(screen->getActiveFrame(), 5);
     QCOMPARE(m_company->prompts.join(QLatin1Char('\n')).contains(QStringLiteral("Signature Required")), message);
+}
+
+void tst_Registration::fingerprintReaderAnswers_data()
+{
+    QTest::addColumn<int>("sensor");         // the RF sensor's answer when switched on
+    QTest::addColumn<QList<int>>("scans");   // the reader's answers to the scans, in turn
+    QTest::addColumn<QString>("prompt");     // a message shown, or empty
+    QTest::addColumn<bool>("scanned");
+    QTest::addColumn<bool>("nextEnabled");   // after entering and one scan, skipping off
+    QTest::newRow("ready, scanned") << 0 << QList<int>{} << "" << true << true;
+    QTest::newRow("nothing scanned: the sensor restarts, the visitor is told")
+        << 0 << QList<int>{3} << "The fingerprint was not scanned." << false << false;
+    QTest::newRow("reader fault") << 0 << QList<int>{1} << "An unhandled exception error has occured in the fingerprint scanner."
+                                  << false << false;
+    QTest::newRow("sensor fails to start: Next lets the visitor on")
+        << 1 << QList<int>{1} << "Error initializing fingerprint device." << false << true;
+    QTest::newRow("no reader found: Next lets the visitor on")
+        << 2 << QList<int>{1} << "Scanner Error: No scanner device was detected on the system" << false << true;
+}
+
+void tst_Registration::fingerprintReaderAnswers()
+{
+    QFETCH(int, sensor);
+    QFETCH(QList<int>, scans);
+    QFETCH(QString, prompt);
+    QFETCH(bool, scanned);
+    QFETCH(bool, nextEnabled);
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setCaptureSignature(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    clsWSTaskRegistration& task = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration();
+    task.setEnableOptionSkipFingerprintCapture(false);
+    task.setEnableOptionModifyFingerprint(true);
+    clsFingerprintReaderSimulator* reader = nullptr;
+    modCaptureImage::setFingerprintReaderFactory([&](bool) {
+        auto made = std::make_unique<clsFingerprintReaderSimulator>(true, picture(Qt::gray, 40, 50));
+        made->setSensorAnswer(sensor);
+        made->setScanAnswers(scans);
+        reader = made.get();
+        return made;
+    });
+    auto editor = std::make_shared<TurningEditor>();
+    modDialogs::setLaunchers(editor);
+    const auto noEditor = qScopeGuard([] { modDialogs::setLaunchers(nullptr); });
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QVERIFY(reader);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V90"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 6);
+    auto* nextButton = child<QPushButton>(QStringLiteral("cmdNext"));
+    // Entering switches the sensor on; a started reader holds the visitor until a scan.
+    QCOMPARE(reader->getSensorOpenings(), 1);
+    QCOMPARE(nextButton->isEnabled(), sensor != 0);
+    QTest::mouseClick(screen->cmdScanFingerprint, Qt::LeftButton);
+    QCOMPARE(!screen->imgFingerprint->pixmap().isNull(), scanned);
+    QCOMPARE(nextButton->isEnabled(), nextEnabled);
+    if (prompt.isEmpty())
+        QVERIFY2(m_company->prompts.isEmpty(), qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
+    else
+        QVERIFY2(m_company->prompts.join(QLatin1Char('\n')).contains(prompt), qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
+    if (scans == QList<int>{3})
+        QCOMPARE(reader->getSensorOpenings(), 2);
+    if (!scanned)
+        return;
+
+    // Edit replaces the fingerprint, which the save then stores; Clear takes it away.
+    QVERIFY(screen->cmdEditFingerprint->isVisibleTo(screen));
+    QTest::mouseClick(screen->cmdEditFingerprint, Qt::LeftButton);
+    QCOMPARE(editor->given.size(), QSize(40, 50));
+    QCOMPARE(editor->attributes, &task.getFingerprintAttributes());
+    QTest::mouseClick(screen->cmdClearFingerprint, Qt::LeftButton);
+    QVERIFY(screen->imgFingerprint->pixmap().isNull());
+    QVERIFY(!nextButton->isEnabled());
+    // Where skipping is allowed, a cleared step lets the visitor on as an unscanned one would.
+    task.setEnableOptionSkipFingerprintCapture(true);
+    QTest::mouseClick(screen->cmdClearFingerprint, Qt::LeftButton);
+    QVERIFY(nextButton->isEnabled());
+    task.setEnableOptionSkipFingerprintCapture(false);
+    QTest::mouseClick(screen->cmdScanFingerprint, Qt::LeftButton);
+    QTest::mouseClick(screen->cmdEditFingerprint, Qt::LeftButton);
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    const QImage stored = QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(Fingerprint) FROM Visitor")).toLatin1()));
+    QCOMPARE(stored.size(), QSize(50, 40));
+    // The sensor goes off when the screen goes.
+    QVERIFY(reader->isSensorOpen());
+    next();
+    QVERIFY(!screen->isVisibleTo(m_window));
+    QVERIFY(!reader->isSensorOpen());
 }
 
 QTEST_MAIN(tst_Registration)

@@ -426,11 +426,21 @@ void wNewRecord::buildFrames()
     imgFingerprint->setFixedSize(160, 200);
     imgFingerprint->setFrameShape(QFrame::Box);
     cmdScanFingerprint = button(QStringLiteral("cmdScanFingerprint"), QStringLiteral("Scan"), picFrame[rsFingerprint]);
+    cmdClearFingerprint = button(QStringLiteral("cmdClearFingerprint"), QStringLiteral("Clear"), picFrame[rsFingerprint]);
+    cmdEditFingerprint = button(QStringLiteral("cmdEditFingerprint"), QStringLiteral("Edit"), picFrame[rsFingerprint]);
+    cmdEditFingerprint->hide();
     layouts[rsFingerprint]->addWidget(lblFingerprintScanInstructions);
     layouts[rsFingerprint]->addWidget(imgFingerprint);
-    layouts[rsFingerprint]->addWidget(cmdScanFingerprint);
+    auto* fingerprintButtons = new QHBoxLayout;
+    fingerprintButtons->addWidget(cmdScanFingerprint);
+    fingerprintButtons->addWidget(cmdClearFingerprint);
+    fingerprintButtons->addWidget(cmdEditFingerprint);
+    fingerprintButtons->addStretch();
+    layouts[rsFingerprint]->addLayout(fingerprintButtons);
     layouts[rsFingerprint]->addStretch();
     connect(cmdScanFingerprint, &QPushButton::clicked, this, &wNewRecord::cmdScanFingerprint_Click);
+    connect(cmdClearFingerprint, &QPushButton::clicked, this, &wNewRecord::cmdClearFingerprint_Click);
+    connect(cmdEditFingerprint, &QPushButton::clicked, this, &wNewRecord::cmdEditFingerprint_Click);
 
     lblManualUpdateFieldsDesc = textLabel(picFrame[rsExtraFields]);
     wManualUpdateFields1 = new wManualUpdateFields(picFrame[rsExtraFields]);
@@ -576,7 +586,13 @@ void wNewRecord::Initialize()
     const auto ws = modApp::getWorkstationOptions();
     clsWorkstationProfile* profile = ws ? &ws->getWorkstationProfile() : nullptr;
     initializeSignatureCapture(cs, profile);
+    stopFingerprintCapture();
     m_fingerprintDeviceName = decideFingerprintDevice(cs.get(), profile);
+    m_fingerprintReader = modCaptureImage::isTopazFingerprintScanner(m_fingerprintDeviceName)
+                              ? modCaptureImage::createFingerprintReader(
+                                    modCaptureImage::isTopazOpticalFingerprintScanner(m_fingerprintDeviceName))
+                              : nullptr;
+    cmdEditFingerprint->setVisible(profile && profile->getTaskRegistration().getEnableOptionModifyFingerprint());
     // Activation needs an access-control system that names the column of its badge number.
     m_autoActivateCard = false;
     m_showActivateButton = false;
@@ -656,6 +672,7 @@ void wNewRecord::hideEvent(QHideEvent* event)
     tmrResultFinish->stop();
     tmrAutoScan->stop();
     stopSignatureCapture();
+    stopFingerprintCapture();
 }
 
 void wNewRecord::loadData(const QString& cardHolderId, bool reapplyDefaults, bool avoidDuplicateCheck,
@@ -974,7 +991,11 @@ void wNewRecord::enterStep(int step, bool forward)
                 ? QStringLiteral("Please place your thumb on the fingerprint pad. Click Scan to scan your fingerprint and then click Finish when you are done.")
                 : QStringLiteral("Please place your thumb on the fingerprint pad. Click Scan to scan your fingerprint and then click Next when you are done.")));
         setBack();
-        setNext(!m_fingerprintPicture.isNull() || !task || task->getEnableOptionSkipFingerprintCapture());
+        {
+            // A started reader holds the visitor until a scan, unless skipping is allowed.
+            const bool started = startFingerprintCapture();
+            setNext(!m_fingerprintPicture.isNull() || !started || !task || task->getEnableOptionSkipFingerprintCapture());
+        }
         break;
     case rsExtraFields:
         if (forward) {
@@ -1803,18 +1824,55 @@ QImage wNewRecord::acquirePhoto(const QString& device)
     return modCaptureImage::captureImageFromDevice(device, path) ? QImage(path) : QImage();
 }
 
+bool wNewRecord::startFingerprintCapture()
+{
+    if (!modCaptureImage::isTopazFingerprintScanner(m_fingerprintDeviceName) || !m_fingerprintReader)
+        return false;
+    if (modCaptureImage::isTopazOpticalFingerprintScanner(m_fingerprintDeviceName))
+        return true;
+    switch (m_fingerprintReader->openSensor(true)) {
+    case infFingerprintReader::sensorInitFailed: modMessages::showMsgFingerprintInitFailed(); return false;
+    case infFingerprintReader::sensorNoDevice: modMessages::showMsgNoScannerDevice(); return false;
+    default: return true;
+    }
+}
+
+void wNewRecord::stopFingerprintCapture()
+{
+    if (m_fingerprintReader && modCaptureImage::isTopazFingerprintScanner(m_fingerprintDeviceName)
+        && !modCaptureImage::isTopazOpticalFingerprintScanner(m_fingerprintDeviceName))
+        m_fingerprintReader->openSensor(false);
+}
+
+// One scan into the registration's private folder; the reader's answers as its family gives them.
 QImage wNewRecord::scanFingerprint(const QString& device)
 {
-    if (!modCaptureImage::isTopazFingerprintScanner(device) || !m_captureFolder || !m_captureFolder->isValid())
-        return {};
-    auto reader = modCaptureImage::createFingerprintReader(modCaptureImage::isTopazOpticalFingerprintScanner(device));
-    if (!reader || !reader->isConnected() || reader->openSensor(true) != infFingerprintReader::sensorReady)
+    if (!modCaptureImage::isTopazFingerprintScanner(device) || !m_fingerprintReader || !m_captureFolder
+        || !m_captureFolder->isValid())
         return {};
     const QString path = m_captureFolder->filePath(QStringLiteral("fingerprint.bmp"));
     QFile::remove(path);
-    const int answer = reader->scan(path);
-    reader->openSensor(false);
-    return answer == infFingerprintReader::scanWritten ? QImage(path) : QImage();
+    const bool optical = modCaptureImage::isTopazOpticalFingerprintScanner(device);
+    if (optical && !m_fingerprintReader->isConnected())
+        return {};
+    const int answer = m_fingerprintReader->scan(path);
+    if (answer == infFingerprintReader::scanWritten)
+        return QImage(path);
+    if (optical) {
+        if (answer == infFingerprintReader::scanNothingReopen)
+            modMessages::showMsgFingerprintNotScanned();
+        return {};
+    }
+    if (answer == infFingerprintReader::scanNothingReopen) {
+        m_fingerprintReader->openSensor(false);
+        m_fingerprintReader->openSensor(true);
+        modMessages::showMsgFingerprintNotScanned();
+    } else if (answer == infFingerprintReader::scanFault) {
+        modMessages::showMsgFingerprintScannerException();
+    }
+    modCLShare::reportError(QStringLiteral("wNewRecord.executeTopazFPRFScan"), modCLShare::kErrRuntime,
+                            t(QStringLiteral("The fingerprint reader answered %1.")).arg(answer));
+    return {};
 }
 
 // The photo cut around the face when the workstation asks for it; the picture itself when no
@@ -2134,16 +2192,50 @@ bool wNewRecord::saveSignatureData(bool final, clsTokenValuePairList* pairs)
 
 // ---- fingerprint
 
+void wNewRecord::showFingerprint(const QImage& picture)
+{
+    m_fingerprintPicture = picture;
+    if (picture.isNull())
+        imgFingerprint->clear();
+    else
+        imgFingerprint->setPixmap(fitted(picture, imgFingerprint->size()));
+}
+
 void wNewRecord::cmdScanFingerprint_Click()
 {
     if (m_queue.isBusy())
         return;
+    showFingerprint(QImage());
     const QImage picture = fingerprintSource() ? fingerprintSource()(m_fingerprintDeviceName) : scanFingerprint(m_fingerprintDeviceName);
     if (picture.isNull())
         return;
-    m_fingerprintPicture = picture;
-    imgFingerprint->setPixmap(fitted(picture, imgFingerprint->size()));
+    showFingerprint(picture);
     setNext(true);
+}
+
+void wNewRecord::cmdClearFingerprint_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    showFingerprint(QImage());
+    // Cleared, the step holds the visitor as an unscanned one: skipping still lets them on.
+    const auto ws = modApp::getWorkstationOptions();
+    setNext(!ws || ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipFingerprintCapture());
+}
+
+// The edit replaces the scanned picture, so every later save stores it.
+void wNewRecord::cmdEditFingerprint_Click()
+{
+    clsTokenValuePairList pairs;
+    saveFingerprintData(false, &pairs);
+    if (m_queue.isBusy() || m_fingerprintPicture.isNull())
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    clsImageAttributes* attributes = ws ? &ws->getWorkstationProfile().getTaskRegistration().getFingerprintAttributes() : nullptr;
+    bool changed = false;
+    const QImage edited = modDialogs::showImageEditorDialog(m_fingerprintPicture, attributes, changed);
+    if (!edited.isNull())
+        showFingerprint(edited);
 }
 
 bool wNewRecord::saveFingerprintData(bool final, clsTokenValuePairList* pairs)

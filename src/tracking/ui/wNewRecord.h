@@ -30,6 +30,7 @@ class clsOptionsPGImageCapture;
 class clsWDORecordset;
 class clsWDOSession;
 class clsWorkstationProfile;
+class infFingerprintReader;
 class infScanner;
 class infSignatureDevice;
 class wManualUpdateFields;
@@ -131,6 +132,8 @@ public:
     QLabel* lblFingerprintScanInstructions = nullptr;
     QLabel* imgFingerprint = nullptr;
     QPushButton* cmdScanFingerprint = nullptr;
+    QPushButton* cmdClearFingerprint = nullptr;
+    QPushButton* cmdEditFingerprint = nullptr;
     QLabel* lblManualUpdateFieldsDesc = nullptr;
     wManualUpdateFields* wManualUpdateFields1 = nullptr;
     QLabel* lblActivationDesc = nullptr;
@@ -176,6 +179,8 @@ private slots:
     void cmdClearSignature_Click();
     void cmdEditSignature_Click();
     void cmdScanFingerprint_Click();
+    void cmdClearFingerprint_Click();
+    void cmdEditFingerprint_Click();
     void cmdPrint_Click();
     void cmdPrintNDA_Click();
     void cmdCheckIn_Click();
@@ -226,6 +231,11 @@ private:
     void loadPhotoFromForm();
     QImage acquirePhoto(const QString& device);
     QImage scanFingerprint(const QString& device);
+    // The fingerprint reader for the step: the RF reader's sensor goes on when the step is entered
+    // (false when the device is no reader or the sensor does not start) and off when it is left.
+    bool startFingerprintCapture();
+    void stopFingerprintCapture();
+    void showFingerprint(const QImage& picture);
     void showPhoto(const QImage& picture);
     QImage faceCropped(const QImage& picture);
     bool savePhotoData(bool writeFile, clsTokenValuePairList* pairs, clsItemDescList* formats);
@@ -319,6 +329,7 @@ private:
     bool m_shown = false;
     QImage m_fingerprintPicture;
     std::unique_ptr<QTemporaryDir> m_captureFolder;
+    std::unique_ptr<infFingerprintReader> m_fingerprintReader;
     QStringList m_hostLookupColumns;
     clsTokenValuePairList m_scannedValues;
     bool m_scanSucceeded = false;
