@@ -1434,6 +1434,12 @@ void tst_Registration::agreementSignedOnThePad()
         QVERIFY(screen->cmdClearSignature->isVisibleTo(screen));
         QVERIFY(screen->cmdEditSignature->isVisibleTo(screen));
         QVERIFY(nextButton->isVisibleTo(m_window) && nextButton->isEnabled());
+        // Back and again: the signature is kept and the pad will not sign again, so Next shows.
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdBack")), Qt::LeftButton);
+        next();
+        QCOMPARE(screen->getActiveFrame(), 5);
+        QVERIFY(nextButton->isVisibleTo(m_window) && nextButton->isEnabled());
+        QVERIFY(screen->imgSignature->isVisibleTo(screen));
         next();
     }
     QCOMPARE(screen->getActiveFrame(), 9);
