@@ -367,6 +367,10 @@ void tst_Registration::walkInVisitorFromTheMainMenu()
     // The extra fields of the check-in; the last data step reads Finish.
     QCOMPARE(screen->getActiveFrame(), 7);
     QCOMPARE(nextButton->text(), QStringLiteral("Finish"));
+    // The fields sit 180 twips (12 pixels) below their description, centred in the step.
+    QCOMPARE(screen->wManualUpdateFields1->geometry().top(), screen->lblManualUpdateFieldsDesc->geometry().bottom() + 1 + 12);
+    QVERIFY(qAbs(screen->wManualUpdateFields1->geometry().left()
+                 - (screen->picFrame[7]->width() - screen->wManualUpdateFields1->width()) / 2) <= 1);
     QLineEdit* company = nullptr;
     for (QLineEdit* box : screen->wManualUpdateFields1->findChildren<QLineEdit*>())
         if (box->isVisibleTo(screen))

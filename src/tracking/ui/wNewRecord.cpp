@@ -450,8 +450,9 @@ void wNewRecord::buildFrames()
         QImage picture;
         return backgroundFor(wManualUpdateFields1, picture, top, left) ? QPixmap::fromImage(picture) : QPixmap();
     });
+    // The fields are placed below their description by the step's layout.
     layouts[rsExtraFields]->addWidget(lblManualUpdateFieldsDesc);
-    layouts[rsExtraFields]->addWidget(wManualUpdateFields1, 1);
+    layouts[rsExtraFields]->addStretch(1);
 
     lblActivationDesc = textLabel(picFrame[rsActivateCard]);
     lblACSBadgeNumberField = new QLabel(picFrame[rsActivateCard]);
@@ -823,6 +824,17 @@ void wNewRecord::positionFrameAndDrawBackground()
                                           stack.panelTop / kTwipsPerPixel + (picConfirmationSummary->isHidden() ? 0 : panel.height()));
         const QSize designed = toTwips(frame->sizeHint().boundedTo(picFrames->size()));
         frame->setGeometry(toPixels(summaryFrame(inner, designed)));
+    } else if (m_activeFrame == rsExtraFields) {
+        // The fields in one column, centred 180 twips below their description; the frame holds both.
+        wManualUpdateFields1->rearrangeUI(wManualUpdateFields1->width(), true);
+        const QSize fields = wManualUpdateFields1->size();
+        const QSize text = frame->sizeHint();
+        const int gap = 180 / kTwipsPerPixel;
+        const QSize wanted(std::max(text.width(), fields.width()), text.height() + gap + fields.height());
+        frame->setGeometry(toPixels(centredFrame(inner, QSizeF(toTwips(wanted.boundedTo(picFrames->size()))))));
+        frame->layout()->activate();
+        const int top = lblManualUpdateFieldsDesc->geometry().bottom() + 1 + gap;
+        wManualUpdateFields1->move((frame->width() - fields.width()) / 2, top);
     } else {
         const QSize designed = toTwips(frame->sizeHint().boundedTo(picFrames->size()));
         frame->setGeometry(toPixels(centredFrame(inner, QSizeF(designed))));
