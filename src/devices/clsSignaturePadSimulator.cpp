@@ -37,17 +37,65 @@ bool clsSignaturePadSimulator::writeImage(const QString& path, const QSize& size
     m_lastWriteQuality = quality;
     if (m_writeFails || m_strokes.isNull() || path.isEmpty())
         return false;
+    return writeStrokes(m_strokes, path, size, quality);
+}
+
+bool clsSignaturePadSimulator::writeStrokes(const QImage& strokes, const QString& path, const QSize& size,
+                                            int quality) const
+{
     const QSize target = size.isValid() && !size.isEmpty() ? size : m_size;
     QImage image(target, QImage::Format_RGB32);
     image.fill(m_customColours ? fromBgr(m_back) : QColor(Qt::white));
     {
         QPainter p(&image);
-        p.drawImage(QRect(QPoint(0, 0), target), m_strokes);
+        p.drawImage(QRect(QPoint(0, 0), target), strokes);
     }
     QImageWriter writer(path);
     if (quality > 0)
         writer.setQuality(quality);
     return writer.write(image);
+}
+
+void clsSignaturePadSimulator::setUpAgreement(bool agreementMode, bool displayIdleText, const QString& idleText,
+                                              int lineTolerance)
+{
+    m_agreementMode = agreementMode;
+    m_displayIdleText = displayIdleText;
+    m_idleText = idleText;
+    m_lineTolerance = lineTolerance;
+}
+
+bool clsSignaturePadSimulator::showAgreement(const QString& text)
+{
+    if (!m_connected || !m_agreementMode)
+        return false;
+    m_agreementText = text;
+    m_agreementStrokes = QImage();
+    m_agreementActive = true;
+    return true;
+}
+
+void clsSignaturePadSimulator::closeAgreement()
+{
+    m_agreementText.clear();
+    m_agreementStrokes = QImage();
+    m_agreementActive = false;
+}
+
+void clsSignaturePadSimulator::signAgreement(const QImage& strokes)
+{
+    if (!m_agreementActive || strokes.isNull())
+        return;
+    m_agreementStrokes = strokes;
+    if (m_onAgreementSigned)
+        m_onAgreementSigned();
+}
+
+bool clsSignaturePadSimulator::saveAgreementSignature(const QString& path)
+{
+    if (m_writeFails || m_agreementStrokes.isNull() || path.isEmpty())
+        return false;
+    return writeStrokes(m_agreementStrokes, path, {}, 0);
 }
 
 clsFingerprintReaderSimulator::clsFingerprintReaderSimulator(bool connected, const QImage& fingerprint)

@@ -15,6 +15,9 @@ public:
 
     // Signs the pad (a null picture: nothing signed). Signing works only while capture is on.
     void sign(const QImage& strokes);
+    // Signs under the agreement on the display (only while one is shown) and reports the end of
+    // signing, as the pad does when the signer presses its OK.
+    void signAgreement(const QImage& strokes);
     // Makes the next writes fail.
     void setWriteFails(bool fails) { m_writeFails = fails; }
 
@@ -42,6 +45,13 @@ public:
     int getSignaturePoints() const override { return m_strokes.isNull() ? 0 : 1; }
     QString getSignatureData() const override { return m_strokes.isNull() ? QString() : QStringLiteral("signed"); }
     bool writeImage(const QString& path, const QSize& size = {}, int quality = 0) override;
+    void setUpAgreement(bool agreementMode, bool displayIdleText, const QString& idleText, int lineTolerance) override;
+    bool showAgreement(const QString& text) override;
+    void stopAgreement() override { m_agreementActive = false; }
+    void closeAgreement() override;
+    bool isAgreementSigned() const override { return !m_agreementStrokes.isNull(); }
+    bool saveAgreementSignature(const QString& path) override;
+    void setAgreementSignedHandler(std::function<void()> handler) override { m_onAgreementSigned = std::move(handler); }
 
     // What the pad was told.
     QString getModel() const { return m_model; }
@@ -53,11 +63,21 @@ public:
     int getImageFormat() const { return m_format; }
     int getButtonStyle() const { return m_buttonStyle; }
     int getClears() const { return m_clears; }
+    // The agreement as the pad was told: its set-up, the text on display (empty when closed), and
+    // whether a signing session runs.
+    bool getAgreementMode() const { return m_agreementMode; }
+    bool getDisplayIdleText() const { return m_displayIdleText; }
+    QString getIdleText() const { return m_idleText; }
+    int getLineTolerance() const { return m_lineTolerance; }
+    QString getAgreementText() const { return m_agreementText; }
+    bool isAgreementActive() const { return m_agreementActive; }
     // The size and quality of the last write.
     QSize getLastWriteSize() const { return m_lastWriteSize; }
     int getLastWriteQuality() const { return m_lastWriteQuality; }
 
 private:
+    bool writeStrokes(const QImage& strokes, const QString& path, const QSize& size, int quality) const;
+
     bool m_connected;
     bool m_capture = false;
     bool m_writeFails = false;
@@ -73,6 +93,14 @@ private:
     int m_clears = 0;
     QSize m_lastWriteSize;
     int m_lastWriteQuality = -1;
+    bool m_agreementMode = false;
+    bool m_displayIdleText = false;
+    QString m_idleText;
+    int m_lineTolerance = 0;
+    QString m_agreementText;
+    bool m_agreementActive = false;
+    QImage m_agreementStrokes;
+    std::function<void()> m_onAgreementSigned;
 };
 
 // A fingerprint reader for tests and machines without one: it answers from a script and writes

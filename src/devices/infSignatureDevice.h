@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 // A device that captures a signature: a pad, a capture box on the screen, or a simulator. The task
 // screens start it when the signature step shows, ask it for the signature when the step is left,
 // and stop it when they are done.
@@ -17,6 +19,22 @@ public:
     virtual bool hasSignature() const = 0;
     // The signature as a picture; null when there is none.
     virtual QImage getSignature() const = 0;
+
+    // A device with a display can show an agreement and take the signature under it. prepareAgreement
+    // readies the display (idle text) for a visit; showAgreement puts the text up, after which the
+    // signature is the one given under it and onSigned runs when the signer has finished;
+    // closeAgreement takes it down, after which start() captures plainly again. Other devices
+    // answer false and ignore the calls.
+    virtual bool canShowAgreement() const { return false; }
+    virtual void prepareAgreement() {}
+    virtual bool showAgreement(const QString& text, std::function<void()> onSigned)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(onSigned);
+        return false;
+    }
+    virtual void closeAgreement() {}
+    virtual bool isShowingAgreement() const { return false; }
 
     // Writes the signature to the file (its format by the extension); false when there is none or
     // the file cannot be written.

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // A signature pad wired to the computer. The calls are those the capture screens make of the two
 // pad families: the pad with its own display (kind 0) and the ink pad family chosen by model
 // (kind 1). There is no driver for either on this platform; the simulator stands in.
@@ -40,6 +42,21 @@ public:
     // Writes the signature image; a valid size overrides the set one; quality 0 to 100 (0: the
     // writer's own). False when it was not written.
     virtual bool writeImage(const QString& path, const QSize& size = {}, int quality = 0) = 0;
+
+    // Kind 0, an agreement on the pad's display, signed under it. Set up once per visit: agreement
+    // mode on, and the text the pad shows while idle (when displayIdleText) with the line tolerance
+    // of its text layout. Then the text is shown and the signer signs; the pad reports the end of
+    // signing through the handler. Stopping ends the signing session; closing takes the agreement
+    // off the display.
+    virtual void setUpAgreement(bool agreementMode, bool displayIdleText, const QString& idleText,
+                                int lineTolerance) = 0;
+    virtual bool showAgreement(const QString& text) = 0;
+    virtual void stopAgreement() = 0;
+    virtual void closeAgreement() = 0;
+    virtual bool isAgreementSigned() const = 0;
+    // Writes the signature given under the agreement; false when none or not written.
+    virtual bool saveAgreementSignature(const QString& path) = 0;
+    virtual void setAgreementSignedHandler(std::function<void()> handler) = 0;
 };
 
 // A fingerprint reader. The answers are the reader's own codes.

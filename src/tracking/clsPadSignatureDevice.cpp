@@ -23,6 +23,8 @@ void clsPadSignatureDevice::start()
     const SignaturePadSettings* s = m_settings;
     if (!s || !m_pad)
         return;
+    if (m_agreement)
+        closeAgreement();
     if (m_kind == pkInkPad) {
         m_pad->clear();
         s->startInkPad(*m_pad);
@@ -35,6 +37,10 @@ void clsPadSignatureDevice::stop()
 {
     if (!m_pad)
         return;
+    if (m_agreement) {
+        m_pad->stopAgreement();
+        return;
+    }
     if (m_kind == pkInkPad) {
         m_pad->stopCapture();
         return;
@@ -53,6 +59,8 @@ bool clsPadSignatureDevice::hasSignature() const
 {
     if (!m_pad)
         return false;
+    if (m_agreement && m_pad->isAgreementSigned())
+        return true;
     return m_kind == pkInkPad ? !m_pad->getSignatureData().isEmpty() : m_pad->getSignaturePoints() > 0;
 }
 
@@ -66,7 +74,9 @@ QImage clsPadSignatureDevice::getSignature() const
         return {};
     file.close();
     bool written = false;
-    if (m_kind == pkInkPad) {
+    if (m_agreement && m_pad->isAgreementSigned()) {
+        written = m_pad->saveAgreementSignature(file.fileName());
+    } else if (m_kind == pkInkPad) {
         static constexpr int kQualities[] = {10, 50, 100};
         const int q = m_settings ? m_settings->getImageQuality() : -1;
         const QSize size = m_settings ? SignaturePadSettings::pixelSize(m_settings->getImageSize()) : QSize();
@@ -79,6 +89,35 @@ QImage clsPadSignatureDevice::getSignature() const
     if (written)
         picture.load(file.fileName(), "PNG");
     return picture;
+}
+
+void clsPadSignatureDevice::prepareAgreement()
+{
+    if (!canShowAgreement() || !m_settings)
+        return;
+    m_pad->setUpAgreement(true, m_settings->getDisplayIdleText(), m_settings->getIdleText(),
+                          m_settings->getLineTolerance());
+}
+
+bool clsPadSignatureDevice::showAgreement(const QString& text, std::function<void()> onSigned)
+{
+    if (!canShowAgreement() || !m_settings)
+        return false;
+    // The plain capture is off while the pad shows the agreement.
+    m_pad->clear();
+    m_pad->setCaptureEnabled(false);
+    m_pad->setAgreementSignedHandler(std::move(onSigned));
+    m_agreement = m_pad->showAgreement(text);
+    return m_agreement;
+}
+
+void clsPadSignatureDevice::closeAgreement()
+{
+    if (!m_pad)
+        return;
+    m_pad->closeAgreement();
+    m_pad->setAgreementSignedHandler({});
+    m_agreement = false;
 }
 
 std::shared_ptr<infSignatureDevice> createWorkstationSignatureDevice(const QString& deviceName,

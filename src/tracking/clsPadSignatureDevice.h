@@ -28,8 +28,15 @@ public:
     void clear() override;
     bool hasSignature() const override;
     QImage getSignature() const override;
+    // Only the pad with a display shows an agreement.
+    bool canShowAgreement() const override { return m_pad && m_kind == pkDisplayPad; }
+    void prepareAgreement() override;
+    bool showAgreement(const QString& text, std::function<void()> onSigned) override;
+    void closeAgreement() override;
+    bool isShowingAgreement() const override { return m_agreement; }
 
 private:
+    bool m_agreement = false;
     QString m_name;
     int m_kind;
     std::unique_ptr<infSignaturePad> m_pad;

@@ -8,6 +8,8 @@
 #include "workstation/clsWorkstationDevices.h"
 #include "workstation/clsWorkstationProfile.h"
 
+#include <algorithm>
+
 namespace modRegistrationSteps {
 
 namespace {
@@ -81,8 +83,10 @@ StepInputs readStepInputs(const clsAdminResCardSource* cardSource, const clsWork
     in.photo = track.getCapturePhoto() && task.getEnableStepPhotoCapture();
     const clsOptionsNDA agreement = registrationAgreement(cardSource);
     in.agreement = agreement.getShowNDA();
-    // Only a pad that shows the agreement itself takes it; no such pad is offered on this platform.
-    in.agreementOnPad = false;
+    // The display pad shows the agreement itself when the workstation asks for it; the screen
+    // also needs the device to be able to.
+    in.agreementOnPad = in.agreement && signatureDevice == QLatin1String(kTopazSignaturePad)
+                        && p->getDeviceOptions().GetSignaturePadOptions().getDisplayNDAOnPad();
     in.extraFields = track.getManualUpdateOnCheckIn()
                      && (isAutomaticCheckInEnabled(cardSource, checkOutTracking) || isCheckInButtonEnabled(cardSource, checkOutTracking));
     return in;
@@ -133,6 +137,35 @@ int getFirstFrameOfTask(const StepInputs& in)
     if (in.hostLookup)
         return rsHostLookup;
     return in.documentScan ? rsScanDocument : rsForm;
+}
+
+QRect centredFrame(const QSize& inner, const QSizeF& frame)
+{
+    const int width = qRound(frame.width());
+    const int height = qRound(frame.height());
+    return QRect((inner.width() - width) / 2, (inner.height() - height) / 2, width, height);
+}
+
+QRect summaryFrame(const QSize& inner, const QSize& frame)
+{
+    return QRect(std::max(0, (inner.width() - frame.width()) / 2), std::max(0, (inner.height() - frame.height()) / 2),
+                 frame.width(), frame.height());
+}
+
+QRect formArea(const QSize& frame, int instructionsBottom)
+{
+    const int top = instructionsBottom + 180;
+    return QRect(0, top, frame.width(), frame.height() - top);
+}
+
+SummaryStack stackSummaryButtons(int printTop, const std::array<int, 4>& heights, const std::array<bool, 4>& visible)
+{
+    SummaryStack stack;
+    stack.tops[0] = printTop;
+    for (int i = 1; i < 4; ++i)
+        stack.tops[i] = visible[i - 1] ? stack.tops[i - 1] + heights[i - 1] + 90 : stack.tops[i - 1];
+    stack.panelTop = visible[3] ? stack.tops[3] + heights[3] + 360 : stack.tops[3] + 180;
+    return stack;
 }
 
 } // namespace modRegistrationSteps

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QString>
+
+#include <array>
 
 class clsAdminResCardSource;
 class clsWorkstationProfile;
@@ -55,6 +59,25 @@ int nextStep(int active, bool forward, const StepInputs& in);
 bool isLastDataEntryFrame(int active, const StepInputs& in);
 QString getNextButtonCaption(int active, const StepInputs& in);
 int getFirstFrameOfTask(const StepInputs& in);
+
+// The screen's layout, in twips (15 to the pixel). Steps 0, 1 and 3 to 8 keep their frame's
+// designed size (rounded to whole twips) centred in the screen, which may put it above or left of
+// the screen when the screen is small; the summary is centred but never placed above or left.
+constexpr int kTwipsPerPixel = 15;
+QRect centredFrame(const QSize& inner, const QSizeF& frame);
+QRect summaryFrame(const QSize& inner, const QSize& frame);
+// Step 2: the frame fills the screen, and the form lies 180 twips below the bottom of its
+// instructions, as wide as the frame and down to its bottom.
+QRect formArea(const QSize& frame, int instructionsBottom);
+// The summary's buttons Print, Print NDA, Check In and Activate Badge, stacked from Print's top:
+// each 90 twips below the one before when that one shows, at its top when it is hidden. The summary
+// panel goes 360 twips below Activate Badge when that shows, else 180 below its top.
+struct SummaryStack
+{
+    std::array<int, 4> tops{};
+    int panelTop = 0;
+};
+SummaryStack stackSummaryButtons(int printTop, const std::array<int, 4>& heights, const std::array<bool, 4>& visible);
 
 constexpr const char* kTouchScreenSignature = "Touchscreen Signature";
 constexpr const char* kTopazSignaturePad = "Topaz Signature Pad";

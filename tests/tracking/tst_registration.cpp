@@ -23,10 +23,13 @@
 #include "base/modDialogs.h"
 #include "data/format/clsImageAttributes.h"
 #include "data/format/clsWDORecordView.h"
+#include "data/format/clsDBColumnFormatting.h"
+#include "data/format/clsDropDownListDesc.h"
 #include "data/query/clsWDOColumnValue.h"
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTableWidget>
+#include "devices/SignaturePadSettings.h"
 #include "devices/clsSignaturePadSimulator.h"
 #include "devices/infSignatureDevice.h"
 #include "devices/modCaptureImage.h"
@@ -55,12 +58,16 @@
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/ui/frmDataCenter.h"
 #include "tracking/ui/wNewRecord.h"
+#include "workstation/clsWSAppearance.h"
+#include "util/modFilePathsCommon.h"
+#include "tracking/modWindowBackground.h"
 #include "tracking/ui/wHostLookup.h"
 #include "tracking/ui/frmDuplicateRecordMatch.h"
 #include "tracking/clsDuplicateRecordSettings.h"
 #include "dataui/ui/wRecordData.h"
 #include "workstation/clsWorkstation.h"
 #include "workstation/clsWorkstationProfile.h"
+#include "workstation/clsWSTaskRegistration.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +126,16 @@ private slots:
     void hostLookupTaskThroughATestHost();
     void hostLookupStepWithoutAHostSource();
     void photoIsCutAroundTheFaceThenEdited();
+    void signatureEditedThenCleared();
+    void formListsAndDateDefaults();
+    void fingerprintReaderAnswers_data();
+    void fingerprintReaderAnswers();
+    void unsignedSignatureWhenSkippingIsOff_data();
+    void unsignedSignatureWhenSkippingIsOff();
+    void backgroundPictureBehindTheSteps();
+    void stepsAsPictures();
+    void agreementSignedOnThePad_data();
+    void agreementSignedOnThePad();
 
 private:
     // Scanner fields of the record view's columns, kept in the group's design.
@@ -350,6 +367,10 @@ void tst_Registration::walkInVisitorFromTheMainMenu()
     // The extra fields of the check-in; the last data step reads Finish.
     QCOMPARE(screen->getActiveFrame(), 7);
     QCOMPARE(nextButton->text(), QStringLiteral("Finish"));
+    // The fields sit 180 twips (12 pixels) below their description, centred in the step.
+    QCOMPARE(screen->wManualUpdateFields1->geometry().top(), screen->lblManualUpdateFieldsDesc->geometry().bottom() + 1 + 12);
+    QVERIFY(qAbs(screen->wManualUpdateFields1->geometry().left()
+                 - (screen->picFrame[7]->width() - screen->wManualUpdateFields1->width()) / 2) <= 1);
     QLineEdit* company = nullptr;
     for (QLineEdit* box : screen->wManualUpdateFields1->findChildren<QLineEdit*>())
         if (box->isVisibleTo(screen))
@@ -441,11 +462,13 @@ void tst_Registration::capturesGoWhereTheirOptionsSay_data()
     QTest::addColumn<QString>("last");
     QTest::addColumn<bool>("bytes");
     QTest::addColumn<QString>("file");
-    QTest::newRow("0: bytes in the column") << 0 << "" << "Abbott" << true << "";
-    QTest::newRow("1: a file named from the record") << 1 << "photos/<<Last>>.png" << "Abbott" << false << "photos/Abbott.png";
+    QTest::addColumn<QSize>("reduceTo"); // the photo column's format fits pictures into this size
+    QTest::newRow("0: bytes in the column") << 0 << "" << "Abbott" << true << "" << QSize();
+    QTest::newRow("1: a file named from the record") << 1 << "photos/<<Last>>.png" << "Abbott" << false << "photos/Abbott.png" << QSize();
     QTest::newRow("1: separators in a value stay in the folder")
-        << 1 << "photos/<<Last>>.png" << "../../etc/x" << false << "photos/______etc_x.png";
-    QTest::newRow("2: not saved") << 2 << "photos/<<Last>>.png" << "Abbott" << false << "";
+        << 1 << "photos/<<Last>>.png" << "../../etc/x" << false << "photos/______etc_x.png" << QSize();
+    QTest::newRow("2: not saved") << 2 << "photos/<<Last>>.png" << "Abbott" << false << "" << QSize();
+    QTest::newRow("0: bytes reduced as the column's format asks") << 0 << "" << "Abbott" << true << "" << QSize(30, 40);
 }
 
 void tst_Registration::capturesGoWhereTheirOptionsSay()
@@ -455,6 +478,17 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
     QFETCH(QString, last);
     QFETCH(bool, bytes);
     QFETCH(QString, file);
+    QFETCH(QSize, reduceTo);
+    if (reduceTo.isValid()) {
+        editRecordView([&](clsWDORecordView& view) {
+            auto photo = view.getColumnAttributes(QStringLiteral("Photo"));
+            QVERIFY(photo);
+            auto binary = photo->getColumnFormatting()->getBinaryFormatting();
+            binary->setAutoReduceMethod(armFitDimensions);
+            binary->setMaxImageWidth(reduceTo.width());
+            binary->setMaxImageHeight(reduceTo.height());
+        });
+    }
     auto group = modApp::getCardSources()->getSelectedCardSource();
     auto& o = group->getTrackOptions();
     o.setCaptureSignature(false);
@@ -478,6 +512,10 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
     QVERIFY2(screen->lblConfirmationTitle->text() == QStringLiteral("Registration Successful"),
              qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
     QCOMPARE(sql(QStringLiteral("SELECT length(Photo) > 0 FROM Visitor")), bytes ? QStringLiteral("1") : QString());
+    if (bytes) {
+        const QImage stored = QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(Photo) FROM Visitor")).toLatin1()));
+        QCOMPARE(stored.size(), reduceTo.isValid() ? reduceTo : QSize(60, 80));
+    }
     // Only the expected file was written, readable by its owner alone.
     const QStringList written = run(QStringLiteral("find"), {m_dir.path(), QStringLiteral("-name"), QStringLiteral("*.png")})
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -713,25 +751,30 @@ void tst_Registration::watchListGate_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("mails");
     QTest::addColumn<bool>("scanned");     // a document is scanned first (relaxed check on leaving the scan)
+    QTest::addColumn<bool>("kiosk");       // the data center runs in kiosk mode
     const QString match = QStringLiteral("Potential watch list match");
     QTest::newRow("clear: checked once, saved") << "clear" << true << "saved" << 1
-                                                << QStringList{"0/1/V9/"} << 0 << false;
+                                                << QStringList{"0/1/V9/"} << 0 << false << false;
     QTest::newRow("refused at the form, matches shown: the task ends") << "refused" << true << "closed" << 1
-        << QStringList{"0/2/V9/" + match} << 1 << false;
+        << QStringList{"0/2/V9/" + match} << 1 << false << false;
     QTest::newRow("refused at the form, matches not shown: failed summary") << "refused" << false << "failed" << 1
-        << QStringList{"0/2/V9/" + match} << 1 << false;
+        << QStringList{"0/2/V9/" + match} << 1 << false << false;
     QTest::newRow("allowed at the form: the save's Add row says so") << "allowed" << true << "saved" << 1
-        << QStringList{"0/0/V9/Watch list match allowed by the operator", "0/1/V9/" + match} << 1 << false;
+        << QStringList{"0/0/V9/Watch list match allowed by the operator", "0/1/V9/" + match} << 1 << false << false;
     QTest::newRow("error continued at the form: checked again at the save") << "error-then-clear" << true << "saved" << 2
-        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/1/V9/"} << 0 << false;
+        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/1/V9/"} << 0 << false << false;
     QTest::newRow("error continued at the form, error at the save: refused") << "error" << true << "closed" << 2
-        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/2/V9/" + match} << 1 << false;
+        << QStringList{"0/0/V9/Watch list check failed; continued by the operator", "0/2/V9/" + match} << 1 << false << false;
     QTest::newRow("missing fields: the form stays, nothing logged") << "missing" << true << "form" << 1
-        << QStringList{} << 0 << false;
+        << QStringList{} << 0 << false << false;
     QTest::newRow("clear at the scan: the strict check at the form still runs") << "clear" << true << "saved" << 2
-        << QStringList{"0/1/V9/"} << 0 << true;
+        << QStringList{"0/1/V9/"} << 0 << true << false;
     QTest::newRow("refused at the scan: the task ends there") << "refused" << true << "closed" << 1
-        << QStringList{"0/2//" + match} << 1 << true;
+        << QStringList{"0/2//" + match} << 1 << true << false;
+    QTest::newRow("refused in kiosk mode: no matches shown, the failed summary") << "refused" << true << "failed" << 1
+        << QStringList{"0/2/V9/" + match} << 1 << false << true;
+    QTest::newRow("error in kiosk mode: no continuing, the failed summary") << "error" << true << "failed" << 1
+        << QStringList{"0/2/V9/" + match} << 1 << false << true;
 }
 
 void tst_Registration::watchListGate()
@@ -743,6 +786,7 @@ void tst_Registration::watchListGate()
     QFETCH(QStringList, rows);
     QFETCH(int, mails);
     QFETCH(bool, scanned);
+    QFETCH(bool, kiosk);
     if (scanned) {
         setScannerFields({{QStringLiteral("First"), 28}, {QStringLiteral("Last"), 30}});
         useScanner(0)->loadDocument({{28, QStringLiteral("Ann")}, {30, QStringLiteral("O'Brien")}}, {});
@@ -780,6 +824,8 @@ void tst_Registration::watchListGate()
     // A step between the form and the save, where the service mends.
     const bool mends = answer == QLatin1String("error-then-clear");
     o.setCapturePhoto(mends);
+    if (kiosk)
+        m_window->setKioskMode(true);
 
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
@@ -815,6 +861,13 @@ void tst_Registration::watchListGate()
         QCOMPARE(screen->lblConfirmationTitle->text(), end == QLatin1String("saved") ? QStringLiteral("Registration Successful")
                                                                                      : QStringLiteral("Unable to Complete Registration"));
         QCOMPARE(child<QPushButton>(QStringLiteral("cmdNext"))->text(), QStringLiteral("Done"));
+        if (end == QLatin1String("failed")) {
+            // No button shows: all sit at Print's place, the summary panel 180 twips (12 pixels) below.
+            const int top = screen->cmdPrint->geometry().top();
+            for (QPushButton* b : {screen->cmdPrintNDA, screen->cmdCheckIn, screen->cmdActivateACSBadge})
+                QCOMPARE(b->geometry().top(), top);
+            QCOMPARE(screen->picConfirmationSummary->geometry().top(), top + 12);
+        }
     }
     QCOMPARE(service->checks, checks);
     QCOMPARE(logRows(), rows);
@@ -1166,6 +1219,22 @@ public:
         return QImage(10, 12, QImage::Format_RGB32);
     }
 };
+
+// An editor that turns the picture a quarter and keeps that in the attributes.
+class TurningEditor : public infLaunchers
+{
+public:
+    QImage given;
+    clsImageAttributes* attributes = nullptr;
+    QImage showImageEditorDialog(const QImage& picture, clsImageAttributes* a, bool& changed) override
+    {
+        given = picture;
+        attributes = a;
+        a->setAngle(90);
+        changed = true;
+        return a->getProcessedImage(picture);
+    }
+};
 } // namespace
 
 void tst_Registration::photoIsCutAroundTheFaceThenEdited()
@@ -1236,6 +1305,441 @@ void tst_Registration::hostLookupStepWithoutAHostSource()
     QVERIFY(screen->cmdConfigureHostLookup->isVisibleTo(screen));
     next();
     QCOMPARE(screen->getActiveFrame(), 2);
+}
+
+void tst_Registration::signatureEditedThenCleared()
+{
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    clsWSTaskRegistration& task = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration();
+    task.setEnableOptionModifySignature(true);
+    auto editor = std::make_shared<TurningEditor>();
+    modDialogs::setLaunchers(editor);
+    const auto noEditor = qScopeGuard([] { modDialogs::setLaunchers(nullptr); });
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    screen->setSignatureDevice(std::make_shared<clsSignatureSimulator>(picture(Qt::black, 120, 40)));
+    const auto signatureOf = [this](const QString& badge) {
+        return QImage::fromData(QByteArray::fromHex(
+            sql(QStringLiteral("SELECT hex(Signature) FROM Visitor WHERE Badge = '%1'").arg(badge)).toLatin1()));
+    };
+
+    // Edited: the editor gets the signature as captured, and the save applies the attributes.
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V30"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 5);
+    QVERIFY(screen->cmdEditSignature->isVisibleTo(screen));
+    QTest::mouseClick(screen->cmdEditSignature, Qt::LeftButton);
+    QCOMPARE(editor->given.size(), QSize(120, 40));
+    QCOMPARE(editor->attributes, &task.getSignatureAttributes());
+    QVERIFY(screen->imgSignature->isVisibleTo(screen));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QCOMPARE(signatureOf(QStringLiteral("V30")).size(), QSize(40, 120));
+
+    // Edit then Clear: the next signature is stored as captured.
+    screen->ResetUI();
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V31"));
+    next();
+    QTest::mouseClick(screen->cmdEditSignature, Qt::LeftButton);
+    QTest::mouseClick(screen->cmdClearSignature, Qt::LeftButton);
+    QVERIFY(!screen->imgSignature->isVisibleTo(screen));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QCOMPARE(signatureOf(QStringLiteral("V31")).size(), QSize(120, 40));
+
+    // Without the workstation's permission there is no Edit (decided when the task is set up).
+    task.setEnableOptionModifySignature(false);
+    screen->Initialize();
+    screen->ResetUI();
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V32"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 5);
+    QVERIFY(!screen->cmdEditSignature->isVisibleTo(screen));
+}
+
+void tst_Registration::agreementSignedOnThePad_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::newRow("signing moves on") << false;
+    QTest::newRow("signing offers Clear and Edit first") << true;
+}
+
+void tst_Registration::agreementSignedOnThePad()
+{
+    QFETCH(bool, modify);
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I, <<First>> <<Last>>, agree.}"));
+    nda.setNDAText(&text);
+    nda.setSaveToFile(true);
+    nda.setFilePathFormula(m_dir.filePath(QStringLiteral("agreements/<<Badge>>")));
+    o.setKeptText(QStringLiteral("RegistrationNDAOptions"), nda.writeObject());
+    clsWorkstationProfile& profile = modApp::getWorkstationOptions()->getWorkstationProfile();
+    profile.getTaskRegistration().setEnableOptionModifySignature(modify);
+    profile.getDeviceOptions().setSignaturePadDeviceName(modCaptureImage::topazSignaturePadName());
+    SignaturePadSettings& padSettings = profile.getDeviceOptions().GetSignaturePadOptions();
+    padSettings.setDisplayNDAOnPad(true);
+    padSettings.setDisplayIdleText(true);
+    padSettings.setIdleText(QStringLiteral("Welcome"));
+    padSettings.setLineTolerance(30);
+    clsSignaturePadSimulator* pad = nullptr;
+    modCaptureImage::setSignaturePadFactory([&pad](int) {
+        auto made = std::make_unique<clsSignaturePadSimulator>(true);
+        pad = made.get();
+        return made;
+    });
+    const auto noPad = qScopeGuard([] { modCaptureImage::setSignaturePadFactory(nullptr); });
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QVERIFY(pad);
+    QCOMPARE(screen->getSignatureDevice(), modCaptureImage::topazSignaturePadName());
+    // The pad is readied at the start of each registration with the workstation's settings.
+    QVERIFY(pad->getAgreementMode());
+    QVERIFY(pad->getDisplayIdleText());
+    QCOMPARE(pad->getIdleText(), QStringLiteral("Welcome"));
+    QCOMPARE(pad->getLineTolerance(), 30);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V40"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("Lee"));
+    next();
+
+    // No agreement step: the pad shows the agreement filled from the form; Next is hidden.
+    QCOMPARE(screen->getActiveFrame(), 5);
+    QCOMPARE(screen->lblSignatureCaptureInstructions->text(), QStringLiteral("See the signature pad to continue."));
+    auto* nextButton = child<QPushButton>(QStringLiteral("cmdNext"));
+    QVERIFY(!nextButton->isVisibleTo(m_window));
+    QVERIFY(pad->isAgreementActive());
+    QCOMPARE(pad->getAgreementText().simplified(), QStringLiteral("I, Ann Lee, agree."));
+    QVERIFY(!screen->cmdClearSignature->isVisibleTo(screen));
+
+    // Back stops the pad's session; coming again shows the agreement again.
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdBack")), Qt::LeftButton);
+    QCOMPARE(screen->getActiveFrame(), 2);
+    QVERIFY(!pad->isAgreementActive());
+    next();
+    QCOMPARE(screen->getActiveFrame(), 5);
+    QVERIFY(pad->isAgreementActive());
+
+    pad->signAgreement(picture(Qt::black, 90, 30));
+    if (modify) {
+        QCOMPARE(screen->getActiveFrame(), 5);
+        QVERIFY(screen->cmdClearSignature->isVisibleTo(screen));
+        QVERIFY(screen->cmdEditSignature->isVisibleTo(screen));
+        QVERIFY(nextButton->isVisibleTo(m_window) && nextButton->isEnabled());
+        // Back and again: the signature is kept and the pad will not sign again, so Next shows.
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdBack")), Qt::LeftButton);
+        next();
+        QCOMPARE(screen->getActiveFrame(), 5);
+        QVERIFY(nextButton->isVisibleTo(m_window) && nextButton->isEnabled());
+        QVERIFY(screen->imgSignature->isVisibleTo(screen));
+        next();
+    }
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QVERIFY2(screen->lblConfirmationTitle->text() == QStringLiteral("Registration Successful"),
+             qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
+    QVERIFY(!pad->isAgreementActive());
+    // The signature given under the agreement is the record's and the agreement file's.
+    const QImage stored = QImage::fromData(QByteArray::fromHex(
+        sql(QStringLiteral("SELECT hex(Signature) FROM Visitor WHERE Badge = 'V40'")).toLatin1()));
+    QVERIFY(!stored.isNull());
+    QFile agreement(m_dir.filePath(QStringLiteral("agreements/V40.rtf")));
+    QVERIFY(agreement.open(QIODevice::ReadOnly));
+    const QByteArray rtf = agreement.readAll();
+    QVERIFY(rtf.contains("I, Ann Lee, agree."));
+    QVERIFY(rtf.contains("\\pict"));
+}
+
+void tst_Registration::formListsAndDateDefaults()
+{
+    QVERIFY(sql(QStringLiteral("ALTER TABLE Visitor ADD COLUMN Expires DATETIME; ALTER TABLE Visitor ADD COLUMN Purpose VARCHAR(20);")).isEmpty());
+    editRecordView([](clsWDORecordView& view) {
+        auto expires = view.getColumnAttributes(QStringLiteral("Expires"));
+        auto purpose = view.getColumnAttributes(QStringLiteral("Purpose"));
+        QVERIFY(expires && purpose);
+        // The day after today, whatever the region writes dates like.
+        expires->setDefaultValue(QStringLiteral("1"));
+        expires->setDefaultValueUpdateFormula(ufCurrentDatePlusDays);
+        auto list = std::make_shared<clsDropDownListDesc>();
+        list->setDropDownListName(QStringLiteral("Purposes"));
+        list->getDropDownListProperties()->addListEntry(QStringLiteral("Meeting"));
+        list->getDropDownListProperties()->addListEntry(QStringLiteral("Delivery"));
+        list->getDropDownListProperties()->setSortListAlphabetically(true);
+        list->getDropDownListProperties()->setAllowNonListEntries(false);
+        QVERIFY(view.getDropDownLists()->addDropDownListDesc(list));
+        purpose->setDataEntryType(detDropDownList);
+        purpose->getColumnFormatting()->getTextFormatting()->setDropDownListName(QStringLiteral("Purposes"));
+        purpose->setDefaultValue(QStringLiteral("Meeting"));
+    });
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    // A region whose short dates put the day first and the year in two digits.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Expires"))->text(), QStringLiteral("2026-05-05"));
+    QComboBox* purpose = screen->wrdRegistration->fieldList(QStringLiteral("Purpose"));
+    QVERIFY(purpose);
+    QStringList entries;
+    for (int i = 0; i < purpose->count(); ++i)
+        entries << purpose->itemText(i);
+    QCOMPARE(entries, (QStringList{QString(), QStringLiteral("Delivery"), QStringLiteral("Meeting")}));
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Purpose"))->text(), QStringLiteral("Meeting"));
+
+    // A closed list refuses other text; an entry passes, in any letter case.
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V50"));
+    screen->wrdRegistration->fieldBox(QStringLiteral("Purpose"))->setText(QStringLiteral("Party"));
+    QString reason;
+    QVERIFY(!screen->wrdRegistration->isInputValid(&reason));
+    QVERIFY2(reason.contains(QStringLiteral("Purpose")), qPrintable(reason));
+    purpose->setCurrentIndex(purpose->findText(QStringLiteral("Delivery")));
+    QVERIFY(screen->wrdRegistration->isInputValid(&reason));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QCOMPARE(sql(QStringLiteral("SELECT Purpose || '|' || substr(Expires, 1, 10) FROM Visitor WHERE Badge = 'V50'")),
+             QStringLiteral("Delivery|2026-05-05"));
+}
+
+void tst_Registration::backgroundPictureBehindTheSteps()
+{
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    nda.setTitle(QStringLiteral("Our Terms"));
+    nda.setDescription(QStringLiteral("Read and accept."));
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I agree.}"));
+    nda.setNDAText(&text);
+    o.setKeptText(QStringLiteral("RegistrationNDAOptions"), nda.writeObject());
+
+    // No welcome picture: the steps paint nothing of their own.
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), 2);
+    QVERIFY(!screen->picFrame[2]->autoFillBackground());
+    // The form step fills the screen; the form lies 180 twips (12 pixels) below its instructions.
+    QCOMPARE(screen->picFrame[2]->geometry(), screen->picFrames->rect());
+    QCOMPARE(screen->wrdRegistration->geometry().top(), screen->lblRegistrationFormInstructions->geometry().bottom() + 1 + 12);
+    QCOMPARE(screen->wrdRegistration->geometry().bottom(), screen->picFrame[2]->rect().bottom());
+
+    // A red welcome picture on every screen: each step paints the part of it behind itself.
+    clsWSAppearance& a = modApp::getWorkstationOptions()->getWorkstationProfile().getAppearanceSettings();
+    a.setApplyBackgroundToAllScreens(true);
+    a.setBackgroundImagePosition(modWindowBackground::pmStretch);
+    const QString file = modFilePathsCommon::getBackgroundImageFilePath();
+    QDir().mkpath(QFileInfo(file).path());
+    QVERIFY(picture(Qt::red, 20, 20).save(file));
+    const auto noPicture = qScopeGuard([file] { QFile::remove(file); });
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V60"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 4);
+    QCOMPARE(screen->lblNDATitle->text(), QStringLiteral("Our Terms"));
+    QCOMPARE(screen->lblNDAInstructions->text(), QStringLiteral("Read and accept."));
+    QWidget* frame = screen->picFrame[4];
+    QVERIFY(frame->autoFillBackground());
+    QCOMPARE(frame->grab().toImage().pixelColor(1, 1), QColor(Qt::red));
+    QVERIFY(screen->wNDAViewer1->autoFillBackground());
+    // The agreement step keeps its designed size, centred in the screen.
+    const QRect inside = screen->picFrames->rect();
+    QVERIFY(inside.contains(frame->geometry()));
+    QVERIFY(qAbs((frame->geometry().left() - inside.left()) - (inside.right() - frame->geometry().right())) <= 1);
+    QVERIFY(qAbs((frame->geometry().top() - inside.top()) - (inside.bottom() - frame->geometry().bottom())) <= 1);
+}
+
+void tst_Registration::stepsAsPictures()
+{
+    // RALLYON_SCREENSHOT=<folder>: the data center with each registration step, as pictures.
+    const QString folder = qEnvironmentVariable("RALLYON_SCREENSHOT");
+    if (folder.isEmpty())
+        QSKIP("set RALLYON_SCREENSHOT to a folder to keep pictures of the steps");
+    QDir().mkpath(folder);
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I, <<First>> <<Last>>, agree to keep what I see to myself.}"));
+    nda.setNDAText(&text);
+    o.setKeptText(QStringLiteral("RegistrationNDAOptions"), nda.writeObject());
+    o.setManualUpdateOnCheckIn(true);
+    o.setManualUpdateFieldsOnCheckIn({QString(), QStringLiteral("Company")});
+    m_window->resize(1024, 768);
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    screen->setSignatureDevice(std::make_shared<clsSignatureSimulator>(picture(Qt::black, 120, 40)));
+    const auto keep = [&](const QString& name) {
+        QCoreApplication::processEvents();
+        QVERIFY(m_window->grab().save(QDir(folder).filePath(QStringLiteral("registration-%1-%2.png").arg(screen->getActiveFrame()).arg(name))));
+    };
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V70"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("Lee"));
+    keep(QStringLiteral("form"));
+    next();
+    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    keep(QStringLiteral("photo"));
+    next();
+    keep(QStringLiteral("agreement"));
+    screen->wNDAViewer1->chkAccept->click();
+    next();
+    keep(QStringLiteral("signature"));
+    next();
+    QTest::mouseClick(screen->cmdScanFingerprint, Qt::LeftButton);
+    keep(QStringLiteral("fingerprint"));
+    next();
+    keep(QStringLiteral("extra-fields"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    keep(QStringLiteral("summary"));
+}
+
+void tst_Registration::unsignedSignatureWhenSkippingIsOff_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("touch screen: Signature Required") << "Touchscreen Signature" << true;
+    QTest::newRow("display pad: Signature Required") << "Topaz Signature Pad" << true;
+    QTest::newRow("ink pad: the step stays without a message") << "Interlink ePadXL" << false;
+}
+
+void tst_Registration::unsignedSignatureWhenSkippingIsOff()
+{
+    QFETCH(QString, device);
+    QFETCH(bool, message);
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setScanFingerprint(false);
+    clsWorkstationProfile& profile = modApp::getWorkstationOptions()->getWorkstationProfile();
+    profile.getTaskRegistration().setEnableOptionSkipSignatureCapture(false);
+    profile.getDeviceOptions().setSignaturePadDeviceName(device);
+    modCaptureImage::setSignaturePadFactory([](int) { return std::make_unique<clsSignaturePadSimulator>(true); });
+    const auto noPad = qScopeGuard([] { modCaptureImage::setSignaturePadFactory(nullptr); });
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getSignatureDevice(), device);
+    QVERIFY(screen->getSignatureCaptureDevice());
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V80"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 5);
+    m_company->prompts.clear();
+    next();
+    QCOMPARE(screen->getActiveFrame(), 5);
+    QCOMPARE(m_company->prompts.join(QLatin1Char('\n')).contains(QStringLiteral("Signature Required")), message);
+}
+
+void tst_Registration::fingerprintReaderAnswers_data()
+{
+    QTest::addColumn<int>("sensor");         // the RF sensor's answer when switched on
+    QTest::addColumn<QList<int>>("scans");   // the reader's answers to the scans, in turn
+    QTest::addColumn<QString>("prompt");     // a message shown, or empty
+    QTest::addColumn<bool>("scanned");
+    QTest::addColumn<bool>("nextEnabled");   // after entering and one scan, skipping off
+    QTest::newRow("ready, scanned") << 0 << QList<int>{} << "" << true << true;
+    QTest::newRow("nothing scanned: the sensor restarts, the visitor is told")
+        << 0 << QList<int>{3} << "The fingerprint was not scanned." << false << false;
+    QTest::newRow("reader fault") << 0 << QList<int>{1} << "An unhandled exception error has occured in the fingerprint scanner."
+                                  << false << false;
+    QTest::newRow("sensor fails to start: Next lets the visitor on")
+        << 1 << QList<int>{1} << "Error initializing fingerprint device." << false << true;
+    QTest::newRow("no reader found: Next lets the visitor on")
+        << 2 << QList<int>{1} << "Scanner Error: No scanner device was detected on the system" << false << true;
+}
+
+void tst_Registration::fingerprintReaderAnswers()
+{
+    QFETCH(int, sensor);
+    QFETCH(QList<int>, scans);
+    QFETCH(QString, prompt);
+    QFETCH(bool, scanned);
+    QFETCH(bool, nextEnabled);
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setCaptureSignature(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    clsWSTaskRegistration& task = modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration();
+    task.setEnableOptionSkipFingerprintCapture(false);
+    task.setEnableOptionModifyFingerprint(true);
+    clsFingerprintReaderSimulator* reader = nullptr;
+    modCaptureImage::setFingerprintReaderFactory([&](bool) {
+        auto made = std::make_unique<clsFingerprintReaderSimulator>(true, picture(Qt::gray, 40, 50));
+        made->setSensorAnswer(sensor);
+        made->setScanAnswers(scans);
+        reader = made.get();
+        return made;
+    });
+    auto editor = std::make_shared<TurningEditor>();
+    modDialogs::setLaunchers(editor);
+    const auto noEditor = qScopeGuard([] { modDialogs::setLaunchers(nullptr); });
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QVERIFY(reader);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V90"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 6);
+    auto* nextButton = child<QPushButton>(QStringLiteral("cmdNext"));
+    // Entering switches the sensor on; a started reader holds the visitor until a scan.
+    QCOMPARE(reader->getSensorOpenings(), 1);
+    QCOMPARE(nextButton->isEnabled(), sensor != 0);
+    QTest::mouseClick(screen->cmdScanFingerprint, Qt::LeftButton);
+    QCOMPARE(!screen->imgFingerprint->pixmap().isNull(), scanned);
+    QCOMPARE(nextButton->isEnabled(), nextEnabled);
+    if (prompt.isEmpty())
+        QVERIFY2(m_company->prompts.isEmpty(), qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
+    else
+        QVERIFY2(m_company->prompts.join(QLatin1Char('\n')).contains(prompt), qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
+    if (scans == QList<int>{3})
+        QCOMPARE(reader->getSensorOpenings(), 2);
+    if (!scanned)
+        return;
+
+    // Edit replaces the fingerprint, which the save then stores; Clear takes it away.
+    QVERIFY(screen->cmdEditFingerprint->isVisibleTo(screen));
+    QTest::mouseClick(screen->cmdEditFingerprint, Qt::LeftButton);
+    QCOMPARE(editor->given.size(), QSize(40, 50));
+    QCOMPARE(editor->attributes, &task.getFingerprintAttributes());
+    QTest::mouseClick(screen->cmdClearFingerprint, Qt::LeftButton);
+    QVERIFY(screen->imgFingerprint->pixmap().isNull());
+    QVERIFY(!nextButton->isEnabled());
+    // Where skipping is allowed, a cleared step lets the visitor on as an unscanned one would.
+    task.setEnableOptionSkipFingerprintCapture(true);
+    QTest::mouseClick(screen->cmdClearFingerprint, Qt::LeftButton);
+    QVERIFY(nextButton->isEnabled());
+    task.setEnableOptionSkipFingerprintCapture(false);
+    QTest::mouseClick(screen->cmdScanFingerprint, Qt::LeftButton);
+    QTest::mouseClick(screen->cmdEditFingerprint, Qt::LeftButton);
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    const QImage stored = QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(Fingerprint) FROM Visitor")).toLatin1()));
+    QCOMPARE(stored.size(), QSize(50, 40));
+    // The sensor goes off when the screen goes.
+    QVERIFY(reader->isSensorOpen());
+    next();
+    QVERIFY(!screen->isVisibleTo(m_window));
+    QVERIFY(!reader->isSensorOpen());
 }
 
 QTEST_MAIN(tst_Registration)

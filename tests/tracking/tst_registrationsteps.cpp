@@ -23,6 +23,9 @@ private slots:
     void watchListMemory();
     void summary_data();
     void summary();
+    void summaryButtonStack_data();
+    void summaryButtonStack();
+    void frameLayout();
 };
 
 void tst_RegistrationSteps::stepTable_data()
@@ -33,7 +36,8 @@ void tst_RegistrationSteps::stepTable_data()
     QTest::addColumn<QList<int>>("steps");
     QTest::addColumn<QStringList>("captions");
     // Card-source switches: photo, signature, fingerprint, hostlookup, agreement, extra, autocheckin, checkinbutton.
-    // Workstation switches: nophotostep, nosignaturestep, touch, activation.
+    // Workstation switches: nophotostep, nosignaturestep, touch, activation, padagreement (the display
+    // pad, asked to show the agreement).
     QTest::newRow("nothing optional: the form alone, then the summary")
         << QStringList{} << QStringList{QStringLiteral("nophotostep")} << false << QList<int>{2, 9}
         << QStringList{"Finish", "Finish"};
@@ -53,6 +57,12 @@ void tst_RegistrationSteps::stepTable_data()
         << QStringList{"photo", "signature", "fingerprint", "hostlookup", "agreement", "extra", "autocheckin"}
         << QStringList{QStringLiteral("activation")} << false << QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9}
         << QStringList{"Next >>", "Next >>", "Next >>", "Next >>", "Next >>", "Next >>", "Next >>", "Finish", "Finish"};
+    QTest::newRow("agreement on the display pad: no agreement step, but it still counts for Finish")
+        << QStringList{"signature", "agreement"} << QStringList{"nophotostep", "padagreement"} << false
+        << QList<int>{2, 5, 9} << QStringList{"Next >>", "Finish", "Finish"};
+    QTest::newRow("agreement with the pad setting but the touch screen: the agreement step shows")
+        << QStringList{"signature", "agreement"} << QStringList{"nophotostep", "touch", "padagreement"} << false
+        << QList<int>{2, 4, 5, 9} << QStringList{"Next >>", "Next >>", "Finish", "Finish"};
     QTest::newRow("extra fields with the check-in button only")
         << QStringList{"extra", "checkinbutton"} << QStringList{QStringLiteral("nophotostep")} << false
         << QList<int>{2, 7, 9} << QStringList{"Next >>", "Finish", "Finish"};
@@ -90,6 +100,12 @@ void tst_RegistrationSteps::stepTable()
     profile.getTaskRegistration().setEnableStepSignatureCapture(!workstation.contains(QStringLiteral("nosignaturestep")));
     profile.getTaskRegistration().setEnableStepFingerprintCapture(true);
     profile.getDeviceOptions().setFingerprintReaderDeviceName(modCaptureImage::topazRFScannerName());
+    if (workstation.contains(QStringLiteral("padagreement"))) {
+        profile.getDeviceOptions().setSignaturePadDeviceName(QString::fromLatin1(kTopazSignaturePad));
+        profile.getDeviceOptions().GetSignaturePadOptions().setDisplayNDAOnPad(true);
+    }
+    if (workstation.contains(QStringLiteral("touch")))
+        profile.getDeviceOptions().setSignaturePadDeviceName(QString::fromLatin1(kTouchScreenSignature));
 
     const StepInputs in = readStepInputs(&cs, &profile, checkOutTracking, false, decideSignatureDevice(&cs, &profile),
                                          decideFingerprintDevice(&cs, &profile), workstation.contains(QStringLiteral("activation")));
@@ -244,6 +260,45 @@ void tst_RegistrationSteps::summary()
     clsRegistrationOutcome::Buttons offered;
     offered.checkIn = true;
     QVERIFY(!o.buildSummary(offered).timerEnabled);
+}
+
+void tst_RegistrationSteps::summaryButtonStack_data()
+{
+    // Print's top 600; heights 375, 375, 375, 375; visible flags Print, Print NDA, Check In, Activate Badge.
+    QTest::addColumn<QList<bool>>("visible");
+    QTest::addColumn<QList<int>>("tops");
+    QTest::addColumn<int>("panelTop");
+    QTest::newRow("none shown: all at Print's top, the panel 180 below")
+        << QList<bool>{false, false, false, false} << QList<int>{600, 600, 600, 600} << 780;
+    QTest::newRow("all shown: 90 between, the panel 360 below the last")
+        << QList<bool>{true, true, true, true} << QList<int>{600, 1065, 1530, 1995} << 2730;
+    QTest::newRow("Print and Check In hidden")
+        << QList<bool>{false, true, false, true} << QList<int>{600, 600, 1065, 1065} << 1800;
+    QTest::newRow("Activate Badge hidden: the panel 180 below its top")
+        << QList<bool>{true, false, true, false} << QList<int>{600, 1065, 1065, 1530} << 1710;
+}
+
+void tst_RegistrationSteps::summaryButtonStack()
+{
+    QFETCH(QList<bool>, visible);
+    QFETCH(QList<int>, tops);
+    QFETCH(int, panelTop);
+    const SummaryStack stack =
+        stackSummaryButtons(600, {375, 375, 375, 375}, {visible[0], visible[1], visible[2], visible[3]});
+    QCOMPARE(QList<int>(stack.tops.begin(), stack.tops.end()), tops);
+    QCOMPARE(stack.panelTop, panelTop);
+}
+
+void tst_RegistrationSteps::frameLayout()
+{
+    // Centred at the designed size, rounded first; a small screen puts the frame above and left.
+    QCOMPARE(centredFrame(QSize(9000, 6000), QSizeF(6000.4, 3000.6)), QRect(1500, 1499, 6000, 3001));
+    QCOMPARE(centredFrame(QSize(3000, 2000), QSizeF(6000, 3000)), QRect(-1500, -500, 6000, 3000));
+    // The summary never leaves the screen's top-left corner.
+    QCOMPARE(summaryFrame(QSize(3000, 2000), QSize(6000, 3000)), QRect(0, 0, 6000, 3000));
+    QCOMPARE(summaryFrame(QSize(9000, 6000), QSize(6000, 3000)), QRect(1500, 1500, 6000, 3000));
+    // The form: 180 below its instructions, down to the frame's bottom.
+    QCOMPARE(formArea(QSize(9000, 6000), 720), QRect(0, 900, 9000, 5100));
 }
 
 QTEST_GUILESS_MAIN(tst_RegistrationSteps)

@@ -2,7 +2,9 @@
 
 #include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
+#include "data/format/clsDBColumnFormatting.h"
 #include "data/format/clsWDORecordView.h"
+#include "data/query/modWDOUpdateFormula.h"
 #include "data/schema/clsWDOXColumn.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
@@ -11,6 +13,7 @@
 #include "text/modL10.h"
 #include "util/clsSelectionList.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -57,10 +60,42 @@ void wRecordData::reapplyDefaults(bool blanksOnly)
     for (const auto& [name, box] : std::as_const(m_boxes)) {
         if (blanksOnly && !box->text().trimmed().isEmpty())
             continue;
-        const QString value = view->getDefaultValue(name).toString();
+        const QString value = defaultText(name);
         if (!value.isEmpty())
             box->setText(value);
     }
+}
+
+namespace {
+QString formText(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime moment = value.toDateTime();
+        return moment.time() == QTime(0, 0) ? moment.date().toString(QStringLiteral("yyyy-MM-dd"))
+                                            : moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    return value.toString();
+}
+} // namespace
+
+// Date defaults come typed from their formula and are shown in the form's own text, which the form
+// reads back whatever the region's date format.
+QString wRecordData::defaultText(const QString& column) const
+{
+    const auto session = getSession();
+    const auto view = session ? session->getRecordView() : nullptr;
+    const auto attributes = view ? view->getColumnAttributes(column) : nullptr;
+    if (!attributes)
+        return {};
+    if (AdoTypeUtilities::isDateType(m_types.value(column, Ado::adVarWChar)) && attributes->getDefaultValueUpdateFormula() != ufNone) {
+        const QVariant value = modWDOUpdateFormula::getUpdatedValue(
+            attributes->getDefaultValueUpdateFormula(), [attributes] { return attributes->getDefaultValue(); }, QVariant());
+        if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+            return formText(value);
+    }
+    return attributes->getUpdatedDefaultValue();
 }
 
 void wRecordData::reconfigureUIForRecordAction(int recordAction)
@@ -68,6 +103,8 @@ void wRecordData::reconfigureUIForRecordAction(int recordAction)
     m_recordAction = recordAction;
     for (const auto& [name, box] : std::as_const(m_boxes))
         box->setReadOnly(recordAction == raView);
+    for (const auto& [combo, open] : std::as_const(m_lists))
+        combo->setEnabled(recordAction != raView);
 }
 
 QList<QWidget*> wRecordData::getControls() const { return findChildren<QWidget*>(); }
@@ -86,6 +123,14 @@ QLineEdit* wRecordData::fieldBox(const QString& column) const
     return nullptr;
 }
 
+QComboBox* wRecordData::fieldList(const QString& column) const
+{
+    for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it)
+        if (it.key().compare(column, Qt::CaseInsensitive) == 0)
+            return it.value().first;
+    return nullptr;
+}
+
 // One box per column of the record view; a column the database numbers itself takes none.
 void wRecordData::buildBoxes()
 {
@@ -93,10 +138,12 @@ void wRecordData::buildBoxes()
         m_fields->removeRow(0);
     m_boxes.clear();
     m_types.clear();
+    m_lists.clear();
     const auto session = getSession();
     const auto columns = session ? session->getWDOXColumnList() : nullptr;
     if (!columns)
         return;
+    const auto view = session->getRecordView();
     for (const QString& name : columns->getColumnNames()) {
         const auto column = columns->getColumn(name);
         if (!column || column->getIsAutoNumber())
@@ -104,10 +151,38 @@ void wRecordData::buildBoxes()
         m_types.insert(name, column->getColumnType());
         if (AdoTypeUtilities::isBinaryType(column->getColumnType()))
             continue;
-        auto* box = new QLineEdit(this);
-        box->setObjectName(name);
+        const auto attributes = view ? view->getColumnAttributes(name) : nullptr;
+        const auto text = attributes && attributes->getDataEntryType() == detDropDownList && attributes->getColumnFormatting()
+                              ? attributes->getColumnFormatting()->getTextFormatting()
+                              : nullptr;
+        const auto lists = view ? view->getDropDownLists() : nullptr;
+        const auto list = text && lists ? lists->getDropDownListDesc(text->getDropDownListName()) : nullptr;
+        QLineEdit* box = nullptr;
+        if (list) {
+            // The list is editable so that its text box reads and takes values like any other.
+            auto* combo = new QComboBox(this);
+            combo->setObjectName(name);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            const auto* properties = list->getDropDownListProperties().get();
+            QStringList entries = properties ? properties->getListEntries() : QStringList();
+            if (properties && properties->getSortListAlphabetically())
+                entries.sort(Qt::CaseInsensitive);
+            combo->addItem(QString());
+            combo->addItems(entries);
+            combo->setCurrentIndex(0);
+            combo->setEnabled(m_recordAction != raView);
+            box = combo->lineEdit();
+            m_fields->addRow(name, combo);
+            m_lists.insert(name, {combo, !properties || properties->getAllowNonListEntries()});
+        } else {
+            box = new QLineEdit(this);
+            box->setObjectName(name);
+            if (AdoTypeUtilities::isDateType(column->getColumnType()))
+                box->setPlaceholderText(QStringLiteral("yyyy-MM-dd"));
+            m_fields->addRow(name, box);
+        }
         box->setReadOnly(m_recordAction == raView);
-        m_fields->addRow(name, box);
         m_boxes.append({name, box});
     }
 }
@@ -231,6 +306,15 @@ bool wRecordData::isInputValid(QString* reason) const
         if (!ok) {
             if (reason)
                 *reason = modL10::translate(QStringLiteral("The value of <ST> does not fit the field."), {name});
+            return false;
+        }
+        // A closed list takes only its own entries.
+        const auto list = m_lists.constFind(name);
+        const QString typed = box->text().trimmed();
+        if (list != m_lists.cend() && !list->second && !typed.isEmpty()
+            && list->first->findText(typed, Qt::MatchFixedString) < 0) {
+            if (reason)
+                *reason = modL10::translate(QStringLiteral("The value of <ST> is not one of its list's entries."), {name});
             return false;
         }
     }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class clsSelectionList;
@@ -17,8 +18,10 @@ class clsWDOSession;
 
 // The record screen in its least form: one box per column of the record view of its host's data
 // session, for a new record (action 0), an edit of the current record (1) or a read-only view (2).
-// Binary columns take no box: their values arrive through loadColValPairs and are held until the
-// save. The screen keeps no session: it asks its host every time.
+// A drop-down-list column gets a list of its entries; date columns read and show the form's own
+// text (yyyy-MM-dd, with the time when there is one). Binary columns take no box: their values
+// arrive through loadColValPairs and are held until the save. The screen keeps no session: it asks
+// its host every time.
 class wRecordData : public QWidget
 {
     Q_OBJECT
@@ -58,7 +61,10 @@ public:
     bool setCurrentRecordPosition(int position);
     // The absolute position of the record the form stands on (after a save, the saved one).
     int getCurrentRecordPosition() const { return m_position; }
+    // The text box of a column (for a list, its edit box); null when the column has none.
     QLineEdit* fieldBox(const QString& column) const;
+    // The list of a drop-down-list column; null for other columns.
+    QComboBox* fieldList(const QString& column) const;
 
 signals:
     void eveGetWDOSession(std::shared_ptr<clsWDOSession>& session);
@@ -69,11 +75,15 @@ private:
     std::shared_ptr<clsWDOSession> getSession() const;
     void buildBoxes();
     QVariant typedValue(const QString& column, const QString& text, bool* ok) const;
+    // A column's default as the form shows it.
+    QString defaultText(const QString& column) const;
 
     int m_recordAction = raNew;
     int m_position = 0;
     QFormLayout* m_fields = nullptr;
     QList<QPair<QString, QLineEdit*>> m_boxes;
     QMap<QString, int> m_types;
+    // Lists by column, with whether they accept text that is not among their entries.
+    QMap<QString, QPair<QComboBox*, bool>> m_lists;
     QMap<QString, QVariant> m_held;
 };

@@ -571,6 +571,7 @@ void frmDataCenter::connectScreen(QWidget* screen)
     hook("eveStartRegistrationTask(QString)", "screen_eveStartRegistrationTask(QString)");
     hook("eveToggleDataCapture(bool)", "screen_eveToggleDataCapture(bool)");
     hook("eveScannerCompleted()", "screen_eveScannerCompleted()");
+    hook("eveGetBackgroundPicture(int&,int&,bool,QImage&)", "screen_eveGetBackgroundPicture(int&,int&,bool,QImage&)");
 }
 
 // ---- tasks -----------------------------------------------------------------------------------
@@ -1672,6 +1673,28 @@ void frmDataCenter::screen_eveScannerCompleted()
 {
     if (m_currentTask == tcMainMenu)
         showTask(tcRegistration);
+}
+
+// The welcome picture when it applies to the asking screen, with the screen's place in it (twips);
+// elsewhere the screens stay clear and the plain colour shows through.
+void frmDataCenter::screen_eveGetBackgroundPicture(int& top_, int& left_, bool is_first_screen_, QImage& picture_)
+{
+    picture_ = QImage();
+    auto* screen = qobject_cast<QWidget*>(sender());
+    const auto ws = modApp::getWorkstationOptions();
+    if (!screen || !m_central || !ws)
+        return;
+    if (m_decoratedBackground.isNull())
+        buildBackgroundPictures();
+    auto& p = ws->getWorkstationProfile();
+    if (m_decoratedBackground.isNull()
+        || !modWindowBackground::isDecoratedPictureShown(m_currentTask, p.getDefaultTask(), is_first_screen_,
+                                                         p.getAppearanceSettings().getApplyBackgroundToAllScreens()))
+        return;
+    const QPoint at = screen->mapTo(m_central, QPoint(0, 0));
+    left_ = at.x() * 15;
+    top_ = at.y() * 15;
+    picture_ = m_decoratedBackground;
 }
 
 void frmDataCenter::screen_eveGetIsKioskMode(bool& is_kiosk_mode_)

@@ -175,6 +175,7 @@ private slots:
     void screen_eveStartRegistrationTask(const QString& card_holder_id_);
     void screen_eveToggleDataCapture(bool enabled_);
     void screen_eveScannerCompleted();
+    void screen_eveGetBackgroundPicture(int& top_, int& left_, bool is_first_screen_, QImage& picture_);
 
 private:
     bool mayLeaveRecordEdits();

@@ -17,6 +17,9 @@
 #include "data/session/clsWDOSession.h"
 #include "dataui/ui/wRecordData.h"
 #include "base/modDialogs.h"
+#include "data/core/modDBPicture.h"
+#include "data/format/clsImageAttributes.h"
+#include "tracking/clsPadSignatureDevice.h"
 #include "devices/infSignatureDevice.h"
 #include "devices/infSignaturePad.h"
 #include "devices/modCaptureImage.h"
@@ -73,6 +76,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QBrush>
+#include <QPalette>
+#include <QPointer>
+#include <QTransform>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -161,6 +168,14 @@ bool writePrivateImage(const QImage& picture, const QString& path, int fileType,
     return ok;
 }
 
+clsOptionsNDA registrationAgreement(const clsAdminResCardSource* cs)
+{
+    clsOptionsNDA options;
+    if (cs)
+        options.readObject(cs->getTrackOptions().getKeptText(QStringLiteral("RegistrationNDAOptions")));
+    return options;
+}
+
 QByteArray pngBytes(const QImage& picture)
 {
     QByteArray bytes;
@@ -194,10 +209,35 @@ wNewRecord::~wNewRecord()
         m_signatureDevice->stop();
 }
 
+namespace {
+// The frames' holder: it asks for room enough for every frame, as the screen's designed size.
+class FrameHolder : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QList<QWidget*> frames;
+    QSize minimumSizeHint() const override
+    {
+        QSize size;
+        for (const QWidget* f : frames)
+            size = size.expandedTo(f->minimumSizeHint());
+        return size;
+    }
+    QSize sizeHint() const override
+    {
+        QSize size;
+        for (const QWidget* f : frames)
+            size = size.expandedTo(f->sizeHint());
+        return size;
+    }
+};
+} // namespace
+
 void wNewRecord::buildFrames()
 {
     auto* outer = new QVBoxLayout(this);
-    picFrames = new QStackedWidget(this);
+    auto* holder = new FrameHolder(this);
+    picFrames = holder;
     outer->addWidget(picFrames);
     static const char* titles[kStepCount] = {"Locate Host", "Scan Document", "Registration Form", "Photo",
                                              "Non-disclosure Agreement", "Signature Capture", "Fingerprint Scan",
@@ -207,9 +247,14 @@ void wNewRecord::buildFrames()
         picFrame[i] = new QWidget(picFrames);
         picFrame[i]->setObjectName(QStringLiteral("picFrame%1").arg(i));
         layouts[i] = new QVBoxLayout(picFrame[i]);
-        if (i != rsSummary)
-            layouts[i]->addWidget(titleLabel(QString::fromLatin1(titles[i]), picFrame[i]));
-        picFrames->addWidget(picFrame[i]);
+        if (i != rsSummary) {
+            QLabel* title = titleLabel(QString::fromLatin1(titles[i]), picFrame[i]);
+            layouts[i]->addWidget(title);
+            if (i == rsAgreement)
+                lblNDATitle = title;
+        }
+        picFrame[i]->hide();
+        holder->frames << picFrame[i];
     }
 
     lblHostLookupInstructions = textLabel(picFrame[rsHostLookup]);
@@ -311,8 +356,9 @@ void wNewRecord::buildFrames()
     lblRegistrationFormInstructions = textLabel(picFrame[rsForm]);
     wrdRegistration = new wRecordData(picFrame[rsForm]);
     wrdRegistration->setObjectName(QStringLiteral("wrdRegistration"));
+    // The form is placed below its instructions by the step's layout.
     layouts[rsForm]->addWidget(lblRegistrationFormInstructions);
-    layouts[rsForm]->addWidget(wrdRegistration, 1);
+    layouts[rsForm]->addStretch(1);
     connect(wrdRegistration, &wRecordData::eveGetWDOSession, this,
             [this](std::shared_ptr<clsWDOSession>& s) { s = getWDOSession(); });
     connect(wrdRegistration, &wRecordData::eveRecordSaved, this, &wNewRecord::wrdRegistration_eveRecordSaved);
@@ -339,10 +385,17 @@ void wNewRecord::buildFrames()
     connect(cmdPhotoBrowse, &QPushButton::clicked, this, &wNewRecord::cmdPhotoBrowse_Click);
     connect(cmdEditPhoto, &QPushButton::clicked, this, &wNewRecord::cmdEditPhoto_Click);
 
+    lblNDATitle->setObjectName(QStringLiteral("lblNDATitle"));
+    lblNDAInstructions = textLabel(picFrame[rsAgreement]);
+    lblNDAInstructions->setObjectName(QStringLiteral("lblNDAInstructions"));
+    layouts[rsAgreement]->addWidget(lblNDAInstructions);
     wNDAViewer1 = new wNDAViewer(picFrame[rsAgreement]);
     wNDAViewer1->setObjectName(QStringLiteral("wNDAViewer1"));
     layouts[rsAgreement]->addWidget(wNDAViewer1, 1);
     connect(wNDAViewer1, &wNDAViewer::eveAgreementClicked, this, &wNewRecord::wNDAViewer1_eveAgreementClicked);
+    connect(wNDAViewer1, &wNDAViewer::eveGetBackgroundPicture, this, [this](int& top, int& left, QImage& picture) {
+        backgroundFor(wNDAViewer1, picture, top, left);
+    });
 
     lblSignatureCaptureInstructions = textLabel(picFrame[rsSignature]);
     imgSignature = new QLabel(picFrame[rsSignature]);
@@ -354,11 +407,18 @@ void wNewRecord::buildFrames()
     m_signatureBox = box;
     m_signatureDevice = std::shared_ptr<infSignatureDevice>(box, [](infSignatureDevice*) {});
     cmdClearSignature = button(QStringLiteral("cmdClearSignature"), QStringLiteral("Clear"), picFrame[rsSignature]);
+    cmdEditSignature = button(QStringLiteral("cmdEditSignature"), QStringLiteral("Edit"), picFrame[rsSignature]);
+    cmdEditSignature->hide();
     layouts[rsSignature]->addWidget(lblSignatureCaptureInstructions);
     layouts[rsSignature]->addWidget(box, 1);
     layouts[rsSignature]->addWidget(imgSignature, 1);
-    layouts[rsSignature]->addWidget(cmdClearSignature);
+    auto* signatureButtons = new QHBoxLayout;
+    signatureButtons->addWidget(cmdClearSignature);
+    signatureButtons->addWidget(cmdEditSignature);
+    signatureButtons->addStretch();
+    layouts[rsSignature]->addLayout(signatureButtons);
     connect(cmdClearSignature, &QPushButton::clicked, this, &wNewRecord::cmdClearSignature_Click);
+    connect(cmdEditSignature, &QPushButton::clicked, this, &wNewRecord::cmdEditSignature_Click);
 
     lblFingerprintScanInstructions = textLabel(picFrame[rsFingerprint]);
     imgFingerprint = new QLabel(picFrame[rsFingerprint]);
@@ -366,18 +426,33 @@ void wNewRecord::buildFrames()
     imgFingerprint->setFixedSize(160, 200);
     imgFingerprint->setFrameShape(QFrame::Box);
     cmdScanFingerprint = button(QStringLiteral("cmdScanFingerprint"), QStringLiteral("Scan"), picFrame[rsFingerprint]);
+    cmdClearFingerprint = button(QStringLiteral("cmdClearFingerprint"), QStringLiteral("Clear"), picFrame[rsFingerprint]);
+    cmdEditFingerprint = button(QStringLiteral("cmdEditFingerprint"), QStringLiteral("Edit"), picFrame[rsFingerprint]);
+    cmdEditFingerprint->hide();
     layouts[rsFingerprint]->addWidget(lblFingerprintScanInstructions);
     layouts[rsFingerprint]->addWidget(imgFingerprint);
-    layouts[rsFingerprint]->addWidget(cmdScanFingerprint);
+    auto* fingerprintButtons = new QHBoxLayout;
+    fingerprintButtons->addWidget(cmdScanFingerprint);
+    fingerprintButtons->addWidget(cmdClearFingerprint);
+    fingerprintButtons->addWidget(cmdEditFingerprint);
+    fingerprintButtons->addStretch();
+    layouts[rsFingerprint]->addLayout(fingerprintButtons);
     layouts[rsFingerprint]->addStretch();
     connect(cmdScanFingerprint, &QPushButton::clicked, this, &wNewRecord::cmdScanFingerprint_Click);
+    connect(cmdClearFingerprint, &QPushButton::clicked, this, &wNewRecord::cmdClearFingerprint_Click);
+    connect(cmdEditFingerprint, &QPushButton::clicked, this, &wNewRecord::cmdEditFingerprint_Click);
 
     lblManualUpdateFieldsDesc = textLabel(picFrame[rsExtraFields]);
     wManualUpdateFields1 = new wManualUpdateFields(picFrame[rsExtraFields]);
     wManualUpdateFields1->setObjectName(QStringLiteral("wManualUpdateFields1"));
     wManualUpdateFields1->eveGetCardSource([this] { return getCardSource().get(); });
+    wManualUpdateFields1->eveGetBackgroundPicture([this](int& top, int& left) {
+        QImage picture;
+        return backgroundFor(wManualUpdateFields1, picture, top, left) ? QPixmap::fromImage(picture) : QPixmap();
+    });
+    // The fields are placed below their description by the step's layout.
     layouts[rsExtraFields]->addWidget(lblManualUpdateFieldsDesc);
-    layouts[rsExtraFields]->addWidget(wManualUpdateFields1, 1);
+    layouts[rsExtraFields]->addStretch(1);
 
     lblActivationDesc = textLabel(picFrame[rsActivateCard]);
     lblACSBadgeNumberField = new QLabel(picFrame[rsActivateCard]);
@@ -411,9 +486,11 @@ void wNewRecord::buildFrames()
     summary->addWidget(lblSeeAdministrator);
     layouts[rsSummary]->addWidget(lblConfirmationTitle);
     layouts[rsSummary]->addWidget(lblConfirmationInstructions);
-    for (QPushButton* b : {cmdPrint, cmdPrintNDA, cmdCheckIn, cmdActivateACSBadge})
-        layouts[rsSummary]->addWidget(b);
-    layouts[rsSummary]->addWidget(picConfirmationSummary);
+    picSummaryButtons = new QWidget(picFrame[rsSummary]);
+    picSummaryButtons->setObjectName(QStringLiteral("picSummaryButtons"));
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdPrint, cmdPrintNDA, cmdCheckIn, cmdActivateACSBadge, picConfirmationSummary})
+        w->setParent(picSummaryButtons);
+    layouts[rsSummary]->addWidget(picSummaryButtons);
     layouts[rsSummary]->addStretch();
     connect(cmdPrint, &QPushButton::clicked, this, &wNewRecord::cmdPrint_Click);
     connect(cmdPrintNDA, &QPushButton::clicked, this, &wNewRecord::cmdPrintNDA_Click);
@@ -427,11 +504,16 @@ void wNewRecord::buildFrames()
 
 void wNewRecord::setSignatureDevice(std::shared_ptr<infSignatureDevice> device)
 {
-    if (m_signatureDevice)
-        m_signatureDevice->stop();
+    stopSignatureCapture();
     m_signatureDevice = std::move(device);
+    m_signatureDeviceGiven = true;
     if (m_signatureBox)
-        m_signatureBox->setVisible(m_signatureDevice.get() == dynamic_cast<infSignatureDevice*>(m_signatureBox));
+        m_signatureBox->setVisible(isSignatureBox());
+}
+
+bool wNewRecord::isSignatureBox() const
+{
+    return m_signatureBox && m_signatureDevice.get() == dynamic_cast<infSignatureDevice*>(m_signatureBox);
 }
 
 QList<QWidget*> wNewRecord::getControls() const { return findChildren<QWidget*>(); }
@@ -487,8 +569,11 @@ StepInputs wNewRecord::stepInputs()
     const auto cs = getCardSource();
     const auto ws = modApp::getWorkstationOptions();
     clsWorkstationProfile* profile = ws ? &ws->getWorkstationProfile() : nullptr;
-    return readStepInputs(cs.get(), profile, modApp::isCheckOutTracking(), isScannerUsable(), m_signatureDeviceName,
-                          m_fingerprintDeviceName, m_autoActivateCard || m_showActivateButton);
+    StepInputs in = readStepInputs(cs.get(), profile, modApp::isCheckOutTracking(), isScannerUsable(), m_signatureDeviceName,
+                                   m_fingerprintDeviceName, m_autoActivateCard || m_showActivateButton);
+    // Only a device that can show the agreement takes it.
+    in.agreementOnPad = in.agreementOnPad && m_signatureDevice && m_signatureDevice->canShowAgreement();
+    return in;
 }
 
 // ---- life cycle
@@ -501,10 +586,14 @@ void wNewRecord::Initialize()
     const auto cs = getCardSource();
     const auto ws = modApp::getWorkstationOptions();
     clsWorkstationProfile* profile = ws ? &ws->getWorkstationProfile() : nullptr;
-    if (m_signatureDevice)
-        m_signatureDevice->stop();
-    m_signatureDeviceName = decideSignatureDevice(cs.get(), profile);
+    initializeSignatureCapture(cs, profile);
+    stopFingerprintCapture();
     m_fingerprintDeviceName = decideFingerprintDevice(cs.get(), profile);
+    m_fingerprintReader = modCaptureImage::isTopazFingerprintScanner(m_fingerprintDeviceName)
+                              ? modCaptureImage::createFingerprintReader(
+                                    modCaptureImage::isTopazOpticalFingerprintScanner(m_fingerprintDeviceName))
+                              : nullptr;
+    cmdEditFingerprint->setVisible(profile && profile->getTaskRegistration().getEnableOptionModifyFingerprint());
     // Activation needs an access-control system that names the column of its badge number.
     m_autoActivateCard = false;
     m_showActivateButton = false;
@@ -525,8 +614,6 @@ void wNewRecord::Initialize()
         }
     }
     lblACSBadgeNumberField->setText(badgeNumberCaption() + QLatin1Char(':'));
-    imgSignature->clear();
-    imgSignature->hide();
     initializeSummaryButtons();
     initializeIDScan(false, false);
 }
@@ -554,12 +641,14 @@ void wNewRecord::ResetUI()
         m_lastComparisonValues.clearTokenValuePairs();
         m_scannedValues.clearTokenValuePairs();
         m_scanSucceeded = false;
+        cmdClearScannerData->setEnabled(false);
         m_outcome.reset();
         wrdRegistration->initializeControl(wRecordData::raNew);
         m_photoPicture = QImage();
         m_capturedPhotoPicture = QImage();
         imgPhoto->clear();
         m_signaturePicture = QImage();
+        m_signatureEdited = false;
         imgSignature->clear();
         imgSignature->hide();
         if (m_signatureDevice)
@@ -571,6 +660,7 @@ void wNewRecord::ResetUI()
         m_captureFolder = std::make_unique<QTemporaryDir>();
         txtACSBadgeNumber->clear();
         initializeSummaryButtons();
+        initializeNDA();
         m_activeFrame = -1;
     }
     moveToNextFrame(true);
@@ -579,10 +669,11 @@ void wNewRecord::ResetUI()
 void wNewRecord::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    m_shown = false;
     tmrResultFinish->stop();
     tmrAutoScan->stop();
-    if (m_signatureDevice)
-        m_signatureDevice->stop();
+    stopSignatureCapture();
+    stopFingerprintCapture();
 }
 
 void wNewRecord::loadData(const QString& cardHolderId, bool reapplyDefaults, bool avoidDuplicateCheck,
@@ -599,6 +690,8 @@ void wNewRecord::loadData(const QString& cardHolderId, bool reapplyDefaults, boo
     wrdRegistration->findMatchingRecord(&key, true, true, false);
     if (reapplyDefaults)
         wrdRegistration->reapplyDefaults(applyDefaultsInBlanksOnly);
+    if (stepInputs().hostLookup)
+        initializeHostLookup();
 }
 
 bool wNewRecord::isFirstFrameOfTaskActive() { return m_activeFrame == getFirstFrameOfTask(stepInputs()); }
@@ -606,6 +699,11 @@ bool wNewRecord::isFirstFrameOfTaskActive() { return m_activeFrame == getFirstFr
 void wNewRecord::SetFocusForActiveFrame()
 {
     switch (m_activeFrame) {
+    case rsHostLookup:
+        if (!txtHostLookupMappedFieldData.isEmpty() && txtHostLookupMappedFieldData.first())
+            txtHostLookupMappedFieldData.first()->setFocus();
+        break;
+    case rsScanDocument: cmdScanID->setFocus(); break;
     case rsForm: wrdRegistration->setFocusToFirstControl(); break;
     case rsPhoto: cmdPhotoCapture->setFocus(); break;
     case rsAgreement: wNDAViewer1->setFocusToTextBox(); break;
@@ -631,6 +729,8 @@ void wNewRecord::BackButtonClicked()
 {
     if (m_queue.isBusy())
         return;
+    if (m_activeFrame == rsSignature && isNDAOnSignaturePad())
+        stopSignatureCapture();
     moveToNextFrame(false);
 }
 
@@ -653,7 +753,142 @@ void wNewRecord::showFrame(int step)
 {
     m_activeFrame = step;
     emit eveSetMainMenuButton(true, true, t(QStringLiteral("Main Menu")));
-    picFrames->setCurrentWidget(picFrame[step]);
+    for (int i = 0; i < kStepCount; ++i)
+        if (i != step)
+            picFrame[i]->hide();
+    picFrame[step]->show();
+    positionFrameAndDrawBackground();
+}
+
+bool wNewRecord::isFirstFrameOfDefaultTask()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    return ws && ws->getWorkstationProfile().getDefaultTask() == 1 && isFirstFrameOfTaskActive();
+}
+
+void wNewRecord::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_shown = true;
+    positionFrameAndDrawBackground();
+}
+
+void wNewRecord::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_shown)
+        positionFrameAndDrawBackground();
+}
+
+namespace {
+QSize toTwips(const QSize& pixels) { return pixels * kTwipsPerPixel; }
+QRect toPixels(const QRect& twips)
+{
+    return QRect(twips.left() / kTwipsPerPixel, twips.top() / kTwipsPerPixel, twips.width() / kTwipsPerPixel,
+                 twips.height() / kTwipsPerPixel);
+}
+} // namespace
+
+// The step's layout in twips: the form fills the screen, the summary is centred inside it and the
+// other steps are centred at their designed size. A frame larger than the screen is fitted to it
+// rather than cut off at the top and left: the frames' own layouts can shrink.
+void wNewRecord::positionFrameAndDrawBackground()
+{
+    if (m_activeFrame < 0 || m_activeFrame >= kStepCount)
+        return;
+    QWidget* frame = picFrame[m_activeFrame];
+    const QSize inner = toTwips(picFrames->size());
+    if (m_activeFrame == rsForm) {
+        frame->setGeometry(picFrames->rect());
+        frame->layout()->activate();
+        const int instructionsBottom = (lblRegistrationFormInstructions->geometry().bottom() + 1) * kTwipsPerPixel;
+        wrdRegistration->setGeometry(toPixels(formArea(toTwips(frame->size()), instructionsBottom)));
+    } else if (m_activeFrame == rsSummary) {
+        // The buttons stack from Print's place; hidden ones give up theirs.
+        const std::array<QPushButton*, 4> buttons{cmdPrint, cmdPrintNDA, cmdCheckIn, cmdActivateACSBadge};
+        std::array<int, 4> heights{};
+        std::array<bool, 4> shown{};
+        int width = 0;
+        for (int i = 0; i < 4; ++i) {
+            heights[i] = buttons[i]->sizeHint().height() * kTwipsPerPixel;
+            shown[i] = !buttons[i]->isHidden();
+            width = std::max(width, buttons[i]->sizeHint().width());
+        }
+        const SummaryStack stack = stackSummaryButtons(0, heights, shown);
+        for (int i = 0; i < 4; ++i)
+            buttons[i]->setGeometry(0, stack.tops[i] / kTwipsPerPixel, buttons[i]->sizeHint().width(),
+                                    buttons[i]->sizeHint().height());
+        const QSize panel = picConfirmationSummary->sizeHint();
+        picConfirmationSummary->setGeometry(0, stack.panelTop / kTwipsPerPixel, panel.width(), panel.height());
+        picSummaryButtons->setMinimumSize(std::max(width, panel.width()),
+                                          stack.panelTop / kTwipsPerPixel + (picConfirmationSummary->isHidden() ? 0 : panel.height()));
+        const QSize designed = toTwips(frame->sizeHint().boundedTo(picFrames->size()));
+        frame->setGeometry(toPixels(summaryFrame(inner, designed)));
+    } else if (m_activeFrame == rsExtraFields) {
+        // The fields in one column, centred 180 twips below their description; the frame holds both.
+        wManualUpdateFields1->rearrangeUI(wManualUpdateFields1->width(), true);
+        const QSize fields = wManualUpdateFields1->size();
+        const QSize text = frame->sizeHint();
+        const int gap = 180 / kTwipsPerPixel;
+        const QSize wanted(std::max(text.width(), fields.width()), text.height() + gap + fields.height());
+        frame->setGeometry(toPixels(centredFrame(inner, QSizeF(toTwips(wanted.boundedTo(picFrames->size()))))));
+        frame->layout()->activate();
+        const int top = lblManualUpdateFieldsDesc->geometry().bottom() + 1 + gap;
+        wManualUpdateFields1->move((frame->width() - fields.width()) / 2, top);
+    } else {
+        const QSize designed = toTwips(frame->sizeHint().boundedTo(picFrames->size()));
+        frame->setGeometry(toPixels(centredFrame(inner, QSizeF(designed))));
+    }
+    drawBackground();
+}
+
+bool wNewRecord::backgroundFor(QWidget* control, QImage& picture, int& top, int& left)
+{
+    int screenTop = 0, screenLeft = 0;
+    picture = QImage();
+    emit eveGetBackgroundPicture(screenTop, screenLeft, isFirstFrameOfDefaultTask(), picture);
+    if (picture.isNull())
+        return false;
+    const QPoint at = control->mapTo(this, QPoint(0, 0));
+    left = at.x() * kTwipsPerPixel + screenLeft;
+    top = at.y() * kTwipsPerPixel + screenTop;
+    return true;
+}
+
+void wNewRecord::paintBackgroundBehind(QWidget* widget, const QImage& picture, const QPoint& screenOrigin)
+{
+    if (!widget)
+        return;
+    // The picture's point under the widget's top-left corner, copied unscaled.
+    const QPoint origin = screenOrigin + widget->mapTo(this, QPoint(0, 0));
+    QBrush brush(picture);
+    brush.setTransform(QTransform::fromTranslate(-origin.x(), -origin.y()));
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::Window, brush);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    widget->update();
+}
+
+void wNewRecord::drawBackground()
+{
+    int top = 0, left = 0;
+    QImage picture;
+    emit eveGetBackgroundPicture(top, left, isFirstFrameOfDefaultTask(), picture);
+    if (picture.isNull())
+        return;
+    const QPoint origin(left / kTwipsPerPixel, top / kTwipsPerPixel);
+    paintBackgroundBehind(picFrame[m_activeFrame], picture, origin);
+    switch (m_activeFrame) {
+    case rsScanDocument:
+        for (QWidget* panel : {picIDScanResult, picIDScanRegionSettings, picIDScanDocTypes})
+            paintBackgroundBehind(panel, picture, origin);
+        break;
+    case rsAgreement: wNDAViewer1->DrawBackground(); break;
+    case rsExtraFields: wManualUpdateFields1->DrawBackground(); break;
+    case rsSummary: paintBackgroundBehind(picConfirmationSummary, picture, origin); break;
+    default: break;
+    }
 }
 
 void wNewRecord::moveToNextFrame(bool forward)
@@ -734,9 +969,7 @@ void wNewRecord::enterStep(int step, bool forward)
     case rsAgreement: {
         setBack();
         emit eveSetNextButton(true, false, nextCaption(), true);
-        clsOptionsNDA options;
-        if (const auto cs = getCardSource())
-            options.readObject(cs->getTrackOptions().getKeptText(QStringLiteral("RegistrationNDAOptions")));
+        const clsOptionsNDA options = registrationAgreement(getCardSource().get());
         const auto filled = wrdRegistration->getFilledRecord();
         wNDAViewer1->initializeControl(options.getNDAText(), filled.get());
         showFrame(step);
@@ -746,12 +979,15 @@ void wNewRecord::enterStep(int step, bool forward)
         showFrame(step);
         if (m_signaturePicture.isNull()) {
             imgSignature->hide();
-            if (m_signatureBox)
-                m_signatureBox->setVisible(m_signatureDevice.get() == dynamic_cast<infSignatureDevice*>(m_signatureBox));
-            if (m_signatureDevice)
-                m_signatureDevice->start();
+            startSignatureCapture();
         }
         setBack();
+        if (isNDAOnSignaturePad() && m_signaturePicture.isNull()) {
+            // The pad's own event moves on once the visitor has signed under the agreement.
+            lblSignatureCaptureInstructions->setText(t(QStringLiteral("See the signature pad to continue.")));
+            emit eveSetNextButton(false, false, QString(), false);
+            break;
+        }
         lblSignatureCaptureInstructions->setText(
             t(m_signatureDeviceName.compare(QLatin1String(kTouchScreenSignature), Qt::CaseInsensitive) == 0
                   ? QStringLiteral("Please sign in the box below. ")
@@ -767,7 +1003,11 @@ void wNewRecord::enterStep(int step, bool forward)
                 ? QStringLiteral("Please place your thumb on the fingerprint pad. Click Scan to scan your fingerprint and then click Finish when you are done.")
                 : QStringLiteral("Please place your thumb on the fingerprint pad. Click Scan to scan your fingerprint and then click Next when you are done.")));
         setBack();
-        setNext(!m_fingerprintPicture.isNull() || !task || task->getEnableOptionSkipFingerprintCapture());
+        {
+            // A started reader holds the visitor until a scan, unless skipping is allowed.
+            const bool started = startFingerprintCapture();
+            setNext(!m_fingerprintPicture.isNull() || !started || !task || task->getEnableOptionSkipFingerprintCapture());
+        }
         break;
     case rsExtraFields:
         if (forward) {
@@ -797,6 +1037,8 @@ void wNewRecord::enterStep(int step, bool forward)
     default:
         return;
     }
+    // Again, now that the step's texts are set.
+    positionFrameAndDrawBackground();
     SetFocusForActiveFrame();
 }
 
@@ -1594,18 +1836,55 @@ QImage wNewRecord::acquirePhoto(const QString& device)
     return modCaptureImage::captureImageFromDevice(device, path) ? QImage(path) : QImage();
 }
 
+bool wNewRecord::startFingerprintCapture()
+{
+    if (!modCaptureImage::isTopazFingerprintScanner(m_fingerprintDeviceName) || !m_fingerprintReader)
+        return false;
+    if (modCaptureImage::isTopazOpticalFingerprintScanner(m_fingerprintDeviceName))
+        return true;
+    switch (m_fingerprintReader->openSensor(true)) {
+    case infFingerprintReader::sensorInitFailed: modMessages::showMsgFingerprintInitFailed(); return false;
+    case infFingerprintReader::sensorNoDevice: modMessages::showMsgNoScannerDevice(); return false;
+    default: return true;
+    }
+}
+
+void wNewRecord::stopFingerprintCapture()
+{
+    if (m_fingerprintReader && modCaptureImage::isTopazFingerprintScanner(m_fingerprintDeviceName)
+        && !modCaptureImage::isTopazOpticalFingerprintScanner(m_fingerprintDeviceName))
+        m_fingerprintReader->openSensor(false);
+}
+
+// One scan into the registration's private folder; the reader's answers as its family gives them.
 QImage wNewRecord::scanFingerprint(const QString& device)
 {
-    if (!modCaptureImage::isTopazFingerprintScanner(device) || !m_captureFolder || !m_captureFolder->isValid())
-        return {};
-    auto reader = modCaptureImage::createFingerprintReader(modCaptureImage::isTopazOpticalFingerprintScanner(device));
-    if (!reader || !reader->isConnected() || reader->openSensor(true) != infFingerprintReader::sensorReady)
+    if (!modCaptureImage::isTopazFingerprintScanner(device) || !m_fingerprintReader || !m_captureFolder
+        || !m_captureFolder->isValid())
         return {};
     const QString path = m_captureFolder->filePath(QStringLiteral("fingerprint.bmp"));
     QFile::remove(path);
-    const int answer = reader->scan(path);
-    reader->openSensor(false);
-    return answer == infFingerprintReader::scanWritten ? QImage(path) : QImage();
+    const bool optical = modCaptureImage::isTopazOpticalFingerprintScanner(device);
+    if (optical && !m_fingerprintReader->isConnected())
+        return {};
+    const int answer = m_fingerprintReader->scan(path);
+    if (answer == infFingerprintReader::scanWritten)
+        return QImage(path);
+    if (optical) {
+        if (answer == infFingerprintReader::scanNothingReopen)
+            modMessages::showMsgFingerprintNotScanned();
+        return {};
+    }
+    if (answer == infFingerprintReader::scanNothingReopen) {
+        m_fingerprintReader->openSensor(false);
+        m_fingerprintReader->openSensor(true);
+        modMessages::showMsgFingerprintNotScanned();
+    } else if (answer == infFingerprintReader::scanFault) {
+        modMessages::showMsgFingerprintScannerException();
+    }
+    modCLShare::reportError(QStringLiteral("wNewRecord.executeTopazFPRFScan"), modCLShare::kErrRuntime,
+                            t(QStringLiteral("The fingerprint reader answered %1.")).arg(answer));
+    return {};
 }
 
 // The photo cut around the face when the workstation asks for it; the picture itself when no
@@ -1663,6 +1942,33 @@ void wNewRecord::cmdEditPhoto_Click()
         showPhoto(edited);
 }
 
+// The picture as the column's binary format reduces it automatically (through a file of the
+// registration's private folder); the picture itself when the format does not reduce.
+QByteArray wNewRecord::reducedBytes(const QImage& picture, const QString& column)
+{
+    const auto session = getWDOSession();
+    const auto view = session ? session->getRecordView() : nullptr;
+    const auto attributes = view ? view->getColumnAttributes(column) : nullptr;
+    const auto formatting = attributes ? attributes->getColumnFormatting() : nullptr;
+    const auto binary = formatting ? formatting->getBinaryFormatting() : nullptr;
+    clsWDORecordset* rs = getRecordset();
+    if (binary && rs && m_captureFolder && m_captureFolder->isValid()) {
+        const QString path = m_captureFolder->filePath(QStringLiteral("reduced.img"));
+        QFile::remove(path);
+        if (modDBPicture::reduceImageForColumn(picture, rs->getRecordsetOptions(), binary.get(), path)) {
+            QFile file(path);
+            QByteArray bytes;
+            if (file.open(QIODevice::ReadOnly))
+                bytes = file.readAll();
+            file.close();
+            QFile::remove(path);
+            if (!bytes.isEmpty())
+                return bytes;
+        }
+    }
+    return pngBytes(picture);
+}
+
 bool wNewRecord::storePicture(const QImage& picture, const QString& column, const clsOptionsPGImageCapture& options,
                               bool writeFile, clsTokenValuePairList& out, const QString& procedure)
 {
@@ -1676,7 +1982,7 @@ bool wNewRecord::storePicture(const QImage& picture, const QString& column, cons
     if (option == isoStoreInDatabase) {
         if (!binaryColumn)
             return true;
-        out.addTokenValuePair(column, pngBytes(picture));
+        out.addTokenValuePair(column, reducedBytes(picture, column));
         return true;
     }
     // A file whose name comes from the record: it stays inside its folder.
@@ -1724,6 +2030,95 @@ bool wNewRecord::savePhotoData(bool writeFile, clsTokenValuePairList* pairs, cls
 
 // ---- signature
 
+// The device the workstation names: the screen's own box for the touch screen, a pad through its
+// driver, none for other names. A device given by the host is kept.
+void wNewRecord::initializeSignatureCapture(const std::shared_ptr<clsAdminResCardSource>& cs,
+                                            clsWorkstationProfile* profile)
+{
+    stopSignatureCapture();
+    m_signatureDeviceName = decideSignatureDevice(cs.get(), profile);
+    if (!m_signatureDeviceGiven) {
+        std::shared_ptr<infSignatureDevice> device;
+        bool touch = false;
+        if (!m_signatureDeviceName.isEmpty() && profile)
+            device = createWorkstationSignatureDevice(m_signatureDeviceName,
+                                                      &profile->getDeviceOptions().GetSignaturePadOptions(), touch);
+        if (touch && m_signatureBox)
+            device = std::shared_ptr<infSignatureDevice>(dynamic_cast<infSignatureDevice*>(m_signatureBox),
+                                                         [](infSignatureDevice*) {});
+        m_signatureDevice = std::move(device);
+    }
+    if (m_signatureBox)
+        m_signatureBox->hide();
+    imgSignature->clear();
+    imgSignature->hide();
+    cmdClearSignature->show();
+    const auto ws = modApp::getWorkstationOptions();
+    cmdEditSignature->setVisible(ws && ws->getWorkstationProfile().getTaskRegistration().getEnableOptionModifySignature());
+}
+
+bool wNewRecord::isNDAOnSignaturePad()
+{
+    return m_signatureDevice && m_signatureDevice->canShowAgreement() && stepInputs().agreementOnPad;
+}
+
+void wNewRecord::startSignatureCapture()
+{
+    if (!m_signatureDevice)
+        return;
+    if (isNDAOnSignaturePad()) {
+        // The pad shows the agreement as filled from the form, and the visitor signs under it.
+        cmdClearSignature->hide();
+        cmdEditSignature->hide();
+        if (m_signatureBox)
+            m_signatureBox->hide();
+        const auto filled = wrdRegistration->getFilledRecord();
+        wNDAViewer1->initializeControl(registrationAgreement(getCardSource().get()).getNDAText(), filled.get());
+        QPointer<wNewRecord> self(this);
+        m_signatureDevice->showAgreement(wNDAViewer1->getAgreementText(), [self] {
+            if (self)
+                self->agreementSignedOnPad();
+        });
+        return;
+    }
+    if (m_signatureBox)
+        m_signatureBox->setVisible(isSignatureBox());
+    m_signatureDevice->start();
+}
+
+void wNewRecord::stopSignatureCapture()
+{
+    if (m_signatureDevice)
+        m_signatureDevice->stop();
+}
+
+void wNewRecord::initializeNDA()
+{
+    const clsOptionsNDA options = registrationAgreement(getCardSource().get());
+    lblNDATitle->setText(options.getTitle());
+    lblNDAInstructions->setText(options.getDescription());
+    wNDAViewer1->refeshUI();
+    if (isNDAOnSignaturePad())
+        m_signatureDevice->prepareAgreement();
+}
+
+void wNewRecord::agreementSignedOnPad()
+{
+    if (m_activeFrame != rsSignature)
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    if (ws && ws->getWorkstationProfile().getTaskRegistration().getEnableOptionModifySignature()) {
+        // The visitor may look at the signature, sign again or edit it before going on.
+        clsTokenValuePairList pairs;
+        saveSignatureData(false, &pairs);
+        cmdClearSignature->show();
+        cmdEditSignature->show();
+        setNext(true);
+        return;
+    }
+    NextButtonClicked();
+}
+
 QImage wNewRecord::currentSignature() const
 {
     if (!m_signaturePicture.isNull())
@@ -1731,17 +2126,46 @@ QImage wNewRecord::currentSignature() const
     return m_signatureDevice && m_signatureDevice->hasSignature() ? m_signatureDevice->getSignature() : QImage();
 }
 
+QImage wNewRecord::shownSignature() const
+{
+    const QImage signature = currentSignature();
+    const auto ws = modApp::getWorkstationOptions();
+    if (!m_signatureEdited || signature.isNull() || !ws)
+        return signature;
+    return ws->getWorkstationProfile().getTaskRegistration().getSignatureAttributes().getProcessedImage(signature);
+}
+
 void wNewRecord::cmdClearSignature_Click()
 {
     if (m_queue.isBusy())
         return;
     m_signaturePicture = QImage();
+    m_signatureEdited = false;
     imgSignature->clear();
     imgSignature->hide();
     if (m_signatureDevice) {
         m_signatureDevice->clear();
-        m_signatureDevice->start();
+        startSignatureCapture();
     }
+}
+
+// The editor works on the signature as captured, with the workstation's signature attributes; every
+// later save applies those attributes to the captured signature again, so an edit is never applied
+// twice.
+void wNewRecord::cmdEditSignature_Click()
+{
+    clsTokenValuePairList pairs;
+    saveSignatureData(false, &pairs);
+    if (m_queue.isBusy() || m_signaturePicture.isNull())
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    clsImageAttributes* attributes = ws ? &ws->getWorkstationProfile().getTaskRegistration().getSignatureAttributes() : nullptr;
+    bool changed = false;
+    const QImage edited = modDialogs::showImageEditorDialog(m_signaturePicture, attributes, changed);
+    if (edited.isNull())
+        return;
+    m_signatureEdited = true;
+    imgSignature->setPixmap(QPixmap::fromImage(edited.scaled(400, 150, Qt::KeepAspectRatio)));
 }
 
 bool wNewRecord::saveSignatureData(bool final, clsTokenValuePairList* pairs)
@@ -1753,23 +2177,24 @@ bool wNewRecord::saveSignatureData(bool final, clsTokenValuePairList* pairs)
     const bool skip = !ws || ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipSignatureCapture();
     const QImage signature = currentSignature();
     if (signature.isNull()) {
-        if (!skip)
+        // The ink pad shows its own state; the step simply stays.
+        if (!skip && !m_signatureDeviceName.contains(QLatin1String("interlink"), Qt::CaseInsensitive))
             modMessages::showMsgSignatureRequired();
         return skip;
     }
     m_signaturePicture = signature;
-    imgSignature->setPixmap(QPixmap::fromImage(signature.scaled(400, 150, Qt::KeepAspectRatio)));
+    const QImage shown = shownSignature();
+    imgSignature->setPixmap(QPixmap::fromImage(shown.scaled(400, 150, Qt::KeepAspectRatio)));
     if (m_signatureBox)
         m_signatureBox->hide();
     imgSignature->show();
     clsTokenValuePairList out;
     if (final) {
-        if (!storePicture(signature, cs->getKeyFields().getKeyField(kfSignature),
+        if (!storePicture(shown, cs->getKeyFields().getKeyField(kfSignature),
                           cs->getTrackOptions().getSignatureCaptureOptions(), true, out,
                           QStringLiteral("wNewRecord.saveSignatureData")))
             return false;
-        if (m_signatureDevice)
-            m_signatureDevice->stop();
+        stopSignatureCapture();
     }
     wrdRegistration->loadColValPairs(out);
     if (pairs)
@@ -1779,16 +2204,50 @@ bool wNewRecord::saveSignatureData(bool final, clsTokenValuePairList* pairs)
 
 // ---- fingerprint
 
+void wNewRecord::showFingerprint(const QImage& picture)
+{
+    m_fingerprintPicture = picture;
+    if (picture.isNull())
+        imgFingerprint->clear();
+    else
+        imgFingerprint->setPixmap(fitted(picture, imgFingerprint->size()));
+}
+
 void wNewRecord::cmdScanFingerprint_Click()
 {
     if (m_queue.isBusy())
         return;
+    showFingerprint(QImage());
     const QImage picture = fingerprintSource() ? fingerprintSource()(m_fingerprintDeviceName) : scanFingerprint(m_fingerprintDeviceName);
     if (picture.isNull())
         return;
-    m_fingerprintPicture = picture;
-    imgFingerprint->setPixmap(fitted(picture, imgFingerprint->size()));
+    showFingerprint(picture);
     setNext(true);
+}
+
+void wNewRecord::cmdClearFingerprint_Click()
+{
+    if (m_queue.isBusy())
+        return;
+    showFingerprint(QImage());
+    // Cleared, the step holds the visitor as an unscanned one: skipping still lets them on.
+    const auto ws = modApp::getWorkstationOptions();
+    setNext(!ws || ws->getWorkstationProfile().getTaskRegistration().getEnableOptionSkipFingerprintCapture());
+}
+
+// The edit replaces the scanned picture, so every later save stores it.
+void wNewRecord::cmdEditFingerprint_Click()
+{
+    clsTokenValuePairList pairs;
+    saveFingerprintData(false, &pairs);
+    if (m_queue.isBusy() || m_fingerprintPicture.isNull())
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    clsImageAttributes* attributes = ws ? &ws->getWorkstationProfile().getTaskRegistration().getFingerprintAttributes() : nullptr;
+    bool changed = false;
+    const QImage edited = modDialogs::showImageEditorDialog(m_fingerprintPicture, attributes, changed);
+    if (!edited.isNull())
+        showFingerprint(edited);
 }
 
 bool wNewRecord::saveFingerprintData(bool final, clsTokenValuePairList* pairs)
@@ -1815,6 +2274,8 @@ bool wNewRecord::saveFingerprintData(bool final, clsTokenValuePairList* pairs)
 
 void wNewRecord::wNDAViewer1_eveAgreementClicked(bool ticked)
 {
+    if (m_queue.isBusy())
+        return;
     if (m_activeFrame == rsAgreement)
         setNext(ticked);
 }
@@ -2051,7 +2512,7 @@ void wNewRecord::saveNDAToFile()
     const auto valueOf = [rs](const QString& field) -> std::optional<QString> {
         return rs && rs->doesFieldExist(field) ? std::optional<QString>(rs->getFieldValue(field).toString()) : std::nullopt;
     };
-    if (!modAgreementFiles::saveSignedNDA(options, wNDAViewer1->getAgreementRTF(), valueOf, currentSignature()))
+    if (!modAgreementFiles::saveSignedNDA(options, wNDAViewer1->getAgreementRTF(), valueOf, shownSignature()))
         modCLShare::reportError(QStringLiteral("wNewRecord.saveNDAToFile"), modCLShare::kErrRuntime,
                                 t(QStringLiteral("The signed agreement could not be written to its file.")));
 }
@@ -2141,6 +2602,8 @@ void wNewRecord::showSummary()
         tmrResultFinish->start();
     else
         tmrResultFinish->stop();
+    if (m_activeFrame == rsSummary)
+        positionFrameAndDrawBackground();
 }
 
 void wNewRecord::cmdPrint_Click()

@@ -29,6 +29,8 @@ class clsItemDescList;
 class clsOptionsPGImageCapture;
 class clsWDORecordset;
 class clsWDOSession;
+class clsWorkstationProfile;
+class infFingerprintReader;
 class infScanner;
 class infSignatureDevice;
 class wManualUpdateFields;
@@ -53,8 +55,10 @@ public:
     static void setFingerprintSource(PictureSource source);
     // The watch-list service the registration asks; none installed refuses every check.
     static void setWatchListCheck(WatchListCheck check);
-    // The signature device; by default the screen's own signature box.
+    // The signature device in place of the one the workstation names (the screen's own signature box
+    // for the touch screen, a pad, or none); kept from then on.
     void setSignatureDevice(std::shared_ptr<infSignatureDevice> device);
+    std::shared_ptr<infSignatureDevice> getSignatureCaptureDevice() const { return m_signatureDevice; }
 
     // IFrameSet, as the host calls it.
     void Initialize() override;
@@ -85,7 +89,8 @@ public:
     bool getScanSucceeded() const { return m_scanSucceeded; }
 
     // Controls, public so that hosts and tests reach them by their names.
-    QStackedWidget* picFrames = nullptr;
+    // Holds the ten frames; the active one is shown and placed by the layout of its step.
+    QWidget* picFrames = nullptr;
     QWidget* picFrame[modRegistrationSteps::kStepCount] = {};
     QLabel* lblHostLookupInstructions = nullptr;
     QLabel* lblHostLookupError = nullptr;
@@ -117,13 +122,18 @@ public:
     QPushButton* cmdPhotoCapture = nullptr;
     QPushButton* cmdPhotoBrowse = nullptr;
     QPushButton* cmdEditPhoto = nullptr;
+    QLabel* lblNDATitle = nullptr;
+    QLabel* lblNDAInstructions = nullptr;
     wNDAViewer* wNDAViewer1 = nullptr;
     QLabel* lblSignatureCaptureInstructions = nullptr;
     QLabel* imgSignature = nullptr;
     QPushButton* cmdClearSignature = nullptr;
+    QPushButton* cmdEditSignature = nullptr;
     QLabel* lblFingerprintScanInstructions = nullptr;
     QLabel* imgFingerprint = nullptr;
     QPushButton* cmdScanFingerprint = nullptr;
+    QPushButton* cmdClearFingerprint = nullptr;
+    QPushButton* cmdEditFingerprint = nullptr;
     QLabel* lblManualUpdateFieldsDesc = nullptr;
     wManualUpdateFields* wManualUpdateFields1 = nullptr;
     QLabel* lblActivationDesc = nullptr;
@@ -132,6 +142,8 @@ public:
     QLabel* lblConfirmationTitle = nullptr;
     QLabel* lblConfirmationInstructions = nullptr;
     QWidget* picConfirmationSummary = nullptr;
+    // The summary's buttons and panel, stacked by the summary's layout.
+    QWidget* picSummaryButtons = nullptr;
     QLabel* lblSummaryLines = nullptr;
     QLabel* lblSeeAdministrator = nullptr;
     QPushButton* cmdPrint = nullptr;
@@ -144,6 +156,9 @@ signals:
     void eveHideMe();
     void eveSetNextButton(bool visible, bool enabled, const QString& caption, bool isDefault);
     void eveSetBackButton(bool visible, bool enabled, const QString& caption);
+    // The host's background picture when it applies to this screen, with the screen's own top and
+    // left inside the host (twips); a null picture when there is none.
+    void eveGetBackgroundPicture(int& top, int& left, bool isFirstFrameOfDefaultTask, QImage& picture);
     void eveSetMainMenuButton(bool visible, bool enabled, const QString& caption);
     void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& cardSource);
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
@@ -154,13 +169,18 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void cmdPhotoCapture_Click();
     void cmdPhotoBrowse_Click();
     void cmdEditPhoto_Click();
     void cmdClearSignature_Click();
+    void cmdEditSignature_Click();
     void cmdScanFingerprint_Click();
+    void cmdClearFingerprint_Click();
+    void cmdEditFingerprint_Click();
     void cmdPrint_Click();
     void cmdPrintNDA_Click();
     void cmdCheckIn_Click();
@@ -198,18 +218,41 @@ private:
     QString badgeNumberCaption();
     bool isLastDataEntryFrame();
     void closeTask();
+    bool isFirstFrameOfDefaultTask();
+    // The active step laid out, then the host's picture painted behind its panels.
+    void positionFrameAndDrawBackground();
+    void drawBackground();
+    // Paints the host picture behind the widget as if it were transparent.
+    void paintBackgroundBehind(QWidget* widget, const QImage& picture, const QPoint& screenOrigin);
+    // A step control's position inside the host picture, in twips; false with no picture.
+    bool backgroundFor(QWidget* control, QImage& picture, int& top, int& left);
 
     // Steps.
     void loadPhotoFromForm();
     QImage acquirePhoto(const QString& device);
     QImage scanFingerprint(const QString& device);
+    // The fingerprint reader for the step: the RF reader's sensor goes on when the step is entered
+    // (false when the device is no reader or the sensor does not start) and off when it is left.
+    bool startFingerprintCapture();
+    void stopFingerprintCapture();
+    void showFingerprint(const QImage& picture);
     void showPhoto(const QImage& picture);
     QImage faceCropped(const QImage& picture);
     bool savePhotoData(bool writeFile, clsTokenValuePairList* pairs, clsItemDescList* formats);
     bool saveSignatureData(bool final, clsTokenValuePairList* pairs);
+    void initializeSignatureCapture(const std::shared_ptr<clsAdminResCardSource>& cs, clsWorkstationProfile* profile);
+    void startSignatureCapture();
+    void stopSignatureCapture();
+    // The agreement is shown and signed on the signature pad instead of its own step.
+    bool isNDAOnSignaturePad();
+    void initializeNDA();
+    // The pad reports that the visitor has signed under the agreement.
+    void agreementSignedOnPad();
+    bool isSignatureBox() const;
     bool saveFingerprintData(bool final, clsTokenValuePairList* pairs);
     // Puts a captured picture where its options say: bytes of a binary column, or a file at the
     // path its formula gives (written only when writeFile), with the path in a text column.
+    QByteArray reducedBytes(const QImage& picture, const QString& column);
     bool storePicture(const QImage& picture, const QString& column, const clsOptionsPGImageCapture& options,
                       bool writeFile, clsTokenValuePairList& out, const QString& procedure);
     // Scan step.
@@ -261,6 +304,9 @@ private:
     clsRegistrationOutcome::Buttons summaryButtons();
     bool isManualUpdateStepEnabled();
     QImage currentSignature() const;
+    // The signature as the step shows and stores it: with the workstation's signature attributes
+    // once the signature was edited.
+    QImage shownSignature() const;
 
     clsEventQueue m_queue;
     int m_activeFrame = -1;
@@ -278,8 +324,12 @@ private:
     QImage m_photoPicture;
     QImage m_capturedPhotoPicture;
     QImage m_signaturePicture;
+    bool m_signatureEdited = false;
+    bool m_signatureDeviceGiven = false;
+    bool m_shown = false;
     QImage m_fingerprintPicture;
     std::unique_ptr<QTemporaryDir> m_captureFolder;
+    std::unique_ptr<infFingerprintReader> m_fingerprintReader;
     QStringList m_hostLookupColumns;
     clsTokenValuePairList m_scannedValues;
     bool m_scanSucceeded = false;
