@@ -76,6 +76,8 @@ private:
     friend class frmOUDocHandles;
     void paintCanvas(QPaintEvent* event);
     void paintRuler(QWidget* ruler, bool horizontal);
+    // The colour picker: the canvas's colour at the point to the frame's pen (left) or fill colour.
+    void pickColour(const QPointF& position, int button);
     void canvasMousePress(QMouseEvent* event);
     void canvasMouseMove(QMouseEvent* event);
     void canvasMouseRelease(QMouseEvent* event);
