@@ -42,6 +42,12 @@ QString makeTicket(const QString& userName, const QByteArray& key, qint64 issued
         .join(u'\n');
 }
 
+QString ticketUserName(const QString& ticket)
+{
+    const QStringList parts = ticket.split(u'\n');
+    return parts.size() == 4 ? parts[0] : QString();
+}
+
 std::optional<QString> checkTicket(const QString& ticket, const QByteArray& key, qint64 nowSeconds)
 {
     const QStringList parts = ticket.split(u'\n');

@@ -20,6 +20,8 @@ namespace modChildDesigner {
 constexpr qint64 kTicketLifeSeconds = 120;
 
 QString makeTicket(const QString& userName, const QByteArray& key, qint64 issuedSeconds);
+// The name the ticket carries, before it is checked (to find the key); empty for no ticket.
+QString ticketUserName(const QString& ticket);
 // The user the ticket was made for, when its seal holds under the key and it is still fresh.
 std::optional<QString> checkTicket(const QString& ticket, const QByteArray& key, qint64 nowSeconds);
 // Written readable by the owner alone; false when it could not be.

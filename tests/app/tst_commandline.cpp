@@ -23,6 +23,7 @@ private slots:
     void switchesAndDocuments();
     void startupBlockRoundTripsWithEncipheredPassword();
     void startupBlockWithoutKeys();
+    void ticketSwitchTakesAPath();
 
 private:
     std::shared_ptr<clsApp> m_app;
@@ -140,6 +141,18 @@ void tst_CommandLine::startupBlockWithoutKeys()
     QCOMPARE(startup->getUsername(), QString());
     QCOMPARE(startup->getAppLanguage(), int(langFinnish));
     QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(imDataCenter));
+}
+
+// A child designer's ticket file is a path even though it begins with a slash; the document after
+// it is still a document.
+void tst_CommandLine::ticketSwitchTakesAPath()
+{
+    modCommandLine::ticketFile().clear();
+    auto clear = qScopeGuard([] { modCommandLine::ticketFile().clear(); });
+    QVERIFY(modCommandLine::parseCommandLine(QStringLiteral("/designer /ticket /tmp/child/ticket /tmp/child/design.wkv")));
+    QCOMPARE(modCommandLine::ticketFile(), QStringLiteral("/tmp/child/ticket"));
+    QCOMPARE(modCommandLine::startupDocuments(), QStringList{QStringLiteral("/tmp/child/design.wkv")});
+    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(imDesigner));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
