@@ -122,6 +122,7 @@ private slots:
     void canvasColourGoesToBarDefaultAndSelection();
     void positionBoxesInTheDisplayUnit();
     void colourPickerToolFeedsTheBar();
+    void layersWindowPassesKeysToTheCanvas();
     void layersWindowKeepsItsPlace();
     void cardSizeFitsTheNewPage();
     void onlyTheActiveWindowFollowsTheMouse();
@@ -618,6 +619,27 @@ void tst_DesignerFrame::colourPickerToolFeedsTheBar()
     QCOMPARE(bar->findChild<wColorLabel*>(QStringLiteral("wFillColorLabel"))->BackColor(), expected);
     QVERIFY(expected != 0x0000FF);
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+// A key pressed in the layers window acts on the canvas as if typed there; with Shift, Ctrl or Alt
+// held it is not passed on, and Escape closes the window.
+void tst_DesignerFrame::layersWindowPassesKeysToTheCanvas()
+{
+    const ObjectPtr r1 = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"));
+    const auto box = r1->getBoundingBox();
+    QTest::mouseClick(m_view->canvas(), Qt::LeftButton, {},
+                      m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0));
+    QCOMPARE(m_window->getSelection()->getNumberOfObjects(), 1);
+    m_frame->showLayersWindow(true);
+    auto* layers = m_frame->findChild<QWidget*>(QStringLiteral("frmLayers"));
+    auto* grid = layers->findChild<QTableWidget*>(QStringLiteral("grdLayerList"));
+    const int x = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getBoundingBox()->getX();
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getBoundingBox()->getX(), x);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QVERIFY(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getBoundingBox()->getX() > x);
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QVERIFY(!layers->isVisible());
 }
 
 // The layers window returns where the user left it, pulled back inside the frame when it would

@@ -325,6 +325,18 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
         default: break;
         }
     }
+    // The window sees keys before its lists: Escape closes it, others go on to the frame first.
+    if ((watched == grdLayerList || watched == grdObjects) && event->type() == QEvent::KeyPress
+        && !isRenamingLayer()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        clearHover();
+        if (key->key() != Qt::Key_F1 && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+            emit keyForwarded(key->key(), key->modifiers());
+    }
     if (watched == grdLayerList && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         if (m_window && modLayersWindow::getLayerRows(m_window).size() > 1) {
@@ -516,6 +528,7 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     // The click before a double-click selects the row's object and rebuilds the rows, so the view's
     // own double-click signal never comes: the viewport's event is taken instead.
     grdObjects->viewport()->installEventFilter(this);
+    grdObjects->installEventFilter(this);
     connect(cmdObjectProperties, &QPushButton::clicked, this, &frmLayers::objectPropertiesRequested);
     grdObjects->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grdObjects, &QWidget::customContextMenuRequested, this,

@@ -39,6 +39,8 @@ signals:
     // The objects page asks for the selected object's properties, or for the Edit menu at a point.
     void objectPropertiesRequested();
     void editMenuRequested(const QPoint& globalPosition);
+    // A key pressed in the window without Shift, Ctrl or Alt, for the frame to act on.
+    void keyForwarded(int qtKey, Qt::KeyboardModifiers modifiers);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1384,6 +1384,11 @@ void frmMain::showLayersWindow(bool show)
             if (auto* edit = findChild<QMenu*>(QStringLiteral("mnuEdit")))
                 edit->popup(at);
         });
+        // Passed on as the canvas's own keys, straight to the active document window.
+        connect(m_layers, &frmLayers::keyForwarded, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+            if (frmOUDoc* view = getActiveDocumentView())
+                view->processForwardedKey(key, modifiers);
+        });
         connect(m_layers, &frmLayers::closedByUser, this, [this] {
             storeLayersPlacement();
             refreshToolbarToggles();

@@ -604,6 +604,14 @@ void frmOUDoc::canvasKey(QKeyEvent* event, bool down)
     modProcessEvents::processCanvasKey(m_window, down, key, shiftMaskOf(event->modifiers()));
 }
 
+void frmOUDoc::processForwardedKey(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers);
+    canvasKey(&press, true);
+    canvasKey(&release, false);
+}
+
 void frmOUDoc::paintCanvas(QPaintEvent* event)
 {
     QPainter painter(m_canvas);

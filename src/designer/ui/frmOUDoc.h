@@ -58,6 +58,8 @@ public:
     // The property dialog of the single selected object, recorded as one undoable step; with
     // nothing selected the document's properties; with several selected nothing.
     void editObjectProperties();
+    // A key another window passes on (the layers window): pressed and released on the canvas.
+    void processForwardedKey(int qtKey, Qt::KeyboardModifiers modifiers);
     // The window's caption from its document's.
     void refreshCaption();
     // The canvas pop-up menu at a screen point (right button or the context-menu key).
