@@ -36,6 +36,9 @@ public:
     bool hasPassword() const;
     // True when the typed text opens the account (an account without a password takes an empty entry).
     bool verifyPassword(const QString& password) const;
+    // The key a child designer's sign-in ticket is sealed with: the stored salted hash; empty
+    // without a password, or while an older stored password waits for its upgrade.
+    QByteArray getTicketKey() const { return m_hasLegacyPassword ? QByteArray() : m_passwordHash.toUtf8(); }
     // The password is still in an older stored form and is hashed at the next write.
     bool needsPasswordUpgrade() const { return m_hasLegacyPassword; }
     // Sets the password from an older Password column (scrambled or as typed).

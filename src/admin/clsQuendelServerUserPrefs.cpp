@@ -7,6 +7,7 @@
 #include "admin/clsOptionsDatabase.h"
 #include "admin/clsOptionsDesign.h"
 #include "admin/clsOptionsLayers.h"
+#include "admin/clsOptionsWizard.h"
 #include "admin/clsOptionsGrid.h"
 #include "admin/clsOptionsHistory.h"
 
@@ -24,7 +25,8 @@ clsQuendelServerUserPrefs::clsQuendelServerUserPrefs()
       m_fontSymbol(std::make_shared<clsFontSymbol>()),
       m_templates(std::make_shared<clsOptionsTemplates>()),
       m_history(std::make_shared<clsOptionsHistory>()),
-      m_layers(std::make_shared<clsOptionsLayers>())
+      m_layers(std::make_shared<clsOptionsLayers>()),
+      m_wizard(std::make_shared<clsOptionsWizard>())
 {
 }
 
@@ -77,7 +79,8 @@ QString clsQuendelServerUserPrefs::writeObject() const
                                  : QString())
                           + (m_drawing && m_drawing->hasOwnCustomColors() ? m_drawing->writeObject() : QString())
                           + (m_history->hasColumnWidths() ? m_history->writeObject() : QString())
-                          + (m_layers->isStored() ? m_layers->writeObject() : QString()) + m_groupBlocks;
+                          + (m_layers->isStored() ? m_layers->writeObject() : QString())
+                          + m_wizard->writeObject() + m_groupBlocks;
     return s.writeBlock(getSaveTag(), content);
 }
 
@@ -108,6 +111,7 @@ bool clsQuendelServerUserPrefs::readObject(const QString& text)
         s.takeBlock(rest, key);
     m_history->readObject(s.takeBlock(rest, m_history->getSaveTag()));
     m_layers->readObject(s.takeBlock(rest, m_layers->getSaveTag()));
+    m_wizard->readObject(s.takeBlock(rest, m_wizard->getSaveTag()));
     m_groupBlocks = rest.trimmed();
     return true;
 }

@@ -16,6 +16,7 @@ class clsOptionsGrid;
 class clsOptionsTemplates;
 class clsOptionsHistory;
 class clsOptionsLayers;
+class clsOptionsWizard;
 
 // A user's preferences, kept with the user's account (the accUser column UserPreferences): the
 // recent document files, the designer's switches and the option groups. Each option group is the
@@ -44,6 +45,8 @@ public:
     std::shared_ptr<clsOptionsHistory> getOptionsHistory() const { return m_history; }
     // The layers window's last placement; never null.
     std::shared_ptr<clsOptionsLayers> getOptionsLayers() const { return m_layers; }
+    // The welcome dialog's and new-document wizard's last choices; never null.
+    std::shared_ptr<clsOptionsWizard> getOptionsWizard() const { return m_wizard; }
     std::shared_ptr<clsFontSymbol> getFontSymbol() const { return m_fontSymbol; }
     void setFontSymbol(std::shared_ptr<clsFontSymbol> symbol) { m_fontSymbol = std::move(symbol); }
     int getDrawMode() const { return m_drawMode; }
@@ -85,6 +88,7 @@ private:
     std::shared_ptr<clsOptionsTemplates> m_templates;
     std::shared_ptr<clsOptionsHistory> m_history;
     std::shared_ptr<clsOptionsLayers> m_layers;
+    std::shared_ptr<clsOptionsWizard> m_wizard;
     int m_drawMode = 0;
     bool m_showUV = true;
     int m_imageSourceChoice = 0;

@@ -16,6 +16,12 @@ QStringList& startupDocuments()
     return documents;
 }
 
+QString& ticketFile()
+{
+    static QString file;
+    return file;
+}
+
 QString nextCommandLineToken(QString& rest)
 {
     static const QString invalid = QStringLiteral("INVALID ARGUMENT");
@@ -59,6 +65,8 @@ bool applyCommandLineSwitch(const QString& switchName, const QString& value)
             startup->readObject(value);
             startup->applyPropertiesToAppFeatures();
         }
+    } else if (name == u"ticket") {
+        ticketFile() = value;
     } else if (name == u"editonly") {
         features->setEditOnlyMode(1);
     } else if (name == u"designer") {
@@ -84,7 +92,9 @@ bool parseCommandLine(const QString& commandLine)
             break;
         // Absolute paths begin with "/" here too: a document file is never a switch.
         const bool isDocument = token.right(4).compare(QStringLiteral(".wkv"), Qt::CaseInsensitive) == 0;
-        if (token.startsWith(u'/') && !isDocument) {
+        // The ticket's file is a path, whatever it begins with.
+        const bool ticketPath = hasPending && pending.compare(QStringLiteral("ticket"), Qt::CaseInsensitive) == 0;
+        if (token.startsWith(u'/') && !isDocument && !ticketPath) {
             if (hasPending)
                 applyCommandLineSwitch(pending, QString());
             pending = token.mid(1);

@@ -15,5 +15,7 @@ QString nextCommandLineToken(QString& rest);
 bool applyCommandLineSwitch(const QString& switchName, const QString& value);
 // Document files named on the command line, in order; the designer opens and empties it.
 QStringList& startupDocuments();
+// The sign-in ticket's file of a child designer ("/ticket <file>"); empty when none was given.
+QString& ticketFile();
 
 } // namespace modCommandLine

@@ -1,4 +1,7 @@
 #include "app/modCompanySwitch.h"
+#include "admin/clsAdminDBIAcc.h"
+#include "designer/modChildDesigner.h"
+#include "app/modCommandLine.h"
 #include "text/modMessages.h"
 
 #include "admin/clsAdminAccUser.h"
@@ -20,6 +23,8 @@
 #include "tracking/modPendingActions.h"
 #include "util/clsArrayList.h"
 #include "admin/clsAdminAccRoles.h"
+
+#include <QDateTime>
 
 namespace modCompanySwitch {
 
@@ -70,6 +75,21 @@ void startEmptyServerDatabase()
 
 bool loginToCompany()
 {
+    // A child designer signs in with the ticket its parent handed over, once.
+    if (!modCommandLine::ticketFile().isEmpty()) {
+        const auto ticket = modChildDesigner::takeTicketFile(modCommandLine::ticketFile());
+        modCommandLine::ticketFile().clear();
+        const auto dbi = modApp::getDBIAcc();
+        const QString name = ticket ? modChildDesigner::ticketUserName(*ticket) : QString();
+        const auto holder = dbi && !name.isEmpty() ? dbi->getUserFromName(name, false) : nullptr;
+        if (holder
+            && modChildDesigner::checkTicket(*ticket, holder->getTicketKey(), QDateTime::currentSecsSinceEpoch())) {
+            if (const auto user = modAdminDBIAcc::getUserAccount(name)) {
+                modApp::setCurrentUser(user);
+                return true;
+            }
+        }
+    }
     const auto startup = modApp::getAppStartup();
     if (startup && startup->getAutoLogin()) {
         if (modAdminDBIAcc::isValidPassword(startup->getUsername(), startup->getPassword())) {

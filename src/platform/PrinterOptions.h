@@ -10,6 +10,9 @@ public:
 
     bool getSpoolEachPage() const { return m_spoolEachPage; }
     void setSpoolEachPage(bool spool) { m_spoolEachPage = spool; }
+    // Designs go to the printer as one picture per page.
+    bool getPrintAsGraphics() const { return m_printAsGraphics; }
+    void setPrintAsGraphics(bool graphics) { m_printAsGraphics = graphics; }
     int getLineOption() const { return m_lineOption; }
     void setLineOption(int option) { m_lineOption = (option >= loNone && option <= loBoth) ? option : loNone; }
     bool getPrintColumnCaptions() const { return m_columnCaptions; }
@@ -23,6 +26,7 @@ public:
 
 private:
     bool m_spoolEachPage = false;
+    bool m_printAsGraphics = false;
     int m_lineOption = loBoth;
     bool m_columnCaptions = true;
     bool m_firstColumn = true;

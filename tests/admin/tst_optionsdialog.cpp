@@ -6,9 +6,13 @@
 #include "base/modCLShare.h"
 #include "common/TestEnvironment.h"
 #include "data/core/clsWDORecordsetOptions.h"
+#include "platform/PrinterOptions.h"
+#include "text/infLanguageSettings.h"
+#include "text/modL10.h"
 #include "workstation/clsWorkstation.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -26,6 +30,7 @@ private slots:
     void okAppliesAndKeepsTheOtherOptions();
     void resetActsAtOnce_data();
     void resetActsAtOnce();
+    void languageAndPrintingDefaults();
 
 private:
     std::shared_ptr<clsApp> m_app;
@@ -117,6 +122,74 @@ void tst_OptionsDialog::resetActsAtOnce()
     // A later Cancel does not bring the old preferences back.
     dialog.cmdCancel->click();
     QCOMPARE(user->getPreferences().getShowUVObjects(), reset ? !changed : changed);
+}
+
+namespace {
+// The language kept for the workstation, and one the start-up may fix.
+class KeptLanguage : public infLanguageSettings
+{
+public:
+    int stored = 0;
+    std::optional<int> fixed;
+    std::optional<int> getStartupLanguage() const override { return fixed; }
+    int readLanguage() const override { return stored; }
+    void writeLanguage(int languageId) override { stored = languageId; }
+};
+} // namespace
+
+// The printing defaults are the user's; the language box shows the language in use (its first
+// entry when that one is not offered), and a change is stored with the restart notice.
+void tst_OptionsDialog::languageAndPrintingDefaults()
+{
+    auto language = std::make_shared<KeptLanguage>();
+    modL10::setLanguageSettings(language);
+    auto restore = qScopeGuard([] { modL10::setLanguageSettings(nullptr); });
+    auto user = modApp::getCurrentUser();
+    user->setUserID(1);
+    const auto printer = user->getPreferences().getOptionsPrinter();
+    printer->setSpoolEachPage(true);
+    printer->setPrintAsGraphics(false);
+    {
+        frmOptions dialog;
+        dialog.intializeDialog(nullptr);
+        QVERIFY(dialog.chkSpoolEachPage->isChecked());
+        QVERIFY(!dialog.chkPrintAsGraphics->isChecked());
+        QVERIFY(dialog.cboLanguage->count() > 0);
+        QCOMPARE(dialog.cboLanguage->currentData().toInt(), 0);
+        QVERIFY(dialog.cboLanguage->isEnabled());
+        QVERIFY(!dialog.cmdTranslate->isEnabled()); // not for English
+        dialog.chkPrintAsGraphics->click();
+        dialog.chkSpoolEachPage->click();
+        dialog.cmdCancel->click();
+        QVERIFY(printer->getSpoolEachPage());
+        QVERIFY(!printer->getPrintAsGraphics());
+    }
+    {
+        frmOptions dialog;
+        dialog.intializeDialog(nullptr);
+        dialog.chkPrintAsGraphics->click();
+        dialog.chkSpoolEachPage->click();
+        dialog.cmdOk->click();
+        QVERIFY(!printer->getSpoolEachPage());
+        QVERIFY(printer->getPrintAsGraphics());
+        QVERIFY(m_prompts.isEmpty());
+    }
+    // A language not offered here: the box shows its first entry, and OK stores that with the notice.
+    language->stored = 14;
+    {
+        frmOptions dialog;
+        dialog.intializeDialog(nullptr);
+        QCOMPARE(dialog.cboLanguage->currentIndex(), 0);
+        dialog.cmdOk->click();
+    }
+    QCOMPARE(m_prompts, QStringList{QStringLiteral("The language change will take effect only after you restart the application.")});
+    QCOMPARE(language->stored, 0);
+    // Fixed by the start-up, the language cannot be chosen here.
+    language->fixed = 0;
+    frmOptions dialog;
+    dialog.intializeDialog(nullptr);
+    QVERIFY(!dialog.cboLanguage->isEnabled());
+    QVERIFY(!dialog.cmdTranslate->isEnabled());
 }
 
 QTEST_MAIN(tst_OptionsDialog)

@@ -1,5 +1,6 @@
 #include "platform/TaggedTextSerializer.h"
 #include "admin/clsOptionsDesign.h"
+#include "admin/clsOptionsWizard.h"
 #include "platform/clsFontSymbol.h"
 #include "util/clsFavoriteSymbols.h"
 #include "admin/clsQuendelServerUserPrefs.h"
@@ -16,6 +17,7 @@ private slots:
     void roundTrip();
     void favouriteColors();
     void symbolFontBesideFavourites();
+    void wizardChoices();
 };
 
 void tst_UserPrefs::recentFiles()
@@ -117,6 +119,54 @@ void tst_UserPrefs::symbolFontBesideFavourites()
     QCOMPARE(read.getFavoriteSymbols()->getNumberOfSymbols(), 1);
     QCOMPARE(read.getFavoriteSymbols()->getSymbol(1)->getFontName(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(read.writeObject(), prefs.writeObject());
+}
+
+// The welcome dialog's and wizard's choices travel with the preferences; a block without some keys
+// gives their defaults, and the database choice stays within its four codes.
+void tst_UserPrefs::wizardChoices()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    clsQuendelServerUserPrefs prefs;
+    const auto wizard = prefs.getOptionsWizard();
+    QCOMPARE(wizard->getStartOption(), 1);
+    QVERIFY(wizard->getUseGuidedSetup());
+    QVERIFY(!wizard->getMakeDoubleSided());
+    QCOMPARE(wizard->getDatabaseOption(), 15);
+    for (const auto& [given, stored] : {std::pair{12, 15}, {17, 15}, {13, 13}, {16, 16}}) {
+        wizard->setDatabaseOption(given);
+        QCOMPARE(wizard->getDatabaseOption(), stored);
+    }
+    wizard->setStartOption(3);
+    wizard->setUseGuidedSetup(false);
+    wizard->setMakeDoubleSided(true);
+    wizard->setDatabaseOption(14);
+    wizard->setSampleTableName(QStringLiteral("Attendee"));
+
+    clsQuendelServerUserPrefs read;
+    read.readObject(prefs.writeObject());
+    const auto back = read.getOptionsWizard();
+    QCOMPARE(back->getStartOption(), 3);
+    QVERIFY(!back->getUseGuidedSetup());
+    QVERIFY(back->getMakeDoubleSided());
+    QCOMPARE(back->getDatabaseOption(), 14);
+    QCOMPARE(back->getSampleTableName(), QStringLiteral("Attendee"));
+    QCOMPARE(read.writeObject().count(QStringLiteral("OptionsWizard")), 2);
+
+    // Only the start option and the table stored: the others take their defaults.
+    back->readObject(s.writeBlock(QStringLiteral("OptionsWizard"), s.writeValue(QStringLiteral("StartOption"), 2)
+                                                                      + s.writeString(QStringLiteral("SampleTableName"),
+                                                                                      QStringLiteral("Visitor"))));
+    QCOMPARE(back->getStartOption(), 2);
+    QVERIFY(back->getUseGuidedSetup());
+    QVERIFY(!back->getMakeDoubleSided());
+    QCOMPARE(back->getDatabaseOption(), 15);
+    // No start option in the text keeps the one held; copying from nothing changes nothing.
+    back->readObject(QString());
+    QCOMPARE(back->getStartOption(), 2);
+    back->assignObject(nullptr);
+    QCOMPARE(back->getStartOption(), 2);
+    back->assignObject(wizard.get());
+    QCOMPARE(back->getSampleTableName(), QStringLiteral("Attendee"));
 }
 
 QTEST_GUILESS_MAIN(tst_UserPrefs)

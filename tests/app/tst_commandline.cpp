@@ -1,11 +1,18 @@
+#include "admin/clsAdminAccUser.h"
 #include "app/clsApp.h"
 #include "app/clsAppStartup.h"
-#include "base/modApp.h"
 #include "app/modCommandLine.h"
+#include "app/modEditDesign.h"
+#include "base/infLaunchers.h"
+#include "base/modApp.h"
+#include "base/modCLShare.h"
+#include "base/modDialogs.h"
 #include "common/TestEnvironment.h"
+#include "document/clsDocument.h"
 #include "platform/EditionFeatures.h"
 #include "platform/Localiser.h"
 
+#include <QFile>
 #include <QtTest>
 
 class tst_CommandLine : public QObject
@@ -23,6 +30,8 @@ private slots:
     void switchesAndDocuments();
     void startupBlockRoundTripsWithEncipheredPassword();
     void startupBlockWithoutKeys();
+    void ticketSwitchTakesAPath();
+    void childDesignerStartsWithoutAPassword();
 
 private:
     std::shared_ptr<clsApp> m_app;
@@ -140,6 +149,72 @@ void tst_CommandLine::startupBlockWithoutKeys()
     QCOMPARE(startup->getUsername(), QString());
     QCOMPARE(startup->getAppLanguage(), int(langFinnish));
     QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(imDataCenter));
+}
+
+// A child designer's ticket file is a path even though it begins with a slash; the document after
+// it is still a document.
+void tst_CommandLine::ticketSwitchTakesAPath()
+{
+    modCommandLine::ticketFile().clear();
+    auto clear = qScopeGuard([] { modCommandLine::ticketFile().clear(); });
+    QVERIFY(modCommandLine::parseCommandLine(QStringLiteral("/designer /ticket /tmp/child/ticket /tmp/child/design.wkv")));
+    QCOMPARE(modCommandLine::ticketFile(), QStringLiteral("/tmp/child/ticket"));
+    QCOMPARE(modCommandLine::startupDocuments(), QStringList{QStringLiteral("/tmp/child/design.wkv")});
+    QCOMPARE(modApp::getEditionFeatures()->getInterfaceMode(), int(imDesigner));
+}
+
+namespace {
+class LaunchRecorder : public infLaunchers
+{
+public:
+    QString program;
+    QStringList arguments;
+    bool runLaunchProgram(const QString& p, const QStringList& a, const QString&, const QString&, int& code) override
+    {
+        program = p;
+        arguments = a;
+        code = -1;
+        return false;
+    }
+};
+} // namespace
+
+// The child designer is this program with its start-up block, the ticket's file and the design:
+// the user's name travels, the password and its stored hash never do.
+void tst_CommandLine::childDesignerStartsWithoutAPassword()
+{
+    auto launcher = std::make_shared<LaunchRecorder>();
+    modDialogs::setLaunchers(launcher);
+    modCLShare::setMessageAnswerer([](const QString&, int, const QString&) { return int(modCLShare::vbYes); });
+    auto restore = qScopeGuard([] {
+        modDialogs::setLaunchers(nullptr);
+        modCLShare::setMessageAnswerer({});
+    });
+    const auto user = modApp::getCurrentUser();
+    user->setUsername(QStringLiteral("badges"));
+    user->setPassword(QStringLiteral("s3cret!"));
+    clsDocument document;
+    bool sessionChanged = false;
+    bool columnsChanged = false;
+    QVERIFY(!modEditDesign::editWKVDocument(&document, 1, false, sessionChanged, columnsChanged));
+    QCOMPARE(launcher->program, QCoreApplication::applicationFilePath());
+    const QStringList& arguments = launcher->arguments;
+    QCOMPARE(arguments.size(), 5);
+    QCOMPARE(arguments.at(0), QStringLiteral("/startup"));
+    QVERIFY(arguments.at(1).contains(QStringLiteral("badges")));
+    QVERIFY(!arguments.at(1).contains(QStringLiteral("\r\n")));
+    clsAppStartup startup;
+    QVERIFY(startup.readObject(arguments.at(1)));
+    QVERIFY(startup.getIsChild());
+    QCOMPARE(startup.getAppInterface(), 1);
+    QVERIFY(startup.getPassword().isEmpty());
+    QCOMPARE(arguments.at(2), QStringLiteral("/ticket"));
+    for (const QString& argument : arguments) {
+        QVERIFY(!argument.contains(QStringLiteral("s3cret!")));
+        QVERIFY(!argument.contains(QString::fromUtf8(user->getTicketKey())));
+    }
+    // The launch failed: the ticket is not left behind.
+    QVERIFY(!QFile::exists(arguments.at(3)));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

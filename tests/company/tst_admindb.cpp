@@ -3,7 +3,9 @@
 #include "admin/clsAdminAccUser.h"
 #include "app/clsAppDatabases.h"
 #include "data/core/clsWDOAddress.h"
+#include "app/modCommandLine.h"
 #include "app/modCompanySwitch.h"
+#include "designer/modChildDesigner.h"
 #include "admin/modAdminDBIAcc.h"
 #include "base/clsQuendelClientDBIApp.h"
 #include "common/TestEnvironment.h"
@@ -13,6 +15,8 @@
 #include "platform/TaggedTextSerializer.h"
 #include "document/modCompressedString.h"
 
+#include <QTemporaryDir>
+#include <QDateTime>
 #include <QtTest>
 
 // Opening the company database: the required tables, the seeded definitions, the schema version,
@@ -45,6 +49,8 @@ private slots:
     void internalServerAddressGivesAPort();
     void switchingFallsBackToThePreviousDatabase();
     void freshStartCreatesTheDefaultCompanyFile();
+    void childDesignerSignsInWithItsTicketOnce_data() { addEngineRows(); }
+    void childDesignerSignsInWithItsTicketOnce();
 };
 
 void tst_AdminDB::freshDatabaseIsSeeded()
@@ -401,6 +407,37 @@ void tst_AdminDB::freshStartCreatesTheDefaultCompanyFile()
     bool configure = false;
     QVERIFY(modCompanySwitch::switchCompanyDatabase(*modFileCompany::getDefaultCompanyAddress(), true, configure, false));
     QCOMPARE(f.launchers->administratorPasswordAsked, 1);
+}
+
+// A child designer signs in with the ticket its parent sealed with the user's stored hash, once;
+// a ticket under any other key leaves the ordinary login.
+void tst_AdminDB::childDesignerSignsInWithItsTicketOnce()
+{
+    COMPANY_FIXTURE(f);
+    QVERIFY(f.load());
+    auto clear = qScopeGuard([] { modCommandLine::ticketFile().clear(); });
+    const auto holder = modApp::getDBIAcc()->getUserFromName(QStringLiteral("Administrator"), false);
+    QVERIFY(holder && !holder->getTicketKey().isEmpty());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ticket"));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+
+    QVERIFY(modChildDesigner::writeTicketFile(path, modChildDesigner::makeTicket(QStringLiteral("Administrator"),
+                                                                                  "another key", now)));
+    modCommandLine::ticketFile() = path;
+    const int dialogs = f.launchers->loginDialogs;
+    modCompanySwitch::loginToCompany();
+    QCOMPARE(f.launchers->loginDialogs, dialogs + 1);
+    QVERIFY(!QFile::exists(path));
+
+    QVERIFY(modChildDesigner::writeTicketFile(path, modChildDesigner::makeTicket(QStringLiteral("Administrator"),
+                                                                                  holder->getTicketKey(), now)));
+    modCommandLine::ticketFile() = path;
+    QVERIFY(modCompanySwitch::loginToCompany());
+    QCOMPARE(f.launchers->loginDialogs, dialogs + 1);
+    QCOMPARE(modApp::getCurrentUser()->getUsername(), QStringLiteral("Administrator"));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(modCommandLine::ticketFile().isEmpty());
 }
 
 QTEST_MAIN(tst_AdminDB)

@@ -9,9 +9,11 @@
 #include "base/infLaunchers.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
+#include "base/modColor.h"
 #include "base/modDialogs.h"
 #include "common/TestEnvironment.h"
 #include "controls/ui/wColorControls.h"
+#include "controls/ui/wMeasuringUnit.h"
 #include "designer/ui/frmMain.h"
 #include "workstation/clsWorkstation.h"
 #include "document/clsLayer.h"
@@ -28,12 +30,14 @@
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "objects/clsPrintability.h"
+#include "platform/MeasuringUnits.h"
 #include "print/ui/wPrintability.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSpinBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QDir>
 #include <QMdiArea>
@@ -116,6 +120,9 @@ private slots:
     void styleControlsFollowToolAndSelection();
     void arrangementButtonsRunTheirCommands();
     void canvasColourGoesToBarDefaultAndSelection();
+    void positionBoxesInTheDisplayUnit();
+    void colourPickerToolFeedsTheBar();
+    void layersWindowPassesKeysToTheCanvas();
     void layersWindowKeepsItsPlace();
     void cardSizeFitsTheNewPage();
     void onlyTheActiveWindowFollowsTheMouse();
@@ -257,7 +264,7 @@ void tst_DesignerFrame::commandsFollowTheWindow()
     QTest::mouseClick(m_view->canvas(), Qt::LeftButton, {},
                       m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0));
     QCOMPARE(m_window->getSelection()->getNumberOfObjects(), 1);
-    QVERIFY(m_frame->findChild<QSpinBox*>(QStringLiteral("txtWidth"))->isEnabled());
+    QVERIFY(m_frame->findChild<QLineEdit*>(QStringLiteral("txtWidth"))->isEnabled());
     for (const char* name : {"EditCopy", "COPY", "EditProperties", "EditDelete"})
         QVERIFY2(enabled(name), name);
     QVERIFY(!enabled("EditPaste"));
@@ -275,8 +282,8 @@ void tst_DesignerFrame::commandsFollowTheWindow()
     // Both objects selected: one object's properties and position no longer apply.
     trigger("EditSelectAll");
     QVERIFY(!enabled("EditProperties"));
-    QVERIFY(!m_frame->findChild<QSpinBox*>(QStringLiteral("txtLeftPos"))->isEnabled());
-    QVERIFY(!m_frame->findChild<QSpinBox*>(QStringLiteral("txtWidth"))->isEnabled());
+    QVERIFY(!m_frame->findChild<QLineEdit*>(QStringLiteral("txtLeftPos"))->isEnabled());
+    QVERIFY(!m_frame->findChild<QLineEdit*>(QStringLiteral("txtWidth"))->isEnabled());
 
     // The layers window names the document it shows.
     m_frame->showLayersWindow(true);
@@ -512,6 +519,127 @@ void tst_DesignerFrame::canvasColourGoesToBarDefaultAndSelection()
     QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getProperty(1).toUInt(), quint32(0x123456));
     QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getProperty(0).toUInt(), red);
     QCOMPARE(steps(), before + 2);
+}
+
+// The position boxes show the display unit; a typed value moves the object by the difference from
+// what was shown, Enter applies it, and the unit chooser stores the workstation's unit only with a
+// document open.
+void tst_DesignerFrame::positionBoxesInTheDisplayUnit()
+{
+    const auto workstation = modApp::getWorkstationOptions();
+    QVERIFY(workstation);
+    const int unitBefore = workstation->getDisplayUnits();
+    auto restoreUnit = qScopeGuard([&] { workstation->setDisplayUnits(unitBefore); });
+    workstation->setDisplayUnits(MeasuringUnits::muInches);
+    const ObjectPtr r1 = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"));
+    r1->move(1234 - r1->getBoundingBox()->getX(), 0);
+    m_window->getCurrentObjects()->unselectSelection();
+    r1->setSelected(true);
+    m_window->getCurrentObjects()->setActiveObject(r1);
+    m_frame->writeValuesToUI();
+    auto* left = m_frame->findChild<QLineEdit*>(QStringLiteral("txtLeftPos"));
+    auto* width = m_frame->findChild<QLineEdit*>(QStringLiteral("txtWidth"));
+    QCOMPARE(left->text(), QLocale().toString(1.23, 'f', 2));
+    QCOMPARE(width->text(), QLocale().toString(0.2, 'f', 1));
+    QCOMPARE(m_frame->findChild<QLabel*>(QStringLiteral("lblLeftPosScale"))->text(), QStringLiteral("in"));
+
+    // Letters never reach a box; Enter applies the typed value at once, relative to the shown one.
+    const int before = steps();
+    left->clear();
+    QTest::keyClicks(left, QStringLiteral("x2"));
+    QCOMPARE(left->text(), QStringLiteral("2"));
+    QTest::keyClick(left, Qt::Key_Return);
+    QCOMPARE(r1->getBoundingBox()->getX(), 2004);
+    QCOMPARE(steps(), before + 1);
+    QCOMPARE(left->text(), QLocale().toString(2.0, 'f', 1));
+
+    // The same value in another form records nothing and keeps what was typed.
+    left->setText(QLocale().toString(2.0, 'f', 3));
+    QTest::keyClick(left, Qt::Key_Enter);
+    QCOMPARE(steps(), before + 1);
+    QCOMPARE(left->text(), QLocale().toString(2.0, 'f', 3));
+
+    // A size is set as typed; the object keeps its height.
+    width->setText(QLocale().toString(0.5, 'f', 1));
+    QTest::keyClick(width, Qt::Key_Return);
+    QCOMPARE(r1->getBoundingBox()->getWidth(), 500);
+    QCOMPARE(r1->getBoundingBox()->getHeight(), 100);
+    QCOMPARE(steps(), before + 2);
+    m_frame->findCommand(QStringLiteral("EditUndo"))->trigger();
+    QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getBoundingBox()->getWidth(), 200);
+
+    // Millimetres chosen with a document open: stored, and the boxes follow.
+    auto* units = m_frame->findChild<wMeasuringUnit*>(QStringLiteral("wMeasuringUnit1"));
+    QCOMPARE(units->getMeasuringUnit(), int(MeasuringUnits::muInches));
+    units->setMeasuringUnit(MeasuringUnits::muMillimeters);
+    QCOMPARE(workstation->getDisplayUnits(), int(MeasuringUnits::muMillimeters));
+    QCOMPARE(width->text(), QLocale().toString(5.08, 'f', 2));
+    QCOMPARE(m_frame->findChild<QLabel*>(QStringLiteral("lblHeightPosScale"))->text(), QStringLiteral("mm"));
+
+    // Without a document window only the captions change.
+    m_frame->findChild<QMdiArea*>()->closeAllSubWindows();
+    QTest::qWait(20);
+    QVERIFY(!m_frame->getActiveDocumentWindow());
+    units->setMeasuringUnit(MeasuringUnits::muCentimeters);
+    QCOMPARE(workstation->getDisplayUnits(), int(MeasuringUnits::muMillimeters));
+    QCOMPARE(m_frame->findChild<QLabel*>(QStringLiteral("lblTopPosScale"))->text(), QStringLiteral("cm"));
+}
+
+// The colour picker: a left press takes the canvas's colour at the point as the pen colour, a right
+// press as the fill colour, both going to the selection.
+void tst_DesignerFrame::colourPickerToolFeedsTheBar()
+{
+    // A solid red rectangle to pick from.
+    ObjectPtr r1 = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"));
+    r1->setSelected(true);
+    m_window->getCurrentObjects()->setActiveObject(r1);
+    m_frame->setObjectProperty(3, 0);
+    m_frame->setFillColor(0x0000FF);
+    modToolboxImageControl::selectTool(m_window, 7);
+    auto restoreTool = qScopeGuard([this] { modToolboxImageControl::selectTool(m_window, modToolboxImageControl::tcPointer); });
+    r1 = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"));
+    r1->setSelected(true);
+    m_window->getCurrentObjects()->setActiveObject(r1);
+    const auto box = r1->getBoundingBox();
+    const QPoint inside =
+        m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0);
+    const QColor shown = m_view->canvas()->grab(QRect(inside, QSize(1, 1))).toImage().pixelColor(0, 0);
+    QCOMPARE(shown, QColor(Qt::red));
+    const int before = steps();
+    QTest::mouseClick(m_view->canvas(), Qt::LeftButton, {}, inside);
+    auto* bar = m_frame->propertiesBar();
+    QCOMPARE(bar->findChild<wColorLabel*>(QStringLiteral("wPenColorLabel"))->BackColor(), quint32(0x0000FF));
+    QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getProperty(0).toUInt(), quint32(0x0000FF));
+    QCOMPARE(steps(), before + 1);
+    // The right button takes the fill colour; no pop-up menu opens.
+    QTest::mouseClick(m_view->canvas(), Qt::RightButton, {}, m_view->toPixels(20, 20));
+    const QColor blank = m_view->canvas()->grab(QRect(m_view->toPixels(20, 20), QSize(1, 1))).toImage().pixelColor(0, 0);
+    const quint32 expected =
+        modColor::avoidReservedColor(quint32(blank.red()) | quint32(blank.green()) << 8 | quint32(blank.blue()) << 16);
+    QCOMPARE(bar->findChild<wColorLabel*>(QStringLiteral("wFillColorLabel"))->BackColor(), expected);
+    QVERIFY(expected != 0x0000FF);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+// A key pressed in the layers window acts on the canvas as if typed there; with Shift, Ctrl or Alt
+// held it is not passed on, and Escape closes the window.
+void tst_DesignerFrame::layersWindowPassesKeysToTheCanvas()
+{
+    const ObjectPtr r1 = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"));
+    const auto box = r1->getBoundingBox();
+    QTest::mouseClick(m_view->canvas(), Qt::LeftButton, {},
+                      m_view->toPixels(box->getX() + box->getWidth() / 2.0, box->getY() + box->getHeight() / 2.0));
+    QCOMPARE(m_window->getSelection()->getNumberOfObjects(), 1);
+    m_frame->showLayersWindow(true);
+    auto* layers = m_frame->findChild<QWidget*>(QStringLiteral("frmLayers"));
+    auto* grid = layers->findChild<QTableWidget*>(QStringLiteral("grdLayerList"));
+    const int x = DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getBoundingBox()->getX();
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getBoundingBox()->getX(), x);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QVERIFY(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getBoundingBox()->getX() > x);
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QVERIFY(!layers->isVisible());
 }
 
 // The layers window returns where the user left it, pulled back inside the frame when it would

@@ -1,5 +1,8 @@
 #include "app/clsApp.h"
 #include "app/modCommandLine.h"
+#include "admin/clsAdminAccUser.h"
+#include "admin/clsOptionsWizard.h"
+#include "admin/clsQuendelServerUserPrefs.h"
 #include "base/modApp.h"
 #include "base/modDialogs.h"
 #include "common/MessageCapture.h"
@@ -13,6 +16,7 @@
 #include "workstation/clsWorkstation.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,6 +64,7 @@ private slots:
     void startUpChoice_data();
     void startUpChoice();
     void showAtStartupBoxKeepsTheWorkstationChoice();
+    void wizardChoicesComeBackNextTime();
 
 private:
     frmMain* start();
@@ -188,6 +193,73 @@ void tst_DesignerStartup::showAtStartupBoxKeepsTheWorkstationChoice()
         frmWelcome welcome;
         welcome.InitializeDialog(frmWelcome::spNewDocument);
         QVERIFY(welcome.findChild<QCheckBox*>(QStringLiteral("chkShowAtStartup"))->isHidden());
+    }
+}
+
+// The welcome dialog's and wizard's choices are the user's: kept when the dialog goes on from its
+// first page and selected again when it opens next time; a dialog opened for a new document keeps
+// the start option it never offered.
+void tst_DesignerStartup::wizardChoicesComeBackNextTime()
+{
+    MessageCapture messages;
+    auto preferences = std::make_shared<clsQuendelServerUserPrefs>();
+    modApp::getCurrentUser()->setUserID(1);
+    modApp::getCurrentUser()->setPreferences(preferences.get());
+    auto cleanupUser = qScopeGuard([] { modApp::getCurrentUser()->setPreferences(nullptr); });
+    const auto wizard = preferences->getOptionsWizard();
+    QString table;
+    {
+        frmWelcome welcome;
+        welcome.InitializeDialog(frmWelcome::spWelcome);
+        QVERIFY(welcome.findChild<QRadioButton*>(QStringLiteral("optCreate"))->isChecked());
+        QVERIFY(welcome.findChild<QRadioButton*>(QStringLiteral("optDBSample"))->isChecked());
+        welcome.findChild<QRadioButton*>(QStringLiteral("optUsingBlankFormat"))->setChecked(true);
+        welcome.findChild<QCheckBox*>(QStringLiteral("chkDoubleSided"))->setChecked(true);
+        welcome.findChild<QRadioButton*>(QStringLiteral("optDBNone"))->setChecked(true);
+        auto* tables = welcome.findChild<QListWidget*>(QStringLiteral("lstSampleTables"));
+        if (tables->count() > 1)
+            tables->setCurrentRow(1);
+        table = tables->currentItem() ? tables->currentItem()->text() : QString();
+        welcome.findChild<QRadioButton*>(QStringLiteral("optOpen"))->setChecked(true);
+        welcome.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+        QVERIFY(welcome.GetExitStatus());
+    }
+    QCOMPARE(wizard->getStartOption(), 2);
+    QVERIFY(!wizard->getUseGuidedSetup());
+    QVERIFY(wizard->getMakeDoubleSided());
+    QCOMPARE(wizard->getDatabaseOption(), 13);
+    QCOMPARE(wizard->getSampleTableName(), table);
+
+    // Next time the same choices are selected; the table is found whatever its letter case.
+    wizard->setSampleTableName(table.toLower());
+    {
+        frmWelcome welcome;
+        welcome.InitializeDialog(frmWelcome::spWelcome);
+        QVERIFY(welcome.findChild<QRadioButton*>(QStringLiteral("optOpen"))->isChecked());
+        QVERIFY(welcome.findChild<QRadioButton*>(QStringLiteral("optUsingBlankFormat"))->isChecked());
+        QVERIFY(welcome.findChild<QRadioButton*>(QStringLiteral("optDSYes"))->isChecked());
+        QVERIFY(welcome.findChild<QCheckBox*>(QStringLiteral("chkDoubleSided"))->isChecked());
+        QVERIFY(welcome.findChild<QRadioButton*>(QStringLiteral("optDBNone"))->isChecked());
+        auto* tables = welcome.findChild<QListWidget*>(QStringLiteral("lstSampleTables"));
+        QCOMPARE(tables->currentItem() ? tables->currentItem()->text() : QString(), table);
+        // Cancel keeps nothing.
+        welcome.findChild<QRadioButton*>(QStringLiteral("optSample"))->setChecked(true);
+        welcome.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    }
+    QCOMPARE(wizard->getStartOption(), 2);
+
+    // A start option outside the four choices selects none; "open recent" is "create" while no recent files exist.
+    wizard->setStartOption(9);
+    {
+        frmWelcome welcome;
+        for (const char* name : {"optCreate", "optOpen", "optOpenRecentDocument", "optSample"})
+            QVERIFY2(!welcome.findChild<QRadioButton*>(QLatin1String(name))->isChecked(), name);
+    }
+    wizard->setStartOption(3);
+    {
+        frmWelcome welcome;
+        const bool recent = welcome.findChild<QListWidget*>(QStringLiteral("lstRecentFileList"))->count() > 0;
+        QVERIFY(welcome.findChild<QRadioButton*>(QLatin1String(recent ? "optOpenRecentDocument" : "optCreate"))->isChecked());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
 #include "controls/ui/wImageSelection.h"
+#include "controls/ui/wMeasuringUnit.h"
 #include "controls/ui/wRTF.h"
 #include "controls/ui/wTextbox.h"
 #include "data/core/clsWDORecordset.h"
@@ -47,6 +48,7 @@
 #include "objects/clsVFList.h"
 #include "objects/modDesignObjectTypes.h"
 #include "print/clsPrintEngine.h"
+#include "platform/MeasuringUnits.h"
 #include "util/modFilePathsCommon.h"
 #include "render/modPictureBox.h"
 #include "util/clsSelectionList.h"
@@ -334,13 +336,21 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     // The barcode, just added and selected, is moved and resized from the position boxes.
     const ObjectPtr barcode = objects->getObjectItem(1);
     QCOMPARE(barcode->getObjectType(), int(otBarcode));
-    auto* left = m_frame->findChild<QSpinBox*>(QStringLiteral("txtLeftPos"));
-    auto* top = m_frame->findChild<QSpinBox*>(QStringLiteral("txtTopPos"));
-    auto* height = m_frame->findChild<QSpinBox*>(QStringLiteral("txtHeight"));
+    auto* left = m_frame->findChild<QLineEdit*>(QStringLiteral("txtLeftPos"));
+    auto* top = m_frame->findChild<QLineEdit*>(QStringLiteral("txtTopPos"));
+    auto* height = m_frame->findChild<QLineEdit*>(QStringLiteral("txtHeight"));
+    // The boxes are typed in mils, the unit chosen beside them; Enter applies each.
+    auto* units = m_frame->findChild<wMeasuringUnit*>(QStringLiteral("wMeasuringUnit1"));
+    const int shownUnit = units->getMeasuringUnit();
+    units->setMeasuringUnit(MeasuringUnits::muThousandths);
+    const auto type = [](QLineEdit* box, int mils) {
+        box->setText(QString::number(mils));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
     // A barcode of fixed bar widths keeps its own width: resized in height first, then moved.
-    height->setValue(450);
-    left->setValue(400);
-    top->setValue(1550);
+    type(height, 450);
+    type(left, 400);
+    type(top, 1550);
     QCOMPARE(barcode->getBoundingBox()->getX(), 400);
     QCOMPARE(barcode->getBoundingBox()->getY(), 1550);
     QCOMPARE(barcode->getBoundingBox()->getHeight(), 450);
@@ -354,8 +364,8 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     const auto qrData = std::dynamic_pointer_cast<clsBarcode2d>(qrCode->getObjectData());
     QCOMPARE(qrData->getCodeType(), int(clsBarcode2d::ctQrCode));
     QCOMPARE(qrData->getStaticData(), QStringLiteral("Attendee <<LastName>>"));
-    left->setValue(2580);
-    top->setValue(1300);
+    type(left, 2580);
+    type(top, 1300);
     QCOMPARE(qrCode->getBoundingBox()->getX(), 2580);
     QCOMPARE(qrCode->getBoundingBox()->getY(), 1300);
     // The rectangle chosen and resized to a thin band at the top.
@@ -364,12 +374,13 @@ void tst_DesignerWalk::badgeFromTheWizardToPrintedRecords()
     rectangle->setSelected(true);
     objects->setActiveObject(rectangle);
     m_frame->writeValuesToUI();
-    left->setValue(0);
-    top->setValue(0);
-    m_frame->findChild<QSpinBox*>(QStringLiteral("txtWidth"))->setValue(3375);
-    height->setValue(300);
+    type(left, 0);
+    type(top, 0);
+    type(m_frame->findChild<QLineEdit*>(QStringLiteral("txtWidth")), 3375);
+    type(height, 300);
     QCOMPARE(rectangle->getBoundingBox()->getWidth(), 3375);
     QCOMPARE(rectangle->getBoundingBox()->getHeight(), 300);
+    units->setMeasuringUnit(shownUnit);
     shot(m_frame, QStringLiteral("04-design"));
     // The layers window lists the eleven objects of the layer, the rectangle selected.
     m_frame->findChild<QCheckBox*>(QStringLiteral("chkLayersWindow"))->click();

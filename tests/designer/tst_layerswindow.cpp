@@ -11,7 +11,7 @@
 #include "document/clsLayer.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -26,6 +26,7 @@ private slots:
     void rowsOfLayersAndObjects();
     void clickingRowsSelects();
     void renameAndHideFromTheList();
+    void layerCellsClickHoverAndRename();
     void printConditionOfALayer();
     void raiseAndLowerTheSelectedObject();
     void raiseAndLowerTheCurrentLayer();
@@ -33,6 +34,29 @@ private slots:
 };
 
 namespace {
+QTableWidget* grid(frmLayers& form) { return form.findChild<QTableWidget*>(QStringLiteral("grdLayerList")); }
+QPoint centre(QTableWidget* grid, int row, int column)
+{
+    return grid->visualRect(grid->model()->index(row, column)).center();
+}
+void clickCell(frmLayers& form, int row, int column)
+{
+    QTableWidget* g = grid(form);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, row, column));
+}
+// A double-click on the name opens the rename box; Enter commits what is typed.
+void rename(frmLayers& form, int row, const QString& name)
+{
+    QTableWidget* g = grid(form);
+    clickCell(form, row, 1);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre(g, row, 1));
+    auto* box = form.findChild<QLineEdit*>(QStringLiteral("txtEditLayer"));
+    QVERIFY(box->isVisible());
+    box->setText(name);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!box->isVisible());
+}
+
 // The print-condition dialog answers "do not print" on OK, or cancels.
 class PrintConditionAnswer : public infLaunchers
 {
@@ -87,30 +111,96 @@ void tst_LayersWindow::renameAndHideFromTheList()
     const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
     frmLayers form;
     form.refresh(window);
-    auto* list = form.findChild<QListWidget*>(QStringLiteral("lstLayers"));
-    QCOMPARE(list->count(), 2);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(grid(form)->rowCount(), 2);
     QCOMPARE(form.findChild<QTableWidget*>(QStringLiteral("grdObjects"))->rowCount(), 2);
-    list->item(0)->setText(QStringLiteral("Names"));
+    rename(form, 0, QStringLiteral("Names"));
     QCOMPARE(window->getDocLayers()->getLayerItem(1)->getLayerName(), QStringLiteral("Names"));
-    list = form.findChild<QListWidget*>(QStringLiteral("lstLayers"));
-    list->item(1)->setCheckState(Qt::Unchecked);
+    clickCell(form, 1, 0);
     QVERIFY(!window->getDocLayers()->getLayerItem(2)->isVisible());
     QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
     // Another layer's name is refused with its message; the same name in other letter case is not.
     {
         MessageCapture messages;
         const QString back = window->getDocLayers()->getLayerItem(2)->getLayerName();
-        form.findChild<QListWidget*>(QStringLiteral("lstLayers"))->item(0)->setText(back);
+        rename(form, 0, back);
         QCOMPARE(window->getDocLayers()->getLayerItem(1)->getLayerName(), QStringLiteral("Names"));
         QCOMPARE(messages.count(QStringLiteral("A layer named '") + back + QStringLiteral("' already exists.")), 1);
         QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
-        form.findChild<QListWidget*>(QStringLiteral("lstLayers"))->item(0)->setText(back.toUpper());
+        rename(form, 0, back.toUpper());
         QCOMPARE(window->getDocLayers()->getLayerItem(1)->getLayerName(), back.toUpper());
         QCOMPARE(messages.prompts.size(), 1);
     }
     // The back layer chosen: its one object listed.
-    form.findChild<QListWidget*>(QStringLiteral("lstLayers"))->setCurrentRow(1);
+    clickCell(form, 1, 1);
     QCOMPARE(form.findChild<QTableWidget*>(QStringLiteral("grdObjects"))->rowCount(), 1);
+}
+
+// The visibility and print cells react to a press and release on the same cell and show a hover
+// look under the pointer; blanks around a name, Escape and an empty name rename nothing.
+void tst_LayersWindow::layerCellsClickHoverAndRename()
+{
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    frmLayers form;
+    form.refresh(window);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTableWidget* g = grid(form);
+    const auto picture = [g](int row, int column) { return g->item(row, column)->data(Qt::UserRole).toString(); };
+    QCOMPARE(picture(0, 0), QStringLiteral("BOX_CHECKED"));
+    QCOMPARE(picture(0, 3), QStringLiteral("BOX_CHECKED"));
+    // The current layer's row is white on blue.
+    QCOMPARE(g->item(0, 1)->background().color(), QColor(44, 116, 183));
+    QCOMPARE(g->item(1, 1)->background().color(), QColor(Qt::white));
+
+    QTest::mouseMove(g->viewport(), centre(g, 1, 0));
+    QCOMPARE(picture(1, 0), QStringLiteral("BOX_CHECKED_WITH_HOVER"));
+    QTest::mouseMove(g->viewport(), centre(g, 1, 3));
+    QCOMPARE(picture(1, 0), QStringLiteral("BOX_CHECKED"));
+    QCOMPARE(picture(1, 3), QStringLiteral("BOX_CHECKED_WITH_HOVER"));
+    QTest::mouseMove(g->viewport(), centre(g, 1, 1));
+    QCOMPARE(picture(1, 3), QStringLiteral("BOX_CHECKED"));
+
+    // Pressed on one visibility cell and released on another: nothing changes.
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, centre(g, 0, 0));
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, centre(g, 1, 0));
+    QVERIFY(window->getDocLayers()->getLayerItem(1)->isVisible());
+    QVERIFY(window->getDocLayers()->getLayerItem(2)->isVisible());
+    // A click on a layer that is not current hides it all the same; its picture follows.
+    clickCell(form, 1, 0);
+    QVERIFY(!window->getDocLayers()->getLayerItem(2)->isVisible());
+    QCOMPARE(picture(1, 0), QStringLiteral("BOX_UNCHECKED"));
+    QCOMPARE(window->getDocLayers()->getCurrentLayerIndex(), 1);
+
+    const QString name = window->getDocLayers()->getLayerItem(1)->getLayerName();
+    const int steps = window->getDocument()->getDocumentHistory()->getBackwardHistoryCount();
+    for (const QString& typed : {QStringLiteral("  ") + name + QStringLiteral(" "), QString()}) {
+        rename(form, 0, typed);
+        QCOMPARE(window->getDocLayers()->getLayerItem(1)->getLayerName(), name);
+    }
+    QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), steps);
+    // Escape closes the box only, and the window stays open.
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre(g, 0, 1));
+    auto* box = form.findChild<QLineEdit*>(QStringLiteral("txtEditLayer"));
+    QVERIFY(box->isVisible());
+    box->setText(QStringLiteral("Other"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(!box->isVisible());
+    QVERIFY(form.isVisible());
+    QCOMPARE(window->getDocLayers()->getLayerItem(1)->getLayerName(), name);
+    // The opacity box: above 100 is cut to 100; a new value is one step.
+    auto* opacity = form.findChild<QLineEdit*>(QStringLiteral("txtOpacityVal"));
+    opacity->setText(QStringLiteral("40"));
+    QTest::keyClick(opacity, Qt::Key_Return);
+    QCOMPARE(int(window->getDocLayers()->getLayerItem(1)->getOpacity()), 40);
+    QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), steps + 1);
+    opacity->setText(QStringLiteral("150"));
+    QTest::keyClick(opacity, Qt::Key_Return);
+    QCOMPARE(opacity->text(), QStringLiteral("100"));
+    QCOMPARE(int(window->getDocLayers()->getLayerItem(1)->getOpacity()), 100);
+    QTest::keyClick(opacity, Qt::Key_Return);
+    QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), steps + 2);
 }
 
 void tst_LayersWindow::printConditionOfALayer()
@@ -166,24 +256,27 @@ void tst_LayersWindow::raiseAndLowerTheCurrentLayer()
     form.refresh(window);
     auto* raise = form.findChild<QPushButton*>(QStringLiteral("RAISE LAYER"));
     auto* lower = form.findChild<QPushButton*>(QStringLiteral("LOWER LAYER"));
-    auto* list = form.findChild<QListWidget*>(QStringLiteral("lstLayers"));
-    const QString top = list->item(0)->text();
-    const QString back = list->item(1)->text();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTableWidget* list = grid(form);
+    const QString top = list->item(0, 1)->text();
+    const QString back = list->item(1, 1)->text();
+    const auto currentRow = [&window] { return window->getDocLayers()->getCurrentLayerIndex() - 1; };
     // The top layer current: it can only go down.
-    list->setCurrentRow(0);
+    clickCell(form, 0, 1);
     form.refresh(window);
     QVERIFY(!raise->isEnabled() && lower->isEnabled());
     lower->click();
-    QCOMPARE(list->item(0)->text(), back);
-    QCOMPARE(list->item(1)->text(), top);
-    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(list->item(0, 1)->text(), back);
+    QCOMPARE(list->item(1, 1)->text(), top);
+    QCOMPARE(currentRow(), 1);
     QVERIFY(raise->isEnabled() && !lower->isEnabled());
     // Nothing lies behind the last layer to flatten it into.
     QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("cmdFlattenLayer"))->isEnabled());
     raise->click();
     QVERIFY(form.findChild<QPushButton*>(QStringLiteral("cmdFlattenLayer"))->isEnabled());
-    QCOMPARE(list->item(0)->text(), top);
-    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->item(0, 1)->text(), top);
+    QCOMPARE(currentRow(), 0);
     // Each move one step that undo takes back.
     QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), 2);
 }

@@ -1,6 +1,12 @@
 #include "admin/ui/frmOptions.h"
 
 #include "admin/clsAdminAccUser.h"
+#include "admin/clsQuendelServerUserPrefs.h"
+#include "base/modDialogs.h"
+#include "platform/PrinterOptions.h"
+#include "text/infLanguageSettings.h"
+#include "text/modL10.h"
+#include "util/ui/modBoxFiller.h"
 #include "base/modApp.h"
 #include "data/core/clsWDORecordsetOptions.h"
 #include "platform/recordset/clsEventLock.h"
@@ -12,6 +18,7 @@
 #include "workstation/clsWorkstation.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -33,6 +40,19 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent), m_options(std::make_u
     auto* frame = new QGroupBox(QStringLiteral("General"), this);
     frame->setObjectName(QStringLiteral("fraOptions"));
     auto* sections = new QVBoxLayout(frame);
+    sections->addWidget(new QLabel(QStringLiteral("<b>General Options</b>"), frame));
+    auto* general = new QHBoxLayout;
+    cboLanguage = new QComboBox(frame);
+    cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    modBoxFiller::fillBox(cboLanguage, modL10::getLanguageEntries());
+    auto* lblLanguage = new QLabel(QStringLiteral("&Language:"), frame);
+    lblLanguage->setBuddy(cboLanguage);
+    cmdTranslate = new QPushButton(QStringLiteral("Customize"), frame);
+    cmdTranslate->setObjectName(QStringLiteral("cmdTranslate"));
+    general->addWidget(lblLanguage);
+    general->addWidget(cboLanguage, 1);
+    general->addWidget(cmdTranslate);
+    sections->addLayout(general);
     sections->addWidget(new QLabel(QStringLiteral("<b>Design</b>"), frame));
     auto* design = new QFormLayout;
     wstUndoRedoLevel = new QSpinBox(frame);
@@ -41,6 +61,13 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent), m_options(std::make_u
     wstUndoRedoLevel->setWrapping(true);
     design->addRow(QStringLiteral("&Undo/Redo Levels:"), wstUndoRedoLevel);
     sections->addLayout(design);
+    sections->addWidget(new QLabel(QStringLiteral("<b>Printing Defaults</b>"), frame));
+    chkPrintAsGraphics = new QCheckBox(QStringLiteral("Send &Bitmap"), frame);
+    chkPrintAsGraphics->setObjectName(QStringLiteral("chkPrintAsGraphics"));
+    chkSpoolEachPage = new QCheckBox(QStringLiteral("&Spool Each Page"), frame);
+    chkSpoolEachPage->setObjectName(QStringLiteral("chkSpoolEachPage"));
+    sections->addWidget(chkPrintAsGraphics);
+    sections->addWidget(chkSpoolEachPage);
     sections->addWidget(new QLabel(QStringLiteral("<b>Database Options</b>"), frame));
     chkEnableRecordCenterFilterWizard = new QCheckBox(
         QStringLiteral("Select the &records to show in Database Setup; suggested for large databases."), frame);
@@ -70,6 +97,8 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent), m_options(std::make_u
         reject();
     });
     connect(cmdReset, &QPushButton::clicked, this, &frmOptions::cmdReset_Click);
+    connect(cboLanguage, &QComboBox::activated, this, &frmOptions::refreshLanguageControls);
+    connect(cmdTranslate, &QPushButton::clicked, this, [this] { modDialogs::showCustomizeLanguageDialog(selectedLanguage()); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
         // No help file ships on this platform yet: the user is told so rather than left guessing.
         if (!QFileInfo(modFilePathsCommon::getHelpFilePath()).isFile()) {
@@ -94,14 +123,43 @@ void frmOptions::loadControls()
     clsEventLock lock(m_busy);
     const auto workstation = modApp::getWorkstationOptions();
     wstUndoRedoLevel->setValue(workstation ? workstation->getUndoRedoLevel() : kDefaultUndoRedoLevel);
+    const auto* preferences = modApp::getUserPreferences();
+    if (const auto printer = preferences ? preferences->getOptionsPrinter() : nullptr) {
+        chkPrintAsGraphics->setChecked(printer->getPrintAsGraphics());
+        chkSpoolEachPage->setChecked(printer->getSpoolEachPage());
+    }
+    const int language = cboLanguage->findData(modL10::getLanguage());
+    cboLanguage->setCurrentIndex(language >= 0 ? language : 0);
     chkEnableRecordCenterFilterWizard->setChecked(m_options->getEnableRecordFilterWizard());
+    refreshLanguageControls();
+}
+
+int frmOptions::selectedLanguage() const
+{
+    return cboLanguage->currentIndex() >= 0 ? cboLanguage->currentData().toInt() : 0;
+}
+
+void frmOptions::refreshLanguageControls()
+{
+    cboLanguage->setEnabled(!modL10::getLanguageSettings().getStartupLanguage().has_value());
+    cmdTranslate->setEnabled(cboLanguage->isEnabled() && selectedLanguage() != 0);
 }
 
 void frmOptions::cmdOk_Click()
 {
+    const int language = selectedLanguage();
+    if (language != modL10::getLanguage())
+        modMessages::showMsgRestartForLanguage();
     if (const auto workstation = modApp::getWorkstationOptions())
         workstation->setUndoRedoLevel(wstUndoRedoLevel->value());
+    const auto* preferences = modApp::getUserPreferences();
+    if (const auto printer = preferences ? preferences->getOptionsPrinter() : nullptr) {
+        printer->setPrintAsGraphics(chkPrintAsGraphics->isChecked());
+        printer->setSpoolEachPage(chkSpoolEachPage->isChecked());
+    }
     m_options->setEnableRecordFilterWizard(chkEnableRecordCenterFilterWizard->isChecked());
+    // Stored even when unchanged.
+    modL10::setLanguage(language);
     m_exitStatus = true;
     accept();
 }

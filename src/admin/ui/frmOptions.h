@@ -7,13 +7,15 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 class QSpinBox;
 class clsWDORecordsetOptions;
 
-// The "Options" dialog of the designer: the undo/redo levels of the workstation, whether the
-// record-filter wizard runs before the active document's records are listed, and a reset of the
-// user's preferences. OK applies; Reset acts at once.
+// The "Options" dialog of the designer: the interface language, the undo/redo levels of the
+// workstation, the user's printing defaults, whether the record-filter wizard runs before the
+// active document's records are listed, and a reset of the user's preferences. OK applies; Reset
+// acts at once.
 class frmOptions : public QDialog
 {
     Q_OBJECT
@@ -27,7 +29,11 @@ public:
     // The copy with the edited wizard flag and every other option as handed in.
     const clsWDORecordsetOptions& getActiveRecordsetOptions() const { return *m_options; }
 
+    QComboBox* cboLanguage = nullptr;
+    QPushButton* cmdTranslate = nullptr;
     QSpinBox* wstUndoRedoLevel = nullptr;
+    QCheckBox* chkPrintAsGraphics = nullptr;
+    QCheckBox* chkSpoolEachPage = nullptr;
     QCheckBox* chkEnableRecordCenterFilterWizard = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
@@ -36,6 +42,9 @@ public:
 
 private:
     void loadControls();
+    // The language box only when the start-up leaves the choice to the user; Customize not for English.
+    void refreshLanguageControls();
+    int selectedLanguage() const;
     void cmdOk_Click();
     void cmdReset_Click();
 

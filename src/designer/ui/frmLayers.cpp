@@ -7,6 +7,9 @@
 #include "designer/modEditOperations.h"
 #include "designer/modLayerManagement.h"
 #include "designer/modLayersWindow.h"
+#include "designer/modSelection.h"
+#include "designer/modRefreshUIControls.h"
+#include "platform/NumberUtilities.h"
 #include "base/modDialogs.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDocument.h"
@@ -19,8 +22,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QIcon>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QPainter>
 #include <QMouseEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -29,8 +35,349 @@
 
 #include <algorithm>
 
+namespace {
+constexpr int kLayerPreviewSide = 50;
+// The current layer's row: white on blue.
+const QColor kSelectionBack(44, 116, 183);
+const QColor kSelectionText(Qt::white);
+
+quint32 toColour(const QColor& c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; }
+} // namespace
+
+QPixmap frmLayers::boxPicture(const QString& name)
+{
+    QPixmap picture(13, 13);
+    picture.fill(Qt::transparent);
+    const bool hover = name.endsWith(QStringLiteral("_WITH_HOVER"));
+    const QString kind = hover ? name.chopped(11) : name;
+    if (kind != QStringLiteral("BOX_CHECKED") && kind != QStringLiteral("BOX_UNCHECKED")
+        && kind != QStringLiteral("BOX_PRINT_CONDITION"))
+        return picture;
+    QPainter painter(&picture);
+    painter.setPen(hover ? QColor(44, 116, 183) : QColor(96, 96, 96));
+    painter.setBrush(hover ? QColor(214, 232, 250) : QColor(Qt::white));
+    painter.drawRect(0, 0, 12, 12);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(32, 32, 32), 2));
+    if (kind == QStringLiteral("BOX_CHECKED")) {
+        painter.drawPolyline(QPolygonF({QPointF(3, 6.5), QPointF(5.5, 9), QPointF(10, 3.5)}));
+    } else if (kind == QStringLiteral("BOX_PRINT_CONDITION")) {
+        // Printed when the record matches: a check mark over a half-filled box.
+        painter.fillRect(QRectF(1, 7, 11, 5), QColor(200, 200, 200));
+        painter.drawPolyline(QPolygonF({QPointF(3, 6.5), QPointF(5.5, 9), QPointF(10, 3.5)}));
+    }
+    return picture;
+}
+
+QString frmLayers::getVisibleImageForLayer(bool visible, bool hover)
+{
+    return QString::fromLatin1(visible ? "BOX_CHECKED" : "BOX_UNCHECKED") + (hover ? QStringLiteral("_WITH_HOVER") : QString());
+}
+
+QString frmLayers::getPrintConditionImageForLayer(int printCriteria, bool hover)
+{
+    const char* names[] = {"BOX_CHECKED", "BOX_UNCHECKED", "BOX_PRINT_CONDITION"};
+    if (printCriteria < 0 || printCriteria > 2)
+        return QString();
+    return QString::fromLatin1(names[printCriteria]) + (hover ? QStringLiteral("_WITH_HOVER") : QString());
+}
+
+namespace {
+void setCellPicture(QTableWidgetItem* item, const QString& name)
+{
+    item->setData(Qt::UserRole, name);
+    item->setData(Qt::DecorationRole, frmLayers::boxPicture(name));
+}
+} // namespace
+
+int frmLayers::currentLayerRow() const
+{
+    const auto layers = m_window ? m_window->getDocLayers() : nullptr;
+    return layers ? layers->getCurrentLayerIndex() - 1 : -1;
+}
+
+void frmLayers::populateLayers()
+{
+    grdLayerList->setUpdatesEnabled(false);
+    const int top = grdLayerList->verticalScrollBar()->value();
+    grdLayerList->clearContents();
+    const auto layers = modLayersWindow::getLayerRows(m_window);
+    grdLayerList->setRowCount(int(layers.size()));
+    const auto pictures = modLayersWindow::getLayerThumbnails(m_window, kLayerPreviewSide, toColour(Qt::white),
+                                                              toColour(kSelectionBack));
+    const int rowHeight = qRound(grdLayerList->horizontalHeader()->sizeHint().height() * 3.5);
+    for (int i = 0; i < layers.size(); ++i) {
+        grdLayerList->setRowHeight(i, qMax(rowHeight, kLayerPreviewSide + 4));
+        auto* visible = new QTableWidgetItem;
+        setCellPicture(visible, getVisibleImageForLayer(layers[i].visible, false));
+        auto* name = new QTableWidgetItem(layers[i].name);
+        name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto* preview = new QTableWidgetItem;
+        if (i < pictures.size())
+            preview->setData(Qt::DecorationRole, QPixmap::fromImage(pictures[i]));
+        auto* print = new QTableWidgetItem;
+        setCellPicture(print, getPrintConditionImageForLayer(layers[i].printCriteria, false));
+        const QList<QTableWidgetItem*> cells{visible, name, preview, print};
+        for (int c = 0; c < cells.size(); ++c) {
+            cells[c]->setBackground(layers[i].current ? kSelectionBack : QColor(Qt::white));
+            cells[c]->setForeground(layers[i].current ? kSelectionText : palette().color(QPalette::WindowText));
+            grdLayerList->setItem(i, c, cells[c]);
+        }
+    }
+    m_hoverRow = m_hoverCol = -1;
+    grdLayerList->verticalScrollBar()->setValue(top);
+    if (const int current = currentLayerRow(); current >= 0 && current < grdLayerList->rowCount())
+        grdLayerList->scrollToItem(grdLayerList->item(current, 1));
+    grdLayerList->setUpdatesEnabled(true);
+}
+
+bool frmLayers::isPointInsideColumn(const QPoint& at, int column) const
+{
+    const int row = grdLayerList->rowAt(at.y());
+    if (row < 0 || grdLayerList->columnAt(at.x()) != column)
+        return false;
+    return grdLayerList->visualRect(grdLayerList->model()->index(row, column)).adjusted(1, 1, -1, -1).contains(at);
+}
+
+void frmLayers::setHoverOnCell(int row, int column, bool hover)
+{
+    const auto rows = modLayersWindow::getLayerRows(m_window);
+    if (row < 0 || column < 0 || row >= rows.size() || !grdLayerList->item(row, column))
+        return;
+    setCellPicture(grdLayerList->item(row, column), column == 0
+                                                        ? getVisibleImageForLayer(rows[row].visible, hover)
+                                                        : getPrintConditionImageForLayer(rows[row].printCriteria, hover));
+}
+
+void frmLayers::clearHover()
+{
+    if (m_hoverRow < 0 || m_hoverCol < 0)
+        return;
+    setHoverOnCell(m_hoverRow, m_hoverCol, false);
+    m_hoverRow = m_hoverCol = -1;
+}
+
+void frmLayers::grdLayerList_MouseDown(const QMouseEvent& event)
+{
+    m_pressedRow = m_pressedCol = -1;
+    endRenameLayer();
+    const QPoint at = event.position().toPoint();
+    const int row = grdLayerList->rowAt(at.y());
+    const int column = grdLayerList->columnAt(at.x());
+    if (!m_window || event.button() != Qt::LeftButton || row < 0)
+        return;
+    if (column == 1 || column == 2) {
+        if (row == currentLayerRow())
+            return;
+        modSelection::unselectAll(m_window, false);
+        m_window->getDocLayers()->setCurrentLayerIndex(row + 1);
+        modRefreshUIControls::refreshUIControls(m_window);
+        refresh(m_window);
+    } else if (isPointInsideColumn(at, 0) || isPointInsideColumn(at, 3)) {
+        m_pressedRow = row;
+        m_pressedCol = column;
+    }
+}
+
+void frmLayers::grdLayerList_MouseMove(const QMouseEvent& event)
+{
+    if (!(event.buttons() & Qt::LeftButton))
+        m_pressedRow = m_pressedCol = -1;
+    const QPoint at = event.position().toPoint();
+    const int row = grdLayerList->rowAt(at.y());
+    const int column = grdLayerList->columnAt(at.x());
+    const bool inVisible = isPointInsideColumn(at, 0);
+    const bool inPrint = isPointInsideColumn(at, 3);
+    if (row == m_hoverRow && column == m_hoverCol && (inPrint || m_hoverCol != 3) && (inVisible || m_hoverCol != 0))
+        return;
+    setHoverOnCell(m_hoverRow, m_hoverCol, false);
+    if (inVisible || inPrint) {
+        m_hoverRow = row;
+        m_hoverCol = inVisible ? 0 : 3;
+        setHoverOnCell(m_hoverRow, m_hoverCol, true);
+    } else {
+        m_hoverRow = m_hoverCol = -1;
+    }
+}
+
+void frmLayers::grdLayerList_MouseUp(const QMouseEvent& event)
+{
+    const QPoint at = event.position().toPoint();
+    if (event.button() != Qt::LeftButton || !(isPointInsideColumn(at, 0) || isPointInsideColumn(at, 3)))
+        return;
+    clearHover();
+    const int row = grdLayerList->rowAt(at.y());
+    const int column = grdLayerList->columnAt(at.x());
+    if (row != m_pressedRow || column != m_pressedCol)
+        return;
+    m_pressedRow = m_pressedCol = -1;
+    if (column == 3)
+        editPrintability(row + 1);
+    else
+        toggleLayerVisibility(row + 1);
+}
+
+void frmLayers::grdLayerList_DblClick(const QMouseEvent& event)
+{
+    const QPoint at = event.position().toPoint();
+    if (grdLayerList->rowAt(at.y()) >= 0 && grdLayerList->columnAt(at.x()) == 1)
+        beginRenameLayer();
+}
+
+void frmLayers::toggleLayerVisibility(int row)
+{
+    const auto layers = m_window ? m_window->getDocLayers() : nullptr;
+    const auto layer = layers ? layers->getLayerItem(row) : nullptr;
+    if (!layer)
+        return;
+    modLayerManagement::setLayerVisibility(m_window, row, !layer->isVisible());
+    refresh(m_window);
+}
+
+bool frmLayers::isRenamingLayer() const { return txtEditLayer->isVisible(); }
+
+void frmLayers::beginRenameLayer()
+{
+    const int row = currentLayerRow();
+    QTableWidgetItem* cell = row >= 0 ? grdLayerList->item(row, 1) : nullptr;
+    if (!cell)
+        return;
+    txtEditLayer->setProperty("tag", cell->text());
+    txtEditLayer->setText(cell->text());
+    const QRect box = grdLayerList->visualItemRect(cell);
+    const int height = txtEditLayer->sizeHint().height();
+    txtEditLayer->setGeometry(box.left(), box.top() + (box.height() - height) / 2, box.width(), height);
+    txtEditLayer->show();
+    txtEditLayer->setFocus();
+    txtEditLayer->selectAll();
+}
+
+void frmLayers::endRenameLayer()
+{
+    if (!txtEditLayer->isVisible())
+        return;
+    txtEditLayer->hide();
+    // Blanks around the name alone are no change; letter case is.
+    if (txtEditLayer->property("tag").toString().trimmed() != txtEditLayer->text().trimmed())
+        renameCurrentLayer(txtEditLayer->text());
+}
+
+bool frmLayers::doesLayerExist(const QString& name) const
+{
+    for (const auto& row : modLayersWindow::getLayerRows(m_window))
+        if (row.name == name)
+            return true;
+    return false;
+}
+
+void frmLayers::renameCurrentLayer(const QString& name)
+{
+    if (name.isEmpty() || !m_window)
+        return;
+    if (doesLayerExist(name)) {
+        modMessages::showMsgLayerNameExists(name);
+        return;
+    }
+    modLayerManagement::renameLayer(m_window, currentLayerRow() + 1, name);
+    modRefreshUIControls::refreshUIControls(m_window);
+    refresh(m_window);
+}
+
+void frmLayers::txtOpacityVal_LostFocus()
+{
+    if (!m_window || currentLayerRow() < 0)
+        return;
+    const double typed = NumberUtilities::readLeadingNumber(txtOpacityVal->text());
+    int value = typed > 0 ? int(typed) : 0;
+    if (value > 100) {
+        value = 100;
+        txtOpacityVal->setText(QStringLiteral("100"));
+    }
+    if (value == sldOpacity->value())
+        return;
+    sldOpacity->setValue(value);
+}
+
+void frmLayers::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !isRenamingLayer()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool frmLayers::eventFilter(QObject* watched, QEvent* event)
 {
+    // Events arrive while the window is still being built.
+    if (!grdLayerList || !txtEditLayer || !grdObjects)
+        return QWidget::eventFilter(watched, event);
+    if (watched == grdLayerList->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            grdLayerList->setFocus();
+            grdLayerList_MouseDown(*static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::MouseMove: grdLayerList_MouseMove(*static_cast<QMouseEvent*>(event)); return true;
+        case QEvent::MouseButtonRelease: grdLayerList_MouseUp(*static_cast<QMouseEvent*>(event)); return true;
+        case QEvent::MouseButtonDblClick: grdLayerList_DblClick(*static_cast<QMouseEvent*>(event)); return true;
+        case QEvent::Leave: clearHover(); break;
+        default: break;
+        }
+    }
+    // The window sees keys before its lists: Escape closes it, others go on to the frame first.
+    if ((watched == grdLayerList || watched == grdObjects) && event->type() == QEvent::KeyPress
+        && !isRenamingLayer()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        clearHover();
+        if (key->key() != Qt::Key_F1 && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+            emit keyForwarded(key->key(), key->modifiers());
+    }
+    if (watched == grdLayerList && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        if (m_window && modLayersWindow::getLayerRows(m_window).size() > 1) {
+            modLayerManagement::deleteLayer(m_window, currentLayerRow() + 1);
+            refresh(m_window);
+        }
+        return true;
+    }
+    if (watched == txtEditLayer) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Escape) {
+                txtEditLayer->setText(txtEditLayer->property("tag").toString());
+                txtEditLayer->hide();
+                grdLayerList->setFocus();
+                return true;
+            }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                endRenameLayer();
+                grdLayerList->setFocus();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            endRenameLayer();
+        }
+    }
+    if (watched == txtOpacityVal) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                txtOpacityVal_LostFocus();
+                return true;
+            }
+            // Only digits are typed; editing keys pass.
+            const QString text = key->text();
+            if (text.size() == 1 && text.at(0).isPrint() && !text.at(0).isDigit())
+                return true;
+        } else if (event->type() == QEvent::FocusOut) {
+            txtOpacityVal_LostFocus();
+        }
+    }
     if (watched == grdObjects->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && grdObjects->rowAt(mouse->position().toPoint().y()) >= 0) {
@@ -41,9 +388,6 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-namespace {
-constexpr int kLayerPreviewSide = 50;
-}
 
 void frmLayers::closeEvent(QCloseEvent* event)
 {
@@ -67,17 +411,53 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
 
     auto* layersPage = new QWidget;
     auto* layersLayout = new QVBoxLayout(layersPage);
-    lstLayers = new QListWidget;
-    lstLayers->setObjectName(QStringLiteral("lstLayers"));
-    lstLayers->setIconSize(QSize(kLayerPreviewSide, kLayerPreviewSide));
-    layersLayout->addWidget(lstLayers);
     auto* opacity = new QHBoxLayout;
-    opacity->addWidget(new QLabel(QStringLiteral("Opacity:")));
+    auto* lblOpacity = new QLabel(QStringLiteral("Op&acity:"));
+    lblOpacity->setObjectName(QStringLiteral("lblOpacity"));
+    lblOpacity->setToolTip(QStringLiteral("Use slider or text box to specify the opacity level of the current layer"));
+    opacity->addWidget(lblOpacity);
     sldOpacity = new QSlider(Qt::Horizontal);
     sldOpacity->setObjectName(QStringLiteral("sldOpacity"));
     sldOpacity->setRange(0, 100);
-    opacity->addWidget(sldOpacity);
+    sldOpacity->setSingleStep(1);
+    sldOpacity->setPageStep(5);
+    sldOpacity->setToolTip(QStringLiteral("Opacity level of the current layer"));
+    lblOpacity->setBuddy(sldOpacity);
+    opacity->addWidget(sldOpacity, 1);
+    txtOpacityVal = new QLineEdit(QStringLiteral("100"));
+    txtOpacityVal->setObjectName(QStringLiteral("txtOpacityVal"));
+    txtOpacityVal->setToolTip(QStringLiteral("Enter an opacity value between 0 (completely transparent) and 100 (opaque)"));
+    txtOpacityVal->setMaxLength(3);
+    txtOpacityVal->setFixedWidth(txtOpacityVal->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
+    txtOpacityVal->installEventFilter(this);
+    opacity->addWidget(txtOpacityVal);
+    opacity->addWidget(new QLabel(QStringLiteral("%")));
     layersLayout->addLayout(opacity);
+
+    // Row per layer, the top layer first: visibility, name, the layer on the whole card, print condition.
+    grdLayerList = new QTableWidget(0, 4);
+    grdLayerList->setObjectName(QStringLiteral("grdLayerList"));
+    grdLayerList->setHorizontalHeaderLabels({modProductCaption::captionLayerVisibleColumn(), modProductCaption::captionLayerColumn(),
+                                             modProductCaption::captionPreview(),
+                                             modProductCaption::captionPrintColumn()});
+    grdLayerList->verticalHeader()->setVisible(false);
+    grdLayerList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdLayerList->setSelectionMode(QAbstractItemView::NoSelection);
+    grdLayerList->setFocusPolicy(Qt::StrongFocus);
+    grdLayerList->setIconSize(QSize(kLayerPreviewSide, kLayerPreviewSide));
+    grdLayerList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grdLayerList->setColumnWidth(0, 60);
+    grdLayerList->setColumnWidth(2, 93);
+    grdLayerList->setColumnWidth(3, 60);
+    grdLayerList->viewport()->setCursor(Qt::PointingHandCursor);
+    grdLayerList->viewport()->setMouseTracking(true);
+    grdLayerList->viewport()->installEventFilter(this);
+    grdLayerList->installEventFilter(this);
+    layersLayout->addWidget(grdLayerList);
+    txtEditLayer = new QLineEdit(grdLayerList->viewport());
+    txtEditLayer->setObjectName(QStringLiteral("txtEditLayer"));
+    txtEditLayer->hide();
+    txtEditLayer->installEventFilter(this);
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption);
@@ -143,34 +523,42 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     objectsLayout->addLayout(objectButtons);
     tabLayers->addTab(objectsPage, QStringLiteral("&Objects"));
 
-    connect(lstLayers, &QListWidget::itemChanged, this, &frmLayers::lstLayers_ItemChanged);
-    connect(lstLayers, &QListWidget::currentRowChanged, this, &frmLayers::lstLayers_CurrentRowChanged);
     connect(sldOpacity, &QSlider::valueChanged, this, &frmLayers::sldOpacity_Change);
     connect(grdObjects, &QTableWidget::cellClicked, this, [this](int row, int) { grdObjects_Click(row); });
     // The click before a double-click selects the row's object and rebuilds the rows, so the view's
     // own double-click signal never comes: the viewport's event is taken instead.
     grdObjects->viewport()->installEventFilter(this);
+    grdObjects->installEventFilter(this);
     connect(cmdObjectProperties, &QPushButton::clicked, this, &frmLayers::objectPropertiesRequested);
     grdObjects->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grdObjects, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { emit editMenuRequested(grdObjects->viewport()->mapToGlobal(at)); });
+    // A rename in progress is committed before any layer command.
+    for (QPushButton* b : {cmdAddLayer, cmdDuplicateLayer, cmdFlattenLayer, cmdDeleteLayer, cmdRaiseLayer, cmdLowerLayer})
+        connect(b, &QPushButton::pressed, this, &frmLayers::endRenameLayer);
+    cmdAddLayer->setToolTip(QStringLiteral("Add New Layer"));
+    cmdDeleteLayer->setToolTip(QStringLiteral("Delete Layer"));
+    cmdRaiseLayer->setToolTip(QStringLiteral("Raise Layer"));
+    cmdLowerLayer->setToolTip(QStringLiteral("Lower Layer"));
+    cmdFlattenLayer->setToolTip(QStringLiteral("Flatten Layer"));
+    cmdDuplicateLayer->setToolTip(QStringLiteral("Duplicate Layer"));
     connect(cmdAddLayer, &QPushButton::clicked, this, [this] {
         modLayerManagement::addLayer(m_window, true);
         refresh(m_window);
     });
     connect(cmdDuplicateLayer, &QPushButton::clicked, this, [this] {
-        modLayerManagement::duplicateLayer(m_window, lstLayers->currentRow() + 1);
+        modLayerManagement::duplicateLayer(m_window, currentLayerRow() + 1);
         refresh(m_window);
     });
     connect(cmdFlattenLayer, &QPushButton::clicked, this, [this] {
-        modLayerManagement::flattenLayer(m_window, lstLayers->currentRow() + 1);
+        modLayerManagement::flattenLayer(m_window, currentLayerRow() + 1);
         refresh(m_window);
     });
     connect(cmdDeleteLayer, &QPushButton::clicked, this, [this] {
-        modLayerManagement::deleteLayer(m_window, lstLayers->currentRow() + 1);
+        modLayerManagement::deleteLayer(m_window, currentLayerRow() + 1);
         refresh(m_window);
     });
-    connect(cmdLayerPrintCondition, &QPushButton::clicked, this, [this] { editPrintability(lstLayers->currentRow() + 1); });
+    connect(cmdLayerPrintCondition, &QPushButton::clicked, this, [this] { editPrintability(currentLayerRow() + 1); });
     connect(cmdRaiseLayer, &QPushButton::clicked, this, [this] {
         modAlign::raiseLayer(m_window);
         refresh(m_window);
@@ -196,26 +584,15 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     if (window)
         setWindowTitle(modProductCaption::captionLayersOf(window->getCaption()));
     m_filling = true;
-    lstLayers->clear();
-    int current = -1;
+    if (isRenamingLayer())
+        txtEditLayer->hide();
+    populateLayers();
     const auto layers = modLayersWindow::getLayerRows(window);
-    // Each layer's objects on the whole card, the current layer on the selection colour.
-    const auto toColour = [](const QColor& c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; };
-    const auto pictures = modLayersWindow::getLayerThumbnails(window, kLayerPreviewSide,
-                                                              toColour(lstLayers->palette().color(QPalette::Base)),
-                                                              toColour(lstLayers->palette().color(QPalette::Highlight)));
-    for (int i = 0; i < layers.size(); ++i) {
-        auto* item = new QListWidgetItem(layers[i].name, lstLayers);
-        if (i < pictures.size())
-            item->setIcon(QIcon(QPixmap::fromImage(pictures[i])));
-        item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
-        item->setCheckState(layers[i].visible ? Qt::Checked : Qt::Unchecked);
-        if (layers[i].current) {
-            current = i;
-            sldOpacity->setValue(layers[i].opacity);
-        }
+    const int current = currentLayerRow();
+    if (current >= 0) {
+        sldOpacity->setValue(layers[current].opacity);
+        txtOpacityVal->setText(QString::number(layers[current].opacity));
     }
-    lstLayers->setCurrentRow(current);
     for (QPushButton* b : {cmdAddLayer, cmdDuplicateLayer, cmdFlattenLayer, cmdDeleteLayer})
         b->setEnabled(window != nullptr);
     cmdLayerPrintCondition->setEnabled(current >= 0);
@@ -262,42 +639,6 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     m_filling = false;
 }
 
-void frmLayers::lstLayers_ItemChanged(QListWidgetItem* item)
-{
-    if (m_filling || !item)
-        return;
-    const int position = lstLayers->row(item) + 1;
-    const auto rows = modLayersWindow::getLayerRows(m_window);
-    if (position > rows.size())
-        return;
-    const bool visible = item->checkState() == Qt::Checked;
-    if (visible != rows[position - 1].visible)
-        modLayerManagement::setLayerVisibility(m_window, position, visible);
-    const QString name = item->text().trimmed();
-    if (name != rows[position - 1].name && !name.isEmpty()) {
-        // Names are unique on a side, letter case counting.
-        bool taken = false;
-        for (int i = 0; i < rows.size(); ++i)
-            taken = taken || (i != position - 1 && rows[i].name == name);
-        if (taken)
-            modMessages::showMsgLayerNameExists(name);
-        else
-            modLayerManagement::renameLayer(m_window, position, name);
-    }
-    refresh(m_window);
-}
-
-void frmLayers::lstLayers_CurrentRowChanged(int row)
-{
-    if (m_filling || !m_window || row < 0)
-        return;
-    const auto layers = m_window->getDocLayers();
-    if (!layers)
-        return;
-    layers->setCurrentLayer(layers->getLayerItem(row + 1));
-    refresh(m_window);
-}
-
 void frmLayers::editPrintability(int position)
 {
     const auto layers = m_window ? m_window->getDocLayers() : nullptr;
@@ -317,9 +658,11 @@ void frmLayers::editPrintability(int position)
 
 void frmLayers::sldOpacity_Change(int value)
 {
-    if (m_filling || lstLayers->currentRow() < 0)
+    if (!m_filling)
+        txtOpacityVal->setText(QString::number(value));
+    if (m_filling || currentLayerRow() < 0)
         return;
-    modLayerManagement::setLayerOpacity(m_window, lstLayers->currentRow() + 1, quint8(value));
+    modLayerManagement::setLayerOpacity(m_window, currentLayerRow() + 1, quint8(value));
 }
 
 void frmLayers::grdObjects_Click(int row)

@@ -2,11 +2,12 @@
 
 #include "document/clsDocumentWindow.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
+class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QSlider;
 class QTabWidget;
@@ -23,6 +24,14 @@ public:
 
     // Shows the window's layers and objects; none empties the lists.
     void refresh(const DocumentWindowPtr& window);
+    // The in-place rename of the current layer: open, and committed (nothing when it is closed).
+    bool isRenamingLayer() const;
+    void endRenameLayer();
+    // The 13-pixel box pictures of the visibility and print cells, by their resource names
+    // ("BOX_CHECKED", "BOX_UNCHECKED_WITH_HOVER", ...); an unknown name gives an empty picture.
+    static QPixmap boxPicture(const QString& name);
+    static QString getVisibleImageForLayer(bool visible, bool hover);
+    static QString getPrintConditionImageForLayer(int printCriteria, bool hover);
 
 signals:
     // The user closed the window with its own close button.
@@ -30,23 +39,48 @@ signals:
     // The objects page asks for the selected object's properties, or for the Edit menu at a point.
     void objectPropertiesRequested();
     void editMenuRequested(const QPoint& globalPosition);
+    // A key pressed in the window without Shift, Ctrl or Alt, for the frame to act on.
+    void keyForwarded(int qtKey, Qt::KeyboardModifiers modifiers);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void lstLayers_ItemChanged(QListWidgetItem* item);
-    void lstLayers_CurrentRowChanged(int row);
     void sldOpacity_Change(int value);
+    // The typed opacity, cut to 100, applied as one step unless the slider shows it already.
+    void txtOpacityVal_LostFocus();
     void grdObjects_Click(int row);
     // The print condition of the layer at the position, edited in its dialog: one undoable step on OK.
     void editPrintability(int position);
 
 private:
+    void populateLayers();
+    void grdLayerList_MouseDown(const QMouseEvent& event);
+    void grdLayerList_MouseMove(const QMouseEvent& event);
+    void grdLayerList_MouseUp(const QMouseEvent& event);
+    void grdLayerList_DblClick(const QMouseEvent& event);
+    // Inside the visibility (0) or print (3) cell of a layer row, one pixel in from its edges.
+    bool isPointInsideColumn(const QPoint& at, int column) const;
+    void setHoverOnCell(int row, int column, bool hover);
+    void clearHover();
+    void toggleLayerVisibility(int row);
+    void beginRenameLayer();
+    void renameCurrentLayer(const QString& name);
+    bool doesLayerExist(const QString& name) const;
+    int currentLayerRow() const;
+
     DocumentWindowPtr m_window;
     QTabWidget* tabLayers = nullptr;
-    QListWidget* lstLayers = nullptr;
+    QTableWidget* grdLayerList = nullptr;
+    QLineEdit* txtEditLayer = nullptr;
+    QLineEdit* txtOpacityVal = nullptr;
+    // Rows and columns of the grid (row 0 the top layer); -1 for none.
+    int m_pressedRow = -1;
+    int m_pressedCol = -1;
+    int m_hoverRow = -1;
+    int m_hoverCol = -1;
     QSlider* sldOpacity = nullptr;
     QPushButton* cmdAddLayer = nullptr;
     QPushButton* cmdDuplicateLayer = nullptr;

@@ -25,6 +25,12 @@
 #include "controls/ui/wFontBoxes.h"
 #include "controls/ui/wPatternPickers.h"
 #include "controls/ui/wSpinText.h"
+#include "util/modMeasurements.h"
+#include "util/modDefaults.h"
+#include "platform/NumberUtilities.h"
+#include "platform/MeasuringUnits.h"
+#include "controls/modLengthText.h"
+#include "controls/ui/wMeasuringUnit.h"
 #include "designer/ui/frmSpacing.h"
 #include "designer/modDesignerCommands.h"
 #include "designer/modObjectArrangement.h"
@@ -74,6 +80,9 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -85,6 +94,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 // The objects of the window's current layer that are selected; the active one first.
@@ -113,6 +125,48 @@ QString cardNoun()
     return noun;
 }
 }
+
+namespace {
+// The shown form of a length: "#0.0#" in the display unit.
+QString formatShownLength(double thousandths, int unit)
+{
+    QString text = QLocale().toString(MeasuringUnits::fromThousandths(thousandths, unit), 'f', 2);
+    if (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text;
+}
+
+// A box's text as a number in the display unit, two decimals; anything else, empty included, is 0.
+double readShownLength(const QString& text)
+{
+    bool ok = false;
+    double value = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return 0;
+    return std::round(value * 100.0) / 100.0;
+}
+
+qint32 wholeThousandths(double value)
+{
+    return NumberUtilities::toInt32(NumberUtilities::roundHalfEven(value)).value_or(0);
+}
+
+// Without workstation options the unit chosen on the bar lasts for the run.
+std::optional<int>& unitWithoutWorkstation()
+{
+    static std::optional<int> unit;
+    return unit;
+}
+
+int displayUnit()
+{
+    if (const auto workstation = modApp::getWorkstationOptions())
+        return workstation->getDisplayUnits();
+    return unitWithoutWorkstation().value_or(modDefaults::getDefaultDisplayUnits());
+}
+} // namespace
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
@@ -744,6 +798,7 @@ void frmMain::setFillColor(quint32 colour)
 
 void frmMain::loadDrawingDefaults()
 {
+    const int unit = displayUnit();
     const auto* prefs = modApp::getUserPreferences();
     const auto drawing = prefs ? prefs->getOptionsDrawing() : nullptr;
     if (!drawing)
@@ -752,10 +807,14 @@ void frmMain::loadDrawingDefaults()
     m_writingValues = true;
     wFillColorLabel->setBackColor(modColor::avoidReservedColor(drawing->getFillColor()));
     wPenColorLabel->setBackColor(modColor::avoidReservedColor(drawing->getPenColor()));
+    wMeasuringUnit1->setMeasuringUnit(unit);
+    setCaptionForMeasuringUnit(unit);
     wFillPattern1->setfillPattern(drawing->getfillPattern());
     wDrawPattern1->setDrawPattern(drawing->getDrawPattern());
     wFontName1->setFontName(drawing->getFontName());
     wFontSize1->setFontSize(drawing->getFontSize());
+    if (prefs->getDrawMode() == 1)
+        modDesignerCommands::setPreviewData(true);
     m_writingValues = wasWriting;
 }
 
@@ -763,23 +822,46 @@ void frmMain::createPropertyBar()
 {
     createArrangementButtons();
     tlbProperties->addSeparator();
-    const auto addBox = [this](const QString& name, const QString& label) {
-        tlbProperties->addWidget(new QLabel(label, this));
-        auto* box = new QSpinBox(this);
+    auto* fraPosition = new QWidget(this);
+    fraPosition->setObjectName(QStringLiteral("fraPosition"));
+    auto* positionLayout = new QHBoxLayout(fraPosition);
+    positionLayout->setContentsMargins(0, 0, 0, 0);
+    const auto addBox = [&](const QString& name, const QString& label, const QString& labelName,
+                            const QString& scaleName, const QString& tip) {
+        auto* caption = new QLabel(label, fraPosition);
+        caption->setObjectName(labelName);
+        positionLayout->addWidget(caption);
+        auto* box = new QLineEdit(fraPosition);
         box->setObjectName(name);
-        box->setRange(-50000, 50000);
-        box->setSuffix(QStringLiteral(" mil"));
-        box->setKeyboardTracking(false);
-        tlbProperties->addWidget(box);
-        connect(box, &QSpinBox::valueChanged, this, &frmMain::fraPosition_Change);
+        box->setToolTip(tip);
+        box->setMaxLength(6);
+        box->setFont(QFont(QStringLiteral("Arial")));
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+        box->installEventFilter(this);
+        positionLayout->addWidget(box);
+        auto* scale = new QLabel(QStringLiteral("px"), fraPosition);
+        scale->setObjectName(scaleName);
+        positionLayout->addWidget(scale);
+        m_unitCaptions << scale;
         return box;
     };
-    txtLeftPos = addBox(QStringLiteral("txtLeftPos"), QStringLiteral("x"));
-    txtTopPos = addBox(QStringLiteral("txtTopPos"), QStringLiteral("y"));
-    txtWidth = addBox(QStringLiteral("txtWidth"), QStringLiteral("w"));
-    txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("h"));
-    txtWidth->setMinimum(1);
-    txtHeight->setMinimum(1);
+    txtLeftPos = addBox(QStringLiteral("txtLeftPos"), QStringLiteral("x"), QStringLiteral("lblLeftPos"),
+                        QStringLiteral("lblLeftPosScale"), QStringLiteral("Left Of Object"));
+    txtTopPos = addBox(QStringLiteral("txtTopPos"), QStringLiteral("y"), QStringLiteral("lblTop"),
+                       QStringLiteral("lblTopPosScale"), QStringLiteral("Top Of Object"));
+    txtWidth = addBox(QStringLiteral("txtWidth"), QStringLiteral("w"), QStringLiteral("lblWidth"),
+                      QStringLiteral("lblWidthPosScale"), QStringLiteral("Width Of Object"));
+    txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("h"), QStringLiteral("lblHeight"),
+                       QStringLiteral("lblHeightPosScale"), QStringLiteral("Height Of Object"));
+    wMeasuringUnit1 = new wMeasuringUnit(fraPosition);
+    wMeasuringUnit1->setObjectName(QStringLiteral("wMeasuringUnit1"));
+    wMeasuringUnit1->setWkvToolTipText(QStringLiteral("Measuring Scale"));
+    positionLayout->addWidget(wMeasuringUnit1);
+    // Until the defaults load, the chooser shows the workstation's unit without storing it.
+    wMeasuringUnit1->setMeasuringUnit(modDefaults::getDefaultDisplayUnits());
+    setCaptionForMeasuringUnit(wMeasuringUnit1->getMeasuringUnit());
+    connect(wMeasuringUnit1, &wMeasuringUnit::MeasuringUnitChanged, this, &frmMain::wMeasuringUnit1_MeasuringUnitChanged);
+    tlbProperties->addWidget(fraPosition);
 
     fraBand = addToolBar(QStringLiteral("Properties"));
     fraBand->setObjectName(QStringLiteral("PROPERTIES TOOLBAR"));
@@ -1302,6 +1384,11 @@ void frmMain::showLayersWindow(bool show)
             if (auto* edit = findChild<QMenu*>(QStringLiteral("mnuEdit")))
                 edit->popup(at);
         });
+        // Passed on as the canvas's own keys, straight to the active document window.
+        connect(m_layers, &frmLayers::keyForwarded, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+            if (frmOUDoc* view = getActiveDocumentView())
+                view->processForwardedKey(key, modifiers);
+        });
         connect(m_layers, &frmLayers::closedByUser, this, [this] {
             storeLayersPlacement();
             refreshToolbarToggles();
@@ -1387,6 +1474,7 @@ void frmMain::refreshToolbarToggles()
     m_writingValues = false;
 }
 
+
 void frmMain::writeValuesToUI()
 {
     if (m_writingValues)
@@ -1398,41 +1486,110 @@ void frmMain::writeValuesToUI()
     const DocumentWindowPtr window = getActiveDocumentWindow();
     const auto selection = window ? window->getSelection() : nullptr;
     const bool one = box && selection && selection->getNumberOfObjects() == 1;
-    for (QSpinBox* field : {txtLeftPos, txtTopPos, txtWidth, txtHeight})
+    const QList<QLineEdit*> boxes{txtLeftPos, txtTopPos, txtWidth, txtHeight};
+    for (QLineEdit* field : boxes)
         field->setEnabled(one);
     if (one && !object->isResizable()) {
         txtWidth->setEnabled(false);
         txtHeight->setEnabled(false);
     }
-    if (box) {
-        txtLeftPos->setValue(box->getX());
-        txtTopPos->setValue(box->getY());
-        txtWidth->setValue(box->getWidth());
-        txtHeight->setValue(box->getHeight());
-        m_shownSize = QSize(box->getWidth(), box->getHeight());
+    const int unit = displayUnit();
+    // The unit may have been changed elsewhere (a dialog, the wizard): the chooser follows it.
+    if (wMeasuringUnit1->getMeasuringUnit() != unit)
+        wMeasuringUnit1->setMeasuringUnit(unit);
+    setCaptionForMeasuringUnit(unit);
+    const QList<double> values = box ? QList<double>{double(box->getX()), double(box->getY()), double(box->getWidth()),
+                                                     double(box->getHeight())}
+                                     : QList<double>{};
+    for (int i = 0; i < boxes.size(); ++i) {
+        // The tag holds the shown value: an edit is measured against it.
+        const QString text = box ? formatShownLength(values.at(i), unit) : QString();
+        boxes.at(i)->setText(text);
+        // What the box holds, so a text cut at its length is never taken for an edit.
+        boxes.at(i)->setProperty("tag", boxes.at(i)->text());
     }
     m_writingValues = false;
 }
 
-void frmMain::fraPosition_Change()
+void frmMain::setCaptionForMeasuringUnit(int unit)
+{
+    const QString caption = modMeasurements::getMeasuringUnitAbbreviation(unit);
+    for (QLabel* label : std::as_const(m_unitCaptions))
+        label->setText(caption);
+}
+
+void frmMain::wMeasuringUnit1_MeasuringUnitChanged(int unit)
+{
+    setCaptionForMeasuringUnit(unit);
+    frmOUDoc* view = getActiveDocumentView();
+    if (!view)
+        return;
+    if (displayUnit() == unit)
+        return;
+    if (const auto workstation = modApp::getWorkstationOptions())
+        workstation->setDisplayUnits(unit);
+    else
+        unitWithoutWorkstation() = unit;
+    writeValuesToUI();
+    view->update();
+    for (QWidget* child : view->findChildren<QWidget*>())
+        child->update();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || !(box == txtLeftPos || box == txtTopPos || box == txtWidth || box == txtHeight))
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            txtPosition_Validate(box);
+            return true;
+        }
+        // Only what a decimal number is typed with reaches the box; editing keys pass.
+        const QString text = key->text();
+        if (text.size() == 1 && text.at(0).isPrint() && !modLengthText::isNumberCharacter(text.at(0), true))
+            return true;
+        break;
+    }
+    case QEvent::FocusIn:
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        break;
+    case QEvent::FocusOut:
+        txtPosition_Validate(box);
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::txtPosition_Validate(QLineEdit* box)
 {
     if (m_writingValues)
         return;
     const DocumentWindowPtr window = getActiveDocumentWindow();
     const ObjectPtr object = activeObject(window);
-    const BoundingBoxPtr box = object ? object->getBoundingBox() : nullptr;
-    if (!box)
+    if (!object)
         return;
-    // A changed position moves the object as it is; only a changed size reshapes it, since some
-    // objects (barcodes, texts) size themselves after they were shown.
-    if (txtWidth->value() == m_shownSize.width() && txtHeight->value() == m_shownSize.height())
-        object->move(txtLeftPos->value() - box->getX(), txtTopPos->value() - box->getY());
+    const int unit = displayUnit();
+    const double before = MeasuringUnits::toThousandths(unit, readShownLength(box->property("tag").toString()));
+    const double after = MeasuringUnits::toThousandths(unit, readShownLength(box->text()));
+    if (before == after)
+        return;
+    // Moves go by the typed difference, so what the display rounded away stays with the object.
+    if (box == txtLeftPos)
+        modEditOperations::moveObject(window, object, wholeThousandths(after - before), 0);
+    else if (box == txtTopPos)
+        modEditOperations::moveObject(window, object, 0, wholeThousandths(after - before));
+    else if (box == txtWidth)
+        modEditOperations::resizeObject(window, object, wholeThousandths(after), wholeThousandths(object->getLabelHeight()));
     else
-        object->reshape(txtLeftPos->value(), txtTopPos->value(), txtWidth->value(), txtHeight->value());
-    if (const auto history = window->getDocument()->getDocumentHistory())
-        history->markChanged();
-    modDocumentManagement::refreshDocumentWindow(window);
-    writeValuesToUI();
+        modEditOperations::resizeObject(window, object, wholeThousandths(object->getLabelWidth()), wholeThousandths(after));
+    box->setProperty("tag", box->text());
+    // Undo and the other commands follow the new step; the boxes show the object's new box.
+    refreshCommands();
 }
 
 // ---- zoom

@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QMdiArea;
 class QMenu;
 class QProgressBar;
@@ -24,6 +26,7 @@ class wDrawWidth;
 class wFillPattern;
 class wFontName;
 class wFontSize;
+class wMeasuringUnit;
 class wSpinText;
 
 // The designer's frame window: its document windows, the menus, the standard and arrangement
@@ -76,6 +79,8 @@ public:
     // A colour picked on the canvas: shown in the bar, kept as the user's default and given to the selection.
     void setPenColor(quint32 colour);
     void setFillColor(quint32 colour);
+    // The short name of the unit beside the four position and size boxes.
+    void setCaptionForMeasuringUnit(int unit);
     // The canvas pop-up for the view's selection: the layers, object or objects variant, each entry
     // in its twin's state. showPopupMenu opens it at a screen point and returns when it closes.
     QMenu* buildPopupMenu(frmOUDoc* view);
@@ -83,6 +88,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter, the number filter, focus in and out of the position and size boxes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void FileNew_Click();
@@ -104,7 +111,9 @@ private slots:
     void cboZooming_Validate();
     void tlbMenuOptions_ButtonClick(const QString& key);
     void tlbToolboxObjects_ButtonClick(const QString& key);
-    void fraPosition_Change();
+    // A position or size box edited: the active object moved or resized by the typed difference.
+    void txtPosition_Validate(QLineEdit* box);
+    void wMeasuringUnit1_MeasuringUnitChanged(int unit);
 
 private:
     // After the page size changed (Card Size, or its Undo/Redo): the zoom kept within the window's limits.
@@ -168,14 +177,14 @@ private:
     wFillPattern* wFillPattern1 = nullptr;
     wDrawWidth* wDrawWidth1 = nullptr;
     QPushButton* cmdProperties = nullptr;
-    QSpinBox* txtLeftPos = nullptr;
-    QSpinBox* txtTopPos = nullptr;
-    QSpinBox* txtWidth = nullptr;
-    QSpinBox* txtHeight = nullptr;
+    QLineEdit* txtLeftPos = nullptr;
+    QLineEdit* txtTopPos = nullptr;
+    QLineEdit* txtWidth = nullptr;
+    QLineEdit* txtHeight = nullptr;
+    QList<QLabel*> m_unitCaptions;
+    wMeasuringUnit* wMeasuringUnit1 = nullptr;
     QHash<QString, QAction*> m_commands;
     // Set while code writes values into controls, so their handlers do not take them for input.
     bool m_writingValues = false;
     bool m_firstActivationPending = false;
-    // The size the position boxes show, to tell a move from a resize.
-    QSize m_shownSize;
 };

@@ -41,6 +41,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -423,8 +424,15 @@ void frmOUDoc::canvasMousePress(QMouseEvent* event)
     m_canvas->setFocus();
     const int button = buttonOf(event->button());
     const int tool = modToolboxImageControl::getToolSelected();
-    if (!(button == modProcessEvents::mbLeft || (button == modProcessEvents::mbRight && tool == modToolboxImageControl::tcZoom)))
+    if (!(button == modProcessEvents::mbLeft
+          || (button == modProcessEvents::mbRight
+              && (tool == modToolboxImageControl::tcZoom || tool == kColorPickerTool))))
         return;
+    if (tool == kColorPickerTool) {
+        m_heldButton = button;
+        pickColour(event->position(), button);
+        return;
+    }
     if (!modToolboxImageControl::canEditCurrentLayer(m_window, tool)) {
         // The release tells why nothing happens.
         m_refusedButton = button;
@@ -457,6 +465,10 @@ void frmOUDoc::canvasMouseMove(QMouseEvent* event)
     }
     const QPointF at = toDocument(event->position());
     const int tool = modToolboxImageControl::getToolSelected();
+    if (event->buttons() != Qt::NoButton && m_heldButton && tool == kColorPickerTool) {
+        pickColour(event->position(), m_heldButton);
+        return;
+    }
     if (event->buttons() != Qt::NoButton && m_heldButton) {
         const auto layer = m_window->getCurrentLayer();
         if (layer && layer->isVisible())
@@ -506,8 +518,28 @@ void frmOUDoc::showPopupMenu(const QPoint& globalPosition)
         frame->showPopupMenu(this, globalPosition);
 }
 
+void frmOUDoc::pickColour(const QPointF& position, int button)
+{
+    const QPoint at = position.toPoint();
+    auto* frame = qobject_cast<frmMain*>(window());
+    if (!frame || !m_canvas->rect().contains(at))
+        return;
+    const QColor shown = m_canvas->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
+    const quint32 colour = modColor::avoidReservedColor(quint32(shown.red()) | quint32(shown.green()) << 8
+                                                        | quint32(shown.blue()) << 16);
+    if (button == modProcessEvents::mbLeft)
+        frame->setPenColor(colour);
+    else
+        frame->setFillColor(colour);
+}
+
 void frmOUDoc::canvasMouseRelease(QMouseEvent* event)
 {
+    if (modToolboxImageControl::getToolSelected() == kColorPickerTool) {
+        if (buttonOf(event->button()) == m_heldButton)
+            m_heldButton = 0;
+        return;
+    }
     if (event->button() == Qt::RightButton && modToolboxImageControl::getToolSelected() != modToolboxImageControl::tcZoom
         && m_canvas->rect().contains(event->position().toPoint())) {
         showPopupMenu(event->globalPosition().toPoint());
@@ -570,6 +602,14 @@ void frmOUDoc::canvasKey(QKeyEvent* event, bool down)
         return;
     }
     modProcessEvents::processCanvasKey(m_window, down, key, shiftMaskOf(event->modifiers()));
+}
+
+void frmOUDoc::processForwardedKey(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers);
+    canvasKey(&press, true);
+    canvasKey(&release, false);
 }
 
 void frmOUDoc::paintCanvas(QPaintEvent* event)

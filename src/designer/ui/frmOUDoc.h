@@ -58,6 +58,8 @@ public:
     // The property dialog of the single selected object, recorded as one undoable step; with
     // nothing selected the document's properties; with several selected nothing.
     void editObjectProperties();
+    // A key another window passes on (the layers window): pressed and released on the canvas.
+    void processForwardedKey(int qtKey, Qt::KeyboardModifiers modifiers);
     // The window's caption from its document's.
     void refreshCaption();
     // The canvas pop-up menu at a screen point (right button or the context-menu key).
@@ -76,6 +78,8 @@ private:
     friend class frmOUDocHandles;
     void paintCanvas(QPaintEvent* event);
     void paintRuler(QWidget* ruler, bool horizontal);
+    // The colour picker: the canvas's colour at the point to the frame's pen (left) or fill colour.
+    void pickColour(const QPointF& position, int button);
     void canvasMousePress(QMouseEvent* event);
     void canvasMouseMove(QMouseEvent* event);
     void canvasMouseRelease(QMouseEvent* event);

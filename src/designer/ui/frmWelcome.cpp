@@ -1,6 +1,9 @@
 #include "designer/ui/frmWelcome.h"
 
+#include "admin/clsOptionsWizard.h"
+#include "admin/clsQuendelServerUserPrefs.h"
 #include "base/modApp.h"
+#include "print/clsOptionsTemplates.h"
 #include "base/modDialogs.h"
 #include "base/modProductLabel.h"
 #include "text/modProductCaption.h"
@@ -94,6 +97,7 @@ frmWelcome::frmWelcome(QWidget* parent) : QDialog(parent)
     connect(cmdFinish, &QPushButton::clicked, this, &frmWelcome::cmdFinish_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmWelcome::cmdCancel_Click);
     buildPages();
+    loadWizardOptions();
 }
 
 frmWelcome::~frmWelcome() = default;
@@ -304,13 +308,75 @@ void frmWelcome::showStartUpOption(bool show)
     chkShowAtStartup->setChecked(workstation && workstation->getDialogOptions().getShowWelcomeDialog());
 }
 
+void frmWelcome::loadWizardOptions()
+{
+    const auto* preferences = modApp::getUserPreferences();
+    const auto wizard = preferences ? preferences->getOptionsWizard() : nullptr;
+    if (!wizard)
+        return;
+    const bool hasRecent = lstRecentFileList->count() > 0;
+    switch (wizard->getStartOption()) {
+    case 1: optCreate->setChecked(true); break;
+    case 2: optOpen->setChecked(true); break;
+    case 3: (hasRecent ? optOpenRecentDocument : optCreate)->setChecked(true); break;
+    case 4: optSample->setChecked(true); break;
+    default:
+        // No choice at all: the buttons let go of each other for a moment.
+        for (QRadioButton* b : {optCreate, optOpen, optOpenRecentDocument, optSample}) {
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
+        }
+        break;
+    }
+    lstRecentFileList->setEnabled(optOpenRecentDocument->isChecked());
+    (wizard->getUseGuidedSetup() ? optUsingWizard : optUsingBlankFormat)->setChecked(true);
+    (wizard->getMakeDoubleSided() ? optDSYes : optDSNo)->setChecked(true);
+    chkDoubleSided->setChecked(wizard->getMakeDoubleSided());
+    switch (wizard->getDatabaseOption()) {
+    case 13: optDBNone->setChecked(true); break;
+    case 14: optDBPreConfigured->setChecked(true); break;
+    case 16: optDBCreateNew->setChecked(true); break;
+    default: optDBSample->setChecked(true); break;
+    }
+    const auto found = lstSampleTables->findItems(wizard->getSampleTableName(), Qt::MatchFixedString);
+    if (!wizard->getSampleTableName().isEmpty() && !found.isEmpty())
+        lstSampleTables->setCurrentItem(found.first());
+}
+
 void frmWelcome::saveWizardOptions()
 {
-    // Opened for a new document, the box was never offered: nothing to keep.
-    if (m_pageStack.isEmpty() || m_pageStack.last() != pgWelcome)
+    // Opened for a new document, page 0 was never offered: its choices stay as they were.
+    const bool atWelcome = !m_pageStack.isEmpty() && m_pageStack.last() == pgWelcome;
+    // The start-up box is the workstation's, kept with or without a signed-in user.
+    if (const auto workstation = modApp::getWorkstationOptions(); workstation && atWelcome)
+        workstation->getDialogOptions().setShowWelcomeDialog(chkShowAtStartup->isChecked());
+    auto* preferences = modApp::getUserPreferences();
+    const auto templates = preferences ? preferences->getOptionsTemplates() : nullptr;
+    if (!templates)
         return;
     if (const auto workstation = modApp::getWorkstationOptions())
-        workstation->getDialogOptions().setShowWelcomeDialog(chkShowAtStartup->isChecked());
+        workstation->setDisplayUnits(wSelectTemplate1->getMeasuringUnit());
+    templates->setCategoryName(wSelectTemplate1->getCategoryName());
+    templates->setProductName(wSelectTemplate1->getProductName());
+    const auto wizard = preferences->getOptionsWizard();
+    if (!wizard)
+        return;
+    if (atWelcome) {
+        const int start = getSelectedChoiceInFrameType(pgWelcome);
+        wizard->setStartOption(start == chCreateNew ? 1 : start == chOpen ? 2 : start == chOpenRecent ? 3 : 4);
+    }
+    wizard->setUseGuidedSetup(optUsingWizard->isChecked());
+    if (isCardEdition())
+        wizard->setMakeDoubleSided(getSelectedChoiceInFrameType(pgStartOption) == chSkipSetup
+                                       ? chkDoubleSided->isChecked()
+                                       : optDSYes->isChecked());
+    else
+        wizard->setMakeDoubleSided(false);
+    wizard->setDatabaseOption(optDBNone->isChecked() ? 13 : optDBPreConfigured->isChecked() ? 14
+                              : optDBCreateNew->isChecked() ? 16 : 15);
+    const auto table = lstSampleTables->currentItem();
+    wizard->setSampleTableName(table ? table->text() : QString());
 }
 
 int frmWelcome::getCurrentFrameType() const { return m_pageStack.isEmpty() ? int(pgWelcome) : m_pageStack.first(); }

@@ -63,6 +63,8 @@ private:
     bool createPendingDatabase();
     void showNewDocument();
     // Opened at the welcome page: "Show at startup" becomes the workstation's choice.
+    // The user's last choices selected on the pages, and kept again when the dialog goes on.
+    void loadWizardOptions();
     void saveWizardOptions();
     void discardCreatedDatabase();
     bool isCardEdition() const;
