@@ -9,8 +9,46 @@ bool clsScannerSimulator::assignObject(const infPersistentObject& other)
     m_autoFeed = o->m_autoFeed;
     m_documentType = o->m_documentType;
     m_riskFactor = o->m_riskFactor;
+    m_region = o->m_region;
+    m_country = o->m_country;
+    m_state = o->m_state;
+    m_allowRegionAdjustments = o->m_allowRegionAdjustments;
     m_device = o->m_device;
     return true;
+}
+
+clsScannerSimulator::RegionTable clsScannerSimulator::defaultRegions()
+{
+    return {{QStringLiteral("United States"),
+             {{QStringLiteral("United States"),
+               {QStringLiteral("California"), QStringLiteral("Florida"), QStringLiteral("New York"), QStringLiteral("Texas")}}}},
+            {QStringLiteral("Canada"),
+             {{QStringLiteral("Canada"), {QStringLiteral("Ontario"), QStringLiteral("Quebec")}}}},
+            {QStringLiteral("Europe"),
+             {{QStringLiteral("Germany"), {}}, {QStringLiteral("Ireland"), {}}}}};
+}
+
+// The lists follow the region and country chosen; a region or country the table does not know
+// has no entries, and the states always start with "Auto-Detect", as the card scanner's do.
+std::optional<QStringList> clsScannerSimulator::getRegions() const
+{
+    if (m_type != stScanShell)
+        return std::nullopt;
+    return m_device->regions.keys();
+}
+
+std::optional<QStringList> clsScannerSimulator::getCountries() const
+{
+    if (m_type != stScanShell)
+        return std::nullopt;
+    return m_device->regions.value(m_region).keys();
+}
+
+std::optional<QStringList> clsScannerSimulator::getStates() const
+{
+    if (m_type != stScanShell)
+        return std::nullopt;
+    return QStringList{QStringLiteral("Auto-Detect")} + m_device->regions.value(m_region).value(m_country);
 }
 
 void clsScannerSimulator::loadDocument(const QMap<int, QString>& texts, const QMap<int, QImage>& images)

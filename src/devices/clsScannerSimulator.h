@@ -37,6 +37,11 @@ public:
     void setReadableDocumentTypes(const QList<int>& types) { m_device->readable = types; }
     void setRiskFactor(int value) { m_device->riskFactor = value; }
     void setAlerts(const QList<ScanAlert>& alerts) { m_device->alerts = alerts; }
+    // The card scanner's model code and the regions it knows: region, its countries, each
+    // country's states.
+    void setScannerModel(int code) { m_device->model = code; }
+    using RegionTable = QMap<QString, QMap<QString, QStringList>>;
+    void setRegionTable(const RegionTable& table) { m_device->regions = table; }
 
     int getType() const override { return m_type; }
     bool isScannerLoaded() override { return true; }
@@ -57,6 +62,18 @@ public:
         return m_type == stScanShell && m_device->readable.contains(documentType);
     }
     int getRiskFactor() const override { return m_type == stAssureTec ? m_device->riskFactor : 0; }
+    int getScannerModel() override { return m_type == stScanShell ? m_device->model : 0; }
+    QString getRegion() const override { return m_region; }
+    void setRegion(const QString& value) override { m_region = value; }
+    QString getCountry() const override { return m_country; }
+    void setCountry(const QString& value) override { m_country = value; }
+    QString getState() const override { return m_state; }
+    void setState(const QString& value) override { m_state = value; }
+    bool getAllowRegionAdjustments() const override { return m_type == stScanShell && m_allowRegionAdjustments; }
+    void setAllowRegionAdjustments(bool value) override { m_allowRegionAdjustments = value; }
+    std::optional<QStringList> getRegions() const override;
+    std::optional<QStringList> getCountries() const override;
+    std::optional<QStringList> getStates() const override;
     QList<ScanAlert> getAlerts() const override;
     std::optional<QList<int>> getTextFields() const override { return standardTextFields(); }
     std::optional<QList<int>> getImageFields() const override { return standardImageFields(); }
@@ -77,12 +94,19 @@ private:
         QList<int> readable{dtLicense, dtPassport, dtBusinessCard};
         int riskFactor = 0;
         QList<ScanAlert> alerts;
+        int model = 4;
+        RegionTable regions = defaultRegions();
     };
+    static RegionTable defaultRegions();
 
     int m_type;
     bool m_autoFeed = true;
     int m_documentType = dtLicense;
     bool m_riskFactor = false;
+    QString m_region = QStringLiteral("United States");
+    QString m_country = QStringLiteral("United States");
+    QString m_state = QStringLiteral("Auto-Detect");
+    bool m_allowRegionAdjustments = true;
     std::shared_ptr<Device> m_device;
     QMap<int, QString> m_texts;
     QMap<int, QImage> m_images;

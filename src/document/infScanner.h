@@ -99,6 +99,8 @@ public:
     };
     virtual int getRiskFactor() const { return 0; }
     virtual QList<ScanAlert> getAlerts() const { return {}; }
+    // The attached card scanner's model code, as its library reports it; 0 when unknown.
+    virtual int getScannerModel() { return 0; }
 
     // The 77 text fields in the order every list offers them, and the three image fields.
     static QList<int> standardTextFields()

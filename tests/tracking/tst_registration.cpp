@@ -122,6 +122,10 @@ private slots:
     void cardScannerFillsTheForm_data();
     void cardScannerFillsTheForm();
     void passportReadAtTheMainMenuReachesTheForm();
+    void passportLaidOnTheReaderDuringTheStep();
+    void scannerPictureByModel_data();
+    void scannerPictureByModel();
+    void regionListsFollowTheChoice();
     void licenceFromTheSerialReader();
     void hostLookupTaskThroughATestHost();
     void hostLookupStepWithoutAHostSource();
@@ -1070,6 +1074,137 @@ void tst_Registration::passportReadAtTheMainMenuReachesTheForm()
     QVERIFY(screen->lblIDScanError->styleSheet().isEmpty());
 }
 
+// A document laid on the passport reader while the scan step shows is read once and shown, and
+// its fields reach the form as a card scanner's do.
+void tst_Registration::passportLaidOnTheReaderDuringTheStep()
+{
+    setScannerFields({{QStringLiteral("First"), 28}, {QStringLiteral("Last"), 30}});
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().setEnableOptionSkipDocumentScan(false);
+    clsScannerSimulator* reader = useScanner(2);
+    QVERIFY(reader);
+    reader->setScanFailure(QStringLiteral("No document"));
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), 1);
+    auto* nextButton = child<QPushButton>(QStringLiteral("cmdNext"));
+    const auto tick = [screen] { QVERIFY(QMetaObject::invokeMethod(screen, "readerWatch_Timer")); };
+
+    // Nothing on the reader: nothing shown, Next waits.
+    tick();
+    QVERIFY(reader->getScans() > 0);
+    QVERIFY(!screen->picIDScanResult->isVisibleTo(screen));
+    QVERIFY(!nextButton->isEnabled());
+
+    // The reader is watched by itself: a document laid on it shows without a click.
+    reader->loadDocument({{28, QStringLiteral("EVA")}, {30, QStringLiteral("NAGY")}}, {{50, picture(Qt::white, 300, 200)}});
+    reader->setScanFailure(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(screen->picIDScanResult->isVisibleTo(screen), 5000);
+    QVERIFY(!screen->imgScannedID->pixmap().isNull());
+    QVERIFY(nextButton->isEnabled());
+    QVERIFY(screen->getScanSucceeded());
+    // One read for the document: the watch rests until Try Again.
+    const int scans = reader->getScans();
+    tick();
+    QTest::qWait(1200);
+    QCOMPARE(reader->getScans(), scans);
+    QTest::mouseClick(screen->cmdClearScannerData, Qt::LeftButton);
+    QCOMPARE(screen->getScannedValues().getNumberOfTokenValuePairs(), 0);
+    QVERIFY(!nextButton->isEnabled());
+    tick();
+    QCOMPARE(reader->getScans(), scans + 1);
+    QVERIFY(nextButton->isEnabled());
+
+    next();
+    QCOMPARE(screen->getActiveFrame(), 2);
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("EVA"));
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Last"))->text(), QStringLiteral("NAGY"));
+    // Away from the step the reader is left alone.
+    tick();
+    QCOMPARE(reader->getScans(), scans + 1);
+}
+
+void tst_Registration::scannerPictureByModel_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("card scanner model 2") << 0 << 2 << "picScanShell800";
+    QTest::newRow("card scanner model 15") << 0 << 15 << "picScanShell800";
+    QTest::newRow("card scanner model 25") << 0 << 25 << "picScanShell1000";
+    QTest::newRow("card scanner model 13") << 0 << 13 << "picSnapShell";
+    QTest::newRow("card scanner model 38") << 0 << 38 << "picSnapShellPassport";
+    QTest::newRow("card scanner model 33") << 0 << 33 << "picSnapShellR2";
+    QTest::newRow("card scanner of a model without picture") << 0 << 9 << "";
+    QTest::newRow("licence reader") << 1 << 0 << "picBarcodeMagStripeScanner";
+    QTest::newRow("passport reader") << 2 << 0 << "picAssureTecScanner";
+}
+
+void tst_Registration::scannerPictureByModel()
+{
+    QFETCH(int, type);
+    QFETCH(int, model);
+    QFETCH(QString, shown);
+    if (clsScannerSimulator* scanner = useScanner(type))
+        scanner->setScannerModel(model);
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), 1);
+    QStringList visible;
+    for (QLabel* picture : screen->picIDScannerImageContainer->findChildren<QLabel*>())
+        if (picture->isVisibleTo(screen)) {
+            visible << picture->objectName();
+            QVERIFY(!picture->pixmap().isNull());
+        }
+    QCOMPARE(visible, shown.isEmpty() ? QStringList() : QStringList{shown});
+}
+
+// The card scanner's region, country and state lists: each list follows the choice above it,
+// and the workstation's own scanner keeps its settings.
+void tst_Registration::regionListsFollowTheChoice()
+{
+    clsScannerSimulator* scanner = useScanner(0);
+    QVERIFY(scanner);
+    scanner->setRegion(QStringLiteral("Canada"));
+    scanner->setCountry(QStringLiteral("Canada"));
+    scanner->setState(QStringLiteral("quebec"));
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QCOMPARE(screen->getActiveFrame(), 1);
+    const auto items = [](QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    };
+    QVERIFY(screen->picIDScanRegionSettings->isVisibleTo(screen));
+    QCOMPARE(items(screen->cboScannerRegion), (QStringList{"Canada", "Europe", "United States"}));
+    QCOMPARE(screen->cboScannerRegion->currentText(), QStringLiteral("Canada"));
+    QCOMPARE(items(screen->cboScannerCountry), QStringList{"Canada"});
+    QCOMPARE(items(screen->cboScannerState), (QStringList{"Auto-Detect", "Ontario", "Quebec"}));
+    QCOMPARE(screen->cboScannerState->currentText(), QStringLiteral("Quebec"));
+
+    // Another region: its countries, and states that start again at Auto-Detect.
+    screen->cboScannerRegion->setCurrentText(QStringLiteral("Europe"));
+    emit screen->cboScannerRegion->activated(screen->cboScannerRegion->currentIndex());
+    QCOMPARE(items(screen->cboScannerCountry), (QStringList{"Germany", "Ireland"}));
+    QCOMPARE(items(screen->cboScannerState), QStringList{"Auto-Detect"});
+    screen->cboScannerCountry->setCurrentText(QStringLiteral("Ireland"));
+    emit screen->cboScannerCountry->activated(screen->cboScannerCountry->currentIndex());
+    QCOMPARE(screen->cboScannerRegion->currentText(), QStringLiteral("Europe"));
+    QCOMPARE(screen->cboScannerCountry->currentText(), QStringLiteral("Ireland"));
+    QCOMPARE(scanner->getRegion(), QStringLiteral("Canada"));
+    QCOMPARE(scanner->getState(), QStringLiteral("quebec"));
+
+    // Regions belong to ID cards only, and only where the scanner allows adjusting them.
+    screen->optScanPassport->click();
+    QVERIFY(!screen->picIDScanRegionSettings->isVisibleTo(screen));
+    screen->optScanID->click();
+    QVERIFY(screen->picIDScanRegionSettings->isVisibleTo(screen));
+    scanner->setAllowRegionAdjustments(false);
+    screen->optScanID->click();
+    QVERIFY(!screen->picIDScanRegionSettings->isVisibleTo(screen));
+}
+
 void tst_Registration::licenceFromTheSerialReader()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
@@ -1584,6 +1719,8 @@ void tst_Registration::stepsAsPictures()
     o.setKeptText(QStringLiteral("RegistrationNDAOptions"), nda.writeObject());
     o.setManualUpdateOnCheckIn(true);
     o.setManualUpdateFieldsOnCheckIn({QString(), QStringLiteral("Company")});
+    useScanner(0);
+    modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().setEnableOptionSkipDocumentScan(true);
     m_window->resize(1024, 768);
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
@@ -1592,6 +1729,8 @@ void tst_Registration::stepsAsPictures()
         QCoreApplication::processEvents();
         QVERIFY(m_window->grab().save(QDir(folder).filePath(QStringLiteral("registration-%1-%2.png").arg(screen->getActiveFrame()).arg(name))));
     };
+    keep(QStringLiteral("scan"));
+    next();
     QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V70"));
     QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("First")), QStringLiteral("Ann"));
     QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("Lee"));

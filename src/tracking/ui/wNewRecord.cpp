@@ -52,6 +52,7 @@
 #include "tracking/modCheckInSteps.h"
 #include "tracking/modVACheckInOut.h"
 #include "tracking/ui/frmDuplicateRecordMatch.h"
+#include "tracking/ui/modScannerPictures.h"
 #include "admin/clsAdminAccUser.h"
 #include "text/modProductCaption.h"
 #include "data/format/clsWDOColumnAttributes.h"
@@ -200,6 +201,9 @@ wNewRecord::wNewRecord(QWidget* parent) : QWidget(parent)
     tmrAutoScan = new QTimer(this);
     tmrAutoScan->setInterval(2000);
     connect(tmrAutoScan, &QTimer::timeout, this, &wNewRecord::tmrAutoScan_Timer);
+    m_readerWatch = new QTimer(this);
+    m_readerWatch->setInterval(1000);
+    connect(m_readerWatch, &QTimer::timeout, this, &wNewRecord::readerWatch_Timer);
 }
 
 wNewRecord::~wNewRecord()
@@ -314,6 +318,7 @@ void wNewRecord::buildFrames()
                                  "picSnapShellR2", "picBarcodeMagStripeScanner", "picAssureTecScanner"}) {
             auto* picture = new QLabel(picIDScannerImageContainer);
             picture->setObjectName(QString::fromLatin1(name));
+            picture->setPixmap(modScannerPictures::drawScannerPicture(int(m_scannerPictures.size())));
             pictures->addWidget(picture);
             m_scannerPictures << picture;
         }
@@ -672,6 +677,7 @@ void wNewRecord::hideEvent(QHideEvent* event)
     m_shown = false;
     tmrResultFinish->stop();
     tmrAutoScan->stop();
+    m_readerWatch->stop();
     stopSignatureCapture();
     stopFingerprintCapture();
 }
@@ -771,6 +777,8 @@ void wNewRecord::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     m_shown = true;
     positionFrameAndDrawBackground();
+    if (m_activeFrame == rsScanDocument && !cmdClearScannerData->isVisibleTo(this))
+        watchReader();
 }
 
 void wNewRecord::resizeEvent(QResizeEvent* event)
@@ -895,6 +903,7 @@ void wNewRecord::moveToNextFrame(bool forward)
 {
     tmrResultFinish->stop();
     tmrAutoScan->stop();
+    m_readerWatch->stop();
     emit eveToggleDataCapture(false);
     const int step = nextStep(m_activeFrame, forward, stepInputs());
     if (step == kOutOfSteps) {
@@ -930,6 +939,7 @@ void wNewRecord::enterStep(int step, bool forward)
         const auto scanner = workstationScanner();
         if (scanner && scanner->getType() == infScanner::stScanShell && scanner->isAutoFeedEnabled())
             tmrAutoScan->start();
+        watchReader();
         // The licence reader's reads come here while the step shows.
         emit eveToggleDataCapture(scanner && scanner->getType() == infScanner::stGenericCom);
         setNext(isSkipScanAllowed());
@@ -1162,6 +1172,7 @@ void wNewRecord::disableAssureTecScanner()
 {
     // The simulated reader has no session of its own to close; the real one ends it here.
     tmrAutoScan->stop();
+    m_readerWatch->stop();
 }
 
 void wNewRecord::arrangeIDScanUI()
@@ -1174,11 +1185,15 @@ void wNewRecord::arrangeIDScanUI()
     picIDScanResult->hide();
     lblIDScanError->hide();
     switch (type) {
-    case infScanner::stScanShell:
+    case infScanner::stScanShell: {
         lblScanIDInstructions->setText(t(QStringLiteral("Select your document type, place it face down on the scanner, "))
                                        + t(QStringLiteral("and click Scan.")));
+        const int model = modScannerPictures::pictureForScannerModel(scanner->getScannerModel());
+        if (model >= 0)
+            m_scannerPictures[model]->show();
         cmdScanID->show();
         break;
+    }
     case infScanner::stGenericCom:
         lblScanIDInstructions->setText(t(QStringLiteral("Scan a driver's license barcode or swipe the magnetic stripe.")));
         picBarcodeMagStripeScanner->show();
@@ -1357,6 +1372,35 @@ void wNewRecord::tmrAutoScan_Timer()
         cmdScanID_Click();
 }
 
+// The passport reader reads a document laid on it by itself: while the step shows and nothing read
+// is on display, the reader is asked for one, and what it read comes as its own scan would.
+void wNewRecord::watchReader()
+{
+    const auto scanner = workstationScanner();
+    if (m_activeFrame == rsScanDocument && scanner && scanner->getType() == infScanner::stAssureTec)
+        m_readerWatch->start();
+    else
+        m_readerWatch->stop();
+}
+
+void wNewRecord::readerWatch_Timer()
+{
+    // A tick left over from a watch that has ended reads nothing.
+    if (!m_readerWatch->isActive() || m_activeFrame != rsScanDocument) {
+        m_readerWatch->stop();
+        return;
+    }
+    if (m_queue.isBusy() || !m_assureTecScanner || !m_assureTecScanner->isScannerConnected() || !m_assureTecScanner->isScannerLoaded())
+        return;
+    QString message;
+    {
+        clsEventLock lock(m_queue);
+        if (!m_assureTecScanner->SCAN(false, message, QString()))
+            return;
+    }
+    assure_tec_scanner_eveScanEnded(m_assureTecScanner.get());
+}
+
 void wNewRecord::assure_tec_scanner_eveScanEnded(infScanner* reader)
 {
     if (!reader)
@@ -1364,6 +1408,8 @@ void wNewRecord::assure_tec_scanner_eveScanEnded(infScanner* reader)
     if (!reader)
         return;
     emit eveScannerCompleted();
+    // One read for each document laid on the reader; Try Again asks again.
+    m_readerWatch->stop();
     std::unique_ptr<clsTokenValuePairList> pairs = std::make_unique<clsTokenValuePairList>();
     const auto session = getWDOSession();
     const auto view = session ? session->getRecordView() : nullptr;
@@ -1461,6 +1507,7 @@ void wNewRecord::cmdClearScannerData_Click()
     showRegionSettings(true);
     cmdClearScannerData->setEnabled(false);
     setNext(isSkipScanAllowed());
+    watchReader();
 }
 
 // Leaving the step: what was scanned goes into the form (an empty value never overwrites), and

@@ -190,6 +190,7 @@ private slots:
     void cmdScanID_Click();
     void cmdClearScannerData_Click();
     void tmrAutoScan_Timer();
+    void readerWatch_Timer();
     void optScanDocumentType_Click();
     void cboScannerRegion_Click();
     void cboScannerCountry_Click();
@@ -273,6 +274,8 @@ private:
     void fillScanAlerts(const infScanner* reader);
     bool applyScannedData();
     void afterScan(bool succeeded);
+    // Asks the passport reader for a document while the scan step shows.
+    void watchReader();
     bool isSkipScanAllowed();
     bool isHostLookupConfigured(clsHostLookupSettings* settings, QString& reason);
     bool areHostLookupFieldsUsable(const std::shared_ptr<clsAdminResCardSource>& cs, clsHostLookupSettings* settings);
@@ -335,6 +338,7 @@ private:
     bool m_scanSucceeded = false;
     std::shared_ptr<infScanner> m_assureTecScanner;
     QList<QLabel*> m_scannerPictures;
+    QTimer* m_readerWatch = nullptr;
     QWidget* m_hostLookupBoxes = nullptr;
     std::shared_ptr<clsWDOSession> m_session;
     std::shared_ptr<infSignatureDevice> m_signatureDevice;
