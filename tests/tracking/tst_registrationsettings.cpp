@@ -40,6 +40,7 @@ private slots:
     void hostLookupDialogMarksWhatIsMissing();
     void hostSourceNotReachableLocksTheMapping();
     void directoryFieldsByTheirShownNames();
+    void helpTellsWhenNoHelpIsInstalled();
 
 private:
     std::shared_ptr<clsWDOSession> session(const QString& table) const;
@@ -326,4 +327,21 @@ void tst_RegistrationSettings::directoryFieldsByTheirShownNames()
 }
 
 QTEST_MAIN(tst_RegistrationSettings)
+// Help opens the dialog's topic; with no help file on the machine the user is told so.
+void tst_RegistrationSettings::helpTellsWhenNoHelpIsInstalled()
+{
+    MessageCapture messages;
+    frmHostLookupSettings lookup;
+    clsHostLookupSettings settings;
+    lookup.InitializeDialog(session(QStringLiteral("Visitors")), &settings);
+    frmDuplicateRecordSettings duplicates;
+    duplicates.InitializeDialog(stored(), &kColumns);
+    for (QPushButton* help : {lookup.cmdHelp, duplicates.cmdHelp}) {
+        QVERIFY(help->isEnabled());
+        help->click();
+    }
+    QCOMPARE(messages.count(QStringLiteral("No help file is installed")), 2);
+    QVERIFY(lookup.isHidden() && duplicates.isHidden());
+}
+
 #include "tst_registrationsettings.moc"

@@ -1,9 +1,14 @@
 #include "tracking/ui/frmDuplicateRecordSettings.h"
 
+#include "util/modFilePathsCommon.h"
+#include "util/modMiscUtilities.h"
+#include "util/ui/modMiscUtilitiesWindows.h"
 #include "text/modL10.h"
+#include "text/modMSGFile.h"
 #include "text/modMessages.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -79,9 +84,19 @@ frmDuplicateRecordSettings::frmDuplicateRecordSettings(QWidget* parent) : QDialo
     outer->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmDuplicateRecordSettings::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    // No help topics are installed with this build.
-    cmdHelp->setEnabled(false);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmDuplicateRecordSettings::cmdHelp_Click);
 }
+
+// No help file ships on this platform yet: the user is told so rather than left guessing.
+void frmDuplicateRecordSettings::cmdHelp_Click()
+{
+    if (!QFileInfo(modFilePathsCommon::getHelpFilePath()).isFile()) {
+        modMSGFile::showMsgHelpFileMissing();
+        return;
+    }
+    modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
+}
+
 
 void frmDuplicateRecordSettings::InitializeDialog(const clsDuplicateRecordSettings& settings, const QStringList* columns)
 {

@@ -31,6 +31,7 @@ public:
 
 private:
     void cmdOK_Click();
+    void cmdHelp_Click();
 
     clsDuplicateRecordSettings m_settings;
     bool m_exitStatus = false;

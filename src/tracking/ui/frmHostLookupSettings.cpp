@@ -1,6 +1,9 @@
 #include "tracking/ui/frmHostLookupSettings.h"
 
 #include "base/modDialogs.h"
+#include "util/modFilePathsCommon.h"
+#include "util/modMiscUtilities.h"
+#include "util/ui/modMiscUtilitiesWindows.h"
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocument.h"
@@ -8,6 +11,7 @@
 #include "platform/DirectorySettings.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
+#include "text/modMSGFile.h"
 #include "text/modMessages.h"
 #include "text/modProductCaption.h"
 
@@ -15,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -179,14 +184,24 @@ frmHostLookupSettings::frmHostLookupSettings(QWidget* parent) : QDialog(parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdHelp = new QPushButton(t(QStringLiteral("Help")), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    // No help topics are installed with this build.
-    cmdHelp->setEnabled(false);
     for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
         buttons->addWidget(b);
     outer->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmHostLookupSettings::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmHostLookupSettings::cmdHelp_Click);
 }
+
+// No help file ships on this platform yet: the user is told so rather than left guessing.
+void frmHostLookupSettings::cmdHelp_Click()
+{
+    if (!QFileInfo(modFilePathsCommon::getHelpFilePath()).isFile()) {
+        modMSGFile::showMsgHelpFileMissing();
+        return;
+    }
+    modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
+}
+
 
 void frmHostLookupSettings::buildTab(int tab)
 {

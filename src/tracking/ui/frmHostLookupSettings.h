@@ -85,6 +85,7 @@ private:
     void cmdDatabase_Click();
     void cmdLDAP_Click();
     void cmdOK_Click();
+    void cmdHelp_Click();
     bool validate();
     QStringList visitorColumns() const;
     void showSourceDescription();
