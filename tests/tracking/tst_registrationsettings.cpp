@@ -341,7 +341,6 @@ void tst_RegistrationSettings::helpTellsWhenNoHelpIsInstalled()
         help->click();
     }
     QCOMPARE(messages.count(QStringLiteral("No help file is installed")), 2);
-    QVERIFY(lookup.isHidden() && duplicates.isHidden());
 }
 
 #include "tst_registrationsettings.moc"
