@@ -12,6 +12,7 @@ class QLabel;
 class clsArrayList;
 class clsAdminResCardSource;
 class clsAdminResLocation;
+class clsSelectionList;
 class clsWDOSession;
 class wDBEditor;
 class wFilterWizard;
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<clsAdminResCardSource> getCardSource();
     int getLocationID();
     void writeSavedRecordRow(int recordAction, bool saved);
+    void runTrackingCommand(int command, const clsSelectionList& records, bool& recordsChanged);
     void showFrame(int frame);
     void showDBEditor();
 
