@@ -50,6 +50,7 @@ private slots:
     void trackingCommandsOnTheRecords_data();
     void trackingCommandsOnTheRecords();
     void historyAndAttendanceOfTheCurrentRecord();
+    void kioskShowsOnlyItsFields();
 
 private:
     struct Host {
@@ -540,6 +541,36 @@ void tst_RecordCenter::historyAndAttendanceOfTheCurrentRecord()
     editor->mnuViewTimeAndAttendance->trigger();
     QCOMPARE(history->opened, QStringList{QStringLiteral("7/%1/S2").arg(h.group->getID())});
     QCOMPARE(attendance, QStringList{QStringLiteral("S2/Brennan/1")});
+}
+
+// In kiosk mode a group that limits its kiosk screens shows only its kiosk fields while browsing;
+// entering a record shows every field.
+void tst_RecordCenter::kioskShowsOnlyItsFields()
+{
+    auto group = m_f->group;
+    group->setLimitKioskFields(true);
+    group->setKioskFields({QStringLiteral("Badge"), QStringLiteral("first")});
+    bool kiosk = true;
+    Host h(group);
+    QObject::connect(&h.screen, &wRecordCenter::eveGetIsKioskMode, [&kiosk](bool& on) { on = kiosk; });
+    h.viewAll();
+    auto* editor = h.editor();
+    auto* data = editor->wRecordData1;
+    const auto shown = [&](const QString& column) {
+        return !h.list()->isColumnHidden(h.list()->columnOf(column)) && data->fieldBox(column)->isVisibleTo(editor);
+    };
+    QVERIFY(shown(QStringLiteral("Badge")) && shown(QStringLiteral("First")));
+    QVERIFY(h.list()->isColumnHidden(h.list()->columnOf(QStringLiteral("Last"))));
+    QVERIFY(!data->fieldBox(QStringLiteral("Last"))->isVisibleTo(editor));
+    editor->cmdAdd->click();
+    QVERIFY(data->fieldBox(QStringLiteral("Last"))->isVisibleTo(editor));
+    editor->cmdCancel->click();
+    QVERIFY(!data->fieldBox(QStringLiteral("Last"))->isVisibleTo(editor));
+    // Outside kiosk mode every field shows.
+    kiosk = false;
+    h.screen.BackButtonClicked();
+    h.viewAll();
+    QVERIFY(shown(QStringLiteral("Last")));
 }
 
 QTEST_MAIN(tst_RecordCenter)

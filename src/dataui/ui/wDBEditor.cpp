@@ -102,6 +102,10 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     });
 
     connect(wRecordData1, &wRecordData::eveGetWDOSession, this, [this](auto& session) { session = m_session; });
+    connect(wRecordData1, &wRecordData::eveGetFieldVisibility, this,
+            [this](const QString& name, bool& visible) { visible = getKioskFieldVisibility(name); });
+    connect(wRecordSelector1, &wRecordSelector::eveGetColumnVisibility, this,
+            [this](const QString& name, bool& visible) { visible = getKioskFieldVisibility(name); });
     connect(wRecordData1, &wRecordData::eveRecordSaved, this,
             [this](int action, bool saved, bool) { emit eveRecordSaved(action, saved); });
     connect(wRecordSelector1, &wRecordSelector::selectionChanged, this, [this](clsSelectionList&) { showSelected(); });
@@ -264,6 +268,15 @@ void wDBEditor::refreshMoreMenu()
         a->setVisible(tardy);
         a->setEnabled(tardy && excused);
     }
+}
+
+// Every field shows while a record is entered or edited; browsing, the host may limit them.
+bool wDBEditor::getKioskFieldVisibility(const QString& fieldName)
+{
+    bool visible = true;
+    if (m_recordAction == raBrowse)
+        emit eveGetFieldVisibility(fieldName, visible);
+    return visible;
 }
 
 void wDBEditor::runTrackingCommand(int command)

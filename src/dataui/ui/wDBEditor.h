@@ -116,6 +116,8 @@ signals:
     void eveGetImportSettings(clsImportSettings*& importSettings);
     // Which attendance commands the workstation offers.
     void eveGetAttendanceOptions(bool& markAbsent, bool& markTardy, bool& excused);
+    // Whether a field or list column shows while browsing (the host's kiosk rule); starts true.
+    void eveGetFieldVisibility(const QString& fieldName, bool& isVisible);
     // A tracking command on the records; the host says whether records changed.
     void eveTrackingCommand(int command, const clsSelectionList& records, bool& recordsChanged);
 
@@ -127,6 +129,7 @@ private:
     void refreshRecordList(int selectRow);
     void refreshButtons();
     void refreshMoreMenu();
+    bool getKioskFieldVisibility(const QString& fieldName);
     void refreshNavigator();
     void runTrackingCommand(int command);
 

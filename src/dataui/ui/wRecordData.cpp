@@ -112,6 +112,7 @@ void wRecordData::reconfigureUIForRecordAction(int recordAction)
         change->setChecked(false);
         change->setVisible(recordAction == raMultipleEdit);
     }
+    applyFieldVisibility();
     if (recordAction == raDuplicate) {
         // The copy takes the pictures and other stored bytes of the record it was made from.
         const auto session = getSession();
@@ -178,7 +179,17 @@ void wRecordData::addFieldRow(const QString& name, QWidget* field, QLineEdit* bo
             change->setChecked(true);
     });
     m_changes.insert(name, change);
+    m_rows.insert(name, row);
     m_fields->addRow(name, row);
+}
+
+void wRecordData::applyFieldVisibility()
+{
+    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+        bool visible = true;
+        emit eveGetFieldVisibility(it.key(), visible);
+        m_fields->setRowVisible(it.value(), visible);
+    }
 }
 
 // One box per column of the record view; a column the database numbers itself takes none.
@@ -188,6 +199,7 @@ void wRecordData::buildBoxes()
         m_fields->removeRow(0);
     m_boxes.clear();
     m_changes.clear();
+    m_rows.clear();
     m_types.clear();
     m_lists.clear();
     const auto session = getSession();
@@ -236,6 +248,7 @@ void wRecordData::buildBoxes()
         box->setReadOnly(m_recordAction == raView);
         m_boxes.append({name, box});
     }
+    applyFieldVisibility();
 }
 
 QVariant wRecordData::typedValue(const QString& column, const QString& text, bool* ok) const

@@ -75,11 +75,14 @@ signals:
     void eveGetWDOSession(std::shared_ptr<clsWDOSession>& session);
     // After a save attempt: the host writes the event-log row (action "Add" or "Edit").
     void eveRecordSaved(int recordAction, bool saved, bool onWatchListButAllowed);
+    // Asked for each field whenever the form is built or its action changes; starts true.
+    void eveGetFieldVisibility(const QString& fieldName, bool& isVisible);
 
 private:
     std::shared_ptr<clsWDOSession> getSession() const;
     void buildBoxes();
     void addFieldRow(const QString& name, QWidget* field, QLineEdit* box);
+    void applyFieldVisibility();
     QVariant typedValue(const QString& column, const QString& text, bool* ok) const;
     // A column's default as the form shows it.
     QString defaultText(const QString& column) const;
@@ -89,6 +92,7 @@ private:
     QFormLayout* m_fields = nullptr;
     QList<QPair<QString, QLineEdit*>> m_boxes;
     QMap<QString, QCheckBox*> m_changes;
+    QMap<QString, QWidget*> m_rows;
     QMap<QString, int> m_types;
     // Lists by column, with whether they accept text that is not among their entries.
     QMap<QString, QPair<QComboBox*, bool>> m_lists;

@@ -112,6 +112,14 @@ wRecordCenter::wRecordCenter(QWidget* parent) : QWidget(parent)
         excused = attendance.getEnableOptionExcusedTardy();
     });
     connect(wDBEditor1, &wDBEditor::eveTrackingCommand, this, &wRecordCenter::runTrackingCommand);
+    // In kiosk mode a group that limits its kiosk screens shows only its kiosk fields.
+    connect(wDBEditor1, &wDBEditor::eveGetFieldVisibility, this, [this](const QString& name, bool& visible) {
+        const auto cs = getCardSource();
+        bool kiosk = false;
+        emit eveGetIsKioskMode(kiosk);
+        if (cs && kiosk && cs->getLimitKioskFields())
+            visible = cs->getKioskFields().contains(name, Qt::CaseInsensitive);
+    });
     connect(wDBEditor1, &wDBEditor::eveGetImportSettings, this, [this](clsImportSettings*& settings) {
         const auto cs = getCardSource();
         settings = cs ? cs->getImportSettings() : nullptr;

@@ -54,6 +54,7 @@ signals:
     void eveSetMainMenuButton(bool visible, bool enabled, const QString& caption);
     void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& cardSource);
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
+    void eveGetIsKioskMode(bool& isKioskMode);
 
 private:
     std::shared_ptr<clsAdminResCardSource> getCardSource();
