@@ -747,6 +747,8 @@ void tst_CheckInScreen::identifierClaimedByAnotherGroup_data()
                            << QStringList{QStringLiteral("Visitors/1"), QStringLiteral("People/1")};
     QTest::newRow("batch, manual update") << QStringList{QStringLiteral("V1"), QStringLiteral("S1")} << false << true
                                           << QStringList{QStringLiteral("People/1")};
+    // No identifier here: the group was chosen elsewhere before the screen opened.
+    QTest::newRow("another screen's choice stays") << QStringList{} << false << false << QStringList{};
 }
 
 // A scanned identifier is looked up in the group whose rule claims it; the group chosen before
@@ -795,7 +797,14 @@ void tst_CheckInScreen::identifierClaimedByAnotherGroup()
                      [list](auto& cs) { cs = list->getSelectedCardSource(); });
     QObject::connect(&host.screen, &wCheckInAndOut::eveAreWatchlistErrorsPresent,
                      [watchListErrors](bool& present) { present = watchListErrors; });
+    if (ids.isEmpty())
+        QVERIFY(list->autoSelectCardSource(QStringLiteral("V1")));
     host.start();
+    if (ids.isEmpty()) {
+        host.screen.hide();
+        QCOMPARE(list->getSelectedCardSource()->getName(), QStringLiteral("Visitors"));
+        return;
+    }
     if (ids.size() > 1) {
         clsTokenValuePairList batch;
         batch.setAllowDuplicateTokens(true);
