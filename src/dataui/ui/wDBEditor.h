@@ -48,7 +48,8 @@ public:
     void executeModify();
     // A new record filled from the one selected record.
     void executeDuplicate();
-    // Before an edit of several records is written: the user agrees. True in every other action.
+    // Before an edit of several records is written: the user agrees. A new record always goes on;
+    // an edit needs a record to act on.
     bool confirmApplyChanges();
     void setRecordView(int view);
     int getRecordView() const { return m_recordView; }
