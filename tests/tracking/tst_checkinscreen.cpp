@@ -1,5 +1,7 @@
 #include "tracking/CheckInFixture.h"
 
+#include "common/LocalDirectory.h"
+
 #include "base/modApp.h"
 #include "devices/clsSignaturePadSimulator.h"
 #include "devices/infSignatureDevice.h"
@@ -10,9 +12,13 @@
 #include "platform/Clock.h"
 #include "tracking/clsOptionsNDA.h"
 #include "tracking/clsHostLookupSettings.h"
+#include "tracking/clsCardSourceList.h"
+#include "tracking/clsOptionsPGAutoSelect.h"
+#include "platform/TaggedTextSerializer.h"
 #include "document/clsPrinterSettings.h"
 #include "workstation/clsWorkstationDevices.h"
 #include "platform/EditionFeatures.h"
+#include "platform/DirectoryClient.h"
 #include "common/MessageCapture.h"
 #include "data/core/clsWDOAddress.h"
 #include "tracking/ui/wCheckInAndOut.h"
@@ -112,6 +118,10 @@ private slots:
     void padFromTheWorkstation_data();
     void padFromTheWorkstation();
     void collectorBatchOffersToClear();
+    void agreementSignedOnThePad_data();
+    void agreementSignedOnThePad();
+    void identifierClaimedByAnotherGroup_data();
+    void identifierClaimedByAnotherGroup();
 
 private:
     std::unique_ptr<CheckInFixture> m_f;
@@ -352,15 +362,32 @@ void tst_CheckInScreen::borrowerLookup_data()
     QTest::addColumn<bool>("configured");
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("error");
-    QTest::newRow("found") << "O'Brien" << true << int(wCheckInAndOut::stSearch) << "";
-    QTest::newRow("nobody") << "Nobody" << true << int(wCheckInAndOut::stBorrower)
-                            << "No matching borrower record could be found. Please try again.";
-    QTest::newRow("a quote finds nobody") << "' OR '1'='1" << true << int(wCheckInAndOut::stBorrower)
-                                          << "No matching borrower record could be found. Please try again.";
-    QTest::newRow("nothing typed") << "" << true << int(wCheckInAndOut::stBorrower)
-                                   << "No matching borrower record could be found. Please try again.";
-    QTest::newRow("not configured: passes without a borrower") << "" << false << int(wCheckInAndOut::stSearch) << "";
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QString>("imported");
+    const QString none = QStringLiteral("No matching borrower record could be found. Please try again.");
+    QTest::newRow("found") << "O'Brien" << true << int(wCheckInAndOut::stSearch) << "" << false << "Lab";
+    QTest::newRow("nobody") << "Nobody" << true << int(wCheckInAndOut::stBorrower) << none << false << "";
+    QTest::newRow("a quote finds nobody") << "' OR '1'='1" << true << int(wCheckInAndOut::stBorrower) << none << false << "";
+    QTest::newRow("nothing typed") << "" << true << int(wCheckInAndOut::stBorrower) << none << false << "";
+    QTest::newRow("not configured: passes without a borrower") << "" << false << int(wCheckInAndOut::stSearch) << ""
+                                                                << false << "";
+    QTest::newRow("directory: found") << "O'Brien" << true << int(wCheckInAndOut::stSearch) << "" << true << "555-0101";
+    QTest::newRow("directory: a wildcard finds nobody") << "*" << true << int(wCheckInAndOut::stBorrower) << none << true << "";
+    QTest::newRow("directory: a clause finds nobody") << "x)(sn=*" << true << int(wCheckInAndOut::stBorrower) << none
+                                                       << true << "";
+    QTest::newRow("directory: nothing typed") << "" << true << int(wCheckInAndOut::stBorrower) << none << true << "";
 }
+
+// The directory's pick list, answered with its first entry.
+struct FirstDirectoryEntry : infLaunchers
+{
+    int shown = 0;
+    std::optional<int> showDirectoryEntryChoice(const QList<NameValueMap>&, const NameValueMap&) override
+    {
+        ++shown;
+        return 0;
+    }
+};
 
 void tst_CheckInScreen::borrowerLookup()
 {
@@ -368,6 +395,8 @@ void tst_CheckInScreen::borrowerLookup()
     QFETCH(bool, configured);
     QFETCH(int, step);
     QFETCH(QString, error);
+    QFETCH(bool, directory);
+    QFETCH(QString, imported);
     modApp::getEditionFeatures()->initialize(pcHoldara);
     const QString hosts = m_files.filePath(QStringLiteral("hosts-%1.db").arg(QTest::currentDataTag()).replace(u' ', u'-').replace(u':', u'-'));
     {
@@ -381,7 +410,32 @@ void tst_CheckInScreen::borrowerLookup()
     }
     clsHostLookupSettings* lookup = m_f->group->getHostLookupSettings();
     lookup->setEnableCheckOutHostLookup(true);
-    if (configured) {
+    LocalDirectory people;
+    auto picks = std::make_shared<FirstDirectoryEntry>();
+    modDialogs::setLaunchers(picks);
+    const auto resetLaunchers = qScopeGuard([] { modDialogs::setLaunchers(nullptr); });
+    if (directory) {
+        QString reason;
+        const QString base = QLatin1String(LocalDirectory::kBaseDN);
+        const QString ldif = QStringLiteral("dn: uid=hobrien,ou=people,%1\nobjectClass: inetOrgPerson\nuid: hobrien\n"
+                                            "cn: Sean O'Brien\nsn: O'Brien\ntelephoneNumber: 555-0101\n\n"
+                                            "dn: uid=asmith,ou=people,%1\nobjectClass: inetOrgPerson\nuid: asmith\n"
+                                            "cn: Ann Smith\nsn: Smith\ntelephoneNumber: 555-0103\n\n")
+                                 .arg(base);
+        QVERIFY2(people.start({}, &reason, ldif), qPrintable(reason));
+        DirectorySettings settings;
+        settings.setHost(QStringLiteral("127.0.0.1"));
+        settings.setPort(people.port());
+        settings.setTransport(DirectorySettings::dtClear);   // the test's slapd speaks no TLS
+        settings.setBaseDN(base);
+        lookup->setHostDataSource(hdsDirectory);
+        lookup->setHostLDAPSettings(&settings);
+        lookup->setVisitorFieldsForLookup({QStringLiteral("Last")});
+        lookup->setHostFieldsForLookup({QStringLiteral("sn")});
+        lookup->setVisitorFieldsForImport({QStringLiteral("Company")});
+        lookup->setHostFieldsForImport({QStringLiteral("telephoneNumber")});
+        lookup->setShowMultipleMatches(false);
+    } else if (configured) {
         clsWDOSession session;
         clsWDOAddress address;
         address.setDBType(dskConnectionString);
@@ -418,7 +472,7 @@ void tst_CheckInScreen::borrowerLookup()
         host.screen.wRecordSearch1->txtIDFieldData->setText(QStringLiteral("S1"));
         for (int i = 0; i < 6 && host.screen.getCurrentStep() != int(wCheckInAndOut::stResult); ++i)
             QVERIFY(host.next());
-        QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Company")).toString(), QStringLiteral("Lab"));
+        QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Company")).toString(), imported);
     }
     modApp::getEditionFeatures()->initialize(pcRallyon);
 }
@@ -477,7 +531,6 @@ void tst_CheckInScreen::signedAgreementPrintedAndFiled()
     QVERIFY(QFileInfo::exists(m_files.filePath(QStringLiteral("agreements/S1.rtf"))));
 }
 
-QTEST_MAIN(tst_CheckInScreen)
 // The signature device is the one the workstation names: the pad with a display, an ink pad
 // (its model chosen by name), the screen's own box, or none for a name of no known family.
 void tst_CheckInScreen::padFromTheWorkstation_data()
@@ -607,4 +660,182 @@ void tst_CheckInScreen::collectorBatchOffersToClear()
     QCOMPARE(m_f->logRows().size(), 4);
 }
 
+void tst_CheckInScreen::agreementSignedOnThePad_data()
+{
+    QTest::addColumn<bool>("modifySignature");
+    QTest::newRow("goes on when signed") << false;
+    QTest::newRow("waits for Next") << true;
+}
+
+// A pad with a display set up to show the agreement: the screen's agreement step is left out, the
+// pad shows the agreement filled for the record, and the signature made under it is the visit's.
+void tst_CheckInScreen::agreementSignedOnThePad()
+{
+    QFETCH(bool, modifySignature);
+    auto& profile = modApp::getWorkstationOptions()->getWorkstationProfile();
+    auto& devices = profile.getDeviceOptions();
+    devices.setSignaturePadDeviceName(QStringLiteral("Topaz Signature Pad"));
+    devices.GetSignaturePadOptions().setDisplayNDAOnPad(true);
+    auto& registration = profile.getTaskRegistration();
+    const bool modify = registration.getEnableOptionModifySignature();
+    registration.setEnableOptionModifySignature(modifySignature);
+    clsSignaturePadSimulator* pad = nullptr;
+    modCaptureImage::setSignaturePadFactory([&](int) {
+        auto p = std::make_unique<clsSignaturePadSimulator>(true);
+        pad = p.get();
+        return p;
+    });
+    const auto restore = qScopeGuard([&] {
+        devices.setSignaturePadDeviceName(clsWorkstationDevices::kAutoDetect);
+        devices.GetSignaturePadOptions().setDisplayNDAOnPad(false);
+        registration.setEnableOptionModifySignature(modify);
+        modCaptureImage::setSignaturePadFactory({});
+    });
+    auto& o = m_f->group->getTrackOptions();
+    o.getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    clsOptionsNDA nda;
+    nda.setShowNDA(true);
+    clsCompositeField text;
+    text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I, <<First>> <<Last>>, agree.}"));
+    nda.setNDAText(&text);
+    o.setKeptText(QStringLiteral("CheckInNDAOptions"), nda.writeObject());
+    o.setFlag(QStringLiteral("CaptureSignatureAtCheckIn"), true);
+    o.getCheckInSignatureOptions().setImageSaveOption(isoStoreInDatabase);
+    m_f->group->getKeyFields().setKeyField(kfCheckInSignature, QStringLiteral("Signature"));
+
+    MessageCapture messages;
+    TestHost host(*m_f);
+    host.start();
+    QVERIFY(pad);
+    QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, QStringLiteral("S1"));
+    host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+    QVERIFY(host.next());
+    QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSignature));
+    QVERIFY(!host.nextVisible);
+    QCOMPARE(host.screen.lblSignatureCaptureInstructions->text(), QStringLiteral("See the signature pad to continue."));
+    QVERIFY(pad->isAgreementActive());
+    QCOMPARE(pad->getAgreementText().simplified(), QStringLiteral("I, Ann Abbott, agree."));
+
+    QImage ink(200, 80, QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    pad->signAgreement(ink);
+    if (modifySignature) {
+        QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stSignature));
+        QVERIFY(host.screen.cmdClearSignature->isVisibleTo(&host.screen));
+        QVERIFY(host.next());
+    }
+    QCOMPARE(host.screen.lblConfirmationTitle->text(), QStringLiteral("Check In Successful"));
+    QVERIFY(!pad->isAgreementActive());
+    QVERIFY(!m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Signature")).toByteArray().isEmpty());
+    QCOMPARE(messages.count(QStringLiteral("Please sign")), 0);
+}
+
+void tst_CheckInScreen::identifierClaimedByAnotherGroup_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<bool>("watchListErrors");
+    QTest::addColumn<bool>("manualUpdateInVisitors");
+    // Per identifier: "group/result", or "-" when nothing was logged for it.
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("claimed") << QStringList{QStringLiteral("V1")} << false << false
+                             << QStringList{QStringLiteral("Visitors/1")};
+    QTest::newRow("unclaimed") << QStringList{QStringLiteral("S2")} << false << false
+                               << QStringList{QStringLiteral("People/1")};
+    QTest::newRow("watch list in error") << QStringList{QStringLiteral("V1")} << true << false << QStringList{};
+    QTest::newRow("claimed, not found") << QStringList{QStringLiteral("V9")} << false << false << QStringList{};
+    QTest::newRow("batch") << QStringList{QStringLiteral("V1"), QStringLiteral("S1")} << false << false
+                           << QStringList{QStringLiteral("Visitors/1"), QStringLiteral("People/1")};
+    QTest::newRow("batch, manual update") << QStringList{QStringLiteral("V1"), QStringLiteral("S1")} << false << true
+                                          << QStringList{QStringLiteral("People/1")};
+    // No identifier here: the group was chosen elsewhere before the screen opened.
+    QTest::newRow("another screen's choice stays") << QStringList{} << false << false << QStringList{};
+}
+
+// A scanned identifier is looked up in the group whose rule claims it; the group chosen before
+// is current again afterwards.
+void tst_CheckInScreen::identifierClaimedByAnotherGroup()
+{
+    QFETCH(QStringList, ids);
+    QFETCH(bool, watchListErrors);
+    QFETCH(bool, manualUpdateInVisitors);
+    QFETCH(QStringList, rows);
+    m_f->group->getTrackOptions().getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    QVERIFY(m_f->group->UpdateOnServer());
+    // A second group over a table of its own, claiming identifiers that start with V.
+    {
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_f->recordPath);
+        QVERIFY(c->open());
+        QVERIFY(c->execute(QStringLiteral("CREATE TABLE \"Guests\" AS SELECT * FROM \"People\" WHERE 0")));
+        QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Guests\" (\"ID\", \"Badge\", \"First\", \"Last\") "
+                                          "VALUES (1, 'V1', 'Val', 'Vance')")));
+    }
+    clsWDOAddress address;
+    address.setDBType(dskAccess);
+    address.setConnectionSettings(m_f->recordPath);
+    clsWDOSession guests;
+    guests.setAddress(&address);
+    guests.getCommand()->setCommandType(cmdSelectStatement);
+    guests.getCommand()->setLinkedTable(QStringLiteral("Guests"));
+    clsAdminResCardSource visitors;
+    visitors.setName(QStringLiteral("Visitors"));
+    visitors.setDesignText(TaggedTextSerializer::instance().writeBlock(QStringLiteral("Document"), guests.writeObject()));
+    visitors.getKeyFields().assignObject(&m_f->group->getKeyFields());
+    visitors.getTrackOptions().getCheckInOutAdvancedOptions().setPreviewRecord(false);
+    visitors.getTrackOptions().setManualUpdateOnCheckIn(manualUpdateInVisitors);
+    auto& rule = visitors.getTrackOptions().getAutoSelectOptions();
+    rule.setAutoSelect(true);
+    rule.setCompareMethod(cmStartsWith);
+    rule.setCompareValue(QStringLiteral("V"));
+    QVERIFY(visitors.AddToServer());
+    auto list = modApp::getCardSources();
+    QVERIFY(list->loadCardSources());
+    QVERIFY(list->selectCardSource(QStringLiteral("People")));
+
+    TestHost host(*m_f);
+    QObject::connect(&host.screen, &wCheckInAndOut::eveGetCardSource,
+                     [list](auto& cs) { cs = list->getSelectedCardSource(); });
+    QObject::connect(&host.screen, &wCheckInAndOut::eveAreWatchlistErrorsPresent,
+                     [watchListErrors](bool& present) { present = watchListErrors; });
+    if (ids.isEmpty())
+        QVERIFY(list->autoSelectCardSource(QStringLiteral("V1")));
+    host.start();
+    if (ids.isEmpty()) {
+        host.screen.hide();
+        QCOMPARE(list->getSelectedCardSource()->getName(), QStringLiteral("Visitors"));
+        return;
+    }
+    if (ids.size() > 1) {
+        clsTokenValuePairList batch;
+        batch.setAllowDuplicateTokens(true);
+        for (const QString& id : ids)
+            batch.addTokenValuePair(id, QDateTime(QDate(2026, 5, 4), QTime(8, 0)));
+        host.screen.setBatchIDs(batch);
+        QVERIFY(host.next());
+        QCOMPARE(host.screen.getCurrentStep(), int(wCheckInAndOut::stBatchResults));
+        if (manualUpdateInVisitors)
+            QVERIFY2(host.screen.getBatchResultsText().contains(
+                         QStringLiteral("auto-group selection failed for groups using manual update fields:\nV1")),
+                     qPrintable(host.screen.getBatchResultsText()));
+    } else {
+        QTest::keyClicks(host.screen.wRecordSearch1->txtIDFieldData, ids.first());
+        host.screen.wRecordSearch1->toggleAutoSubmitTimer(false);
+        QVERIFY(host.next());
+        QCOMPARE(host.screen.getCurrentStep(),
+                 int(rows.isEmpty() ? wCheckInAndOut::stSearch : wCheckInAndOut::stResult));
+        QCOMPARE(host.screen.wRecordSearch1->lblLookupFailed->isVisibleTo(&host.screen), rows.isEmpty());
+    }
+    const QStringList logged = m_f->company.column(
+        QStringLiteral("SELECT g.\"Name\" || '/' || CAST(l.\"ResultID\" AS TEXT) FROM \"logPerson\" l "
+                       "JOIN \"resCardSource\" g ON g.\"ID\" = l.\"CardSourceID\" ORDER BY l.\"ID\""));
+    QCOMPARE(logged, rows);
+    if (!rows.isEmpty() && ids.size() == 1) {
+        // While the result shows, the claiming group is current; leaving the run goes back.
+        host.screen.NextButtonClicked();
+        QCOMPARE(host.hidden, QList<int>{-1});
+    }
+    QCOMPARE(list->getSelectedCardSource()->getName(), QStringLiteral("People"));
+}
+
+QTEST_MAIN(tst_CheckInScreen)
 #include "tst_checkinscreen.moc"

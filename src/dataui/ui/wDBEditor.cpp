@@ -7,6 +7,7 @@
 #include "data/query/modWDO.h"
 #include "data/query/modWDOExport.h"
 #include "data/session/clsWDOSession.h"
+#include "dataui/ui/wDBNavigator.h"
 #include "dataui/ui/wDocumentPreview.h"
 #include "dataui/ui/wRecordData.h"
 #include "dataui/ui/wRecordSelector.h"
@@ -14,6 +15,7 @@
 #include "text/modL10.h"
 #include "text/modMSGDB.h"
 #include "text/modMessages.h"
+#include "text/modProductCaption.h"
 #include "util/clsMousePointer.h"
 
 #include <QFileInfo>
@@ -39,6 +41,9 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     wRecordSelector1 = new wRecordSelector(this);
     outer->addWidget(wRecordSelector1, 3);
     auto* side = new QVBoxLayout;
+    wDBNavigator1 = new wDBNavigator(this);
+    wDBNavigator1->hide();
+    side->addWidget(wDBNavigator1);
     wDocumentPreview1 = new wDocumentPreview(this);
     wDocumentPreview1->setMinimumHeight(120);
     wDocumentPreview1->hide();
@@ -58,10 +63,49 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     outer->addLayout(side, 2);
 
     mnuMore = new QMenu(this);
-    mnuMore->addAction(caption("&Export..."), this, &wDBEditor::executeExport);
-    mnuMore->addAction(caption("&Import Records..."), this, &wDBEditor::executeImport);
+    const auto command = [this](int c) { return [this, c] { runTrackingCommand(c); }; };
+    mnuCurrentRecord = mnuMore->addMenu(caption("Current Record"));
+    mnuDuplicate = mnuCurrentRecord->addAction(caption("&Duplicate Record"), this, &wDBEditor::executeDuplicate);
+    mnuCurrentRecord->addSeparator();
+    mnuViewLog = mnuCurrentRecord->addAction(caption("View &Log..."), this, command(tcmViewLog));
+    mnuViewTimeAndAttendance = mnuCurrentRecord->addAction(caption("View &Attendance..."), this, command(tcmViewAttendance));
+    mnuCurrentRecord->addSeparator();
+    mnuCheckIn = mnuCurrentRecord->addAction(caption("Check &In"), this, command(tcmCheckIn));
+    mnuCheckOut = mnuCurrentRecord->addAction(caption("Check &Out"), this, command(tcmCheckOut));
+    mnuMarkCurrentRecordAbsent = mnuCurrentRecord->addAction(caption("&Mark Absent"), this, command(tcmMarkAbsent));
+    mnuMarkCurrentRecordTardy = mnuCurrentRecord->addMenu(caption("Mark &Tardy"));
+    mnuMarkCurrentTardyUnexcused = mnuMarkCurrentRecordTardy->addAction(caption("Mark Unexcused"), this, command(tcmMarkTardy));
+    mnuMarkCurrentTardyExcused = mnuMarkCurrentRecordTardy->addAction(caption("Mark Excused"), this, command(tcmMarkTardyExcused));
+    mnuMore->addSeparator();
+    mnuSelectedRecords = mnuMore->addMenu(caption("Selected Records"));
+    mnuExportRecords = mnuSelectedRecords->addAction(caption("&Export..."), this, &wDBEditor::executeExport);
+    mnuSelectedRecords->addSeparator();
+    mnuCheckInSelected = mnuSelectedRecords->addAction(caption("Check &In"), this, command(tcmCheckIn));
+    mnuCheckOutSelected = mnuSelectedRecords->addAction(caption("Check &Out"), this, command(tcmCheckOut));
+    mnuMarkSelectedRecordsAbsent = mnuSelectedRecords->addAction(caption("&Mark Absent"), this, command(tcmMarkAbsent));
+    mnuMarkSelectedRecordsTardy = mnuSelectedRecords->addMenu(caption("Mark &Tardy"));
+    mnuMarkSelectedTardyUnexcused = mnuMarkSelectedRecordsTardy->addAction(caption("Mark Unexcused"), this, command(tcmMarkTardy));
+    mnuMarkSelectedTardyExcused = mnuMarkSelectedRecordsTardy->addAction(caption("Mark Excused"), this, command(tcmMarkTardyExcused));
+    mnuMore->addSeparator();
+    mnuRecords = mnuMore->addMenu(caption("Records"));
+    mnuImport = mnuRecords->addAction(caption("&Import Records..."), this, &wDBEditor::executeImport);
+    mnuMore->addSeparator();
+    mnuSingleRecordView = mnuMore->addAction(caption("View &Current Record"), this, [this] { setRecordView(rvSingleRecord); });
+    mnuSpreadsheetView = mnuMore->addAction(caption("View &All Records"), this, [this] { setRecordView(rvSpreadsheet); });
+    connect(wDBNavigator1, &wDBNavigator::currentItemChanged, this, [this](int item, int) {
+        if (m_queue.isBusy() || m_recordAction != raBrowse || item <= 0)
+            return;
+        wRecordData1->setCurrentRecordPosition(item);
+        if (m_document)
+            wDocumentPreview1->refreshDocumentPreview();
+        refreshButtons();
+    });
 
     connect(wRecordData1, &wRecordData::eveGetWDOSession, this, [this](auto& session) { session = m_session; });
+    connect(wRecordData1, &wRecordData::eveGetFieldVisibility, this,
+            [this](const QString& name, bool& visible) { visible = getKioskFieldVisibility(name); });
+    connect(wRecordSelector1, &wRecordSelector::eveGetColumnVisibility, this,
+            [this](const QString& name, bool& visible) { visible = getKioskFieldVisibility(name); });
     connect(wRecordData1, &wRecordData::eveRecordSaved, this,
             [this](int action, bool saved, bool) { emit eveRecordSaved(action, saved); });
     connect(wRecordSelector1, &wRecordSelector::selectionChanged, this, [this](clsSelectionList&) { showSelected(); });
@@ -70,16 +114,21 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     connect(cmdEdit, &QPushButton::clicked, this, &wDBEditor::executeModify);
     connect(cmdDelete, &QPushButton::clicked, this, &wDBEditor::executeDelete);
     connect(cmdMore, &QPushButton::clicked, this, [this] { mnuMore->popup(cmdMore->mapToGlobal(QPoint(0, cmdMore->height()))); });
-    connect(cmdSave, &QPushButton::clicked, this, &wDBEditor::executeSave);
+    connect(cmdSave, &QPushButton::clicked, this, [this] {
+        if (confirmApplyChanges())
+            executeSave();
+    });
     connect(cmdCancel, &QPushButton::clicked, this, &wDBEditor::executeCancel);
     setRecordAction(raBrowse);
 }
 
 void wDBEditor::initializeDBEditor(const std::shared_ptr<clsWDOSession>& session, int recordAction,
-                                   const std::shared_ptr<clsDocument>& document, bool showCardPreview)
+                                   const std::shared_ptr<clsDocument>& document, bool showCardPreview,
+                                   bool allowTracking)
 {
     clsEventLock lock(m_queue);
     m_session = session;
+    m_allowTracking = allowTracking;
     m_document = showCardPreview ? document : nullptr;
     wDocumentPreview1->setVisible(m_document != nullptr);
     if (m_document)
@@ -90,6 +139,9 @@ void wDBEditor::initializeDBEditor(const std::shared_ptr<clsWDOSession>& session
         return;
     listAll(wRecordSelector1, session);
     wRecordData1->initializeControl(wRecordData::raView);
+    const auto rs = session->getRecordset();
+    if (m_recordView == rvSingleRecord && rs && rs->getRecordCount() > 0)
+        wRecordData1->setCurrentRecordPosition(1);
     setRecordAction(recordAction == raEdit ? raEdit : raBrowse);
 }
 
@@ -111,20 +163,52 @@ bool wDBEditor::stopWhenReadOnly()
 clsSelectionList wDBEditor::getRecordsForAction() const
 {
     const auto rs = m_session ? m_session->getRecordset() : nullptr;
-    if (!rs || (rs->getRecordCount() <= 0 && m_recordAction != raNew))
+    if (!rs || (rs->getRecordCount() <= 0 && m_recordAction != raNew && m_recordAction != raDuplicate))
         return clsSelectionList();
-    return wRecordSelector1->getSelectedRecords();
+    if (m_recordView == rvSpreadsheet || m_recordAction == raMultipleEdit)
+        return wRecordSelector1->getSelectedRecords();
+    clsSelectionList current;
+    current.setLimits(1, rs->getRecordCount());
+    const int position = wRecordData1->getCurrentRecordPosition();
+    if (position >= 1 && position <= rs->getRecordCount())
+        current.addRange(position, position);
+    return current;
 }
 
 void wDBEditor::setRecordAction(int action)
 {
     m_recordAction = action;
-    wRecordData1->reconfigureUIForRecordAction(action == raBrowse ? wRecordData::raView
-                                               : action == raNew  ? wRecordData::raNew
-                                                                  : wRecordData::raEdit);
+    // The record screen uses the same action codes, browsing being its view.
+    wRecordData1->reconfigureUIForRecordAction(action == raBrowse ? int(wRecordData::raView) : action);
     const bool browsing = action == raBrowse;
     wRecordSelector1->setEnabled(browsing);
+    refreshNavigator();
     refreshButtons();
+}
+
+void wDBEditor::setRecordView(int view)
+{
+    if (m_recordAction != raBrowse || (view != rvSingleRecord && view != rvSpreadsheet))
+        return;
+    // The record shown stays the one the other view stood on.
+    const int position = m_recordView == rvSpreadsheet ? wRecordSelector1->getSelectedRecords().getFirstSelectedItem()
+                                                       : wRecordData1->getCurrentRecordPosition();
+    m_recordView = view;
+    wRecordSelector1->setVisible(view == rvSpreadsheet);
+    if (view == rvSpreadsheet && position > 0 && position <= wRecordSelector1->rowCount())
+        wRecordSelector1->selectRow(position - 1);
+    else if (view == rvSingleRecord && position > 0)
+        wRecordData1->setCurrentRecordPosition(position);
+    refreshNavigator();
+    refreshButtons();
+}
+
+void wDBEditor::refreshNavigator()
+{
+    const auto rs = m_session ? m_session->getRecordset() : nullptr;
+    wDBNavigator1->setVisible(m_recordView == rvSingleRecord);
+    wDBNavigator1->initializeNavigator(rvSingleRecord, m_recordAction, wRecordData1->getCurrentRecordPosition(),
+                                       rs ? qMax(0, rs->getRecordCount()) : 0);
 }
 
 // Buttons follow the rights as the host answers them now; each action asks again when it runs.
@@ -141,11 +225,91 @@ void wDBEditor::refreshButtons()
     cmdMore->setVisible(browsing);
     cmdSave->setVisible(!browsing);
     cmdCancel->setVisible(!browsing);
+    refreshMoreMenu();
+}
+
+void wDBEditor::refreshMoreMenu()
+{
+    const bool single = m_recordView == rvSingleRecord;
+    const int count = getRecordsForAction().getNumberOfItems();
+    bool markAbsent = false;
+    bool markTardy = false;
+    bool excused = false;
+    if (m_allowTracking)
+        emit eveGetAttendanceOptions(markAbsent, markTardy, excused);
+    const bool writable = !m_session || !m_session->isReadOnly();
+    mnuCurrentRecord->setEnabled(single);
+    mnuDuplicate->setVisible(writable && allowed(&wDBEditor::eveGetAllowAdd));
+    mnuDuplicate->setEnabled(count == 1);
+    mnuSelectedRecords->setEnabled(!single && count > 0);
+    mnuSingleRecordView->setEnabled(!single);
+    mnuSpreadsheetView->setEnabled(single);
+    const bool absent = m_allowTracking && markAbsent;
+    const bool tardy = m_allowTracking && markTardy;
+    mnuViewLog->setVisible(m_allowTracking);
+    mnuViewTimeAndAttendance->setVisible(m_allowTracking);
+    for (QAction* a : {mnuCheckIn, mnuCheckOut, mnuCheckInSelected, mnuCheckOutSelected}) {
+        a->setVisible(m_allowTracking);
+        a->setEnabled(count > 0);
+    }
+    for (QAction* a : {mnuMarkCurrentRecordAbsent, mnuMarkSelectedRecordsAbsent}) {
+        a->setVisible(absent);
+        a->setEnabled(count > 0);
+    }
+    mnuMarkCurrentRecordTardy->menuAction()->setVisible(tardy);
+    mnuMarkCurrentRecordTardy->setEnabled(tardy);
+    mnuMarkSelectedRecordsTardy->menuAction()->setVisible(tardy);
+    mnuMarkSelectedRecordsTardy->setEnabled(count > 0);
+    for (QAction* a : {mnuMarkCurrentTardyUnexcused, mnuMarkSelectedTardyUnexcused}) {
+        a->setVisible(tardy);
+        a->setEnabled(tardy);
+    }
+    for (QAction* a : {mnuMarkCurrentTardyExcused, mnuMarkSelectedTardyExcused}) {
+        a->setVisible(tardy);
+        a->setEnabled(tardy && excused);
+    }
+}
+
+// Every field shows while a record is entered or edited; browsing, the host may limit them.
+bool wDBEditor::getKioskFieldVisibility(const QString& fieldName)
+{
+    bool visible = true;
+    if (m_recordAction == raBrowse)
+        emit eveGetFieldVisibility(fieldName, visible);
+    return visible;
+}
+
+void wDBEditor::runTrackingCommand(int command)
+{
+    if (m_queue.isBusy() || m_recordAction != raBrowse)
+        return;
+    if (!m_session) {
+        modCLShare::showMessage(modProductCaption::captionUnableConnectDatabase(), modCLShare::vbOKOnly, QString(), false);
+        return;
+    }
+    const clsSelectionList records = getRecordsForAction();
+    if (records.getNumberOfItems() == 0)
+        return;
+    bool changed = false;
+    {
+        clsEventLock lock(m_queue);
+        emit eveTrackingCommand(command, records, changed);
+    }
+    if (changed) {
+        // The records show what the command wrote; the same record stays current.
+        const int position = records.getFirstSelectedItem();
+        if (const auto rs = m_session->getRecordset())
+            rs->requeryRecordset();
+        wRecordData1->initializeControl(wRecordData::raView);
+        wRecordData1->setCurrentRecordPosition(position);
+        refreshRecordList(position);
+        refreshNavigator();
+    }
 }
 
 void wDBEditor::showSelected()
 {
-    if (m_recordAction != raBrowse)
+    if (m_recordAction != raBrowse || m_recordView != rvSpreadsheet)
         return;
     const clsSelectionList selection = wRecordSelector1->getSelectedRecords();
     if (selection.getNumberOfItems() > 0) {
@@ -159,10 +323,13 @@ void wDBEditor::showSelected()
 void wDBEditor::refreshRecordList(int selectRow)
 {
     listAll(wRecordSelector1, m_session);
-    if (selectRow > 0 && selectRow <= wRecordSelector1->rowCount())
+    if (selectRow > 0 && selectRow <= wRecordSelector1->rowCount()) {
         wRecordSelector1->selectRow(selectRow - 1);
-    else
-        refreshButtons();
+        if (m_recordView == rvSingleRecord)
+            wRecordData1->setCurrentRecordPosition(selectRow);
+    }
+    refreshNavigator();
+    refreshButtons();
 }
 
 void wDBEditor::executeAdd()
@@ -178,12 +345,36 @@ void wDBEditor::executeAdd()
 
 void wDBEditor::executeModify()
 {
-    if (m_queue.isBusy() || getRecordsForAction().getNumberOfItems() == 0 || stopWhenReadOnly()
+    const clsSelectionList records = getRecordsForAction();
+    if (m_queue.isBusy() || records.getNumberOfItems() == 0 || stopWhenReadOnly()
         || !allowed(&wDBEditor::eveGetAllowModify))
         return;
-    wRecordData1->setCurrentRecordPosition(getRecordsForAction().getFirstSelectedItem());
-    setRecordAction(raEdit);
+    wRecordData1->setCurrentRecordPosition(records.getFirstSelectedItem());
+    setRecordAction(records.getNumberOfItems() == 1 ? raEdit : raMultipleEdit);
     wRecordData1->setFocusToFirstControl();
+}
+
+void wDBEditor::executeDuplicate()
+{
+    const clsSelectionList records = getRecordsForAction();
+    if (m_queue.isBusy() || m_recordAction != raBrowse || records.getNumberOfItems() != 1 || stopWhenReadOnly()
+        || !allowed(&wDBEditor::eveGetAllowAdd))
+        return;
+    wRecordData1->setCurrentRecordPosition(records.getFirstSelectedItem());
+    setRecordAction(raDuplicate);
+    wRecordData1->setFocusToFirstControl();
+}
+
+bool wDBEditor::confirmApplyChanges()
+{
+    // A new record needs no chosen record: an empty table, or a list with nothing selected, still
+    // takes one.
+    if (m_recordAction == raNew || m_recordAction == raDuplicate)
+        return true;
+    const clsSelectionList records = getRecordsForAction();
+    if (records.getNumberOfItems() == 0)
+        return false;
+    return m_recordAction != raMultipleEdit || modMSGDB::askUpdateRecords(records.getRangeList());
 }
 
 void wDBEditor::executeCancel()
@@ -191,9 +382,14 @@ void wDBEditor::executeCancel()
     if (m_recordAction == raBrowse)
         return;
     const bool adding = m_recordAction == raNew;
+    const int position = wRecordData1->getCurrentRecordPosition();
     setRecordAction(raBrowse);
     if (adding)
         wRecordData1->initializeControl(wRecordData::raView);
+    // The record shown again is the one current before; a dropped new record leaves the first.
+    if (m_recordView == rvSingleRecord)
+        wRecordData1->setCurrentRecordPosition(adding ? qMax(1, position) : position);
+    refreshNavigator();
     showSelected();
 }
 
@@ -202,20 +398,34 @@ bool wDBEditor::executeSave()
     if (m_recordAction == raBrowse)
         return true;
     const int action = m_recordAction;
+    const bool adding = action == raNew || action == raDuplicate;
     // The right is asked again: it may have been taken away while the form was open.
-    if (!allowed(action == raNew ? &wDBEditor::eveGetAllowAdd : &wDBEditor::eveGetAllowModify)) {
+    if (!allowed(adding ? &wDBEditor::eveGetAllowAdd : &wDBEditor::eveGetAllowModify)) {
         executeCancel();
         return false;
     }
-    const bool saved = wRecordData1->executeSave(nullptr, false, false, QString());
+    const clsSelectionList records = getRecordsForAction();
+    if (records.getNumberOfItems() == 0 && !adding)
+        return false;
+    const bool saved = wRecordData1->executeSave(&records, false, false, QString());
     if (!saved)
         return false;
     // The list shows the saved values, the saved record selected.
     const int position = wRecordData1->getCurrentRecordPosition();
     setRecordAction(raBrowse);
     wRecordData1->initializeControl(wRecordData::raView);
+    wRecordData1->setCurrentRecordPosition(position);
     refreshRecordList(position);
-    emit actionCompleted(action == raNew ? atAdded : atEdited);
+    if (action == raMultipleEdit) {
+        // The records stay selected as they were.
+        QList<int> rows;
+        for (int n = 1; n <= records.getNumberOfItems(); ++n)
+            rows << records.getItem(n) - 1;
+        wRecordSelector1->selectRows(rows);
+    }
+    refreshNavigator();
+    if (action != raMultipleEdit)
+        emit actionCompleted(adding ? atAdded : atEdited);
     return true;
 }
 
@@ -249,9 +459,13 @@ void wDBEditor::executeDelete()
 
 bool wDBEditor::executePendingAction()
 {
-    if (m_recordAction == raBrowse || !m_session)
+    if (m_recordAction == raBrowse || !m_session || !m_session->getRecordset())
         return true;
-    if (modMSGDB::askSaveCurrentRecord())
+    const clsSelectionList records = getRecordsForAction();
+    if (records.getNumberOfItems() == 0)
+        return true;
+    if (m_recordAction == raMultipleEdit ? modMSGDB::askUpdateSelectedRecords(records.getRangeList())
+                                         : modMSGDB::askSaveCurrentRecord())
         return executeSave();
     executeCancel();
     return true;

@@ -13,7 +13,9 @@
 #include "text/modL10.h"
 #include "util/clsSelectionList.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -105,6 +107,34 @@ void wRecordData::reconfigureUIForRecordAction(int recordAction)
         box->setReadOnly(recordAction == raView);
     for (const auto& [combo, open] : std::as_const(m_lists))
         combo->setEnabled(recordAction != raView);
+    // Nothing is marked for updating until the user changes or ticks a field.
+    for (QCheckBox* change : std::as_const(m_changes)) {
+        change->setChecked(false);
+        change->setVisible(recordAction == raMultipleEdit);
+    }
+    applyFieldVisibility();
+    if (recordAction == raDuplicate) {
+        // The copy takes the pictures and other stored bytes of the record it was made from.
+        const auto session = getSession();
+        const auto rs = session ? session->getRecordset() : nullptr;
+        m_held.clear();
+        if (rs && m_position > 0 && rs->setAbsolutePosition(m_position, false))
+            for (auto it = m_types.cbegin(); it != m_types.cend(); ++it)
+                if (AdoTypeUtilities::isBinaryType(it.value())) {
+                    // Read for this row: the list may have left the stored bytes out.
+                    const QVariant v = rs->getFieldValue(it.key());
+                    if (!v.isNull() && !v.toByteArray().isEmpty())
+                        m_held.insert(it.key(), v);
+                }
+    }
+}
+
+QCheckBox* wRecordData::fieldChange(const QString& column) const
+{
+    for (auto it = m_changes.cbegin(); it != m_changes.cend(); ++it)
+        if (it.key().compare(column, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return nullptr;
 }
 
 QList<QWidget*> wRecordData::getControls() const { return findChildren<QWidget*>(); }
@@ -131,12 +161,45 @@ QComboBox* wRecordData::fieldList(const QString& column) const
     return nullptr;
 }
 
+// The field with its change box, shown only while several records are edited; typing ticks it.
+void wRecordData::addFieldRow(const QString& name, QWidget* field, QLineEdit* box)
+{
+    auto* row = new QWidget(this);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    field->setParent(row);
+    line->addWidget(field, 1);
+    auto* change = new QCheckBox(row);
+    change->setObjectName(name + QStringLiteral("_change"));
+    change->setToolTip(modL10::translate(QStringLiteral("Update this field in every selected record")));
+    change->setVisible(m_recordAction == raMultipleEdit);
+    line->addWidget(change);
+    connect(box, &QLineEdit::textEdited, change, [this, change] {
+        if (m_recordAction == raMultipleEdit)
+            change->setChecked(true);
+    });
+    m_changes.insert(name, change);
+    m_rows.insert(name, row);
+    m_fields->addRow(name, row);
+}
+
+void wRecordData::applyFieldVisibility()
+{
+    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+        bool visible = true;
+        emit eveGetFieldVisibility(it.key(), visible);
+        m_fields->setRowVisible(it.value(), visible);
+    }
+}
+
 // One box per column of the record view; a column the database numbers itself takes none.
 void wRecordData::buildBoxes()
 {
     while (m_fields->rowCount() > 0)
         m_fields->removeRow(0);
     m_boxes.clear();
+    m_changes.clear();
+    m_rows.clear();
     m_types.clear();
     m_lists.clear();
     const auto session = getSession();
@@ -173,18 +236,19 @@ void wRecordData::buildBoxes()
             combo->setCurrentIndex(0);
             combo->setEnabled(m_recordAction != raView);
             box = combo->lineEdit();
-            m_fields->addRow(name, combo);
             m_lists.insert(name, {combo, !properties || properties->getAllowNonListEntries()});
+            addFieldRow(name, combo, box);
         } else {
             box = new QLineEdit(this);
             box->setObjectName(name);
             if (AdoTypeUtilities::isDateType(column->getColumnType()))
                 box->setPlaceholderText(QStringLiteral("yyyy-MM-dd"));
-            m_fields->addRow(name, box);
+            addFieldRow(name, box, box);
         }
         box->setReadOnly(m_recordAction == raView);
         m_boxes.append({name, box});
     }
+    applyFieldVisibility();
 }
 
 QVariant wRecordData::typedValue(const QString& column, const QString& text, bool* ok) const
@@ -340,7 +404,25 @@ bool wRecordData::executeSave(const clsSelectionList* updateRecords, bool onWatc
     if (excludeAcsCardNumber && !acsCardNumberField.isEmpty())
         values.removeTokenValuePair(acsCardNumberField);
     bool saved = false;
-    if (m_recordAction == raNew) {
+    if (m_recordAction == raMultipleEdit) {
+        saved = updateRecords && updateRecords->getNumberOfItems() > 0;
+        clsTokenValuePairList marked;
+        const clsTokenValuePairList typed = readFieldNamesAndValuesFromUI();
+        for (int i = 1; i <= typed.getNumberOfTokenValuePairs(); ++i) {
+            const QCheckBox* change = m_changes.value(typed.getTokenAtIndex(i));
+            if (change && change->isChecked())
+                marked.addTokenValuePair(typed.getTokenAtIndex(i), typed.getValueAtIndex(i));
+        }
+        if (excludeAcsCardNumber && !acsCardNumberField.isEmpty())
+            marked.removeTokenValuePair(acsCardNumberField);
+        // Each marked field, emptied or not, is written into every selected record.
+        for (int n = 1; saved && !marked.isEmpty() && n <= updateRecords->getNumberOfItems(); ++n)
+            saved = rs->editRecord(updateRecords->getItem(n), &marked, nullptr);
+        if (saved) {
+            m_position = updateRecords->getFirstSelectedItem();
+            rs->setAbsolutePosition(m_position, false);
+        }
+    } else if (m_recordAction == raNew || m_recordAction == raDuplicate) {
         saved = rs->addRecord(&values, nullptr);
         if (saved)
             m_position = rs->getAbsolutePosition();

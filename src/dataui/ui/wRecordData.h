@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
@@ -17,7 +18,9 @@ class clsWDORecordset;
 class clsWDOSession;
 
 // The record screen in its least form: one box per column of the record view of its host's data
-// session, for a new record (action 0), an edit of the current record (1) or a read-only view (2).
+// session, for a new record (action 0), an edit of the current record (1), a read-only view (2),
+// an edit of several records (3: only the fields whose change box is ticked are written) or a new
+// record filled from the current one (4).
 // A drop-down-list column gets a list of its entries; date columns read and show the form's own
 // text (yyyy-MM-dd, with the time when there is one). Binary columns take no box: their values
 // arrive through loadColValPairs and are held until the save. The screen keeps no session: it asks
@@ -26,7 +29,7 @@ class wRecordData : public QWidget
 {
     Q_OBJECT
 public:
-    enum RecordAction : int { raNew = 0, raEdit = 1, raView = 2 };
+    enum RecordAction : int { raNew = 0, raEdit = 1, raView = 2, raMultipleEdit = 3, raDuplicate = 4 };
 
     explicit wRecordData(QWidget* parent = nullptr);
 
@@ -65,15 +68,21 @@ public:
     QLineEdit* fieldBox(const QString& column) const;
     // The list of a drop-down-list column; null for other columns.
     QComboBox* fieldList(const QString& column) const;
+    // The box that marks a column for updating in an edit of several records; null when none.
+    QCheckBox* fieldChange(const QString& column) const;
 
 signals:
     void eveGetWDOSession(std::shared_ptr<clsWDOSession>& session);
     // After a save attempt: the host writes the event-log row (action "Add" or "Edit").
     void eveRecordSaved(int recordAction, bool saved, bool onWatchListButAllowed);
+    // Asked for each field whenever the form is built or its action changes; starts true.
+    void eveGetFieldVisibility(const QString& fieldName, bool& isVisible);
 
 private:
     std::shared_ptr<clsWDOSession> getSession() const;
     void buildBoxes();
+    void addFieldRow(const QString& name, QWidget* field, QLineEdit* box);
+    void applyFieldVisibility();
     QVariant typedValue(const QString& column, const QString& text, bool* ok) const;
     // A column's default as the form shows it.
     QString defaultText(const QString& column) const;
@@ -82,6 +91,8 @@ private:
     int m_position = 0;
     QFormLayout* m_fields = nullptr;
     QList<QPair<QString, QLineEdit*>> m_boxes;
+    QMap<QString, QCheckBox*> m_changes;
+    QMap<QString, QWidget*> m_rows;
     QMap<QString, int> m_types;
     // Lists by column, with whether they accept text that is not among their entries.
     QMap<QString, QPair<QComboBox*, bool>> m_lists;

@@ -10,6 +10,7 @@
 #include "data/format/clsWDORecordView.h"
 #include "data/session/clsWDOSession.h"
 #include "devices/infSignatureDevice.h"
+#include "devices/SignaturePadSettings.h"
 #include "devices/modOpticon.h"
 #include "devices/ui/wSignatureCapture.h"
 #include "tracking/clsPadSignatureDevice.h"
@@ -27,6 +28,7 @@
 #include "text/ui/modL10Form.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
+#include "tracking/clsCardSourceList.h"
 #include "tracking/clsDataCenterDevices.h"
 #include "tracking/clsOptionsNDA.h"
 #include "tracking/modAdminLogCodes.h"
@@ -38,6 +40,7 @@
 #include "tracking/ui/wRecordSearch.h"
 #include "util/clsSelectionList.h"
 #include "workstation/clsWorkstation.h"
+#include "workstation/clsWorkstationDevices.h"
 #include "workstation/modTaskCodes.h"
 
 #include <QCoreApplication>
@@ -51,6 +54,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -333,6 +337,7 @@ QString wCheckInAndOut::getIDValue()
 
 void wCheckInAndOut::leaveTask(int task)
 {
+    revertAutoSelectedCardSource();
     tmrAuto->stop();
     tmrFinish->stop();
     wRecordSearch1->toggleAutoSubmitTimer(false);
@@ -390,6 +395,7 @@ void wCheckInAndOut::setBatchIDs(const clsTokenValuePairList& ids) { wRecordSear
 
 void wCheckInAndOut::ResetUI(bool is_check_in_mode_)
 {
+    revertAutoSelectedCardSource();
     m_batch = false;
     m_actionCode = is_check_in_mode_ ? laCheckIn : laCheckOut;
     clsEventLock lock(m_queue);
@@ -643,7 +649,7 @@ bool wCheckInAndOut::stepApplies(int step)
     case stSearch: return true;
     case stRecordFound:
         return !m_batch && cs && cs->getTrackOptions().getCheckInOutAdvancedOptions().getPreviewRecord();
-    case stAgreement: return isAgreementStepEnabled();
+    case stAgreement: return isAgreementStepEnabled() && !isAgreementOnSignaturePad();
     case stSignature: return isSignatureStepEnabled();
     case stManualUpdate: return isManualUpdateStepEnabled();
     case stResult: return !m_batch;
@@ -764,8 +770,10 @@ void wCheckInAndOut::advanceStep(bool forward)
             emit eveSetNextButton(true, true, modProductCaption::captionNextButton());
             return;
         case stSearch:
-            if (!forward)
+            if (!forward) {
                 m_batch = false;
+                revertAutoSelectedCardSource();
+            }
             showStep(stSearch);
             emit eveSetBackButton(defaultTask() == tcMainMenu || stepApplies(stBorrower), true, back);
             emit eveSetNextButton(true, wRecordSearch1->isLookupDataValid(), modProductCaption::captionNextButton());
@@ -787,6 +795,7 @@ void wCheckInAndOut::advanceStep(bool forward)
                 if (!findRecord(cancelled, multiple)) {
                     if (!cancelled)
                         wRecordSearch1->setLookupFailedMessageVisibility(true, multiple);
+                    revertAutoSelectedCardSource();
                     m_batch = false;
                     wRecordSearch1->toggleAutoSubmitTimer(true);
                     return;
@@ -820,6 +829,12 @@ void wCheckInAndOut::advanceStep(bool forward)
             }
             showStep(stSignature);
             emit eveSetBackButton(true, true, back);
+            if (isAgreementOnSignaturePad() && m_signature.isNull()) {
+                // The pad leads: the step goes on when the person has signed there.
+                lblSignatureCaptureInstructions->setText(modL10::translate(QStringLiteral("See the signature pad to continue.")));
+                emit eveSetNextButton(false, false, getNextButtonCaption());
+                return;
+            }
             const bool touch = m_deviceWidget != nullptr;
             lblSignatureCaptureInstructions->setText(modProductCaption::captionSignatureInstructions(true, touch));
             emit eveSetNextButton(true, true, getNextButtonCaption());
@@ -917,7 +932,9 @@ void wCheckInAndOut::hideEvent(QHideEvent* event)
     m_shown = false;
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
-    // Leaving the task (Main Menu, another task) drops what was still waiting.
+    // Leaving the task (Main Menu, another task) drops what was still waiting, and the group
+    // chosen for the last identifier.
+    revertAutoSelectedCardSource();
     m_pendingIDs.clear();
     m_typeAhead.clear();
     m_submittingTypedAhead = false;
@@ -1038,18 +1055,27 @@ bool wCheckInAndOut::findRecord(bool& cancelled, bool& multiple, const QString& 
     }
 }
 
-bool wCheckInAndOut::findRecordByLookupData(bool& cancelled, const QString& id, bool& multiple)
+bool wCheckInAndOut::findRecordByLookupData(bool& cancelled, const QString& id, bool& multiple, bool* blocked)
 {
-    auto cs = getCardSource();
-    auto session = getDataSession();
-    if (!cs || !session)
-        return false;
+    if (blocked)
+        *blocked = false;
     QString identifier = id;
     std::shared_ptr<clsTokenValuePairList> pairs;
     if (identifier.isEmpty())
         wRecordSearch1->retrieveDataForLookup(identifier, pairs);
-    const auto& o = cs->getTrackOptions().getCheckInOutAdvancedOptions();
     const bool byID = !identifier.isEmpty();
+    if (byID) {
+        bool refused = false;
+        autoSelectCardSourceForID(identifier, refused);
+        if (blocked)
+            *blocked = refused;
+    }
+    // The group may have changed: both are asked again.
+    auto cs = getCardSource();
+    auto session = getDataSession();
+    if (!cs || !session || !session->isLinked())
+        return false;
+    const auto& o = cs->getTrackOptions().getCheckInOutAdvancedOptions();
     if (byID) {
         pairs = std::make_shared<clsTokenValuePairList>();
         pairs->addTokenValuePair(cs->getKeyFields().getIDField(), identifier);
@@ -1070,6 +1096,45 @@ bool wCheckInAndOut::findRecordByLookupData(bool& cancelled, const QString& id, 
         m_batch = true;
     }
     return true;
+}
+
+void wCheckInAndOut::autoSelectCardSourceForID(const QString& id, bool& blocked)
+{
+    blocked = false;
+    const auto list = modApp::getCardSources();
+    if (id.trimmed().isEmpty() || !list)
+        return;
+    // A batch cannot stop for each person's manual-update values.
+    if (m_batch && isManualUpdateStepEnabled()) {
+        blocked = true;
+        return;
+    }
+    if (!list->autoSelectCardSource(id) || list->getPreAutoSelectID() == 0)
+        return;
+    m_autoSelected = true;
+    if (m_batch && isManualUpdateStepEnabled()) {
+        blocked = true;
+        revertAutoSelectedCardSource();
+        return;
+    }
+    bool watchListErrors = false;
+    emit eveAreWatchlistErrorsPresent(watchListErrors);
+    if (watchListErrors) {
+        revertAutoSelectedCardSource();
+        return;
+    }
+    // The group now current gets its own session, opened on no rows.
+    getDataSession();
+}
+
+// Only a group this screen chose is given back: another screen's choice stays.
+void wCheckInAndOut::revertAutoSelectedCardSource()
+{
+    if (!m_autoSelected)
+        return;
+    m_autoSelected = false;
+    if (const auto list = modApp::getCardSources())
+        list->revertToPreAutoSelectCardSource();
 }
 
 bool wCheckInAndOut::executeRecordSelection()
@@ -1127,19 +1192,60 @@ void wCheckInAndOut::wNDAViewer1_eveAgreementClicked(bool ticked)
     emit eveSetNextButton(true, ticked, getNextButtonCaption());
 }
 
+// The pad with a display shows the agreement and takes the signature under it, when the workstation
+// asks for that and the visit has both an agreement and a signature step.
+bool wCheckInAndOut::isAgreementOnSignaturePad()
+{
+    const auto ws = modApp::getWorkstationOptions();
+    return ws && ws->getWorkstationProfile().getDeviceOptions().GetSignaturePadOptions().getDisplayNDAOnPad()
+        && m_signatureDevice && m_signatureDevice->canShowAgreement() && isAgreementStepEnabled()
+        && isSignatureStepEnabled();
+}
+
 void wCheckInAndOut::startSignaturePad()
 {
     if (!m_signatureDevice)
         return;
+    if (isAgreementOnSignaturePad()) {
+        // Filled for the record found, as the screen's own agreement step would show it.
+        initializeAgreement();
+        cmdClearSignature->hide();
+        if (m_deviceWidget)
+            m_deviceWidget->hide();
+        m_signatureDevice->prepareAgreement();
+        QPointer<wCheckInAndOut> self(this);
+        m_signatureDevice->showAgreement(wNDAViewer1->getAgreementText(), [self] {
+            if (self)
+                self->agreementSignedOnPad();
+        });
+        return;
+    }
     m_signatureDevice->start();
     if (m_deviceWidget)
         m_deviceWidget->show();
 }
 
+void wCheckInAndOut::agreementSignedOnPad()
+{
+    if (m_currentStep != stSignature || m_queue.isBusy())
+        return;
+    const auto ws = modApp::getWorkstationOptions();
+    if (ws && ws->getWorkstationProfile().getTaskRegistration().getEnableOptionModifySignature()) {
+        // The person may look at the signature and sign again before going on.
+        cmdClearSignature->show();
+        emit eveSetNextButton(true, true, getNextButtonCaption());
+        return;
+    }
+    NextButtonClicked();
+}
+
 void wCheckInAndOut::stopSignaturePad()
 {
-    if (m_signatureDevice)
-        m_signatureDevice->stop();
+    if (!m_signatureDevice)
+        return;
+    if (m_signatureDevice->isShowingAgreement())
+        m_signatureDevice->closeAgreement();
+    m_signatureDevice->stop();
 }
 
 void wCheckInAndOut::cmdClearSignature_Click()
@@ -1152,6 +1258,8 @@ void wCheckInAndOut::cmdClearSignature_Click()
         return;
     m_signatureDevice->clear();
     startSignaturePad();
+    if (m_currentStep == stSignature && isAgreementOnSignaturePad())
+        emit eveSetNextButton(false, false, getNextButtonCaption());
 }
 
 bool wCheckInAndOut::SaveTouchScreenSignatureAsFile(const QString& file, bool skipAllowed)
@@ -1178,6 +1286,9 @@ bool wCheckInAndOut::saveSignatureData()
         return skipAllowed;
     }
     m_signature = m_signatureDevice->getSignature();
+    // The pad's agreement has served; the signature is kept here.
+    if (m_signatureDevice->isShowingAgreement())
+        m_signatureDevice->closeAgreement();
     QTemporaryDir& folder = privateTemporaryFolder();
     if (folder.isValid()) {
         if (!m_temporarySignature.isEmpty())
@@ -1353,8 +1464,10 @@ bool wCheckInAndOut::executeBatchCheckInOut()
             continue;
         bool cancelled = false;
         bool multiple = false;
-        if (!findRecordByLookupData(cancelled, id.trimmed(), multiple)) {
-            failed << id;
+        bool blocked = false;
+        if (!findRecordByLookupData(cancelled, id.trimmed(), multiple, &blocked)) {
+            (blocked ? skipped : failed) << id;
+            revertAutoSelectedCardSource();
             continue;
         }
         const QDateTime scanned = when.toDateTime();
@@ -1362,6 +1475,7 @@ bool wCheckInAndOut::executeBatchCheckInOut()
             succeeded << id;
         else
             failed << id;
+        revertAutoSelectedCardSource();
     }
     showBatchResults(succeeded, failed, skipped);
     return true;
@@ -1430,6 +1544,7 @@ void wCheckInAndOut::cmdSaveBatchResults_Click()
 
 void wCheckInAndOut::cmdCheckOutAgain_Click()
 {
+    revertAutoSelectedCardSource();
     m_currentStep = stBorrower;
     picFrame[stCheckOutComplete]->hide();
     advanceStep(true);

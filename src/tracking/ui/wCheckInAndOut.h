@@ -162,7 +162,11 @@ private:
 
     // Find (typed or scanned identifier, search form, list).
     bool findRecord(bool& cancelled, bool& multiple, const QString& id = QString());
-    bool findRecordByLookupData(bool& cancelled, const QString& id, bool& multiple);
+    bool findRecordByLookupData(bool& cancelled, const QString& id, bool& multiple, bool* blocked = nullptr);
+    // The group whose identifier rule claims the identifier becomes current for the find; blocked
+    // when a batch would need that group's manual-update step.
+    void autoSelectCardSourceForID(const QString& id, bool& blocked);
+    void revertAutoSelectedCardSource();
     bool executeRecordSelection();
     void showRecordFound();
 
@@ -170,7 +174,9 @@ private:
     clsOptionsNDA getAgreementOptions();
     clsOptionsNDA getAgreementOptions(bool checkIn);
     void initializeAgreement();
+    bool isAgreementOnSignaturePad();
     void startSignaturePad();
+    void agreementSignedOnPad();
     void stopSignaturePad();
     // Captures the signature from the device and shows it (kept for the action); false keeps the step.
     bool saveSignatureData();
@@ -204,6 +210,7 @@ private:
     int m_currentStep = -1;
     int m_actionCode = laCheckIn;
     bool m_batch = false;
+    bool m_autoSelected = false;
     bool m_shown = false;
     bool m_signatureEdited = false;
     clsTokenValuePairList m_borrowerValues;

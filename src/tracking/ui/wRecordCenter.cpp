@@ -2,16 +2,21 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
+#include "base/modAttendanceDialogs.h"
 #include "base/modCLShare.h"
+#include "base/modDialogs.h"
 #include "data/core/clsWDORecordset.h"
 #include "document/clsDocument.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/modAdminDBILog.h"
+#include "tracking/modAdminDBIRes.h"
 #include "tracking/modAdminLogCodes.h"
+#include "tracking/modRecordLookup.h"
 #include "tracking/modVACheckInOut.h"
 #include "util/clsArrayList.h"
+#include "util/clsSelectionList.h"
 #include "data/session/clsWDOSession.h"
 #include "dataui/ui/wDBEditor.h"
 #include "dataui/ui/wFilterWizard.h"
@@ -20,6 +25,9 @@
 #include "text/modProductCaption.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsOptionsPGTrack.h"
+#include "tracking/clsPGKeyFields.h"
+#include "workstation/clsWSTaskAttendance.h"
+#include "workstation/clsWorkstation.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -93,6 +101,25 @@ wRecordCenter::wRecordCenter(QWidget* parent) : QWidget(parent)
             modCLShare::reportError(QStringLiteral("wRecordCenter.actionCompleted"), modCLShare::kErrRuntime,
                                     caption("The event log rows could not be written."));
     });
+    connect(wDBEditor1, &wDBEditor::eveGetAttendanceOptions, this, [](bool& absent, bool& tardy, bool& excused) {
+        const auto ws = modApp::getWorkstationOptions();
+        const auto user = modApp::getCurrentUser();
+        if (!ws || !user || !user->getRoles().getAllowTrackPeople())
+            return;
+        const auto& attendance = ws->getWorkstationProfile().getTaskAttendance();
+        absent = attendance.getEnableOptionMarkAbsent();
+        tardy = attendance.getEnableTaskMarkTardy();
+        excused = attendance.getEnableOptionExcusedTardy();
+    });
+    connect(wDBEditor1, &wDBEditor::eveTrackingCommand, this, &wRecordCenter::runTrackingCommand);
+    // In kiosk mode a group that limits its kiosk screens shows only its kiosk fields.
+    connect(wDBEditor1, &wDBEditor::eveGetFieldVisibility, this, [this](const QString& name, bool& visible) {
+        const auto cs = getCardSource();
+        bool kiosk = false;
+        emit eveGetIsKioskMode(kiosk);
+        if (cs && kiosk && cs->getLimitKioskFields())
+            visible = cs->getKioskFields().contains(name, Qt::CaseInsensitive);
+    });
     connect(wDBEditor1, &wDBEditor::eveGetImportSettings, this, [this](clsImportSettings*& settings) {
         const auto cs = getCardSource();
         settings = cs ? cs->getImportSettings() : nullptr;
@@ -115,12 +142,89 @@ void wRecordCenter::writeSavedRecordRow(int recordAction, bool saved)
     const auto rs = session ? session->getRecordset() : nullptr;
     if (!saved || !cs || !log || !rs)
         return;
-    const int action = recordAction == wDBEditor::raNew ? laAdd : laEdit;
+    if (recordAction == wDBEditor::raMultipleEdit) {
+        // Each record the edit wrote into gets its row.
+        const clsSelectionList records = wDBEditor1->getRecordsForAction();
+        const auto rows = modAdminDBILog::createPersonLogEntriesForSelection(cs->getID(), laEdit, lrSuccess, getLocationID(),
+                                                                             QString(), rs.get(), &records, nullptr);
+        if (!rows || !log->addPersonLogEntries(rows.get()))
+            modCLShare::reportError(QStringLiteral("wRecordCenter.writeSavedRecordRow"), modCLShare::kErrRuntime,
+                                    caption("The event log rows could not be written."));
+        return;
+    }
+    const int action = recordAction == wDBEditor::raNew || recordAction == wDBEditor::raDuplicate ? laAdd : laEdit;
     const auto row = modAdminDBILog::createPersonLogEntry(cs.get(), action, lrSuccess, getLocationID(), QString(), rs.get(),
                                                           Clock::currentDateTime(), modVACheckInOut::kLogSessionID);
     if (!row || !log->addPersonLogEntry(row.get()))
         modCLShare::reportError(QStringLiteral("wRecordCenter.writeSavedRecordRow"), modCLShare::kErrRuntime,
                                 caption("The event log row could not be written."));
+}
+
+// The More menu's tracking commands on the editor's records. The user's right to track people and
+// the workstation's attendance options are read when the command runs, not only when it was shown.
+void wRecordCenter::runTrackingCommand(int command, const clsSelectionList& records, bool& recordsChanged)
+{
+    recordsChanged = false;
+    const auto cs = getCardSource();
+    const auto session = wDBEditor1->getWDOSession();
+    const auto rs = session && session->isLinked() ? session->getRecordset() : nullptr;
+    const auto user = modApp::getCurrentUser();
+    const auto ws = modApp::getWorkstationOptions();
+    if (!cs || !rs || !user || !user->getRoles().getAllowTrackPeople())
+        return;
+    const clsWSTaskAttendance* attendance = ws ? &ws->getWorkstationProfile().getTaskAttendance() : nullptr;
+    std::shared_ptr<clsAdminResLocation> location;
+    emit eveGetLocation(location);
+    switch (command) {
+    case wDBEditor::tcmViewLog:
+    case wDBEditor::tcmViewAttendance: {
+        if (!rs->setAbsolutePosition(records.getFirstSelectedItem(), false))
+            return;
+        const QString id = cs->getKeyFields().getKeyFieldValue(kfID, rs.get());
+        if (id.isEmpty())
+            return;
+        const int locationId = location ? location->getID() : 0;
+        if (command == wDBEditor::tcmViewLog) {
+            modDialogs::showHistoryDialog(locationId, cs->getID(), id, 0);
+            return;
+        }
+        // The person's name: the values of the report fields 1 and 2.
+        const auto& keys = cs->getKeyFields();
+        const QString name = (keys.getKeyFieldValue(kfReportField1, rs.get()) + QLatin1Char(' ')
+                              + keys.getKeyFieldValue(kfReportField1 + 1, rs.get())).trimmed();
+        const auto captions = modAdminDBIRes::getReportFieldCaptions(cs->getID(), true);
+        modDialogs::showAttendanceReportDialog(cs->getID(), id, locationId, true, name, captions.get());
+        return;
+    }
+    case wDBEditor::tcmCheckIn:
+    case wDBEditor::tcmCheckOut: {
+        if (!location)
+            return;
+        QString message;
+        bool anySucceeded = false;
+        modRecordLookup::runGroupCheckInOut(command == wDBEditor::tcmCheckIn, cs.get(), session.get(), location.get(),
+                                            &records, true, message, anySucceeded, recordsChanged);
+        return;
+    }
+    case wDBEditor::tcmMarkAbsent:
+        if (attendance && attendance->getEnableOptionMarkAbsent())
+            modAdminDBILog::markPeopleAbsentForCardSource(cs.get(), rs.get(), &records, true, true, QDateTime());
+        return;
+    case wDBEditor::tcmMarkTardy:
+    case wDBEditor::tcmMarkTardyExcused: {
+        const bool excused = command == wDBEditor::tcmMarkTardyExcused;
+        if (!attendance || !attendance->getEnableTaskMarkTardy() || (excused && !attendance->getEnableOptionExcusedTardy()))
+            return;
+        QStringList entered;
+        if (!modRecordLookup::askManualUpdateValues(cs.get(), mupMarkTardy, entered))
+            return;
+        recordsChanged = modAdminDBILog::markSelectedRecordsTardy(cs.get(), rs.get(), &records, entered, true, excused,
+                                                                  QDateTime());
+        return;
+    }
+    default:
+        return;
+    }
 }
 
 std::shared_ptr<clsAdminResCardSource> wRecordCenter::getCardSource()
@@ -188,7 +292,7 @@ void wRecordCenter::showDBEditor()
         document->assignObject(cs->getDocument().get());
         document->pointToWDOSession(session);
     }
-    wDBEditor1->initializeDBEditor(session, wDBEditor::raBrowse, document, document != nullptr);
+    wDBEditor1->initializeDBEditor(session, wDBEditor::raBrowse, document, document != nullptr, true);
     showFrame(frEditor);
     emit eveSetBackButton(true, true, modProductCaption::captionBackButton());
     emit eveSetNextButton(true, true, modProductCaption::captionDoneButton(), true);

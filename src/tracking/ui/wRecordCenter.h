@@ -12,6 +12,7 @@ class QLabel;
 class clsArrayList;
 class clsAdminResCardSource;
 class clsAdminResLocation;
+class clsSelectionList;
 class clsWDOSession;
 class wDBEditor;
 class wFilterWizard;
@@ -53,11 +54,13 @@ signals:
     void eveSetMainMenuButton(bool visible, bool enabled, const QString& caption);
     void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& cardSource);
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
+    void eveGetIsKioskMode(bool& isKioskMode);
 
 private:
     std::shared_ptr<clsAdminResCardSource> getCardSource();
     int getLocationID();
     void writeSavedRecordRow(int recordAction, bool saved);
+    void runTrackingCommand(int command, const clsSelectionList& records, bool& recordsChanged);
     void showFrame(int frame);
     void showDBEditor();
 
