@@ -80,7 +80,8 @@ QString clsQuendelServerUserPrefs::writeObject() const
                           + (m_drawing && m_drawing->hasOwnCustomColors() ? m_drawing->writeObject() : QString())
                           + (m_history->hasColumnWidths() ? m_history->writeObject() : QString())
                           + (m_layers->isStored() ? m_layers->writeObject() : QString())
-                          + m_wizard->writeObject() + m_groupBlocks;
+                          + m_wizard->writeObject() + (m_printer ? m_printer->writeObject() : QString())
+                          + m_groupBlocks;
     return s.writeBlock(getSaveTag(), content);
 }
 
@@ -112,6 +113,8 @@ bool clsQuendelServerUserPrefs::readObject(const QString& text)
     m_history->readObject(s.takeBlock(rest, m_history->getSaveTag()));
     m_layers->readObject(s.takeBlock(rest, m_layers->getSaveTag()));
     m_wizard->readObject(s.takeBlock(rest, m_wizard->getSaveTag()));
+    if (m_printer)
+        m_printer->readObject(s.takeBlock(rest, m_printer->getSaveTag()));
     m_groupBlocks = rest.trimmed();
     return true;
 }

@@ -17,6 +17,8 @@ Values readValues(const clsDocument& document)
         values.doubleSided = design->getDoubleSided();
         values.applyBackgroundColor = design->getFrontLayers()->getApplyBackgroundColor();
         values.backgroundColor = design->getFrontLayers()->getBackgroundColor();
+        values.applyBackgroundImage = design->getFrontLayers()->getApplyBackgroundImage();
+        values.backgroundImage = design->getFrontLayers()->getBackgroundImage();
     }
     return values;
 }
@@ -52,6 +54,9 @@ void writeValues(clsDocument& document, const Values& values)
             design->setDesignSide(clsDesign::dsFront);
         design->getFrontLayers()->setApplyBackgroundColor(values.applyBackgroundColor);
         design->getFrontLayers()->setBackgroundColor(values.backgroundColor);
+        const bool image = values.applyBackgroundImage && values.backgroundImage && values.backgroundImage->holdsImage();
+        design->getFrontLayers()->setApplyBackgroundImage(image);
+        design->getFrontLayers()->setBackgroundImage(image ? values.backgroundImage : nullptr);
     }
     if (const auto history = document.getDocumentHistory())
         history->markChanged();

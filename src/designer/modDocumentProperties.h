@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Picture.h"
+
 #include <QString>
 
 class clsDocument;
@@ -12,6 +14,8 @@ namespace modDocumentProperties {
 struct Values {
     bool applyBackgroundColor = false;
     quint32 backgroundColor = 0xFFFFFF;
+    bool applyBackgroundImage = false;
+    PicturePtr backgroundImage;
     bool doubleSided = false;
     bool protect = false;
     // Typed into the two boxes; both empty keeps a stored password.
@@ -30,6 +34,7 @@ struct Refusal {
 };
 Refusal checkValues(const Values& values, bool documentHasPassword);
 // Writes the values; a password is replaced only by a newly typed one, removed when not protected.
+// An image box checked without a picture counts as unchecked, and an unchecked box removes the image.
 void writeValues(clsDocument& document, const Values& values);
 
 } // namespace modDocumentProperties

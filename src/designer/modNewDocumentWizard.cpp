@@ -326,6 +326,9 @@ DocumentWindowPtr showNewDocument(const NewDocumentChoices& choices)
         const auto front = design->getFrontLayers();
         front->setApplyBackgroundColor(choices.applyBackgroundColor);
         front->setBackgroundColor(choices.backgroundColor);
+        const bool image = choices.applyBackgroundImage && choices.backgroundImage && choices.backgroundImage->holdsImage();
+        front->setApplyBackgroundImage(image);
+        front->setBackgroundImage(image ? choices.backgroundImage : nullptr);
     }
     modDocumentManagement::setEnviornmentForNewDocument(window);
     if (choices.fieldObjects)

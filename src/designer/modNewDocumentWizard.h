@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/clsDocumentWindow.h"
+#include "platform/Picture.h"
 
 #include <QString>
 #include <QStringList>
@@ -83,6 +84,8 @@ struct NewDocumentChoices {
     QString password;
     bool applyBackgroundColor = false;
     quint32 backgroundColor = 0xFFFFFF;
+    bool applyBackgroundImage = false;
+    PicturePtr backgroundImage;
 };
 // Creates the document window of the new document and lays the collected fields out on it.
 DocumentWindowPtr showNewDocument(const NewDocumentChoices& choices);

@@ -329,6 +329,34 @@ bool saveDocumentCopy(const clsDocument* document, const QString& target)
     return modFileOpen::writeDocumentToFile(target, *document);
 }
 
+QString browseForDatabaseSaveAs()
+{
+    SaveDialogRequest dialog;
+    initializeSaveDialog(dialog, ftDatabase);
+    dialog.fileName = QStringLiteral("new");
+    if (!modDialogs::getLaunchers().showSaveDialog(dialog) || dialog.fileName.isEmpty())
+        return {};
+    modFileOpen::setWorkingDirectory(QFileInfo(dialog.fileName).absolutePath());
+    return fixFileExtension(ftDatabase, dialog.filterIndex, dialog.fileName);
+}
+
+QString browseForValidSaveFile(int fileType, const QString& defaultName)
+{
+    while (true) {
+        SaveDialogRequest dialog;
+        initializeSaveDialog(dialog, fileType);
+        dialog.fileName = defaultName;
+        if (!modDialogs::getLaunchers().showSaveDialog(dialog) || dialog.fileName.isEmpty())
+            return {};
+        const QFileInfo chosen(dialog.fileName);
+        if (!chosen.fileName().trimmed().isEmpty() && !chosen.isDir() && chosen.absoluteDir().exists()) {
+            modFileOpen::setWorkingDirectory(chosen.absolutePath());
+            return fixFileExtension(fileType, dialog.filterIndex, dialog.fileName);
+        }
+        modMSGFile::showMsgInvalidFilePath(dialog.fileName);
+    }
+}
+
 void initializeSaveDialog(SaveDialogRequest& dialog, int fileType)
 {
     dialog.initialFolder = modFileOpen::getWorkingDirectory();
@@ -360,8 +388,8 @@ void prepareSaveDialog(SaveDialogRequest& dialog, int fileType)
         break;
     case ftDatabase:
         dialog.title = QStringLiteral("Save As...");
-        dialog.filter = QStringLiteral("Microsoft Access Database (*.mdb)|*.mdb");
-        dialog.defaultExt = QStringLiteral(".mdb");
+        dialog.filter = QStringLiteral("SQLite Database (*.db)|*.db");
+        dialog.defaultExt = QStringLiteral(".db");
         break;
     case ftDelimitedText:
         dialog.title = QStringLiteral("Save As...");
@@ -395,7 +423,7 @@ QString fixFileExtension(int fileType, int filterIndex, const QString& name)
         if (filterIndex >= 1 && filterIndex <= 4)
             extension = images.at(filterIndex - 1);
         break;
-    case ftDatabase: extension = QStringLiteral("mdb"); break;
+    case ftDatabase: extension = QStringLiteral("db"); break;
     case ftDelimitedText:
         if (filterIndex == 1)
             extension = QStringLiteral("csv");

@@ -39,6 +39,12 @@ QString browseForDesignSaveAs();
 // path, or empty when cancelled or not written (the user is told).
 QString saveImageAs(const QString& sourcePicturePath, int compression);
 bool savePictureToFile(const QImage& picture, const QString& path);
+// The name of a new database file; empty when cancelled. Access files cannot be written here: the
+// new database is a SQLite file, its ".db" added unless the name has it.
+QString browseForDatabaseSaveAs();
+// A file name for delimited text (4) or plain text (6) with the extension of the chosen filter,
+// asked again after an invalid path; empty when cancelled. The default name is offered first.
+QString browseForValidSaveFile(int fileType, const QString& defaultName);
 void initializeSaveDialog(SaveDialogRequest& dialog, int fileType);
 void prepareSaveDialog(SaveDialogRequest& dialog, int fileType);
 // The extension of the type and filter appended unless the name has it already; nothing replaced.

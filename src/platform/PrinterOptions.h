@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The user's report-print options (grid rules, column captions, first column on each page,
 // copies, font size) and the preferred settings of new printer settings.
 class PrinterOptions
@@ -23,6 +25,11 @@ public:
     void setCopies(int copies) { m_copies = copies < 1 ? 1 : (copies > 100 ? 100 : copies); }
     int getFontSize() const { return m_fontSize; }
     void setFontSize(int points) { m_fontSize = points < 4 ? 4 : (points > 72 ? 72 : points); }
+
+    // Kept in the user's preferences as "OptionsPrinter"; a missing key reads as its default.
+    QString getSaveTag() const { return QStringLiteral("OptionsPrinter"); }
+    QString writeObject() const;
+    void readObject(const QString& text);
 
 private:
     bool m_spoolEachPage = false;

@@ -9,6 +9,7 @@
 #include "text/modProductCaption.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsPGKeyFields.h"
+#include "tracking/modAddObjectsKeyFields.h"
 #include "util/clsTokenValuePair.h"
 #include "util/clsTokenValuePairList.h"
 
@@ -173,11 +174,16 @@ bool autoMapKeyFieldsForCardSource(clsAdminResCardSource* cardSource, bool askFi
     clsPGKeyFields copy;
     copy.assignObject(&cardSource->getKeyFields());
     const auto session = cardSource->getWDOSession();
+    // The group hands out a copy of its session, which knows its columns only once connected.
+    if (session && !session->getWDOXColumnList())
+        session->synchronizeSession(false);
     const auto columns = session ? session->getWDOXColumnList() : nullptr;
     if (!autoMapKeyFieldsForNewColumnList(&copy, columns.get()))
         return false;
     cardSource->setKeyFields(&copy);
-    return !addToDesign;
+    if (!addToDesign)
+        return true;
+    return modAddObjects::addKeyFieldObjectsToDocument(cardSource->getDocument().get(), &copy);
 }
 
 bool autoMapScannerFields(clsWDOColumnAttributesList* attributes, const clsTokenValuePairList* textFieldNumbers,

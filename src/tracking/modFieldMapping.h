@@ -14,8 +14,8 @@ class clsWDOXColumnList;
 namespace modFieldMapping {
 
 // Re-maps the group's key fields from the columns of its record database; asks first when told
-// to. Adding the key fields to the design waits for the document model: asked to, it returns false
-// after storing the mapping.
+// to. Asked to, it then places the mapped fields on the group's design, and answers false after
+// storing the mapping when none could be placed.
 bool autoMapKeyFieldsForCardSource(clsAdminResCardSource* cardSource, bool askFirst, bool addToDesign);
 // Key fields whose column is gone, and unmapped ones, are mapped anew; the others keep theirs.
 bool autoMapKeyFieldsForNewColumnList(clsPGKeyFields* keyFields, const clsWDOXColumnList* columns);

@@ -31,6 +31,7 @@ private slots:
     void resetActsAtOnce_data();
     void resetActsAtOnce();
     void languageAndPrintingDefaults();
+    void printingDefaultsKeptWithTheUser();
 
 private:
     std::shared_ptr<clsApp> m_app;
@@ -190,6 +191,30 @@ void tst_OptionsDialog::languageAndPrintingDefaults()
     dialog.intializeDialog(nullptr);
     QVERIFY(!dialog.cboLanguage->isEnabled());
     QVERIFY(!dialog.cmdTranslate->isEnabled());
+}
+
+// The two printing defaults travel in the preferences text the account stores, and come back.
+void tst_OptionsDialog::printingDefaultsKeptWithTheUser()
+{
+    auto user = modApp::getCurrentUser();
+    user->setUserID(1);
+    {
+        frmOptions dialog;
+        dialog.intializeDialog(nullptr);
+        dialog.chkPrintAsGraphics->setChecked(true);
+        dialog.chkSpoolEachPage->setChecked(true);
+        dialog.cmdOk->click();
+    }
+    const QString stored = user->getPreferences().writeObject();
+    user->resetPreferences();
+    QVERIFY(!user->getPreferences().getOptionsPrinter()->getSpoolEachPage());
+    clsQuendelServerUserPrefs read;
+    read.readObject(stored);
+    user->setPreferences(&read);
+    frmOptions dialog;
+    dialog.intializeDialog(nullptr);
+    QVERIFY(dialog.chkPrintAsGraphics->isChecked());
+    QVERIFY(dialog.chkSpoolEachPage->isChecked());
 }
 
 QTEST_MAIN(tst_OptionsDialog)

@@ -1,6 +1,7 @@
 #include "platform/TaggedTextSerializer.h"
 #include "admin/clsOptionsDesign.h"
 #include "admin/clsOptionsWizard.h"
+#include "platform/PrinterOptions.h"
 #include "platform/clsFontSymbol.h"
 #include "util/clsFavoriteSymbols.h"
 #include "admin/clsQuendelServerUserPrefs.h"
@@ -18,6 +19,7 @@ private slots:
     void favouriteColors();
     void symbolFontBesideFavourites();
     void wizardChoices();
+    void printerOptions();
 };
 
 void tst_UserPrefs::recentFiles()
@@ -167,6 +169,38 @@ void tst_UserPrefs::wizardChoices()
     QCOMPARE(back->getStartOption(), 2);
     back->assignObject(wizard.get());
     QCOMPARE(back->getSampleTableName(), QStringLiteral("Attendee"));
+}
+
+// The report-print choices and the printing defaults are the preferences' own block.
+void tst_UserPrefs::printerOptions()
+{
+    const auto& s = TaggedTextSerializer::instance();
+    clsQuendelServerUserPrefs prefs;
+    const auto printer = prefs.getOptionsPrinter();
+    printer->setSpoolEachPage(true);
+    printer->setPrintAsGraphics(true);
+    printer->setLineOption(PrinterOptions::loVertical);
+    printer->setPrintColumnCaptions(false);
+    printer->setCopies(3);
+    printer->setFontSize(12);
+    clsQuendelServerUserPrefs read;
+    read.readObject(prefs.writeObject());
+    const auto back = read.getOptionsPrinter();
+    QVERIFY(back->getSpoolEachPage());
+    QVERIFY(back->getPrintAsGraphics());
+    QCOMPARE(back->getLineOption(), int(PrinterOptions::loVertical));
+    QVERIFY(!back->getPrintColumnCaptions());
+    QVERIFY(back->getPrintFirstColumnOnEachPage());
+    QCOMPARE(back->getCopies(), 3);
+    QCOMPARE(back->getFontSize(), 12);
+    QCOMPARE(read.writeObject().count(QStringLiteral("OptionsPrinter")), 2);
+    // Stored values outside their ranges come back inside them; missing keys as the defaults.
+    back->readObject(s.writeBlock(QStringLiteral("OptionsPrinter"), s.writeValue(QStringLiteral("Copies"), 500)
+                                                                         + s.writeValue(QStringLiteral("FontSize"), 1)));
+    QCOMPARE(back->getCopies(), 100);
+    QCOMPARE(back->getFontSize(), 4);
+    QVERIFY(!back->getSpoolEachPage());
+    QCOMPARE(back->getLineOption(), int(PrinterOptions::loBoth));
 }
 
 QTEST_GUILESS_MAIN(tst_UserPrefs)

@@ -224,7 +224,7 @@ void tst_DesignerFrame::propertiesOfAPlacedRectangle()
         trigger("mnuLayersWindow");
         auto* layers = m_frame->findChild<QWidget*>(QStringLiteral("frmLayers"));
         QVERIFY(layers);
-        auto* properties = layers->findChild<QPushButton*>(QStringLiteral("OBJECT PROPERTIES"));
+        auto* properties = layers->findChild<QAbstractButton*>(QStringLiteral("OBJECT PROPERTIES"));
         QVERIFY(properties && properties->isEnabled());
         if (road == u"objects button") {
             properties->click();
@@ -652,14 +652,14 @@ void tst_DesignerFrame::layersWindowKeepsItsPlace()
     auto cleanupUser = qScopeGuard([] { modApp::getCurrentUser()->setPreferences(nullptr); });
     m_frame->resize(1000, 700);
     const auto options = preferences->getOptionsLayers();
-    options->setPlacement(1500, 900, 6000, 4500);
+    options->setPlacement(1500, 900, 6000, 5400);
 
     m_frame->showLayersWindow(true);
     auto* layers = m_frame->findChild<QWidget*>(QStringLiteral("frmLayers"));
     QVERIFY(layers && layers->isVisible());
     const QPoint frameAt = m_frame->frameGeometry().topLeft();
     QCOMPARE(layers->frameGeometry().topLeft() - frameAt, QPoint((1500 + 60) / 15, (900 + 750) / 15));
-    QCOMPARE(layers->size(), QSize(400, 300));
+    QCOMPARE(layers->size(), QSize(400, 360));
 
     // Moved by the user and closed: the new place is stored, relative to the frame.
     layers->move(frameAt + QPoint(300, 200));
@@ -668,7 +668,7 @@ void tst_DesignerFrame::layersWindowKeepsItsPlace()
     QCOMPARE(options->getTop(), 200 * 15 - 750);
 
     // Beyond the frame on the right and above it: pulled back, and the correction kept.
-    options->setPlacement(999999, -400, 6000, 4500);
+    options->setPlacement(999999, -400, 6000, 5400);
     m_frame->showLayersWindow(true);
     QCOMPARE(options->getLeft(), m_frame->frameGeometry().width() * 15 - 6000 - 60);
     QCOMPARE(options->getTop(), 0);
@@ -680,7 +680,7 @@ void tst_DesignerFrame::layersWindowKeepsItsPlace()
     clsQuendelServerUserPrefs read;
     read.readObject(preferences->writeObject());
     QCOMPARE(read.getOptionsLayers()->getLeft(), options->getLeft());
-    QCOMPARE(read.getOptionsLayers()->getHeight(), 4500);
+    QCOMPARE(read.getOptionsLayers()->getHeight(), 5400);
 }
 
 void tst_DesignerFrame::cardSizeFitsTheNewPage()

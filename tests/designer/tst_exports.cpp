@@ -19,6 +19,10 @@ class SaveAnswers : public infLaunchers
 {
 public:
     QStringList names;
+    int filterIndex = 3;
+    // What the last save dialog offered: its title and name.
+    QString offeredTitle;
+    QString offeredName;
     QImage captured;
     QImage showCaptureImageDialog(const QString&, bool) override { return captured; }
     QString browseForSaveFile(const QString&, const QString&, const QString&, const QString&, const QString&) override
@@ -29,8 +33,10 @@ public:
     {
         if (names.isEmpty())
             return false;
+        offeredTitle = request.title;
+        offeredName = request.fileName;
         request.fileName = names.takeFirst();
-        request.filterIndex = 3;
+        request.filterIndex = filterIndex;
         return true;
     }
 };
@@ -54,6 +60,8 @@ private slots:
     void saveImageAsReportsAFailedWrite();
     void capturedImageGoesToAFile_data();
     void capturedImageGoesToAFile();
+    void browseHelpers_data();
+    void browseHelpers();
 
 private:
     std::shared_ptr<SaveAnswers> m_answers;
@@ -160,6 +168,45 @@ void tst_Exports::capturedImageGoesToAFile()
     if (!written.isEmpty())
         QCOMPARE(QImage(result).size(), picture.size());
     QVERIFY(messages.prompts.isEmpty());
+}
+
+void tst_Exports::browseHelpers_data()
+{
+    QTest::addColumn<int>("fileType");      // 3 a new database, else the text type of the validating helper
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QStringList>("answers"); // relative to the folder; "/" names a missing folder
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("refusals");
+    QTest::newRow("database gets its extension") << 3 << 1 << QStringList{"people"} << "people.db" << 0;
+    QTest::newRow("database keeps a given one") << 3 << 1 << QStringList{"people.DB"} << "people.DB" << 0;
+    QTest::newRow("database cancelled") << 3 << 1 << QStringList{} << "" << 0;
+    QTest::newRow("comma delimited") << 4 << 1 << QStringList{"list"} << "list.csv" << 0;
+    QTest::newRow("tab delimited") << 4 << 2 << QStringList{"list"} << "list.txt" << 0;
+    QTest::newRow("plain text") << 6 << 1 << QStringList{"results"} << "results.txt" << 0;
+    QTest::newRow("asked again after a missing folder")
+        << 6 << 1 << QStringList{"/missing/results", "results"} << "results.txt" << 1;
+    QTest::newRow("a folder is no file name, then cancelled") << 4 << 1 << QStringList{"."} << "" << 1;
+}
+
+void tst_Exports::browseHelpers()
+{
+    QFETCH(int, fileType);
+    QFETCH(int, filterIndex);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, result);
+    QFETCH(int, refusals);
+    MessageCapture messages;
+    QTemporaryDir dir;
+    for (const QString& answer : answers)
+        m_answers->names << (answer.startsWith(u'/') ? dir.filePath(QStringLiteral("no") + answer) : dir.filePath(answer));
+    m_answers->filterIndex = filterIndex;
+    const QString chosen = fileType == modFileSave::ftDatabase
+                               ? modFileSave::browseForDatabaseSaveAs()
+                               : modFileSave::browseForValidSaveFile(fileType, QStringLiteral("results"));
+    QCOMPARE(chosen, result.isEmpty() ? QString() : dir.filePath(result));
+    QCOMPARE(messages.count(QStringLiteral("Invalid path for the file")), refusals);
+    if (!answers.isEmpty())
+        QCOMPARE(m_answers->offeredName, fileType == modFileSave::ftDatabase ? QStringLiteral("new") : QStringLiteral("results"));
 }
 
 QTEST_MAIN(tst_Exports)

@@ -13,6 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -31,6 +35,9 @@ private slots:
     void raiseAndLowerTheSelectedObject();
     void raiseAndLowerTheCurrentLayer();
     void layerThumbnailsShowTheWholeCard();
+    void toolBarsAndHelp();
+    void layerCommandsFromTheToolBar();
+    void opacitySlider();
 };
 
 namespace {
@@ -229,8 +236,8 @@ void tst_LayersWindow::raiseAndLowerTheSelectedObject()
     const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
     frmLayers form;
     form.refresh(window);
-    auto* raise = form.findChild<QPushButton*>(QStringLiteral("RAISE OBJECT"));
-    auto* lower = form.findChild<QPushButton*>(QStringLiteral("LOWER OBJECT"));
+    auto* raise = form.findChild<QAbstractButton*>(QStringLiteral("RAISE OBJECT"));
+    auto* lower = form.findChild<QAbstractButton*>(QStringLiteral("LOWER OBJECT"));
     // Nothing selected, then both selected: neither offered.
     QVERIFY(!raise->isEnabled() && !lower->isEnabled());
     modLayersWindow::selectObjectRow(window, 1, false);
@@ -254,8 +261,8 @@ void tst_LayersWindow::raiseAndLowerTheCurrentLayer()
     const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
     frmLayers form;
     form.refresh(window);
-    auto* raise = form.findChild<QPushButton*>(QStringLiteral("RAISE LAYER"));
-    auto* lower = form.findChild<QPushButton*>(QStringLiteral("LOWER LAYER"));
+    auto* raise = form.findChild<QAbstractButton*>(QStringLiteral("RAISE LAYER"));
+    auto* lower = form.findChild<QAbstractButton*>(QStringLiteral("LOWER LAYER"));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTableWidget* list = grid(form);
@@ -272,9 +279,9 @@ void tst_LayersWindow::raiseAndLowerTheCurrentLayer()
     QCOMPARE(currentRow(), 1);
     QVERIFY(raise->isEnabled() && !lower->isEnabled());
     // Nothing lies behind the last layer to flatten it into.
-    QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("cmdFlattenLayer"))->isEnabled());
+    QVERIFY(!form.findChild<QAbstractButton*>(QStringLiteral("FLATTEN LAYER"))->isEnabled());
     raise->click();
-    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("cmdFlattenLayer"))->isEnabled());
+    QVERIFY(form.findChild<QAbstractButton*>(QStringLiteral("FLATTEN LAYER"))->isEnabled());
     QCOMPARE(list->item(0, 1)->text(), top);
     QCOMPARE(currentRow(), 0);
     // Each move one step that undo takes back.
@@ -311,6 +318,123 @@ void tst_LayersWindow::layerThumbnailsShowTheWholeCard()
     window->getDocLayers()->getLayerItem(2)->setVisible(false);
     QCOMPARE(modLayersWindow::getLayerThumbnails(window, 50, 0xFFFFFF, 0xFF0000).value(1), pictures[1]);
     QVERIFY(modLayersWindow::getLayerThumbnails(nullptr, 50, 0, 0).isEmpty());
+}
+
+// Both pages carry their commands as pictured tool-bar buttons under their keys, and a Help button
+// that says so when no help file is installed; the window keeps its least size.
+void tst_LayersWindow::toolBarsAndHelp()
+{
+    frmLayers form;
+    form.refresh(DesignerFixture::twoLayerWindow());
+    const QList<std::pair<const char*, QStringList>> bars{
+        {"tlbLayersList", {"ADD LAYER", "DELETE", "RAISE LAYER", "LOWER LAYER", "FLATTEN LAYER", "DUPLICATE LAYER"}},
+        {"tlbObjects", {"OBJECT PROPERTIES", "DELETE", "RAISE OBJECT", "LOWER OBJECT"}}};
+    for (const auto& [name, keys] : bars) {
+        auto* bar = form.findChild<QToolBar*>(QLatin1String(name));
+        QVERIFY(bar);
+        QStringList shown;
+        for (QAction* action : bar->actions()) {
+            shown << action->objectName();
+            QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
+            QVERIFY(!action->toolTip().isEmpty());
+        }
+        QCOMPARE(shown, keys);
+    }
+    MessageCapture messages;
+    for (const char* help : {"cmdHelpLayers", "cmdHelpObjects"})
+        form.findChild<QPushButton*>(QLatin1String(help))->click();
+    QCOMPARE(messages.count(QStringLiteral("No help file is installed")), 2);
+    form.resize(100, 100);
+    QVERIFY(form.width() >= 307 && form.height() >= 340);
+}
+
+void tst_LayersWindow::layerCommandsFromTheToolBar()
+{
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    frmLayers form;
+    form.refresh(window);
+    const auto layers = window->getDocLayers();
+    auto* bar = form.findChild<QToolBar*>(QStringLiteral("tlbLayersList"));
+    const auto action = [bar](const char* key) {
+        for (QAction* a : bar->actions())
+            if (a->objectName() == QLatin1String(key))
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    const auto press = [&action](const char* key) { action(key)->trigger(); };
+    const QString name = layers->getLayerItem(1)->getLayerName();
+    press("DUPLICATE LAYER");
+    QCOMPARE(layers->getNumberOfLayers(), 3);
+    QCOMPARE(layers->getLayerItem(1)->getLayerName(), name + QStringLiteral(" - Copy"));
+    press("ADD LAYER");
+    QCOMPARE(layers->getNumberOfLayers(), 4);
+    // Deleted down to two layers, the top one flattened into the other: its objects move there.
+    while (layers->getNumberOfLayers() > 2)
+        press("DELETE");
+    int total = 0;
+    for (int i = 1; i <= 2; ++i)
+        total += layers->getLayerItem(i)->getObjects()->getNumberOfObjects();
+    layers->setCurrentLayerIndex(1);
+    form.refresh(window);
+    press("FLATTEN LAYER");
+    QCOMPARE(layers->getNumberOfLayers(), 1);
+    QCOMPARE(layers->getLayerItem(1)->getObjects()->getNumberOfObjects(), total);
+    // With one layer left, none of these does anything.
+    const int objects = layers->getLayerItem(1)->getObjects()->getNumberOfObjects();
+    const int steps = window->getDocument()->getDocumentHistory()->getBackwardHistoryCount();
+    for (const char* key : {"DELETE", "FLATTEN LAYER", "RAISE LAYER", "LOWER LAYER"}) {
+        QVERIFY2(!action(key)->isEnabled(), key);
+        press(key);
+    }
+    QVERIFY(action("ADD LAYER")->isEnabled() && action("DUPLICATE LAYER")->isEnabled());
+    QCOMPARE(layers->getNumberOfLayers(), 1);
+    QCOMPARE(layers->getLayerItem(1)->getObjects()->getNumberOfObjects(), objects);
+    QCOMPARE(window->getDocument()->getDocumentHistory()->getBackwardHistoryCount(), steps);
+}
+
+// Left, Right, Home and End are one step each (also at the end of the range), a drag one step on
+// release; other keys move nothing, apply a typed value and go on to the frame.
+void tst_LayersWindow::opacitySlider()
+{
+    const DocumentWindowPtr window = DesignerFixture::twoLayerWindow();
+    frmLayers form;
+    form.refresh(window);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* slider = form.findChild<QSlider*>(QStringLiteral("sldOpacity"));
+    auto* box = form.findChild<QLineEdit*>(QStringLiteral("txtOpacityVal"));
+    const auto layer = window->getDocLayers()->getLayerItem(1);
+    const auto history = window->getDocument()->getDocumentHistory();
+    QSignalSpy forwarded(&form, &frmLayers::keyForwarded);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(int(layer->getOpacity()), 97);
+    QCOMPARE(box->text(), QStringLiteral("97"));
+    QCOMPARE(history->getBackwardHistoryCount(), 3);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+        QTest::keyClick(slider, key);
+    QCOMPARE(slider->value(), 97);
+    QCOMPARE(history->getBackwardHistoryCount(), 3);
+    QCOMPARE(forwarded.count(), 4);
+    QTest::keyClick(slider, Qt::Key_Home);
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(int(layer->getOpacity()), 0);
+    QCOMPARE(history->getBackwardHistoryCount(), 5);
+    // A drag moves the slider many times and is applied once, when the button comes up.
+    for (int value : {10, 25, 40})
+        slider->setValue(value);
+    QCOMPARE(history->getBackwardHistoryCount(), 5);
+    QTest::mouseRelease(slider, Qt::LeftButton);
+    QTRY_COMPARE(int(layer->getOpacity()), 40);
+    QCOMPARE(box->text(), QStringLiteral("40"));
+    QCOMPARE(history->getBackwardHistoryCount(), 6);
+    // A letter in the box is not typed: the waiting value is applied and the key goes to the frame.
+    box->setText(QStringLiteral("55"));
+    QTest::keyClick(box, Qt::Key_A);
+    QCOMPARE(box->text(), QStringLiteral("55"));
+    QCOMPARE(int(layer->getOpacity()), 55);
+    QCOMPARE(forwarded.count(), 5);
+    QCOMPARE(forwarded.last().at(0).toInt(), int(Qt::Key_A));
 }
 
 QTEST_MAIN(tst_LayersWindow)

@@ -1,5 +1,9 @@
 #include "common/TestEnvironment.h"
 #include "designer/modNewDocumentWizard.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsCollLayers.h"
+#include "document/clsDesign.h"
+#include "document/clsDocument.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -35,6 +39,8 @@ private slots:
     void columnNames();
     void newDatabaseHoldsTable1();
     void refusedColumnLeavesNoFile();
+    void backgroundOfTheNewDocument_data();
+    void backgroundOfTheNewDocument();
 };
 
 void tst_NewDocumentWizard::walks_data()
@@ -169,6 +175,41 @@ void tst_NewDocumentWizard::refusedColumnLeavesNoFile()
     QVERIFY(!createNewDatabase(request, &reason));
     QVERIFY(!reason.isEmpty());
     QVERIFY(!QFileInfo::exists(request.path));
+}
+
+// The background page's choices reach the front of the new card; an image box checked without a
+// picture gives no background image.
+void tst_NewDocumentWizard::backgroundOfTheNewDocument_data()
+{
+    QTest::addColumn<bool>("imageChecked");
+    QTest::addColumn<bool>("withPicture");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("picture chosen") << true << true << true;
+    QTest::newRow("checked without a picture") << true << false << false;
+    QTest::newRow("picture but unchecked") << false << true << false;
+}
+
+void tst_NewDocumentWizard::backgroundOfTheNewDocument()
+{
+    QFETCH(bool, imageChecked);
+    QFETCH(bool, withPicture);
+    QFETCH(bool, applied);
+    NewDocumentChoices choices;
+    choices.applyBackgroundColor = true;
+    choices.backgroundColor = 0x00FF00;
+    choices.applyBackgroundImage = imageChecked;
+    if (withPicture) {
+        QImage picture(8, 4, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        choices.backgroundImage = std::make_shared<Picture>(picture);
+    }
+    const DocumentWindowPtr window = showNewDocument(choices);
+    QVERIFY(window);
+    const auto front = window->getDocument()->getDesigns()->getCurrentDesign()->getFrontLayers();
+    QVERIFY(front->getApplyBackgroundColor());
+    QCOMPARE(front->getBackgroundColor(), quint32(0x00FF00));
+    QCOMPARE(front->getApplyBackgroundImage(), applied);
+    QCOMPARE(bool(front->getBackgroundImage()), applied);
 }
 
 QTEST_GUILESS_MAIN(tst_NewDocumentWizard)

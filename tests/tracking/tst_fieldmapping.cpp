@@ -1,6 +1,17 @@
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsCollLayers.h"
+#include "document/clsCollObj.h"
+#include "document/clsDesign.h"
+#include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/clsWKVHeader.h"
+#include "objects/clsObject.h"
+#include "objects/modDesignObjectTypes.h"
 #include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsPGKeyFields.h"
+#include "tracking/modAddObjectsKeyFields.h"
 #include "tracking/modFieldMapping.h"
 #include "util/clsTokenValuePairList.h"
 
@@ -14,6 +25,7 @@ private slots:
     void byName_data();
     void byName();
     void keyFieldsOfTheSampleGroup();
+    void keyFieldsPlacedOnTheDesign();
 };
 
 void tst_FieldMapping::byName_data()
@@ -73,5 +85,47 @@ void tst_FieldMapping::keyFieldsOfTheSampleGroup()
     QCOMPARE(k.getInfoField1(), QStringLiteral("FirstName"));
 }
 
-QTEST_GUILESS_MAIN(tst_FieldMapping)
+// Mapped anew from a group whose session has not been connected yet (its columns are read all the
+// same), with the design asked for: the ID and info fields as text fields and the photo as an
+// image become the objects of the design's current layer, and its snapshot is renewed; a mapping
+// of nothing places nothing.
+void tst_FieldMapping::keyFieldsPlacedOnTheDesign()
+{
+    using namespace modDesignObjectTypes;
+    const auto group = clsAdminResCardSource::newSampleCardSource();
+    const auto document = group->getDocument();
+    const auto objects = [&document] {
+        return document->getDesigns()->getCurrentDesign()->getFrontLayers()->getCurrentLayer()->getObjects();
+    };
+    QVERIFY(modFieldMapping::autoMapKeyFieldsForCardSource(group.get(), false, true));
+    const clsPGKeyFields& keys = group->getKeyFields();
+    QStringList texts;
+    for (int k : {kfID, kfInfoField1, kfInfoField2, kfInfoField3, kfInfoField4})
+        if (!keys.getKeyField(k).isEmpty())
+            texts << keys.getKeyField(k);
+    QVERIFY(texts.contains(QStringLiteral("FirstName")) && texts.contains(QStringLiteral("LastName")));
+    // The fields become the current layer's objects.
+    QCOMPARE(objects()->getNumberOfObjects(), texts.size() + 1);
+    QCOMPARE(objects()->getObjectsOfType(otTextField)->getNumberOfItems(), texts.size());
+    const auto images = objects()->getObjectsOfType(otDatabaseImage);
+    QCOMPARE(images->getNumberOfItems(), 1);
+    QVERIFY(images->getItemAs<clsObject>(1)->containsDBField(QStringLiteral("Photo")));
+    for (const QString& column : texts) {
+        bool placed = false;
+        for (int i = 1; i <= objects()->getNumberOfObjects(); ++i)
+            placed = placed || (objects()->getObjectItem(i)->getObjectType() == otTextField
+                                && objects()->getObjectItem(i)->containsDBField(column));
+        QVERIFY2(placed, qPrintable(column));
+    }
+    QVERIFY(document->getWKVHeader()->getSnapshot());
+
+    clsDocument empty;
+    const clsPGKeyFields none;
+    QVERIFY(!modAddObjects::addKeyFieldObjectsToDocument(&empty, &none));
+    QVERIFY(!modAddObjects::addKeyFieldObjectsToDocument(nullptr, &keys));
+    QCOMPARE(empty.getDesigns()->getCurrentDesign()->getFrontLayers()->getCurrentLayer()->getObjects()->getNumberOfObjects(), 0);
+    QVERIFY(!empty.getWKVHeader()->getSnapshot());
+}
+
+QTEST_MAIN(tst_FieldMapping)
 #include "tst_fieldmapping.moc"

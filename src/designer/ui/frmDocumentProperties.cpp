@@ -3,14 +3,18 @@
 #include "designer/modDocumentProperties.h"
 #include "document/clsDocument.h"
 #include "document/clsDocumentSettings.h"
+#include "text/modCommonDialog.h"
 #include "text/modMessages.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,6 +46,22 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
     wBackgroundColor->setObjectName(QStringLiteral("wBackgroundColor"));
     backgroundLayout->addRow(chkBackgroundColor, wBackgroundColor);
     connect(chkBackgroundColor, &QCheckBox::toggled, wBackgroundColor, &QWidget::setEnabled);
+    chkBackGroundImage = new QCheckBox(QStringLiteral("Background &Image"), background);
+    chkBackGroundImage->setObjectName(QStringLiteral("chkBackGroundImage"));
+    cmdBrowseImage = new QPushButton(QStringLiteral("B&rowse"), background);
+    cmdBrowseImage->setObjectName(QStringLiteral("cmdBrowseImage"));
+    backgroundLayout->addRow(chkBackGroundImage, cmdBrowseImage);
+    imgBackground = new QLabel(background);
+    imgBackground->setObjectName(QStringLiteral("imgBackground"));
+    imgBackground->setFixedSize(160, 100);
+    imgBackground->setFrameShape(QFrame::Box);
+    imgBackground->setAlignment(Qt::AlignCenter);
+    backgroundLayout->addRow(imgBackground);
+    for (QWidget* w : {static_cast<QWidget*>(imgBackground), static_cast<QWidget*>(cmdBrowseImage)}) {
+        w->setEnabled(false);
+        connect(chkBackGroundImage, &QCheckBox::toggled, w, &QWidget::setEnabled);
+    }
+    connect(cmdBrowseImage, &QPushButton::clicked, this, &frmDocumentProperties::cmdBrowseImage_Click);
     layout->addWidget(background);
 
     auto* advanced = new QGroupBox(QStringLiteral("Advanced Settings"), this);
@@ -84,6 +104,11 @@ void frmDocumentProperties::setDocument(const clsDocument* document)
     chkBackgroundColor->setChecked(values.applyBackgroundColor);
     wBackgroundColor->setEnabled(values.applyBackgroundColor);
     wBackgroundColor->setText(colourText(values.backgroundColor));
+    chkBackGroundImage->setChecked(values.applyBackgroundImage);
+    imgBackground->setEnabled(values.applyBackgroundImage);
+    cmdBrowseImage->setEnabled(values.applyBackgroundImage);
+    m_backgroundImage = values.backgroundImage;
+    showBackgroundImage(imgBackground, m_backgroundImage);
     chkDocumentDoubleSided->setChecked(values.doubleSided);
     chkUsePassword->setChecked(values.protect);
     // The stored password is only a hash: the boxes start empty and keep it unless a new one is typed.
@@ -100,6 +125,8 @@ void frmDocumentProperties::getDocument(clsDocument* document) const
     modDocumentProperties::Values values;
     values.applyBackgroundColor = chkBackgroundColor->isChecked();
     values.backgroundColor = colourValue(wBackgroundColor->text(), 0xFFFFFF);
+    values.applyBackgroundImage = chkBackGroundImage->isChecked();
+    values.backgroundImage = m_backgroundImage;
     values.doubleSided = chkDocumentDoubleSided->isChecked();
     values.protect = chkUsePassword->isChecked();
     values.password = txtPassword1->text();
@@ -121,8 +148,40 @@ void frmDocumentProperties::cmdOK_Click()
         box->selectAll();
         return;
     }
+    if (chkBackGroundImage->isChecked() && !(m_backgroundImage && m_backgroundImage->holdsImage()))
+        chkBackGroundImage->setChecked(false);
     m_exitStatus = true;
     accept();
+}
+
+void frmDocumentProperties::cmdBrowseImage_Click()
+{
+    m_backgroundImage = browseForBackgroundImage(this, m_backgroundImage);
+    showBackgroundImage(imgBackground, m_backgroundImage);
+}
+
+PicturePtr frmDocumentProperties::browseForBackgroundImage(QWidget* owner, const PicturePtr& current)
+{
+    const QImage shown = current ? current->getImage() : QImage();
+    const QString path = modCommonDialog::browseForImage(QString(), shown, QString(),
+                                                         owner ? qintptr(owner->window()->winId()) : 0);
+    if (path.isEmpty())
+        return current;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return current;
+    // The file's own bytes are kept, so the document stores the picture as it was chosen.
+    const PicturePtr picked = Picture::fromFileBytes(file.readAll());
+    return picked && picked->isDecoded() ? picked : current;
+}
+
+void frmDocumentProperties::showBackgroundImage(QLabel* box, const PicturePtr& picture)
+{
+    if (!picture || !picture->isDecoded()) {
+        box->clear();
+        return;
+    }
+    box->setPixmap(QPixmap::fromImage(picture->getImage().scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void frmDocumentProperties::cmdCancel_Click()

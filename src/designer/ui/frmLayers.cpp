@@ -9,14 +9,21 @@
 #include "designer/modLayersWindow.h"
 #include "designer/modSelection.h"
 #include "designer/modRefreshUIControls.h"
+#include "designer/ui/modSetMenuIcons.h"
 #include "platform/NumberUtilities.h"
 #include "base/modDialogs.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDocument.h"
 #include "document/clsLayer.h"
 #include "objects/clsPrintability.h"
+#include "text/modMSGFile.h"
+#include "util/modFilePathsCommon.h"
+#include "util/modMiscUtilities.h"
+#include "util/ui/modMiscUtilitiesWindows.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QCloseEvent>
@@ -31,6 +38,9 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -295,7 +305,150 @@ void frmLayers::txtOpacityVal_LostFocus()
     }
     if (value == sldOpacity->value())
         return;
+    m_filling = true;
     sldOpacity->setValue(value);
+    m_filling = false;
+    applySliderOpacity();
+}
+
+void frmLayers::applySliderOpacity()
+{
+    if (!m_window || currentLayerRow() < 0)
+        return;
+    modLayerManagement::setLayerOpacity(m_window, currentLayerRow() + 1, quint8(sldOpacity->value()));
+}
+
+void frmLayers::forwardKeyToFrame(const QKeyEvent& key)
+{
+    clearHover();
+    if (key.key() != Qt::Key_F1 && !(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        emit keyForwarded(key.key(), key.modifiers());
+}
+
+bool frmLayers::sldOpacity_Event(QEvent* event)
+{
+    // The wheel would move the slider without a step to undo.
+    if (event->type() == QEvent::Wheel)
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // After the slider has taken the release: a drag or a click on the groove is one step.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_window || isRenamingLayer()
+                || NumberUtilities::readLeadingNumber(txtOpacityVal->text()) == sldOpacity->value())
+                return;
+            txtOpacityVal->setText(QString::number(sldOpacity->value()));
+            applySliderOpacity();
+        });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    if (key->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (!m_window || isRenamingLayer())
+        return true;
+    int value = sldOpacity->value();
+    switch (key->key()) {
+    case Qt::Key_Left: value = qMax(sldOpacity->minimum(), value - 1); break;
+    case Qt::Key_Right: value = qMin(sldOpacity->maximum(), value + 1); break;
+    case Qt::Key_Home: value = sldOpacity->minimum(); break;
+    case Qt::Key_End: value = sldOpacity->maximum(); break;
+    default:
+        // Not a slider key: a typed value waiting in the box is applied, and the frame gets the key.
+        if (NumberUtilities::readLeadingNumber(txtOpacityVal->text()) != sldOpacity->value())
+            txtOpacityVal_LostFocus();
+        forwardKeyToFrame(*key);
+        return true;
+    }
+    m_filling = true;
+    sldOpacity->setValue(value);
+    m_filling = false;
+    txtOpacityVal->setText(QString::number(value));
+    // Each press is a step, also one that finds the slider at its end.
+    applySliderOpacity();
+    return true;
+}
+
+bool frmLayers::txtOpacityVal_KeyPress(const QKeyEvent& key)
+{
+    const int code = key.key();
+    if (code == Qt::Key_Return || code == Qt::Key_Enter) {
+        txtOpacityVal_LostFocus();
+        return true;
+    }
+    const bool digit = code >= Qt::Key_0 && code <= Qt::Key_9;
+    if (digit || code == Qt::Key_Backspace || code == Qt::Key_Delete || code == Qt::Key_Tab || code == Qt::Key_Backtab)
+        return false;
+    if (code == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    // Any other key: the typed value is applied and the key goes on to the frame; letters are not typed.
+    if (!isRenamingLayer()) {
+        if (NumberUtilities::readLeadingNumber(txtOpacityVal->text()) != sldOpacity->value())
+            txtOpacityVal_LostFocus();
+        forwardKeyToFrame(key);
+    }
+    const QString text = key.text();
+    return text.size() == 1 && text.at(0).isPrint();
+}
+
+void frmLayers::tlbLayersList_ButtonClick(const QString& key)
+{
+    endRenameLayer();
+    if (!m_window)
+        return;
+    const int current = currentLayerRow() + 1;
+    const int count = int(modLayersWindow::getLayerRows(m_window).size());
+    if (key == u"RAISE LAYER")
+        modAlign::raiseLayer(m_window);
+    else if (key == u"LOWER LAYER")
+        modAlign::lowerLayer(m_window);
+    else if (key == u"DELETE" && count > 1)
+        modLayerManagement::deleteLayer(m_window, current);
+    else if (key == u"ADD LAYER")
+        modLayerManagement::addLayer(m_window, true);
+    else if (key == u"DUPLICATE LAYER")
+        modLayerManagement::duplicateLayer(m_window, current);
+    else if (key == u"FLATTEN LAYER" && count >= 2)
+        modLayerManagement::flattenLayer(m_window, current);
+    else
+        return;
+    refresh(m_window);
+}
+
+void frmLayers::tlbObjects_ButtonClick(const QString& key)
+{
+    if (!m_window)
+        return;
+    if (key == u"OBJECT PROPERTIES") {
+        emit objectPropertiesRequested();
+        return;
+    }
+    if (key == u"DELETE")
+        modEditOperations::deleteSelection(m_window);
+    else if (key == u"RAISE OBJECT")
+        modAlign::changeObjectOrder(m_window, modAlign::ocRaise);
+    else if (key == u"LOWER OBJECT")
+        modAlign::changeObjectOrder(m_window, modAlign::ocLower);
+    else
+        return;
+    refresh(m_window);
+}
+
+void frmLayers::cmdHelp_Click()
+{
+    // No help file ships on this platform yet: the user is told so rather than left guessing.
+    if (!QFileInfo(modFilePathsCommon::getHelpFilePath()).isFile()) {
+        modMSGFile::showMsgHelpFileMissing();
+        return;
+    }
+    modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
 }
 
 void frmLayers::keyPressEvent(QKeyEvent* event)
@@ -364,20 +517,15 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == txtOpacityVal) {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                txtOpacityVal_LostFocus();
-                return true;
-            }
-            // Only digits are typed; editing keys pass.
-            const QString text = key->text();
-            if (text.size() == 1 && text.at(0).isPrint() && !text.at(0).isDigit())
-                return true;
-        } else if (event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::KeyPress)
+            return txtOpacityVal_KeyPress(*static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusOut)
             txtOpacityVal_LostFocus();
-        }
+        else if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, txtOpacityVal, &QLineEdit::selectAll);
     }
+    if (watched == sldOpacity)
+        return sldOpacity_Event(event);
     if (watched == grdObjects->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && grdObjects->rowAt(mouse->position().toPoint().y()) >= 0) {
@@ -403,7 +551,9 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmLayers"));
     setWindowTitle(QStringLiteral("Layers"));
-    resize(300, 420);
+    // Never smaller than 4600 by 5100 twips, the room the two pages need.
+    setMinimumSize(307, 340);
+    resize(348, 363);
     auto* layout = new QVBoxLayout(this);
     tabLayers = new QTabWidget(this);
     tabLayers->setObjectName(QStringLiteral("tabLayers"));
@@ -458,28 +608,44 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     txtEditLayer->setObjectName(QStringLiteral("txtEditLayer"));
     txtEditLayer->hide();
     txtEditLayer->installEventFilter(this);
-    auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption);
-        b->setObjectName(QLatin1String(name));
-        buttons->addWidget(b);
-        return b;
+    // Each command's picture comes from the window's image list under the command's key.
+    const modSetMenuIcons::ImageList imlTlb = modSetMenuIcons::layersWindowIcons();
+    const auto toolBar = [&](const char* name) {
+        auto* bar = new QToolBar;
+        bar->setObjectName(QLatin1String(name));
+        bar->setIconSize(QSize(16, 16));
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        return bar;
     };
-    cmdAddLayer = button("cmdAddLayer", QStringLiteral("Add"));
-    cmdDuplicateLayer = button("cmdDuplicateLayer", QStringLiteral("Duplicate"));
-    cmdFlattenLayer = button("cmdFlattenLayer", QStringLiteral("Flatten"));
-    cmdDeleteLayer = button("cmdDeleteLayer", QStringLiteral("Delete"));
-    layersLayout->addLayout(buttons);
-    // A row of their own, so the window stays as narrow as the user left it.
-    auto* condition = new QHBoxLayout;
-    buttons = condition;
-    cmdRaiseLayer = button("RAISE LAYER", QStringLiteral("Raise Layer"));
-    cmdLowerLayer = button("LOWER LAYER", QStringLiteral("Lower Layer"));
+    const auto command = [&](QToolBar* bar, const char* key, const QString& tip) {
+        const QString name = QLatin1String(key);
+        QAction* action = bar->addAction(imlTlb.value(name), tip);
+        action->setObjectName(name);
+        action->setToolTip(tip);
+        bar->widgetForAction(action)->setObjectName(name);
+        return action;
+    };
+    const auto helpButton = [](const char* name) {
+        auto* help = new QPushButton(QStringLiteral("Help"));
+        help->setObjectName(QLatin1String(name));
+        return help;
+    };
+    tlbLayersList = toolBar("tlbLayersList");
+    cmdAddLayer = command(tlbLayersList, "ADD LAYER", QStringLiteral("Add New Layer"));
+    cmdDeleteLayer = command(tlbLayersList, "DELETE", QStringLiteral("Delete Layer"));
+    cmdRaiseLayer = command(tlbLayersList, "RAISE LAYER", QStringLiteral("Raise Layer"));
+    cmdLowerLayer = command(tlbLayersList, "LOWER LAYER", QStringLiteral("Lower Layer"));
+    cmdFlattenLayer = command(tlbLayersList, "FLATTEN LAYER", QStringLiteral("Flatten Layer"));
+    cmdDuplicateLayer = command(tlbLayersList, "DUPLICATE LAYER", QStringLiteral("Duplicate Layer"));
+    cmdHelpLayers = helpButton("cmdHelpLayers");
+    auto* layerCommands = new QHBoxLayout;
+    layerCommands->addWidget(tlbLayersList);
+    layerCommands->addStretch();
     cmdLayerPrintCondition = new QPushButton(modProductCaption::captionPrintCondition(QStringLiteral("...")));
     cmdLayerPrintCondition->setObjectName(QStringLiteral("cmdLayerPrintCondition"));
-    condition->addWidget(cmdLayerPrintCondition);
-    condition->addStretch();
-    layersLayout->addLayout(condition);
+    layerCommands->addWidget(cmdLayerPrintCondition);
+    layerCommands->addWidget(cmdHelpLayers);
+    layersLayout->addLayout(layerCommands);
     tabLayers->addTab(layersPage, QStringLiteral("&Layers"));
 
     auto* objectsPage = new QWidget;
@@ -503,79 +669,35 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     lblObjectMessage->setObjectName(QStringLiteral("lblObjectMessage"));
     lblObjectMessage->setAlignment(Qt::AlignCenter);
     objectsLayout->addWidget(lblObjectMessage);
-    cmdObjectProperties = new QPushButton(QStringLiteral("Properties"));
-    cmdObjectProperties->setObjectName(QStringLiteral("OBJECT PROPERTIES"));
-    cmdObjectProperties->setToolTip(QStringLiteral("Object Properties"));
-    cmdDeleteObject = new QPushButton(QStringLiteral("Delete"));
-    cmdDeleteObject->setObjectName(QStringLiteral("DELETE"));
+    tlbObjects = toolBar("tlbObjects");
+    cmdObjectProperties = command(tlbObjects, "OBJECT PROPERTIES", QStringLiteral("Object Properties"));
+    cmdDeleteObject = command(tlbObjects, "DELETE", QStringLiteral("Delete"));
+    cmdRaiseObject = command(tlbObjects, "RAISE OBJECT", QStringLiteral("Raise object"));
+    cmdLowerObject = command(tlbObjects, "LOWER OBJECT", QStringLiteral("Lower object"));
+    cmdHelpObjects = helpButton("cmdHelpObjects");
     auto* objectButtons = new QHBoxLayout;
-    objectButtons->addWidget(cmdObjectProperties);
-    objectButtons->addWidget(cmdDeleteObject);
-    cmdRaiseObject = new QPushButton(QStringLiteral("Raise"));
-    cmdRaiseObject->setObjectName(QStringLiteral("RAISE OBJECT"));
-    cmdRaiseObject->setToolTip(QStringLiteral("Raise object"));
-    cmdLowerObject = new QPushButton(QStringLiteral("Lower"));
-    cmdLowerObject->setObjectName(QStringLiteral("LOWER OBJECT"));
-    cmdLowerObject->setToolTip(QStringLiteral("Lower object"));
-    objectButtons->addWidget(cmdRaiseObject);
-    objectButtons->addWidget(cmdLowerObject);
+    objectButtons->addWidget(tlbObjects);
     objectButtons->addStretch();
+    objectButtons->addWidget(cmdHelpObjects);
     objectsLayout->addLayout(objectButtons);
     tabLayers->addTab(objectsPage, QStringLiteral("&Objects"));
 
-    connect(sldOpacity, &QSlider::valueChanged, this, &frmLayers::sldOpacity_Change);
+    sldOpacity->installEventFilter(this);
     connect(grdObjects, &QTableWidget::cellClicked, this, [this](int row, int) { grdObjects_Click(row); });
     // The click before a double-click selects the row's object and rebuilds the rows, so the view's
     // own double-click signal never comes: the viewport's event is taken instead.
     grdObjects->viewport()->installEventFilter(this);
     grdObjects->installEventFilter(this);
-    connect(cmdObjectProperties, &QPushButton::clicked, this, &frmLayers::objectPropertiesRequested);
     grdObjects->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grdObjects, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { emit editMenuRequested(grdObjects->viewport()->mapToGlobal(at)); });
-    // A rename in progress is committed before any layer command.
-    for (QPushButton* b : {cmdAddLayer, cmdDuplicateLayer, cmdFlattenLayer, cmdDeleteLayer, cmdRaiseLayer, cmdLowerLayer})
-        connect(b, &QPushButton::pressed, this, &frmLayers::endRenameLayer);
-    cmdAddLayer->setToolTip(QStringLiteral("Add New Layer"));
-    cmdDeleteLayer->setToolTip(QStringLiteral("Delete Layer"));
-    cmdRaiseLayer->setToolTip(QStringLiteral("Raise Layer"));
-    cmdLowerLayer->setToolTip(QStringLiteral("Lower Layer"));
-    cmdFlattenLayer->setToolTip(QStringLiteral("Flatten Layer"));
-    cmdDuplicateLayer->setToolTip(QStringLiteral("Duplicate Layer"));
-    connect(cmdAddLayer, &QPushButton::clicked, this, [this] {
-        modLayerManagement::addLayer(m_window, true);
-        refresh(m_window);
-    });
-    connect(cmdDuplicateLayer, &QPushButton::clicked, this, [this] {
-        modLayerManagement::duplicateLayer(m_window, currentLayerRow() + 1);
-        refresh(m_window);
-    });
-    connect(cmdFlattenLayer, &QPushButton::clicked, this, [this] {
-        modLayerManagement::flattenLayer(m_window, currentLayerRow() + 1);
-        refresh(m_window);
-    });
-    connect(cmdDeleteLayer, &QPushButton::clicked, this, [this] {
-        modLayerManagement::deleteLayer(m_window, currentLayerRow() + 1);
-        refresh(m_window);
-    });
+    connect(tlbLayersList, &QToolBar::actionTriggered, this,
+            [this](QAction* action) { tlbLayersList_ButtonClick(action->objectName()); });
+    connect(tlbObjects, &QToolBar::actionTriggered, this,
+            [this](QAction* action) { tlbObjects_ButtonClick(action->objectName()); });
     connect(cmdLayerPrintCondition, &QPushButton::clicked, this, [this] { editPrintability(currentLayerRow() + 1); });
-    connect(cmdRaiseLayer, &QPushButton::clicked, this, [this] {
-        modAlign::raiseLayer(m_window);
-        refresh(m_window);
-    });
-    connect(cmdLowerLayer, &QPushButton::clicked, this, [this] {
-        modAlign::lowerLayer(m_window);
-        refresh(m_window);
-    });
-    for (auto [button, order] : {std::pair{cmdRaiseObject, int(modAlign::ocRaise)}, std::pair{cmdLowerObject, int(modAlign::ocLower)}})
-        connect(button, &QPushButton::clicked, this, [this, order = order] {
-            modAlign::changeObjectOrder(m_window, order);
-            refresh(m_window);
-        });
-    connect(cmdDeleteObject, &QPushButton::clicked, this, [this] {
-        modEditOperations::deleteSelection(m_window);
-        refresh(m_window);
-    });
+    connect(cmdHelpLayers, &QPushButton::clicked, this, &frmLayers::cmdHelp_Click);
+    connect(cmdHelpObjects, &QPushButton::clicked, this, &frmLayers::cmdHelp_Click);
 }
 
 void frmLayers::refresh(const DocumentWindowPtr& window)
@@ -593,7 +715,7 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
         sldOpacity->setValue(layers[current].opacity);
         txtOpacityVal->setText(QString::number(layers[current].opacity));
     }
-    for (QPushButton* b : {cmdAddLayer, cmdDuplicateLayer, cmdFlattenLayer, cmdDeleteLayer})
+    for (QAction* b : {cmdAddLayer, cmdDuplicateLayer, cmdFlattenLayer, cmdDeleteLayer})
         b->setEnabled(window != nullptr);
     cmdLayerPrintCondition->setEnabled(current >= 0);
     cmdDeleteLayer->setEnabled(layers.size() > 1);
@@ -625,8 +747,7 @@ void frmLayers::refresh(const DocumentWindowPtr& window)
     lblLayerName->setText(QStringLiteral("Layer: %1").arg(layerName));
     const bool empty = rows.isEmpty();
     grdObjects->setVisible(!empty);
-    for (QPushButton* b : {cmdObjectProperties, cmdDeleteObject, cmdRaiseObject, cmdLowerObject})
-        b->setVisible(!empty);
+    tlbObjects->setVisible(!empty);
     cmdRaiseObject->setEnabled(modLayersWindow::canRaiseObject(window));
     cmdLowerObject->setEnabled(modLayersWindow::canLowerObject(window));
     lblObjectMessage->setVisible(empty && window);
@@ -654,15 +775,6 @@ void frmLayers::editPrintability(int position)
         return;
     modLayerManagement::setLayerPrintability(m_window, position, &printability);
     refresh(m_window);
-}
-
-void frmLayers::sldOpacity_Change(int value)
-{
-    if (!m_filling)
-        txtOpacityVal->setText(QString::number(value));
-    if (m_filling || currentLayerRow() < 0)
-        return;
-    modLayerManagement::setLayerOpacity(m_window, currentLayerRow() + 1, quint8(value));
 }
 
 void frmLayers::grdObjects_Click(int row)

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
@@ -12,6 +13,7 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class QTableWidget;
+class QToolBar;
 
 // The layers window: the layers of the active document window's side (name, visibility, opacity,
 // add, duplicate, delete, flatten) and the objects of its current layer with their pictures,
@@ -48,7 +50,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void sldOpacity_Change(int value);
+    // The layer commands by their keys ("ADD LAYER", "DELETE", ...); another key does nothing.
+    void tlbLayersList_ButtonClick(const QString& key);
+    // The objects page's commands by their keys ("OBJECT PROPERTIES", "DELETE", ...).
+    void tlbObjects_ButtonClick(const QString& key);
+    void cmdHelp_Click();
+    // The slider's value as the current layer's opacity: one undoable step.
+    void applySliderOpacity();
     // The typed opacity, cut to 100, applied as one step unless the slider shows it already.
     void txtOpacityVal_LostFocus();
     void grdObjects_Click(int row);
@@ -63,6 +71,11 @@ private:
     void grdLayerList_DblClick(const QMouseEvent& event);
     // Inside the visibility (0) or print (3) cell of a layer row, one pixel in from its edges.
     bool isPointInsideColumn(const QPoint& at, int column) const;
+    // The slider's own keys and mouse: Left, Right, Home and End each make a step, a drag one step
+    // on release; other keys apply a typed value first and go on to the frame.
+    bool sldOpacity_Event(QEvent* event);
+    bool txtOpacityVal_KeyPress(const QKeyEvent& key);
+    void forwardKeyToFrame(const QKeyEvent& key);
     void setHoverOnCell(int row, int column, bool hover);
     void clearHover();
     void toggleLayerVisibility(int row);
@@ -82,20 +95,24 @@ private:
     int m_hoverRow = -1;
     int m_hoverCol = -1;
     QSlider* sldOpacity = nullptr;
-    QPushButton* cmdAddLayer = nullptr;
-    QPushButton* cmdDuplicateLayer = nullptr;
-    QPushButton* cmdDeleteLayer = nullptr;
-    QPushButton* cmdFlattenLayer = nullptr;
-    QPushButton* cmdRaiseLayer = nullptr;
-    QPushButton* cmdLowerLayer = nullptr;
+    QToolBar* tlbLayersList = nullptr;
+    QAction* cmdAddLayer = nullptr;
+    QAction* cmdDuplicateLayer = nullptr;
+    QAction* cmdDeleteLayer = nullptr;
+    QAction* cmdFlattenLayer = nullptr;
+    QAction* cmdRaiseLayer = nullptr;
+    QAction* cmdLowerLayer = nullptr;
     QPushButton* cmdLayerPrintCondition = nullptr;
+    QPushButton* cmdHelpLayers = nullptr;
     QTableWidget* grdObjects = nullptr;
     QLabel* lblLayerName = nullptr;
     QLabel* lblObjectMessage = nullptr;
-    QPushButton* cmdObjectProperties = nullptr;
-    QPushButton* cmdDeleteObject = nullptr;
-    QPushButton* cmdRaiseObject = nullptr;
-    QPushButton* cmdLowerObject = nullptr;
+    QToolBar* tlbObjects = nullptr;
+    QAction* cmdObjectProperties = nullptr;
+    QAction* cmdDeleteObject = nullptr;
+    QAction* cmdRaiseObject = nullptr;
+    QAction* cmdLowerObject = nullptr;
+    QPushButton* cmdHelpObjects = nullptr;
     // Set while the lists are filled from code, so their handlers do not take it for input.
     bool m_filling = false;
 };

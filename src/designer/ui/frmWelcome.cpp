@@ -12,9 +12,11 @@
 #include "data/session/clsWDOSession.h"
 #include "designer/modAddObjects.h"
 #include "designer/modNewDocumentWizard.h"
+#include "designer/ui/frmDocumentProperties.h"
 #include "document/clsCollObj.h"
 #include "document/clsTemplateInfo.h"
 #include "print/ui/wSelectTemplate.h"
+#include "document/modFileSave.h"
 #include "document/modRecentFiles.h"
 #include "platform/EditionFeatures.h"
 #include "text/modMessages.h"
@@ -265,6 +267,26 @@ void frmWelcome::buildPages()
     connect(chkBackgroundColor, &QCheckBox::toggled, txtBackgroundColor, &QWidget::setEnabled);
     p->addWidget(chkBackgroundColor);
     p->addWidget(txtBackgroundColor);
+    chkBackGroundImage = new QCheckBox(QStringLiteral("Background &Image:"));
+    chkBackGroundImage->setObjectName(QStringLiteral("chkBackGroundImage"));
+    p->addWidget(chkBackGroundImage);
+    auto* imageRow = new QHBoxLayout;
+    imgBackground = new QLabel;
+    imgBackground->setObjectName(QStringLiteral("imgBackground"));
+    imgBackground->setFixedSize(160, 100);
+    imgBackground->setFrameShape(QFrame::Box);
+    imgBackground->setAlignment(Qt::AlignCenter);
+    cmdBrowseImage = new QPushButton(QStringLiteral("B&rowse"));
+    cmdBrowseImage->setObjectName(QStringLiteral("cmdBrowseImage"));
+    imageRow->addWidget(imgBackground);
+    imageRow->addWidget(cmdBrowseImage, 0, Qt::AlignTop);
+    imageRow->addStretch();
+    p->addLayout(imageRow);
+    for (QWidget* w : {static_cast<QWidget*>(imgBackground), static_cast<QWidget*>(cmdBrowseImage)}) {
+        w->setEnabled(false);
+        connect(chkBackGroundImage, &QCheckBox::toggled, w, &QWidget::setEnabled);
+    }
+    connect(cmdBrowseImage, &QPushButton::clicked, this, &frmWelcome::cmdBrowseImage_Click);
 
     p = layoutOf(pgPassword);
     chkUsePassword = new QCheckBox(QStringLiteral("&Protect the design file with a password"));
@@ -595,14 +617,18 @@ void frmWelcome::discardCreatedDatabase()
 
 void frmWelcome::cmdNewDatabase_Click()
 {
-    const QString path = modDialogs::browseForSaveFile(QStringLiteral("New Database"), QDir::homePath(),
-                                                       QStringLiteral("SQLite Database (*.db)|*.db"),
-                                                       QStringLiteral("Database.db"), QStringLiteral("db"));
+    const QString path = modFileSave::browseForDatabaseSaveAs();
     if (path.isEmpty()) {
         cmdNewDatabase->setFocus();
         return;
     }
     txtAccessFile->setText(path);
+}
+
+void frmWelcome::cmdBrowseImage_Click()
+{
+    m_backgroundImage = frmDocumentProperties::browseForBackgroundImage(this, m_backgroundImage);
+    frmDocumentProperties::showBackgroundImage(imgBackground, m_backgroundImage);
 }
 
 clsCollObj& frmWelcome::getFieldObjects() { return *m_fieldObjects; }
@@ -680,6 +706,12 @@ void frmWelcome::showNewDocument()
     const QColor colour(txtBackgroundColor->text());
     if (colour.isValid())
         choices.backgroundColor = quint32(colour.red()) | quint32(colour.green()) << 8 | quint32(colour.blue()) << 16;
+    // A checked image box without a picture counts as unchecked.
+    choices.applyBackgroundImage = chkBackGroundImage->isChecked() && m_backgroundImage && m_backgroundImage->holdsImage();
+    if (choices.applyBackgroundImage)
+        choices.backgroundImage = m_backgroundImage;
+    else
+        chkBackGroundImage->setChecked(false);
     hide();
     m_newWindow = modNewDocumentWizard::showNewDocument(choices);
     if (!m_newWindow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/clsDocumentWindow.h"
+#include "platform/Picture.h"
 
 #include <QDialog>
 
@@ -50,6 +51,7 @@ private slots:
     void cmdFinish_Click();
     void cmdCancel_Click();
     void cmdNewDatabase_Click();
+    void cmdBrowseImage_Click();
 
 private:
     void buildPages();
@@ -117,6 +119,10 @@ private:
     // Background and password.
     QCheckBox* chkBackgroundColor = nullptr;
     QLineEdit* txtBackgroundColor = nullptr;
+    QCheckBox* chkBackGroundImage = nullptr;
+    QLabel* imgBackground = nullptr;
+    QPushButton* cmdBrowseImage = nullptr;
+    PicturePtr m_backgroundImage;
     QCheckBox* chkUsePassword = nullptr;
     QLineEdit* txtPassword1 = nullptr;
     QLineEdit* txtPassword2 = nullptr;

@@ -170,6 +170,16 @@ void cylinder(QPainter& p)
     p.drawEllipse(2, 1, 8, 4);
     p.drawArc(2, 8, 8, 4, 180 * 16, 180 * 16);
 }
+
+// Two sheets, the front one drawn in the given colour, and a mark beside them.
+void sheets(QPainter& p, const QColor& front, const Art& mark)
+{
+    p.fillRect(4, 1, 7, 6, QColor(Qt::white));
+    p.drawRect(4, 1, 7, 6);
+    p.fillRect(1, 4, 7, 6, front);
+    p.drawRect(1, 4, 7, 6);
+    mark(p);
+}
 }
 
 ImageList frameMenuIcons()
@@ -296,6 +306,38 @@ ImageList frameMenuIcons()
         arrow(p, true);
         arrow(p, false);
     }));
+    return l;
+}
+
+ImageList layersWindowIcons()
+{
+    const QColor layer(90, 140, 200);
+    const ImageList frame = frameMenuIcons();
+    ImageList l;
+    l.insert(QStringLiteral("ADD LAYER"), picture([layer](QPainter& p) {
+        sheets(p, layer, [](QPainter& q) { q.drawLine(10, 9, 10, 12), q.drawLine(8, 11, 12, 11); });
+    }));
+    l.insert(QStringLiteral("DELETE"), frame.value(QStringLiteral("DELETE")));
+    l.insert(QStringLiteral("RAISE LAYER"), picture([layer](QPainter& p) {
+        sheets(p, layer, [](QPainter& q) { q.drawLine(11, 8, 11, 12), q.drawLine(11, 8, 9, 10), q.drawLine(11, 8, 12, 10); });
+    }));
+    l.insert(QStringLiteral("LOWER LAYER"), picture([layer](QPainter& p) {
+        sheets(p, layer, [](QPainter& q) { q.drawLine(11, 8, 11, 12), q.drawLine(11, 12, 9, 10), q.drawLine(11, 12, 12, 10); });
+    }));
+    l.insert(QStringLiteral("FLATTEN LAYER"), picture([layer](QPainter& p) {
+        p.fillRect(1, 7, 11, 4, layer);
+        p.drawRect(1, 7, 11, 4);
+        p.drawLine(6, 1, 6, 5), p.drawLine(6, 5, 4, 3), p.drawLine(6, 5, 8, 3);
+    }));
+    l.insert(QStringLiteral("DUPLICATE LAYER"), picture([layer](QPainter& p) {
+        p.fillRect(1, 1, 7, 7, layer);
+        p.drawRect(1, 1, 7, 7);
+        p.fillRect(4, 4, 7, 7, layer);
+        p.drawRect(4, 4, 7, 7);
+    }));
+    l.insert(QStringLiteral("OBJECT PROPERTIES"), frame.value(QStringLiteral("DOCUMENT PROPERTIES")));
+    l.insert(QStringLiteral("RAISE OBJECT"), frame.value(QStringLiteral("RAISE OBJECT")));
+    l.insert(QStringLiteral("LOWER OBJECT"), frame.value(QStringLiteral("LOWER OBJECT")));
     return l;
 }
 

@@ -19,6 +19,8 @@ using ImageList = QHash<QString, QIcon>;
 // The 13 by 13 pictures of the designer frame (and its pop-up) and of the record editor.
 ImageList frameMenuIcons();
 ImageList recordEditorMenuIcons();
+// The layers window's tool bars: the six layer commands and the four object commands.
+ImageList layersWindowIcons();
 
 void setFileMenuIcons(QMenu* menu, const ImageList& icons);
 void setPrintMenuIcons(QMenu* menu, const ImageList& icons);
