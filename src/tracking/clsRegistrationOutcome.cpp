@@ -18,7 +18,7 @@ clsRegistrationOutcome::Summary clsRegistrationOutcome::buildSummary(const Butto
                          + QStringLiteral("\r\n") + translate(QStringLiteral("Please see reception for assistance."));
     }
     bool allOk = registrationSaved;
-    const bool silentFailure = imagesFailed || autoUpdatesFailed || notificationsFailed;
+    const bool silentFailure = imagesFailed || autoUpdatesFailed || notificationsFailed || agreementFileFailed;
     if (registrationSaved && (anyActionAttempted() || silentFailure)) {
         s.lines << Line{translate(QStringLiteral("You have completed registration")), true};
         auto add = [&](const Action& a, const QString& good, const QString& bad) {
@@ -46,6 +46,7 @@ clsRegistrationOutcome::Summary clsRegistrationOutcome::buildSummary(const Butto
         silent(imagesFailed, translate(QStringLiteral("Your photo, signature or fingerprint could not be saved")));
         silent(autoUpdatesFailed, translate(QStringLiteral("The automatic field updates could not be applied")));
         silent(notificationsFailed, translate(QStringLiteral("The registration e-mail could not be sent")));
+        silent(agreementFileFailed, translate(QStringLiteral("The signed NDA could not be saved to its file")));
         s.seeAdministrator = !allOk;
     }
     s.timerEnabled = !buttons.print && !buttons.checkIn && !buttons.printNDA && !buttons.activate;

@@ -3,6 +3,7 @@
 #include "platform/DirectorySettings.h"
 
 #include "admin/WatchListService.h"
+#include "admin/clsEmailNotification.h"
 #include "admin/clsWatchListResults.h"
 #include "admin/clsWatchListSettings.h"
 #include "admin/clsWatchListSimulator.h"
@@ -12,6 +13,7 @@
 #include "company/clsQuendelServerConfiguration.h"
 #include "platform/MailQueue.h"
 #include "base/modApp.h"
+#include "common/FilterCriteria.h"
 #include "common/LabelSheet.h"
 #include "common/TestEnvironment.h"
 #include "data/core/clsWDOAddress.h"
@@ -45,6 +47,7 @@
 #include "platform/RtfCodec.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoConnection.h"
+#include "tracking/clsActionRule.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/clsHostLookupSettings.h"
@@ -59,6 +62,7 @@
 #include "tracking/ui/frmDataCenter.h"
 #include "tracking/ui/wNewRecord.h"
 #include "workstation/clsWSAppearance.h"
+#include "util/clsItemDescList.h"
 #include "util/modFilePathsCommon.h"
 #include "tracking/modWindowBackground.h"
 #include "tracking/ui/wHostLookup.h"
@@ -115,6 +119,8 @@ private slots:
     void watchListGate_data();
     void watchListGate();
     void agreementPrintThatFailsShowsInTheSummary();
+    void completionActionsFailingInTurn_data();
+    void completionActionsFailingInTurn();
     void capturesGoWhereTheirOptionsSay_data();
     void capturesGoWhereTheirOptionsSay();
     void scanStepOnlyWhenAScannerServes_data();
@@ -457,6 +463,108 @@ void tst_Registration::agreementPrintThatFailsShowsInTheSummary()
              qPrintable(screen->lblSummaryLines->text()));
     QVERIFY(!QFile::exists(agreementPdf));
     QCOMPARE(logRows(), QStringList{QStringLiteral("%1/1/V8/").arg(laAdd)});
+}
+
+void tst_Registration::completionActionsFailingInTurn_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("mails");
+    const QString done = QStringLiteral("- You have completed registration");
+    const QString added = QStringLiteral("%1/1/V8/").arg(laAdd);
+    const QString printed = QStringLiteral("%1/1/V8/").arg(laPrint);
+    const QString checkedIn = QStringLiteral("%1/1/V8/").arg(laCheckIn);
+    QTest::newRow("nothing fails") << ""
+        << QStringList{done, "- Your badge has been printed", "- You have been checked in"}
+        << QStringList{added, printed, checkedIn} << 0;
+    QTest::newRow("the badge printer cannot be reached") << "printer"
+        << QStringList{done, "X Unable to print your badge at this time", "- You have been checked in"}
+        << QStringList{added, QStringLiteral("%1/2/V8/").arg(laPrint), checkedIn} << 0;
+    QTest::newRow("a print rule refuses the badge") << "rule"
+        << QStringList{done, "X Unable to print your badge at this time Violated Rules - Not Abbott",
+                       "- You have been checked in"}
+        << QStringList{added, QStringLiteral("%1/2/V8/Print Rule Violation").arg(laPrint), checkedIn} << 0;
+    QTest::newRow("the agreement's file leaves no folder") << "agreement-file"
+        << QStringList{done, "- Your badge has been printed", "- You have been checked in",
+                       "X The signed NDA could not be saved to its file"}
+        << QStringList{added, printed, checkedIn} << 0;
+    QTest::newRow("the calendar invitation alone is sent") << "invitation"
+        << QStringList{done, "- Your badge has been printed", "- You have been checked in"}
+        << QStringList{added, printed, checkedIn} << 1;
+}
+
+// The completion with each of its actions failing in turn: the summary names the failure and the
+// log rows say what happened; the other actions still run.
+void tst_Registration::completionActionsFailingInTurn()
+{
+    QFETCH(QString, failing);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, rows);
+    QFETCH(int, mails);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    if (failing == QLatin1String("printer")) {
+        clsPrinterSettings printer;
+        printer.setPrinterName(m_dir.filePath(QStringLiteral("missing/badge.pdf")));
+        modApp::getWorkstationOptions()->setPrinterSettingsForCardSourceID(group->getID(), &printer);
+    } else if (failing == QLatin1String("rule")) {
+        clsActionRule rule;
+        const clsWDOFilter condition = criteriaFilter(QStringLiteral("Last"), cmNotEqual, vtText, QStringLiteral("Abbott"));
+        rule.setCondition(&condition);
+        rule.getLocations().setLocationOption(1);
+        rule.getHours().setDaysOption(clsActionHours::doSelectedDays);
+        rule.getHours().setSelectedDays({1, 2, 3, 4, 5, 6, 7});
+        clsItemDescList rules;
+        rules.addItem(QStringLiteral("Not Abbott"), &rule);
+        group->getDocument()->getPrintOptions()->setPrintRuleList(&rules);
+        group->getDocument()->getPrintOptions()->setEnablePrintRules(true);
+    } else if (failing == QLatin1String("agreement-file")) {
+        clsOptionsNDA nda;
+        nda.setShowNDA(true);
+        clsCompositeField text;
+        text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I agree.}"));
+        nda.setNDAText(&text);
+        nda.setSaveToFile(true);
+        // A formula without a folder of its own would write wherever the program happens to run.
+        nda.setFilePathFormula(QStringLiteral("agreements/<<Badge>>"));
+        o.setKeptText(QStringLiteral("RegistrationNDAOptions"), nda.writeObject());
+    } else if (failing == QLatin1String("invitation")) {
+        o.setFlag(QStringLiteral("SendCalendarInviteOnRegistration"), true);
+        clsEmailNotification invite;
+        invite.setOtherEmailAddresses(QStringLiteral("host@example.org"));
+        invite.setEmailSubject(QStringLiteral("A visit"));
+        clsCompositeField message;
+        message.setCompositeText(QStringLiteral("A visitor is on the way."));
+        invite.setEmailMessage(&message);
+        o.setKeptText(QStringLiteral("RegistrationCalendarInvite"), invite.writeObject());
+    }
+    modApp::getServerConfiguration()->getSmtpSettings().setEmailEnabled(true);
+    auto* queue = modApp::getApp()->getClientData()->getMailQueue().get();
+    queue->setHeld(true);
+    queue->takeHeld();
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V8"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("Abbott"));
+    next();
+    if (screen->getActiveFrame() == 4) {
+        screen->wNDAViewer1->chkAccept->click();
+        next();
+    }
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QCOMPARE(screen->lblConfirmationTitle->text(), QStringLiteral("Registration Successful"));
+    QTextDocument shown;
+    shown.setHtml(screen->lblSummaryLines->text());
+    QCOMPARE(shown.toPlainText().split(QLatin1Char('\n')), lines);
+    QCOMPARE(screen->lblSeeAdministrator->isVisibleTo(screen), lines.join(QString()).contains(QStringLiteral("X ")));
+    QCOMPARE(logRows(), rows);
+    QCOMPARE(int(queue->takeHeld().size()), mails);
+    queue->setHeld(false);
 }
 
 void tst_Registration::capturesGoWhereTheirOptionsSay_data()

@@ -229,6 +229,10 @@ void tst_RegistrationSteps::summary_data()
                                    << QStringList{done, "- Your badge has been printed", "- You have been checked in",
                                                   "X The registration e-mail could not be sent"}
                                    << true << 10000;
+    QTest::newRow("agreement file failed") << true << "agreement-file" << "Registration Successful"
+                                           << QStringList{done, "- Your badge has been printed", "- You have been checked in",
+                                                          "X The signed NDA could not be saved to its file"}
+                                           << true << 10000;
     QTest::newRow("not saved") << false << "" << "Unable to Complete Registration" << QStringList{} << false << 10000;
 }
 
@@ -247,6 +251,7 @@ void tst_RegistrationSteps::summary()
         o.checkIn = {true, failing != QLatin1String("checkin")};
         o.imagesFailed = failing == QLatin1String("images");
         o.notificationsFailed = failing == QLatin1String("mail");
+        o.agreementFileFailed = failing == QLatin1String("agreement-file");
     }
     const auto s = o.buildSummary({});
     QCOMPARE(s.title, title);
