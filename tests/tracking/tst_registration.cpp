@@ -646,10 +646,14 @@ void tst_Registration::hostLookupFillsTheForm_data()
     QTest::addColumn<int>("frame");
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("phone");
-    QTest::newRow("found: the host's details reach the form") << "O'Brien" << 2 << "Sean O'Brien" << "555-0101";
-    QTest::newRow("nobody found: the step stays") << "Nobody" << 0 << "" << "";
-    QTest::newRow("a quote finds nobody") << "' OR '1'='1" << 0 << "" << "";
-    QTest::newRow("nothing typed: the step stays") << "" << 0 << "" << "";
+    QTest::addColumn<QString>("error");
+    const QString none = QStringLiteral("No matching host record could be found. Please try again.");
+    QTest::newRow("found: the host's details reach the form") << "O'Brien" << 2 << "Sean O'Brien" << "555-0101" << "";
+    QTest::newRow("nobody found: the step stays") << "Nobody" << 0 << "" << "" << none;
+    QTest::newRow("a quote finds nobody") << "' OR '1'='1" << 0 << "" << "" << none;
+    QTest::newRow("nothing typed: the step stays") << "" << 0 << "" << "" << none;
+    QTest::newRow("two hosts match: more is asked for") << "S" << 0 << "" << ""
+                                                        << "Multiple matches found. Enter additional information and try again.";
 }
 
 void tst_Registration::hostLookupFillsTheForm()
@@ -658,6 +662,7 @@ void tst_Registration::hostLookupFillsTheForm()
     QFETCH(int, frame);
     QFETCH(QString, host);
     QFETCH(QString, phone);
+    QFETCH(QString, error);
     const QString hosts = m_dir.filePath(QStringLiteral("hosts.db"));
     QVERIFY(run(QStringLiteral("sqlite3"), {hosts, QStringLiteral(
         "CREATE TABLE Hosts (ID INTEGER PRIMARY KEY, Name VARCHAR(50), Phone VARCHAR(20));"
@@ -690,6 +695,11 @@ void tst_Registration::hostLookupFillsTheForm()
     QCOMPARE(screen->getActiveFrame(), frame);
     QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Host"))->text(), host);
     QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("HostPhone"))->text(), phone);
+    QCOMPARE(screen->lblHostLookupError->isVisibleTo(screen) ? screen->lblHostLookupError->text() : QString(), error);
+    if (!error.isEmpty()) {
+        QCOMPARE(QApplication::focusWidget(), screen->txtHostLookupMappedFieldData.first());
+        QCOMPARE(screen->txtHostLookupMappedFieldData.first()->selectedText(), typed);
+    }
     m_company->answer = nullptr;
 }
 
