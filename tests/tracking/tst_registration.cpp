@@ -575,12 +575,24 @@ void tst_Registration::capturesGoWhereTheirOptionsSay_data()
     QTest::addColumn<bool>("bytes");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("reduceTo"); // the photo column's format fits pictures into this size
-    QTest::newRow("0: bytes in the column") << 0 << "" << "Abbott" << true << "" << QSize();
-    QTest::newRow("1: a file named from the record") << 1 << "photos/<<Last>>.png" << "Abbott" << false << "photos/Abbott.png" << QSize();
+    QTest::addColumn<QString>("capture");
+    QTest::newRow("0: bytes in the column") << 0 << "" << "Abbott" << true << "" << QSize() << "photo";
+    QTest::newRow("1: a file named from the record")
+        << 1 << "photos/<<Last>>.png" << "Abbott" << false << "photos/Abbott.png" << QSize() << "photo";
     QTest::newRow("1: separators in a value stay in the folder")
-        << 1 << "photos/<<Last>>.png" << "../../etc/x" << false << "photos/______etc_x.png" << QSize();
-    QTest::newRow("2: not saved") << 2 << "photos/<<Last>>.png" << "Abbott" << false << "" << QSize();
-    QTest::newRow("0: bytes reduced as the column's format asks") << 0 << "" << "Abbott" << true << "" << QSize(30, 40);
+        << 1 << "photos/<<Last>>.png" << "../../etc/x" << false << "photos/______etc_x.png" << QSize() << "photo";
+    QTest::newRow("2: not saved") << 2 << "photos/<<Last>>.png" << "Abbott" << false << "" << QSize() << "photo";
+    QTest::newRow("0: bytes reduced as the column's format asks")
+        << 0 << "" << "Abbott" << true << "" << QSize(30, 40) << "photo";
+    for (const char* capture : {"signature", "fingerprint"}) {
+        const QString c = QLatin1String(capture) + QStringLiteral(", ");
+        QTest::newRow(qPrintable(c + "0: bytes in the column")) << 0 << "" << "Abbott" << true << "" << QSize() << capture;
+        QTest::newRow(qPrintable(c + "1: a file named from the record"))
+            << 1 << "caps/<<Last>>.png" << "Abbott" << false << "caps/Abbott.png" << QSize() << capture;
+        QTest::newRow(qPrintable(c + "1: separators in a value stay in the folder"))
+            << 1 << "caps/<<Last>>.png" << "../../etc/x" << false << "caps/______etc_x.png" << QSize() << capture;
+        QTest::newRow(qPrintable(c + "2: not saved")) << 2 << "caps/<<Last>>.png" << "Abbott" << false << "" << QSize() << capture;
+    }
 }
 
 void tst_Registration::capturesGoWhereTheirOptionsSay()
@@ -591,6 +603,7 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
     QFETCH(bool, bytes);
     QFETCH(QString, file);
     QFETCH(QSize, reduceTo);
+    QFETCH(QString, capture);
     if (reduceTo.isValid()) {
         editRecordView([&](clsWDORecordView& view) {
             auto photo = view.getColumnAttributes(QStringLiteral("Photo"));
@@ -603,30 +616,42 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
     }
     auto group = modApp::getCardSources()->getSelectedCardSource();
     auto& o = group->getTrackOptions();
-    o.setCaptureSignature(false);
-    o.setScanFingerprint(false);
+    const bool photo = capture == QLatin1String("photo");
+    const bool signature = capture == QLatin1String("signature");
+    const bool fingerprint = capture == QLatin1String("fingerprint");
+    o.setCapturePhoto(photo);
+    o.setCaptureSignature(signature);
+    o.setScanFingerprint(fingerprint);
     o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
     o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
-    o.getPhotoCaptureOptions().setImageSaveOption(option);
-    o.getPhotoCaptureOptions().getImagePathOptions().setStoredPath(formula.isEmpty() ? QString() : m_dir.filePath(formula));
-    o.getPhotoCaptureOptions().getImagePathOptions().setFileType(ipfPNG);
-    o.getPhotoCaptureOptions().setSaveImagePathInDB(false);
+    auto& options = photo ? o.getPhotoCaptureOptions() : signature ? o.getSignatureCaptureOptions() : o.getFingerprintCaptureOptions();
+    options.setImageSaveOption(option);
+    options.getImagePathOptions().setStoredPath(formula.isEmpty() ? QString() : m_dir.filePath(formula));
+    options.getImagePathOptions().setFileType(ipfPNG);
+    options.setSaveImagePathInDB(false);
+    const QString column = photo ? QStringLiteral("Photo") : signature ? QStringLiteral("Signature") : QStringLiteral("Fingerprint");
+    const QSize size = reduceTo.isValid() ? reduceTo : photo ? QSize(60, 80) : signature ? QSize(120, 40) : QSize(40, 50);
 
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
+    if (signature)
+        screen->setSignatureDevice(std::make_shared<clsSignatureSimulator>(picture(Qt::black, 120, 40)));
     QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V7"));
     QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), last);
     next();
-    QCOMPARE(screen->getActiveFrame(), 3);
-    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    QCOMPARE(screen->getActiveFrame(), photo ? 3 : signature ? 5 : 6);
+    if (photo)
+        QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    if (fingerprint)
+        QTest::mouseClick(screen->cmdScanFingerprint, Qt::LeftButton);
     next();
     QCOMPARE(screen->getActiveFrame(), 9);
     QVERIFY2(screen->lblConfirmationTitle->text() == QStringLiteral("Registration Successful"),
              qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
-    QCOMPARE(sql(QStringLiteral("SELECT length(Photo) > 0 FROM Visitor")), bytes ? QStringLiteral("1") : QString());
+    QCOMPARE(sql(QStringLiteral("SELECT length(%1) > 0 FROM Visitor").arg(column)), bytes ? QStringLiteral("1") : QString());
     if (bytes) {
-        const QImage stored = QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(Photo) FROM Visitor")).toLatin1()));
-        QCOMPARE(stored.size(), reduceTo.isValid() ? reduceTo : QSize(60, 80));
+        const QImage stored = QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(%1) FROM Visitor").arg(column)).toLatin1()));
+        QCOMPARE(stored.size(), size);
     }
     // Only the expected file was written, readable by its owner alone.
     const QStringList written = run(QStringLiteral("find"), {m_dir.path(), QStringLiteral("-name"), QStringLiteral("*.png")})
@@ -636,7 +661,7 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
     } else {
         QCOMPARE(written, QStringList{m_dir.filePath(file)});
         QCOMPARE(QFile::permissions(m_dir.filePath(file)) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
-        QCOMPARE(QImage(m_dir.filePath(file)).size(), QSize(60, 80));
+        QCOMPARE(QImage(m_dir.filePath(file)).size(), size);
     }
 }
 
