@@ -123,6 +123,7 @@ private slots:
     void completionActionsFailingInTurn();
     void capturesGoWhereTheirOptionsSay_data();
     void capturesGoWhereTheirOptionsSay();
+    void captureFilesGoWithTheRegistration();
     void scanStepOnlyWhenAScannerServes_data();
     void scanStepOnlyWhenAScannerServes();
     void cardScannerFillsTheForm_data();
@@ -663,6 +664,39 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
         QCOMPARE(QFile::permissions(m_dir.filePath(file)) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
         QCOMPARE(QImage(m_dir.filePath(file)).size(), size);
     }
+}
+
+// The camera's file waits in a folder of the registration's own, which only the owner can enter
+// and which goes when the registration ends.
+void tst_Registration::captureFilesGoWithTheRegistration()
+{
+    QTemporaryDir temp;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    const auto folders = [&temp] { return QDir(temp.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot); };
+
+    wNewRecord* screen = openRegistration();
+    qputenv("TMPDIR", previous);
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V3"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 3);
+    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    QCOMPARE(folders().size(), 1);
+    const QFileInfo folder = folders().first();
+    QCOMPARE(folder.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!QDir(folder.filePath()).isEmpty());
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    next();
+    QVERIFY(!screen->isVisibleTo(m_window));
+    QVERIFY(folders().isEmpty());
 }
 
 void tst_Registration::hostLookupFillsTheForm_data()
