@@ -756,7 +756,7 @@ void tst_Registration::hostLookupFillsTheForm()
     QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("HostPhone"))->text(), phone);
     QCOMPARE(screen->lblHostLookupError->isVisibleTo(screen) ? screen->lblHostLookupError->text() : QString(), error);
     if (!error.isEmpty()) {
-        QCOMPARE(QApplication::focusWidget(), screen->txtHostLookupMappedFieldData.first());
+        QCOMPARE(screen->window()->focusWidget(), screen->txtHostLookupMappedFieldData.first());
         QCOMPARE(screen->txtHostLookupMappedFieldData.first()->selectedText(), typed);
     }
     m_company->answer = nullptr;
