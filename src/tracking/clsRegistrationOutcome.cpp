@@ -1,22 +1,16 @@
 #include "tracking/clsRegistrationOutcome.h"
 
 #include "text/modL10.h"
+#include "text/modProductCaption.h"
 
 clsRegistrationOutcome::Summary clsRegistrationOutcome::buildSummary(const Buttons& buttons) const
 {
     using modL10::translate;
     Summary s;
     s.titleOk = registrationSaved;
-    if (registrationSaved) {
-        s.title = translate(QStringLiteral("Registration Successful"));
-        s.instructions = translate(QStringLiteral("Thank you for registering!"));
-        if (buttons.showPrintOption)
-            s.instructions += QLatin1Char(' ') + translate(QStringLiteral("Click Print to print your badge."));
-    } else {
-        s.title = translate(QStringLiteral("Unable to Complete Registration"));
-        s.instructions = translate(QStringLiteral("Sorry, registration cannot be completed at this time."))
-                         + QStringLiteral("\r\n") + translate(QStringLiteral("Please see reception for assistance."));
-    }
+    // The edition's own words: its enrolment word and card noun.
+    s.title = modProductCaption::captionEnrollmentResultTitle(registrationSaved);
+    s.instructions = modProductCaption::captionEnrollmentResultDetails(registrationSaved, buttons.showPrintOption, true);
     bool allOk = registrationSaved;
     const bool silentFailure = imagesFailed || autoUpdatesFailed || notificationsFailed || agreementFileFailed;
     if (registrationSaved && (anyActionAttempted() || silentFailure)) {
@@ -27,10 +21,13 @@ clsRegistrationOutcome::Summary clsRegistrationOutcome::buildSummary(const Butto
             s.lines << Line{a.succeeded ? good : bad, a.succeeded};
             allOk = allOk && a.succeeded;
         };
-        QString badgeFailure = translate(QStringLiteral("Unable to print your badge at this time"));
+        const auto cardText = [](const char* text) {
+            return modProductCaption::fillEditionNouns(translate(QString::fromLatin1(text)));
+        };
+        QString badgeFailure = cardText("Unable to print your {card} at this time");
         if (!printRuleMessage.isEmpty())
-            badgeFailure += QLatin1Char(' ') + translate(QStringLiteral("Violated Rules")) + QStringLiteral(" - ") + printRuleMessage;
-        add(badgePrint, translate(QStringLiteral("Your badge has been printed")), badgeFailure);
+            badgeFailure += QLatin1Char(' ') + modProductCaption::captionViolatedRules() + QStringLiteral(" - ") + printRuleMessage;
+        add(badgePrint, cardText("Your {card} has been printed"), badgeFailure);
         add(agreementPrint, translate(QStringLiteral("The NDA has been printed")),
             translate(QStringLiteral("Unable to print the NDA at this time")));
         add(checkIn, translate(QStringLiteral("You have been checked in")),

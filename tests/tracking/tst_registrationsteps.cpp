@@ -1,4 +1,6 @@
+#include "base/modApp.h"
 #include "devices/modCaptureImage.h"
+#include "platform/EditionFeatures.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsHostLookupSettings.h"
 #include "tracking/clsOptionsNDA.h"
@@ -23,6 +25,7 @@ private slots:
     void watchListMemory();
     void summary_data();
     void summary();
+    void summaryInTheEditionsWords();
     void summaryButtonStack_data();
     void summaryButtonStack();
     void frameLayout();
@@ -265,6 +268,28 @@ void tst_RegistrationSteps::summary()
     clsRegistrationOutcome::Buttons offered;
     offered.checkIn = true;
     QVERIFY(!o.buildSummary(offered).timerEnabled);
+}
+
+// Another edition enrols cardholders and prints cards: the summary says so.
+void tst_RegistrationSteps::summaryInTheEditionsWords()
+{
+    modApp::getEditionFeatures()->initialize(pcCardyne);
+    clsRegistrationOutcome o;
+    o.registrationSaved = true;
+    o.badgePrint = {true, false};
+    o.printRuleMessage = QStringLiteral("Expired");
+    clsRegistrationOutcome::Buttons offered;
+    offered.showPrintOption = true;
+    const auto saved = o.buildSummary(offered);
+    o.registrationSaved = false;
+    const auto refused = o.buildSummary(offered);
+    modApp::getEditionFeatures()->initialize(pcRallyon);
+    QCOMPARE(saved.title, QStringLiteral("Enrollment Successful"));
+    QCOMPARE(saved.instructions, QStringLiteral("Thank you for registering! Click Print to print your card."));
+    QCOMPARE(saved.lines.value(1).text, QStringLiteral("Unable to print your card at this time Violated Rules - Expired"));
+    QCOMPARE(refused.title, QStringLiteral("Unable to Complete Enrollment"));
+    QCOMPARE(refused.instructions,
+             QStringLiteral("Sorry, enrollment cannot be completed at this time.\r\nPlease see reception for assistance."));
 }
 
 void tst_RegistrationSteps::summaryButtonStack_data()
