@@ -12,8 +12,10 @@
 #include "app/clsApp.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "platform/MailQueue.h"
+#include "platform/SmtpSettings.h"
 #include "base/modApp.h"
 #include "common/FilterCriteria.h"
+#include "common/SmtpSink.h"
 #include "common/LabelSheet.h"
 #include "common/TestEnvironment.h"
 #include "data/core/clsWDOAddress.h"
@@ -994,10 +996,17 @@ void tst_Registration::watchListGate()
                             : answer == QLatin1String("missing") ? wlFieldsMissing
                             : answer.startsWith(QLatin1String("error")) ? wlFailed : wlNoMatch;
     WatchListService::setFactory([service] { return service; });
-    modApp::getServerConfiguration()->getSmtpSettings().setEmailEnabled(true);
+    // The alerts go to the test's own mail server.
+    SmtpSink sink;
+    const quint16 port = SmtpSink::freePort();
+    QVERIFY(sink.start(SmtpSink::Plain, port));
+    SmtpSettings& smtp = modApp::getServerConfiguration()->getSmtpSettings();
+    smtp.setEmailEnabled(true);
+    smtp.setServer(QStringLiteral("127.0.0.1"));
+    smtp.setPort(port);
+    smtp.setSecurity(SmtpSettings::smtpNone);
+    smtp.setSender(QStringLiteral("frontdesk@example.org"));
     MailQueue* queue = modApp::getApp()->getClientData()->getMailQueue().get();
-    queue->setHeld(true);
-    queue->takeHeld();
     // Continue after a failed check; every other box takes its default.
     m_company->answer = [](const QString&, int buttons) {
         return (buttons & 0xF) == modCLShare::vbYesNo ? int(modCLShare::vbYes) : modCLShare::defaultAnswer(buttons);
@@ -1053,7 +1062,10 @@ void tst_Registration::watchListGate()
     QCOMPARE(service->checks, checks);
     QCOMPARE(logRows(), rows);
     QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM Visitor")), end == QLatin1String("saved") ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(int(queue->takeHeld().size()), mails);
+    QTRY_COMPARE_WITH_TIMEOUT(queue->pendingCount(), 0, 20000);
+    QCOMPARE(sink.count(), mails);
+    for (int n = 1; n <= mails; ++n)
+        QCOMPARE(sink.recipients(n), QStringList{QStringLiteral("security@example.org")});
     WatchListService::setFactory({});
     m_company->answer = nullptr;
 }
