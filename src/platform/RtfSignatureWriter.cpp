@@ -54,6 +54,9 @@ bool writeFile(const QString& path, const QString& rtf, const QImage& signature)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // A signed agreement names a person and holds their signature: the owner alone reads it.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
     // RTF is 7-bit: everything beyond ASCII is already written as escapes.
     file.write(withSignature(rtf, signature).toLatin1());
     return file.commit();

@@ -376,14 +376,11 @@ bool clsHostLookupSettings::executeHostLookup(const clsTokenValuePairList* looku
     if (!session)
         return true;
     bool several = false;
+    // Too many hosts to list count as several: the visitor is asked for more, not shown them all.
     const auto recordset = modWDOMisc::executeDatabaseLookup(session, &pairs, &display, cardSourceID, confirm, refuse,
-                                                             strict, several, lookupCancelled);
+                                                             strict, several, lookupCancelled, kMaxMatches);
     if (several)
         multipleMatchesFound = true;
-    if (recordset && recordset->getRecordCount() > kMaxMatches) {
-        multipleMatchesFound = true;
-        return true;
-    }
     retrievedValues = getValuesFromHostRecord(recordset.get());
     return true;
 }

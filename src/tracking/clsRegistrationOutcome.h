@@ -5,7 +5,8 @@
 
 // What the completion of one registration did, and the summary that tells the visitor. Every
 // action that ran is listed with its result; the steps the summary of old kept quiet about (the
-// captured images, the automatic updates, the e-mails) show a line when they failed.
+// captured images, the automatic updates, the e-mails, the agreement's file) show a line when they
+// failed.
 class clsRegistrationOutcome
 {
 public:
@@ -48,6 +49,7 @@ public:
     bool imagesFailed = false;
     bool autoUpdatesFailed = false;
     bool notificationsFailed = false;
+    bool agreementFileFailed = false;
     QString printRuleMessage;
 
     void reset() { *this = clsRegistrationOutcome(); }

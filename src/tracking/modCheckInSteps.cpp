@@ -144,7 +144,7 @@ bool printBadgeIfAutomatic(const Visit& visit)
     return isAutomaticBadgePrintEnabled(visit.cardSource.get()) ? printBadge(visit) : true;
 }
 
-bool printBadge(const Visit& visit)
+bool printBadge(const Visit& visit, QString* ruleViolations)
 {
     const auto& cs = visit.cardSource;
     const auto& session = visit.session;
@@ -183,9 +183,11 @@ bool printBadge(const Visit& visit)
             }
         } else {
             QString violations;
-            if (!modPrint::checkPrintRulesForCurrentRecord(document.get(), violations))
+            if (!modPrint::checkPrintRulesForCurrentRecord(document.get(), violations)) {
                 comment = modProductCaption::captionPrintRuleViolation();
-            else
+                if (ruleViolations)
+                    *ruleViolations = violations;
+            } else
                 printed = modPrintProgress::spawnPrintTask(PrintTaskRequest::tkPrint, document, nullptr, nullptr, 1, 1,
                                                            settings->getPrintSide(), true);
         }

@@ -59,8 +59,9 @@ bool printAgreement(const Visit& visit);
 
 // The group prints badges at check-in by itself (never in editions that track check-outs).
 bool isAutomaticBadgePrintEnabled(clsAdminResCardSource* cardSource);
-// Prints the group's badge for the record on screen and logs the print; true when it printed.
-bool printBadge(const Visit& visit);
+// Prints the group's badge for the record on screen and logs the print; true when it printed. A
+// print the rules refuse hands back the rules' message.
+bool printBadge(const Visit& visit, QString* ruleViolations = nullptr);
 // printBadge when the group prints badges by itself; true otherwise.
 bool printBadgeIfAutomatic(const Visit& visit);
 

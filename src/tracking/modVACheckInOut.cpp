@@ -139,7 +139,11 @@ std::optional<clsEmailNotification::QueuedMail> prepareNotification(const clsAdm
     case laCheckIn: case laCheckedInRepeated: flag = QStringLiteral("EmailOnCheckIn"); key = QStringLiteral("CheckInEmail"); break;
     case laCheckOut: flag = QStringLiteral("EmailOnCheckOut"); key = QStringLiteral("CheckOutEmail"); break;
     case laAbsent: flag = QStringLiteral("EmailOnAbsent"); key = QStringLiteral("AbsentEmail"); break;
-    case laAdd: flag = QStringLiteral("EmailOnRegistration"); key = QStringLiteral("RegistrationEmail"); break;
+    case laAdd:
+        // The calendar invitation has its own switch and text, apart from the registration e-mail.
+        flag = calendarInvite ? QStringLiteral("SendCalendarInviteOnRegistration") : QStringLiteral("EmailOnRegistration");
+        key = calendarInvite ? QStringLiteral("RegistrationCalendarInvite") : QStringLiteral("RegistrationEmail");
+        break;
     case laTardyUnexcused: case laTardyExcused: {
         const clsOptionsTardy& tardy = options.getTardyOptions();
         if (!tardy.getEmailOnTardy())

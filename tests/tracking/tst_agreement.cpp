@@ -128,6 +128,8 @@ void tst_Agreement::signedAgreementFile()
     QVERIFY(rtf.startsWith("{\\rtf1\\ansi Agreed."));
     QVERIFY(rtf.contains("{\\pict\\pngblip\\picw40\\pich20"));
     QVERIFY(rtf.endsWith("}"));
+    QCOMPARE(QFile::permissions(written) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     options.setSaveToFile(false);
     QVERIFY(modAgreementFiles::saveSignedNDA(options, QString(), nullptr, QImage(), &written));

@@ -211,11 +211,18 @@ void tst_ArrivalMail::serverDownDoesNotHoldTheCheckIn()
 void tst_ArrivalMail::registrationSendsTheInvitation()
 {
     auto& o = m_f->group->getTrackOptions();
+    // The registration e-mail's switch and text do not make an invitation.
     o.setFlag(QStringLiteral("EmailOnRegistration"), true);
     o.setKeptText(QStringLiteral("RegistrationEmail"), o.getKeptText(QStringLiteral("CheckInEmail")));
     configure(SmtpSink::freePort(), SmtpSettings::smtpNone, QString());
     queue()->setHeld(true);
     QVERIFY(modVACheckInOut::findRecordByID(m_f->group.get(), m_session.get(), QStringLiteral("S1")));
+    QVERIFY(!modVACheckInOut::sendNotificationEmailForAction(m_f->group.get(), m_session->getRecordset().get(), laAdd, true));
+    QVERIFY(queue()->takeHeld().isEmpty());
+    o.setFlag(QStringLiteral("EmailOnRegistration"), false);
+    o.setKeptText(QStringLiteral("RegistrationEmail"), QString());
+    o.setFlag(QStringLiteral("SendCalendarInviteOnRegistration"), true);
+    o.setKeptText(QStringLiteral("RegistrationCalendarInvite"), o.getKeptText(QStringLiteral("CheckInEmail")));
     QVERIFY(modVACheckInOut::sendNotificationEmailForAction(m_f->group.get(), m_session->getRecordset().get(), laAdd, true));
     const auto held = queue()->takeHeld();
     queue()->setHeld(false);

@@ -42,6 +42,7 @@ private slots:
     void databaseLookup_data();
     void databaseLookup();
     void databaseLookupChoices();
+    void databaseLookupTooManyToList();
     void directoryLookup();
 
 private:
@@ -312,6 +313,33 @@ void tst_HostLookup::databaseLookupChoices()
     cancelled = false;
     QVERIFY(!s.executeHostLookup(&ann, found, nullptr, 7, true, false, several, cancelled));
     QVERIFY(!cancelled);
+}
+
+// More hosts than the list may hold are never listed: the lookup asks for more, as for several.
+void tst_HostLookup::databaseLookupTooManyToList()
+{
+    const auto session = hostSession();
+    QVERIFY(session);
+    AdoConnectionPtr c = m_db->open();
+    for (int i = 0; i <= clsHostLookupSettings::kMaxMatches; ++i)
+        c->execute("INSERT INTO Hosts (Name, Department, Phone, Room) VALUES (?, 'Crowd', '555-0200', ?)",
+                   {QStringLiteral("Crowd %1").arg(i), i});
+    clsHostLookupSettings s;
+    mapDatabase(s, session.get());
+    auto launchers = ScriptedRecordSelection::choosing({1});
+    std::unique_ptr<clsTokenValuePairList> found;
+    bool several = false, cancelled = false;
+    clsTokenValuePairList crowd{{QStringLiteral("HostName"), QStringLiteral("Crowd")}};
+    QVERIFY(s.executeHostLookup(&crowd, found, nullptr, 7, false, false, several, cancelled));
+    QVERIFY(several && !found && !cancelled);
+    QCOMPARE(launchers->shown, 0);
+    // Fewer fit the list: "Crowd 1", "Crowd 10" to "Crowd 19" and "Crowd 100" to "Crowd 199".
+    several = false;
+    clsTokenValuePairList fewer{{QStringLiteral("HostName"), QStringLiteral("Crowd 1")}};
+    QVERIFY(s.executeHostLookup(&fewer, found, nullptr, 7, false, false, several, cancelled));
+    QCOMPARE(launchers->shown, 1);
+    QCOMPARE(launchers->offeredRows, 111);
+    QVERIFY(found && !several);
 }
 
 void tst_HostLookup::directoryLookup()

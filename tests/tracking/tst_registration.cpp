@@ -3,6 +3,7 @@
 #include "platform/DirectorySettings.h"
 
 #include "admin/WatchListService.h"
+#include "admin/clsEmailNotification.h"
 #include "admin/clsWatchListResults.h"
 #include "admin/clsWatchListSettings.h"
 #include "admin/clsWatchListSimulator.h"
@@ -11,7 +12,10 @@
 #include "app/clsApp.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "platform/MailQueue.h"
+#include "platform/SmtpSettings.h"
 #include "base/modApp.h"
+#include "common/FilterCriteria.h"
+#include "common/SmtpSink.h"
 #include "common/LabelSheet.h"
 #include "common/TestEnvironment.h"
 #include "data/core/clsWDOAddress.h"
@@ -45,6 +49,7 @@
 #include "platform/RtfCodec.h"
 #include "platform/TaggedTextSerializer.h"
 #include "platform/recordset/AdoConnection.h"
+#include "tracking/clsActionRule.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/clsHostLookupSettings.h"
@@ -59,6 +64,7 @@
 #include "tracking/ui/frmDataCenter.h"
 #include "tracking/ui/wNewRecord.h"
 #include "workstation/clsWSAppearance.h"
+#include "util/clsItemDescList.h"
 #include "util/modFilePathsCommon.h"
 #include "tracking/modWindowBackground.h"
 #include "tracking/ui/wHostLookup.h"
@@ -115,8 +121,11 @@ private slots:
     void watchListGate_data();
     void watchListGate();
     void agreementPrintThatFailsShowsInTheSummary();
+    void completionActionsFailingInTurn_data();
+    void completionActionsFailingInTurn();
     void capturesGoWhereTheirOptionsSay_data();
     void capturesGoWhereTheirOptionsSay();
+    void captureFilesGoWithTheRegistration();
     void scanStepOnlyWhenAScannerServes_data();
     void scanStepOnlyWhenAScannerServes();
     void cardScannerFillsTheForm_data();
@@ -459,6 +468,108 @@ void tst_Registration::agreementPrintThatFailsShowsInTheSummary()
     QCOMPARE(logRows(), QStringList{QStringLiteral("%1/1/V8/").arg(laAdd)});
 }
 
+void tst_Registration::completionActionsFailingInTurn_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("mails");
+    const QString done = QStringLiteral("- You have completed registration");
+    const QString added = QStringLiteral("%1/1/V8/").arg(laAdd);
+    const QString printed = QStringLiteral("%1/1/V8/").arg(laPrint);
+    const QString checkedIn = QStringLiteral("%1/1/V8/").arg(laCheckIn);
+    QTest::newRow("nothing fails") << ""
+        << QStringList{done, "- Your badge has been printed", "- You have been checked in"}
+        << QStringList{added, printed, checkedIn} << 0;
+    QTest::newRow("the badge printer cannot be reached") << "printer"
+        << QStringList{done, "X Unable to print your badge at this time", "- You have been checked in"}
+        << QStringList{added, QStringLiteral("%1/2/V8/").arg(laPrint), checkedIn} << 0;
+    QTest::newRow("a print rule refuses the badge") << "rule"
+        << QStringList{done, "X Unable to print your badge at this time Violated Rules - Not Abbott",
+                       "- You have been checked in"}
+        << QStringList{added, QStringLiteral("%1/2/V8/Print Rule Violation").arg(laPrint), checkedIn} << 0;
+    QTest::newRow("the agreement's file leaves no folder") << "agreement-file"
+        << QStringList{done, "- Your badge has been printed", "- You have been checked in",
+                       "X The signed NDA could not be saved to its file"}
+        << QStringList{added, printed, checkedIn} << 0;
+    QTest::newRow("the calendar invitation alone is sent") << "invitation"
+        << QStringList{done, "- Your badge has been printed", "- You have been checked in"}
+        << QStringList{added, printed, checkedIn} << 1;
+}
+
+// The completion with each of its actions failing in turn: the summary names the failure and the
+// log rows say what happened; the other actions still run.
+void tst_Registration::completionActionsFailingInTurn()
+{
+    QFETCH(QString, failing);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, rows);
+    QFETCH(int, mails);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    auto& o = group->getTrackOptions();
+    o.setCapturePhoto(false);
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    if (failing == QLatin1String("printer")) {
+        clsPrinterSettings printer;
+        printer.setPrinterName(m_dir.filePath(QStringLiteral("missing/badge.pdf")));
+        modApp::getWorkstationOptions()->setPrinterSettingsForCardSourceID(group->getID(), &printer);
+    } else if (failing == QLatin1String("rule")) {
+        clsActionRule rule;
+        const clsWDOFilter condition = criteriaFilter(QStringLiteral("Last"), cmNotEqual, vtText, QStringLiteral("Abbott"));
+        rule.setCondition(&condition);
+        rule.getLocations().setLocationOption(1);
+        rule.getHours().setDaysOption(clsActionHours::doSelectedDays);
+        rule.getHours().setSelectedDays({1, 2, 3, 4, 5, 6, 7});
+        clsItemDescList rules;
+        rules.addItem(QStringLiteral("Not Abbott"), &rule);
+        group->getDocument()->getPrintOptions()->setPrintRuleList(&rules);
+        group->getDocument()->getPrintOptions()->setEnablePrintRules(true);
+    } else if (failing == QLatin1String("agreement-file")) {
+        clsOptionsNDA nda;
+        nda.setShowNDA(true);
+        clsCompositeField text;
+        text.setCompositeText(QStringLiteral("{\\rtf1\\ansi I agree.}"));
+        nda.setNDAText(&text);
+        nda.setSaveToFile(true);
+        // A formula without a folder of its own would write wherever the program happens to run.
+        nda.setFilePathFormula(QStringLiteral("agreements/<<Badge>>"));
+        o.setKeptText(QStringLiteral("RegistrationNDAOptions"), nda.writeObject());
+    } else if (failing == QLatin1String("invitation")) {
+        o.setFlag(QStringLiteral("SendCalendarInviteOnRegistration"), true);
+        clsEmailNotification invite;
+        invite.setOtherEmailAddresses(QStringLiteral("host@example.org"));
+        invite.setEmailSubject(QStringLiteral("A visit"));
+        clsCompositeField message;
+        message.setCompositeText(QStringLiteral("A visitor is on the way."));
+        invite.setEmailMessage(&message);
+        o.setKeptText(QStringLiteral("RegistrationCalendarInvite"), invite.writeObject());
+    }
+    modApp::getServerConfiguration()->getSmtpSettings().setEmailEnabled(true);
+    auto* queue = modApp::getApp()->getClientData()->getMailQueue().get();
+    queue->setHeld(true);
+    queue->takeHeld();
+
+    wNewRecord* screen = openRegistration();
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V8"));
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), QStringLiteral("Abbott"));
+    next();
+    if (screen->getActiveFrame() == 4) {
+        screen->wNDAViewer1->chkAccept->click();
+        next();
+    }
+    QCOMPARE(screen->getActiveFrame(), 9);
+    QCOMPARE(screen->lblConfirmationTitle->text(), QStringLiteral("Registration Successful"));
+    QTextDocument shown;
+    shown.setHtml(screen->lblSummaryLines->text());
+    QCOMPARE(shown.toPlainText().split(QLatin1Char('\n')), lines);
+    QCOMPARE(screen->lblSeeAdministrator->isVisibleTo(screen), lines.join(QString()).contains(QStringLiteral("X ")));
+    QCOMPARE(logRows(), rows);
+    QCOMPARE(int(queue->takeHeld().size()), mails);
+    queue->setHeld(false);
+}
+
 void tst_Registration::capturesGoWhereTheirOptionsSay_data()
 {
     QTest::addColumn<int>("option");
@@ -467,12 +578,24 @@ void tst_Registration::capturesGoWhereTheirOptionsSay_data()
     QTest::addColumn<bool>("bytes");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("reduceTo"); // the photo column's format fits pictures into this size
-    QTest::newRow("0: bytes in the column") << 0 << "" << "Abbott" << true << "" << QSize();
-    QTest::newRow("1: a file named from the record") << 1 << "photos/<<Last>>.png" << "Abbott" << false << "photos/Abbott.png" << QSize();
+    QTest::addColumn<QString>("capture");
+    QTest::newRow("0: bytes in the column") << 0 << "" << "Abbott" << true << "" << QSize() << "photo";
+    QTest::newRow("1: a file named from the record")
+        << 1 << "photos/<<Last>>.png" << "Abbott" << false << "photos/Abbott.png" << QSize() << "photo";
     QTest::newRow("1: separators in a value stay in the folder")
-        << 1 << "photos/<<Last>>.png" << "../../etc/x" << false << "photos/______etc_x.png" << QSize();
-    QTest::newRow("2: not saved") << 2 << "photos/<<Last>>.png" << "Abbott" << false << "" << QSize();
-    QTest::newRow("0: bytes reduced as the column's format asks") << 0 << "" << "Abbott" << true << "" << QSize(30, 40);
+        << 1 << "photos/<<Last>>.png" << "../../etc/x" << false << "photos/______etc_x.png" << QSize() << "photo";
+    QTest::newRow("2: not saved") << 2 << "photos/<<Last>>.png" << "Abbott" << false << "" << QSize() << "photo";
+    QTest::newRow("0: bytes reduced as the column's format asks")
+        << 0 << "" << "Abbott" << true << "" << QSize(30, 40) << "photo";
+    for (const char* capture : {"signature", "fingerprint"}) {
+        const QString c = QLatin1String(capture) + QStringLiteral(", ");
+        QTest::newRow(qPrintable(c + "0: bytes in the column")) << 0 << "" << "Abbott" << true << "" << QSize() << capture;
+        QTest::newRow(qPrintable(c + "1: a file named from the record"))
+            << 1 << "caps/<<Last>>.png" << "Abbott" << false << "caps/Abbott.png" << QSize() << capture;
+        QTest::newRow(qPrintable(c + "1: separators in a value stay in the folder"))
+            << 1 << "caps/<<Last>>.png" << "../../etc/x" << false << "caps/______etc_x.png" << QSize() << capture;
+        QTest::newRow(qPrintable(c + "2: not saved")) << 2 << "caps/<<Last>>.png" << "Abbott" << false << "" << QSize() << capture;
+    }
 }
 
 void tst_Registration::capturesGoWhereTheirOptionsSay()
@@ -483,6 +606,7 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
     QFETCH(bool, bytes);
     QFETCH(QString, file);
     QFETCH(QSize, reduceTo);
+    QFETCH(QString, capture);
     if (reduceTo.isValid()) {
         editRecordView([&](clsWDORecordView& view) {
             auto photo = view.getColumnAttributes(QStringLiteral("Photo"));
@@ -495,30 +619,42 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
     }
     auto group = modApp::getCardSources()->getSelectedCardSource();
     auto& o = group->getTrackOptions();
-    o.setCaptureSignature(false);
-    o.setScanFingerprint(false);
+    const bool photo = capture == QLatin1String("photo");
+    const bool signature = capture == QLatin1String("signature");
+    const bool fingerprint = capture == QLatin1String("fingerprint");
+    o.setCapturePhoto(photo);
+    o.setCaptureSignature(signature);
+    o.setScanFingerprint(fingerprint);
     o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
     o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
-    o.getPhotoCaptureOptions().setImageSaveOption(option);
-    o.getPhotoCaptureOptions().getImagePathOptions().setStoredPath(formula.isEmpty() ? QString() : m_dir.filePath(formula));
-    o.getPhotoCaptureOptions().getImagePathOptions().setFileType(ipfPNG);
-    o.getPhotoCaptureOptions().setSaveImagePathInDB(false);
+    auto& options = photo ? o.getPhotoCaptureOptions() : signature ? o.getSignatureCaptureOptions() : o.getFingerprintCaptureOptions();
+    options.setImageSaveOption(option);
+    options.getImagePathOptions().setStoredPath(formula.isEmpty() ? QString() : m_dir.filePath(formula));
+    options.getImagePathOptions().setFileType(ipfPNG);
+    options.setSaveImagePathInDB(false);
+    const QString column = photo ? QStringLiteral("Photo") : signature ? QStringLiteral("Signature") : QStringLiteral("Fingerprint");
+    const QSize size = reduceTo.isValid() ? reduceTo : photo ? QSize(60, 80) : signature ? QSize(120, 40) : QSize(40, 50);
 
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
+    if (signature)
+        screen->setSignatureDevice(std::make_shared<clsSignatureSimulator>(picture(Qt::black, 120, 40)));
     QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V7"));
     QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Last")), last);
     next();
-    QCOMPARE(screen->getActiveFrame(), 3);
-    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    QCOMPARE(screen->getActiveFrame(), photo ? 3 : signature ? 5 : 6);
+    if (photo)
+        QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    if (fingerprint)
+        QTest::mouseClick(screen->cmdScanFingerprint, Qt::LeftButton);
     next();
     QCOMPARE(screen->getActiveFrame(), 9);
     QVERIFY2(screen->lblConfirmationTitle->text() == QStringLiteral("Registration Successful"),
              qPrintable(m_company->prompts.join(QLatin1Char('\n'))));
-    QCOMPARE(sql(QStringLiteral("SELECT length(Photo) > 0 FROM Visitor")), bytes ? QStringLiteral("1") : QString());
+    QCOMPARE(sql(QStringLiteral("SELECT length(%1) > 0 FROM Visitor").arg(column)), bytes ? QStringLiteral("1") : QString());
     if (bytes) {
-        const QImage stored = QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(Photo) FROM Visitor")).toLatin1()));
-        QCOMPARE(stored.size(), reduceTo.isValid() ? reduceTo : QSize(60, 80));
+        const QImage stored = QImage::fromData(QByteArray::fromHex(sql(QStringLiteral("SELECT hex(%1) FROM Visitor").arg(column)).toLatin1()));
+        QCOMPARE(stored.size(), size);
     }
     // Only the expected file was written, readable by its owner alone.
     const QStringList written = run(QStringLiteral("find"), {m_dir.path(), QStringLiteral("-name"), QStringLiteral("*.png")})
@@ -528,8 +664,41 @@ void tst_Registration::capturesGoWhereTheirOptionsSay()
     } else {
         QCOMPARE(written, QStringList{m_dir.filePath(file)});
         QCOMPARE(QFile::permissions(m_dir.filePath(file)) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
-        QCOMPARE(QImage(m_dir.filePath(file)).size(), QSize(60, 80));
+        QCOMPARE(QImage(m_dir.filePath(file)).size(), size);
     }
+}
+
+// The camera's file waits in a folder of the registration's own, which only the owner can enter
+// and which goes when the registration ends.
+void tst_Registration::captureFilesGoWithTheRegistration()
+{
+    QTemporaryDir temp;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    auto& o = modApp::getCardSources()->getSelectedCardSource()->getTrackOptions();
+    o.setCaptureSignature(false);
+    o.setScanFingerprint(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
+    o.getRegistrationAdvancedOptions().setAutomaticallyCheckIn(false);
+    const auto folders = [&temp] { return QDir(temp.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot); };
+
+    wNewRecord* screen = openRegistration();
+    qputenv("TMPDIR", previous);
+    QVERIFY(screen);
+    QTest::keyClicks(screen->wrdRegistration->fieldBox(QStringLiteral("Badge")), QStringLiteral("V3"));
+    next();
+    QCOMPARE(screen->getActiveFrame(), 3);
+    QTest::mouseClick(screen->cmdPhotoCapture, Qt::LeftButton);
+    QCOMPARE(folders().size(), 1);
+    const QFileInfo folder = folders().first();
+    QCOMPARE(folder.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!QDir(folder.filePath()).isEmpty());
+    next();
+    QCOMPARE(screen->getActiveFrame(), 9);
+    next();
+    QVERIFY(!screen->isVisibleTo(m_window));
+    QVERIFY(folders().isEmpty());
 }
 
 void tst_Registration::hostLookupFillsTheForm_data()
@@ -538,10 +707,14 @@ void tst_Registration::hostLookupFillsTheForm_data()
     QTest::addColumn<int>("frame");
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("phone");
-    QTest::newRow("found: the host's details reach the form") << "O'Brien" << 2 << "Sean O'Brien" << "555-0101";
-    QTest::newRow("nobody found: the step stays") << "Nobody" << 0 << "" << "";
-    QTest::newRow("a quote finds nobody") << "' OR '1'='1" << 0 << "" << "";
-    QTest::newRow("nothing typed: the step stays") << "" << 0 << "" << "";
+    QTest::addColumn<QString>("error");
+    const QString none = QStringLiteral("No matching host record could be found. Please try again.");
+    QTest::newRow("found: the host's details reach the form") << "O'Brien" << 2 << "Sean O'Brien" << "555-0101" << "";
+    QTest::newRow("nobody found: the step stays") << "Nobody" << 0 << "" << "" << none;
+    QTest::newRow("a quote finds nobody") << "' OR '1'='1" << 0 << "" << "" << none;
+    QTest::newRow("nothing typed: the step stays") << "" << 0 << "" << "" << none;
+    QTest::newRow("two hosts match: more is asked for") << "S" << 0 << "" << ""
+                                                        << "Multiple matches found. Enter additional information and try again.";
 }
 
 void tst_Registration::hostLookupFillsTheForm()
@@ -550,6 +723,7 @@ void tst_Registration::hostLookupFillsTheForm()
     QFETCH(int, frame);
     QFETCH(QString, host);
     QFETCH(QString, phone);
+    QFETCH(QString, error);
     const QString hosts = m_dir.filePath(QStringLiteral("hosts.db"));
     QVERIFY(run(QStringLiteral("sqlite3"), {hosts, QStringLiteral(
         "CREATE TABLE Hosts (ID INTEGER PRIMARY KEY, Name VARCHAR(50), Phone VARCHAR(20));"
@@ -582,6 +756,11 @@ void tst_Registration::hostLookupFillsTheForm()
     QCOMPARE(screen->getActiveFrame(), frame);
     QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Host"))->text(), host);
     QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("HostPhone"))->text(), phone);
+    QCOMPARE(screen->lblHostLookupError->isVisibleTo(screen) ? screen->lblHostLookupError->text() : QString(), error);
+    if (!error.isEmpty()) {
+        QCOMPARE(screen->window()->focusWidget(), screen->txtHostLookupMappedFieldData.first());
+        QCOMPARE(screen->txtHostLookupMappedFieldData.first()->selectedText(), typed);
+    }
     m_company->answer = nullptr;
 }
 
@@ -817,10 +996,17 @@ void tst_Registration::watchListGate()
                             : answer == QLatin1String("missing") ? wlFieldsMissing
                             : answer.startsWith(QLatin1String("error")) ? wlFailed : wlNoMatch;
     WatchListService::setFactory([service] { return service; });
-    modApp::getServerConfiguration()->getSmtpSettings().setEmailEnabled(true);
+    // The alerts go to the test's own mail server.
+    SmtpSink sink;
+    const quint16 port = SmtpSink::freePort();
+    QVERIFY(sink.start(SmtpSink::Plain, port));
+    SmtpSettings& smtp = modApp::getServerConfiguration()->getSmtpSettings();
+    smtp.setEmailEnabled(true);
+    smtp.setServer(QStringLiteral("127.0.0.1"));
+    smtp.setPort(port);
+    smtp.setSecurity(SmtpSettings::smtpNone);
+    smtp.setSender(QStringLiteral("frontdesk@example.org"));
     MailQueue* queue = modApp::getApp()->getClientData()->getMailQueue().get();
-    queue->setHeld(true);
-    queue->takeHeld();
     // Continue after a failed check; every other box takes its default.
     m_company->answer = [](const QString&, int buttons) {
         return (buttons & 0xF) == modCLShare::vbYesNo ? int(modCLShare::vbYes) : modCLShare::defaultAnswer(buttons);
@@ -876,7 +1062,10 @@ void tst_Registration::watchListGate()
     QCOMPARE(service->checks, checks);
     QCOMPARE(logRows(), rows);
     QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM Visitor")), end == QLatin1String("saved") ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(int(queue->takeHeld().size()), mails);
+    QTRY_COMPARE_WITH_TIMEOUT(queue->pendingCount(), 0, 20000);
+    QCOMPARE(sink.count(), mails);
+    for (int n = 1; n <= mails; ++n)
+        QCOMPARE(sink.recipients(n), QStringList{QStringLiteral("security@example.org")});
     WatchListService::setFactory({});
     m_company->answer = nullptr;
 }

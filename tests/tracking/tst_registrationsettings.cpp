@@ -7,8 +7,10 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "platform/DirectorySettings.h"
+#include "platform/EditionFeatures.h"
 #include "tracking/clsHostLookupSettings.h"
 #include "tracking/ui/frmHostLookupSettings.h"
+#include "base/modApp.h"
 #include "base/modDialogs.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 
@@ -38,6 +40,7 @@ private slots:
     void launcherCopiesBackOnlyOnOk();
     void hostLookupDialogShowsAndStoresTheMapping();
     void hostLookupDialogMarksWhatIsMissing();
+    void assetEditionKeepsTheConfirmation();
     void hostSourceNotReachableLocksTheMapping();
     void directoryFieldsByTheirShownNames();
     void helpTellsWhenNoHelpIsInstalled();
@@ -248,6 +251,33 @@ void tst_RegistrationSettings::hostLookupDialogMarksWhatIsMissing()
     dialog.cboDBHostFieldsForImport[2]->setCurrentText(QStringLiteral("Phone"));
     dialog.cmdOK->click();
     QVERIFY(dialog.GetExitStatus());
+}
+
+// The asset edition hides the confirmation box, its dialog closes up, and OK leaves the stored
+// choice as it was.
+void tst_RegistrationSettings::assetEditionKeepsTheConfirmation()
+{
+    clsHostLookupSettings settings;
+    settings.setHostDataSource(hdsHostDatabase);
+    settings.setHostWDOSession(session(QStringLiteral("Hosts")).get());
+    settings.setVisitorFieldsForLookup({QStringLiteral("HostName")});
+    settings.setHostFieldsForLookup({QStringLiteral("Name")});
+    settings.setConfirmHostDetails(false);
+    int height[2] = {0, 0};
+    for (const int product : {int(pcRallyon), int(pcHoldara)}) {
+        modApp::getEditionFeatures()->initialize(product);
+        frmHostLookupSettings dialog;
+        dialog.InitializeDialog(session(QStringLiteral("Visitors")), &settings);
+        dialog.show();
+        QCOMPARE(dialog.chkSkipConfirmSingleMatch->isVisible(), product == pcRallyon);
+        height[product == pcHoldara] = dialog.sizeHint().height();
+        dialog.chkSkipConfirmSingleMatch->setChecked(false);
+        dialog.cmdOK->click();
+        QVERIFY(dialog.GetExitStatus());
+        QCOMPARE(dialog.getHostLookupSettings().getConfirmHostDetails(), product == pcRallyon);
+    }
+    modApp::getEditionFeatures()->initialize(pcRallyon);
+    QVERIFY2(height[1] < height[0], qPrintable(QStringLiteral("%1 %2").arg(height[0]).arg(height[1])));
 }
 
 void tst_RegistrationSettings::hostSourceNotReachableLocksTheMapping()

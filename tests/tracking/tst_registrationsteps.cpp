@@ -1,4 +1,6 @@
+#include "base/modApp.h"
 #include "devices/modCaptureImage.h"
+#include "platform/EditionFeatures.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsHostLookupSettings.h"
 #include "tracking/clsOptionsNDA.h"
@@ -23,6 +25,7 @@ private slots:
     void watchListMemory();
     void summary_data();
     void summary();
+    void summaryInTheEditionsWords();
     void summaryButtonStack_data();
     void summaryButtonStack();
     void frameLayout();
@@ -229,6 +232,10 @@ void tst_RegistrationSteps::summary_data()
                                    << QStringList{done, "- Your badge has been printed", "- You have been checked in",
                                                   "X The registration e-mail could not be sent"}
                                    << true << 10000;
+    QTest::newRow("agreement file failed") << true << "agreement-file" << "Registration Successful"
+                                           << QStringList{done, "- Your badge has been printed", "- You have been checked in",
+                                                          "X The signed NDA could not be saved to its file"}
+                                           << true << 10000;
     QTest::newRow("not saved") << false << "" << "Unable to Complete Registration" << QStringList{} << false << 10000;
 }
 
@@ -247,6 +254,7 @@ void tst_RegistrationSteps::summary()
         o.checkIn = {true, failing != QLatin1String("checkin")};
         o.imagesFailed = failing == QLatin1String("images");
         o.notificationsFailed = failing == QLatin1String("mail");
+        o.agreementFileFailed = failing == QLatin1String("agreement-file");
     }
     const auto s = o.buildSummary({});
     QCOMPARE(s.title, title);
@@ -260,6 +268,28 @@ void tst_RegistrationSteps::summary()
     clsRegistrationOutcome::Buttons offered;
     offered.checkIn = true;
     QVERIFY(!o.buildSummary(offered).timerEnabled);
+}
+
+// Another edition enrols cardholders and prints cards: the summary says so.
+void tst_RegistrationSteps::summaryInTheEditionsWords()
+{
+    modApp::getEditionFeatures()->initialize(pcCardyne);
+    clsRegistrationOutcome o;
+    o.registrationSaved = true;
+    o.badgePrint = {true, false};
+    o.printRuleMessage = QStringLiteral("Expired");
+    clsRegistrationOutcome::Buttons offered;
+    offered.showPrintOption = true;
+    const auto saved = o.buildSummary(offered);
+    o.registrationSaved = false;
+    const auto refused = o.buildSummary(offered);
+    modApp::getEditionFeatures()->initialize(pcRallyon);
+    QCOMPARE(saved.title, QStringLiteral("Enrollment Successful"));
+    QCOMPARE(saved.instructions, QStringLiteral("Thank you for registering! Click Print to print your card."));
+    QCOMPARE(saved.lines.value(1).text, QStringLiteral("Unable to print your card at this time Violated Rules - Expired"));
+    QCOMPARE(refused.title, QStringLiteral("Unable to Complete Enrollment"));
+    QCOMPARE(refused.instructions,
+             QStringLiteral("Sorry, enrollment cannot be completed at this time.\r\nPlease see reception for assistance."));
 }
 
 void tst_RegistrationSteps::summaryButtonStack_data()

@@ -184,7 +184,7 @@ std::shared_ptr<clsWDORecordset> executeDatabaseLookup(std::shared_ptr<clsWDOSes
                                                        const QStringList* columnsToShow, int cardSourceID,
                                                        bool confirmSingleMatch, bool refuseSeveralMatches,
                                                        bool strictMatching, bool& severalMatchesFound,
-                                                       bool& lookupCancelled)
+                                                       bool& lookupCancelled, int maxMatches)
 {
     const auto filter = builFilterForDBLookup(session.get(), lookupValues, strictMatching);
     if (!filter)
@@ -197,7 +197,8 @@ std::shared_ptr<clsWDORecordset> executeDatabaseLookup(std::shared_ptr<clsWDOSes
     session->getCommand()->getSelectStatement()->setSelectFilterChoice(&choice);
     if (!session->fetchRecords(true) || !session->getRecordset()->containsRecords())
         return nullptr;
-    if (session->getRecordset()->getRecordCount() > 1 && refuseSeveralMatches) {
+    const int count = session->getRecordset()->getRecordCount();
+    if ((count > 1 && refuseSeveralMatches) || (maxMatches > 0 && count > maxMatches)) {
         severalMatchesFound = true;
         return nullptr;
     }

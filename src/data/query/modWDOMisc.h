@@ -32,13 +32,14 @@ using NameValueList = QList<QPair<QString, QString>>;
 // joined by AND) and leaves that filter in the session's select statement. Several matches with
 // refuseSeveralMatches set severalMatchesFound; otherwise the user picks from a list of the
 // columns to show (also for a single match when confirmSingleMatch), whose layout is kept per card
-// source. The recordset on the chosen record, or none. The prompt may replace the session.
+// source. The recordset on the chosen record, or none. The prompt may replace the session. More
+// than maxMatches records (when above 0) count as several matches and are never listed.
 std::shared_ptr<clsWDORecordset> executeDatabaseLookup(std::shared_ptr<clsWDOSession>& session,
                                                        const NameValueList* lookupValues,
                                                        const QStringList* columnsToShow, int cardSourceID,
                                                        bool confirmSingleMatch, bool refuseSeveralMatches,
                                                        bool strictMatching, bool& severalMatchesFound,
-                                                       bool& lookupCancelled);
+                                                       bool& lookupCancelled, int maxMatches = 0);
 // The lookup filter; none without session or values, and none when a pair names a column the
 // session lacks or one of a type that cannot be compared (a lookup then finds nobody).
 std::shared_ptr<clsWDOFilter> builFilterForDBLookup(clsWDOSession* session, const NameValueList* lookupValues,

@@ -1,5 +1,6 @@
 #include "tracking/ui/frmHostLookupSettings.h"
 
+#include "base/modApp.h"
 #include "base/modDialogs.h"
 #include "util/modFilePathsCommon.h"
 #include "util/modMiscUtilities.h"
@@ -9,6 +10,7 @@
 #include "document/clsDocument.h"
 #include "platform/DirectoryClient.h"
 #include "platform/DirectorySettings.h"
+#include "platform/EditionFeatures.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 #include "text/modMSGFile.h"
@@ -292,6 +294,15 @@ void frmHostLookupSettings::InitializeDialog(const std::shared_ptr<clsWDOSession
     loadSettingsIntoControls();
     refreshEnabled();
     showHostFieldFrames();
+    // Assets confirm nothing: the box goes and the dialog closes up under the tabs.
+    chkSkipConfirmSingleMatch->setVisible(!isAssetEdition());
+    adjustSize();
+}
+
+bool frmHostLookupSettings::isAssetEdition()
+{
+    const auto features = modApp::getEditionFeatures();
+    return features && features->getProductCode() == pcHoldara;
 }
 
 void frmHostLookupSettings::loadSettingsIntoControls()
@@ -340,7 +351,8 @@ void frmHostLookupSettings::fillRows(bool lookup)
 void frmHostLookupSettings::storeControls(bool withCheckBoxes)
 {
     if (withCheckBoxes) {
-        m_settings.setConfirmHostDetails(!chkSkipConfirmSingleMatch->isChecked());
+        if (!isAssetEdition())
+            m_settings.setConfirmHostDetails(!chkSkipConfirmSingleMatch->isChecked());
         m_settings.setShowMultipleMatches(chkShowMultipleMatches->isChecked());
     }
     const bool directory = optLookupSourceLDAP->isChecked();

@@ -78,6 +78,8 @@ private:
     void loadSettingsIntoControls();
     void fillRows(bool lookup);
     void storeControls(bool withCheckBoxes);
+    // The edition that tracks assets asks no confirmation of a single match.
+    static bool isAssetEdition();
     void refreshEnabled();
     void showHostFieldFrames();
     void changeHostDataSource();

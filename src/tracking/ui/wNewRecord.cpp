@@ -2462,7 +2462,7 @@ bool wNewRecord::printBadge()
     visit.session = getWDOSession();
     visit.recordset = rs;
     visit.recordPosition = wrdRegistration->getCurrentRecordPosition();
-    return modCheckInSteps::printBadge(visit);
+    return modCheckInSteps::printBadge(visit, &m_outcome.printRuleMessage);
 }
 
 bool wNewRecord::isManualUpdateStepEnabled() { return stepInputs().extraFields; }
@@ -2559,7 +2559,9 @@ void wNewRecord::saveNDAToFile()
     const auto valueOf = [rs](const QString& field) -> std::optional<QString> {
         return rs && rs->doesFieldExist(field) ? std::optional<QString>(rs->getFieldValue(field).toString()) : std::nullopt;
     };
-    if (!modAgreementFiles::saveSignedNDA(options, wNDAViewer1->getAgreementRTF(), valueOf, shownSignature()))
+    m_outcome.agreementFileFailed = !modAgreementFiles::saveSignedNDA(options, wNDAViewer1->getAgreementRTF(), valueOf,
+                                                                      shownSignature());
+    if (m_outcome.agreementFileFailed)
         modCLShare::reportError(QStringLiteral("wNewRecord.saveNDAToFile"), modCLShare::kErrRuntime,
                                 t(QStringLiteral("The signed agreement could not be written to its file.")));
 }
