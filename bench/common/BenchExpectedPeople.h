@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimeZone>
 
 namespace benchCompany {
 
@@ -108,11 +109,9 @@ inline void measureTodaysList(benchmark::State& state, clsAdminResCardSource* gr
     state.counters["rows"] = rows;
 }
 
-// The direct query of today's arrivals, the table filled with the texts the screen shows: the
-// date-time column in the locale's short form (the date alone at midnight), from the date and time
-// as stored. With LocalTimes each arrival becomes a local date-time first, which costs a time-zone
-// lookup per row.
-template <bool LocalTimes>
+// The direct query of today's arrivals, the table filled with the texts the screen shows: each
+// arrival a date-time of the system's time zone (the zone looked up once), written in the locale's
+// short form, the date alone at midnight.
 inline void measureTodaysListDirect(benchmark::State& state, const QString& connectionString, int expected)
 {
     const auto records = openConnection(connectionString);
@@ -121,9 +120,9 @@ inline void measureTodaysListDirect(benchmark::State& state, const QString& conn
     list.prepare(QStringLiteral("SELECT * FROM \"People\" WHERE \"Arrives\" >= ? AND \"Arrives\" < ?"));
     const QDate today = Clock::currentDate();
     const QLocale locale;
-    const QString dateTimeFormat = locale.dateTimeFormat(QLocale::ShortFormat);
     int rows = 0;
     for (auto _ : state) {
+        const QTimeZone zone = QTimeZone::systemTimeZone();
         list.bindValue(0, dayStamp(today));
         list.bindValue(1, dayStamp(today.addDays(1)));
         list.exec();
@@ -141,10 +140,8 @@ inline void measureTodaysListDirect(benchmark::State& state, const QString& conn
                     const QTime time = text.size() > 10 ? QTime::fromString(QStringView(text).sliced(11), Qt::ISODate) : QTime(0, 0);
                     if (time == QTime(0, 0))
                         values.append(locale.toString(date, QLocale::ShortFormat));
-                    else if constexpr (LocalTimes)
-                        values.append(locale.toString(QDateTime(date, time), QLocale::ShortFormat));
                     else
-                        values.append(locale.toString(QDateTime(date, time, Qt::UTC), dateTimeFormat));
+                        values.append(locale.toString(QDateTime(date, time, zone), QLocale::ShortFormat));
                     continue;
                 }
                 values.append(list.value(c).toString());

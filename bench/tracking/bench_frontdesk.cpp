@@ -439,22 +439,15 @@ void BM_TodaysList(benchmark::State& state)
     measureTodaysList(state, a.group.get());
 }
 
-template <bool LocalTimes>
-void todaysListDirect(benchmark::State& state)
+void BM_TodaysListDirect(benchmark::State& state)
 {
     Arrivals& a = arrivals();
     if (!a.ok) {
         state.SkipWithError("no database");
         return;
     }
-    measureTodaysListDirect<LocalTimes>(state, a.connectionString, kArrivals);
+    measureTodaysListDirect(state, a.connectionString, kArrivals);
 }
-
-void BM_TodaysListDirect(benchmark::State& state) { todaysListDirect<false>(state); }
-
-// The same direct query, each arrival made a local date-time before it is written (one time-zone
-// lookup per row, as the list paid before it wrote the stored date and time directly).
-void BM_TodaysListDirectLocalTimes(benchmark::State& state) { todaysListDirect<true>(state); }
 
 void sizes(benchmark::internal::Benchmark* b)
 {
@@ -471,7 +464,6 @@ BENCHMARK(BM_GlobalSearchDirect)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(be
 BENCHMARK(BM_GlobalSearch)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ComputeStatistics("min", minimum);
 BENCHMARK(BM_TodaysListDirect)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum);
-BENCHMARK(BM_TodaysListDirectLocalTimes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum);
 BENCHMARK(BM_TodaysList)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minimum);
 BENCHMARK(BM_OpenScreenSessionAllRows)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)
     ->Repetitions(3)->ComputeStatistics("min", minimum);

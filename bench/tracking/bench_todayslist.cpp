@@ -60,7 +60,7 @@ void BM_TodaysListDirect(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
-    measureTodaysListDirect<false>(state, s.connectionString, kExpectedToday);
+    measureTodaysListDirect(state, s.connectionString, kExpectedToday);
 }
 
 void BM_TodaysList(benchmark::State& state)

@@ -62,7 +62,7 @@ bool clsAppDatabases::loadProgramDBs()
         return false;
     }
     if (m_labelsDB)
-        m_labelsDB->loadDB();
+        m_labelsDB->loadDBOnFirstUse();
     return true;
 }
 

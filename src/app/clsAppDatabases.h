@@ -27,7 +27,8 @@ public:
     void setLabelsDB(const clsTemplateDB* db);
     std::shared_ptr<clsTemplateDB> getLabelsDB() const { return m_labelsDB; }
 
-    // Opens the client database, then the label-template database (whose outcome is ignored).
+    // Opens the client database; the label-template database opens with its first use (its outcome is
+    // ignored).
     bool loadProgramDBs();
     bool connectToQuendelServer();
 

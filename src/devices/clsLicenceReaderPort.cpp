@@ -1,12 +1,14 @@
 #include "devices/clsLicenceReaderPort.h"
 
+#include "platform/SerialPortModule.h"
 #include "util/modMiscUtilitiesDevices.h"
+
+#include <QIODevice>
 
 clsLicenceReaderPort::clsLicenceReaderPort(QObject* parent) : QObject(parent)
 {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(200);
-    connect(&m_port, &QSerialPort::readyRead, this, &clsLicenceReaderPort::readBytes);
     connect(&m_quiet, &QTimer::timeout, this, &clsLicenceReaderPort::finishMessage);
 }
 
@@ -15,25 +17,33 @@ clsLicenceReaderPort::~clsLicenceReaderPort() { close(); }
 bool clsLicenceReaderPort::open(const ComPortSettings& settings, QString* error)
 {
     close();
-    if (!modMiscUtilities::InitializeCommPort(&m_port, &settings, true)) {
+    QString reason;
+    if (!m_port) {
+        m_port = SerialPortModule::newPort(&reason);
+        if (m_port)
+            connect(m_port.get(), &QIODevice::readyRead, this, &clsLicenceReaderPort::readBytes);
+    }
+    if (!modMiscUtilities::InitializeCommPort(m_port.get(), &settings, true)) {
         if (error)
-            *error = m_port.errorString();
+            *error = m_port ? m_port->errorString() : reason;
         return false;
     }
     return true;
 }
 
+bool clsLicenceReaderPort::isOpen() const { return m_port && m_port->isOpen(); }
+
 void clsLicenceReaderPort::close()
 {
     m_quiet.stop();
     m_buffer.clear();
-    if (m_port.isOpen())
-        m_port.close();
+    if (m_port && m_port->isOpen())
+        m_port->close();
 }
 
 void clsLicenceReaderPort::readBytes()
 {
-    const QByteArray bytes = m_port.readAll();
+    const QByteArray bytes = m_port->readAll();
     if (m_buffer.size() + bytes.size() > kMaxMessage) {
         m_overflow = true;
         m_buffer.clear();

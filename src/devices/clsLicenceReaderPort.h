@@ -3,8 +3,11 @@
 #include "platform/ComPortSettings.h"
 
 #include <QObject>
-#include <QSerialPort>
 #include <QTimer>
+
+#include <memory>
+
+class QIODevice;
 
 // A licence reader on a serial port: the bytes of one swipe or barcode arrive in bursts and the
 // text itself holds line ends, so a message is complete when the port has been quiet a moment.
@@ -17,7 +20,7 @@ public:
     // False with the port's reason when it cannot be opened.
     bool open(const ComPortSettings& settings, QString* error = nullptr);
     void close();
-    bool isOpen() const { return m_port.isOpen(); }
+    bool isOpen() const;
     // How long the port must be quiet to end a message (milliseconds).
     void setQuietTime(int ms) { m_quiet.setInterval(ms); }
     // Longer messages are dropped: no licence holds this much.
@@ -30,7 +33,8 @@ private:
     void readBytes();
     void finishMessage();
 
-    QSerialPort m_port;
+    // Made on the first open, so the serial library loads only when a reader is used.
+    std::unique_ptr<QIODevice> m_port;
     QTimer m_quiet;
     QByteArray m_buffer;
     bool m_overflow = false;

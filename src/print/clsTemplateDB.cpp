@@ -48,6 +48,8 @@ void reportUnexpected(const char* procedure, const std::exception& e)
 
 void clsTemplateDB::assignObject(const clsTemplateDB& other)
 {
+    other.loadIfPending();
+    m_loadPending = false;
     m_session = other.m_session;
     m_filePath = other.m_filePath;
 }
@@ -75,8 +77,31 @@ bool clsTemplateDB::installCatalogueFile(const QString& shippedPath, const QStri
     return true;
 }
 
+void clsTemplateDB::loadDBOnFirstUse(const QString& filePath)
+{
+    m_session.reset();
+    m_filePath.clear();
+    m_pendingPath = filePath;
+    m_loadPending = true;
+}
+
+void clsTemplateDB::loadIfPending() const
+{
+    if (!m_loadPending)
+        return;
+    // Opening is what the first reader asks for; the catalogue's state is the same either way.
+    auto* self = const_cast<clsTemplateDB*>(this);
+    const QString path = m_pendingPath;
+    if (path.isEmpty())
+        self->loadDB();
+    else
+        self->loadDB(path);
+}
+
 bool clsTemplateDB::loadDB(const QString& filePath)
 {
+    m_loadPending = false;
+    m_pendingPath.clear();
     m_session.reset();
     m_filePath = filePath;
     // A missing file is not created: the catalogue stays closed and its windows say so once.
@@ -118,6 +143,7 @@ bool clsTemplateDB::loadDB(const QString& filePath)
 bool clsTemplateDB::runQuery(const QString& name, const QStringList& names, const QVariantList& values, bool rows,
                              std::shared_ptr<clsWDORecordset>* recordset)
 {
+    loadIfPending();
     if (!m_session)
         return false;
     const bool ok = m_session->executeCommand(cmdStoredQuery, name, names.isEmpty() ? nullptr : &names,
@@ -135,6 +161,7 @@ bool clsTemplateDB::hasRows(const QString& name, const QStringList& names, const
 
 bool clsTemplateDB::inTransaction(const std::function<bool()>& steps)
 {
+    loadIfPending();
     if (!m_session)
         return false;
     if (!m_session->beginTransaction()) {

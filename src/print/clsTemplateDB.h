@@ -27,7 +27,11 @@ public:
     // Records and stock descriptions
     void assignObject(const clsTemplateDB& other);
     void setWDOSession(const std::shared_ptr<clsWDOSession>& session) { m_session = session; }
-    std::shared_ptr<clsWDOSession> getWDOSession() const { return m_session; }
+    std::shared_ptr<clsWDOSession> getWDOSession() const
+    {
+        loadIfPending();
+        return m_session;
+    }
     std::shared_ptr<clsGroupInfo> getGroupData(const QString& groupName);
     std::shared_ptr<clsCategoryInfo> getCategoryData(const QString& categoryName);
     std::shared_ptr<clsTemplateInfo> getLabelData(const QString& productName);
@@ -74,10 +78,21 @@ public:
     // Opens the file; false, with the file named in the log, when it is missing or does not open.
     bool loadDB();
     bool loadDB(const QString& filePath);
+    // Opens the file (the user's catalogue when none is named) with the catalogue's first use
+    // instead of now: a start that shows no stock does not pay for it.
+    void loadDBOnFirstUse(const QString& filePath = QString());
     // Copies the catalogue shipped with the program to the user's path when no file is there.
     static bool installCatalogueFile(const QString& shippedPath, const QString& userPath);
-    bool isLoaded() const { return m_session != nullptr; }
-    QString getFilePath() const { return m_filePath; }
+    bool isLoaded() const
+    {
+        loadIfPending();
+        return m_session != nullptr;
+    }
+    QString getFilePath() const
+    {
+        loadIfPending();
+        return m_filePath;
+    }
 
     bool isGroupPresent(const QString& groupName);
     bool isCategoryPresent(const QString& categoryName);
@@ -97,6 +112,8 @@ public:
                                              const QString& height, const QString& rows, const QString& columns);
 
 private:
+    void loadIfPending() const;
+
     std::shared_ptr<clsCollObj> getRegionObjects(const QString& productName);
     bool addRegion(const clsCollObj* clipObjects, const QString& productName);
     bool deleteRegion(const QString& productName);
@@ -120,4 +137,6 @@ private:
 
     std::shared_ptr<clsWDOSession> m_session;
     QString m_filePath;
+    bool m_loadPending = false;
+    QString m_pendingPath;
 };

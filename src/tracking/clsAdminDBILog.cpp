@@ -18,20 +18,39 @@
 #include "text/modMessages.h"
 #include "util/clsArrayList.h"
 
+#include <QHash>
+
 using namespace modAdminQueriesLog;
 
 RALLYON_REGISTER_ADMIN_DB_PART(clsAdminDBILog, clsAdminDB::Part::Logs);
 
 bool clsAdminDBILog::verifyDefinitions()
 {
+    // Both tables are read once, and only a missing or differing row is written: a start whose
+    // definitions are already right writes nothing.
+    const auto storedNames = [this](const AdminStatement& statement, const QString& column, QHash<int, QString>& names) {
+        const auto rows = runQuery(statement);
+        if (!rows)
+            return false;
+        for (rows->moveToFirstRecord(); !rows->isEOF(); rows->moveToNextRecord())
+            names.insert(rows->getFieldValue(QStringLiteral("ID")).toInt(), rows->getFieldValue(column).toString());
+        return true;
+    };
+    QHash<int, QString> actions, results;
+    if (!storedNames(getAdmLogQueryAllActionDefinitionsCommandString(), QStringLiteral("Action"), actions)
+        || !storedNames(getAdmLogQueryAllResultDefinitionsCommandString(), QStringLiteral("Result"), results))
+        return false;
     for (int code = 0; code <= kLastActionCode; ++code) {
         const QString name = modMSGCompanyPending::captionActionName(code, false);
-        const bool ok = doesActionDefinitionExist(code) ? modifyActionDefinition(code, name) : addActionDefinition(code, name);
+        const auto stored = actions.constFind(code);
+        const bool ok = stored == actions.cend() ? addActionDefinition(code, name)
+                        : *stored == name        ? true
+                                                 : modifyActionDefinition(code, name);
         if (!ok)
             return false;
     }
     for (int code = 0; code <= kLastResultCode; ++code)
-        if (!doesResultDefinitionExist(code) && !addResultDefinition(code, modMSGCompanyPending::captionResultName(code)))
+        if (!results.contains(code) && !addResultDefinition(code, modMSGCompanyPending::captionResultName(code)))
             return false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "platform/Clock.h"
+#include "platform/SerialPortModule.h"
 #include "platform/TurnstileConfiguration.h"
 #include "text/modMessages.h"
 #include "text/modProductCaption.h"
@@ -17,6 +18,7 @@
 #include "workstation/clsWorkstation.h"
 #include "workstation/clsWorkstationProfile.h"
 
+#include <QIODevice>
 #include <QTimer>
 
 namespace {
@@ -57,7 +59,6 @@ clsDataCenterDevices::Hooks defaultHooks()
 clsDataCenterDevices::clsDataCenterDevices(QObject* parent)
     : QObject(parent), m_hooks(defaultHooks())
 {
-    connect(&m_scanner, &QSerialPort::readyRead, this, &clsDataCenterDevices::onScannerReadyRead);
     // The window starts with the check-out gate's close sequence due, so a gate left open by an
     // earlier run closes.
     m_closePending = true;
@@ -66,11 +67,34 @@ clsDataCenterDevices::clsDataCenterDevices(QObject* parent)
     m_openedAt = Clock::currentDateTime();
 }
 
-clsDataCenterDevices::~clsDataCenterDevices()
+clsDataCenterDevices::~clsDataCenterDevices() { closePorts(); }
+
+void clsDataCenterDevices::closePorts()
 {
-    m_scanner.close();
-    m_turnstile.close();
+    if (m_scanner)
+        m_scanner->close();
+    if (m_turnstile)
+        m_turnstile->close();
 }
+
+QIODevice* clsDataCenterDevices::scannerPort()
+{
+    if (!m_scanner) {
+        m_scanner = SerialPortModule::newPort();
+        if (m_scanner)
+            connect(m_scanner.get(), &QIODevice::readyRead, this, &clsDataCenterDevices::onScannerReadyRead);
+    }
+    return m_scanner.get();
+}
+
+QIODevice* clsDataCenterDevices::turnstilePort()
+{
+    if (!m_turnstile)
+        m_turnstile = SerialPortModule::newPort();
+    return m_turnstile.get();
+}
+
+bool clsDataCenterDevices::isScannerPortOpen() const { return m_scanner && m_scanner->isOpen(); }
 
 void clsDataCenterDevices::setHooks(const Hooks& hooks)
 {
@@ -113,8 +137,7 @@ clsWSTaskCheckInOut* clsDataCenterDevices::settings() const
 
 void clsDataCenterDevices::configureCommPorts(bool enable, bool registrationCapture)
 {
-    m_scanner.close();
-    m_turnstile.close();
+    closePorts();
     m_buffer.clear();
     m_inFrame = false;
     m_registrationCapture = registrationCapture;
@@ -125,7 +148,7 @@ void clsDataCenterDevices::configureCommPorts(bool enable, bool registrationCapt
         const clsWSCommPortSettings& p = s->getCommPortSettings();
         const ComPortSettings port = portSettingsOf(p.getPortNumber(), p.getBaudRate(), p.getParity(),
                                                     p.getDataBits(), p.getStopBits());
-        if (!modMiscUtilities::InitializeCommPort(&m_scanner, &port, true))
+        if (!modMiscUtilities::InitializeCommPort(scannerPort(), &port, true))
             modMessages::showMsgBackgroundScanConnectionError(p.getPortNumber());
     }
     for (const bool checkIn : {true, false}) {
@@ -136,15 +159,17 @@ void clsDataCenterDevices::configureCommPorts(bool enable, bool registrationCapt
         ComPortSettings port = gate.getSerialPortConfiguration();
         if (port.portName.isEmpty() && portNameResolver())
             port.portName = portNameResolver()(port.portNumber);
-        if (!modMiscUtilities::InitializeCommPort(&m_turnstile, &port, false))
+        if (!modMiscUtilities::InitializeCommPort(turnstilePort(), &port, false))
             modMessages::showMsgBackgroundScanConnectionError(port.portNumber);
-        m_turnstile.close();
+        if (m_turnstile)
+            m_turnstile->close();
     }
 }
 
 void clsDataCenterDevices::onScannerReadyRead()
 {
-    receiveScannerBytes(m_scanner.readAll());
+    if (m_scanner)
+        receiveScannerBytes(m_scanner->readAll());
 }
 
 void clsDataCenterDevices::receiveScannerBytes(const QByteArray& bytes)
@@ -308,14 +333,16 @@ bool clsDataCenterDevices::sendTurnstileCommands(const QStringList& items, const
     ComPortSettings port = connection;
     if (port.portName.isEmpty() && portNameResolver())
         port.portName = portNameResolver()(port.portNumber);
-    if (!modMiscUtilities::InitializeCommPort(&m_turnstile, &port, true)) {
-        m_turnstile.close();
+    QIODevice* gatePort = turnstilePort();
+    if (!modMiscUtilities::InitializeCommPort(gatePort, &port, true)) {
+        if (gatePort)
+            gatePort->close();
         return false;
     }
     if (!bytes.isEmpty()) {
-        m_turnstile.write(bytes);
-        m_turnstile.waitForBytesWritten(1000);
+        gatePort->write(bytes);
+        gatePort->waitForBytesWritten(1000);
     }
-    m_turnstile.close();
+    gatePort->close();
     return true;
 }

@@ -4,10 +4,12 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QSerialPort>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QIODevice;
 
 class clsWSTaskCheckInOut;
 class TurnstileConfiguration;
@@ -58,7 +60,7 @@ public:
     // the turnstile ports (they stay closed between sequences). registrationCapture: the
     // registration screen takes the scanner's data, so the background-scan port stays closed.
     void configureCommPorts(bool enable, bool registrationCapture);
-    bool isScannerPortOpen() const { return m_scanner.isOpen(); }
+    bool isScannerPortOpen() const;
 
     // Serial bytes of the scanner, framed: STX starts an identifier, ETX ends it, and bytes
     // outside a frame are dropped.
@@ -95,10 +97,14 @@ private:
     void processQueue();
     clsWSTaskCheckInOut* settings() const;
     void sendDelayedCommands();
+    // The ports are made on first use: a data center that drives no serial device loads no serial library.
+    QIODevice* scannerPort();
+    QIODevice* turnstilePort();
+    void closePorts();
 
     Hooks m_hooks;
-    QSerialPort m_scanner;
-    QSerialPort m_turnstile;
+    std::unique_ptr<QIODevice> m_scanner;
+    std::unique_ptr<QIODevice> m_turnstile;
     QByteArray m_buffer;
     bool m_inFrame = false;
     bool m_registrationCapture = false;

@@ -286,6 +286,11 @@ AdminStatement getAdmLogQueryActionDefinitionCommandString(int code)
     return {QStringLiteral("SELECT [ID], [Action] FROM [defAction] WHERE [ID]=?"), {code}};
 }
 
+AdminStatement getAdmLogQueryAllActionDefinitionsCommandString()
+{
+    return {QStringLiteral("SELECT [ID], [Action] FROM [defAction]"), {}};
+}
+
 AdminStatement getAdmLogQueryAddActionDefinitionCommandString(int code, const QString& name)
 {
     return {QStringLiteral("INSERT INTO [defAction] ([ID], [Action]) VALUES (?, ?)"), {code, name}};
@@ -299,6 +304,11 @@ AdminStatement getAdmLogQueryModifyActionDefinitionCommandString(int code, const
 AdminStatement getAdmLogQueryResultDefinitionCommandString(int code)
 {
     return {QStringLiteral("SELECT [ID], [Result] FROM [defResult] WHERE [ID]=?"), {code}};
+}
+
+AdminStatement getAdmLogQueryAllResultDefinitionsCommandString()
+{
+    return {QStringLiteral("SELECT [ID], [Result] FROM [defResult]"), {}};
 }
 
 AdminStatement getAdmLogQueryAddResultDefinitionCommandString(int code, const QString& name)

@@ -58,9 +58,11 @@ AdminStatement getAdmLogQueryDeleteLogsUpToIDCommandString(int id);
 
 // Action and result definitions.
 AdminStatement getAdmLogQueryActionDefinitionCommandString(int code);
+AdminStatement getAdmLogQueryAllActionDefinitionsCommandString();
 AdminStatement getAdmLogQueryAddActionDefinitionCommandString(int code, const QString& name);
 AdminStatement getAdmLogQueryModifyActionDefinitionCommandString(int code, const QString& name);
 AdminStatement getAdmLogQueryResultDefinitionCommandString(int code);
+AdminStatement getAdmLogQueryAllResultDefinitionsCommandString();
 AdminStatement getAdmLogQueryAddResultDefinitionCommandString(int code, const QString& name);
 
 // Attendance.

@@ -2,12 +2,12 @@
 
 #include "base/modCLShare.h"
 #include "platform/RawPrinter.h"
+#include "platform/SerialPortModule.h"
 #include "platform/SytronEmpi.h"
 #include "util/modBasicFileOperations.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QSerialPort>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -24,26 +24,6 @@ bool isNumber(const QString& text)
     bool ok = false;
     text.toInt(&ok);
     return ok;
-}
-
-QSerialPort::Parity parityOf(int code)
-{
-    switch (code) {
-    case 1: return QSerialPort::EvenParity;
-    case 2: return QSerialPort::OddParity;
-    case 3: return QSerialPort::SpaceParity;
-    case 4: return QSerialPort::MarkParity;
-    default: return QSerialPort::NoParity;
-    }
-}
-
-QSerialPort::StopBits stopBitsOf(int code)
-{
-    switch (code) {
-    case 1: return QSerialPort::OneAndHalfStop;
-    case 2: return QSerialPort::TwoStop;
-    default: return QSerialPort::OneStop;
-    }
 }
 
 } // namespace
@@ -73,23 +53,17 @@ QString getCommPortSettingsText(const ComPortSettings& settings)
         .arg(QString::number(getStopBitsValue(settings.stopBits), 'g', 3));
 }
 
-bool InitializeCommPort(QSerialPort* port, const ComPortSettings* settings, bool keepOpen)
+bool InitializeCommPort(QIODevice* port, const ComPortSettings* settings, bool keepOpen)
 {
     if (!port || !settings)
         return false;
-    if (port->isOpen())
-        port->close();
-    port->setPortName(settings->getPortName());
-    if (!port->open(QIODevice::ReadWrite))
+    int code = 0;
+    QString reason;
+    const SerialPortModule::OpenResult opened = SerialPortModule::openPort(port, *settings, &code, &reason);
+    if (opened == SerialPortModule::orSettingRefused)
+        modCLShare::reportError(QStringLiteral("modMiscUtilities.InitializeCommPort"), code, reason);
+    if (opened != SerialPortModule::orOpened)
         return false;
-    const bool configured = port->setBaudRate(settings->baudRate) && port->setParity(parityOf(settings->parity))
-        && port->setDataBits(QSerialPort::DataBits(settings->dataBits)) && port->setStopBits(stopBitsOf(settings->stopBits));
-    if (!configured) {
-        modCLShare::reportError(QStringLiteral("modMiscUtilities.InitializeCommPort"), port->error(),
-                                port->errorString());
-        port->close();
-        return false;
-    }
     if (!keepOpen)
         port->close();
     return true;

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class QSerialPort;
+class QIODevice;
 
 // The device share of modMiscUtilities: serial ports, the encrypted magnetic-stripe track of one
 // card printer, raw bytes to a printer, a wait that keeps the windows alive, signature-pad
@@ -17,9 +17,10 @@ namespace modMiscUtilities {
 // Printer types of a document's printer settings that the encrypted track knows.
 enum SytronPrinterType : int { sptHIDCardPrinter = 1, sptUltraMagicard = 2 };
 
-// Sets the port up from the settings and opens it: true when it opened. Without keepOpen the port
-// is closed again (the call only proves the settings work).
-bool InitializeCommPort(QSerialPort* port, const ComPortSettings* settings, bool keepOpen);
+// Sets the serial port (one made by platform/SerialPortModule, or a QSerialPort) up from the
+// settings and opens it: true when it opened. Without keepOpen the port is closed again (the call
+// only proves the settings work).
+bool InitializeCommPort(QIODevice* port, const ComPortSettings* settings, bool keepOpen);
 QString getParityLetter(int parityCode);
 double getStopBitsValue(int stopBitsCode);
 // "9600,N, 8, 1": baud rate, parity letter, data bits, stop bits.

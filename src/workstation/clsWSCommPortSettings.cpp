@@ -4,7 +4,7 @@
 #include "platform/TaggedTextSerializer.h"
 #include "util/modMiscUtilitiesDevices.h"
 
-#include <QSerialPort>
+#include <QIODevice>
 
 RALLYON_REGISTER_CLASS(clsWSCommPortSettings);
 
@@ -34,7 +34,7 @@ QString clsWSCommPortSettings::getSettingsText() const
         .arg(QString::number(modMiscUtilities::getStopBitsValue(m_stopBits), 'g', 3));
 }
 
-bool clsWSCommPortSettings::configureCommPort(QSerialPort& port) const
+bool clsWSCommPortSettings::configureCommPort(QIODevice& port) const
 {
     if (port.isOpen())
         port.close();

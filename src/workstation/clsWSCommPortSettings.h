@@ -2,7 +2,7 @@
 
 #include "base/infPersistentObject.h"
 
-class QSerialPort;
+class QIODevice;
 
 // One serial port: number, line speed, parity, data bits and stop bits, stored as the block
 // "CommPortSettings".
@@ -10,7 +10,7 @@ class clsWSCommPortSettings : public infPersistentObject
 {
 public:
     // Opens the port with these settings; false with the port closed when it cannot be.
-    bool configureCommPort(QSerialPort& port) const;
+    bool configureCommPort(QIODevice& port) const;
     // "9600, N, 8, 1": speed, parity letter, data bits, stop bits.
     QString getSettingsText() const;
 

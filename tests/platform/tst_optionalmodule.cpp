@@ -1,4 +1,8 @@
 #include "platform/OptionalModule.h"
+#include "platform/SerialPortModule.h"
+
+#include <QBuffer>
+#include <QFile>
 
 #include <QtTest>
 
@@ -40,6 +44,34 @@ private slots:
             QVERIFY(!OptionalModule::resolve(module.constData(), entry.constData(), &again));
             QCOMPARE(again, error);
         }
+    }
+
+    // The serial library is not linked: it loads with the first port made, and a port opens only
+    // as a serial port.
+    void serialLibraryLoadsWithTheFirstPort()
+    {
+        const auto serialLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6SerialPort");
+        };
+        QVERIFY(!serialLoaded());
+        QBuffer notAPort;
+        QString reason;
+        QCOMPARE(SerialPortModule::openPort(&notAPort, ComPortSettings(), nullptr, &reason), SerialPortModule::orNotOpened);
+        QVERIFY(!notAPort.isOpen());
+        QVERIFY(!reason.isEmpty());
+
+        const auto port = SerialPortModule::newPort();
+        QVERIFY(port);
+        QVERIFY(serialLoaded());
+        ComPortSettings missing;
+        missing.portName = QStringLiteral("/nonexistent/ttyRallyon");
+        int code = 0;
+        reason.clear();
+        QCOMPARE(SerialPortModule::openPort(port.get(), missing, &code, &reason), SerialPortModule::orNotOpened);
+        QVERIFY(!port->isOpen());
+        QVERIFY(code != 0);
+        QVERIFY(!reason.isEmpty());
     }
 };
 

@@ -472,6 +472,22 @@ private slots:
     }
 
     // A new badge design's page settings take their stock from the catalogue.
+    // Opened with its first use: a catalogue installed after the start is found then.
+    void catalogueOpensWithItsFirstUse()
+    {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("quendelLabelTemplates.dat"));
+        auto db = std::make_shared<clsTemplateDB>();
+        db->loadDBOnFirstUse(path);
+        StockCatalogue shipped;
+        QVERIFY(shipped.build());
+        QVERIFY(clsTemplateDB::installCatalogueFile(shipped.path, path));
+        clsTemplateDBManager m(db);
+        QVERIFY(m.isCatalogueAvailable());
+        QCOMPARE(db->getFilePath(), path);
+        QVERIFY(m.isProductPresent(QStringLiteral("CR80 - Credit Card Size")));
+    }
+
     void newBadgeDesignTakesItsStockFromTheCatalogue()
     {
         StockCatalogue c;

@@ -63,6 +63,7 @@
 #include "print/ui/frmRfidOptions.h"
 #include "document/clsTemplateInfo.h"
 #include "print/ui/frmPrintProgress.h"
+#include "print/ui/PrintSupportModule.h"
 #include "print/ui/frmPrintRuleVerify.h"
 #include "print/ui/frmSelectTemplate.h"
 #include "print/ui/frmReplaceFiles.h"
@@ -115,7 +116,6 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QUrl>
 
 using namespace modCLShare;
@@ -822,7 +822,7 @@ bool clsWindowLaunchers::showPrintDialog(PrintDialogRequest& request)
     // A document that prints to a PDF file needs no installed printer.
     const auto settings = request.document ? request.document->getPrinterSettings() : nullptr;
     const bool toFile = settings && modPrintTargets::isPdfName(settings->getPrinterName());
-    if (!toFile && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    if (!toFile && PrintSupportModule::availablePrinterNames().isEmpty()) {
         modMessages::showMsgNoPrintersInstalled();
         return false;
     }

@@ -341,6 +341,15 @@ struct AdoRecordsetState
     // Names as callers spell them, found before: a table fill asks for the same few names for
     // every row, and folding each one's case every time costs more than the read.
     mutable QHash<QString, int> spelledIndex;
+    // The very name objects a fill passes for each row, found by the address of their text
+    // without hashing it: a text held here cannot be freed and its address reused meanwhile.
+    static constexpr int kHeldNames = 16;
+    mutable QList<QPair<QString, int>> heldNames;
+    void forgetSpellings() const
+    {
+        spelledIndex.clear();
+        heldNames.clear();
+    }
     // The re-read of one row, prepared once while its text stays the same: a print run moves
     // through every record and re-reads each.
     // A copy of the state prepares its own.
@@ -453,11 +462,19 @@ struct AdoRecordsetState
     }
     int lookup(const QString& name) const
     {
-        if (const auto it = spelledIndex.constFind(name); it != spelledIndex.cend())
-            return *it;
-        const int index = fieldIndex.value(name.toLower(), -1);
-        if (index >= 0)
-            spelledIndex.insert(name, index);
+        for (const auto& [held, index] : heldNames)
+            if (held.constData() == name.constData() && held.size() == name.size())
+                return index;
+        int index = -1;
+        if (const auto it = spelledIndex.constFind(name); it != spelledIndex.cend()) {
+            index = *it;
+        } else {
+            index = fieldIndex.value(name.toLower(), -1);
+            if (index >= 0)
+                spelledIndex.insert(name, index);
+        }
+        if (index >= 0 && !name.isEmpty() && heldNames.size() < kHeldNames)
+            heldNames.append({name, index});
         return index;
     }
     bool writesToSource() const { return connection && !updateTable.isEmpty(); }
@@ -465,7 +482,7 @@ struct AdoRecordsetState
     void indexFields()
     {
         fieldIndex.clear();
-        spelledIndex.clear();
+        forgetSpellings();
         for (int i = 0; i < fields.size(); ++i)
             if (!fieldIndex.contains(fields.at(i).name.toLower()))
                 fieldIndex.insert(fields.at(i).name.toLower(), i);
@@ -1311,7 +1328,7 @@ bool AdoRecordset::appendField(const AdoFieldInfo& info)
     const QString key = f.name.toLower();
     if (!m_state->fieldIndex.contains(key))
         m_state->fieldIndex.insert(key, int(m_state->fields.size()) - 1);
-    m_state->spelledIndex.clear();
+    m_state->forgetSpellings();
     return true;
 }
 
@@ -1352,7 +1369,7 @@ bool AdoRecordset::close()
         s.forgetFindCriteria();
         s.fields.clear();
         s.fieldIndex.clear();
-        s.spelledIndex.clear();
+        s.forgetSpellings();
     }
     s.keyFields.clear();
     return true;

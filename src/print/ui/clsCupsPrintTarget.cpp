@@ -2,6 +2,7 @@
 
 #include "platform/CupsPrinters.h"
 #include "platform/DrawSurface.h"
+#include "print/ui/PrintSupportModule.h"
 
 #include <QPrintEngine>
 
@@ -24,8 +25,6 @@ std::shared_ptr<infPrintTarget> clsCupsPrintTarget::make(const QString& printerN
         return nullptr;
     return std::make_shared<clsCupsPrintTarget>(info);
 }
-
-void clsCupsPrintTarget::install() { modPrintTargets::setPrinterTargetMaker(&clsCupsPrintTarget::make); }
 
 clsCupsPrintTarget::clsCupsPrintTarget(const QPrinterInfo& info)
     : m_info(info)
@@ -180,4 +179,14 @@ bool clsCupsPrintTarget::abortJob()
     }
     m_painter.reset();
     return true;
+}
+
+extern "C" Q_DECL_EXPORT void rallyon_printsupport_make_target(const QString& printerName, std::shared_ptr<infPrintTarget>* target)
+{
+    *target = clsCupsPrintTarget::make(printerName);
+}
+
+extern "C" Q_DECL_EXPORT void rallyon_printsupport_printer_names(QStringList* names)
+{
+    *names = QPrinterInfo::availablePrinterNames();
 }

@@ -10,7 +10,8 @@
 
 // A printer of this workstation (a CUPS queue) as a print target: the copies the printer makes
 // itself, duplex where the printer offers it, the page layout of the job and the queue the engine
-// waits on.
+// waits on. It lives in the print-support module (print/ui/PrintSupportModule.h); install() is in
+// the windows' library.
 class clsCupsPrintTarget : public infPrintTarget
 {
 public:

@@ -1,5 +1,6 @@
 #include "workstation/ui/wWSCommPortSettings.h"
 
+#include "platform/SerialPortModule.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modMessages.h"
 #include "tracking/clsDataCenterDevices.h"
@@ -10,7 +11,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSerialPort>
 
 namespace {
 void selectData(QComboBox* box, int value)
@@ -109,10 +109,10 @@ bool wWSCommPortSettings::isInputValid() const
                                                                 dataOf(cboParity), dataOf(cboDataBits), dataOf(cboStopBits));
     if (!txtPortName->isHidden() && !txtPortName->text().trimmed().isEmpty())
         port.portName = txtPortName->text().trimmed();
-    QSerialPort serial;
-    const bool opened = modMiscUtilities::InitializeCommPort(&serial, &port, false);
-    if (serial.isOpen())
-        serial.close();
+    const std::unique_ptr<QIODevice> serial = SerialPortModule::newPort();
+    const bool opened = modMiscUtilities::InitializeCommPort(serial.get(), &port, false);
+    if (serial && serial->isOpen())
+        serial->close();
     if (!opened)
         modMessages::showMsgBackgroundScanConnectionError(port.portNumber);
     return opened;

@@ -124,6 +124,29 @@ private slots:
         QCOMPARE(empty.fieldCount(), 5);
     }
 
+    // A name asked for again is found without folding it; a reopen on another column order finds
+    // the column where it now is, however the name is spelled.
+    void namesFollowTheOpenColumns_data() { engines_data(); }
+    void namesFollowTheOpenColumns()
+    {
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        makePeople(c, QStringLiteral("Named People"));
+        const QString name = QStringLiteral("Name");
+        const QString born = QString::fromLatin1("born");
+        AdoRecordset rs;
+        QVERIFY(rs.open(QStringLiteral("SELECT \"Name\", \"ID\" FROM \"Named People\" ORDER BY \"ID\""), c));
+        QCOMPARE(rs.fieldIndex(name), 0);
+        QCOMPARE(rs.fieldIndex(name), 0);
+        QCOMPARE(rs.fieldIndex(born), -1);
+        rs.close();
+        QVERIFY(rs.open(QStringLiteral("SELECT \"ID\", \"Born\", \"Name\" FROM \"Named People\" ORDER BY \"ID\""), c));
+        QCOMPARE(rs.fieldIndex(name), 2);
+        QCOMPARE(rs.value(name).toString(), QStringLiteral("O'Brien"));
+        QCOMPARE(rs.fieldIndex(born), 1);
+        QCOMPARE(rs.fieldIndex(QStringLiteral("NAME")), 2);
+    }
+
     void findAndFilter_data() { engines_data(); }
     void findAndFilter()
     {
