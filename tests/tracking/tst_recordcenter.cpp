@@ -1,6 +1,7 @@
 #include "tracking/CheckInFixture.h"
 
 #include "admin/clsAdminAccUser.h"
+#include "base/modAttendanceDialogs.h"
 #include "base/modApp.h"
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
@@ -15,9 +16,12 @@
 #include "dataui/ui/wRecordData.h"
 #include "dataui/ui/wRecordSelector.h"
 #include "platform/Clock.h"
+#include "util/clsTokenValuePairList.h"
+#include "tracking/clsAdminResLocation.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/ui/wRecordCenter.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +43,7 @@ private slots:
     void addAndDeleteWithTheirRows();
     void exportAndImport();
     void cardPreviewFollowsTheRecord();
+    void viewAttendanceOfTheSelectedPerson();
 
 private:
     struct Host {
@@ -292,3 +297,40 @@ void tst_RecordCenter::cardPreviewFollowsTheRecord()
 
 QTEST_MAIN(tst_RecordCenter)
 #include "tst_recordcenter.moc"
+
+// More › View Attendance opens the time and attendance of the one selected person, at the host's
+// location; with no location the ID is 0.
+void tst_RecordCenter::viewAttendanceOfTheSelectedPerson()
+{
+    Host h;
+    auto here = std::make_shared<clsAdminResLocation>();
+    here->setID(7);
+    std::shared_ptr<clsAdminResLocation> location = here;
+    QObject::connect(&h.screen, &wRecordCenter::eveGetLocation, [&location](auto& l) { l = location; });
+    h.viewAll();
+    QStringList opened;
+    modDialogs::setAttendanceReportDialogShower([&opened](int group, const QString& id, int at, bool person,
+                                                          const QString& attendee, const clsTokenValuePairList*) {
+        opened << QStringLiteral("%1|%2|%3|%4|%5").arg(group).arg(id).arg(at).arg(person).arg(attendee);
+    });
+    QAction* entry = h.editor()->mnuViewTimeAndAttendance;
+    h.list()->selectRows({0, 2});
+    h.editor()->refreshMoreMenu();
+    QVERIFY(entry->isVisible());
+    QVERIFY(!entry->isEnabled());
+    h.list()->selectRow(1);
+    h.editor()->refreshMoreMenu();
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    location.reset();
+    h.list()->selectRow(2);
+    entry->trigger();
+    modDialogs::setAttendanceReportDialogShower({});
+    const int group = h.group->getID();
+    QCOMPARE(opened, (QStringList{QStringLiteral("%1|S2|7|1|Brennan").arg(group), QStringLiteral("%1|S3|0|1|Cole").arg(group)}));
+
+    // The database editor of a host without a group offers no attendance.
+    wDBEditor plain;
+    plain.refreshMoreMenu();
+    QVERIFY(!plain.mnuViewTimeAndAttendance->isVisible());
+}

@@ -1,5 +1,8 @@
 #include "dataui/ui/wDBEditor.h"
 
+#include "admin/clsAdminAccUser.h"
+#include "base/modApp.h"
+#include "base/modAttendanceDialogs.h"
 #include "base/modCLShare.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDORecordView.h"
@@ -14,7 +17,11 @@
 #include "text/modL10.h"
 #include "text/modMSGDB.h"
 #include "text/modMessages.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsAdminResLocation.h"
+#include "tracking/modAdminDBIRes.h"
 #include "util/clsMousePointer.h"
+#include "util/clsTokenValuePairList.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -58,6 +65,9 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     outer->addLayout(side, 2);
 
     mnuMore = new QMenu(this);
+    mnuViewTimeAndAttendance = mnuMore->addAction(caption("View &Attendance..."), this,
+                                                  &wDBEditor::mnuViewTimeAndAttendance_Click);
+    mnuMore->addSeparator();
     mnuMore->addAction(caption("&Export..."), this, &wDBEditor::executeExport);
     mnuMore->addAction(caption("&Import Records..."), this, &wDBEditor::executeImport);
 
@@ -69,6 +79,7 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     connect(cmdAdd, &QPushButton::clicked, this, &wDBEditor::executeAdd);
     connect(cmdEdit, &QPushButton::clicked, this, &wDBEditor::executeModify);
     connect(cmdDelete, &QPushButton::clicked, this, &wDBEditor::executeDelete);
+    connect(mnuMore, &QMenu::aboutToShow, this, &wDBEditor::refreshMoreMenu);
     connect(cmdMore, &QPushButton::clicked, this, [this] { mnuMore->popup(cmdMore->mapToGlobal(QPoint(0, cmdMore->height()))); });
     connect(cmdSave, &QPushButton::clicked, this, &wDBEditor::executeSave);
     connect(cmdCancel, &QPushButton::clicked, this, &wDBEditor::executeCancel);
@@ -141,6 +152,37 @@ void wDBEditor::refreshButtons()
     cmdMore->setVisible(browsing);
     cmdSave->setVisible(!browsing);
     cmdCancel->setVisible(!browsing);
+    refreshMoreMenu();
+}
+
+void wDBEditor::refreshMoreMenu()
+{
+    std::shared_ptr<clsAdminResCardSource> cardSource;
+    emit eveGetCardSource(cardSource);
+    // A person's attendance needs a signed-in user and a group to track; it is one person's.
+    mnuViewTimeAndAttendance->setVisible(cardSource && modApp::getCurrentUser());
+    mnuViewTimeAndAttendance->setEnabled(getRecordsForAction().getNumberOfItems() == 1);
+}
+
+void wDBEditor::mnuViewTimeAndAttendance_Click()
+{
+    std::shared_ptr<clsAdminResCardSource> cardSource;
+    emit eveGetCardSource(cardSource);
+    std::shared_ptr<clsAdminResLocation> location;
+    emit eveGetLocation(location);
+    const auto rs = m_session ? m_session->getRecordset() : nullptr;
+    const clsSelectionList selection = getRecordsForAction();
+    if (!cardSource || !rs || selection.getNumberOfItems() != 1
+        || !rs->setAbsolutePosition(selection.getFirstSelectedItem(), false))
+        return;
+    const auto& keys = cardSource->getKeyFields();
+    const QString id = keys.getIDFieldValue(rs.get());
+    // The person's name: the values of the report fields 1 and 2.
+    const QString name = (keys.getKeyFieldValue(kfReportField1, rs.get()) + QLatin1Char(' ')
+                          + keys.getKeyFieldValue(kfReportField1 + 1, rs.get())).trimmed();
+    const auto captions = modAdminDBIRes::getReportFieldCaptions(cardSource->getID(), true);
+    modDialogs::showAttendanceReportDialog(cardSource->getID(), id, location ? location->getID() : 0, true, name,
+                                           captions.get());
 }
 
 void wDBEditor::showSelected()

@@ -7,8 +7,11 @@
 
 #include <memory>
 
+class QAction;
 class QMenu;
 class QPushButton;
+class clsAdminResCardSource;
+class clsAdminResLocation;
 class clsDocument;
 class clsImportSettings;
 class clsWDORecordset;
@@ -19,8 +22,8 @@ class wRecordSelector;
 
 // The database editor in its least form: the session's records in a record selector with its find
 // box, the selected record's values beside it with the card preview, and New, Edit, Delete, Save
-// and Cancel, with Export and Import Records under More. The spreadsheet view, the navigator,
-// multiple edit, duplicate and the rest of the More menu are not here yet.
+// and Cancel, with View Attendance, Export and Import Records under More. The spreadsheet view, the
+// navigator, multiple edit, duplicate and the rest of the More menu are not here yet.
 class wDBEditor : public QWidget
 {
     Q_OBJECT
@@ -51,6 +54,10 @@ public:
     int getRecordAction() const { return m_recordAction; }
     std::shared_ptr<clsWDOSession> getWDOSession() const { return m_session; }
     clsSelectionList getRecordsForAction() const;
+    // Shows the More menu's entries as the host, the user and the selection allow now.
+    void refreshMoreMenu();
+    // The time and attendance of the selected person, for the host's group and location.
+    void mnuViewTimeAndAttendance_Click();
 
     wRecordSelector* wRecordSelector1 = nullptr;
     wRecordData* wRecordData1 = nullptr;
@@ -62,6 +69,7 @@ public:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdCancel = nullptr;
     QMenu* mnuMore = nullptr;
+    QAction* mnuViewTimeAndAttendance = nullptr;
 
 signals:
     // Asked when the action starts and, for a save, again when it is written: the user's rights.
@@ -74,6 +82,9 @@ signals:
     void eveRecordsToDelete(clsWDORecordset* recordset, const clsSelectionList& records);
     void actionCompleted(int actionType);
     void eveGetImportSettings(clsImportSettings*& importSettings);
+    // The host's cardholder group and location; a host without them answers none.
+    void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& cardSource);
+    void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
 
 private:
     void showSelected();

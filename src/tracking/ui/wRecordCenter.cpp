@@ -93,6 +93,8 @@ wRecordCenter::wRecordCenter(QWidget* parent) : QWidget(parent)
             modCLShare::reportError(QStringLiteral("wRecordCenter.actionCompleted"), modCLShare::kErrRuntime,
                                     caption("The event log rows could not be written."));
     });
+    connect(wDBEditor1, &wDBEditor::eveGetCardSource, this, &wRecordCenter::eveGetCardSource);
+    connect(wDBEditor1, &wDBEditor::eveGetLocation, this, &wRecordCenter::eveGetLocation);
     connect(wDBEditor1, &wDBEditor::eveGetImportSettings, this, [this](clsImportSettings*& settings) {
         const auto cs = getCardSource();
         settings = cs ? cs->getImportSettings() : nullptr;
