@@ -45,6 +45,7 @@ class clsObject;
 class clsPrintability;
 class clsPrinterSettings;
 class clsTemplateInfo;
+class clsWDOCommand;
 class clsWDOFilter;
 class clsActionRule;
 class clsEmailNotification;
@@ -211,11 +212,15 @@ public:
         Q_UNUSED(forCalendar);
         return false;
     }
-    // The record filter dialog on a session's command: on OK the filter holds the edits; true then.
-    virtual bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter)
+    // The record filter dialog on a command: on OK the filter holds the edits; true then. The range
+    // option offers all records instead of a filter; a stored filter gets a name.
+    virtual bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRangeOption,
+                                  bool storedFilter)
     {
-        Q_UNUSED(session);
+        Q_UNUSED(command);
         Q_UNUSED(filter);
+        Q_UNUSED(showRangeOption);
+        Q_UNUSED(storedFilter);
         return false;
     }
     // Runs the command line as a program of its own behind a message window until it ends: true

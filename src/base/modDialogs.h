@@ -32,8 +32,12 @@ void showOptionsDialog(const std::shared_ptr<clsDocumentWindow>& window);
 // The printability of a layer or object edited in its dialog; true when it ended with OK.
 bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSession* session,
                             clsPrintability& printability);
-// The record filter dialog on a session's command; true when it ended with OK.
-bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter);
+// The record filter dialog on a session's command; true when it ended with OK. The command is
+// made a select statement first, and one without a linked table is refused with a message.
+bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRangeOption = false,
+                      bool storedFilter = false);
+bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter, bool showRangeOption = false,
+                      bool storedFilter = false);
 // The alert-list editor of an action; true, with the list replaced, when it ended with Ok.
 bool showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType);
 // The action-rule parameters; true, with the rule replaced, when it ended with OK.

@@ -14,12 +14,14 @@
 #include "workstation/clsWorkstation.h"
 #include "print/clsPrintTask.h"
 #include "print/modPrint.h"
+#include "text/modMSGDB.h"
 #include "text/modMessages.h"
 #include "text/modProductCaption.h"
 #include "tracking/modManualUpdateFields.h"
 
 #include "data/core/clsWDORecordset.h"
 #include "data/core/clsWDORecordsetOptions.h"
+#include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocumentWindow.h"
 #include "document/modFileOpen.h"
@@ -134,7 +136,21 @@ bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSes
     return getLaunchers().showPrintabilityDialog(title, noun, session, printability);
 }
 
-bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter) { return getLaunchers().showFilterDialog(session, filter); }
+bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRangeOption, bool storedFilter)
+{
+    // The type stays changed whatever follows: the dialog builds a select statement's filter.
+    command.setCommandType(cmdSelectStatement);
+    if (command.getLinkedTable().isEmpty()) {
+        modMSGDB::showMsgNoTableSelectedFilter();
+        return false;
+    }
+    return getLaunchers().showFilterDialog(command, filter, showRangeOption, storedFilter);
+}
+bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter, bool showRangeOption, bool storedFilter)
+{
+    const auto command = session.getCommand();
+    return command && showFilterDialog(*command, filter, showRangeOption, storedFilter);
+}
 bool showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType)
 {
     return getLaunchers().showAlertsDialog(alerts, std::move(session), alertType);

@@ -35,7 +35,7 @@ bool isTextType(int type)
 
 void setDialogShower(DialogShower s) { shower() = std::move(s); }
 
-QString reportText(const AdoRecordsetPtr& rows)
+QString reportText(const AdoRecordsetPtr& rows, const QList<int>& positions)
 {
     const QString sep = QStringLiteral("\t");
     QStringList lines;
@@ -45,7 +45,11 @@ QString reportText(const AdoRecordsetPtr& rows)
         captions << modWDOExport::delimitedCell(info.name, true, sep, QString());
     lines << captions.join(sep);
     const QVariant keep = rows->bookmark();
+    int position = 0;
     for (bool ok = rows->moveFirst(); ok && !rows->isEOF(); ok = rows->moveNext()) {
+        ++position;
+        if (!positions.isEmpty() && !positions.contains(position))
+            continue;
         QStringList cells;
         for (int c = 0; c < infos.size(); ++c) {
             const QVariant v = rows->value(c);
@@ -57,7 +61,8 @@ QString reportText(const AdoRecordsetPtr& rows)
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-bool buildReportMail(const AdoRecordsetPtr& rows, const QString& title, const Request& request, SmtpMail& mail)
+bool buildReportMail(const AdoRecordsetPtr& rows, const QString& title, const Request& request, SmtpMail& mail,
+                     const QList<int>& positions)
 {
     const auto configuration = modApp::getServerConfiguration();
     if (!rows || !rows->isOpen() || rows->recordCount() <= 0 || !configuration)
@@ -68,11 +73,11 @@ bool buildReportMail(const AdoRecordsetPtr& rows, const QString& title, const Re
     mail.setSubject(request.subject.isEmpty() ? title : request.subject);
     // The user's words, then the rows as tab-separated text.
     const QString words = request.message.trimmed();
-    mail.setPlainBody((words.isEmpty() ? QString() : words + QStringLiteral("\r\n\r\n")) + reportText(rows));
+    mail.setPlainBody((words.isEmpty() ? QString() : words + QStringLiteral("\r\n\r\n")) + reportText(rows, positions));
     return true;
 }
 
-bool emailReport(const AdoRecordsetPtr& rows, const QString& title)
+bool emailReport(const AdoRecordsetPtr& rows, const QString& title, const QList<int>& positions)
 {
     const auto configuration = modApp::getServerConfiguration();
     if (!configuration || !configuration->getSmtpSettings().getEmailEnabled()) {
@@ -88,7 +93,7 @@ bool emailReport(const AdoRecordsetPtr& rows, const QString& title)
     if (!shower() || !shower()(request))
         return false;
     SmtpMail mail;
-    return buildReportMail(rows, title, request, mail) && modApp::queueEmail(mail);
+    return buildReportMail(rows, title, request, mail, positions) && modApp::queueEmail(mail);
 }
 
 namespace {

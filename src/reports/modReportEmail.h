@@ -2,6 +2,7 @@
 
 #include "platform/recordset/AdoRecordset.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -25,13 +26,14 @@ using DialogShower = std::function<bool(Request& request)>;
 void setDialogShower(DialogShower shower);
 
 // Says so when e-mail is switched off; otherwise asks for the recipients and queues the report.
-// True when the message was queued.
-bool emailReport(const AdoRecordsetPtr& rows, const QString& title);
+// True when the message was queued. Positions (1-based) choose the rows sent; none sends them all.
+bool emailReport(const AdoRecordsetPtr& rows, const QString& title, const QList<int>& positions = {});
 // The message as queued: the user's text, then the rows with a caption line, tab-separated, text
 // cells neutralised as in exports (no formula, no value that splits its row). False when there
 // are no rows.
-bool buildReportMail(const AdoRecordsetPtr& rows, const QString& title, const Request& request, SmtpMail& mail);
-QString reportText(const AdoRecordsetPtr& rows);
+bool buildReportMail(const AdoRecordsetPtr& rows, const QString& title, const Request& request, SmtpMail& mail,
+                     const QList<int>& positions = {});
+QString reportText(const AdoRecordsetPtr& rows, const QList<int>& positions = {});
 
 // The same for a data session: its selected records (every record when none is selected) under
 // its record view's visible columns and captions; the selection is left as it was.

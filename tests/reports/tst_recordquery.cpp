@@ -62,7 +62,7 @@ class FilterDialogAnswer : public infLaunchers
 public:
     QString name;
     QString condition;
-    bool showFilterDialog(clsWDOSession&, clsWDOFilter& filter) override
+    bool showFilterDialog(clsWDOCommand&, clsWDOFilter& filter, bool, bool) override
     {
         if (name.isEmpty())
             return false;

@@ -149,6 +149,9 @@ void tst_ReportExport::reportTravelsInTheMessage()
         cells << line.join(QLatin1Char('|'));
     }
     QCOMPARE(cells, (QStringList{"Name|Note", "Ann|'=cmd()", "Bob, Jr|a b  c", "|'@x"}));
+    // The selected rows only (the depreciation page sends them), in the report's order.
+    QCOMPARE(modReportEmail::reportText(rows, {3, 1}).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+             (QStringList{"Name\tNote", "Ann\t'=cmd()", "\t'@x"}));
 }
 
 

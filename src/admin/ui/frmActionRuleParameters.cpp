@@ -108,7 +108,7 @@ void frmActionRuleParameters::cmdFilterRecord_Click()
     if (!command || command->getLinkedTable().isEmpty())
         modMSGDB::showMsgNoTableSelectedFilter();
     else
-        modDialogs::showFilterDialog(*m_session, m_rule.getCondition());
+        modDialogs::showFilterDialog(*m_session, m_rule.getCondition(), true, false);
     fillTexts();
 }
 

@@ -180,10 +180,8 @@ void wDOFilterList::onAddItem(clsItemDesc& item, bool& accepted)
     if (!m_mayModify)
         return;
     auto filter = std::make_shared<clsWDOFilter>();
-    clsWDOSession session;
-    if (m_command)
-        session.getCommand()->assignObject(m_command.get());
-    if (!modDialogs::showFilterDialog(session, *filter))
+    // The group's own command: its connection checks the condition and lists the columns.
+    if (!m_command || !modDialogs::showFilterDialog(*m_command, *filter, false, true))
         return;
     markFilterChoice();
     if (const auto dbi = modApp::getDBIRes())
@@ -209,10 +207,7 @@ void wDOFilterList::onEditItem(clsItemDesc& item, bool& accepted)
         reload();
         return;
     }
-    clsWDOSession session;
-    if (m_command)
-        session.getCommand()->assignObject(m_command.get());
-    if (!modDialogs::showFilterDialog(session, *copy)) {
+    if (!m_command || !modDialogs::showFilterDialog(*m_command, *copy, false, true)) {
         transaction.EndTransaction();
         return;
     }

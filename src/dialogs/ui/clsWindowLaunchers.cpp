@@ -29,6 +29,8 @@
 #include "company/ui/frmAdministratorPassword.h"
 #include "company/ui/frmServerLogin.h"
 #include "data/query/clsWDOFind.h"
+#include "data/query/clsWDOFilter.h"
+#include "dataui/ui/frmWDOFilter.h"
 #include "dataui/ui/frmWDOFindCriteria.h"
 #include "dataui/ui/frmWDOSelectRecords.h"
 #include "admin/ui/frmOptions.h"
@@ -796,6 +798,18 @@ bool clsWindowLaunchers::showAlertsDialog(clsItemDescList& alerts, std::shared_p
 bool clsWindowLaunchers::showActionRuleParametersDialog(clsActionRule& rule, std::shared_ptr<clsWDOSession> session)
 {
     return frmActionRuleParameters::showActionRuleParametersDialog(rule, std::move(session));
+}
+
+bool clsWindowLaunchers::showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRangeOption,
+                                          bool storedFilter)
+{
+    frmWDOFilter dialog(QApplication::activeWindow());
+    dialog.initializeFilterData(&command, &filter, showRangeOption, storedFilter);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    filter.assignObject(*dialog.getWdoFilter());
+    return true;
 }
 
 bool clsWindowLaunchers::showEmailNotificationDialog(const clsAdminResCardSource* cardSource,

@@ -279,13 +279,18 @@ bool wDepreciationReport::saveReportTo(const QString& path)
     const auto rows = m_report ? m_report->getReportRecordset() : nullptr;
     if (!rows)
         return false;
+    return modReportPrinting::exportReportRowsToFile(rows, modReportPrinting::columnAttributesOf(rows).get(),
+                                                     selectedReportRows(), path);
+}
+
+QList<int> wDepreciationReport::selectedReportRows() const
+{
     QList<int> positions;
     for (const QModelIndex& index : wRecordList1->selectionModel()->selectedRows(0))
         if (const QTableWidgetItem* item = wRecordList1->item(index.row(), 0))
             positions << item->data(Qt::UserRole).toInt();
     std::sort(positions.begin(), positions.end());
-    return modReportPrinting::exportReportRowsToFile(rows, modReportPrinting::columnAttributesOf(rows).get(), positions,
-                                                     path);
+    return positions;
 }
 
 void wDepreciationReport::cmdSave_Click()
@@ -301,5 +306,5 @@ void wDepreciationReport::cmdEmail_Click()
 {
     const auto rows = m_report ? m_report->getReportRecordset() : nullptr;
     if (rows)
-        modReportEmail::emailReport(rows, lblDepreciationReportTitle->text());
+        modReportEmail::emailReport(rows, lblDepreciationReportTitle->text(), selectedReportRows());
 }

@@ -44,6 +44,9 @@ public:
     // Save's file: the selected report rows (every row when none is selected) with a caption line,
     // comma-separated to a ".csv" file, tab-separated otherwise. False when nothing was written.
     bool saveReportTo(const QString& path);
+    // The report positions (1-based, in report order) of the rows selected in the list, however
+    // it is sorted; none when nothing is selected. Save and E-mail act on these.
+    QList<int> selectedReportRows() const;
 
     // The instructions of a step (0 to 4); empty for any other.
     static QString stepInstructions(int step);
