@@ -200,7 +200,7 @@ void tst_CompositeText::sameRichTextAsReplacingInABox_data()
          paragraph({{"<<Last>>", runFormat(14)}, {", ", runFormat(14)}, {"<<Unknown>> <<First>>", runFormat(8, true)}},
                    RtfCodec::alRight)});
     QTest::newRow("a tag across two formats, runs of one format") << mixed << false << names;
-    QTest::newRow("values holding a tag and rich-text specials")
+    QTest::newRow("values holding a tag and rich-text control words")
         << mixed << false << FieldValues{{"First", "<<Last>>"}, {"Last", "{\\b x}\\par \u00e9"}};
     QTest::newRow("a value of two lines") << mixed << false << FieldValues{{"First", "Ann\r\nMarie"}, {"Last", "Lee"}};
     QTest::newRow("empty values, lines kept") << rtfLines({"a", "<<First>>", "<<Last>>b"}) << false
@@ -210,6 +210,10 @@ void tst_CompositeText::sameRichTextAsReplacingInABox_data()
     QTest::newRow("a tag reaching over a paragraph end") << rtfLines({"x <<First", ">> y"}) << false
                                                         << FieldValues{{"First\r\n", "Ann"}};
     QTest::newRow("no tag with a value") << mixed << false << FieldValues{{"Other", "x"}};
+    QTest::newRow("centred paragraphs, the last one empty")
+        << RtfCodec::write({paragraph({{"<<First>>", runFormat(11)}}, RtfCodec::alCenter),
+                            paragraph({{"<<Last>>", runFormat(11)}}, RtfCodec::alRight)})
+        << false << FieldValues{{"First", "Ann"}, {"Last", ""}};
     QTest::newRow("an empty paragraph among them")
         << RtfCodec::write({paragraph({{"<<First>>", runFormat(11)}}), paragraph({}), paragraph({{"<<Last>>!", runFormat(11)}})})
         << false << names;
@@ -220,7 +224,17 @@ void tst_CompositeText::sameRichTextAsReplacingInABox()
     QFETCH(QString, rtf);
     QFETCH(bool, discard);
     QFETCH(FieldValues, values);
-    QCOMPARE(resolveCompositeText(rtf, discard, values), replacedInABox(rtf, discard, values));
+    const QString resolved = resolveCompositeText(rtf, discard, values);
+    QCOMPARE(resolved, replacedInABox(rtf, discard, values));
+    // The alignment kept with the resolved text is the one a box reads from it.
+    RichTextBox box;
+    box.setTextRTF(resolved);
+    box.setSelStart(0);
+    box.setSelLength(box.getTextLength());
+    const int read = box.getSelAlignment().value_or(RtfCodec::alLeft);
+    QCOMPARE(modRTF::getRtfAlignment(resolved), read == RtfCodec::alRight    ? int(modRTF::haRight)
+                                                : read == RtfCodec::alCenter ? int(modRTF::haCenter)
+                                                                             : int(modRTF::haLeft));
 }
 
 QTEST_MAIN(tst_CompositeText)
