@@ -22,6 +22,8 @@
 
 #include <QFileInfo>
 
+#include <atomic>
+
 RALLYON_REGISTER_CLASS(clsDocument);
 
 namespace {
@@ -203,8 +205,11 @@ QString clsDocument::writeObject() const
 {
     const auto& s = TaggedTextSerializer::instance();
     m_header->updateSnapshot(*this);
-    // The whole document is written into one buffer, each section in its place.
+    // The whole document is written into one buffer, each section in its place, sized from the
+    // last document written so that it seldom grows on the way.
+    static std::atomic<qsizetype> lastSize = 0;
     QString out;
+    out.reserve(lastSize.load(std::memory_order_relaxed) * 9 / 8 + 4096);
     const QString tag = getSaveTag();
     TaggedTextWriter::openBlock(out, tag);
     const qsizetype bodyAt = out.size();
@@ -230,6 +235,7 @@ QString clsDocument::writeObject() const
             out, kServerSignature,
             clsDocumentSettings::signDigest(key, clsDocumentSettings::digestOf(out.sliced(bodyAt))));
     TaggedTextWriter::closeBlock(out, tag);
+    lastSize.store(out.size(), std::memory_order_relaxed);
     return out;
 }
 

@@ -73,7 +73,21 @@ QString clsWKVHeader::writeObject() const
     return s.writeBlock(getSaveTag(), s.writeString(kProduct, m_product) + s.writeString(kVersion, m_version)
                                           + s.writeString(kEdition, m_edition) + s.writeValue(kBitsPerPixel, int(m_bitsPerPixel))
                                           + s.writeValue(kMaskColor, qint64(m_maskColor)) + s.writeString(kPlatform, m_platform)
-                                          + clsPictureData::writePicture(kSnapshot, m_snapshot));
+                                          + snapshotText());
+}
+
+QString clsWKVHeader::snapshotText() const
+{
+    // Only a drawn picture's text is kept: one read from a file writes its own bytes again.
+    if (!m_snapshot || !m_snapshot->getFileBytes().isEmpty())
+        return clsPictureData::writePicture(kSnapshot, m_snapshot);
+    const qint64 key = m_snapshot->getImage().cacheKey();
+    if (m_snapshot != m_writtenSnapshot || key != m_writtenImageKey) {
+        m_writtenSnapshotText = clsPictureData::writePicture(kSnapshot, m_snapshot);
+        m_writtenSnapshot = m_snapshot;
+        m_writtenImageKey = key;
+    }
+    return m_writtenSnapshotText;
 }
 
 bool clsWKVHeader::readObject(const QString& text)
@@ -99,5 +113,11 @@ bool clsWKVHeader::readObject(const QString& text)
 
 void clsWKVHeader::updateSnapshot(const clsDocument& document)
 {
-    m_snapshot = modSnapshot::createDocumentSnapshot(document, 0, 4, false);
+    const PicturePtr drawn = modSnapshot::createDocumentSnapshot(document, 0, 4, false);
+    // The same picture as last time keeps the picture drawn then, and with it its written text.
+    if (drawn && m_drawnSnapshot && m_snapshot == m_drawnSnapshot && m_drawnSnapshot->getFileBytes().isEmpty()
+        && drawn->getImage() == m_drawnSnapshot->getImage())
+        return;
+    m_snapshot = drawn;
+    m_drawnSnapshot = drawn;
 }

@@ -38,6 +38,8 @@ public:
     QString getClassName() const override { return QStringLiteral("clsWKVHeader"); }
 
 private:
+    QString snapshotText() const;
+
     QString m_product;
     QString m_version;
     QString m_edition;
@@ -45,4 +47,10 @@ private:
     quint32 m_maskColor = 0;
     QString m_platform;
     PicturePtr m_snapshot;
+    // The last snapshot drawn, and the text its picture was last written as: a design that draws
+    // the same picture again is not encoded again.
+    PicturePtr m_drawnSnapshot;
+    mutable PicturePtr m_writtenSnapshot;
+    mutable qint64 m_writtenImageKey = 0;
+    mutable QString m_writtenSnapshotText;
 };

@@ -353,7 +353,11 @@ void clsText::draw(clsDrawContext& context)
         box->setSelColor(0);
     }
     infTextLayout* layout = getCurrentTextProperties();
-    if (layout && !layout->draw(context, box->getTextRTF(), left, top))
+    const QString text = box->getTextRTF();
+    // The box goes back first: the layout lends it again, and a text measured in it before (fitted
+    // to its box) is still loaded there.
+    lease.freeRtfBox();
+    if (layout && !layout->draw(context, text, left, top))
         modDrawStatus::noteFailure(QStringLiteral("Text.draw"), 0, QStringLiteral("The text could not be drawn."));
 }
 

@@ -6,10 +6,14 @@
 #include "objects/clsCompositeField.h"
 #include "objects/modTaggedField.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextParagraphs.h"
 #include "platform/TaggedTextSerializer.h"
 #include "render/clsRtfBox.h"
 #include "render/modRTB.h"
 #include "render/modRTF.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace modCompositeText {
 
@@ -108,6 +112,91 @@ QString resolvePlainCompositeText(const QString& text, const FieldValues& values
     return out;
 }
 
+namespace {
+bool breaksParagraph(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1))
+            return true;
+    return false;
+}
+
+// The part of a paragraph's text from 'from' on, 'length' characters (at least one), replaced by
+// the value in the format of the part's first character.
+void replaceInParagraph(RtfCodec::Paragraph& p, qsizetype from, qsizetype length, const QString& value)
+{
+    QList<RtfCodec::Run> runs;
+    runs.reserve(p.runs.size() + 2);
+    qsizetype at = 0;
+    for (const RtfCodec::Run& r : std::as_const(p.runs)) {
+        const qsizetype start = at;
+        const qsizetype end = at + r.text.size();
+        at = end;
+        if (start < from)
+            runs.append({r.text.first(qMin(end, from) - start), r.format});
+        if (start <= from && from < end)
+            runs.append({value, r.format});
+        if (end > from + length)
+            runs.append({r.text.sliced(qMax(start, from + length) - start), r.format});
+    }
+    p.runs = std::move(runs);
+}
+
+// The tags replaced on the text's paragraphs, as a box would replace them, without loading a
+// document; none when only a box can say (a tag or its removed line end reaching over a paragraph
+// end, a value or text holding a line break).
+std::optional<QString> resolveOnParagraphs(const QString& compositeText, bool discardBlankLines, const FieldValues& values,
+                                           const RtfCodec::CharFormat& defaults)
+{
+    QList<RtfCodec::Paragraph> paragraphs = RichTextParagraphs::read(compositeText, defaults);
+    if (!RichTextParagraphs::toHeldForm(paragraphs, defaults))
+        return std::nullopt;
+    QString t;
+    QList<qsizetype> starts;
+    for (const RtfCodec::Paragraph& p : std::as_const(paragraphs)) {
+        if (!starts.isEmpty())
+            t += kCrLf;
+        starts.append(t.size());
+        for (const RtfCodec::Run& r : p.runs)
+            t += r.text;
+    }
+    struct Replacement {
+        qsizetype paragraph;
+        qsizetype from;
+        qsizetype length;
+        const QString* value;
+    };
+    QList<Replacement> replacements;
+    int pos = 1;
+    int open = 0, end = 0;
+    while (pos < t.size() && findNextFieldTag(t, pos, open, end)) {
+        pos = end + 1;
+        const QString* value = valueOf(values, getFieldNameFromTag(t.mid(open - 1, end - open + 1)));
+        if (!value)
+            continue;
+        const qsizetype from = open - 1;
+        const qsizetype length = end - open + 1;
+        if (value->isEmpty() && discardBlankLines && t.mid(end, 2) == kCrLf)
+            return std::nullopt;
+        if (breaksParagraph(*value))
+            return std::nullopt;
+        const qsizetype paragraph = std::upper_bound(starts.cbegin(), starts.cend(), from) - starts.cbegin() - 1;
+        const qsizetype paragraphEnd = paragraph + 1 < starts.size() ? starts.at(paragraph + 1) - kCrLf.size() : t.size();
+        if (from + length > paragraphEnd)
+            return std::nullopt;
+        replacements.append({paragraph, from - starts.at(paragraph), length, value});
+    }
+    if (replacements.isEmpty())
+        return compositeText;
+    // From the last, so the earlier positions still hold.
+    for (auto it = replacements.crbegin(); it != replacements.crend(); ++it)
+        replaceInParagraph(paragraphs[it->paragraph], it->from, it->length, *it->value);
+    if (!RichTextParagraphs::toHeldForm(paragraphs, defaults))
+        return std::nullopt;
+    return RtfCodec::write(paragraphs);
+}
+}
+
 QString resolveCompositeText(const QString& compositeText, bool discardBlankLines, const FieldValues& values)
 {
     if (!modRTF::isRtf(compositeText))
@@ -116,6 +205,9 @@ QString resolveCompositeText(const QString& compositeText, bool discardBlankLine
     RichTextBox* box = lease.getRtfBox().get();
     if (!box)
         return {};
+    if (const std::optional<QString> resolved = resolveOnParagraphs(compositeText, discardBlankLines, values,
+                                                                    box->getDefaultFormat()))
+        return *resolved;
     box->setTextRTF(compositeText);
     QString t = box->getText();
     int pos = 1;

@@ -1,4 +1,5 @@
 #include "platform/RichTextBox.h"
+#include "platform/RichTextParagraphs.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -111,10 +112,9 @@ RichTextBox::~RichTextBox() = default;
 
 // ---- loading and the plain text
 
-namespace {
 // Texts are loaded again and again while a card is drawn (measured, laid out, drawn): what a text
 // reads as is kept for the texts met last.
-QList<Paragraph> readParagraphs(const QString& text, const CharFormat& defaults)
+QList<Paragraph> RichTextParagraphs::read(const QString& text, const CharFormat& defaults)
 {
     static QHash<QString, QList<Paragraph>> cache;
     const QString key = defaults.fontName + u'\x01' + QString::number(defaults.charset) + u'\x01'
@@ -135,6 +135,39 @@ QList<Paragraph> readParagraphs(const QString& text, const CharFormat& defaults)
         cache.insert(key, paragraphs);
     return paragraphs;
 }
+
+bool RichTextParagraphs::toHeldForm(QList<Paragraph>& paragraphs, const CharFormat& defaults)
+{
+    const auto breaksParagraph = [](const QString& text) {
+        for (const QChar c : text)
+            if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1))
+                return true;
+        return false;
+    };
+    for (const Paragraph& p : std::as_const(paragraphs))
+        for (const RtfCodec::Run& r : p.runs)
+            if (breaksParagraph(r.text))
+                return false;
+    // An empty document still has its one paragraph, in the box's own format.
+    if (paragraphs.isEmpty())
+        paragraphs.append(Paragraph{RtfCodec::alLeft, {}, defaults, true});
+    for (Paragraph& p : paragraphs) {
+        p.alignment = fromQtAlignment(toQtAlignment(p.alignment));
+        p.markFormat = fromQt(toQt(p.markFormat), defaults);
+        p.hasMark = true;
+        QList<RtfCodec::Run> runs;
+        for (const RtfCodec::Run& r : std::as_const(p.runs)) {
+            if (r.text.isEmpty())
+                continue;
+            const CharFormat f = fromQt(toQt(r.format), defaults);
+            if (!runs.isEmpty() && runs.last().format == f)
+                runs.last().text += r.text;
+            else
+                runs.append({r.text, f});
+        }
+        p.runs = std::move(runs);
+    }
+    return true;
 }
 
 void RichTextBox::ensureLoaded() const
@@ -159,7 +192,7 @@ void RichTextBox::ensureLoaded() const
         m_pendingRtf.clear();
         return;
     }
-    load(readParagraphs(m_pendingRtf, m_defaults));
+    load(RichTextParagraphs::read(m_pendingRtf, m_defaults));
     m_documentSource = m_pendingRtf;
     m_documentDefaults = m_defaults;
     m_pristine = true;

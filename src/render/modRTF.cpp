@@ -3,6 +3,7 @@
 #include "base/modColor.h"
 #include "platform/NumberUtilities.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextParagraphs.h"
 #include "platform/RtfCodec.h"
 #include "render/clsRtfBox.h"
 #include "render/modScratchPicBoxes.h"
@@ -59,6 +60,32 @@ private:
     QString m_defaults;
     QHash<QString, Value> m_answers;
 };
+
+// The alignment the whole text's paragraphs share, left where they differ, read from the paragraphs
+// without loading a document. As in a box with all its text selected, a last empty paragraph
+// counts only when it is the only one.
+int alignmentOfParagraphs(const QString& rtf)
+{
+    clsRtfBox lease;
+    const auto box = lease.getRtfBox();
+    if (!box)
+        return RtfCodec::alLeft;
+    // Read in the lent boxes' own defaults, so that drawing the text finds it read already.
+    QList<RtfCodec::Paragraph> paragraphs = RichTextParagraphs::read(rtf, box->getDefaultFormat());
+    if (!RichTextParagraphs::toHeldForm(paragraphs, box->getDefaultFormat())) {
+        box->setTextRTF(rtf);
+        box->setSelStart(0);
+        box->setSelLength(box->getTextLength());
+        return box->getSelAlignment().value_or(RtfCodec::alLeft);
+    }
+    if (paragraphs.size() > 1 && paragraphs.last().runs.isEmpty())
+        paragraphs.removeLast();
+    const int first = paragraphs.first().alignment;
+    for (const RtfCodec::Paragraph& p : std::as_const(paragraphs))
+        if (p.alignment != first)
+            return RtfCodec::alLeft;
+    return first;
+}
 }
 
 bool isRtf(const QString& text)
@@ -119,15 +146,8 @@ int getRtfAlignment(const QString& rtf)
     static RecentAnswers<int> known;
     if (const int* alignment = known.find(rtf))
         return *alignment;
-    clsRtfBox lease;
-    const auto box = lease.getRtfBox();
-    if (!box)
-        return haLeft;
-    box->setTextRTF(rtf);
-    box->setSelStart(0);
-    box->setSelLength(box->getTextLength());
     int alignment = haLeft;
-    switch (box->getSelAlignment().value_or(RtfCodec::alLeft)) {
+    switch (alignmentOfParagraphs(rtf)) {
     case RtfCodec::alRight: alignment = haRight; break;
     case RtfCodec::alCenter: alignment = haCenter; break;
     default: break;

@@ -25,6 +25,7 @@ public:
 private slots:
     void savedAsBefore_data();
     void savedAsBefore();
+    void snapshotFollowsTheDesign();
 };
 
 namespace {
@@ -128,6 +129,33 @@ void tst_SavedText::savedAsBefore()
     clsDocument reread;
     QVERIFY(reread.readObject(document->writeObject()));
     QCOMPARE(withoutVaryingParts(reread.writeObject()), expected);
+}
+
+// A snapshot saved again unchanged is written as before; one whose design changed is drawn anew.
+void tst_SavedText::snapshotFollowsTheDesign()
+{
+    const auto snapshotOf = [](const QString& text) {
+        static const QRegularExpression snapshot(QStringLiteral("<SNAPSHOT>.*?</SNAPSHOT>"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+        return snapshot.match(text).captured();
+    };
+    const DocumentPtr document = objects200();
+    const QString first = snapshotOf(document->writeObject());
+    QVERIFY(first.size() > 100);
+    QCOMPARE(snapshotOf(document->writeObject()), first);
+    ObjectPtr cover = rectangle(0);
+    cover->reshape(0, 0, 3000, 1800);
+    cover->setProperty(prFillColor, quint32(0x0000FF));
+    document->getDesigns()->getCurrentDesign()->getFrontLayers()->getLayerItem(1)->getObjects()->addObject(cover);
+    const QString changed = snapshotOf(document->writeObject());
+    QVERIFY(changed != first);
+    // The same as a document that never wrote the earlier picture.
+    const DocumentPtr fresh = objects200();
+    ObjectPtr freshCover = rectangle(0);
+    freshCover->reshape(0, 0, 3000, 1800);
+    freshCover->setProperty(prFillColor, quint32(0x0000FF));
+    fresh->getDesigns()->getCurrentDesign()->getFrontLayers()->getLayerItem(1)->getObjects()->addObject(freshCover);
+    QCOMPARE(snapshotOf(fresh->writeObject()), changed);
 }
 
 QTEST_MAIN(tst_SavedText)

@@ -2,6 +2,7 @@
 #include "objects/modCompositeText.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfCodec.h"
+#include "render/clsRtfBox.h"
 #include "render/modRTF.h"
 
 #include <QtTest>
@@ -27,6 +28,46 @@ QString rtfLines(const QStringList& lines)
     return RtfCodec::write(paragraphs);
 }
 
+RtfCodec::CharFormat runFormat(double size, bool bold = false, quint32 colour = 0)
+{
+    RtfCodec::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.pointSize = size;
+    f.bold = bold;
+    f.colour = colour;
+    return f;
+}
+
+// The tags replaced one by one in a rich-text box, each value in the format of its tag's first
+// character: what a resolved text must equal, byte for byte.
+QString replacedInABox(const QString& rtf, bool discard, const FieldValues& values)
+{
+    clsRtfBox lease;
+    RichTextBox& box = *lease.getRtfBox();
+    box.setTextRTF(rtf);
+    QString t = box.getText();
+    int pos = 1, open = 0, end = 0;
+    while (pos < t.size() && findNextFieldTag(t, pos, open, end)) {
+        const QString name = getFieldNameFromTag(t.mid(open - 1, end - open + 1));
+        const auto it = std::find_if(values.cbegin(), values.cend(),
+                                     [&](const auto& v) { return v.first.compare(name, Qt::CaseInsensitive) == 0; });
+        if (it == values.cend()) {
+            pos = end + 1;
+            continue;
+        }
+        int length = end - open + 1;
+        if (it->second.isEmpty() && discard && t.mid(end, 2) == QStringLiteral("\r\n")
+            && (open <= 2 || t.mid(open - 3, 2) == QStringLiteral("\r\n")))
+            length += 2;
+        box.setSelStart(open - 1);
+        box.setSelLength(length);
+        box.setSelText(it->second);
+        t = box.getText();
+        pos = box.getSelStart() + 1;
+    }
+    return box.getTextRTF();
+}
+
 QString textOf(const QString& rtf)
 {
     RichTextBox box;
@@ -47,6 +88,8 @@ private slots:
     void resolution();
     void valuesKeepTheTagsFormat();
     void removingTags();
+    void sameRichTextAsReplacingInABox_data();
+    void sameRichTextAsReplacingInABox();
 };
 
 void tst_CompositeText::tags()
@@ -137,6 +180,61 @@ void tst_CompositeText::removingTags()
     QCOMPARE(resolvePlainCompositeText(QString(), {}), QString());
     const QString noTags = rtfLines({"plain"});
     QCOMPARE(textOf(resolveCompositeText(noTags, true, {})), QStringLiteral("plain"));
+}
+
+void tst_CompositeText::sameRichTextAsReplacingInABox_data()
+{
+    QTest::addColumn<QString>("rtf");
+    QTest::addColumn<bool>("discard");
+    QTest::addColumn<FieldValues>("values");
+    const FieldValues names = {{"First", "Ann"}, {"Last", "Lee"}};
+    const auto paragraph = [](QList<RtfCodec::Run> runs, int alignment = RtfCodec::alLeft) {
+        RtfCodec::Paragraph p;
+        p.alignment = alignment;
+        p.markFormat = runs.isEmpty() ? runFormat(9) : runs.last().format;
+        p.runs = std::move(runs);
+        return p;
+    };
+    const QString mixed = RtfCodec::write(
+        {paragraph({{"Dear <<Fi", runFormat(10, true)}, {"rst>> <<Last>>", runFormat(12, false, 0x0000FF)}}, RtfCodec::alCenter),
+         paragraph({{"<<Last>>", runFormat(14)}, {", ", runFormat(14)}, {"<<Unknown>> <<First>>", runFormat(8, true)}},
+                   RtfCodec::alRight)});
+    QTest::newRow("a tag across two formats, runs of one format") << mixed << false << names;
+    QTest::newRow("values holding a tag and rich-text control words")
+        << mixed << false << FieldValues{{"First", "<<Last>>"}, {"Last", "{\\b x}\\par \u00e9"}};
+    QTest::newRow("a value of two lines") << mixed << false << FieldValues{{"First", "Ann\r\nMarie"}, {"Last", "Lee"}};
+    QTest::newRow("empty values, lines kept") << rtfLines({"a", "<<First>>", "<<Last>>b"}) << false
+                                              << FieldValues{{"First", ""}, {"Last", ""}};
+    QTest::newRow("empty values, blank lines discarded") << rtfLines({"a", "<<First>>", "<<Last>>b", "<<First>>"}) << true
+                                                         << FieldValues{{"First", ""}, {"Last", ""}};
+    QTest::newRow("a tag reaching over a paragraph end") << rtfLines({"x <<First", ">> y"}) << false
+                                                        << FieldValues{{"First\r\n", "Ann"}};
+    QTest::newRow("no tag with a value") << mixed << false << FieldValues{{"Other", "x"}};
+    QTest::newRow("centred paragraphs, the last one empty")
+        << RtfCodec::write({paragraph({{"<<First>>", runFormat(11)}}, RtfCodec::alCenter),
+                            paragraph({{"<<Last>>", runFormat(11)}}, RtfCodec::alRight)})
+        << false << FieldValues{{"First", "Ann"}, {"Last", ""}};
+    QTest::newRow("an empty paragraph among them")
+        << RtfCodec::write({paragraph({{"<<First>>", runFormat(11)}}), paragraph({}), paragraph({{"<<Last>>!", runFormat(11)}})})
+        << false << names;
+}
+
+void tst_CompositeText::sameRichTextAsReplacingInABox()
+{
+    QFETCH(QString, rtf);
+    QFETCH(bool, discard);
+    QFETCH(FieldValues, values);
+    const QString resolved = resolveCompositeText(rtf, discard, values);
+    QCOMPARE(resolved, replacedInABox(rtf, discard, values));
+    // The alignment kept with the resolved text is the one a box reads from it.
+    RichTextBox box;
+    box.setTextRTF(resolved);
+    box.setSelStart(0);
+    box.setSelLength(box.getTextLength());
+    const int read = box.getSelAlignment().value_or(RtfCodec::alLeft);
+    QCOMPARE(modRTF::getRtfAlignment(resolved), read == RtfCodec::alRight    ? int(modRTF::haRight)
+                                                : read == RtfCodec::alCenter ? int(modRTF::haCenter)
+                                                                             : int(modRTF::haLeft));
 }
 
 QTEST_MAIN(tst_CompositeText)

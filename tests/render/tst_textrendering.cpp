@@ -73,6 +73,8 @@ public:
 
 private slots:
     void richTextHelpers();
+    void alignmentAsABoxWithAllSelectedReadsIt_data();
+    void alignmentAsABoxWithAllSelectedReadsIt();
     void linesAndTabs();
     void fontsAndCorners();
     void drawsAtAPointAndTurns();
@@ -119,6 +121,51 @@ void tst_TextRendering::richTextHelpers()
     QCOMPARE(modRTB::getSelectionColor(&box), modColor::getReservedSubstituteColor());
     modRTB::selectCharacter(&box, 1);
     QCOMPARE(modRTB::getSelectionColor(&box), quint32(0x0000FF));
+}
+
+void tst_TextRendering::alignmentAsABoxWithAllSelectedReadsIt_data()
+{
+    QTest::addColumn<QList<int>>("alignments");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("lastEnded");
+    QTest::newRow("one centred") << QList<int>{RtfCodec::alCenter} << QStringList{"a"} << true;
+    QTest::newRow("all right") << QList<int>{RtfCodec::alRight, RtfCodec::alRight} << QStringList{"a", "b"} << true;
+    QTest::newRow("mixed") << QList<int>{RtfCodec::alCenter, RtfCodec::alRight} << QStringList{"a", "b"} << true;
+    QTest::newRow("a last empty paragraph does not count")
+        << QList<int>{RtfCodec::alCenter, RtfCodec::alRight} << QStringList{"a", ""} << true;
+    QTest::newRow("nor an empty one before an unended end")
+        << QList<int>{RtfCodec::alCenter, RtfCodec::alRight, RtfCodec::alLeft} << QStringList{"a", "", ""} << false;
+    QTest::newRow("an empty one in the middle does") << QList<int>{RtfCodec::alCenter, RtfCodec::alRight, RtfCodec::alCenter}
+                                                     << QStringList{"a", "", "b"} << true;
+    QTest::newRow("only an empty one") << QList<int>{RtfCodec::alRight} << QStringList{""} << true;
+    QTest::newRow("justified") << QList<int>{RtfCodec::alJustify} << QStringList{"a"} << true;
+}
+
+void tst_TextRendering::alignmentAsABoxWithAllSelectedReadsIt()
+{
+    QFETCH(QList<int>, alignments);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, lastEnded);
+    QList<RtfCodec::Paragraph> paragraphs;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        RtfCodec::Paragraph p;
+        p.alignment = alignments.at(i);
+        if (!texts.at(i).isEmpty())
+            p.runs.append({texts.at(i), format(10)});
+        p.markFormat = format(10);
+        p.hasMark = lastEnded || i + 1 < texts.size();
+        paragraphs.append(p);
+    }
+    const QString text = RtfCodec::write(paragraphs);
+    RichTextBox box;
+    box.setTextRTF(text);
+    box.setSelStart(0);
+    box.setSelLength(box.getTextLength());
+    const int expected = box.getSelAlignment().value_or(RtfCodec::alLeft);
+    const int asHorizontal = expected == RtfCodec::alRight    ? modRTF::haRight
+                             : expected == RtfCodec::alCenter ? modRTF::haCenter
+                                                              : modRTF::haLeft;
+    QCOMPARE(modRTF::getRtfAlignment(text), asHorizontal);
 }
 
 void tst_TextRendering::linesAndTabs()
