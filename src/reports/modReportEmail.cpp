@@ -11,6 +11,7 @@
 #include "platform/SmtpMail.h"
 #include "text/modMessages.h"
 
+#include <QSet>
 
 namespace modReportEmail {
 
@@ -45,10 +46,11 @@ QString reportText(const AdoRecordsetPtr& rows, const QList<int>& positions)
         captions << modWDOExport::delimitedCell(info.name, true, sep, QString());
     lines << captions.join(sep);
     const QVariant keep = rows->bookmark();
+    const QSet<int> wanted(positions.cbegin(), positions.cend());
     int position = 0;
     for (bool ok = rows->moveFirst(); ok && !rows->isEOF(); ok = rows->moveNext()) {
         ++position;
-        if (!positions.isEmpty() && !positions.contains(position))
+        if (!wanted.isEmpty() && !wanted.contains(position))
             continue;
         QStringList cells;
         for (int c = 0; c < infos.size(); ++c) {
