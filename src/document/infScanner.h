@@ -97,7 +97,7 @@ public:
         QString name;
         QString description;
     };
-    virtual int getRiskFactor() const { return 0; }
+    virtual double getRiskFactor() const { return 0; }
     virtual QList<ScanAlert> getAlerts() const { return {}; }
 
     // The 77 text fields in the order every list offers them, and the three image fields.

@@ -24,6 +24,7 @@
 #include "devices/infSignaturePad.h"
 #include "devices/modCaptureImage.h"
 #include "devices/modAccessControl.h"
+#include "devices/clsScannerAssureTec.h"
 #include "devices/modScanner.h"
 #include "document/infScanner.h"
 #include "data/format/clsWDORecordView.h"
@@ -1110,8 +1111,6 @@ bool wNewRecord::isScannerUsable()
     case infScanner::stGenericCom:
         return true;
     case infScanner::stAssureTec:
-        if (!m_assureTecScanner)
-            m_assureTecScanner = newScanner();
         return m_assureTecScanner && m_assureTecScanner->isScannerConnected();
     default:
         if (!canScanIDCards() && !canScanPassports() && !canScanBusinessCards())
@@ -1149,20 +1148,34 @@ void wNewRecord::initializeIDScan(bool forceScannerInitialization, bool skipUiIn
         return;
     if (!forceScannerInitialization && !isScannerUsable())
         return;
-    if (scanner->getType() == infScanner::stAssureTec && !m_assureTecScanner)
-        m_assureTecScanner = newScanner();
-    else if (m_assureTecScanner)
-        m_assureTecScanner->assignObject(*scanner);
+    if (scanner->getType() == infScanner::stAssureTec)
+        openAssureTecScanner(*scanner);
     cmdClearScannerData->setEnabled(false);
     if (!skipUiInitialization)
         arrangeIDScanUI();
 }
 
+// The screen's own reader takes only the workstation's display choice; the documents it reads
+// arrive through its notifications, whichever task is showing.
+void wNewRecord::openAssureTecScanner(const infScanner& held)
+{
+    if (!m_assureTecScanner) {
+        m_assureTecScanner = std::make_shared<clsScannerAssureTec>();
+        m_scanEndedSubscription =
+            m_assureTecScanner->eveScanEnded.connectScoped([this] { assure_tec_scanner_eveScanEnded(); });
+    }
+    m_assureTecScanner->assignObject(held);
+    m_assureTecScanner->InitializeScannerSession();
+}
+
 void wNewRecord::disableAssureTecScanner()
 {
-    // The simulated reader has no session of its own to close; the real one ends it here.
     tmrAutoScan->stop();
+    if (m_assureTecScanner)
+        m_assureTecScanner->CloseScannerSession();
 }
+
+bool wNewRecord::isAssureTecScannerOpen() const { return m_assureTecScanner && m_assureTecScanner->isScannerLoaded(); }
 
 void wNewRecord::arrangeIDScanUI()
 {
@@ -1357,24 +1370,24 @@ void wNewRecord::tmrAutoScan_Timer()
         cmdScanID_Click();
 }
 
-void wNewRecord::assure_tec_scanner_eveScanEnded(infScanner* reader)
+void wNewRecord::assure_tec_scanner_eveScanEnded()
 {
-    if (!reader)
-        reader = m_assureTecScanner.get();
+    infScanner* reader = m_assureTecScanner.get();
     if (!reader)
         return;
-    emit eveScannerCompleted();
+    // Only a document with fields calls the host to the registration; a failed one shows here.
+    QString status;
+    if (reader->SCAN(false, status, QString()))
+        emit eveScannerCompleted();
     std::unique_ptr<clsTokenValuePairList> pairs = std::make_unique<clsTokenValuePairList>();
     const auto session = getWDOSession();
     const auto view = session ? session->getRecordView() : nullptr;
     QImage document;
     QString message;
-    const bool ok = modScanner::readScannedFields(reader, view ? view->getColumnAttributesList().get() : nullptr, pairs,
-                                                  document, true, message);
+    // The reader has the document already: its SCAN hands over what it said of it.
+    const bool ok = modScanner::executeScan(reader, view ? view->getColumnAttributesList().get() : nullptr, pairs,
+                                            document, true, message, QString());
     m_scannedValues = *pairs;
-    // The reader's risk and alerts belong to the document it read.
-    if (reader != m_assureTecScanner.get() && m_assureTecScanner)
-        m_assureTecScanner->assignObject(*reader);
     showScanResult(true, document, message);
     afterScan(ok);
 }
