@@ -20,6 +20,8 @@ class clsOptionsNDA;
 class clsDuplicateRecordSettings;
 class clsAdminLogDefinition;
 class clsDBColumnFormatBinary;
+class clsWDORecordView;
+class infScanner;
 class clsVFSerialNumber;
 class clsFaceDetectSettings;
 class clsImageAttributes;
@@ -540,6 +542,14 @@ public:
         Q_UNUSED(keyFields);
         Q_UNUSED(keyFieldCode);
         Q_UNUSED(document);
+        return false;
+    }
+    // "Card Scanner Settings": which scanner field fills each column of the record view; after Ok
+    // the choices are in the view's columns and true is answered.
+    virtual bool showScannerDialog(infScanner* scanner, clsWDORecordView* recordView)
+    {
+        Q_UNUSED(scanner);
+        Q_UNUSED(recordView);
         return false;
     }
     // The device settings' own dialogs: true after Ok, the edits then in the settings given.

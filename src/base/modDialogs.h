@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class clsWDORecordView;
+class infScanner;
 class clsPageSettings;
 
 // One launcher per dialog: it initialises the dialog, shows it modally and returns its result.
@@ -89,6 +91,8 @@ QImage showCaptureImageDialog(const QString& deviceName, bool showDialog);
 // the user chooses. The path written, or empty when nothing was captured, chosen or written.
 QString captureImageToFile(const QString& filePath, int fileType, const QString& deviceName, bool showDialog);
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings);
+// "Card Scanner Settings" on the scanner and the record view's columns; true after Ok.
+bool showScannerDialog(infScanner* scanner, clsWDORecordView* recordView);
 // Where a card source's captured photo (kind 0), signature (1) or fingerprint (2) is stored, for the
 // key field of the code; after Ok the options and key fields hold the choices and true is answered.
 bool showImageSaveOptionsDialog(clsOptionsPGImageCapture& options, int imageKind, clsPGKeyFields& keyFields,

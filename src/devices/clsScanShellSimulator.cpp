@@ -38,6 +38,25 @@ private:
     QString m_path;
 };
 
+// Countries and states take their ids from their place in the whole table.
+QStringList allCountries(const clsScanShellSimulator::Script& s)
+{
+    QStringList all;
+    for (const QString& region : s.regions)
+        all += s.regionCountries.value(region);
+    return all;
+}
+
+QStringList allStates(const clsScanShellSimulator::Script& s)
+{
+    QStringList all;
+    for (const QString& country : allCountries(s))
+        all += s.countryStates.value(country);
+    return all;
+}
+
+constexpr int kListedState = 1000;
+
 bool writeImage(const QImage& image, const QString& path)
 {
     return !image.isNull() && image.save(path, "BMP");
@@ -69,32 +88,59 @@ public:
     {
         return writeImage(m_s->signature, path) ? 1 : -103;
     }
-    QString countryName(int) override { return QStringLiteral("United States"); }
-    int firstState(int) override { return -11; }
-    int nextState(int) override { return -11; }
-    int stateEnabled(int) override { return 1; }
-    QString stateName(int stateId) override { return m_s->stateIds.key(stateId); }
+    QString countryName(int countryId) override { return allCountries(*m_s).value(countryId); }
+    int firstState(int countryId) override
+    {
+        m_states = m_s->countryStates.value(allCountries(*m_s).value(countryId));
+        m_next = 0;
+        return nextState(countryId);
+    }
+    int nextState(int) override { return m_next < m_states.size() ? stateId(m_states.at(m_next++)) : -11; }
+    int stateEnabled(int stateId) override { return m_s->disabledStates.contains(stateName(stateId)) ? 0 : 1; }
+    QString stateName(int stateId) override
+    {
+        return stateId >= kListedState ? allStates(*m_s).value(stateId - kListedState) : m_s->stateIds.key(stateId);
+    }
 
 private:
+    int stateId(const QString& name) const { return kListedState + int(allStates(*m_s).indexOf(name)); }
+
     std::shared_ptr<Script> m_s;
+    QStringList m_states;
+    int m_next = 0;
 };
 
 class RegionTable : public ScanShellRegionTable
 {
 public:
     explicit RegionTable(std::shared_ptr<Script> s) : m_s(std::move(s)) {}
-    int firstRegion() override { return -9; }
-    int nextRegion() override { return -9; }
-    QString regionName(int) override { return QStringLiteral("United States"); }
-    int regionIdOfName(const QString&) override { return 0; }
-    int firstCountry(int) override { return -9; }
-    int nextCountry(int) override { return -9; }
-    int countryIdOfName(const QString&) override { return 0; }
+    int firstRegion() override
+    {
+        m_region = 0;
+        return nextRegion();
+    }
+    int nextRegion() override { return m_region < m_s->regions.size() ? m_region++ : -9; }
+    QString regionName(int regionId) override { return m_s->regions.value(regionId); }
+    int regionIdOfName(const QString& name) override { return int(m_s->regions.indexOf(name)); }
+    int firstCountry(int regionId) override
+    {
+        m_countries = m_s->regionCountries.value(m_s->regions.value(regionId));
+        m_country = 0;
+        return nextCountry(regionId);
+    }
+    int nextCountry(int) override
+    {
+        return m_country < m_countries.size() ? int(allCountries(*m_s).indexOf(m_countries.at(m_country++))) : -9;
+    }
+    int countryIdOfName(const QString& name) override { return int(allCountries(*m_s).indexOf(name)); }
     QString item(int fieldCode) override { return m_s->regionItems.value(fieldCode); }
     void resetResults() override { m_s->calls << QStringLiteral("resetRegion"); }
 
 private:
     std::shared_ptr<Script> m_s;
+    int m_region = 0;
+    QStringList m_countries;
+    int m_country = 0;
 };
 
 class BarcodeReader : public ScanShellBarcodeReader

@@ -44,6 +44,12 @@ public:
         // Business-card entries by field id; every entry but the last of a field has status -8.
         QMap<int, QStringList> businessCardEntries;
         int rotateResult = 0;
+        // The region table: regions in order, their countries, each country's states; a state
+        // listed in disabledStates is not offered.
+        QStringList regions;
+        QMap<QString, QStringList> regionCountries;
+        QMap<QString, QStringList> countryStates;
+        QSet<QString> disabledStates;
         QStringList calls;
     };
 

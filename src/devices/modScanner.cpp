@@ -2,10 +2,12 @@
 
 #include "base/modCLShare.h"
 #include "data/format/clsWDOColumnAttributesList.h"
+#include "document/clsScannerScanShell.h"
 #include "devices/clsScannerGenericCom.h"
-#include "devices/clsScannerSimulator.h"
+#include "devices/clsScannerAssureTec.h"
 #include "devices/modCaptureFiles.h"
 #include "devices/modImagePath.h"
+#include "devices/modScannerScanShell.h"
 #include "platform/recordset/AdoTypes.h"
 #include "util/clsTokenValuePairList.h"
 
@@ -17,11 +19,13 @@ std::shared_ptr<infScanner> newScannerForType(int type)
 {
     switch (type) {
     case infScanner::stScanShell:
-        return std::make_shared<clsScannerSimulator>(infScanner::stScanShell);
+        // Card-scanner settings reach the device through the process's one session.
+        modScannerScanShell::installScanShellDevice();
+        return std::make_shared<clsScannerScanShell>();
     case infScanner::stGenericCom:
         return std::make_shared<clsScannerGenericCom>();
     case infScanner::stAssureTec:
-        return std::make_shared<clsScannerSimulator>(infScanner::stAssureTec);
+        return std::make_shared<clsScannerAssureTec>();
     default:
         return nullptr;
     }

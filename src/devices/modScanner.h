@@ -15,7 +15,7 @@ class infScanner;
 namespace modScanner {
 
 // A new scanner of the type (0 card scanner, 1 serial licence reader, 2 passport reader); none
-// for any other type. The card scanner and passport reader are the simulators here.
+// for any other type.
 std::shared_ptr<infScanner> newScannerForType(int type);
 
 // False when the scanner or the columns are missing, when SCAN fails, or at the first field

@@ -1,6 +1,7 @@
 #include "devices/modScannerScanShell.h"
 
 #include "base/modCLShare.h"
+#include "document/clsScannerScanShell.h"
 #include "devices/infScanShellSdk.h"
 #include "devices/modCaptureFiles.h"
 #include "text/infScannerCalibration.h"
@@ -532,6 +533,8 @@ bool getIDCardImageData(int code, const QString& stateName, QImage& picture, boo
         if (code == 52)
             return loadWrittenImage(
                 [&](const QString& path) { s.idReader->signatureImageToFile(QString(), path, stateId); }, picture);
+        if (code == 50)
+            picture = modFI::loadPictureFromFile(scanFilePath());
         return true;
     } catch (const std::exception&) {
         return false;
@@ -549,6 +552,9 @@ bool getPassportImageData(int code, QImage& picture, bool retrieveErrorText, QSt
         if (code == 51)
             return loadWrittenImage([&](const QString& path) { s.passportReader->faceImageToFile(QString(), path); },
                                     picture);
+        // The whole document is the scan itself, as for every kind of document.
+        if (code == 50)
+            picture = modFI::loadPictureFromFile(scanFilePath());
         return true;
     } catch (const std::exception&) {
         return false;
@@ -593,6 +599,103 @@ bool getImageData(int documentType, const QString& stateName, int code, QImage& 
     case 2: return getBusinessCardImageData(code, picture, retrieveErrorText, errorText);
     default: return false;
     }
+}
+
+QList<int> getDocumentTypeList()
+{
+    QList<int> types{0};
+    if (canScanDocumentType(1))
+        types << 1;
+    return types;
+}
+
+QList<int> getProcessingTypeList(int documentType) { return documentType == 0 ? QList<int>{0, 1} : QList<int>{0}; }
+
+QStringList getRegionList()
+{
+    QStringList names;
+    ScanShellRegionTable* table = session().regionTable.get();
+    if (!table)
+        return names;
+    try {
+        for (int id = table->firstRegion(); id != -9; id = table->nextRegion())
+            names << table->regionName(id);
+    } catch (const std::exception&) {
+    }
+    return names;
+}
+
+QStringList getCountryList(const QString& regionName)
+{
+    QStringList names;
+    ScanShellRegionTable* table = session().regionTable.get();
+    ScanShellIdReader* reader = session().idReader.get();
+    if (!table || !reader)
+        return names;
+    try {
+        const int region = table->regionIdOfName(regionName);
+        for (int id = table->firstCountry(region); id != -9; id = table->nextCountry(region))
+            names << reader->countryName(id);
+    } catch (const std::exception&) {
+    }
+    return names;
+}
+
+QStringList getStateList(const QString& countryName)
+{
+    QStringList names{kAutoDetect};
+    ScanShellRegionTable* table = session().regionTable.get();
+    ScanShellIdReader* reader = session().idReader.get();
+    if (!table || !reader)
+        return names;
+    try {
+        const int country = table->countryIdOfName(countryName);
+        for (int id = reader->firstState(country); id != -11; id = reader->nextState(country))
+            if (reader->stateEnabled(id) == 1)
+                names << reader->stateName(id);
+    } catch (const std::exception&) {
+    }
+    return names;
+}
+
+namespace {
+
+class SessionDevice : public infScanShellDevice
+{
+public:
+    bool isScannerAttached() override { return isScanShellScannerAttached(); }
+    bool isReady() override { return isScanShellReady(); }
+    int getScannerModel() override { return modScannerScanShell::getScannerModel(); }
+    // The scanner's own answer is not passed on.
+    void calibrate() override { calibrateScanner(false); }
+    bool canScanDocumentType(int documentType) override { return modScannerScanShell::canScanDocumentType(documentType); }
+    bool scan(bool retrieveMessage, QString& message) override { return scanScanShellDocument(retrieveMessage, message); }
+    bool getTextData(int documentType, int processingType, const QString& state, int fieldCode, QString& value,
+                     bool retrieveMessage, QString& message) override
+    {
+        return modScannerScanShell::getTextData(documentType, processingType, state, fieldCode, value, retrieveMessage,
+                                                message);
+    }
+    bool getImageData(int documentType, const QString& state, int fieldCode, QImage& image, bool retrieveMessage,
+                      QString& message) override
+    {
+        return modScannerScanShell::getImageData(documentType, state, fieldCode, image, retrieveMessage, message);
+    }
+    QList<int> getTextFields() override { return getTextFieldList(); }
+    QList<int> getImageFields() override { return getImageFieldList(); }
+    QList<int> getDocumentTypes() override { return getDocumentTypeList(); }
+    QList<int> getProcessingTypes(int documentType) override { return getProcessingTypeList(documentType); }
+    QStringList getRegions() override { return getRegionList(); }
+    QStringList getCountries(const QString& region) override { return getCountryList(region); }
+    QStringList getStates(const QString& country) override { return getStateList(country); }
+};
+
+} // namespace
+
+void installScanShellDevice()
+{
+    if (!clsScannerScanShell::installedDevice())
+        clsScannerScanShell::installDevice(std::make_shared<SessionDevice>());
 }
 
 } // namespace modScannerScanShell

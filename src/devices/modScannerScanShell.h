@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,6 +35,18 @@ bool canScanDocumentType(int documentType);
 bool scanScanShellDocument(bool retrieveErrorText, QString& errorText);
 // The path of the last scan; empty when there is none.
 QString getScanFilePath();
+
+// The choices the card scanner offers: document types (ID cards, then passports when the model
+// reads them), processing types of a document type, regions, a region's countries and a country's
+// states ("Auto-Detect" first). A list that fails part-way keeps what it gathered.
+QList<int> getDocumentTypeList();
+QList<int> getProcessingTypeList(int documentType);
+QStringList getRegionList();
+QStringList getCountryList(const QString& regionName);
+QStringList getStateList(const QString& countryName);
+
+// The session as the card-scanner settings reach it; installed by the scanner factory.
+void installScanShellDevice();
 
 // Field codes in display order (text) and the image codes.
 QList<int> getTextFieldList();

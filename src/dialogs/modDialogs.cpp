@@ -369,6 +369,11 @@ bool showImageSaveOptionsDialog(clsOptionsPGImageCapture& options, int imageKind
     return getLaunchers().showImageSaveOptionsDialog(options, imageKind, keyFields, keyFieldCode, document);
 }
 
+bool showScannerDialog(infScanner* scanner, clsWDORecordView* recordView)
+{
+    return getLaunchers().showScannerDialog(scanner, recordView);
+}
+
 bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings)
 {
     return getLaunchers().showFaceDetectSettingsDialog(settings);

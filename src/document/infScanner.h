@@ -97,7 +97,7 @@ public:
         QString name;
         QString description;
     };
-    virtual int getRiskFactor() const { return 0; }
+    virtual double getRiskFactor() const { return 0; }
     virtual QList<ScanAlert> getAlerts() const { return {}; }
     // The attached card scanner's model code, as its library reports it; 0 when unknown.
     virtual int getScannerModel() { return 0; }

@@ -125,6 +125,17 @@ std::shared_ptr<infScanner> clsWorkstationDevices::getScanner()
     return m_scannerObject;
 }
 
+void clsWorkstationDevices::setScanner(const infScanner* scanner)
+{
+    if (!scanner) {
+        m_scanner.clear();
+        m_scannerObject = modScanner::newScannerForType(m_scannerType);
+        return;
+    }
+    if (const auto held = getScanner())
+        held->assignObject(*scanner);
+}
+
 bool clsWorkstationDevices::assignObject(const infPersistentObject& other)
 {
     const auto* o = dynamic_cast<const clsWorkstationDevices*>(&other);

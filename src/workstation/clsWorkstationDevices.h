@@ -59,6 +59,8 @@ public:
     void setSignaturePadOptions(const SignaturePadSettings* settings) { m_padSettings.assignObject(settings); }
     // The scanner of the stored type, made on first use from its stored settings; shared.
     std::shared_ptr<infScanner> getScanner();
+    // Copies the scanner's settings into the held one; none given: a new scanner of the type.
+    void setScanner(const infScanner* scanner);
     // The scanner's stored settings and any other pad blocks, as read.
     QString getScannerSettingsText() const;
     QString getSignaturePadSettingsText() const { return m_signaturePadOptions; }

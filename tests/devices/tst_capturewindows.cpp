@@ -12,6 +12,8 @@
 #include "devices/ui/frmDBImagePathCapture.h"
 #include "devices/ui/wImageSource.h"
 #include "data/format/clsWDOColumnAttributesList.h"
+#include "data/format/clsWDORecordView.h"
+#include "dialogs/ui/clsWindowLaunchers.h"
 #include "devices/clsScannerGenericCom.h"
 #include "devices/ui/frmScanner.h"
 #include "devices/ui/frmSignatureCapture.h"
@@ -23,12 +25,14 @@
 
 #include "common/MessageCapture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 // A column of the current row, where a declaration cannot stand.
@@ -75,6 +79,7 @@ private slots:
     void missingImageSavedWhereTheFormulaSays();
     void padSettings();
     void fieldMappingKeepsCodes();
+    void fieldMappingThroughItsLauncher();
 };
 
 void tst_CaptureWindows::cleanup()
@@ -410,6 +415,38 @@ void tst_CaptureWindows::fieldMappingKeepsCodes()
     QCOMPARE(columns.getColumnAttriubtesAtIndex(1)->getScannerField(), 24);
     QCOMPARE(columns.getColumnAttriubtesAtIndex(2)->getScannerField(), 10);
     QCOMPARE(columns.getColumnAttriubtesAtIndex(3)->getScannerField(), 51);
+}
+
+// The card-source editor's Configure reaches the dialog through its launcher: Ok writes the
+// choices into the record view, Cancel nothing.
+void tst_CaptureWindows::fieldMappingThroughItsLauncher()
+{
+    modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+    clsWDORecordView view;
+    for (const QString& name : {QStringLiteral("First"), QStringLiteral("Last")}) {
+        clsWDOColumnAttributes a;
+        a.setColumnInfo(name, Ado::adVarWChar, false);
+        a.setScannerField(-1);
+        view.getColumnAttributesList()->add(&a);
+    }
+    const auto answer = [](int code, bool ok) {
+        QTimer::singleShot(0, [code, ok] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<frmScanner*>(top); dialog && dialog->isVisible()) {
+                    dialog->fieldBox(1)->setCurrentIndex(dialog->fieldBox(1)->findData(code));
+                    (ok ? dialog->cmdOk : dialog->cmdCancel)->click();
+                }
+        });
+    };
+    clsScannerGenericCom scanner;
+    answer(30, false);
+    QVERIFY(!modDialogs::showScannerDialog(&scanner, &view));
+    QCOMPARE(view.getColumnAttributesList()->getColumnAttriubtesAtIndex(1)->getScannerField(), -1);
+    answer(28, true);
+    QVERIFY(modDialogs::showScannerDialog(&scanner, &view));
+    QCOMPARE(view.getColumnAttributesList()->getColumnAttriubtesAtIndex(1)->getScannerField(), 28);
+    QCOMPARE(view.getColumnAttributesList()->getColumnAttriubtesAtIndex(2)->getScannerField(), -1);
+    modDialogs::setLaunchers(nullptr);
 }
 
 QTEST_MAIN(tst_CaptureWindows)

@@ -9,6 +9,7 @@
 #include "devices/ui/frmImageCaptureOptions.h"
 #include "devices/infImageAcquisition.h"
 #include "data/format/clsDBColumnFormatBinary.h"
+#include "devices/ui/wFetchImage.h"
 #include "devices/ui/wImageSource.h"
 #include "devices/ui/wImagePath.h"
 #include "devices/ui/frmImageSaveOptions.h"
@@ -92,6 +93,21 @@ public:
     }
 };
 
+// Capture answers the pictures given, one a call, then nothing; Browse the file given.
+class FetchingLaunchers : public clsWindowLaunchers
+{
+public:
+    QList<QImage> captures;
+    QString file;
+    QString device;
+    QImage showCaptureImageDialog(const QString& deviceName, bool) override
+    {
+        device = deviceName;
+        return captures.isEmpty() ? QImage() : captures.takeFirst();
+    }
+    QString browseForOpenFile(const QString&, const QString&, const QString&) override { return file; }
+};
+
 class FoundFace : public infFaceDetector
 {
 public:
@@ -129,6 +145,7 @@ private slots:
     void dragging();
     void snapToFace();
     void imageSourceEdits();
+    void fetchButtons();
     void captureOptions();
     void pathFormulaTags();
     void pathFormulaControl();
@@ -428,6 +445,61 @@ void tst_ImageWindows::imageSourceEdits()
     source.cmdEdit->click();
     QCOMPARE(changes.count(), 1);
     QCOMPARE(source.getSelectedImage().size(), QSize(200, 300));
+}
+
+// A fetch that brings a picture changes the value and says so; one that brings none changes
+// nothing. The source shows what its fetch buttons brought.
+void tst_ImageWindows::fetchButtons()
+{
+    auto launchers = std::make_shared<FetchingLaunchers>();
+    modDialogs::setLaunchers(launchers);
+    wImageSource source;
+    source.resize(400, 200);
+    source.show();
+    QVERIFY(source.wFetchImage1);
+    QCOMPARE(source.wFetchImage1->size(), QSize(76, 96));
+    clsDBColumnFormatBinary options;
+    options.setDeviceName("Front Desk Camera");
+    options.setShowDeviceSelection(false);
+    options.setActionAfterCapture(0);
+    source.setImageOptions(&options);
+    QSignalSpy fetched(source.wFetchImage1, &wFetchImage::imageFetched);
+    QSignalSpy changed(&source, &wImageSource::imageChanged);
+
+    source.cmdCapture->click(); // the device delivers nothing
+    QCOMPARE(launchers->device, QStringLiteral("Front Desk Camera"));
+    QCOMPARE(fetched.count(), 0);
+    QVERIFY(!source.hasImage());
+
+    QImage wide(80, 20, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    launchers->captures = {wide};
+    source.cmdCapture->click();
+    QCOMPARE(fetched.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(source.getSelectedImage().size(), QSize(80, 20));
+    QVERIFY(source.getImageData().getValue().toByteArray().startsWith("BM"));
+
+    QTemporaryDir dir;
+    QImage tall(10, 40, QImage::Format_RGB32);
+    tall.fill(Qt::blue);
+    QVERIFY(tall.save(dir.filePath("tall.png")));
+    launchers->file = dir.filePath("tall.png");
+    source.cmdBrowse->click();
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(source.getSelectedImage().pixelColor(0, 0), QColor(Qt::blue));
+
+    // A blank value keeps the preview but reports blank.
+    const QPixmap shown = source.picPreview->pixmap();
+    QVERIFY(!shown.isNull());
+    clsFieldValue blank;
+    source.setImageData(&blank);
+    QVERIFY(!source.hasImage());
+    QCOMPARE(source.picPreview->pixmap().cacheKey(), shown.cacheKey());
+    QCOMPARE(changed.count(), 2);
+
+    source.wFetchImage1->setEnabled(false);
+    QVERIFY(!source.cmdBrowse->isEnabled() && !source.cmdCapture->isEnabled() && !source.cmdEdit->isEnabled());
 }
 
 void tst_ImageWindows::captureOptions()

@@ -1,10 +1,15 @@
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "devices/clsLicenceReaderPort.h"
 #include "devices/clsScannerGenericCom.h"
-#include "devices/clsScannerSimulator.h"
+#include "devices/clsAssureTecSimulator.h"
+#include "devices/clsScanShellSimulator.h"
+#include "devices/clsScannerAssureTec.h"
 #include "devices/modScanner.h"
+#include "devices/modScannerScanShell.h"
 #include "platform/recordset/AdoTypes.h"
 #include "util/clsTokenValuePairList.h"
+
+#include "common/MessageCapture.h"
 
 #include <QFile>
 #include <QProcess>
@@ -84,8 +89,10 @@ private slots:
     void genericScanner_data();
     void genericScanner();
     void genericSettingsAndFactory();
-    void simulatorScan();
+    void simulatedScan_data();
+    void simulatedScan();
     void failuresKeepPairs();
+    void passportReaderNotifications();
     void serialReaderFillsRecord_data();
     void serialReaderFillsRecord();
 };
@@ -155,65 +162,181 @@ void tst_ScanExecution::genericSettingsAndFactory()
     QVERIFY(!modScanner::newScannerForType(-1));
 }
 
-void tst_ScanExecution::simulatorScan()
+void tst_ScanExecution::simulatedScan_data()
 {
-    for (int type : {int(infScanner::stScanShell), int(infScanner::stAssureTec)}) {
-        clsScannerSimulator scanner(type);
-        QImage document(60, 40, QImage::Format_RGB32);
-        document.fill(Qt::gray);
-        scanner.loadDocument({{30, "DOE"}, {28, "JANE"}, {10, "US"}}, {{51, face()}, {50, document}});
-        // Two columns of one name: the first wins. A face column with no picture adds nothing.
-        const auto list = columns({{"Last", kText, 30}, {"Last", kText, 28}, {"First", kText, 28},
-                                   {"Photo", kBinary, 51}, {"Sig", kBinary, 52}, {"Country", kText, 10},
-                                   {"Notes", kText, -1}});
-        std::unique_ptr<clsTokenValuePairList> pairs;
-        QImage shown;
-        QString message;
-        QVERIFY(modScanner::executeScan(&scanner, list.get(), pairs, shown, true, message, {}));
-        QVERIFY(pairs);
-        QCOMPARE(pairs->getTokens(false), (QStringList{"Last", "First", "Photo", "Country"}));
-        QCOMPARE(pairs->getValueForToken("Last").toString(), QStringLiteral("DOE"));
-        QCOMPARE(shown.size(), QSize(60, 40));
+    QTest::addColumn<int>("type");
+    QTest::newRow("card scanner") << int(infScanner::stScanShell);
+    QTest::newRow("passport reader") << int(infScanner::stAssureTec);
+}
 
-        // The picture is a 24-bit bitmap file's bytes.
-        const QByteArray bytes = pairs->getValueForToken("Photo").toByteArray();
-        QVERIFY(bytes.startsWith("BM"));
-        QCOMPARE(quint8(bytes.at(28)) | (quint8(bytes.at(29)) << 8), 24);
-        QTemporaryDir dir;
-        QFile file(dir.filePath("photo.bmp"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        if (!QStandardPaths::findExecutable("identify").isEmpty()) {
-            QProcess identify;
-            identify.start("identify", {"-format", "%m %wx%h %[type] %z", file.fileName()});
-            QVERIFY(identify.waitForFinished(10000));
-            QCOMPARE(QString::fromLatin1(identify.readAllStandardOutput()).trimmed(), QStringLiteral("BMP3 30x40 TrueColor 8"));
-        }
+void tst_ScanExecution::simulatedScan()
+{
+    QFETCH(int, type);
+    QImage document(60, 40, QImage::Format_RGB32);
+    document.fill(Qt::gray);
+    const auto scanShell = std::make_shared<clsScanShellSimulator>();
+    const auto assureTec = std::make_shared<clsAssureTecSimulator>();
+    modScannerScanShell::setSdk(scanShell);
+    clsScannerAssureTec::setSdk(assureTec);
+    scanShell->script().document = document;
+    scanShell->script().idItems = {{30, "DOE"}, {28, "JANE"}};
+    scanShell->script().regionItems = {{24, "US"}};
+    scanShell->script().face = face();
+    const auto scanner = modScanner::newScannerForType(type);
+    QVERIFY(scanner);
+    if (auto* reader = dynamic_cast<clsScannerAssureTec*>(scanner.get())) {
+        reader->InitializeScannerSession();
+        assureTec->readDocument({{"Surname", {}, "DOE", {}}, {"Given Name", {}, "JANE", {}},
+                                 {"Address Country", {}, " US ", {}}, {"Photo", "Photo", {}, face()}},
+                                {}, {document, 0.1f});
     }
+    // Two columns of one name: the first wins. A signature column with no picture adds nothing.
+    const auto list = columns({{"Last", kText, 30}, {"Last", kText, 28}, {"First", kText, 28},
+                               {"Photo", kBinary, 51}, {"Sig", kBinary, 52}, {"Country", kText, 24},
+                               {"Notes", kText, -1}});
+    std::unique_ptr<clsTokenValuePairList> pairs;
+    QImage shown;
+    QString message;
+    // The passport reader has read its document already: its SCAN only says so.
+    QVERIFY(modScanner::executeScan(scanner.get(), list.get(), pairs, shown, true, message, {}));
+    QVERIFY(pairs);
+    QCOMPARE(pairs->getTokens(false), (QStringList{"Last", "First", "Photo", "Country"}));
+    QCOMPARE(pairs->getValueForToken("Last").toString(), QStringLiteral("DOE"));
+    QCOMPARE(pairs->getValueForToken("Country").toString(), QStringLiteral("US"));
+    QCOMPARE(shown.size(), QSize(60, 40));
+
+    // The picture is a 24-bit bitmap file's bytes.
+    const QByteArray bytes = pairs->getValueForToken("Photo").toByteArray();
+    QVERIFY(bytes.startsWith("BM"));
+    QCOMPARE(quint8(bytes.at(28)) | (quint8(bytes.at(29)) << 8), 24);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("photo.bmp"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    if (!QStandardPaths::findExecutable("identify").isEmpty()) {
+        QProcess identify;
+        identify.start("identify", {"-format", "%m %wx%h %[type] %z", file.fileName()});
+        QVERIFY(identify.waitForFinished(10000));
+        QCOMPARE(QString::fromLatin1(identify.readAllStandardOutput()).trimmed(), QStringLiteral("BMP3 30x40 TrueColor 8"));
+    }
+    modScannerScanShell::setSdk(nullptr);
+    clsScannerAssureTec::setSdk(nullptr);
 }
 
 void tst_ScanExecution::failuresKeepPairs()
 {
-    clsScannerSimulator scanner;
-    scanner.loadDocument({{30, "DOE"}, {28, "JANE"}}, {});
-    const auto list = columns({{"Last", kText, 30}, {"First", kText, 28}, {"Country", kText, 10}});
+    // Names from the licence barcode; the photo needs the card's recognition, which fails.
+    const auto sdk = std::make_shared<clsScanShellSimulator>();
+    modScannerScanShell::setSdk(sdk);
+    sdk->script().document = face();
+    sdk->script().barcodeItems = {{30, "DOE"}, {28, "JANE"}};
+    sdk->script().idProcessResult = -5;
+    const auto scanner = modScanner::newScannerForType(infScanner::stScanShell);
+    scanner->setProcessingType(1);
+    const auto list = columns({{"Last", kText, 30}, {"Photo", kBinary, 51}, {"First", kText, 28}});
     QImage shown(5, 5, QImage::Format_RGB32);
     QString message;
+    MessageCapture messages;
 
-    scanner.setFailingField(28, "field unreadable");
     std::unique_ptr<clsTokenValuePairList> pairs;
-    QVERIFY(!modScanner::executeScan(&scanner, list.get(), pairs, shown, true, message, {}));
+    QVERIFY(!modScanner::executeScan(scanner.get(), list.get(), pairs, shown, true, message, {}));
     QCOMPARE(pairs->getTokens(false), QStringList{"Last"});
-    QCOMPARE(message, QStringLiteral("field unreadable"));
+    QVERIFY2(message.contains("(Error: -5)"), qPrintable(message));
     QCOMPARE(shown.size(), QSize(5, 5));
 
-    scanner.setScanFailure("no document");
+    sdk->script().scanResult = -40;
     pairs = std::make_unique<clsTokenValuePairList>();
-    QVERIFY(!modScanner::executeScan(&scanner, list.get(), pairs, shown, true, message, {}));
+    QVERIFY(!modScanner::executeScan(scanner.get(), list.get(), pairs, shown, true, message, {}));
     QVERIFY(pairs->isEmpty());
-    QCOMPARE(message, QStringLiteral("no document"));
+    QCOMPARE(message, QStringLiteral("The scanner is currently busy, please try again. (Error: -40)"));
+    QVERIFY(messages.prompts.isEmpty());
     QVERIFY(!modScanner::executeScan(nullptr, list.get(), pairs, shown, true, message, {}));
+    modScannerScanShell::setSdk(nullptr);
+}
+
+// What the passport reader's notifications leave for scan execution and the registration screen.
+void tst_ScanExecution::passportReaderNotifications()
+{
+    const auto sdk = std::make_shared<clsAssureTecSimulator>();
+    clsScannerAssureTec::setSdk(sdk);
+    clsScannerAssureTec reader;
+    int started = 0, ended = 0;
+    auto s1 = reader.eveScanStarted.connectScoped([&] { ++started; });
+    auto s2 = reader.eveScanEnded.connectScoped([&] { ++ended; });
+    QString message, value;
+    QImage picture;
+    QVERIFY(!reader.isScannerLoaded() && !reader.isScannerConnected());
+    QVERIFY(!reader.getTextData(30, value, true, message));
+    QVERIFY(!reader.getImageData(51, picture, true, message));
+
+    reader.InitializeScannerSession();
+    reader.InitializeScannerSession();
+    QCOMPARE(sdk->calls(), (QStringList{"createSession", "initialize 1", "loadReaders", "startReaders"}));
+    QVERIFY(reader.isScannerLoaded() && reader.isScannerConnected());
+    sdk->setReaderCount(0);
+    QVERIFY(!reader.isScannerConnected());
+
+    // A complete document: the first value of a field wins, alerts without weight are dropped,
+    // and the risk is shown as a whole percentage.
+    reader.SetDisplayRiskFactor(true);
+    sdk->readDocument({{"Surname", {}, "DOE", {}}, {"Surname", {}, "ROE", {}}, {"Given Name", {}, "  JANE ", {}}},
+                      {{0.6f, "Photo", "Does not match"}, {0, "Quiet", "No risk"}}, {QImage(8, 6, QImage::Format_RGB32), 0.374f});
+    QCOMPARE(started, 1);
+    QCOMPARE(ended, 1);
+    QVERIFY(reader.SCAN(true, message, {}));
+    QCOMPARE(message, QStringLiteral("Risk Factor - 37"));
+    QVERIFY(qAbs(reader.getRiskFactor() - 37.4) < 1e-4);
+    QCOMPARE(reader.getAlerts().size(), 1);
+    QCOMPARE(reader.getAlerts().at(0).name, QStringLiteral("Photo"));
+    QVERIFY(reader.getTextData(30, value, true, message));
+    QCOMPARE(value, QStringLiteral("DOE"));
+    QVERIFY(reader.getTextData(28, value, true, message));
+    QCOMPARE(value, QStringLiteral("JANE"));
+    QVERIFY(reader.getTextData(41, value, true, message));
+    QCOMPARE(value, QString());
+    QVERIFY(reader.getImageData(50, picture, true, message));
+    QCOMPARE(picture.size(), QSize(8, 6));
+    QVERIFY(reader.getImageData(51, picture, true, message));
+    QVERIFY(picture.isNull());
+
+    // Errors end the document with their text; the earlier risk stays.
+    sdk->failDocument({{"Surname", {}, "LEE", {}}}, "The document could not be read");
+    QCOMPARE(ended, 2);
+    QVERIFY(reader.SCAN(true, message, {}));
+    QCOMPARE(message, QStringLiteral("The document could not be read"));
+    QVERIFY(qAbs(reader.getRiskFactor() - 37.4) < 1e-4);
+    QVERIFY(reader.getAlerts().isEmpty());
+    sdk->failDocument({}, "No document");
+    QVERIFY(!reader.SCAN(true, message, {}));
+    QCOMPARE(message, QStringLiteral("No document"));
+    sdk->platformError("Reader unplugged");
+    QCOMPARE(ended, 4);
+    QVERIFY(!reader.SCAN(true, message, {}));
+    QCOMPARE(message, QStringLiteral("Reader unplugged"));
+
+    // Without the display choice a complete document says nothing.
+    reader.SetDisplayRiskFactor(false);
+    sdk->readDocument({{"Surname", {}, "KIM", {}}}, {}, {QImage(), 0.9f});
+    QVERIFY(reader.SCAN(true, message, {}));
+    QCOMPARE(message, QString());
+
+    // The settings kept and copied are the display choice alone.
+    clsScannerAssureTec shown;
+    shown.SetDisplayRiskFactor(true);
+    clsScannerAssureTec read;
+    QVERIFY(read.readObject(shown.writeObject()));
+    QVERIFY(read.GetDisplayRiskFactor());
+    QVERIFY(shown.writeObject().startsWith("<AssureTecScanner>"));
+    QVERIFY(reader.assignObject(shown));
+    QVERIFY(reader.GetDisplayRiskFactor());
+    QVERIFY(qAbs(reader.getRiskFactor() - 90) < 1e-3);
+
+    reader.CloseScannerSession();
+    QCOMPARE(sdk->calls().last(), QStringLiteral("close"));
+    QCOMPARE(sdk->openSessions(), 0);
+    QVERIFY(!reader.isScannerLoaded());
+    clsScannerAssureTec::setSdk(nullptr);
 }
 
 void tst_ScanExecution::serialReaderFillsRecord_data()

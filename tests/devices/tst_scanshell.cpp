@@ -1,4 +1,6 @@
+#include "document/clsScannerScanShell.h"
 #include "devices/clsScanShellSimulator.h"
+#include "devices/modScanner.h"
 #include "devices/modScannerScanShell.h"
 #include "util/clsTokenValuePairList.h"
 
@@ -23,6 +25,10 @@ private slots:
     void businessCardFields();
     void routingByDocumentType_data();
     void routingByDocumentType();
+    void scannerSettings();
+    void scannerSettingsReachTheSession_data();
+    void scannerSettingsReachTheSession();
+    void scannerLists();
 };
 
 namespace {
@@ -363,3 +369,126 @@ void tst_ScanShell::routingByDocumentType()
 
 QTEST_MAIN(tst_ScanShell)
 #include "tst_scanshell.moc"
+
+// What a document or workstation keeps of its card scanner, and the copy a scan works on.
+void tst_ScanShell::scannerSettings()
+{
+    clsScannerScanShell fresh;
+    QCOMPARE(fresh.getRegion(), QStringLiteral("United States"));
+    QCOMPARE(fresh.getCountry(), QStringLiteral("United States"));
+    QCOMPARE(fresh.getState(), QStringLiteral("Auto-Detect"));
+    QVERIFY(fresh.getAutoFeed() && fresh.isAutoFeedEnabled());
+    QVERIFY(fresh.getAllowScanIDCards() && fresh.getAllowScanPassports() && fresh.getAllowScanBusinessCards());
+    QVERIFY(fresh.getAllowRegionAdjustments());
+
+    clsScannerScanShell held;
+    held.setDocumentType(1);
+    held.setProcessingType(1);
+    held.setRegion("Europe");
+    held.setCountry("France");
+    held.setState("Paris");
+    held.setAutoFeed(false);
+    held.setAllowScanBusinessCards(false);
+    held.setAllowRegionAdjustments(false);
+    QVERIFY(!held.isAutoFeedEnabled());
+    QVERIFY(!held.getUseComPort() && !held.getComSettings() && !held.GetDisplayRiskFactor());
+
+    // Written and read back, and copied into the factory's scanner, every setting comes along.
+    const QString text = held.writeObject();
+    QVERIFY(text.contains("<ScannerScanShell>"));
+    clsScannerScanShell read;
+    QVERIFY(read.readObject(text));
+    QCOMPARE(read.writeObject(), text);
+    const auto copy = modScanner::newScannerForType(0);
+    QVERIFY(copy->assignObject(held));
+    QCOMPARE(copy->writeObject(), text);
+
+    // A stored block without places reads them as empty, and its flags as on.
+    clsScannerScanShell old;
+    QVERIFY(old.readObject("<ScannerScanShell><DocumentType>1</DocumentType></ScannerScanShell>"));
+    QCOMPARE(old.getDocumentType(), 1);
+    QCOMPARE(old.getState(), QString());
+    QCOMPARE(old.getRegion(), QString());
+    QVERIFY(old.getAutoFeed() && old.getAllowScanPassports());
+}
+
+void tst_ScanShell::scannerSettingsReachTheSession_data()
+{
+    QTest::addColumn<int>("documentType");
+    QTest::addColumn<int>("processingType");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("processed");
+    QTest::newRow("licence, state detected") << 0 << 0 << "Auto-Detect" << "CARD" << "idProcess 1";
+    QTest::newRow("licence, state chosen") << 0 << 0 << "Ohio" << "CARD" << "idProcess 39";
+    QTest::newRow("licence, state missing is a name") << 0 << 0 << "" << "" << "";
+    QTest::newRow("licence barcode") << 0 << 1 << "Ohio" << "BARCODE" << "";
+    QTest::newRow("passport") << 1 << 0 << "Ohio" << "PASSPORT" << "";
+}
+
+// The workstation's choices decide which reader of the one session answers.
+void tst_ScanShell::scannerSettingsReachTheSession()
+{
+    QFETCH(int, documentType);
+    QFETCH(int, processingType);
+    QFETCH(QString, state);
+    QFETCH(QString, first);
+    QFETCH(QString, processed);
+    script().stateIds = {{"Ohio", 39}};
+    script().idItems = {{28, "CARD"}};
+    script().barcodeItems = {{28, "BARCODE"}};
+    script().passportItems = {{28, "PASSPORT"}};
+    const auto scanner = modScanner::newScannerForType(0);
+    QVERIFY(dynamic_cast<clsScannerScanShell*>(scanner.get()));
+    scanner->setDocumentType(documentType);
+    scanner->setProcessingType(processingType);
+    scanner->setState(state);
+    MessageCapture messages;
+    QString message;
+    QVERIFY(scanner->SCAN(true, message, "ignored"));
+    QString value;
+    const bool read = scanner->getTextData(28, value, true, message);
+    QCOMPARE(read, !first.isEmpty());
+    QCOMPARE(value, first);
+    if (!processed.isEmpty())
+        QVERIFY2(script().calls.contains(processed), qPrintable(script().calls.join(", ")));
+    QImage document;
+    QCOMPARE(scanner->getImageData(50, document, true, message), read);
+    if (read)
+        QCOMPARE(document.pixelColor(0, 0), QColor(Qt::blue));
+
+    // Not ready: no scan, and nothing shown.
+    script().ready = 0;
+    messages.prompts.clear();
+    const int scans = countCalls("scan");
+    QVERIFY(!scanner->SCAN(false, message, {}));
+    QCOMPARE(countCalls("scan"), scans);
+    QVERIFY(messages.prompts.isEmpty());
+}
+
+void tst_ScanShell::scannerLists()
+{
+    script().regions = {"North America", "Europe"};
+    script().regionCountries = {{"North America", {"United States", "Canada"}}, {"Europe", {"France"}}};
+    script().countryStates = {{"United States", {"Ohio", "Texas", "Guam"}}, {"Canada", {"Quebec"}}};
+    script().disabledStates = {"Guam"};
+    QVERIFY(prepareScanShell());
+    clsScannerScanShell scanner;
+    QCOMPARE(*scanner.getRegions(), (QStringList{"North America", "Europe"}));
+    scanner.setRegion("North America");
+    QCOMPARE(*scanner.getCountries(), (QStringList{"United States", "Canada"}));
+    scanner.setCountry("United States");
+    QCOMPARE(*scanner.getStates(), (QStringList{"Auto-Detect", "Ohio", "Texas"}));
+    scanner.setCountry("Atlantis");
+    QCOMPARE(*scanner.getStates(), QStringList{"Auto-Detect"});
+    QCOMPARE(*scanner.getProcessingTypes(), (QList<int>{0, 1}));
+    scanner.setDocumentType(1);
+    QCOMPARE(*scanner.getProcessingTypes(), QList<int>{0});
+    QCOMPARE(*scanner.getTextFields(), infScanner::standardTextFields());
+
+    // Business cards are never offered; passports only by the models that read them.
+    script().model = 2; // ScanShell 800
+    QCOMPARE(*scanner.getDocumentTypes(), QList<int>{0});
+    script().model = 4; // ScanShell 1000
+    QCOMPARE(*scanner.getDocumentTypes(), (QList<int>{0, 1}));
+}

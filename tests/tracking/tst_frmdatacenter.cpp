@@ -49,7 +49,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QScreen>
-#include "devices/clsScannerSimulator.h"
+#include "devices/clsAssureTecSimulator.h"
+#include "devices/clsScanShellSimulator.h"
+#include "devices/clsScannerAssureTec.h"
+#include "devices/modScannerScanShell.h"
 #include <QtTest>
 
 // Logs in as the named user, as the login dialog would.
@@ -553,6 +556,12 @@ void tst_frmDataCenter::cardInTheScannerStartsRegistration()
     p.getTaskRegistration().setEnableStepRegistration(true);
     p.getTaskRegistration().setEnableStepCardScan(true);
     p.getDeviceOptions().setScannerType(0);
+    // A card lies in the scanner of the prepared session.
+    const auto sdk = std::make_shared<clsScanShellSimulator>();
+    sdk->script().documentLoaded = 1;
+    modScannerScanShell::setSdk(sdk);
+    const auto release = qScopeGuard([] { modScannerScanShell::setSdk(nullptr); });
+    QVERIFY(modScannerScanShell::prepareScanShell());
     auto group = modApp::getCardSources()->getSelectedCardSource();
     group->getTrackOptions().setScanLicense(false);
     m_window->showTask(0);
@@ -581,35 +590,39 @@ void tst_frmDataCenter::passportReaderScanStartsRegistration()
     p.getTaskRegistration().setEnableStepRegistration(true);
     p.getTaskRegistration().setEnableStepCardScan(true);
     p.getDeviceOptions().setScannerType(infScanner::stAssureTec);
-    const auto restore = qScopeGuard([&p] { p.getDeviceOptions().setScannerType(0); });
-    auto* reader = dynamic_cast<clsScannerSimulator*>(p.getDeviceOptions().getScanner().get());
-    QVERIFY2(reader, "the workstation's reader is the simulator");
+    const auto sdk = std::make_shared<clsAssureTecSimulator>();
+    clsScannerAssureTec::setSdk(sdk);
+    const auto restore = qScopeGuard([&p] {
+        p.getDeviceOptions().setScannerType(0);
+        clsScannerAssureTec::setSdk(nullptr);
+    });
     auto group = modApp::getCardSources()->getSelectedCardSource();
     group->getTrackOptions().setScanLicense(false);
     m_window->showTask(0);
     m_window->enableIDDocumentScan(true);
     QVERIFY(!m_window->isIDDocumentScanActive());
+    QCOMPARE(sdk->openSessions(), 0);
     group->getTrackOptions().setScanLicense(true);
     m_window->enableIDDocumentScan(true);
     QVERIFY(m_window->isIDDocumentScanActive());
+    m_window->enableIDDocumentScan(true);
+    QCOMPARE(sdk->openSessions(), 1);
     // The card scanner's poll is not the reader's.
     m_window->enableCardScannerPolling(true);
     QVERIFY(!m_window->isCardScannerPolling());
 
+    const QList<AssureTecField> fields{{QStringLiteral("Surname"), {}, QStringLiteral("KIM"), {}}};
     m_window->showTask(2);
-    m_window->tmrIDScan_Timer();
+    sdk->readDocument(fields, {}, {});
     QCOMPARE(m_window->getCurrentTask(), 2);
-    QCOMPARE(reader->getScans(), 0);
     m_window->returnToTask(0);
-    reader->setScanFailure(QStringLiteral("No document"));
-    m_window->tmrIDScan_Timer();
+    sdk->failDocument({}, QStringLiteral("No document"));
     QCOMPARE(m_window->getCurrentTask(), 0);
-    reader->setScanFailure(QString());
-    m_window->tmrIDScan_Timer();
+    sdk->readDocument(fields, {}, {});
     QCOMPARE(m_window->getCurrentTask(), 1);
-    QCOMPARE(reader->getScans(), 2);
     m_window->enableIDDocumentScan(false);
     QVERIFY(!m_window->isIDDocumentScanActive());
+    QCOMPARE(sdk->openSessions(), 0);
     group->getTrackOptions().setScanLicense(false);
 }
 

@@ -22,7 +22,10 @@
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "devices/clsCameraSimulator.h"
-#include "devices/clsScannerSimulator.h"
+#include "devices/clsAssureTecSimulator.h"
+#include "devices/clsScanShellSimulator.h"
+#include "devices/clsScannerAssureTec.h"
+#include "devices/modScannerScanShell.h"
 #include "devices/infFaceDetector.h"
 #include "base/modDialogs.h"
 #include "data/format/clsImageAttributes.h"
@@ -155,7 +158,10 @@ private:
     void setScannerFields(const QMap<QString, int>& fields);
     // Changes the record view kept in the group's design.
     void editRecordView(const std::function<void(clsWDORecordView&)>& edit);
-    clsScannerSimulator* useScanner(int type);
+    // The workstation's scanner of the type, over the simulated libraries below.
+    infScanner* useScanner(int type);
+    // A small region table in the card scanner's library: regions, their countries, their states.
+    void useRegionTable();
     template <class T = QWidget>
     T* child(const QString& name) const { return m_window->findChild<T*>(name); }
     QString sql(const QString& statement) const { return run(QStringLiteral("sqlite3"), {m_recordPath, statement}); }
@@ -166,6 +172,8 @@ private:
     std::unique_ptr<CompanyFixture> m_company;
     std::shared_ptr<clsAdminResCardSource> m_group;
     QPointer<frmDataCenter> m_window;
+    std::shared_ptr<clsScanShellSimulator> m_scanShell;
+    std::shared_ptr<clsAssureTecSimulator> m_assureTec;
     std::unique_ptr<QTemporaryDir> m_folder;
     QDir m_dir;
     QString m_recordPath;
@@ -243,6 +251,11 @@ void tst_Registration::init()
         return std::make_unique<clsFingerprintReaderSimulator>(true, picture(Qt::gray, 40, 50));
     });
     p.getDeviceOptions().setFingerprintReaderDeviceName(modCaptureImage::topazRFScannerName());
+    m_scanShell = std::make_shared<clsScanShellSimulator>();
+    m_scanShell->script().document = picture(Qt::white, 300, 200);
+    modScannerScanShell::setSdk(m_scanShell);
+    m_assureTec = std::make_shared<clsAssureTecSimulator>();
+    clsScannerAssureTec::setSdk(m_assureTec);
     m_window = new frmDataCenter();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -251,6 +264,8 @@ void tst_Registration::init()
 void tst_Registration::cleanup()
 {
     delete m_window;
+    modScannerScanShell::setSdk(nullptr);
+    clsScannerAssureTec::setSdk(nullptr);
     modCaptureImage::setAcquisition(nullptr);
     modCaptureImage::setFingerprintReaderFactory(nullptr);
     m_group.reset();
@@ -972,7 +987,8 @@ void tst_Registration::watchListGate()
     QFETCH(bool, kiosk);
     if (scanned) {
         setScannerFields({{QStringLiteral("First"), 28}, {QStringLiteral("Last"), 30}});
-        useScanner(0)->loadDocument({{28, QStringLiteral("Ann")}, {30, QStringLiteral("O'Brien")}}, {});
+        useScanner(0);
+        m_scanShell->script().idItems = {{28, QStringLiteral("Ann")}, {30, QStringLiteral("O'Brien")}};
     }
     auto group = modApp::getCardSources()->getSelectedCardSource();
     auto& o = group->getTrackOptions();
@@ -1093,57 +1109,67 @@ void tst_Registration::editRecordView(const std::function<void(clsWDORecordView&
     group->setDesignText(design.writeObject());
 }
 
-clsScannerSimulator* tst_Registration::useScanner(int type)
+infScanner* tst_Registration::useScanner(int type)
 {
     clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
     p.getDeviceOptions().setScannerType(type);
     p.getTaskRegistration().setEnableStepCardScan(true);
     modApp::getCardSources()->getSelectedCardSource()->getTrackOptions().setScanLicense(true);
-    return dynamic_cast<clsScannerSimulator*>(p.getDeviceOptions().getScanner().get());
+    return p.getDeviceOptions().getScanner().get();
+}
+
+void tst_Registration::useRegionTable()
+{
+    auto& script = m_scanShell->script();
+    script.regions = {QStringLiteral("Canada"), QStringLiteral("Europe"), QStringLiteral("United States")};
+    script.regionCountries = {{QStringLiteral("Canada"), {QStringLiteral("Canada")}},
+                              {QStringLiteral("Europe"), {QStringLiteral("Germany"), QStringLiteral("Ireland")}},
+                              {QStringLiteral("United States"), {QStringLiteral("United States")}}};
+    script.countryStates = {{QStringLiteral("Canada"), {QStringLiteral("Ontario"), QStringLiteral("Quebec")}},
+                            {QStringLiteral("United States"), {QStringLiteral("California"), QStringLiteral("Texas")}}};
 }
 
 void tst_Registration::scanStepOnlyWhenAScannerServes_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("attached");
-    QTest::addColumn<QList<int>>("readable");
+    QTest::addColumn<bool>("passports");
     QTest::addColumn<bool>("groupScans");
     QTest::addColumn<bool>("workstationStep");
     QTest::addColumn<int>("firstFrame");
-    const QList<int> all{0, 1, 2};
-    QTest::newRow("card scanner") << 0 << true << all << true << true << 1;
-    QTest::newRow("card scanner, group does not scan") << 0 << true << all << false << true << 2;
-    QTest::newRow("card scanner, workstation step off") << 0 << true << all << true << false << 2;
-    QTest::newRow("card scanner that reads no type") << 0 << true << QList<int>{} << true << true << 2;
-    QTest::newRow("card scanner that reads passports only") << 0 << true << QList<int>{1} << true << true << 1;
-    QTest::newRow("card scanner not attached") << 0 << false << all << true << true << 2;
-    QTest::newRow("licence reader") << 1 << true << all << true << true << 1;
-    QTest::newRow("passport reader") << 2 << true << all << true << true << 1;
-    QTest::newRow("passport reader not attached") << 2 << false << all << true << true << 2;
+    QTest::newRow("card scanner") << 0 << true << true << true << true << 1;
+    QTest::newRow("card scanner, group does not scan") << 0 << true << true << false << true << 2;
+    QTest::newRow("card scanner, workstation step off") << 0 << true << true << true << false << 2;
+    QTest::newRow("card scanner that reads no passports") << 0 << true << false << true << true << 1;
+    QTest::newRow("card scanner not attached") << 0 << false << true << true << true << 2;
+    QTest::newRow("licence reader") << 1 << true << true << true << true << 1;
+    QTest::newRow("passport reader") << 2 << true << true << true << true << 1;
+    QTest::newRow("passport reader not attached") << 2 << false << true << true << true << 2;
 }
 
 void tst_Registration::scanStepOnlyWhenAScannerServes()
 {
     QFETCH(int, type);
     QFETCH(bool, attached);
-    QFETCH(QList<int>, readable);
+    QFETCH(bool, passports);
     QFETCH(bool, groupScans);
     QFETCH(bool, workstationStep);
     QFETCH(int, firstFrame);
-    if (clsScannerSimulator* scanner = useScanner(type)) {
-        scanner->setConnected(attached);
-        scanner->setReadableDocumentTypes(readable);
-    }
+    useScanner(type);
+    m_scanShell->script().ready = attached ? 1 : 0;
+    m_scanShell->script().model = passports ? 9 : 2; // ScanShell 3000 reads passports, ScanShell 800 does not
+    m_assureTec->setReaderCount(attached ? 1 : 0);
     modApp::getCardSources()->getSelectedCardSource()->getTrackOptions().setScanLicense(groupScans);
     modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().setEnableStepCardScan(workstationStep);
+    m_window->enableIDDocumentScan(true);
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
     QCOMPARE(screen->getActiveFrame(), firstFrame);
     if (firstFrame == 1) {
-        // Only the card scanner offers document types, only those its model reads, and a Scan
-        // button: the readers deliver by themselves.
-        QCOMPARE(screen->optScanID->isVisibleTo(screen), type == 0 && readable.contains(0));
-        QCOMPARE(screen->optScanPassport->isVisibleTo(screen), type == 0 && readable.contains(1));
+        // Only the card scanner offers document types, passports only on models that read them,
+        // and a Scan button: the readers deliver by themselves.
+        QCOMPARE(screen->optScanID->isVisibleTo(screen), type == 0);
+        QCOMPARE(screen->optScanPassport->isVisibleTo(screen), type == 0 && passports);
         QCOMPARE(screen->cmdScanID->isVisibleTo(screen), type == 0);
     }
 }
@@ -1164,10 +1190,11 @@ void tst_Registration::cardScannerFillsTheForm()
     o.getRegistrationAdvancedOptions().setAutomaticallyPrintBadge(false);
     modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().setEnableOptionSkipDocumentScan(skipAllowed);
     setScannerFields({{QStringLiteral("First"), 28}, {QStringLiteral("Last"), 30}, {QStringLiteral("Photo"), 51}});
-    clsScannerSimulator* scanner = useScanner(0);
+    infScanner* scanner = useScanner(0);
     QVERIFY(scanner);
-    scanner->loadDocument({{28, QStringLiteral("ANN")}, {30, QStringLiteral("LEE")}},
-                          {{51, picture(Qt::red, 30, 40)}, {50, picture(Qt::white, 300, 200)}});
+    m_scanShell->script().idItems = {{28, QStringLiteral("ANN")}, {30, QStringLiteral("LEE")}};
+    m_scanShell->script().passportItems = m_scanShell->script().idItems;
+    m_scanShell->script().face = picture(Qt::red, 30, 40);
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
     QCOMPARE(screen->getActiveFrame(), 1);
@@ -1176,16 +1203,16 @@ void tst_Registration::cardScannerFillsTheForm()
     QCOMPARE(nextButton->isEnabled(), skipAllowed);
 
     // A failed scan shows the scanner's words and keeps Next as the workstation says.
-    scanner->setScanFailure(QStringLiteral("Paper jam"));
+    m_scanShell->script().scanResult = -40;
     QTest::mouseClick(screen->cmdScanID, Qt::LeftButton);
     QVERIFY(screen->lblIDScanError->isVisibleTo(screen));
-    QCOMPARE(screen->lblIDScanError->text(), QStringLiteral("Paper jam"));
+    QCOMPARE(screen->lblIDScanError->text(), QStringLiteral("The scanner is currently busy, please try again. (Error: -40)"));
     QVERIFY(!screen->picIDScanResult->isVisibleTo(screen));
     QVERIFY(!screen->cmdClearScannerData->isEnabled());
     QCOMPARE(nextButton->isEnabled(), skipAllowed);
 
     // A good scan shows the document; Try Again forgets it.
-    scanner->setScanFailure(QString());
+    m_scanShell->script().scanResult = 1;
     QTest::mouseClick(screen->cmdScanID, Qt::LeftButton);
     QVERIFY(screen->picIDScanResult->isVisibleTo(screen));
     QVERIFY(!screen->imgScannedID->pixmap().isNull());
@@ -1224,21 +1251,20 @@ void tst_Registration::cardScannerFillsTheForm()
 void tst_Registration::passportReadAtTheMainMenuReachesTheForm()
 {
     setScannerFields({{QStringLiteral("First"), 28}, {QStringLiteral("Last"), 30}});
-    clsScannerSimulator* reader = useScanner(2);
-    QVERIFY(reader);
-    reader->SetDisplayRiskFactor(true);
-    reader->setRiskFactor(51);
-    reader->setAlerts({{0.6, QStringLiteral("Photo"), QStringLiteral("The photo does not match")},
-                       {0, QStringLiteral("Quiet"), QStringLiteral("No risk")}});
-    reader->loadDocument({{28, QStringLiteral("BO")}, {30, QStringLiteral("KIM")}}, {{50, picture(Qt::white, 300, 200)}});
-    reader->setScanFailure(QStringLiteral("No document"));
+    infScanner* held = useScanner(2);
+    QVERIFY(held);
+    held->SetDisplayRiskFactor(true);
     m_window->showTask(0);
     m_window->enableIDDocumentScan(true);
     QVERIFY(m_window->isIDDocumentScanActive());
-    m_window->tmrIDScan_Timer();
+    const QList<AssureTecField> fields{{QStringLiteral("Given Name"), {}, QStringLiteral("BO"), {}},
+                                       {QStringLiteral("Surname"), {}, QStringLiteral("KIM"), {}}};
+    const QList<AssureTecAlert> alerts{{0.6f, QStringLiteral("Photo"), QStringLiteral("The photo does not match")},
+                                       {0, QStringLiteral("Quiet"), QStringLiteral("No risk")}};
+    // A document that fails before any field opens nothing.
+    m_assureTec->failDocument({}, QStringLiteral("No document"));
     QCOMPARE(m_window->getCurrentTask(), 0);
-    reader->setScanFailure(QString());
-    m_window->tmrIDScan_Timer();
+    m_assureTec->readDocument(fields, alerts, {picture(Qt::white, 300, 200), 0.51f});
     QCOMPARE(m_window->getCurrentTask(), 1);
     auto* screen = qobject_cast<wNewRecord*>(m_window->taskScreen(1));
     QVERIFY(screen);
@@ -1246,6 +1272,7 @@ void tst_Registration::passportReadAtTheMainMenuReachesTheForm()
     QVERIFY(screen->picIDScanResult->isVisibleTo(screen));
     QVERIFY(!screen->imgScannedID->pixmap().isNull());
     // A risk above 50: the warning style, and the one alert that carries a risk.
+    QCOMPARE(screen->lblIDScanError->text(), QStringLiteral("Risk Factor - 51"));
     QVERIFY(screen->lblIDScanError->styleSheet().contains(QStringLiteral("255,0,0")));
     QVERIFY(screen->msgAlerts->isVisibleTo(screen));
     QCOMPARE(screen->msgAlerts->rowCount(), 1);
@@ -1257,10 +1284,10 @@ void tst_Registration::passportReadAtTheMainMenuReachesTheForm()
     QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("BO"));
     QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Last"))->text(), QStringLiteral("KIM"));
     // Exactly 50 is no warning.
-    reader->setRiskFactor(50);
     screen->BackButtonClicked();
-    screen->assure_tec_scanner_eveScanEnded();
+    m_assureTec->readDocument(fields, {}, {picture(Qt::white, 300, 200), 0.5f});
     QVERIFY(screen->lblIDScanError->styleSheet().isEmpty());
+    QVERIFY(!screen->msgAlerts->isVisibleTo(screen));
 }
 
 // A document laid on the passport reader while the scan step shows is read once and shown, and
@@ -1269,47 +1296,52 @@ void tst_Registration::passportLaidOnTheReaderDuringTheStep()
 {
     setScannerFields({{QStringLiteral("First"), 28}, {QStringLiteral("Last"), 30}});
     modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().setEnableOptionSkipDocumentScan(false);
-    clsScannerSimulator* reader = useScanner(2);
-    QVERIFY(reader);
-    reader->setScanFailure(QStringLiteral("No document"));
+    QVERIFY(useScanner(2));
+    m_window->enableIDDocumentScan(true);
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
     QCOMPARE(screen->getActiveFrame(), 1);
+    QCOMPARE(m_assureTec->openSessions(), 1);
     auto* nextButton = child<QPushButton>(QStringLiteral("cmdNext"));
-    const auto tick = [screen] { QVERIFY(QMetaObject::invokeMethod(screen, "readerWatch_Timer")); };
+    const auto lay = [this](const QString& first, const QString& last) {
+        m_assureTec->readDocument({{QStringLiteral("Given Name"), {}, first, {}}, {QStringLiteral("Surname"), {}, last, {}}},
+                                  {}, {picture(Qt::white, 300, 200), 0.1f});
+    };
 
     // Nothing on the reader: nothing shown, Next waits.
-    tick();
-    QVERIFY(reader->getScans() > 0);
     QVERIFY(!screen->picIDScanResult->isVisibleTo(screen));
     QVERIFY(!nextButton->isEnabled());
 
-    // The reader is watched by itself: a document laid on it shows without a click.
-    reader->loadDocument({{28, QStringLiteral("EVA")}, {30, QStringLiteral("NAGY")}}, {{50, picture(Qt::white, 300, 200)}});
-    reader->setScanFailure(QString());
-    QTRY_VERIFY_WITH_TIMEOUT(screen->picIDScanResult->isVisibleTo(screen), 5000);
+    // A document laid on the reader shows without a click.
+    lay(QStringLiteral("EVA"), QStringLiteral("NAGY"));
+    QVERIFY(screen->picIDScanResult->isVisibleTo(screen));
     QVERIFY(!screen->imgScannedID->pixmap().isNull());
     QVERIFY(nextButton->isEnabled());
     QVERIFY(screen->getScanSucceeded());
-    // One read for the document: the watch rests until Try Again.
-    const int scans = reader->getScans();
-    tick();
-    QTest::qWait(1200);
-    QCOMPARE(reader->getScans(), scans);
+    const QVariantList read = screen->getScannedValues().getValues(true);
+    QVERIFY(read.contains(QStringLiteral("EVA")));
+
+    // Try Again: the document already read is not read again by itself; laid again, it is.
     QTest::mouseClick(screen->cmdClearScannerData, Qt::LeftButton);
     QCOMPARE(screen->getScannedValues().getNumberOfTokenValuePairs(), 0);
     QVERIFY(!nextButton->isEnabled());
-    tick();
-    QCOMPARE(reader->getScans(), scans + 1);
+    QTest::qWait(1200);
+    QCOMPARE(screen->getScannedValues().getNumberOfTokenValuePairs(), 0);
+    QVERIFY(!screen->picIDScanResult->isVisibleTo(screen));
+    QVERIFY(!nextButton->isEnabled());
+    lay(QStringLiteral("EVA"), QStringLiteral("NAGY"));
     QVERIFY(nextButton->isEnabled());
+    QCOMPARE(screen->getScannedValues().getValues(true), read);
 
     next();
     QCOMPARE(screen->getActiveFrame(), 2);
     QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("EVA"));
     QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("Last"))->text(), QStringLiteral("NAGY"));
-    // Away from the step the reader is left alone.
-    tick();
-    QCOMPARE(reader->getScans(), scans + 1);
+    // Away from the step a document on the reader is left alone.
+    lay(QStringLiteral("OTTO"), QStringLiteral("ROSS"));
+    QCOMPARE(screen->getActiveFrame(), 2);
+    QCOMPARE(screen->getScannedValues().getValues(true), read);
+    QCOMPARE(screen->wrdRegistration->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("EVA"));
 }
 
 void tst_Registration::scannerPictureByModel_data()
@@ -1333,8 +1365,9 @@ void tst_Registration::scannerPictureByModel()
     QFETCH(int, type);
     QFETCH(int, model);
     QFETCH(QString, shown);
-    if (clsScannerSimulator* scanner = useScanner(type))
-        scanner->setScannerModel(model);
+    useScanner(type);
+    m_scanShell->script().model = model;
+    m_window->enableIDDocumentScan(true);
     wNewRecord* screen = openRegistration();
     QVERIFY(screen);
     QCOMPARE(screen->getActiveFrame(), 1);
@@ -1351,7 +1384,8 @@ void tst_Registration::scannerPictureByModel()
 // and the workstation's own scanner keeps its settings.
 void tst_Registration::regionListsFollowTheChoice()
 {
-    clsScannerSimulator* scanner = useScanner(0);
+    infScanner* scanner = useScanner(0);
+    useRegionTable();
     QVERIFY(scanner);
     scanner->setRegion(QStringLiteral("Canada"));
     scanner->setCountry(QStringLiteral("Canada"));
@@ -1909,6 +1943,8 @@ void tst_Registration::stepsAsPictures()
     o.setManualUpdateOnCheckIn(true);
     o.setManualUpdateFieldsOnCheckIn({QString(), QStringLiteral("Company")});
     useScanner(0);
+    m_scanShell->script().model = 4;
+    useRegionTable();
     modApp::getWorkstationOptions()->getWorkstationProfile().getTaskRegistration().setEnableOptionSkipDocumentScan(true);
     m_window->resize(1024, 768);
     wNewRecord* screen = openRegistration();

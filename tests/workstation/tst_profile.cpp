@@ -287,6 +287,24 @@ void tst_Profile::workstationDevices()
     read.setScannerType(D::stPassportReader);
     QVERIFY(read.getScannerSettingsText().isEmpty());
 
+    // A stored passport reader comes back with its own settings; a scanner given is copied in,
+    // none given leaves a new one of the type.
+    D reader;
+    reader.readObject(s.writeBlock(QStringLiteral("WorkstationDevices"),
+                                   s.writeValue(QStringLiteral("ScannerType"), 2)
+                                       + s.writeBlock(QStringLiteral("Scanner"),
+                                                      s.writeBlock(QStringLiteral("AssureTecScanner"),
+                                                                   s.writeBoolean(QStringLiteral("DisplayRiskFactor"), true)))));
+    QCOMPARE(reader.getScanner()->getType(), 2);
+    QVERIFY(reader.getScanner()->GetDisplayRiskFactor());
+    reader.setScanner(nullptr);
+    QVERIFY(!reader.getScanner()->GetDisplayRiskFactor());
+    D shown;
+    shown.setScannerType(D::stPassportReader);
+    shown.getScanner()->SetDisplayRiskFactor(true);
+    reader.setScanner(shown.getScanner().get());
+    QVERIFY(reader.getScanner()->GetDisplayRiskFactor());
+
     // The layout before a third printer: printer 3 keeps what it had; written in today's layout.
     D older;
     older.setPrinter3Settings(&three);

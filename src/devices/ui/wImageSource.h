@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/core/clsFieldValue.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -8,8 +10,10 @@
 class QLabel;
 class QPushButton;
 class clsDBColumnFormatBinary;
+class wFetchImage;
 
-// One image offered for browsing, capturing and editing, with a fitted preview.
+// One image offered for browsing, capturing and editing (through its fetch buttons), with a fitted
+// preview.
 class wImageSource : public QWidget
 {
     Q_OBJECT
@@ -19,10 +23,15 @@ public:
     // The capture device and its choices come from the image's settings.
     void setImageOptions(const clsDBColumnFormatBinary* options);
     void setSelectedImage(const QImage& image);
-    QImage getSelectedImage() const { return m_image; }
-    bool hasImage() const { return !m_image.isNull(); }
+    QImage getSelectedImage() const { return m_value.isBlank() ? QImage() : m_image; }
+    bool hasImage() const { return !getSelectedImage().isNull(); }
+    // The value as image-file bytes; a blank one leaves the preview as it was. No imageChanged.
+    void setImageData(const clsFieldValue* value);
+    clsFieldValue& getImageData() { return m_value; }
 
     QLabel* picPreview = nullptr;
+    wFetchImage* wFetchImage1 = nullptr;
+    // The fetch buttons of wFetchImage1.
     QPushButton* cmdBrowse = nullptr;
     QPushButton* cmdCapture = nullptr;
     QPushButton* cmdEdit = nullptr;
@@ -30,10 +39,8 @@ public:
 signals:
     void imageChanged(bool present);
 
-public slots:
-    void cmdBrowse_Click();
-    void cmdCapture_Click();
-    void cmdEdit_Click();
+private slots:
+    void wFetchImage1_imageFetched(clsFieldValue* value);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -41,8 +48,6 @@ protected:
 private:
     void showPreview();
 
+    clsFieldValue m_value;
     QImage m_image;
-    QString m_deviceName;
-    bool m_showDeviceSelection = true;
-    int m_actionAfterCapture = 0;
 };

@@ -83,6 +83,7 @@ public:
     QImage showCaptureImageDialog(const QString& deviceName, bool askUser) override;
     bool showDBImagePathCaptureDialog(const QString& imagePath, const clsDBColumnFormatBinary* format) override;
     bool showFaceDetectSettingsDialog(clsFaceDetectSettings& settings) override;
+    bool showScannerDialog(infScanner* scanner, clsWDORecordView* recordView) override;
     bool showTopazAdvancedOptionsDialog(SignaturePadSettings& settings) override;
     bool showImageSaveOptionsDialog(clsOptionsPGImageCapture& options, int imageKind, clsPGKeyFields& keyFields,
                                     int keyFieldCode, const std::shared_ptr<clsDocument>& document) override;

@@ -17,6 +17,8 @@
 #include "workstation/ui/frmWorkstationDevices.h"
 #include "devices/ui/frmSignatureCapture.h"
 #include "devices/ui/frmTopazFP.h"
+#include "devices/ui/frmScanner.h"
+#include "data/format/clsWDORecordView.h"
 
 #include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOSession.h"
@@ -75,6 +77,14 @@ bool clsWindowLaunchers::showFaceDetectSettingsDialog(clsFaceDetectSettings& set
     frmFaceDetectSettings dialog(QApplication::activeWindow());
     dialog.InitializeDialog(settings);
     return execAndCopyBack(dialog, settings, [&]() -> decltype(auto) { return &dialog.getFaceDetectSettings(); });
+}
+
+bool clsWindowLaunchers::showScannerDialog(infScanner* scanner, clsWDORecordView* recordView)
+{
+    frmScanner dialog(QApplication::activeWindow());
+    dialog.setData(scanner, recordView ? recordView->getColumnAttributesList().get() : nullptr);
+    dialog.exec();
+    return dialog.GetExitStatus();
 }
 
 bool clsWindowLaunchers::showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab)

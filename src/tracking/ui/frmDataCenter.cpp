@@ -141,9 +141,6 @@ frmDataCenter::frmDataCenter(QWidget* parent)
     tmrScanShell = new QTimer(this);
     tmrScanShell->setInterval(1000);
     connect(tmrScanShell, &QTimer::timeout, this, &frmDataCenter::tmrScanShell_Timer);
-    tmrIDScan = new QTimer(this);
-    tmrIDScan->setInterval(1000);
-    connect(tmrIDScan, &QTimer::timeout, this, &frmDataCenter::tmrIDScan_Timer);
     tmrExitKioskMode = new QTimer(this);
     tmrExitKioskMode->setInterval(4000);
     tmrExitKioskMode->setSingleShot(true);
@@ -1128,39 +1125,26 @@ void frmDataCenter::enableCardScannerPolling(bool activate)
 
 bool frmDataCenter::isCardScannerPolling() const { return tmrScanShell->isActive(); }
 
-// The reader is asked for a document while the main menu shows; a document read goes to the
-// registration screen, which opens itself and takes the document's fields.
+// The registration screen keeps the passport reader's session open while card scanning is
+// offered; a document read at the main menu opens registration with the document's fields.
 void frmDataCenter::enableIDDocumentScan(bool activate)
 {
     const auto ws = modApp::getWorkstationOptions();
     const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
-    const bool session = activate && scanner && scanner->getType() == infScanner::stAssureTec && isCardScanAvailable();
-    if (session)
-        tmrIDScan->start();
-    else
-        tmrIDScan->stop();
+    const bool open = activate && scanner && scanner->getType() == infScanner::stAssureTec && isCardScanAvailable();
+    if (open) {
+        HostedScreen* h = ensureScreen(tcRegistration);
+        if (auto* screen = qobject_cast<wNewRecord*>(h ? h->widget : nullptr))
+            screen->initializeIDScan(true, true);
+    } else if (auto* screen = qobject_cast<wNewRecord*>(taskScreen(tcRegistration))) {
+        screen->disableAssureTecScanner();
+    }
 }
 
-bool frmDataCenter::isIDDocumentScanActive() const { return tmrIDScan->isActive(); }
-
-void frmDataCenter::tmrIDScan_Timer()
+bool frmDataCenter::isIDDocumentScanActive() const
 {
-    // A tick while the window is busy, or away from the main menu, waits for the next.
-    if (m_eventQueue.isBusy() || m_currentTask != tcMainMenu || !isCardScanAvailable())
-        return;
-    const auto ws = modApp::getWorkstationOptions();
-    const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
-    if (!scanner || scanner->getType() != infScanner::stAssureTec || !scanner->isScannerLoaded())
-        return;
-    QString message;
-    clsEventLock lock(m_eventQueue);
-    if (!scanner->SCAN(false, message, QString()))
-        return;
-    HostedScreen* h = ensureScreen(tcRegistration);
-    if (auto* screen = qobject_cast<wNewRecord*>(h ? h->widget : nullptr))
-        screen->assure_tec_scanner_eveScanEnded(scanner.get());
-    else
-        showTask(tcRegistration);
+    const auto* screen = qobject_cast<wNewRecord*>(taskScreen(tcRegistration));
+    return screen && screen->isAssureTecScannerOpen();
 }
 
 void frmDataCenter::tmrScanShell_Timer()

@@ -116,7 +116,6 @@ public:
     // The passport reader's scan session: a document read at the main menu opens registration.
     void enableIDDocumentScan(bool activate);
     bool isIDDocumentScanActive() const;
-    void tmrIDScan_Timer();
     void runAutoCheckOut();
     void runAutoMarkAbsent();
 
@@ -239,7 +238,6 @@ private:
     QTimer* tmrTurnstileDelay = nullptr;
     QTimer* tmrExitKioskMode = nullptr;
     QTimer* tmrScanShell = nullptr;
-    QTimer* tmrIDScan = nullptr;
 
     QMenu* mnuFile = nullptr;
     QMenu* mnuAdmin = nullptr;

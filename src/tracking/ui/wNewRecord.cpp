@@ -24,6 +24,7 @@
 #include "devices/infSignaturePad.h"
 #include "devices/modCaptureImage.h"
 #include "devices/modAccessControl.h"
+#include "devices/clsScannerAssureTec.h"
 #include "devices/modScanner.h"
 #include "document/infScanner.h"
 #include "data/format/clsWDORecordView.h"
@@ -201,9 +202,6 @@ wNewRecord::wNewRecord(QWidget* parent) : QWidget(parent)
     tmrAutoScan = new QTimer(this);
     tmrAutoScan->setInterval(2000);
     connect(tmrAutoScan, &QTimer::timeout, this, &wNewRecord::tmrAutoScan_Timer);
-    m_readerWatch = new QTimer(this);
-    m_readerWatch->setInterval(1000);
-    connect(m_readerWatch, &QTimer::timeout, this, &wNewRecord::readerWatch_Timer);
 }
 
 wNewRecord::~wNewRecord()
@@ -677,7 +675,6 @@ void wNewRecord::hideEvent(QHideEvent* event)
     m_shown = false;
     tmrResultFinish->stop();
     tmrAutoScan->stop();
-    m_readerWatch->stop();
     stopSignatureCapture();
     stopFingerprintCapture();
 }
@@ -777,8 +774,6 @@ void wNewRecord::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     m_shown = true;
     positionFrameAndDrawBackground();
-    if (m_activeFrame == rsScanDocument && !cmdClearScannerData->isVisibleTo(this))
-        watchReader();
 }
 
 void wNewRecord::resizeEvent(QResizeEvent* event)
@@ -903,7 +898,6 @@ void wNewRecord::moveToNextFrame(bool forward)
 {
     tmrResultFinish->stop();
     tmrAutoScan->stop();
-    m_readerWatch->stop();
     emit eveToggleDataCapture(false);
     const int step = nextStep(m_activeFrame, forward, stepInputs());
     if (step == kOutOfSteps) {
@@ -939,7 +933,6 @@ void wNewRecord::enterStep(int step, bool forward)
         const auto scanner = workstationScanner();
         if (scanner && scanner->getType() == infScanner::stScanShell && scanner->isAutoFeedEnabled())
             tmrAutoScan->start();
-        watchReader();
         // The licence reader's reads come here while the step shows.
         emit eveToggleDataCapture(scanner && scanner->getType() == infScanner::stGenericCom);
         setNext(isSkipScanAllowed());
@@ -1120,8 +1113,6 @@ bool wNewRecord::isScannerUsable()
     case infScanner::stGenericCom:
         return true;
     case infScanner::stAssureTec:
-        if (!m_assureTecScanner)
-            m_assureTecScanner = newScanner();
         return m_assureTecScanner && m_assureTecScanner->isScannerConnected();
     default:
         if (!canScanIDCards() && !canScanPassports() && !canScanBusinessCards())
@@ -1159,21 +1150,34 @@ void wNewRecord::initializeIDScan(bool forceScannerInitialization, bool skipUiIn
         return;
     if (!forceScannerInitialization && !isScannerUsable())
         return;
-    if (scanner->getType() == infScanner::stAssureTec && !m_assureTecScanner)
-        m_assureTecScanner = newScanner();
-    else if (m_assureTecScanner)
-        m_assureTecScanner->assignObject(*scanner);
+    if (scanner->getType() == infScanner::stAssureTec)
+        openAssureTecScanner(*scanner);
     cmdClearScannerData->setEnabled(false);
     if (!skipUiInitialization)
         arrangeIDScanUI();
 }
 
+// The screen's own reader takes only the workstation's display choice; the documents it reads
+// arrive through its notifications, whichever task is showing.
+void wNewRecord::openAssureTecScanner(const infScanner& held)
+{
+    if (!m_assureTecScanner) {
+        m_assureTecScanner = std::make_shared<clsScannerAssureTec>();
+        m_scanEndedSubscription =
+            m_assureTecScanner->eveScanEnded.connectScoped([this] { assure_tec_scanner_eveScanEnded(); });
+    }
+    m_assureTecScanner->assignObject(held);
+    m_assureTecScanner->InitializeScannerSession();
+}
+
 void wNewRecord::disableAssureTecScanner()
 {
-    // The simulated reader has no session of its own to close; the real one ends it here.
     tmrAutoScan->stop();
-    m_readerWatch->stop();
+    if (m_assureTecScanner)
+        m_assureTecScanner->CloseScannerSession();
 }
+
+bool wNewRecord::isAssureTecScannerOpen() const { return m_assureTecScanner && m_assureTecScanner->isScannerLoaded(); }
 
 void wNewRecord::arrangeIDScanUI()
 {
@@ -1372,55 +1376,28 @@ void wNewRecord::tmrAutoScan_Timer()
         cmdScanID_Click();
 }
 
-// The passport reader reads a document laid on it by itself: while the step shows and nothing read
-// is on display, the reader is asked for one, and what it read comes as its own scan would.
-void wNewRecord::watchReader()
+void wNewRecord::assure_tec_scanner_eveScanEnded()
 {
-    const auto scanner = workstationScanner();
-    if (m_activeFrame == rsScanDocument && scanner && scanner->getType() == infScanner::stAssureTec)
-        m_readerWatch->start();
-    else
-        m_readerWatch->stop();
-}
-
-void wNewRecord::readerWatch_Timer()
-{
-    // A tick left over from a watch that has ended reads nothing.
-    if (!m_readerWatch->isActive() || m_activeFrame != rsScanDocument) {
-        m_readerWatch->stop();
-        return;
-    }
-    if (m_queue.isBusy() || !m_assureTecScanner || !m_assureTecScanner->isScannerConnected() || !m_assureTecScanner->isScannerLoaded())
-        return;
-    QString message;
-    {
-        clsEventLock lock(m_queue);
-        if (!m_assureTecScanner->SCAN(false, message, QString()))
-            return;
-    }
-    assure_tec_scanner_eveScanEnded(m_assureTecScanner.get());
-}
-
-void wNewRecord::assure_tec_scanner_eveScanEnded(infScanner* reader)
-{
-    if (!reader)
-        reader = m_assureTecScanner.get();
+    infScanner* reader = m_assureTecScanner.get();
     if (!reader)
         return;
-    emit eveScannerCompleted();
-    // One read for each document laid on the reader; Try Again asks again.
-    m_readerWatch->stop();
+    // A document laid on the reader while the screen shows another step is left alone; at the
+    // main menu or on the scan step it is read, once, as the reader reports it.
+    if (m_shown && m_activeFrame != rsScanDocument)
+        return;
+    // Only a document with fields calls the host to the registration; a failed one shows here.
+    QString status;
+    if (reader->SCAN(false, status, QString()))
+        emit eveScannerCompleted();
     std::unique_ptr<clsTokenValuePairList> pairs = std::make_unique<clsTokenValuePairList>();
     const auto session = getWDOSession();
     const auto view = session ? session->getRecordView() : nullptr;
     QImage document;
     QString message;
-    const bool ok = modScanner::readScannedFields(reader, view ? view->getColumnAttributesList().get() : nullptr, pairs,
-                                                  document, true, message);
+    // The reader has the document already: its SCAN hands over what it said of it.
+    const bool ok = modScanner::executeScan(reader, view ? view->getColumnAttributesList().get() : nullptr, pairs,
+                                            document, true, message, QString());
     m_scannedValues = *pairs;
-    // The reader's risk and alerts belong to the document it read.
-    if (reader != m_assureTecScanner.get() && m_assureTecScanner)
-        m_assureTecScanner->assignObject(*reader);
     showScanResult(true, document, message);
     afterScan(ok);
 }
@@ -1507,7 +1484,6 @@ void wNewRecord::cmdClearScannerData_Click()
     showRegionSettings(true);
     cmdClearScannerData->setEnabled(false);
     setNext(isSkipScanAllowed());
-    watchReader();
 }
 
 // Leaving the step: what was scanned goes into the form (an empty value never overwrites), and

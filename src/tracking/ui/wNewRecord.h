@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/core/WDOEvent.h"
 #include "platform/recordset/clsEventQueue.h"
 #include "tracking/IFrameSet.h"
 #include "tracking/clsRegistrationOutcome.h"
@@ -32,6 +33,7 @@ class clsWDOSession;
 class clsWorkstationProfile;
 class infFingerprintReader;
 class infScanner;
+class clsScannerAssureTec;
 class infSignatureDevice;
 class wManualUpdateFields;
 class wNDAViewer;
@@ -80,11 +82,12 @@ public:
     // passport reader ready, and disableAssureTecScanner when it stops.
     void initializeIDScan(bool forceScannerInitialization, bool skipUiInitialization);
     void disableAssureTecScanner();
+    bool isAssureTecScannerOpen() const;
     // One complete read of the serial or keyboard-wedge licence reader.
     void parseDriversLicenseDataString(const QString& licenseData);
-    // The passport reader has read a document by itself: its fields become the scanned values.
-    // reader: the reader that read it; none means the screen's own.
-    void assure_tec_scanner_eveScanEnded(infScanner* reader = nullptr);
+    // The screen's passport reader has read a document by itself: its fields become the scanned
+    // values.
+    void assure_tec_scanner_eveScanEnded();
     const clsTokenValuePairList& getScannedValues() const { return m_scannedValues; }
     bool getScanSucceeded() const { return m_scanSucceeded; }
 
@@ -190,7 +193,6 @@ private slots:
     void cmdScanID_Click();
     void cmdClearScannerData_Click();
     void tmrAutoScan_Timer();
-    void readerWatch_Timer();
     void optScanDocumentType_Click();
     void cboScannerRegion_Click();
     void cboScannerCountry_Click();
@@ -199,6 +201,7 @@ private slots:
 
 private:
     void buildFrames();
+    void openAssureTecScanner(const infScanner& held);
     // Accessors, asked anew at every call.
     std::shared_ptr<clsAdminResCardSource> getCardSource();
     std::shared_ptr<clsAdminResLocation> getLocation();
@@ -274,8 +277,6 @@ private:
     void fillScanAlerts(const infScanner* reader);
     bool applyScannedData();
     void afterScan(bool succeeded);
-    // Asks the passport reader for a document while the scan step shows.
-    void watchReader();
     bool isSkipScanAllowed();
     bool isHostLookupConfigured(clsHostLookupSettings* settings, QString& reason);
     bool areHostLookupFieldsUsable(const std::shared_ptr<clsAdminResCardSource>& cs, clsHostLookupSettings* settings);
@@ -336,9 +337,9 @@ private:
     QStringList m_hostLookupColumns;
     clsTokenValuePairList m_scannedValues;
     bool m_scanSucceeded = false;
-    std::shared_ptr<infScanner> m_assureTecScanner;
+    std::shared_ptr<clsScannerAssureTec> m_assureTecScanner;
+    WDOSubscription m_scanEndedSubscription;
     QList<QLabel*> m_scannerPictures;
-    QTimer* m_readerWatch = nullptr;
     QWidget* m_hostLookupBoxes = nullptr;
     std::shared_ptr<clsWDOSession> m_session;
     std::shared_ptr<infSignatureDevice> m_signatureDevice;

@@ -1,9 +1,18 @@
 #include "workstation/ui/frmWorkstationDevices.h"
 
+#include "base/modApp.h"
 #include "base/modDialogs.h"
 #include "devices/SignaturePadSettings.h"
 #include "devices/modCaptureImage.h"
+#include "devices/modScanner.h"
+#include "devices/modScannerScanShell.h"
+#include "document/clsPageSettings.h"
+#include "document/clsPrinterSettings.h"
 #include "document/infScanner.h"
+#include "platform/EditionFeatures.h"
+#include "platform/recordset/clsEventLock.h"
+#include "print/ui/wPrinterSettings.h"
+#include "text/modMessages.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
 #include "text/ui/modL10Form.h"
@@ -18,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -43,16 +51,35 @@ void selectDevice(QComboBox* box, const QString& shown)
 }
 
 void selectPosition(QComboBox* box, int position) { box->setCurrentIndex(position >= 0 && position < box->count() ? position : 0); }
+
+// A location list filled from the scanner's choices, the first selected; the held value is then
+// selected when the list has it (ignoring case).
+void fillLocationList(QComboBox* box, const std::optional<QStringList>& items, const QString& held)
+{
+    box->clear();
+    if (items)
+        box->addItems(*items);
+    if (box->count() > 0)
+        box->setCurrentIndex(0);
+    const int i = box->findText(held, Qt::MatchFixedString);
+    if (i >= 0)
+        box->setCurrentIndex(i);
+}
+
+QString autoDetect() { return QStringLiteral("Auto-Detect"); }
 } // namespace
 
 frmWorkstationDevices::frmWorkstationDevices(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Workstation Device Settings"));
     SSTab1 = new QTabWidget(this);
+    SSTab1->addTab(printerTab(0), QStringLiteral("Default Printer"));
     SSTab1->addTab(cameraTab(), QStringLiteral("Camera / Webcam"));
     SSTab1->addTab(signatureTab(), QStringLiteral("Signature Pad"));
     SSTab1->addTab(fingerprintTab(), QStringLiteral("Fingerprint Reader"));
+    SSTab1->addTab(printerTab(1), QStringLiteral("Tardy Slip Printer"));
     SSTab1->addTab(scannerTab(), QStringLiteral("Card Scanner"));
+    SSTab1->addTab(printerTab(2), QStringLiteral("Report Printer"));
     cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
@@ -69,6 +96,41 @@ frmWorkstationDevices::frmWorkstationDevices(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmWorkstationDevices::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmWorkstationDevices::cmdHelp_Click);
     modL10::localizeForm(this);
+}
+
+// Slot 0 the card or badge printer, 1 the tardy-slip printer, 2 the report printer.
+QWidget* frmWorkstationDevices::printerTab(int slot)
+{
+    auto* tab = new QWidget(this);
+    auto* description = note(QString(), tab);
+    chkSelectPrinter[slot] = new QCheckBox(QStringLiteral("&Display print dialog before printing"), tab);
+    auto* panel = new wPrinterSettings(tab);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(description);
+    layout->addWidget(chkSelectPrinter[slot]);
+    layout->addWidget(panel);
+    layout->addStretch();
+    switch (slot) {
+    case 0:
+        lblPrinterDesc = description;
+        wPrinterSettingsCard = panel;
+        panel->setObjectName(QStringLiteral("wPrinterSettingsCard"));
+        break;
+    case 1:
+        lblPrinterBDesc = description;
+        wPrinterSettingsLabel = panel;
+        panel->setObjectName(QStringLiteral("wPrinterSettingsLabel"));
+        break;
+    default:
+        lblNDAPrinterDesc = description;
+        wPrinterSettings_NDA = panel;
+        panel->setObjectName(QStringLiteral("wPrinterSettings_NDA"));
+        // Reports never ask for the print dialog here.
+        chkSelectPrinter[slot]->hide();
+        chkSelectPrinter[slot]->setEnabled(false);
+        break;
+    }
+    return tab;
 }
 
 QWidget* frmWorkstationDevices::cameraTab()
@@ -175,37 +237,84 @@ QWidget* frmWorkstationDevices::scannerTab()
     auto* tab = new QWidget(this);
     cboScannerType = new QComboBox(tab);
     cboScannerType->setProperty("tag", QStringLiteral("DNT"));
-    cboScannerType->addItem(QStringLiteral("ScanShell / SnapShell"), int(infScanner::stScanShell));
-    cboScannerType->addItem(modL10::translate(QStringLiteral("2D Barcode / Magnetic Stripe")), int(infScanner::stGenericCom));
-    cboScannerType->addItem(QStringLiteral("AssureTec Scanner"), int(infScanner::stAssureTec));
     chkAllowSkipDocumentScan = new QCheckBox(QStringLiteral("Allow users to skip card scanning step"), tab);
-    fraScannerKinds = new QStackedWidget(tab);
-    auto* scanShell = note(QStringLiteral("The card scanner's document and region choices come with its driver."), tab);
-    auto* serial = new QWidget(tab);
-    chkUseCOMPort = new QCheckBox(QStringLiteral("Scanner is connected to COM Port"), serial);
-    wWSCommPortSettings1 = new wWSCommPortSettings(serial);
-    auto* serialLayout = new QVBoxLayout(serial);
+
+    fraScanShell = new QWidget(tab);
+    auto* detected = new QGroupBox(QStringLiteral("Detected Card Scanner"), fraScanShell);
+    detected->setObjectName(QStringLiteral("fraDetectedDevice"));
+    lblDetectedDeviceName = new QLabel(detected);
+    lblDetectedDeviceName->setProperty("tag", QStringLiteral("DNT"));
+    cmdCalibrateScanner = new QPushButton(QStringLiteral("Calibrate &Scanner"), detected);
+    auto* detectedLayout = new QHBoxLayout(detected);
+    detectedLayout->addWidget(lblDetectedDeviceName, 1);
+    detectedLayout->addWidget(cmdCalibrateScanner);
+    chkScanIDs = new QCheckBox(QStringLiteral("Scan driver's licenses and ID cards"), fraScanShell);
+    chkScanPassport = new QCheckBox(QStringLiteral("Scan passports"), fraScanShell);
+    chkScanBusinessCards = new QCheckBox(QStringLiteral("Scan business cards"), fraScanShell);
+    chkDisplayRegionSelection = new QCheckBox(QStringLiteral("Display region options on scan step"), fraScanShell);
+    lblRegion = new QLabel(QStringLiteral("&Region:"), fraScanShell);
+    lblCountry = new QLabel(QStringLiteral("&Country:"), fraScanShell);
+    lblState = new QLabel(QStringLiteral("&State:"), fraScanShell);
+    cboRegion = new QComboBox(fraScanShell);
+    cboCountry = new QComboBox(fraScanShell);
+    cboState = new QComboBox(fraScanShell);
+    // Until the lists are filled each shows the one unselected choice.
+    for (QComboBox* box : {cboRegion, cboCountry, cboState}) {
+        box->setProperty("tag", QStringLiteral("DNT"));
+        box->addItem(autoDetect());
+        box->setCurrentIndex(-1);
+    }
+    lblRegion->setBuddy(cboRegion);
+    lblCountry->setBuddy(cboCountry);
+    lblState->setBuddy(cboState);
+    chkAutoFeed = new QCheckBox(QStringLiteral("Enable &auto-feed"), fraScanShell);
+    auto* places = new QFormLayout;
+    places->addRow(lblRegion, cboRegion);
+    places->addRow(lblCountry, cboCountry);
+    places->addRow(lblState, cboState);
+    auto* scanShellLayout = new QVBoxLayout(fraScanShell);
+    scanShellLayout->setContentsMargins(0, 0, 0, 0);
+    scanShellLayout->addWidget(detected);
+    scanShellLayout->addWidget(chkScanIDs);
+    scanShellLayout->addWidget(chkScanPassport);
+    scanShellLayout->addWidget(chkScanBusinessCards);
+    scanShellLayout->addWidget(chkDisplayRegionSelection);
+    scanShellLayout->addLayout(places);
+    scanShellLayout->addWidget(chkAutoFeed);
+
+    framagStripScanner = new QWidget(tab);
+    chkUseCOMPort = new QCheckBox(QStringLiteral("Scanner is connected to COM Port"), framagStripScanner);
+    wWSCommPortSettings1 = new wWSCommPortSettings(framagStripScanner);
+    auto* serialLayout = new QVBoxLayout(framagStripScanner);
+    serialLayout->setContentsMargins(0, 0, 0, 0);
     serialLayout->addWidget(note(QStringLiteral("Data can be read from a US or Canadian, government issued, driver's license "
                                                 "or ID card using a compatible PDF417 barcode or magnetic stripe scanner."),
-                                 serial));
+                                 framagStripScanner));
     serialLayout->addWidget(chkUseCOMPort);
     serialLayout->addWidget(wWSCommPortSettings1);
-    auto* assure = new QWidget(tab);
-    chkDisplayRiskFactor = new QCheckBox(QStringLiteral("Display the scanned document's risk factor"), assure);
-    (new QVBoxLayout(assure))->addWidget(chkDisplayRiskFactor);
-    fraScannerKinds->addWidget(scanShell);
-    fraScannerKinds->addWidget(serial);
-    fraScannerKinds->addWidget(assure);
+
+    fraAssureTec = new QWidget(tab);
+    chkDisplayRiskFactor = new QCheckBox(QStringLiteral("Display the scanned document's risk factor"), fraAssureTec);
+    auto* assureLayout = new QVBoxLayout(fraAssureTec);
+    assureLayout->setContentsMargins(0, 0, 0, 0);
+    assureLayout->addWidget(chkDisplayRiskFactor);
+
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(note(QStringLiteral("Configure the card scanner used at this workstation."), tab));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Scanner type:"), cboScannerType);
     layout->addLayout(form);
+    layout->addWidget(fraScanShell);
+    layout->addWidget(framagStripScanner);
+    layout->addWidget(fraAssureTec);
     layout->addWidget(chkAllowSkipDocumentScan);
-    layout->addWidget(fraScannerKinds);
     layout->addStretch();
     connect(cboScannerType, &QComboBox::currentIndexChanged, this, &frmWorkstationDevices::cboScannerType_Click);
-    connect(chkUseCOMPort, &QCheckBox::toggled, wWSCommPortSettings1, &QWidget::setEnabled);
+    connect(cboRegion, &QComboBox::currentIndexChanged, this, &frmWorkstationDevices::cboRegion_Click);
+    connect(cboCountry, &QComboBox::currentIndexChanged, this, &frmWorkstationDevices::cboCountry_Click);
+    connect(chkScanIDs, &QCheckBox::toggled, this, &frmWorkstationDevices::chkScanIDs_Click);
+    connect(chkUseCOMPort, &QCheckBox::toggled, this, &frmWorkstationDevices::chkUseCOMPort_Click);
+    connect(cmdCalibrateScanner, &QPushButton::clicked, this, &frmWorkstationDevices::cmdCalibrateScanner_Click);
     return tab;
 }
 
@@ -213,14 +322,34 @@ void frmWorkstationDevices::InitializeDialog(const clsWorkstationProfile& profil
 {
     m_profile.assignObject(&profile);
     m_tab = tab;
+    const QString printerDescription = modL10::translate(QStringLiteral("Configure settings for this workstation printer."));
+    lblPrinterDesc->setText(printerDescription);
+    lblPrinterBDesc->setText(printerDescription);
+    lblNDAPrinterDesc->setText(modL10::translate(
+        QStringLiteral("Configure the printer that will be used to print reports and other documents at this workstation.")));
+    SSTab1->setTabText(tabDefaultPrinter, modProductCaption::captionWorkstationPrinterName(0).toString());
+    SSTab1->setTabText(tabTardySlipPrinter, modProductCaption::captionWorkstationPrinterName(1).toString());
     fillDeviceLists();
-    // Tabs by the opening one: each device alone, or all of them.
-    const QList<int> tabs{tabCamera, tabSignaturePad, tabFingerprint, tabCardScanner};
-    for (int i = 0; i < tabs.size(); ++i)
-        SSTab1->setTabVisible(i, tab == tabAll || tab == tabs[i]);
+    prepareScanShellForTab();
+    arrangeTabs(tab);
     loadSettingsIntoControls();
-    if (tabs.contains(tab))
-        SSTab1->setCurrentIndex(tabs.indexOf(tab));
+    if (tab >= 0 && tab < SSTab1->count())
+        SSTab1->setCurrentIndex(tab);
+}
+
+// Each tab shows for the tab asked for and the product: the three printers open together.
+void frmWorkstationDevices::arrangeTabs(int tab)
+{
+    const auto edition = modApp::getEditionFeatures();
+    const int product = edition ? edition->getProductCode() : -1;
+    const bool labelProduct = edition && edition->isLabelDesigner();
+    const bool printers = tab == tabAll || tab == tabDefaultPrinter || tab == tabTardySlipPrinter || tab == tabReportPrinter;
+    SSTab1->setTabVisible(tabDefaultPrinter, printers && product != pcOrbisk);
+    for (int device : {tabCamera, tabSignaturePad, tabFingerprint})
+        SSTab1->setTabVisible(device, (tab == tabAll || tab == device) && !labelProduct);
+    SSTab1->setTabVisible(tabTardySlipPrinter, printers && product == pcQuillary);
+    SSTab1->setTabVisible(tabCardScanner, tab == tabAll || tab == tabCardScanner);
+    SSTab1->setTabVisible(tabReportPrinter, printers);
 }
 
 void frmWorkstationDevices::fillDeviceLists()
@@ -235,13 +364,24 @@ void frmWorkstationDevices::fillDeviceLists()
     cboFingerprintReaderDevice->clear();
     cboFingerprintReaderDevice->addItems(QStringList{modProductCaption::captionAutoDetect()}
                                          + modCaptureImage::getFingerprintDevices());
+    cboScannerType->clear();
+    cboScannerType->addItem(QStringLiteral("ScanShell / SnapShell"), int(infScanner::stScanShell));
+    cboScannerType->addItem(modL10::translate(QStringLiteral("2D Barcode / Magnetic Stripe")), int(infScanner::stGenericCom));
+    cboScannerType->addItem(QStringLiteral("AssureTec Scanner"), int(infScanner::stAssureTec));
 }
 
 void frmWorkstationDevices::loadSettingsIntoControls()
 {
-    m_loading = true;
+    clsEventLock lock(m_eventQueue);
     clsWorkstationDevices& devices = m_profile.getDeviceOptions();
     clsWSTaskRegistration& registration = m_profile.getTaskRegistration();
+    chkSelectPrinter[0]->setChecked(devices.getPrinter1Settings().getShowDialogBeforePrint());
+    chkSelectPrinter[1]->setChecked(devices.getPrinter2Settings().getShowDialogBeforePrint());
+    chkSelectPrinter[2]->setChecked(false);
+    const auto page = std::make_shared<clsPageSettings>();
+    wPrinterSettingsCard->initializeData(&devices.getPrinter1Settings(), page, false, true, true);
+    wPrinterSettings_NDA->initializeData(&devices.getReportPrinterSettings(), page, true, false);
+    wPrinterSettingsLabel->initializeData(&devices.getPrinter2Settings(), page, false, true);
     selectDevice(cboCameraDevice, clsWorkstationDevices::shownName(devices.getCameraDeviceName()));
     chkAllowBrowseForPhotoFile->setChecked(registration.getEnableOptionBrowseForPhotoFile());
     chkSkipPhotoCapture->setChecked(registration.getEnableOptionSkipPhotoCapture());
@@ -266,18 +406,9 @@ void frmWorkstationDevices::loadSettingsIntoControls()
     refreshIdleTextControls();
 
     chkAllowSkipDocumentScan->setChecked(registration.getEnableOptionSkipDocumentScan());
-    const int type = cboScannerType->findData(devices.getScannerType());
-    cboScannerType->setCurrentIndex(type >= 0 ? type : 0);
-    if (const auto scanner = devices.getScanner()) {
-        chkUseCOMPort->setChecked(scanner->getUseComPort());
-        if (const ComPortSettings* port = scanner->getComSettings())
-            wWSCommPortSettings1->setSettings(*port);
-        chkDisplayRiskFactor->setChecked(scanner->GetDisplayRiskFactor());
-    }
-    wWSCommPortSettings1->setEnabled(chkUseCOMPort->isChecked());
-    fraScannerKinds->setCurrentIndex(cboScannerType->currentIndex());
-    m_loading = false;
+    loadScannerSettings();
     arrangeSignaturePadFrame();
+    refreshScannerControls();
     cmdConfigureFaceDetect->setEnabled(chkAutoCropFace->isChecked());
 }
 
@@ -308,9 +439,170 @@ void frmWorkstationDevices::ChkNdaOnSigPad_Click() { refreshIdleTextControls(); 
 void frmWorkstationDevices::cboSignaturePadDevice_Click() { arrangeSignaturePadFrame(); }
 void frmWorkstationDevices::chkAutoCropFace_Click() { cmdConfigureFaceDetect->setEnabled(chkAutoCropFace->isChecked()); }
 
+// The card scanner's library is prepared once per opening, when the tab may show its lists.
+void frmWorkstationDevices::prepareScanShellForTab()
+{
+    if (m_tab != tabAll && m_tab != tabCardScanner)
+        return;
+    if (m_profile.getDeviceOptions().getScannerType() != infScanner::stScanShell
+        || modScannerScanShell::isScanShellInitialized() || m_scanShellPreparationTried)
+        return;
+    m_scanShellPreparationTried = true;
+    modScannerScanShell::prepareScanShell();
+}
+
+int frmWorkstationDevices::chosenScannerType() const
+{
+    return cboScannerType->currentIndex() >= 0 ? cboScannerType->currentData().toInt() : 0;
+}
+
+void frmWorkstationDevices::loadScannerSettings()
+{
+    clsWorkstationDevices& devices = m_profile.getDeviceOptions();
+    const int type = cboScannerType->findData(devices.getScannerType());
+    cboScannerType->setCurrentIndex(type >= 0 ? type : 0);
+    lblDetectedDeviceName->setText(modScannerScanShell::getScannerModelName());
+    const auto scanner = devices.getScanner();
+    if (scanner) {
+        chkScanIDs->setChecked(scanner->getAllowScanIDCards());
+        chkDisplayRegionSelection->setChecked(scanner->getAllowRegionAdjustments());
+        chkScanPassport->setChecked(scanner->getAllowScanPassports());
+        chkScanBusinessCards->setChecked(scanner->getAllowScanBusinessCards());
+        chkAutoFeed->setChecked(scanner->getAutoFeed());
+        chkUseCOMPort->setChecked(scanner->getUseComPort());
+        chkDisplayRiskFactor->setChecked(scanner->GetDisplayRiskFactor());
+    }
+    const ComPortSettings* port = scanner ? scanner->getComSettings() : nullptr;
+    wWSCommPortSettings1->setSettings(port ? *port : ComPortSettings());
+    fillScannerLocationLists();
+    arrangeScannerFrames();
+}
+
+void frmWorkstationDevices::fillScannerLocationLists()
+{
+    if (m_tab != tabAll && m_tab != tabCardScanner)
+        return;
+    if (!modScannerScanShell::isScanShellInitialized()) {
+        if (!m_scanShellPreparationTried) {
+            if (chosenScannerType() != infScanner::stScanShell)
+                return;
+            m_scanShellPreparationTried = true;
+            modScannerScanShell::prepareScanShell();
+        }
+        if (!modScannerScanShell::isScanShellInitialized())
+            return;
+    }
+    const auto held = m_profile.getDeviceOptions().getScanner();
+    const auto lists = modScanner::newScannerForType(infScanner::stScanShell);
+    if (!held || !lists)
+        return;
+    clsEventLock lock(m_eventQueue);
+    fillLocationList(cboRegion, lists->getRegions(), held->getRegion());
+    if (cboRegion->currentText() != held->getRegion())
+        held->setRegion(cboRegion->currentText());
+    lists->setRegion(cboRegion->currentText());
+    fillLocationList(cboCountry, lists->getCountries(), held->getCountry());
+    if (cboCountry->currentText() != held->getCountry())
+        held->setCountry(cboCountry->currentText());
+    lists->setCountry(cboCountry->currentText());
+    fillLocationList(cboState, lists->getStates(), held->getState());
+    if (cboState->currentText() != held->getState())
+        held->setState(cboState->currentText());
+    m_locationListsFilled = true;
+}
+
+void frmWorkstationDevices::arrangeScannerFrames()
+{
+    framagStripScanner->hide();
+    fraScanShell->hide();
+    fraAssureTec->hide();
+    switch (chosenScannerType()) {
+    case infScanner::stScanShell:
+        fillScannerLocationLists();
+        fraScanShell->show();
+        break;
+    case infScanner::stGenericCom: framagStripScanner->show(); break;
+    case infScanner::stAssureTec: fraAssureTec->show(); break;
+    default: break;
+    }
+}
+
+void frmWorkstationDevices::refreshScannerControls()
+{
+    const bool ids = chkScanIDs->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{chkDisplayRegionSelection, lblRegion, cboRegion, lblCountry,
+                                                      cboCountry, lblState, cboState})
+        w->setEnabled(ids);
+    wWSCommPortSettings1->setEnabled(chkUseCOMPort->isChecked());
+}
+
 void frmWorkstationDevices::cboScannerType_Click()
 {
-    fraScannerKinds->setCurrentIndex(std::max(0, cboScannerType->currentIndex()));
+    if (!m_eventQueue.isBusy())
+        arrangeScannerFrames();
+}
+
+void frmWorkstationDevices::cboRegion_Click()
+{
+    if (m_eventQueue.isBusy())
+        return;
+    if (const auto held = m_profile.getDeviceOptions().getScanner())
+        held->setRegion(cboRegion->currentText());
+    fillScannerLocationLists();
+}
+
+void frmWorkstationDevices::cboCountry_Click()
+{
+    if (m_eventQueue.isBusy())
+        return;
+    if (const auto held = m_profile.getDeviceOptions().getScanner())
+        held->setCountry(cboCountry->currentText());
+    fillScannerLocationLists();
+}
+
+void frmWorkstationDevices::chkScanIDs_Click() { refreshScannerControls(); }
+void frmWorkstationDevices::chkUseCOMPort_Click() { refreshScannerControls(); }
+
+// The held scanner is the stored type's: a type chosen in the list counts only after Ok.
+void frmWorkstationDevices::cmdCalibrateScanner_Click()
+{
+    if (const auto held = m_profile.getDeviceOptions().getScanner())
+        held->calibrate();
+}
+
+bool frmWorkstationDevices::validateSettings()
+{
+    if (SSTab1->isTabVisible(tabCardScanner) && chosenScannerType() == infScanner::stScanShell
+        && !chkScanIDs->isChecked() && !chkScanBusinessCards->isChecked() && !chkScanPassport->isChecked()) {
+        modMessages::showMsgSelectDocumentType();
+        SSTab1->setCurrentIndex(tabCardScanner);
+        return false;
+    }
+    return true;
+}
+
+void frmWorkstationDevices::saveScannerSettings()
+{
+    clsWorkstationDevices& devices = m_profile.getDeviceOptions();
+    // A new type starts from that kind's defaults; the tab's values then carry over where it keeps them.
+    devices.setScannerType(chosenScannerType());
+    const auto scanner = devices.getScanner();
+    if (!scanner)
+        return;
+    scanner->setAllowScanIDCards(chkScanIDs->isChecked());
+    scanner->setAllowRegionAdjustments(chkDisplayRegionSelection->isChecked());
+    if (modScannerScanShell::isScanShellInitialized() && m_locationListsFilled) {
+        scanner->setRegion(cboRegion->currentText());
+        scanner->setCountry(cboCountry->currentText());
+        scanner->setState(cboState->currentText());
+    }
+    scanner->setAllowScanPassports(chkScanPassport->isChecked());
+    scanner->setAllowScanBusinessCards(chkScanBusinessCards->isChecked());
+    scanner->setAutoFeed(chkAutoFeed->isChecked());
+    scanner->SetDisplayRiskFactor(chkDisplayRiskFactor->isChecked());
+    scanner->setUseComPort(chkUseCOMPort->isChecked());
+    const ComPortSettings port = wWSCommPortSettings1->getSettings();
+    scanner->setComSettings(&port);
 }
 
 void frmWorkstationDevices::cmdConfigureFaceDetect_Click()
@@ -328,6 +620,10 @@ void frmWorkstationDevices::saveControlsIntoSettings()
 {
     clsWorkstationDevices& devices = m_profile.getDeviceOptions();
     clsWSTaskRegistration& registration = m_profile.getTaskRegistration();
+    devices.setPrinter1Settings(&wPrinterSettingsCard->getPrinterSettings());
+    devices.getPrinter1Settings().setShowDialogBeforePrint(chkSelectPrinter[0]->isChecked());
+    devices.setPrinter2Settings(&wPrinterSettingsLabel->getPrinterSettings());
+    devices.getPrinter2Settings().setShowDialogBeforePrint(chkSelectPrinter[1]->isChecked());
     devices.setCameraDeviceName(cboCameraDevice->currentText());
     registration.setEnableOptionBrowseForPhotoFile(chkAllowBrowseForPhotoFile->isChecked());
     registration.getFaceDetectSettings().setEnabled(chkAutoCropFace->isChecked());
@@ -351,18 +647,15 @@ void frmWorkstationDevices::saveControlsIntoSettings()
     pad.setImageQuality(cboImageQuality->currentIndex());
     pad.setButtonStyle(cboButtonStyle->currentIndex());
 
-    // A new type starts from that kind's defaults.
-    devices.setScannerType(cboScannerType->currentData().toInt());
-    if (const auto scanner = devices.getScanner()) {
-        scanner->setUseComPort(chkUseCOMPort->isChecked());
-        const ComPortSettings port = wWSCommPortSettings1->getSettings();
-        scanner->setComSettings(&port);
-        scanner->SetDisplayRiskFactor(chkDisplayRiskFactor->isChecked());
-    }
+    devices.setReportPrinterSettings(&wPrinterSettings_NDA->getPrinterSettings());
+    devices.getReportPrinterSettings().setShowDialogBeforePrint(chkSelectPrinter[2]->isChecked());
+    saveScannerSettings();
 }
 
 void frmWorkstationDevices::cmdOK_Click()
 {
+    if (!validateSettings())
+        return;
     saveControlsIntoSettings();
     m_exitStatus = true;
     done(QDialog::Accepted);
