@@ -573,11 +573,13 @@ public:
     // existing one is changed under its row's lock. True when the definition was stored; rowMissing
     // tells that the row had gone from the company database.
     virtual bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
-                                         bool cardSourceSpecific, bool isNew, bool& rowMissing)
+                                         bool cardSourceSpecific, const clsPGKeyFields* keyFields, bool isNew,
+                                         bool& rowMissing)
     {
         Q_UNUSED(definition);
         Q_UNUSED(locationId);
         Q_UNUSED(logs);
+        Q_UNUSED(keyFields);
         Q_UNUSED(cardSourceSpecific);
         Q_UNUSED(isNew);
         rowMissing = false;

@@ -128,8 +128,9 @@ bool showWSProfileSaveAsDialog(clsWorkstationProfile& profile);
 bool showWSProfileSelectionDialog(clsWorkstationProfile& profile, clsOptionsDialogs& options,
                                   const clsItemDescList* profiles);
 bool showWizardNewGroupDialog(bool newProfile);
+// keyFields: the group's key-field mapping, which names the report fields; may be none.
 bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
-                             bool cardSourceSpecific, bool isNew, bool& rowMissing);
+                             bool cardSourceSpecific, const clsPGKeyFields* keyFields, bool isNew, bool& rowMissing);
 void showHistoryDialog(int locationId, int cardSourceId, const QString& cardHolderId, int logType);
 
 // The property dialog of a design object, loaded, shown modally and unloaded; true when it ended with OK.

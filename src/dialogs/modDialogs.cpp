@@ -457,9 +457,10 @@ bool showWizardNewGroupDialog(bool newProfile)
 }
 
 bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
-                             bool cardSourceSpecific, bool isNew, bool& rowMissing)
+                             bool cardSourceSpecific, const clsPGKeyFields* keyFields, bool isNew, bool& rowMissing)
 {
-    return getLaunchers().showLogDefinitionDialog(definition, locationId, logs, cardSourceSpecific, isNew, rowMissing);
+    return getLaunchers().showLogDefinitionDialog(definition, locationId, logs, cardSourceSpecific, keyFields, isNew,
+                                                  rowMissing);
 }
 
 void showHistoryDialog(int locationId, int cardSourceId, const QString& cardHolderId, int logType)

@@ -260,7 +260,7 @@ void tst_LogCriteria::editorRefusesIncompleteData()
     d.setName(QStringLiteral("Gate"));
     frmLogDefinition dialog;
     bool missing = false;
-    QVERIFY(dialog.InitializeDialog(d, -1, nullptr, false, true, missing));
+    QVERIFY(dialog.InitializeDialog(d, -1, nullptr, false, nullptr, true, missing));
     dialog.nameBox()->clear();
     dialog.actions()->optionBox()->setCurrentIndex(1);
     dialog.actions()->selectAllBox()->click();
@@ -348,7 +348,7 @@ void tst_LogCriteria::filtersMatchExactly()
     {
         frmLogDefinition dialog;
         bool missing = false;
-        QVERIFY(dialog.InitializeDialog(d, log.location, nullptr, false, true, missing));
+        QVERIFY(dialog.InitializeDialog(d, log.location, nullptr, false, nullptr, true, missing));
         for (int i = 0; i < fields.size(); ++i) {
             wReportFilter* row = dialog.reportFilters()->row(fields.at(i));
             row->useBox()->click();

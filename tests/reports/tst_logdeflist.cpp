@@ -30,11 +30,12 @@ struct LogDialogLaunchers : CompanyLaunchers
     QString description;
     int opened = 0;
     bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
-                                 bool cardSourceSpecific, bool isNew, bool& rowMissing) override
+                                 bool cardSourceSpecific, const clsPGKeyFields* keyFields, bool isNew,
+                                 bool& rowMissing) override
     {
         ++opened;
         frmLogDefinition dialog;
-        if (!dialog.InitializeDialog(definition, locationId, logs, cardSourceSpecific, isNew, rowMissing))
+        if (!dialog.InitializeDialog(definition, locationId, logs, cardSourceSpecific, keyFields, isNew, rowMissing))
             return false;
         if (!name) {
             dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();

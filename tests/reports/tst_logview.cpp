@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "reports/ui/wAdminLogDefinitionList.h"
 #include "reports/ui/wLogDateRange.h"
+#include "reports/ui/clsLogGridModel.h"
 #include "reports/ui/wLogView.h"
 #include "tracking/clsAdminDBIRes.h"
 #include "admin/clsAdminAccFunctionalGroup.h"
@@ -24,6 +25,8 @@
 #include "tracking/clsAdminLogDefinition.h"
 #include "tracking/modVACheckInOut.h"
 #include "tracking/clsCardSourceList.h"
+#include "tracking/clsPGKeyFields.h"
+#include "base/modDialogs.h"
 #include "util/clsSelectionList.h"
 #include "workstation/clsWorkstation.h"
 
@@ -33,7 +36,8 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStyle>
+#include <QTableView>
 #include "reports/ui/wLogLocations.h"
 #include "reports/ui/wLogCardholderGroups.h"
 #include "tracking/clsAdminLogChoiceLocation.h"
@@ -64,6 +68,8 @@ private slots:
     void locationOverrideRunsOnACopy();
     void pagesFindsAndOpensRecords();
     void columnOrderIsKept();
+    void columnsFitTheirText();
+    void editorGetsTheGroupsKeyFields();
 
 private:
     bool move(const QString& badge, const QDateTime& at, bool in);
@@ -150,11 +156,11 @@ void tst_LogView::todaysLogGivesTheDaysRows()
     QVERIFY(view()->getIsPrintEnabled());
     QVERIFY(view()->lastUpdatedText().startsWith(QStringLiteral("Last Updated: ")));
     // Only today's people: yesterday's S3 is not in the rows.
-    const auto* grid = view()->grid();
+    const auto* grid = view()->gridModel();
     QString cells;
     for (int r = 0; r < grid->rowCount(); ++r)
         for (int c = 0; c < grid->columnCount(); ++c)
-            cells += grid->item(r, c) ? grid->item(r, c)->text() + QLatin1Char('|') : QString();
+            cells += grid->text(r, c) + QLatin1Char('|');
     QVERIFY2(cells.contains(QStringLiteral("S1|")) && !cells.contains(QStringLiteral("S3|")), qPrintable(cells));
 
     // Resizing a column writes nothing into the stored definitions.
@@ -203,15 +209,12 @@ void tst_LogView::evacuationListsWhoIsIn()
     m_page->ResetUI(true, true);
     QCOMPARE(m_page->getActiveFrame(), int(wReportCenter::frLogs));
     QVERIFY(!view()->definitionList()->isVisibleTo(view()));
-    const auto* grid = view()->grid();
-    int idColumn = -1;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        if (grid->horizontalHeaderItem(c)->text() == QLatin1String("Cardholder ID"))
-            idColumn = c;
+    const auto* grid = view()->gridModel();
+    const int idColumn = int(grid->captions().indexOf(QLatin1String("Cardholder ID")));
     QVERIFY(idColumn >= 0);
     QStringList listed;
     for (int r = 0; r < grid->rowCount(); ++r)
-        listed << grid->item(r, idColumn)->text();
+        listed << grid->text(r, idColumn);
     listed.sort();
     QCOMPARE(listed, present);
     // The 24-hour window is the run's own: the stored evacuation row keeps its criteria.
@@ -264,13 +267,13 @@ void tst_LogView::printsAndSaves()
     QVERIFY(python.waitForFinished(60000));
     const QJsonArray read = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
     QCOMPARE(read.size(), rows + 1);
-    const auto* grid = view()->grid();
+    const auto* grid = view()->gridModel();
     QCOMPARE(read.at(0).toArray().size(), grid->columnCount());
     for (int c = 0; c < grid->columnCount(); ++c)
-        QCOMPARE(read.at(0).toArray().at(c).toString(), grid->horizontalHeaderItem(c)->text());
+        QCOMPARE(read.at(0).toArray().at(c).toString(), grid->caption(c));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < grid->columnCount(); ++c)
-            QCOMPARE(read.at(r + 1).toArray().at(c).toString(), grid->item(r, c)->text());
+            QCOMPARE(read.at(r + 1).toArray().at(c).toString(), grid->text(r, c));
 }
 
 // "E-mail" sends the displayed rows under the log's name through the mail queue to the test's SMTP
@@ -325,11 +328,11 @@ void tst_LogView::emailsTheLog()
     QCOMPARE(lines.value(0), QStringLiteral("Today so far."));
     // The caption line and one line per displayed row, cell for cell as the grid shows them.
     QCOMPARE(lines.size(), 1 + 1 + rows);
-    const auto* grid = view()->grid();
+    const auto* grid = view()->gridModel();
     for (int r = -1; r < rows; ++r) {
         QStringList shown;
         for (int c = 0; c < grid->columnCount(); ++c)
-            shown << (r < 0 ? grid->horizontalHeaderItem(c)->text() : grid->item(r, c)->text());
+            shown << (r < 0 ? grid->caption(c) : grid->text(r, c));
         QCOMPARE(lines.at(2 + r).split(QLatin1Char('\t')), shown);
     }
     QVERIFY(body.contains(QStringLiteral("Brennan")));
@@ -365,7 +368,7 @@ void tst_LogView::dateOverrideRunsOnACopy()
     QCOMPARE(QString::number(view()->displayedRowCount()), yesterday.value(0));
     QVERIFY(view()->displayedRowCount() >= 1);
     // A user without the right to define logs resizes a column: the stored row stays as it was.
-    const QString caption = view()->grid()->horizontalHeaderItem(0)->text();
+    const QString caption = view()->gridModel()->caption(0);
     const auto administrator = std::make_shared<clsAdminAccUser>(*modApp::getCurrentUser());
     auto clerk = std::make_shared<clsAdminAccUser>(*administrator);
     clsAdminAccFunctionalGroup desk;
@@ -476,17 +479,16 @@ void tst_LogView::pagesFindsAndOpensRecords()
         "AND \"CardSourceID\" = %2 ORDER BY \"ID\" DESC").arg(here).arg(group));
     QVERIFY(ids.size() > 2 * wLogView::kPageSize);
     m_page->showFrame(wReportCenter::frLogs);
+    // A host that offers record links; the report center itself offers none (below).
+    view()->initializeUI(group, here, 0, true);
     QVERIFY(selectLog(QStringLiteral("Today's Log")));
     view()->generateLog();
     const auto pageIds = [this] {
-        const auto* grid = view()->grid();
-        int column = -1;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            if (grid->horizontalHeaderItem(c)->text() == QLatin1String("Log ID"))
-                column = c;
+        const auto* grid = view()->gridModel();
+        const int column = int(grid->captions().indexOf(QLatin1String("Log ID")));
         QStringList shown;
         for (int r = 0; column >= 0 && r < grid->rowCount(); ++r)
-            shown << grid->item(r, column)->text();
+            shown << grid->text(r, column);
         return shown;
     };
     QStringList seen;
@@ -510,14 +512,14 @@ void tst_LogView::pagesFindsAndOpensRecords()
     view()->findBox()->setText(QStringLiteral("z'NEEDLE"));
     QVERIFY(view()->findNext());
     QCOMPARE(view()->firstDisplayedRow(), 2 * wLogView::kPageSize);
-    const int row = view()->grid()->currentRow();
+    const int row = view()->grid()->currentIndex().row();
     QVERIFY(!view()->findNext());
     QCOMPARE(view()->firstDisplayedRow(), 2 * wLogView::kPageSize);
-    QCOMPARE(view()->grid()->currentRow(), row);
+    QCOMPARE(view()->grid()->currentIndex().row(), row);
 
     // The record link gives the row's group and cardholder.
     QSignalSpy opened(view(), &wLogView::viewRecord);
-    emit view()->grid()->cellDoubleClicked(row, 0);
+    emit view()->grid()->doubleClicked(view()->gridModel()->index(row, 0));
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().at(0).toInt(), group);
     QCOMPARE(opened.first().at(1).toString(), QStringLiteral("Z'needle"));
@@ -529,9 +531,11 @@ void tst_LogView::pagesFindsAndOpensRecords()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(int(file.readAll().trimmed().split('\n').size()), int(ids.size()) + 1);
 
-    // A host that allows no record links gets none.
-    view()->initializeUI(group, here, 0, false);
+    // The report center allows no record links: its view gives none.
+    m_page->Initialize();
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
     view()->generateLog();
+    QVERIFY(view()->displayedRowCount() > 0);
     view()->openRecordAt(0);
     QCOMPARE(opened.size(), 1);
 }
@@ -551,7 +555,7 @@ void tst_LogView::columnOrderIsKept()
     QVERIFY(selectLog(QStringLiteral("Order Log")));
     view()->generateLog();
     auto* header = view()->grid()->horizontalHeader();
-    const QString moved = view()->grid()->horizontalHeaderItem(0)->text();
+    const QString moved = view()->gridModel()->caption(0);
     header->moveSection(0, 3);
     QVERIFY(view()->saveColumnLayout());
     const auto stored = modApp::getDBIRes()->getReportDefinition(custom.getID());
@@ -562,13 +566,80 @@ void tst_LogView::columnOrderIsKept()
     QVERIFY(selectLog(QStringLiteral("Order Log")));
     view()->generateLog();
     QCOMPARE(header->visualIndex(0), 3);
-    QCOMPARE(view()->grid()->horizontalHeaderItem(0)->text(), moved);
+    QCOMPARE(view()->gridModel()->caption(0), moved);
 
     // A built-in log is not written.
     QVERIFY(selectLog(QStringLiteral("Today's Log")));
     view()->generateLog();
     header->moveSection(1, 2);
     QVERIFY(!view()->saveColumnLayout());
+}
+
+// Without stored widths each column is as wide as its caption or its widest text, as the font
+// measures the whole text, and no wider: wide letters and text that is measured whole included.
+void tst_LogView::columnsFitTheirText()
+{
+    const QStringList comments {QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), QStringLiteral("東京都渋谷区神南一丁目東京都渋谷区神南一丁目"),
+                                QStringLiteral("Zoë Ångström-Łukasiewicz")};
+    for (const QString& comment : comments)
+        QVERIFY(m_f->company.exec(QStringLiteral(
+            "INSERT INTO \"logPerson\" (\"ActionID\", \"ResultID\", \"DateOfEvent\", \"UserID\", \"LocationID\", "
+            "\"CardSourceID\", \"CardHolderID\", \"FlagID\", \"Comments\") VALUES (4, 1, '2026-05-04 10:00:00', "
+            "(SELECT MIN(\"ID\") FROM \"accUser\"), ?, ?, 'S1', 0, ?)"),
+                                  {m_f->location.getID(), m_f->group->getID(), comment}));
+    m_page->showFrame(wReportCenter::frLogs);
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
+    view()->generateLog();
+    const auto* model = view()->gridModel();
+    const QTableView* grid = view()->grid();
+    QString all;
+    const QFontMetrics metrics(grid->font());
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            widest = qMax(widest, metrics.horizontalAdvance(model->text(r, c)));
+            all += model->text(r, c);
+        }
+        const int width = grid->columnWidth(c);
+        const int caption = grid->horizontalHeader()->sectionSizeHint(c);
+        QVERIFY2(width >= widest + margin && width >= caption, qPrintable(model->caption(c)));
+        QVERIFY2(width <= qMax(widest + margin + 2, caption), qPrintable(model->caption(c)));
+    }
+    for (const QString& comment : comments)
+        QVERIFY(all.contains(comment));
+}
+
+// New and Edit open the log-definition editor with the key fields of the workstation's selected
+// group, which name the report fields.
+void tst_LogView::editorGetsTheGroupsKeyFields()
+{
+    struct Capture : CompanyLaunchers
+    {
+        QStringList reportFields;
+        bool showLogDefinitionDialog(clsAdminLogDefinition&, int, const clsItemDescList*, bool, const clsPGKeyFields* keyFields,
+                                     bool, bool&) override
+        {
+            for (int n = 1; n <= 8; ++n)
+                reportFields << (keyFields ? keyFields->getReportField(n) : QStringLiteral("none"));
+            return false;
+        }
+    };
+    const auto capture = std::make_shared<Capture>();
+    modDialogs::setLaunchers(capture);
+    QVERIFY(modApp::getCardSources() && modApp::getCardSources()->loadCardSources());
+    const auto selected = modApp::getCardSources()->getSelectedCardSource();
+    QVERIFY(selected);
+    QStringList expected;
+    for (int n = 1; n <= 8; ++n)
+        expected << selected->getKeyFields().getReportField(n);
+    QVERIFY(!expected.join(QString()).isEmpty());
+    m_page->showFrame(wReportCenter::frLogs);
+    const int before = view()->definitionList()->count();
+    view()->definitionList()->createNewLogDefinition();
+    modDialogs::setLaunchers(m_f->company.launchers);
+    QCOMPARE(capture->reportFields, expected);
+    QCOMPARE(view()->definitionList()->count(), before);
 }
 
 QTEST_MAIN(tst_LogView)

@@ -18,6 +18,15 @@
 #include "tracking/modDataCenterSearch.h"
 #include "tracking/ui/wGlobalSearch.h"
 #include "tracking/ui/frmDataCenter.h"
+#include "admin/ui/frmCompanySetup.h"
+#include "admin/clsOptionsHistory.h"
+#include "admin/clsQuendelServerUserPrefs.h"
+#include "company/clsQuendelServerConfiguration.h"
+#include "company/clsAdminDBIPrd.h"
+#include "controls/ui/wSpinText.h"
+#include "reports/ui/wLogManagement.h"
+#include <QCheckBox>
+#include <QTimer>
 #include "tracking/ui/wCheckInAndOut.h"
 #include "tracking/ui/wDataCenterSetup.h"
 #include "tracking/ui/wRecordLookup.h"
@@ -90,6 +99,7 @@ private slots:
     void attendanceTasksShareTheirScreen();
     void setupPanelAndConfigureTask();
     void serverStatusHidesThePassword();
+    void serverSettingsFromTheMenuAndTheSetupPanel();
     void kioskExitNeedsALogin();
     void dailyActionRunsAfterABusyTick();
     void watchListBannerAndDisabling();
@@ -302,6 +312,75 @@ void tst_frmDataCenter::setupPanelAndConfigureTask()
     QCOMPARE(setup->getCallingTask(), 0);
     QVERIFY(!back->isVisibleTo(m_window));
     QVERIFY(shows(QStringLiteral("cmdMainMenu")));
+}
+
+// "Configure Quendel Server Settings..." and the setup panel's button open the server settings for
+// a user with the company set-up right: Close stores them, the user is read again with the
+// session's preferences kept, and the window comes back on its task. A clerk has the entry disabled.
+void tst_frmDataCenter::serverSettingsFromTheMenuAndTheSetupPanel()
+{
+    const auto serverEntry = [this]() -> QAction* {
+        for (QAction* a : m_window->findChildren<QAction*>())
+            if (a->text() == QLatin1String("&Configure Quendel Server Settings..."))
+                return a;
+        return nullptr;
+    };
+    QAction* entry = serverEntry();
+    QVERIFY(entry && entry->isEnabled());
+    const auto maximumAge = [] {
+        const auto stored = modApp::getDBIPrd()->getQuendelServerConfiguration();
+        return stored ? stored->getLogManagementSettings().personLog().maximumAgeDays : -1;
+    };
+    auto administrator = modApp::getCurrentUser();
+    administrator->getPreferences().getOptionsHistory()->setColumnWidth(QStringLiteral("Date"), 2400);
+    const QString fullName = administrator->getFullName();
+    int shown = 0;
+    // Another workstation renames the administrator while the window is open; Close stores an age.
+    const auto closeWithAge = [&shown, administrator](int days) {
+        QTimer::singleShot(0, [&shown, administrator, days] {
+            auto* dialog = qobject_cast<frmCompanySetup*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++shown;
+            clsAdminAccUser renamed(*administrator);
+            renamed.setFullName(QStringLiteral("Chief Administrator"));
+            modApp::getDBIAcc()->modifyUser(&renamed);
+            auto* box = dialog->logManagement()->findChild<QCheckBox*>(QStringLiteral("chkRemoveLogsByAge"));
+            if (!box->isChecked())
+                box->click();
+            dialog->logManagement()->findChild<wSpinText*>(QStringLiteral("wspinMaxLogAge"))->setCurrentValue(days);
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+        });
+    };
+    m_window->showTask(0);
+    closeWithAge(45);
+    entry->trigger();
+    QCOMPARE(shown, 1);
+    QCOMPARE(maximumAge(), 45);
+    QCOMPARE(modApp::getCurrentUser()->getFullName(), QStringLiteral("Chief Administrator"));
+    QCOMPARE(modApp::getCurrentUser()->getPreferences().getOptionsHistory()->getColumnWidth(QStringLiteral("Date")), 2400);
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    QVERIFY(shows(QStringLiteral("picMainMenuContainer")));
+
+    // The setup panel opened from the main menu offers the same window and comes back to itself.
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdSetup")), Qt::LeftButton);
+    closeWithAge(60);
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdGlobalSettings")), Qt::LeftButton);
+    QCOMPARE(shown, 2);
+    QCOMPARE(maximumAge(), 60);
+    QVERIFY(child<wDataCenterSetup>(QStringLiteral("wDataCenterSetup"))->isVisibleTo(m_window));
+
+    auto restored = std::make_shared<clsAdminAccUser>(*modApp::getCurrentUser());
+    restored->setFullName(fullName);
+    QVERIFY(modApp::getDBIAcc()->modifyUser(restored.get()));
+    QVERIFY(modAdminDBIAcc::logIn(QStringLiteral("Clerk"), QStringLiteral("Desk-1")));
+    delete m_window;
+    m_window = new frmDataCenter();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(serverEntry() && !serverEntry()->isEnabled());
+    QVERIFY(!modApp::getCurrentUser()->getRoles().getAllowCompanySetup());
+    QVERIFY(modAdminDBIAcc::logIn(QStringLiteral("Administrator"), QStringLiteral("Adm1n-pass")));
 }
 
 void tst_frmDataCenter::serverStatusHidesThePassword()

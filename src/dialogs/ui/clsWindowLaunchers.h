@@ -94,7 +94,8 @@ public:
     bool showSignaturePadSettingsDialog(const QString& deviceName) override;
     bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab) override;
     bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
-                                 bool cardSourceSpecific, bool isNew, bool& rowMissing) override;
+                                 bool cardSourceSpecific, const clsPGKeyFields* keyFields, bool isNew,
+                                 bool& rowMissing) override;
     void showHistoryDialog(int locationId, int cardSourceId, const QString& cardHolderId, int logType) override;
     // The workstation's settings dialogs (clsWindowLaunchersWorkstation.cpp).
     bool showWorkstationOptionsDialog(clsWorkstation& workstation) override;

@@ -6,11 +6,11 @@
 #include <QApplication>
 
 bool clsWindowLaunchers::showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId,
-                                                 const clsItemDescList* logs, bool cardSourceSpecific, bool isNew,
-                                                 bool& rowMissing)
+                                                 const clsItemDescList* logs, bool cardSourceSpecific,
+                                                 const clsPGKeyFields* keyFields, bool isNew, bool& rowMissing)
 {
     frmLogDefinition dialog(QApplication::activeWindow());
-    if (!dialog.InitializeDialog(definition, locationId, logs, cardSourceSpecific, isNew, rowMissing))
+    if (!dialog.InitializeDialog(definition, locationId, logs, cardSourceSpecific, keyFields, isNew, rowMissing))
         return false;
     dialog.exec();
     rowMissing = dialog.rowMissing();

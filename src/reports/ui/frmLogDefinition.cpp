@@ -113,7 +113,8 @@ frmLogDefinition::frmLogDefinition(QWidget* parent) : QDialog(parent)
 frmLogDefinition::~frmLogDefinition() { endTransaction(); }
 
 bool frmLogDefinition::InitializeDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
-                                        bool cardSourceSpecific, bool isNew, bool& rowMissing)
+                                        bool cardSourceSpecific, const clsPGKeyFields* keyFields, bool isNew,
+                                        bool& rowMissing)
 {
     m_definition = &definition;
     m_logs = logs;
@@ -144,11 +145,7 @@ bool frmLogDefinition::InitializeDialog(clsAdminLogDefinition& definition, int l
     lblCardSources->setVisible(!cardSourceSpecific);
     wLogCardholderGroups1->setVisible(!cardSourceSpecific);
     wLogUsers1->WriteValuesToUi(&definition.getUserChoice());
-    // A group's log names its report fields after the group's columns.
-    std::shared_ptr<clsAdminResCardSource> group;
-    if (cardSourceSpecific && definition.getCardSourceID() > 0 && modApp::getDBIRes())
-        group = modApp::getDBIRes()->getCardSourceFromID(definition.getCardSourceID(), false);
-    const clsPGKeyFields* keyFields = group ? &group->getKeyFields() : nullptr;
+    // A group's log names its report fields after the columns the caller's key fields map.
     wLogDisplayColumns1->WriteValuesToUi(&definition.getDisplayColumnChoice(), definition.getLogType(), cardSourceSpecific,
                                          keyFields);
     definition.getFlagChoice().setLogType(definition.getLogType());

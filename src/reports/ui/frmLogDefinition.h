@@ -13,6 +13,7 @@ class QPushButton;
 class QTabWidget;
 class clsAdminLogDefinition;
 class clsItemDescList;
+class clsPGKeyFields;
 class wLogActions;
 class wLogCardholderGroups;
 class wLogLocations;
@@ -34,8 +35,9 @@ public:
     ~frmLogDefinition() override;
 
     // False when the row could not be taken (locked elsewhere, or gone: rowMissing).
+    // keyFields (may be none) name a group's report fields in the display columns and filters.
     bool InitializeDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList* logs,
-                          bool cardSourceSpecific, bool isNew, bool& rowMissing);
+                          bool cardSourceSpecific, const clsPGKeyFields* keyFields, bool isNew, bool& rowMissing);
     bool GetExitStatus() const { return m_exitStatus; }
     bool rowMissing() const { return m_rowMissing; }
 

@@ -11,6 +11,7 @@
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminDBIRes.h"
 #include "tracking/clsAdminLogDefinition.h"
+#include "tracking/clsPGKeyFields.h"
 #include "util/clsArrayList.h"
 #include "util/clsItemDescList.h"
 #include "util/clsMousePointer.h"
@@ -215,8 +216,10 @@ void wAdminLogDefinitionList::onAddItem(clsItemDesc& entry, bool& accepted)
     definition->setName(entry.getName());
     definition->setLogType(m_logType);
     definition->setCardSourceID(m_groupId);
+    const auto keyFields = askKeyFields();
     bool missing = false;
-    if (!modDialogs::showLogDefinitionDialog(*definition, m_locationId, &getLogList(), m_cardSourceSpecific, true, missing))
+    if (!modDialogs::showLogDefinitionDialog(*definition, m_locationId, &getLogList(), m_cardSourceSpecific, keyFields.get(),
+                                             true, missing))
         return;
     entry.setID(definition->getID());
     entry.setName(definition->getName());
@@ -234,8 +237,10 @@ void wAdminLogDefinitionList::onEditItem(clsItemDesc& entry, bool& accepted)
     const auto definition = definitionOf(&entry);
     if (!definition || definition->getIsBuiltIn())
         return;
+    const auto keyFields = askKeyFields();
     bool missing = false;
-    if (modDialogs::showLogDefinitionDialog(*definition, m_locationId, &getLogList(), m_cardSourceSpecific, false, missing)) {
+    if (modDialogs::showLogDefinitionDialog(*definition, m_locationId, &getLogList(), m_cardSourceSpecific, keyFields.get(),
+                                            false, missing)) {
         entry.setID(definition->getID());
         entry.setName(definition->getName());
         lblDescription->setText(definition->getDescription());
@@ -246,6 +251,13 @@ void wAdminLogDefinitionList::onEditItem(clsItemDesc& entry, bool& accepted)
     } else if (missing) {
         reloadEntries();
     }
+}
+
+std::shared_ptr<clsPGKeyFields> wAdminLogDefinitionList::askKeyFields()
+{
+    auto keyFields = std::make_shared<clsPGKeyFields>();
+    emit eveGetKeyFields(keyFields);
+    return keyFields;
 }
 
 void wAdminLogDefinitionList::onDeleteItem(clsItemDesc& entry, bool& accepted)

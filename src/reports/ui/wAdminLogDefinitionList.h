@@ -11,6 +11,7 @@ class QLabel;
 class clsAdminLogDefinition;
 class clsItemDesc;
 class clsItemDescList;
+class clsPGKeyFields;
 class wItemDescList;
 
 // The log definitions of the current cardholder group and the shared ones. A user who may define
@@ -46,6 +47,9 @@ signals:
     void selectLog(std::shared_ptr<clsAdminLogDefinition> definition);
     void modifiedLog(std::shared_ptr<clsAdminLogDefinition> definition);
     void eveRefreshMenu();
+    // Before the log-definition editor opens: the host fills the key-field mapping that names the
+    // report fields, or replaces it.
+    void eveGetKeyFields(std::shared_ptr<clsPGKeyFields>& keyFields);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +63,7 @@ private:
     void onAddItem(clsItemDesc& entry, bool& accepted);
     void onEditItem(clsItemDesc& entry, bool& accepted);
     void onDeleteItem(clsItemDesc& entry, bool& accepted);
+    std::shared_ptr<clsPGKeyFields> askKeyFields();
 
     clsEventQueue m_busy;
     bool m_setupChanged = false;

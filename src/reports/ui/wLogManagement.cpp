@@ -193,5 +193,5 @@ void wLogManagement::configureEvacuationReport()
     clsArrayList* groups = nullptr;
     emit requestCardSourceList(groups);
     bool missing = false;
-    modDialogs::showLogDefinitionDialog(*definition, locationId, nullptr, false, false, missing);
+    modDialogs::showLogDefinitionDialog(*definition, locationId, nullptr, false, nullptr, false, missing);
 }

@@ -9,6 +9,7 @@
 #include "platform/recordset/AdoField.h"
 #include "reports/modReportEmail.h"
 #include "reports/modReportPrinting.h"
+#include "reports/ui/clsLogGridModel.h"
 #include "reports/ui/modLogGrid.h"
 #include "reports/ui/wAdminLogDefinitionList.h"
 #include "reports/ui/wLogDateRange.h"
@@ -26,6 +27,9 @@
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminDBIRes.h"
 #include "tracking/clsAdminLogDefinition.h"
+#include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsCardSourceList.h"
+#include "tracking/clsPGKeyFields.h"
 #include "tracking/modAdminDBILog.h"
 #include "tracking/modAdminQueriesLog.h"
 #include "util/clsArrayList.h"
@@ -33,6 +37,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,7 +46,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -131,8 +136,10 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setAlignment(Qt::AlignCenter);
     lblMsg->setWordWrap(true);
-    wrsLog = new QTableWidget(stkResult);
+    wrsLog = new QTableView(stkResult);
     wrsLog->setObjectName(QStringLiteral("wrsLog"));
+    m_gridModel = new clsLogGridModel(wrsLog);
+    wrsLog->setModel(m_gridModel);
     wrsLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wrsLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     wrsLog->horizontalHeader()->setSectionsMovable(true);
@@ -182,9 +189,19 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
                 }
             });
     connect(wAdminLogDefinitionList1, &wAdminLogDefinitionList::eveRefreshMenu, this, &wLogView::eveRefreshLogMenu);
+    // The editor names report fields after the workstation's selected group.
+    connect(wAdminLogDefinitionList1, &wAdminLogDefinitionList::eveGetKeyFields, this,
+            [](std::shared_ptr<clsPGKeyFields>& keyFields) {
+                if (!keyFields)
+                    keyFields = std::make_shared<clsPGKeyFields>();
+                const auto sources = modApp::getCardSources();
+                if (const auto selected = sources ? sources->getSelectedCardSource() : nullptr)
+                    keyFields->assignObject(&selected->getKeyFields());
+            });
     connect(wrsLog->horizontalHeader(), &QHeaderView::sectionResized, this, &wLogView::scheduleLayoutSave);
     connect(wrsLog->horizontalHeader(), &QHeaderView::sectionMoved, this, &wLogView::scheduleLayoutSave);
-    connect(wrsLog, &QTableWidget::cellDoubleClicked, this, [this](int row) { openRecordAt(row); });
+    connect(wrsLog, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { openRecordAt(index.row()); });
+    wrsLog->installEventFilter(this);
     connect(cmdFind, &QPushButton::clicked, this, &wLogView::findNext);
     connect(txtFind, &QLineEdit::returnPressed, this, &wLogView::findNext);
     connect(cmdFirstPage, &QPushButton::clicked, this, &wLogView::showFirstPage);
@@ -230,10 +247,12 @@ void wLogView::ResetUI()
 
 void wLogView::updateData(int currentGroupId, int currentLocationId)
 {
-    m_groupId = currentGroupId;
-    m_locationId = currentLocationId;
     lblLastUpdated->clear();
     updateResultArea(false);
+    m_groupId = currentGroupId;
+    m_locationId = currentLocationId;
+    wAdminLogDefinitionList1->updateData(currentGroupId, currentLocationId);
+    refreshParameterFrames();
 }
 
 // The definitions of the current group and the shared ones, in the order the database gives;
@@ -273,7 +292,12 @@ void wLogView::setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> defin
     updateResultArea(false);
     m_current = std::move(definition);
     m_run.reset();
-    // The date range shows only where the definition lets the user override it.
+    refreshParameterFrames();
+}
+
+// Each picker shows, filled from the current definition, only where it lets the user override it.
+void wLogView::refreshParameterFrames()
+{
     const bool overridable = m_current && !m_singleLog && m_current->getDateChoice().getAllowOverride();
     if (overridable)
         wLogDateRange1->WriteValuesToUi(&m_current->getDateChoice());
@@ -291,6 +315,13 @@ void wLogView::setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> defin
         wLogLocations1->WriteValuesToUi(&shown, m_locationId, user && user->getRoles().getAllowViewAllLogs());
     }
     wLogLocations1->setVisible(locations);
+}
+
+bool wLogView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == wrsLog && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        emit focusChanged(event->type() == QEvent::FocusIn);
+    return QWidget::eventFilter(watched, event);
 }
 
 bool wLogView::getIsSelectedLogBuiltIn() const { return wAdminLogDefinitionList1->getIsSelectedLogBuiltIn(); }
@@ -436,13 +467,13 @@ bool wLogView::findNext()
     if (text.isEmpty() || displayedRowCount() <= 0)
         return false;
     const int startPage = m_firstRow;
-    const int startRow = wrsLog->currentRow();
+    const int startRow = wrsLog->currentIndex().isValid() ? wrsLog->currentIndex().row() : -1;
     int from = startRow + 1;
     for (;;) {
-        for (int r = from; r < wrsLog->rowCount(); ++r)
-            for (int c = 0; c < wrsLog->columnCount(); ++c)
-                if (const auto* item = wrsLog->item(r, c); item && item->text().contains(text, Qt::CaseInsensitive)) {
-                    wrsLog->setCurrentCell(r, c);
+        for (int r = from; r < m_gridModel->rowCount(); ++r)
+            for (int c = 0; c < m_gridModel->columnCount(); ++c)
+                if (m_gridModel->text(r, c).contains(text, Qt::CaseInsensitive)) {
+                    wrsLog->setCurrentIndex(m_gridModel->index(r, c));
                     wrsLog->selectRow(r);
                     return true;
                 }
@@ -504,13 +535,14 @@ void wLogView::fillGrid()
 {
     BusyLock lock(m_busy);
     const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
-    const QStringList headers = modLogGrid::fillTable(wrsLog, rs, kPageSize);
+    m_gridModel->setRows(rs, kPageSize);
+    const QStringList& headers = m_gridModel->captions();
     auto* header = wrsLog->horizontalHeader();
     for (int v = 0; v < header->count(); ++v)
         if (header->logicalIndex(v) != v)
             header->moveSection(header->visualIndex(v), v);
-    const int pageEnd = m_firstRow + wrsLog->rowCount();
-    lblPage->setText(wrsLog->rowCount() > 0 ? QStringLiteral("%1 - %2").arg(m_firstRow + 1).arg(pageEnd) : QString());
+    const int pageEnd = m_firstRow + m_gridModel->rowCount();
+    lblPage->setText(m_gridModel->rowCount() > 0 ? QStringLiteral("%1 - %2").arg(m_firstRow + 1).arg(pageEnd) : QString());
     cmdFirstPage->setEnabled(m_firstRow > 0);
     cmdPreviousPage->setEnabled(m_firstRow > 0);
     cmdNextPage->setEnabled(m_morePages);
@@ -527,7 +559,7 @@ void wLogView::fillGrid()
     }
     // Stored widths (twips) are kept; without any the columns fit their contents.
     if (!stored || !stored->areColWidthsDefined()) {
-        wrsLog->resizeColumnsToContents();
+        modLogGrid::fitColumnsToContents(wrsLog, *m_gridModel);
         return;
     }
     for (int c = 0; c < headers.size(); ++c) {
@@ -535,7 +567,7 @@ void wLogView::fillGrid()
         if (attributes && attributes->getFlexGridColumnWidth() >= 0)
             wrsLog->setColumnWidth(c, attributes->getFlexGridColumnWidth() / 15);
         else
-            wrsLog->resizeColumnToContents(c);
+            modLogGrid::fitColumnToContents(wrsLog, *m_gridModel, c);
     }
 }
 
@@ -561,15 +593,15 @@ bool wLogView::saveColumnLayout()
         const auto* header = wrsLog->horizontalHeader();
         for (int v = 0; v < header->count(); ++v) {
             const int c = header->logicalIndex(v);
-            const auto* item = wrsLog->horizontalHeaderItem(c);
-            if (!item)
+            const QString caption = m_gridModel->caption(c);
+            if (caption.isEmpty())
                 continue;
             clsWDOColumnAttributes attributes;
-            if (const auto kept = list->getColumnAttributes(item->text()))
+            if (const auto kept = list->getColumnAttributes(caption))
                 attributes.assignObject(kept.get());
             else {
-                attributes.setColumnInfo(item->text(), 0, false);
-                attributes.setCaption(item->text());
+                attributes.setColumnInfo(caption, 0, false);
+                attributes.setCaption(caption);
             }
             attributes.setFlexGridColumnWidth(wrsLog->columnWidth(c) * 15);
             ordered.add(&attributes);
@@ -589,7 +621,7 @@ bool wLogView::saveColumnLayout()
     return written;
 }
 
-int wLogView::displayedRowCount() const { return stkResult->currentWidget() == wrsLog->parentWidget() ? wrsLog->rowCount() : 0; }
+int wLogView::displayedRowCount() const { return stkResult->currentWidget() == wrsLog->parentWidget() ? m_gridModel->rowCount() : 0; }
 
 bool wLogView::getIsPrintEnabled() const { return cmdPrint->isEnabled(); }
 
@@ -601,11 +633,8 @@ void wLogView::updateResultArea(bool show)
 {
     const bool hasRows = show && m_rows && m_rows->getRecordCount() > 0;
     lblMsg->setText(show && !hasRows ? m_noRowsMessage : QString());
-    if (!show) {
-        wrsLog->clear();
-        wrsLog->setRowCount(0);
-        wrsLog->setColumnCount(0);
-    }
+    if (!show)
+        m_gridModel->clear();
     stkResult->setCurrentWidget(hasRows ? wrsLog->parentWidget() : static_cast<QWidget*>(lblMsg));
     cmdPrint->setEnabled(hasRows);
     cmdSave->setEnabled(hasRows);

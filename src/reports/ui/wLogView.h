@@ -11,8 +11,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class QTableWidget;
+class QTableView;
 class clsAdminLogDefinition;
+class clsLogGridModel;
 class wAdminLogDefinitionList;
 class wLogDateRange;
 class wLogCardholderGroups;
@@ -61,7 +62,9 @@ public:
 
     std::shared_ptr<clsAdminLogDefinition> currentDefinition() const { return m_current; }
     wAdminLogDefinitionList* definitionList() const { return wAdminLogDefinitionList1; }
-    QTableWidget* grid() const { return wrsLog; }
+    QTableView* grid() const { return wrsLog; }
+    // The shown page's text, cell by cell, under the column captions.
+    const clsLogGridModel* gridModel() const { return m_gridModel; }
     wLogDateRange* dateRangePicker() const { return wLogDateRange1; }
     wLogCardholderGroups* groupPicker() const { return wLogCardholderGroups1; }
     wLogLocations* locationPicker() const { return wLogLocations1; }
@@ -86,11 +89,17 @@ signals:
     void eveRefreshLogMenu();
     // The user opened a row's record: its group and its cardholder identifier.
     void viewRecord(int cardSourceId, const QString& cardHolderId);
+    // The grid gained (true) or lost (false) the focus.
+    void focusChanged(bool inFocus);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadDefinitions();
     void onSelectLog(const std::shared_ptr<clsAdminLogDefinition>& definition);
     void setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> definition);
+    void refreshParameterFrames();
     void updateResultArea(bool show);
     void fillGrid();
     bool loadPage(int firstRow);
@@ -131,7 +140,8 @@ private:
     wLogCardholderGroups* wLogCardholderGroups1 = nullptr;
     wLogLocations* wLogLocations1 = nullptr;
     QStackedWidget* stkResult = nullptr;
-    QTableWidget* wrsLog = nullptr;
+    QTableView* wrsLog = nullptr;
+    clsLogGridModel* m_gridModel = nullptr;
     QLineEdit* txtFind = nullptr;
     QPushButton* cmdFind = nullptr;
     QPushButton* cmdFirstPage = nullptr;

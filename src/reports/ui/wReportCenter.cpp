@@ -181,7 +181,8 @@ void wReportCenter::Initialize()
     if (wChartView1)
         wChartView1->initializeControl(source ? source->getID() : 0, source ? source->getName() : QString(),
                                        here ? here->getID() : 0, false);
-    wLogView1->initializeUI(source ? source->getID() : -1, here ? here->getID() : -1, 0, true);
+    // The report center offers no record links in its logs.
+    wLogView1->initializeUI(source ? source->getID() : -1, here ? here->getID() : -1, 0, false);
     wAttendanceReport1->initializeControl(source ? source->getID() : 0, QString(), here ? here->getID() : 0, false,
                                           source ? source->getName() : QString(),
                                           source ? modAdminDBIRes::getReportFieldCaptions(source->getID(), true).get()

@@ -1,6 +1,8 @@
 #include "tracking/ui/frmDataCenter.h"
 
 #include "admin/clsAdminAccRoles.h"
+#include "admin/clsAdminDBIAcc.h"
+#include "admin/ui/frmCompanySetup.h"
 #include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
@@ -221,6 +223,7 @@ void frmDataCenter::buildWindow()
         configureWorkstationOptions();
         wDataCenterSetup1->resetUI(wDataCenterSetup1->getCallingTask());
     });
+    connect(wDataCenterSetup1, &wDataCenterSetup::eveConfigureServerSettings, this, [this] { configureServerSettings(tcSetup); });
     m_workLayout->addWidget(wDataCenterSetup1);
     wGlobalSearch1 = new wGlobalSearch(work);
     m_screens.insert(tcGlobalSearch, wGlobalSearch1);
@@ -447,7 +450,8 @@ void frmDataCenter::buildMenus()
     mnuHelp = menuBar()->addMenu(t("&Help"));
     mnuHelp->addAction(t("A&bout Product..."), this, [] { modDialogs::showAboutDialog(); });
     connect(mnuAdminWorkstationSettings, &QAction::triggered, this, &frmDataCenter::configureWorkstationOptions);
-    for (QAction* a : {mnuFileQuendelServer, mnuAdminGlobalSettings})
+    connect(mnuAdminGlobalSettings, &QAction::triggered, this, [this] { configureServerSettings(m_currentTask); });
+    for (QAction* a : {mnuFileQuendelServer})
         connect(a, &QAction::triggered, this, [] {
             modCLShare::showMessage(t("These settings cannot be changed from the data center in this version."),
                                     modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
@@ -1250,6 +1254,37 @@ void frmDataCenter::configureWorkstationOptions()
             loadCurrentLocation();
         }
     modApp::saveClientData();
+}
+
+bool frmDataCenter::configureServerSettings(int task)
+{
+    const clsAdminAccRoles* r = roles();
+    if (!r || !r->getAllowCompanySetup())
+        return false;
+    const auto app = modApp::getApp();
+    const auto client = app ? app->getClientData() : nullptr;
+    const int locationBefore = client && client->getLocation() ? client->getLocation()->getID() : -1;
+    bool missing = false;
+    const bool stored = modCompanySetup::showCompanySetupDialog(missing);
+    // The user's rights may have changed in the window: they are read again whatever it answered.
+    // The preferences of this session stay: they are written when the program ends.
+    if (const auto user = modApp::getCurrentUser(); user && modApp::getDBIAcc())
+        if (const auto reloaded = modApp::getDBIAcc()->getUserFromID(user->getUserID(), true)) {
+            reloaded->setPreferences(&user->getPreferences());
+            modApp::setCurrentUser(reloaded);
+        }
+    refreshMenusByRole();
+    if (!stored)
+        return false;
+    const auto ws = modApp::getWorkstationOptions();
+    const auto res = modApp::getDBIRes();
+    if (ws && client && res && ws->getLocationID() != locationBefore)
+        if (const auto location = res->getLocationFromID(ws->getLocationID())) {
+            client->setLocation(location.get());
+            m_currentLocation.reset();
+        }
+    reloadWindow(true, task);
+    return true;
 }
 
 void frmDataCenter::refreshMenusByRole()

@@ -150,6 +150,9 @@ private slots:
     void mnuFileLogout_Click();
     // "Configure Workstation Options...": the options dialog on the application's workstation.
     void configureWorkstationOptions();
+    // "Configure Quendel Server Settings...": the server settings under their row's lock; when they
+    // are stored the window is built again on the task. False when nothing was stored.
+    bool configureServerSettings(int task);
     // "Configure Workstation" at the first showing, when the workstation asks for it, the user may
     // configure it and profiles are stored.
     void offerConfigureWorkstation();

@@ -68,6 +68,7 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
     whlQuendelServerStatus->setObjectName(QStringLiteral("whlQuendelServerStatus"));
     whlQuendelServerStatus->setTextInteractionFlags(Qt::NoTextInteraction);
     cmdGlobalSettings = new QPushButton(t("Configure Quendel Server Settings"), picGlobal);
+    cmdGlobalSettings->setObjectName(QStringLiteral("cmdGlobalSettings"));
     cmdSynchronize = new QPushButton(t("Sync"), picGlobal);
     cmdSynchronize->setObjectName(QStringLiteral("cmdSynchronize"));
     for (QWidget* w : {static_cast<QWidget*>(lblGlobalSettingsTitle), static_cast<QWidget*>(lblGlobalSettingsDesc),
@@ -92,7 +93,13 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
     layout->addWidget(picSetupWizard);
     layout->addStretch(1);
 
-    connect(cmdGlobalSettings, &QPushButton::clicked, this, notInThisVersion);
+    connect(cmdGlobalSettings, &QPushButton::clicked, this, [this] {
+        // From a task the button opens that task's group settings, which this version lacks.
+        if (m_callingTask == tcMainMenu)
+            emit eveConfigureServerSettings();
+        else
+            notInThisVersion();
+    });
     connect(cmdWorkstationSettings, &QPushButton::clicked, this, &wDataCenterSetup::eveConfigureWorkstationOptions);
     connect(cmdWizard, &QPushButton::clicked, this, notInThisVersion);
     connect(cmdSynchronize, &QPushButton::clicked, this, [] {

@@ -41,6 +41,8 @@ signals:
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location_);
     // "Configure Workstation Options": the host opens the workstation options.
     void eveConfigureWorkstationOptions();
+    // "Configure Quendel Server Settings" from the main menu's setup: the host opens the server settings.
+    void eveConfigureServerSettings();
 
 private:
     bool hasGroups() const;
