@@ -48,51 +48,51 @@ QStringList clsAssureTecSimulator::calls() const { return m_state->calls; }
 
 int clsAssureTecSimulator::openSessions() const { return int(m_state->sessions.size()); }
 
+bool clsAssureTecSimulator::isOpen(infAssureTecSession* session) const
+{
+    return std::find(m_state->sessions.begin(), m_state->sessions.end(), session) != m_state->sessions.end();
+}
+
+void clsAssureTecSimulator::placeDocument(const QList<AssureTecField>& fields,
+                                          const std::function<void(infAssureTecSession*)>& rest)
+{
+    const std::vector<infAssureTecSession*> sessions = m_state->sessions;
+    for (infAssureTecSession* s : sessions) {
+        if (isOpen(s))
+            s->ReaderDocumentInserted.raise();
+        for (const AssureTecField& f : fields)
+            if (isOpen(s))
+                s->DocumentFieldChanged.raise(f);
+        rest(s);
+    }
+}
+
 void clsAssureTecSimulator::readDocument(const QList<AssureTecField>& fields, const QList<AssureTecAlert>& alerts,
                                          const AssureTecDocument& document)
 {
-    // A handler may close the session it is told by: each session is looked up again.
-    const std::vector<infAssureTecSession*> sessions = m_state->sessions;
-    for (infAssureTecSession* s : sessions) {
-        const auto alive = [this, s] {
-            return std::find(m_state->sessions.begin(), m_state->sessions.end(), s) != m_state->sessions.end();
-        };
-        if (alive())
-            s->ReaderDocumentInserted.raise();
-        for (const AssureTecField& f : fields)
-            if (alive())
-                s->DocumentFieldChanged.raise(f);
+    placeDocument(fields, [&](infAssureTecSession* s) {
         for (const AssureTecAlert& a : alerts)
-            if (alive())
+            if (isOpen(s))
                 s->DocumentAlertAdded.raise(a);
-        if (alive())
+        if (isOpen(s))
             s->DocumentComplete.raise(document);
-        if (alive())
+        if (isOpen(s))
             s->TransactionComplete.raise();
-    }
+    });
 }
 
 void clsAssureTecSimulator::failDocument(const QList<AssureTecField>& fields, const QString& errorText)
 {
-    const std::vector<infAssureTecSession*> sessions = m_state->sessions;
-    for (infAssureTecSession* s : sessions) {
-        const auto alive = [this, s] {
-            return std::find(m_state->sessions.begin(), m_state->sessions.end(), s) != m_state->sessions.end();
-        };
-        if (alive())
-            s->ReaderDocumentInserted.raise();
-        for (const AssureTecField& f : fields)
-            if (alive())
-                s->DocumentFieldChanged.raise(f);
-        if (alive())
+    placeDocument(fields, [&](infAssureTecSession* s) {
+        if (isOpen(s))
             s->DocumentError.raise(errorText);
-    }
+    });
 }
 
 void clsAssureTecSimulator::platformError(const QString& text)
 {
     const std::vector<infAssureTecSession*> sessions = m_state->sessions;
     for (infAssureTecSession* s : sessions)
-        if (std::find(m_state->sessions.begin(), m_state->sessions.end(), s) != m_state->sessions.end())
+        if (isOpen(s))
             s->PlatformError.raise(text);
 }

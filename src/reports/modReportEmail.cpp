@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace modReportEmail {
 
 namespace {
@@ -35,6 +37,43 @@ bool isTextType(int type)
 } // namespace
 
 void setDialogShower(DialogShower s) { shower() = std::move(s); }
+
+namespace {
+// The mail of a report: the user's words, then the rows as tab-separated text.
+bool fillMail(const QString& rowsText, const QString& title, const Request& request, SmtpMail& mail)
+{
+    const auto configuration = modApp::getServerConfiguration();
+    if (!configuration)
+        return false;
+    mail = SmtpMail(configuration->getSmtpSettings());
+    mail.setTo(request.to);
+    mail.setCc(request.cc);
+    mail.setSubject(request.subject.isEmpty() ? title : request.subject);
+    const QString words = request.message.trimmed();
+    mail.setPlainBody((words.isEmpty() ? QString() : words + QStringLiteral("\r\n\r\n")) + rowsText);
+    return true;
+}
+
+// Mail on, rows there, the user's addresses asked, then the mail queued.
+bool askAndQueue(bool hasRows, const QString& title, const std::function<bool(const Request&, SmtpMail&)>& build)
+{
+    const auto configuration = modApp::getServerConfiguration();
+    if (!configuration || !configuration->getSmtpSettings().getEmailEnabled()) {
+        modMessages::showMsgEmailDisabled();
+        return false;
+    }
+    if (!hasRows) {
+        modMessages::showMsgNoLogEntriesPresent();
+        return false;
+    }
+    Request request;
+    request.subject = title;
+    if (!shower() || !shower()(request))
+        return false;
+    SmtpMail mail;
+    return build(request, mail) && modApp::queueEmail(mail);
+}
+} // namespace
 
 QString reportText(const AdoRecordsetPtr& rows, const QList<int>& positions)
 {
@@ -66,36 +105,17 @@ QString reportText(const AdoRecordsetPtr& rows, const QList<int>& positions)
 bool buildReportMail(const AdoRecordsetPtr& rows, const QString& title, const Request& request, SmtpMail& mail,
                      const QList<int>& positions)
 {
-    const auto configuration = modApp::getServerConfiguration();
-    if (!rows || !rows->isOpen() || rows->recordCount() <= 0 || !configuration)
+    if (!rows || !rows->isOpen() || rows->recordCount() <= 0)
         return false;
-    mail = SmtpMail(configuration->getSmtpSettings());
-    mail.setTo(request.to);
-    mail.setCc(request.cc);
-    mail.setSubject(request.subject.isEmpty() ? title : request.subject);
-    // The user's words, then the rows as tab-separated text.
-    const QString words = request.message.trimmed();
-    mail.setPlainBody((words.isEmpty() ? QString() : words + QStringLiteral("\r\n\r\n")) + reportText(rows, positions));
-    return true;
+    return fillMail(reportText(rows, positions), title, request, mail);
 }
 
 bool emailReport(const AdoRecordsetPtr& rows, const QString& title, const QList<int>& positions)
 {
-    const auto configuration = modApp::getServerConfiguration();
-    if (!configuration || !configuration->getSmtpSettings().getEmailEnabled()) {
-        modMessages::showMsgEmailDisabled();
-        return false;
-    }
-    if (!rows || !rows->isOpen() || rows->recordCount() <= 0) {
-        modMessages::showMsgNoLogEntriesPresent();
-        return false;
-    }
-    Request request;
-    request.subject = title;
-    if (!shower() || !shower()(request))
-        return false;
-    SmtpMail mail;
-    return buildReportMail(rows, title, request, mail, positions) && modApp::queueEmail(mail);
+    return askAndQueue(rows && rows->isOpen() && rows->recordCount() > 0, title,
+                       [&](const Request& request, SmtpMail& mail) {
+                           return buildReportMail(rows, title, request, mail, positions);
+                       });
 }
 
 namespace {
@@ -119,36 +139,16 @@ QString sessionText(clsWDOSession* session)
 
 bool buildReportMail(clsWDOSession* session, const QString& title, const Request& request, SmtpMail& mail)
 {
-    const auto configuration = modApp::getServerConfiguration();
     const QString text = sessionText(session);
-    if (text.isEmpty() || !configuration)
-        return false;
-    mail = SmtpMail(configuration->getSmtpSettings());
-    mail.setTo(request.to);
-    mail.setCc(request.cc);
-    mail.setSubject(request.subject.isEmpty() ? title : request.subject);
-    const QString words = request.message.trimmed();
-    mail.setPlainBody((words.isEmpty() ? QString() : words + QStringLiteral("\r\n\r\n")) + text);
-    return true;
+    return !text.isEmpty() && fillMail(text, title, request, mail);
 }
 
 bool emailReport(clsWDOSession* session, const QString& title)
 {
-    const auto configuration = modApp::getServerConfiguration();
-    if (!configuration || !configuration->getSmtpSettings().getEmailEnabled()) {
-        modMessages::showMsgEmailDisabled();
-        return false;
-    }
-    if (!session || !session->getRecordset() || session->getRecordset()->getRecordCount() <= 0) {
-        modMessages::showMsgNoLogEntriesPresent();
-        return false;
-    }
-    Request request;
-    request.subject = title;
-    if (!shower() || !shower()(request))
-        return false;
-    SmtpMail mail;
-    return buildReportMail(session, title, request, mail) && modApp::queueEmail(mail);
+    return askAndQueue(session && session->getRecordset() && session->getRecordset()->getRecordCount() > 0, title,
+                       [&](const Request& request, SmtpMail& mail) {
+                           return buildReportMail(session, title, request, mail);
+                       });
 }
 
 } // namespace modReportEmail
