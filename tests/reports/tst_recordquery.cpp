@@ -1,5 +1,7 @@
 #include "tracking/CheckInFixture.h"
 
+#include "common/MessageCapture.h"
+
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "admin/clsAdminAccRoles.h"
 #include "admin/clsAdminAccUser.h"
@@ -10,10 +12,14 @@
 #include "controls/ui/wItemDescList.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/clsWDOSelectFilterChoice.h"
 #include "data/query/clsWDOSelectStatement.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
+#include "dialogs/ui/clsWindowLaunchers.h"
+#include "dataui/ui/frmWDOFilter.h"
+#include "dataui/ui/wDOFilter.h"
 #include "dataui/ui/wDOFilterList.h"
 #include "dataui/ui/wRecordSelector.h"
 #include "platform/SmtpMail.h"
@@ -24,10 +30,15 @@
 #include "util/clsArrayList.h"
 #include "util/clsItemDescList.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 // "Query Records": the group's stored filters, a run over a copy of its records, and what the
@@ -43,6 +54,7 @@ private slots:
     void cleanup();
     void runsTheChosenFilter();
     void listAddsEditsAndDeletes();
+    void newAndEditThroughTheDialog();
 
 private:
     bool storeFilter(const QString& name, int option, const QString& condition, int cardSourceId)
@@ -238,6 +250,63 @@ void tst_RecordQuery::listAddsEditsAndDeletes()
     list.initializeUI(m_f->group->getID(), session->getCommand());
     QVERIFY(list.itemList()->setSelectedFromName(QStringLiteral("Everyone")));
     QCOMPARE(list.descriptionText(), QStringLiteral("No Filter Set."));
+}
+
+// The real dialog, opened from Query Records on the group's own command before any query ran:
+// its rows offer the group's columns and Ok checks the condition on the group's database.
+void tst_RecordQuery::newAndEditThroughTheDialog()
+{
+    modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+    MessageCapture messages;
+    wRecordQuery query;
+    std::shared_ptr<clsAdminResCardSource> group = m_f->group;
+    query.initializeUI(group, 7, true);
+
+    QStringList offered;
+    bool refusedUnknownColumn = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmWDOFilter*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto* field = qobject_cast<QComboBox*>(dialog->wDOFilter1->grdCriteria->cellWidget(0, wDOFilter::gcField));
+        QVERIFY(field);
+        for (int i = 0; i < field->count(); ++i)
+            offered << field->itemText(i);
+        dialog->txtFilterName->setText(QStringLiteral("Stocked"));
+        dialog->wDOFilter1->setCustomMode(true);
+        dialog->wDOFilter1->txtCustomFilter->setPlainText(QStringLiteral("Nope > 0"));
+        dialog->cmdOk->click();
+        refusedUnknownColumn = dialog->isVisible() && messages.count(QStringLiteral("Nope")) == 1;
+        dialog->wDOFilter1->txtCustomFilter->clear();
+        dialog->wDOFilter1->setCustomMode(false);
+        dialog->wDOFilter1->setCriteriaRow(0, QStringLiteral("Quantity"), cmGreaterThan, QStringLiteral("0"));
+        dialog->cmdOk->click();
+        if (dialog->isVisible())   // refused: the checks below tell why
+            dialog->cmdCancel->click();
+    });
+    query.filterList()->itemList()->createItem();
+    QVERIFY(offered.contains(QStringLiteral("Quantity")) && offered.contains(QStringLiteral("Last")));
+    QVERIFY2(refusedUnknownColumn, qPrintable(messages.prompts.join(u'|')));
+    QVERIFY(messages.prompts.first().startsWith(QStringLiteral("The filter is not valid.")));
+    QCOMPARE(query.filterList()->getFilterList().getItemNames(), QStringList{QStringLiteral("Stocked")});
+    const auto stored = modApp::getDBIRes()->getFiltersForCardSourceID(group->getID(), false);
+    QCOMPARE(stored->getNumberOfItems(), 1);
+    QVERIFY(query.filterList()->itemList()->setSelectedFromName(QStringLiteral("Stocked")));
+    query.cmdDisplay->click();
+    QCOMPARE(query.recordList()->rowCount(), 2);
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<frmWDOFilter*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->wDOFilter1->setCriteriaRow(0, QStringLiteral("Quantity"), cmGreaterThan, QStringLiteral("4"));
+        dialog->cmdOk->click();
+        if (dialog->isVisible())
+            dialog->cmdCancel->click();
+    });
+    query.filterList()->itemList()->editSelectedItem();
+    QVERIFY(query.filterList()->itemList()->setSelectedFromName(QStringLiteral("Stocked")));
+    query.cmdDisplay->click();
+    QCOMPARE(query.recordList()->rowCount(), 1);
+    QCOMPARE(messages.prompts.size(), 1);
 }
 
 QTEST_MAIN(tst_RecordQuery)

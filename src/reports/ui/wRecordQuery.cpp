@@ -118,8 +118,13 @@ void wRecordQuery::ResetUI() { reloadFilters(); }
 
 void wRecordQuery::reloadFilters()
 {
-    const auto session = m_cardSource ? m_cardSource->getWDOSession() : nullptr;
-    wDOFilterList1->initializeUI(m_cardSource ? m_cardSource->getID() : 0, session ? session->getCommand() : nullptr);
+    // The list's New and Edit work on this session's command: it is kept, since a command whose
+    // session is gone has no connection, and opened, so its columns are known before any query.
+    m_groupSession = m_cardSource ? m_cardSource->getWDOSession() : nullptr;
+    if (m_groupSession)
+        m_groupSession->synchronizeSession(false);
+    wDOFilterList1->initializeUI(m_cardSource ? m_cardSource->getID() : 0,
+                                 m_groupSession ? m_groupSession->getCommand() : nullptr);
 }
 
 QList<QWidget*> wRecordQuery::getControls() const

@@ -69,6 +69,8 @@ private:
     bool m_showRecordLinks = true;
     std::shared_ptr<clsItemDesc> m_selectedFilter;
     std::shared_ptr<clsWDOSession> m_session;
+    // The group's own session, whose command the stored-filter list edits filters on.
+    std::shared_ptr<clsWDOSession> m_groupSession;
     wDOFilterList* wDOFilterList1 = nullptr;
     QLabel* lblLastUpdated = nullptr;
     wRecordSelector* wRecordSelector1 = nullptr;
