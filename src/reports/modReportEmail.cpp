@@ -119,21 +119,38 @@ bool emailReport(const AdoRecordsetPtr& rows, const QString& title, const QList<
 }
 
 namespace {
-// The session's text: the selected records, or all of them when none is selected.
-QString sessionText(clsWDOSession* session)
+// The selected records under the columns' captions, or all of them when none is selected.
+QString selectedRowsText(clsWDORecordset* rs, const clsWDOColumnAttributesList* columns)
 {
-    clsWDORecordset* rs = session ? session->getRecordset().get() : nullptr;
-    const auto view = session ? session->getRecordView() : nullptr;
-    if (!rs || !view || rs->getRecordCount() <= 0)
+    if (!rs || !columns || rs->getRecordCount() <= 0)
         return {};
     clsSelectionList& selection = rs->getSelectionList();
     const clsSelectionList previous = selection;
     if (selection.getNumberOfItems() == 0)
         selection.addRange(1, rs->getRecordCount());
-    const QString text = modWDOExport::writeSelectedRecordsToBuffer(view->getColumnAttributesList().get(), rs,
-                                                                    QStringLiteral("\t"), QString(), true);
+    const QString text = modWDOExport::writeSelectedRecordsToBuffer(columns, rs, QStringLiteral("\t"), QString(), true);
     selection = previous;
     return text;
+}
+
+QString sessionText(clsWDOSession* session)
+{
+    const auto view = session ? session->getRecordView() : nullptr;
+    return view ? selectedRowsText(session->getRecordset().get(), view->getColumnAttributesList().get()) : QString();
+}
+
+bool queueText(const QString& text, const QString& title, const Request& request)
+{
+    const auto configuration = modApp::getServerConfiguration();
+    if (text.isEmpty() || !configuration)
+        return false;
+    SmtpMail mail(configuration->getSmtpSettings());
+    mail.setTo(request.to);
+    mail.setCc(request.cc);
+    mail.setSubject(request.subject.isEmpty() ? title : request.subject);
+    const QString words = request.message.trimmed();
+    mail.setPlainBody((words.isEmpty() ? QString() : words + QStringLiteral("\r\n\r\n")) + text);
+    return modApp::queueEmail(mail);
 }
 } // namespace
 
@@ -149,6 +166,24 @@ bool emailReport(clsWDOSession* session, const QString& title)
                        [&](const Request& request, SmtpMail& mail) {
                            return buildReportMail(session, title, request, mail);
                        });
+}
+
+bool emailReport(clsWDORecordset* rows, const clsWDOColumnAttributesList* columns, const QString& title)
+{
+    const auto configuration = modApp::getServerConfiguration();
+    if (!configuration || !configuration->getSmtpSettings().getEmailEnabled()) {
+        modMessages::showMsgEmailDisabled();
+        return false;
+    }
+    if (!rows || !columns || rows->getRecordCount() <= 0) {
+        modMessages::showMsgNoLogEntriesPresent();
+        return false;
+    }
+    Request request;
+    request.subject = title;
+    if (!shower() || !shower()(request))
+        return false;
+    return queueText(selectedRowsText(rows, columns), title, request);
 }
 
 } // namespace modReportEmail

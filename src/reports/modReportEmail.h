@@ -8,6 +8,8 @@
 #include <functional>
 
 class SmtpMail;
+class clsWDOColumnAttributesList;
+class clsWDORecordset;
 class clsWDOSession;
 
 // A report's rows sent by e-mail: the user names the recipients in the e-mail report dialog and
@@ -39,5 +41,7 @@ QString reportText(const AdoRecordsetPtr& rows, const QList<int>& positions = {}
 // its record view's visible columns and captions; the selection is left as it was.
 bool emailReport(clsWDOSession* session, const QString& title);
 bool buildReportMail(clsWDOSession* session, const QString& title, const Request& request, SmtpMail& mail);
+// The same for rows shown under a column list of their own.
+bool emailReport(clsWDORecordset* rows, const clsWDOColumnAttributesList* columns, const QString& title);
 
 } // namespace modReportEmail

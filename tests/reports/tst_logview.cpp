@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QPushButton>
@@ -70,10 +71,14 @@ private slots:
     void columnOrderIsKept();
     void columnsFitTheirText();
     void editorGetsTheGroupsKeyFields();
+    void headerShowsTheLogsCaptions_data();
+    void headerShowsTheLogsCaptions();
+    void evacuationIsNamedAfterItsDefinition();
 
 private:
     bool move(const QString& badge, const QDateTime& at, bool in);
     bool selectLog(const QString& name);
+    QList<int> shownColumns() const;
     wLogView* view() const { return m_page->logView(); }
     std::unique_ptr<CheckInFixture> m_f;
     std::unique_ptr<wReportCenter> m_page;
@@ -134,6 +139,15 @@ bool tst_LogView::selectLog(const QString& name)
     if (!view()->definitionList()->selectLogDefinitionByName(name))
         return false;
     return view()->currentDefinition() && view()->currentDefinition()->getName() == name;
+}
+
+QList<int> tst_LogView::shownColumns() const
+{
+    QList<int> shown;
+    for (int c = 0; c < view()->gridModel()->columnCount(); ++c)
+        if (!view()->grid()->isColumnHidden(c))
+            shown << c;
+    return shown;
 }
 
 void tst_LogView::todaysLogGivesTheDaysRows()
@@ -267,13 +281,15 @@ void tst_LogView::printsAndSaves()
     QVERIFY(python.waitForFinished(60000));
     const QJsonArray read = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
     QCOMPARE(read.size(), rows + 1);
+    // The file holds the columns the grid shows, under the grid's captions.
     const auto* grid = view()->gridModel();
-    QCOMPARE(read.at(0).toArray().size(), grid->columnCount());
-    for (int c = 0; c < grid->columnCount(); ++c)
-        QCOMPARE(read.at(0).toArray().at(c).toString(), grid->caption(c));
+    const QList<int> shown = shownColumns();
+    QCOMPARE(read.at(0).toArray().size(), shown.size());
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(read.at(0).toArray().at(i).toString(), grid->caption(shown.at(i)));
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < grid->columnCount(); ++c)
-            QCOMPARE(read.at(r + 1).toArray().at(c).toString(), grid->text(r, c));
+        for (int i = 0; i < shown.size(); ++i)
+            QCOMPARE(read.at(r + 1).toArray().at(i).toString(), grid->text(r, shown.at(i)));
 }
 
 // "E-mail" sends the displayed rows under the log's name through the mail queue to the test's SMTP
@@ -331,7 +347,7 @@ void tst_LogView::emailsTheLog()
     const auto* grid = view()->gridModel();
     for (int r = -1; r < rows; ++r) {
         QStringList shown;
-        for (int c = 0; c < grid->columnCount(); ++c)
+        for (int c : shownColumns())
             shown << (r < 0 ? grid->caption(c) : grid->text(r, c));
         QCOMPARE(lines.at(2 + r).split(QLatin1Char('\t')), shown);
     }
@@ -601,6 +617,8 @@ void tst_LogView::columnsFitTheirText()
             widest = qMax(widest, metrics.horizontalAdvance(model->text(r, c)));
             all += model->text(r, c);
         }
+        if (grid->isColumnHidden(c))
+            continue;
         const int width = grid->columnWidth(c);
         const int caption = grid->horizontalHeader()->sectionSizeHint(c);
         QVERIFY2(width >= widest + margin && width >= caption, qPrintable(model->caption(c)));
@@ -640,6 +658,88 @@ void tst_LogView::editorGetsTheGroupsKeyFields()
     modDialogs::setLaunchers(m_f->company.launchers);
     QCOMPARE(capture->reportFields, expected);
     QCOMPARE(view()->definitionList()->count(), before);
+}
+
+void tst_LogView::headerShowsTheLogsCaptions_data()
+{
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<QString>("field1");
+    QTest::addColumn<bool>("field2Shown");
+    // One group: its report fields go by the record columns they map, an unmapped one is left out.
+    QTest::newRow("current group") << int(clsAdminLogChoiceCardSource::csoCurrentGroup) << QStringLiteral("Last") << false;
+    QTest::newRow("all groups") << int(clsAdminLogChoiceCardSource::csoAllGroups) << QStringLiteral("Report Field 1") << true;
+}
+
+// The grid is headed as the printed, saved and e-mailed log is, while the stored layout stays
+// keyed by the log's column names.
+void tst_LogView::headerShowsTheLogsCaptions()
+{
+    QFETCH(int, groups);
+    QFETCH(QString, field1);
+    QFETCH(bool, field2Shown);
+    QVERIFY(modApp::getCardSources() && modApp::getCardSources()->loadCardSources());
+    clsAdminLogDefinition custom;
+    custom.setName(QStringLiteral("Caption Log"));
+    custom.setCardSourceID(m_f->group->getID());
+    custom.getDateChoice().setDateOption(clsAdminLogChoiceDate::doToday);
+    custom.getCardSourceChoice().setCardSourceOption(groups);
+    QVERIFY(modApp::getDBIRes()->addReportDefinition(&custom));
+    m_page->showFrame(wReportCenter::frLogs);
+    view()->ResetUI();
+    QVERIFY(selectLog(QStringLiteral("Caption Log")));
+    view()->generateLog();
+    QVERIFY(view()->displayedRowCount() >= 3);
+
+    const auto* model = view()->grid()->model();
+    const QStringList names = view()->gridModel()->columnNames();
+    const auto header = [&](const char* name) {
+        const int c = int(names.indexOf(QLatin1String(name)));
+        return c < 0 ? QStringLiteral("missing") : model->headerData(c, Qt::Horizontal).toString();
+    };
+    const auto hidden = [&](const char* name) { return view()->grid()->isColumnHidden(int(names.indexOf(QLatin1String(name)))); };
+    QCOMPARE(header("DateOfEvent"), QStringLiteral("Date"));
+    QCOMPARE(header("ReportField1"), field1);
+    QCOMPARE(header("Cardholder ID"), QStringLiteral("Cardholder ID"));
+    QVERIFY(!hidden("ReportField1"));
+    QCOMPARE(!hidden("ReportField2"), field2Shown);
+    QVERIFY(hidden("CardSourceID"));
+
+    // The printed log carries the same headings.
+    const QString pdf = m_dir.filePath(QStringLiteral("captions.pdf"));
+    clsPrinterSettings printer;
+    printer.setPrinterName(pdf);
+    modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions().setReportPrinterSettings(&printer);
+    view()->printDisplayedLog();
+    const QString text = pdfPageText(pdf, 1);
+    QVERIFY2(text.contains(field1) && !text.contains(QStringLiteral("DateOfEvent")) && !text.contains(QStringLiteral("ReportField")),
+             qPrintable(text));
+
+    // A resized column is stored under its name, not its heading, and comes back at that width.
+    const int column = int(names.indexOf(QLatin1String("ReportField1")));
+    view()->grid()->horizontalHeader()->resizeSection(column, 222);
+    QVERIFY(view()->saveColumnLayout());
+    const auto stored = modApp::getDBIRes()->getReportDefinition(custom.getID());
+    const auto attributes = stored->getWDORecordView().getColumnAttributes(QStringLiteral("ReportField1"));
+    QVERIFY(attributes);
+    QCOMPARE(attributes->getFlexGridColumnWidth(), 222 * 15);
+    QVERIFY(!stored->getWDORecordView().getColumnAttributes(field1));
+    view()->generateLog();
+    QCOMPARE(view()->grid()->columnWidth(column), 222);
+}
+
+// The evacuation task names the report as its stored definition does.
+void tst_LogView::evacuationIsNamedAfterItsDefinition()
+{
+    const auto evacuation = modApp::getDBIRes()->getEvacuationReportDefinition();
+    QVERIFY(evacuation && evacuation->getID() > 0);
+    evacuation->setName(QStringLiteral("Muster Roll"));
+    QVERIFY(modApp::getDBIRes()->modifyReportDefinition(evacuation.get()));
+    auto* label = view()->parentWidget()->findChild<QLabel*>(QStringLiteral("lblInstructions"));
+    QVERIFY(label);
+    m_page->ResetUI(true, true);
+    QCOMPARE(label->text(), QStringLiteral("Muster Roll"));
+    m_page->ResetUI(false);
+    QCOMPARE(label->text(), QStringLiteral("Select a log or report below."));
 }
 
 QTEST_MAIN(tst_LogView)

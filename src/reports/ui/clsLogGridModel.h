@@ -3,6 +3,7 @@
 #include "platform/recordset/AdoRecordset.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QVector>
 
@@ -18,6 +19,8 @@ public:
     // names, then puts it back on its first row; no recordset empties the model.
     void setRows(const AdoRecordsetPtr& rs, int maxRows = -1);
     void clear();
+    // The header's texts by column name; a column without one is headed by its name.
+    void setCaptions(const QHash<QString, QString>& captionsByName);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -25,11 +28,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     QString text(int row, int column) const;
-    QString caption(int column) const { return m_captions.value(column); }
-    const QStringList& captions() const { return m_captions; }
+    // What the header shows.
+    QString caption(int column) const;
+    QStringList captions() const;
+    // The recordset's own names, which stored layouts are keyed by.
+    QString columnName(int column) const { return m_names.value(column); }
+    const QStringList& columnNames() const { return m_names; }
 
 private:
-    QStringList m_captions;
+    QStringList m_names;
+    QHash<QString, QString> m_captions;
     QVector<QString> m_cells;   // row by row
     int m_rows = 0;
 };

@@ -16,6 +16,7 @@
 #include "reports/ui/wLogCardholderGroups.h"
 #include "reports/ui/wLogLocations.h"
 #include "admin/clsAdminAccUser.h"
+#include "admin/clsAdminLogChoiceCardSource.h"
 #include "text/modMessages.h"
 #include "tracking/clsAdminLogChoiceLocation.h"
 #include "base/modCLShare.h"
@@ -61,6 +62,29 @@ struct BusyLock
     bool& m_flag;
     bool m_was;
 };
+
+// The fetched columns as the event log heads them: its own captions, the report fields named
+// after the group when the log covers exactly one, the group column hidden and the cardholder ID
+// shown only where the log chose it.
+std::shared_ptr<clsWDOColumnAttributesList> eventLogColumns(const AdoRecordsetPtr& rs, clsAdminLogDefinition* run,
+                                                            int currentGroupId)
+{
+    auto columns = modReportPrinting::columnAttributesOf(rs);
+    if (!run)
+        return columns;
+    clsWDORecordView view;
+    view.getColumnAttributesList()->assignObject(columns.get());
+    const auto& groups = run->getCardSourceChoice();
+    int group = -1;
+    if (groups.getCardSourceOption() == clsAdminLogChoiceCardSource::csoCurrentGroup)
+        group = currentGroupId;
+    else if (groups.getCardSourceOption() == clsAdminLogChoiceCardSource::csoChosenList
+             && groups.getNumberOfSelectedCardSources() == 1)
+        group = groups.getCardSourceList().first().toInt();
+    modAdminDBILog::customizeRecordViewForEventLog(&view, false, 0, run->getDisplayColumnChoice().isColumnSelected(9),
+                                                   group > 0, group);
+    return view.getColumnAttributesList();
+}
 
 // The wait pointer for one query.
 struct WaitCursor
@@ -437,7 +461,7 @@ bool wLogView::loadPage(int firstRow)
     }
     m_firstRow = m_rows ? qMax(0, firstRow) : 0;
     m_morePages = m_rows && m_rows->getRecordCount() > kPageSize;
-    m_columns = m_rows && m_rows->getAdoRecordset() ? modReportPrinting::columnAttributesOf(m_rows->getAdoRecordset()) : nullptr;
+    m_columns = m_rows && m_rows->getAdoRecordset() ? eventLogColumns(m_rows->getAdoRecordset(), run, m_groupId) : nullptr;
     fillGrid();
     updateResultArea(true);
     return m_rows != nullptr;
@@ -472,7 +496,7 @@ bool wLogView::findNext()
     for (;;) {
         for (int r = from; r < m_gridModel->rowCount(); ++r)
             for (int c = 0; c < m_gridModel->columnCount(); ++c)
-                if (m_gridModel->text(r, c).contains(text, Qt::CaseInsensitive)) {
+                if (!wrsLog->isColumnHidden(c) && m_gridModel->text(r, c).contains(text, Qt::CaseInsensitive)) {
                     wrsLog->setCurrentIndex(m_gridModel->index(r, c));
                     wrsLog->selectRow(r);
                     return true;
@@ -536,7 +560,17 @@ void wLogView::fillGrid()
     BusyLock lock(m_busy);
     const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
     m_gridModel->setRows(rs, kPageSize);
-    const QStringList& headers = m_gridModel->captions();
+    const QStringList& headers = m_gridModel->columnNames();
+    // The header reads as the printed, saved and e-mailed log; a column those leave out is hidden.
+    QHash<QString, QString> captions;
+    for (int i = 1; m_columns && i <= m_columns->getNumberOfItems(); ++i)
+        if (const auto attributes = m_columns->getColumnAttriubtesAtIndex(i))
+            captions.insert(attributes->getColumnName(), attributes->getDisplayCaption());
+    m_gridModel->setCaptions(captions);
+    for (int c = 0; c < headers.size(); ++c) {
+        const auto attributes = m_columns ? m_columns->getColumnAttributes(headers.at(c)) : nullptr;
+        wrsLog->setColumnHidden(c, attributes && !attributes->getIsVisible());
+    }
     auto* header = wrsLog->horizontalHeader();
     for (int v = 0; v < header->count(); ++v)
         if (header->logicalIndex(v) != v)
@@ -593,17 +627,19 @@ bool wLogView::saveColumnLayout()
         const auto* header = wrsLog->horizontalHeader();
         for (int v = 0; v < header->count(); ++v) {
             const int c = header->logicalIndex(v);
-            const QString caption = m_gridModel->caption(c);
-            if (caption.isEmpty())
+            const QString name = m_gridModel->columnName(c);
+            if (name.isEmpty())
                 continue;
             clsWDOColumnAttributes attributes;
-            if (const auto kept = list->getColumnAttributes(caption))
+            if (const auto kept = list->getColumnAttributes(name))
                 attributes.assignObject(kept.get());
             else {
-                attributes.setColumnInfo(caption, 0, false);
-                attributes.setCaption(caption);
+                attributes.setColumnInfo(name, 0, false);
+                attributes.setCaption(name);
             }
-            attributes.setFlexGridColumnWidth(wrsLog->columnWidth(c) * 15);
+            // A hidden column has no width on screen: it keeps the stored one.
+            if (!wrsLog->isColumnHidden(c))
+                attributes.setFlexGridColumnWidth(wrsLog->columnWidth(c) * 15);
             ordered.add(&attributes);
         }
         // Columns the grid does not show keep their place after the shown ones.
@@ -671,8 +707,7 @@ bool wLogView::exportDisplayedLogTo(const QString& path)
 bool wLogView::emailDisplayedLog()
 {
     const auto rows = allRows();
-    const AdoRecordsetPtr rs = rows ? rows->getAdoRecordset() : nullptr;
     const QString title = m_current ? m_current->getName() : QString();
     // emailReport says so when e-mail is switched off or there are no rows.
-    return modReportEmail::emailReport(rs, title);
+    return modReportEmail::emailReport(rows.get(), m_columns.get(), title);
 }

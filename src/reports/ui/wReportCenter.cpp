@@ -23,6 +23,8 @@
 #include "reports/ui/infChartView.h"
 #include "reports/ui/wLogView.h"
 #include "text/modL10.h"
+#include "tracking/clsAdminDBIRes.h"
+#include "tracking/clsAdminLogDefinition.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
 #include "workstation/clsWorkstation.h"
@@ -206,8 +208,16 @@ void wReportCenter::ResetUI(bool logsOnly, bool evacuationOnly)
     m_busy = true;
     m_logsOnly = logsOnly;
     m_evacuationOnly = evacuationOnly;
-    if (lblLogsAndReportsInstructions)
-        lblLogsAndReportsInstructions->setText(evacuationOnly ? t("Evacuation Report") : t("Select a log or report below."));
+    if (lblLogsAndReportsInstructions) {
+        QString instructions = t("Select a log or report below.");
+        if (evacuationOnly) {
+            // The report is named as its definition is; without a company database the task's name stands.
+            const auto res = modApp::getDBIRes();
+            const auto evacuation = res ? res->getEvacuationReportDefinition() : nullptr;
+            instructions = evacuation ? evacuation->getName() : t("Evacuation Report");
+        }
+        lblLogsAndReportsInstructions->setText(instructions);
+    }
     showFrame(logsOnly ? frLogs : frMenu);
     if (evacuationOnly)
         wLogView1->adjustUIForForSingleLog(true, QString(), t("No one is currently checked in."), true);
