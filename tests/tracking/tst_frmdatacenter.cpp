@@ -5,6 +5,7 @@
 #include "admin/modAdminDBIAcc.h"
 #include "admin/clsAdminAccUser.h"
 #include "admin/clsAdminDBIAcc.h"
+#include "common/MessageCapture.h"
 #include "common/SampleDatabaseCopy.h"
 #include "common/TestEnvironment.h"
 #include "data/core/clsWDOAddress.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QTimer>
 #include "tracking/ui/wCheckInAndOut.h"
+#include "tracking/ui/wNewRecord.h"
 #include "tracking/ui/wDataCenterSetup.h"
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
@@ -109,7 +111,9 @@ private slots:
     void layoutWithKeyboardAndNotificationBar();
     void neverSmallerThanItsMinimum();
     void cardInTheScannerStartsRegistration();
+    void cardScannerPreparedAtStart();
     void passportReaderScanStartsRegistration();
+    void scannersFollowTheWindowsActivation();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
@@ -644,10 +648,10 @@ void tst_frmDataCenter::cardInTheScannerStartsRegistration()
     auto group = modApp::getCardSources()->getSelectedCardSource();
     group->getTrackOptions().setScanLicense(false);
     m_window->showTask(0);
-    m_window->enableCardScannerPolling(true);
+    m_window->enableCardScannerPolling(true, false);
     QVERIFY(!m_window->isCardScannerPolling());
     group->getTrackOptions().setScanLicense(true);
-    m_window->enableCardScannerPolling(true);
+    m_window->enableCardScannerPolling(true, false);
     QVERIFY(m_window->isCardScannerPolling());
     m_window->showTask(2);
     m_window->tmrScanShell_Timer();
@@ -655,9 +659,57 @@ void tst_frmDataCenter::cardInTheScannerStartsRegistration()
     m_window->returnToTask(0);
     m_window->tmrScanShell_Timer();
     QCOMPARE(m_window->getCurrentTask(), 1);
-    m_window->enableCardScannerPolling(false);
+    m_window->enableCardScannerPolling(false, false);
     QVERIFY(!m_window->isCardScannerPolling());
     group->getTrackOptions().setScanLicense(false);
+}
+
+// A window that starts with card scanning offered prepares the card scanner's session, once however
+// often it is built again or activated; with card scanning off it prepares nothing, so missing
+// drivers are not reported to a desk that scans no cards.
+void tst_frmDataCenter::cardScannerPreparedAtStart()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskRegistration().setEnableStepRegistration(true);
+    p.getTaskRegistration().setEnableStepCardScan(true);
+    p.getDeviceOptions().setScannerType(infScanner::stScanShell);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    const auto restore = qScopeGuard([group] {
+        group->getTrackOptions().setScanLicense(false);
+        modScannerScanShell::setSdk(nullptr);
+    });
+    const QString missing = QStringLiteral("do not appear to be installed");
+    MessageCapture messages;
+    modScannerScanShell::setSdk(nullptr);
+
+    group->getTrackOptions().setScanLicense(false);
+    delete m_window;
+    m_window = new frmDataCenter();
+    m_window->Form_Activate();
+    QVERIFY(!modScannerScanShell::isScanShellInitialized());
+    QCOMPARE(messages.count(missing), 0);
+
+    group->getTrackOptions().setScanLicense(true);
+    delete m_window;
+    m_window = new frmDataCenter();
+    QCOMPARE(messages.count(missing), 1);
+    m_window->reloadWindow(false, 0);
+    m_window->Form_Activate();
+    QCOMPARE(messages.count(missing), 1);
+    QVERIFY(!m_window->isCardScannerPolling());
+
+    // With the drivers and a card already in the scanner, nothing else need prepare the session.
+    const auto sdk = std::make_shared<clsScanShellSimulator>();
+    sdk->script().documentLoaded = 1;
+    modScannerScanShell::setSdk(sdk);
+    delete m_window;
+    m_window = new frmDataCenter();
+    QVERIFY(modScannerScanShell::isScanShellInitialized());
+    QVERIFY(m_window->isCardScannerPolling());
+    m_window->showTask(0);
+    m_window->tmrScanShell_Timer();
+    QCOMPARE(m_window->getCurrentTask(), 1);
+    QCOMPARE(messages.count(missing), 1);
 }
 
 // The passport reader's session runs only while card scanning is offered; a document it reads at
@@ -687,7 +739,7 @@ void tst_frmDataCenter::passportReaderScanStartsRegistration()
     m_window->enableIDDocumentScan(true);
     QCOMPARE(sdk->openSessions(), 1);
     // The card scanner's poll is not the reader's.
-    m_window->enableCardScannerPolling(true);
+    m_window->enableCardScannerPolling(true, true);
     QVERIFY(!m_window->isCardScannerPolling());
 
     const QList<AssureTecField> fields{{QStringLiteral("Surname"), {}, QStringLiteral("KIM"), {}}};
@@ -703,6 +755,65 @@ void tst_frmDataCenter::passportReaderScanStartsRegistration()
     QVERIFY(!m_window->isIDDocumentScanActive());
     QCOMPARE(sdk->openSessions(), 0);
     group->getTrackOptions().setScanLicense(false);
+}
+
+// The scanners run only while the window is active: deactivation closes the passport reader's
+// session and stops the card scanner's poll, and activation brings them back, ready to read.
+void tst_frmDataCenter::scannersFollowTheWindowsActivation()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskRegistration().setEnableStepRegistration(true);
+    p.getTaskRegistration().setEnableStepCardScan(true);
+    auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->getTrackOptions().setScanLicense(true);
+    const auto reader = std::make_shared<clsAssureTecSimulator>();
+    clsScannerAssureTec::setSdk(reader);
+    modScannerScanShell::setSdk(std::make_shared<clsScanShellSimulator>());
+    const auto restore = qScopeGuard([&p, group] {
+        group->getTrackOptions().setScanLicense(false);
+        p.getDeviceOptions().setScannerType(infScanner::stScanShell);
+        clsScannerAssureTec::setSdk(nullptr);
+        modScannerScanShell::setSdk(nullptr);
+    });
+    m_window->showTask(0);
+
+    p.getDeviceOptions().setScannerType(infScanner::stScanShell);
+    m_window->enableCardScannerPolling(true, true);
+    QVERIFY(m_window->isCardScannerPolling());
+    m_window->Form_Deactivate();
+    QVERIFY(!m_window->isCardScannerPolling());
+    m_window->Form_Activate();
+    QVERIFY(m_window->isCardScannerPolling());
+    // Nor does a dialog in front stop the registration's automatic scan with the card scanner.
+    p.getDeviceOptions().getScanner()->setAutoFeed(true);
+    m_window->showTask(1);
+    auto* registration = qobject_cast<wNewRecord*>(m_window->taskScreen(1));
+    QVERIFY(registration && registration->tmrAutoScan->isActive());
+    m_window->Form_Deactivate();
+    m_window->Form_Activate();
+    QVERIFY(registration->tmrAutoScan->isActive());
+    m_window->returnToTask(0);
+
+    p.getDeviceOptions().setScannerType(infScanner::stAssureTec);
+    m_window->Form_Activate();
+    QVERIFY(!m_window->isCardScannerPolling());
+    QCOMPARE(reader->openSessions(), 1);
+    m_window->Form_Deactivate();
+    QVERIFY(!m_window->isIDDocumentScanActive());
+    QCOMPARE(reader->openSessions(), 0);
+    const QList<AssureTecField> fields{{QStringLiteral("Surname"), {}, QStringLiteral("KIM"), {}}};
+    reader->readDocument(fields, {}, {});
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    m_window->Form_Activate();
+    QCOMPARE(reader->openSessions(), 1);
+    reader->readDocument(fields, {}, {});
+    QCOMPARE(m_window->getCurrentTask(), 1);
+
+    // The window's own activation change reaches the same handlers.
+    m_window->returnToTask(0);
+    QEvent change(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(m_window, &change);
+    QCOMPARE(m_window->isIDDocumentScanActive(), m_window->isActiveWindow());
 }
 
 void tst_frmDataCenter::globalSearchOpensTheRecord()

@@ -42,6 +42,7 @@
 #include "tracking/modWindowBackground.h"
 #include "document/infScanner.h"
 #include "devices/clsLicenceReaderPort.h"
+#include "devices/modScannerScanShell.h"
 #include "workstation/clsWorkstationDevices.h"
 #include "tracking/ui/wOnScreenKeyboard.h"
 #include "tracking/ui/wRecordCenter.h"
@@ -1109,19 +1110,24 @@ void frmDataCenter::initializeUI(bool startTask, int task)
     enableAutomaticActionsTimer();
     enableSynchronizeTimer();
     updateScannerCapture();
-    enableCardScannerPolling(true);
+    enableCardScannerPolling(true, true);
     enableIDDocumentScan(true);
     configureCommPorts(true);
     if (startTask)
         showTask(task);
 }
 
-void frmDataCenter::enableCardScannerPolling(bool activate)
+void frmDataCenter::enableCardScannerPolling(bool activate, bool prepare)
 {
     const auto ws = modApp::getWorkstationOptions();
     const auto scanner = ws ? ws->getWorkstationProfile().getDeviceOptions().getScanner() : nullptr;
-    const bool poll = activate && scanner && scanner->getType() == infScanner::stScanShell && isCardScanAvailable();
-    if (poll)
+    const bool isCardScanner = scanner && scanner->getType() == infScanner::stScanShell;
+    const bool scanning = isCardScanner && isCardScanAvailable();
+    if (activate && prepare && scanning && !m_scanShellPreparedHere && !modScannerScanShell::isScanShellInitialized()) {
+        modScannerScanShell::prepareScanShell();
+        m_scanShellPreparedHere = true;
+    }
+    if (activate && scanning && modScannerScanShell::isScanShellInitialized())
         tmrScanShell->start();
     else
         tmrScanShell->stop();
@@ -1190,6 +1196,31 @@ void frmDataCenter::showEvent(QShowEvent* event)
         else
             showTask(tcDefaultTask);
     }
+}
+
+void frmDataCenter::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Form_Activate();
+        else
+            Form_Deactivate();
+    }
+}
+
+void frmDataCenter::Form_Activate()
+{
+    enableIDDocumentScan(true);
+    enableCardScannerPolling(true, false);
+}
+
+// Another window in front (a dialog included) closes the passport reader's session and stops the
+// card scanner's poll; they come back when this window is active again.
+void frmDataCenter::Form_Deactivate()
+{
+    enableIDDocumentScan(false);
+    enableCardScannerPolling(false, false);
 }
 
 void frmDataCenter::closeEvent(QCloseEvent* event)

@@ -111,11 +111,16 @@ public:
     void tmrAutoCheckOut_Timer();
     // The card scanner's poll: a card inserted while the main menu shows starts the registration.
     void tmrScanShell_Timer();
-    void enableCardScannerPolling(bool activate);
+    // Starts or stops the poll; with prepare, a session not yet prepared is prepared once per
+    // window when card scanning is offered.
+    void enableCardScannerPolling(bool activate, bool prepare);
     bool isCardScannerPolling() const;
     // The passport reader's scan session: a document read at the main menu opens registration.
     void enableIDDocumentScan(bool activate);
     bool isIDDocumentScanActive() const;
+    // The window's activation and deactivation: the scanners run only while it is active.
+    void Form_Activate();
+    void Form_Deactivate();
     void runAutoCheckOut();
     void runAutoMarkAbsent();
 
@@ -133,6 +138,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -220,6 +226,8 @@ private:
     bool m_registrationDataCapture = false;
     bool m_scannerCaptureOn = false;
     bool m_firstActivationDone = false;
+    // Set once this window has prepared the card scanner's session, so a missing driver is told once.
+    bool m_scanShellPreparedHere = false;
     bool m_listOutOfDate = false;
     bool m_notificationBarShown = false;
     int m_minutesSinceSyncCheck = 0;

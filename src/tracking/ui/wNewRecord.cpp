@@ -1170,9 +1170,10 @@ void wNewRecord::openAssureTecScanner(const infScanner& held)
     m_assureTecScanner->InitializeScannerSession();
 }
 
+// The card scanner's automatic scan is not the reader's: it goes on, since the host calls this on
+// every activation of its window whatever the scanner.
 void wNewRecord::disableAssureTecScanner()
 {
-    tmrAutoScan->stop();
     if (m_assureTecScanner)
         m_assureTecScanner->CloseScannerSession();
 }
