@@ -138,20 +138,6 @@ QString sessionText(clsWDOSession* session)
     const auto view = session ? session->getRecordView() : nullptr;
     return view ? selectedRowsText(session->getRecordset().get(), view->getColumnAttributesList().get()) : QString();
 }
-
-bool queueText(const QString& text, const QString& title, const Request& request)
-{
-    const auto configuration = modApp::getServerConfiguration();
-    if (text.isEmpty() || !configuration)
-        return false;
-    SmtpMail mail(configuration->getSmtpSettings());
-    mail.setTo(request.to);
-    mail.setCc(request.cc);
-    mail.setSubject(request.subject.isEmpty() ? title : request.subject);
-    const QString words = request.message.trimmed();
-    mail.setPlainBody((words.isEmpty() ? QString() : words + QStringLiteral("\r\n\r\n")) + text);
-    return modApp::queueEmail(mail);
-}
 } // namespace
 
 bool buildReportMail(clsWDOSession* session, const QString& title, const Request& request, SmtpMail& mail)
@@ -170,20 +156,11 @@ bool emailReport(clsWDOSession* session, const QString& title)
 
 bool emailReport(clsWDORecordset* rows, const clsWDOColumnAttributesList* columns, const QString& title)
 {
-    const auto configuration = modApp::getServerConfiguration();
-    if (!configuration || !configuration->getSmtpSettings().getEmailEnabled()) {
-        modMessages::showMsgEmailDisabled();
-        return false;
-    }
-    if (!rows || !columns || rows->getRecordCount() <= 0) {
-        modMessages::showMsgNoLogEntriesPresent();
-        return false;
-    }
-    Request request;
-    request.subject = title;
-    if (!shower() || !shower()(request))
-        return false;
-    return queueText(selectedRowsText(rows, columns), title, request);
+    return askAndQueue(rows && columns && rows->getRecordCount() > 0, title,
+                       [&](const Request& request, SmtpMail& mail) {
+                           const QString text = selectedRowsText(rows, columns);
+                           return !text.isEmpty() && fillMail(text, title, request, mail);
+                       });
 }
 
 } // namespace modReportEmail
