@@ -11,6 +11,20 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
+
+// A data session on a table of the test database, not yet opened.
+inline std::shared_ptr<clsWDOSession> sessionOnTable(const TestDatabase& db, const QString& table)
+{
+    auto session = std::make_shared<clsWDOSession>();
+    clsWDOAddress address;
+    address.setDBType(dskConnectionString);
+    address.setConnectionSettings(db.connectionString());
+    session->setAddress(&address);
+    session->getCommand()->setLinkedTable(table);
+    return session;
+}
+
 // A table of records in a SQLite file of its own with a data session on it, positioned on its
 // first record.
 struct RecordTable

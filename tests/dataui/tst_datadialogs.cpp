@@ -1,6 +1,7 @@
 // The data layer's dialogs driven offscreen: the record selection over a session's rows and the
 // find criteria of a finder.
 #include "common/MessageCapture.h"
+#include "common/RecordTable.h"
 #include "common/TestDatabase.h"
 #include "data/core/clsWDOAddress.h"
 #include "data/core/clsWDORecordset.h"
@@ -34,13 +35,7 @@ class tst_DataDialogs : public QObject
 
     std::shared_ptr<clsWDOSession> openSession(const QString& table = QStringLiteral("Attendee"))
     {
-        auto session = std::make_shared<clsWDOSession>();
-        clsWDOAddress address;
-        address.setDBType(dskConnectionString);
-        address.setConnectionSettings(m_db.connectionString());
-        session->setAddress(&address);
-        session->getCommand()->setLinkedTable(table);
-        return session;
+        return sessionOnTable(m_db, table);
     }
 
     static QList<int> selected(clsWDOSession& session)

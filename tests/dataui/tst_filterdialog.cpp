@@ -1,5 +1,6 @@
 // "Record Match Condition": a filter edited on a copy in each of its three uses, and its launcher.
 #include "common/MessageCapture.h"
+#include "common/RecordTable.h"
 #include "common/TestDatabase.h"
 #include "base/modDialogs.h"
 #include "data/core/clsWDOAddress.h"
@@ -31,13 +32,7 @@ class tst_FilterDialog : public QObject
 
     std::shared_ptr<clsWDOSession> openSession(const QString& table = QStringLiteral("Attendee"))
     {
-        auto session = std::make_shared<clsWDOSession>();
-        clsWDOAddress address;
-        address.setDBType(dskConnectionString);
-        address.setConnectionSettings(m_db.connectionString());
-        session->setAddress(&address);
-        session->getCommand()->setLinkedTable(table);
-        return session;
+        return sessionOnTable(m_db, table);
     }
 
     // The records the filter selects, run through the session as a record list would.
