@@ -28,6 +28,7 @@
 #include "reports/ui/wLogManagement.h"
 #include <QCheckBox>
 #include <QTimer>
+#include "tracking/ui/wAdminResCardSourceCombo.h"
 #include "tracking/ui/wCheckInAndOut.h"
 #include "tracking/ui/wNewRecord.h"
 #include "tracking/ui/wDataCenterSetup.h"
@@ -49,6 +50,7 @@
 #include "util/clsItemDescList.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QProcess>
 #include <QSerialPort>
@@ -114,6 +116,7 @@ private slots:
     void cardScannerPreparedAtStart();
     void passportReaderScanStartsRegistration();
     void scannersFollowTheWindowsActivation();
+    void scannersFollowTheGroupChosenAtTheMainMenu();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
@@ -814,6 +817,79 @@ void tst_frmDataCenter::scannersFollowTheWindowsActivation()
     QEvent change(QEvent::ActivationChange);
     QCoreApplication::sendEvent(m_window, &change);
     QCOMPARE(m_window->isIDDocumentScanActive(), m_window->isActiveWindow());
+}
+
+// A group chosen at the main menu takes the scanners along: the reader opens, or the card scanner is
+// prepared and polled, for a group that offers card scanning, and both stop for one that does not.
+void tst_frmDataCenter::scannersFollowTheGroupChosenAtTheMainMenu()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    p.getTaskRegistration().setEnableStepRegistration(true);
+    p.getTaskRegistration().setEnableStepCardScan(true);
+    auto list = modApp::getCardSources();
+    const auto first = list->getSelectedCardSource();
+    const QString firstName = first->getName();
+    // A second group over the same records, which offers card scanning.
+    clsAdminResCardSource added;
+    added.assignObject(*first);
+    added.setName(QStringLiteral("Scanned Visitors"));
+    added.getTrackOptions().setScanLicense(true);
+    QVERIFY(added.AddToServer());
+    const auto reader = std::make_shared<clsAssureTecSimulator>();
+    clsScannerAssureTec::setSdk(reader);
+    const auto cardScanner = std::make_shared<clsScanShellSimulator>();
+    const auto restore = qScopeGuard([&p, &added, list, firstName] {
+        p.getDeviceOptions().setScannerType(infScanner::stScanShell);
+        clsScannerAssureTec::setSdk(nullptr);
+        modScannerScanShell::setSdk(nullptr);
+        added.DeleteFromServer();
+        list->loadCardSources();
+        list->GenerateWorkstationCardSourceList();
+        list->selectCardSource(firstName);
+    });
+    QVERIFY(list->loadCardSources());
+    QVERIFY(list->GenerateWorkstationCardSourceList());
+    QVERIFY(list->selectCardSource(firstName));
+    list->getSelectedCardSource()->getTrackOptions().setScanLicense(false);
+    const QString otherName = added.getName();
+    QVERIFY(list->GetCardSource(otherName));
+
+    // The passport reader.
+    p.getDeviceOptions().setScannerType(infScanner::stAssureTec);
+    delete m_window;
+    m_window = new frmDataCenter();
+    auto* combo = child<wAdminResCardSourceCombo>(QStringLiteral("wAdminResCardSourceCombo"));
+    m_window->showTask(0);
+    m_window->Form_Activate();
+    QCOMPARE(reader->openSessions(), 0);
+    QVERIFY(combo->selectCardSource(otherName));
+    QCOMPARE(m_window->getCurrentTask(), 0);
+    QVERIFY(m_window->isIDDocumentScanActive());
+    QCOMPARE(reader->openSessions(), 1);
+    QVERIFY(combo->selectCardSource(firstName));
+    QVERIFY(!m_window->isIDDocumentScanActive());
+    QCOMPARE(reader->openSessions(), 0);
+
+    // The card scanner, whose session nothing had prepared while the first group showed.
+    p.getDeviceOptions().setScannerType(infScanner::stScanShell);
+    delete m_window;
+    m_window = new frmDataCenter();
+    combo = child<wAdminResCardSourceCombo>(QStringLiteral("wAdminResCardSourceCombo"));
+    modScannerScanShell::setSdk(cardScanner);
+    m_window->showTask(0);
+    QVERIFY(!modScannerScanShell::isScanShellInitialized());
+    QVERIFY(combo->selectCardSource(otherName));
+    QVERIFY(modScannerScanShell::isScanShellInitialized());
+    QVERIFY(m_window->isCardScannerPolling());
+    QVERIFY(combo->selectCardSource(firstName));
+    QVERIFY(!m_window->isCardScannerPolling());
+
+    // Away from the main menu the group's change waits for the main menu.
+    m_window->showTask(2);
+    QVERIFY(combo->selectCardSource(otherName));
+    QVERIFY(!m_window->isCardScannerPolling());
+    QCOMPARE(m_window->getCurrentTask(), 2);
+    m_window->returnToTask(0);
 }
 
 void tst_frmDataCenter::globalSearchOpensTheRecord()

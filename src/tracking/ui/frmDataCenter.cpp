@@ -1078,8 +1078,12 @@ void frmDataCenter::wAdminResCardSourceCombo1_eveCardSourceSelected()
         if (auto session = group->getWDOSession())
             session->synchronizeSession(false);
     clearTaskInitialized();
-    if (m_currentTask == tcMainMenu)
+    if (m_currentTask == tcMainMenu) {
+        // The scanners follow the new group: it may offer card scanning where the last one did not.
+        enableIDDocumentScan(true);
+        enableCardScannerPolling(true, true);
         showTask(tcMainMenu);
+    }
 }
 
 void frmDataCenter::wAdminResCardSourceCombo1_eveListChanged()
