@@ -1,5 +1,6 @@
 #include "base/clsBoundingBox.h"
 #include "base/modDialogs.h"
+#include "text/clsCommonDialog.h"
 #include "data/format/clsImageAttributes.h"
 #include "devices/SignaturePadSettings.h"
 #include "devices/clsCameraSimulator.h"
@@ -53,7 +54,11 @@ class BrowsingLaunchers : public infLaunchers
 {
 public:
     QString chosen;
-    QString browseForOpenFile(const QString&, const QString&, const QString&) override { return chosen; }
+    bool showHookedOpenDialog(clsCommonDialog& dialog) override
+    {
+        dialog.InitializeDialog(false);
+        return !chosen.isEmpty() && dialog.okClicked(QFileInfo(chosen).path(), QFileInfo(chosen).fileName());
+    }
 };
 
 class FixedFace : public infFaceDetector

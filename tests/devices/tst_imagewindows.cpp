@@ -1,5 +1,7 @@
 #include "base/clsBoundingBox.h"
+#include "base/clsPropertyBag.h"
 #include "base/modDialogs.h"
+#include "text/clsCommonDialog.h"
 #include "controls/ui/wSize.h"
 #include "controls/ui/wSpinText.h"
 #include "data/format/clsImageAttributes.h"
@@ -18,6 +20,7 @@
 #include "tracking/clsPGKeyFields.h"
 #include "common/RecordTable.h"
 #include "data/schema/clsWDOXColumnList.h"
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QLabel>
 #include "common/MessageCapture.h"
@@ -105,7 +108,11 @@ public:
         device = deviceName;
         return captures.isEmpty() ? QImage() : captures.takeFirst();
     }
-    QString browseForOpenFile(const QString&, const QString&, const QString&) override { return file; }
+    bool showHookedOpenDialog(clsCommonDialog& dialog) override
+    {
+        dialog.InitializeDialog(false);
+        return !file.isEmpty() && dialog.okClicked(QFileInfo(file).path(), QFileInfo(file).fileName());
+    }
 };
 
 class FoundFace : public infFaceDetector
@@ -146,6 +153,9 @@ private slots:
     void snapToFace();
     void imageSourceEdits();
     void fetchButtons();
+    void imageSourcePreviewFits_data();
+    void imageSourcePreviewFits();
+    void fetchControlsKeepTheirProperties();
     void captureOptions();
     void pathFormulaTags();
     void pathFormulaControl();
@@ -490,16 +500,89 @@ void tst_ImageWindows::fetchButtons()
     QCOMPARE(source.getSelectedImage().pixelColor(0, 0), QColor(Qt::blue));
 
     // A blank value keeps the preview but reports blank.
-    const QPixmap shown = source.picPreview->pixmap();
+    const QPixmap shown = source.imgOrig->pixmap();
     QVERIFY(!shown.isNull());
     clsFieldValue blank;
     source.setImageData(&blank);
     QVERIFY(!source.hasImage());
-    QCOMPARE(source.picPreview->pixmap().cacheKey(), shown.cacheKey());
+    QCOMPARE(source.imgOrig->pixmap().cacheKey(), shown.cacheKey());
     QCOMPARE(changed.count(), 2);
 
     source.wFetchImage1->setEnabled(false);
     QVERIFY(!source.cmdBrowse->isEnabled() && !source.cmdCapture->isEnabled() && !source.cmdEdit->isEnabled());
+}
+
+// The picture is fitted into the frame less its margin and centred; the buttons stay at the top
+// right and the frame reaches to just before them, whatever the size.
+void tst_ImageWindows::imageSourcePreviewFits_data()
+{
+    QTest::addColumn<QSize>("control");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("shown");
+    QTest::newRow("wide and low: equal margins above and below")
+        << QSize(400, 200) << QSize(80, 20) << QRect(0, 0, 320, 200) << QRect(4, 61, 312, 78);
+    QTest::newRow("tall and narrow: equal margins left and right")
+        << QSize(400, 200) << QSize(10, 40) << QRect(0, 0, 320, 200) << QRect(136, 4, 48, 192);
+    QTest::newRow("small square enlarged")
+        << QSize(400, 200) << QSize(10, 10) << QRect(0, 0, 320, 200) << QRect(64, 4, 192, 192);
+    QTest::newRow("below the minimum: raised to 3720 by 1560 twips")
+        << QSize(100, 50) << QSize(80, 20) << QRect(0, 0, 168, 104) << QRect(4, 32, 160, 40);
+}
+
+void tst_ImageWindows::imageSourcePreviewFits()
+{
+    QFETCH(QSize, control);
+    QFETCH(QSize, picture);
+    QFETCH(QRect, frame);
+    QFETCH(QRect, shown);
+    wImageSource source;
+    source.resize(control);
+    QImage image(picture, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    source.setSelectedImage(image);
+    QCOMPARE(source.wFetchImage1->geometry(), QRect(frame.right() + 1 + 4, 0, 76, 96));
+    QCOMPARE(source.shpOrigPic->geometry(), frame);
+    QCOMPARE(source.imgOrig->geometry(), shown);
+    QVERIFY(source.imgOrig->isVisibleTo(&source));
+}
+
+// "Enabled" and "wkvAccessKeys" are stored only when they differ from their defaults and come
+// back with the host; disabling greys the fetch buttons that fill the image.
+void tst_ImageWindows::fetchControlsKeepTheirProperties()
+{
+    wImageSource source;
+    clsPropertyBag bag;
+    source.writeProperties(bag);
+    source.wFetchImage1->writeProperties(bag);
+    QVERIFY(bag.isEmpty());
+
+    QSignalSpy reported(&source, &wImageSource::propertyChanged);
+    source.setEnabledState(false);
+    source.setAccessKeys(QStringLiteral("pi"));
+    QCOMPARE(reported.count(), 2);
+    QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("Enabled"));
+    QCOMPARE(reported.at(1).at(0).toString(), QStringLiteral("wkvAccessKeys"));
+    QVERIFY(!source.wFetchImage1->getEnabledState());
+    source.writeProperties(bag);
+    QCOMPARE(bag.readProperty(QStringLiteral("Enabled"), true), QVariant(false));
+    QCOMPARE(bag.readProperty(QStringLiteral("wkvAccessKeys"), QString()), QVariant(QStringLiteral("pi")));
+
+    wImageSource loaded;
+    loaded.readProperties(bag);
+    QVERIFY(!loaded.getEnabledState());
+    QCOMPARE(loaded.getAccessKeys(), QStringLiteral("pi"));
+    QVERIFY(!loaded.cmdBrowse->isEnabled() && !loaded.cmdCapture->isEnabled() && !loaded.cmdEdit->isEnabled());
+
+    wFetchImage fetch;
+    QSignalSpy fetchReported(&fetch, &wFetchImage::propertyChanged);
+    fetch.readProperties(bag);
+    QCOMPARE(fetchReported.count(), 2);
+    QVERIFY(!fetch.getEnabledState());
+    QVERIFY(fetch.cmdBrowse->testAttribute(Qt::WA_Disabled));
+    QVERIFY(fetch.cmdCapture->testAttribute(Qt::WA_Disabled));
+    fetch.setEnabledState(true);
+    QVERIFY(fetch.cmdBrowse->isEnabled() && fetch.cmdCapture->isEnabled() && fetch.cmdEdit->isEnabled());
 }
 
 void tst_ImageWindows::captureOptions()

@@ -1,9 +1,11 @@
 #include "base/modDialogs.h"
+#include "text/clsCommonDialog.h"
 #include "common/TestEnvironment.h"
 #include "devices/ui/wImageSource.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
 #include "objects/ui/frmImagePreview.h"
 
+#include <QFileInfo>
 #include <QApplication>
 #include <QBuffer>
 #include <QPushButton>
@@ -15,7 +17,11 @@ namespace {
 // The real dialogs, with the file chooser answered.
 struct ChosenFile : clsWindowLaunchers {
     QString chosen;
-    QString browseForOpenFile(const QString&, const QString&, const QString&) override { return chosen; }
+    bool showHookedOpenDialog(clsCommonDialog& dialog) override
+    {
+        dialog.InitializeDialog(false);
+        return !chosen.isEmpty() && dialog.okClicked(QFileInfo(chosen).path(), QFileInfo(chosen).fileName());
+    }
 };
 
 QByteArray pngOf(int width, int height)

@@ -1,11 +1,12 @@
 #include "devices/ui/wFetchImage.h"
 
+#include "base/clsPropertyBag.h"
 #include "base/modApp.h"
 #include "base/modDialogs.h"
+#include "text/modCommonDialog.h"
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "workstation/clsWorkstation.h"
 
-#include <QImageReader>
 #include <QPushButton>
 
 namespace {
@@ -31,6 +32,32 @@ wFetchImage::wFetchImage(QWidget* parent) : QWidget(parent)
 }
 
 wFetchImage::~wFetchImage() = default;
+
+void wFetchImage::setEnabledState(bool enabled)
+{
+    setEnabled(enabled);
+    cmdBrowse->setEnabled(enabled);
+    cmdCapture->setEnabled(enabled);
+    emit propertyChanged(QStringLiteral("Enabled"));
+}
+
+void wFetchImage::setAccessKeys(const QString& keys)
+{
+    m_accessKeys = keys;
+    emit propertyChanged(QStringLiteral("wkvAccessKeys"));
+}
+
+void wFetchImage::readProperties(const clsPropertyBag& bag)
+{
+    setEnabledState(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    setAccessKeys(bag.readProperty(QStringLiteral("wkvAccessKeys"), QString()).toString());
+}
+
+void wFetchImage::writeProperties(clsPropertyBag& bag) const
+{
+    bag.writeProperty(QStringLiteral("Enabled"), getEnabledState(), true);
+    bag.writeProperty(QStringLiteral("wkvAccessKeys"), m_accessKeys, QString());
+}
 
 void wFetchImage::setFetchedImage(const QImage& picture) { m_value.loadFromPicture(picture); }
 
@@ -63,16 +90,16 @@ void wFetchImage::storeFetched(const QImage& picture)
     emit imageFetched(&m_value);
 }
 
+// The open dialog shows the current picture beside the chosen file's. A cancel stores nothing:
+// hosts count each imageFetched as a new picture.
 void wFetchImage::cmdBrowse_Click()
 {
-    const QString path = modDialogs::browseForFile(
-        QStringLiteral("Open Image"), {},
-        QStringLiteral("Images (*.bmp *.jpg *.jpeg *.png *.tif *.tiff)|*.bmp;*.jpg;*.jpeg;*.png;*.tif;*.tiff"));
-    if (path.isEmpty())
+    QString chosen;
+    const QImage picture = modCommonDialog::browseAndLoadImage(QString(), getFetchedImage(), QString(),
+                                                               qintptr(window()->winId()), chosen);
+    if (chosen.isEmpty())
         return;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    storeFetched(reader.read());
+    storeFetched(picture);
 }
 
 void wFetchImage::cmdCapture_Click()

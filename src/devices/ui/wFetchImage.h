@@ -7,6 +7,7 @@
 
 class QPushButton;
 class clsDBColumnFormatBinary;
+class clsPropertyBag;
 
 // Browse, Capture and Edit in a column: each fills the image value from a file, from a capture
 // device or from the image editor, and says so with imageFetched. A fetch that brings no picture
@@ -17,6 +18,16 @@ class wFetchImage : public QWidget
 public:
     explicit wFetchImage(QWidget* parent = nullptr);
     ~wFetchImage() override;
+
+    // Design-time properties; each setter reports its key through propertyChanged. Disabling greys
+    // Browse and Capture with the control.
+    bool getEnabledState() const { return !testAttribute(Qt::WA_Disabled); }
+    void setEnabledState(bool enabled);
+    QString getAccessKeys() const { return m_accessKeys; }
+    void setAccessKeys(const QString& keys);
+    // "Enabled" (default true) and "wkvAccessKeys" (default empty) as the host form stores them.
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
     void setFetchedImage(const QImage& picture);
     QImage getFetchedImage() const;
@@ -33,6 +44,7 @@ public:
 
 signals:
     void imageFetched(clsFieldValue* value);
+    void propertyChanged(const QString& key);
 
 public slots:
     void cmdBrowse_Click();
@@ -46,4 +58,5 @@ private:
     QString m_deviceName;
     bool m_showDeviceSelection = true;
     int m_actionAfterCapture = 0;
+    QString m_accessKeys;
 };
