@@ -9,6 +9,7 @@
 #include "devices/infFaceDetector.h"
 #include "devices/modCaptureImage.h"
 #include "devices/modImagePath.h"
+#include "devices/ui/frmCaptureCanonEOS.h"
 #include "devices/ui/frmCaptureVideo.h"
 #include "devices/ui/frmDBImagePathCapture.h"
 #include "devices/ui/wImageSource.h"
@@ -21,6 +22,7 @@
 #include "platform/recordset/AdoTypes.h"
 #include "devices/ui/frmSignaturePadSettings.h"
 #include "devices/ui/frmTopazFP.h"
+#include "devices/ui/wCameraController.h"
 #include "devices/ui/wCaptureVideo.h"
 #include "devices/ui/wSignatureCapture.h"
 
@@ -85,6 +87,7 @@ private slots:
     void padSettings();
     void fieldMappingKeepsCodes();
     void fieldMappingThroughItsLauncher();
+    void tetheredCameraPhoto();
 };
 
 void tst_CaptureWindows::cleanup()
@@ -451,6 +454,72 @@ void tst_CaptureWindows::fieldMappingThroughItsLauncher()
     QVERIFY(modDialogs::showScannerDialog(&scanner, &view));
     QCOMPARE(view.getColumnAttributesList()->getColumnAttriubtesAtIndex(1)->getScannerField(), 28);
     QCOMPARE(view.getColumnAttributesList()->getColumnAttriubtesAtIndex(2)->getScannerField(), -1);
+    modDialogs::setLaunchers(nullptr);
+}
+
+// "Photo Capture": Ok waits for a photo and hands back the file the control wrote; a camera that
+// fails says why and a dialog closed any other way answers false. The tethered entry opens it.
+void tst_CaptureWindows::tetheredCameraPhoto()
+{
+    auto camera = std::make_shared<clsCameraSimulator>();
+    QImage frame(64, 48, QImage::Format_RGB32);
+    frame.fill(QColor(200, 40, 40));
+    camera->setFrames({frame});
+    modCaptureImage::setAcquisition(camera);
+    QTemporaryDir dir;
+    MessageCapture messages;
+    {
+        const QString path = dir.filePath("taken.bmp");
+        frmCaptureCanonEOS dialog;
+        dialog.InitializeDialog(path);
+        QVERIFY(!dialog.cmdOk->isEnabled());
+        dialog.wCameraController1->cmdTakePhoto->click();
+        QVERIFY(dialog.cmdOk->isEnabled());
+        dialog.cmdOk->click();
+        QVERIFY(dialog.GetExitStatus());
+        QCOMPARE(QImage(path).pixelColor(5, 5), QColor(200, 40, 40));
+        QVERIFY(!dialog.wCameraController1->cmdTakePhoto->isEnabled());
+    }
+    {
+        frmCaptureCanonEOS dialog;
+        dialog.InitializeDialog(dir.filePath("closed.bmp"));
+        dialog.show();
+        dialog.wCameraController1->cmdTakePhoto->click();
+        dialog.close();
+        QVERIFY(!dialog.GetExitStatus());
+        QVERIFY(!dialog.wCameraController1->cmdTakePhoto->isEnabled());
+    }
+    {
+        camera->setFailureCode(clsCameraSimulator::errNoFrames);
+        frmCaptureCanonEOS dialog;
+        dialog.InitializeDialog(dir.filePath("failed.bmp"));
+        dialog.wCameraController1->cmdTakePhoto->click();
+        QCOMPARE(messages.count(camera->getErrorMessage(clsCameraSimulator::errNoFrames)), 1);
+        QVERIFY(!dialog.cmdOk->isEnabled());
+        QVERIFY(!QFileInfo::exists(dir.filePath("failed.bmp")));
+        camera->setFailureCode(0);
+    }
+    {
+        frmCaptureCanonEOS dialog;
+        QVERIFY(!dialog.wCameraController1->lblNoCamera->isVisibleTo(&dialog));
+        modCaptureImage::setAcquisition(nullptr);
+        frmCaptureCanonEOS without;
+        QVERIFY(without.wCameraController1->lblNoCamera->isVisibleTo(&without));
+        QVERIFY(!without.wCameraController1->cmdTakePhoto->isEnabled());
+        modCaptureImage::setAcquisition(camera);
+    }
+
+    modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmCaptureCanonEOS*>(top); dialog && dialog->isVisible()) {
+                dialog->wCameraController1->cmdTakePhoto->click();
+                dialog->cmdOk->click();
+            }
+    });
+    const QString routed = dir.filePath("routed.bmp");
+    QVERIFY(modCaptureImage::captureImageFromDevice(modCaptureImage::canonEOSCameraName(), routed));
+    QCOMPARE(QImage(routed).size(), QSize(64, 48));
     modDialogs::setLaunchers(nullptr);
 }
 

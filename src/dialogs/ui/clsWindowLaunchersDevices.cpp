@@ -4,6 +4,7 @@
 #include "devices/infImageAcquisition.h"
 #include "devices/modCaptureImage.h"
 #include "devices/ui/frmCaptureImage.h"
+#include "devices/ui/frmCaptureCanonEOS.h"
 #include "devices/ui/frmCaptureVideo.h"
 #include "devices/ui/frmDBImagePathCapture.h"
 #include "base/modApp.h"
@@ -108,9 +109,10 @@ bool clsWindowLaunchers::showSignaturePadSettingsDialog(const QString& deviceNam
 
 bool clsWindowLaunchers::showCaptureCanonEOSDialog(const QString& filePath)
 {
-    // The tethered camera's own window comes with its driver; its stand-in takes the photo at once.
-    const auto acquisition = modCaptureImage::getAcquisition();
-    return acquisition && acquisition->acquireImage(modCaptureImage::canonEOSCameraName(), filePath) == 0;
+    frmCaptureCanonEOS dialog(QApplication::activeWindow());
+    dialog.InitializeDialog(filePath);
+    dialog.exec();
+    return dialog.GetExitStatus();
 }
 
 QImage clsWindowLaunchers::showImageEditorDialog(const QImage& picture, clsImageAttributes* attributes, bool& changed)
