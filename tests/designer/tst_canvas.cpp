@@ -499,12 +499,12 @@ void tst_Canvas::surroundShadowFaceAndOutline()
     const auto rgb = [](quint32 colour) { return DrawSurface::toQColor(colour).rgb() & 0xFFFFFF; };
     QCOMPARE(colourAt(1000, 1000), QColor(Qt::white));
     // The shadow: a strip 100 units wide right of and below the label, in the base colour.
-    QCOMPARE(colourAt(qint32(width) + 50, 1000).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceBaseColor()));
-    QCOMPARE(colourAt(1000, qint32(height) + 50).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceBaseColor()));
+    QCOMPARE(colourAt(qint32(width) + 50, 1000).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceColor()));
+    QCOMPARE(colourAt(1000, qint32(height) + 50).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceColor()));
     // The surround is the desk hatched in the light colour; no shadow above or left of the label.
     const QSet<QRgb> surround = colours(-200, -350, -50);
     QVERIFY(surround.contains(rgb(modColor::getLightInterfaceColor())));
-    QVERIFY(!surround.contains(rgb(modColor::getInterfaceBaseColor())));
+    QVERIFY(!surround.contains(rgb(modColor::getInterfaceColor())));
     // The label's outline in the dark colour, crossing its top edge.
     QVERIFY(colours(1000, -30, 30).contains(rgb(modColor::getDarkInterfaceColor())));
     // The object is not cut at the label's edge: its outline shows on the surround.

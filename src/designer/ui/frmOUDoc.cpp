@@ -279,7 +279,7 @@ void frmOUDoc::redrawDocument(const clsUpdateArea* area)
     }
     if (!shadow.isEmpty()) {
         dc->setClipRegion(shadow, Qt::ReplaceClip);
-        dc->fillRect(all, DrawSurface::toQColor(modColor::getInterfaceBaseColor()));
+        dc->fillRect(all, DrawSurface::toQColor(modColor::getInterfaceColor()));
     }
     dc->setClipRegion(face, Qt::ReplaceClip);
     dc->fillRect(all, Qt::white);
