@@ -179,6 +179,8 @@ frmOUDoc::frmOUDoc(DocumentWindowPtr window, QWidget* parent)
     m_canvas->setFocusPolicy(Qt::StrongFocus);
     m_canvas->setMouseTracking(true);
     m_canvas->installEventFilter(this);
+    // The window's focus is its canvas's: the keys a user presses in a document go to the design.
+    setFocusProxy(m_canvas);
     m_rulerH = new QWidget(this);
     m_rulerH->setObjectName(QStringLiteral("picRuler"));
     m_rulerH->installEventFilter(this);
