@@ -451,9 +451,16 @@ void tst_Canvas::windowWithRulersGridAndHandles()
     const QImage plain = c.form->backingImage();
     const QPoint corner = c.px(r1.getXMax(), r1.getYMax());
     QVERIFY(shot.pixel(canvas + corner + QPoint(2, 2)) != plain.pixel(corner + QPoint(2, 2)));
-    // Both rulers are shown beside the canvas.
+    // Both rulers are shown beside the canvas, in a band of the interface colour with a light
+    // outer line and a dark inner edge next to the canvas.
     QVERIFY(c.form->findChild<QWidget*>("picRuler")->isVisible());
     QVERIFY(c.form->findChild<QWidget*>("picRulerV")->isVisible());
+    const auto rgb = [](quint32 colour) { return DrawSurface::toQColor(colour).rgb(); };
+    QCOMPARE(shot.pixel(canvas.x() + 5, 0), rgb(modColor::getLighterInterfaceColor()));
+    QCOMPARE(shot.pixel(canvas.x() + 5, 1), rgb(modColor::getInterfaceColor()));
+    QCOMPARE(shot.pixel(canvas.x() + 5, canvas.y() - 1), rgb(modColor::getDarkestInterfaceColor()));
+    QCOMPARE(shot.pixel(1, canvas.y() + 5), rgb(modColor::getInterfaceColor()));
+    QCOMPARE(shot.pixel(canvas.x() - 1, canvas.y() + 5), rgb(modColor::getDarkestInterfaceColor()));
 }
 
 void tst_Canvas::partialRedrawKeepsPixelsOutsideTheArea()
