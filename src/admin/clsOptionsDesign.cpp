@@ -3,12 +3,31 @@
 #include "base/modColor.h"
 #include "platform/TaggedTextSerializer.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 QString customColorKey(int slot)
 {
     return QStringLiteral("CustomColor%1").arg(slot);
 }
+
+// The grey ramp a new user starts with.
+const std::array<quint32, 16>& ramp()
+{
+    static const std::array<quint32, 16> colours = [] {
+        std::array<quint32, 16> c{};
+        modColor::initializeCustomColors(c);
+        return c;
+    }();
+    return colours;
+}
 } // namespace
+
+clsOptionsDesign::clsOptionsDesign()
+{
+    std::copy(ramp().begin(), ramp().end(), m_customColors);
+}
 
 void clsOptionsDesign::setCustomColor(int slot, quint32 colour)
 {
@@ -19,7 +38,7 @@ void clsOptionsDesign::setCustomColor(int slot, quint32 colour)
 bool clsOptionsDesign::hasOwnCustomColors() const
 {
     for (int n = 0; n < 16; ++n)
-        if (m_customColors[n] != kRamp[n])
+        if (m_customColors[n] != ramp()[n])
             return true;
     return false;
 }
@@ -38,6 +57,6 @@ void clsOptionsDesign::readObject(const QString& text)
     const auto& s = TaggedTextSerializer::instance();
     for (int n = 0; n < 16; ++n) {
         const qint64 value = s.readInt(text, customColorKey(n), -1);
-        m_customColors[n] = value >= 0 && value <= 0xFFFFFF ? quint32(value) : kRamp[n];
+        m_customColors[n] = value >= 0 && value <= 0xFFFFFF ? quint32(value) : ramp()[n];
     }
 }

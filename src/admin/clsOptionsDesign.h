@@ -7,6 +7,8 @@
 class clsOptionsDesign
 {
 public:
+    clsOptionsDesign();
+
     double getDrawWidth() const { return m_drawWidth; }
     void setDrawWidth(double width) { m_drawWidth = width; }
     int getDrawPattern() const { return m_drawPattern; }
@@ -43,8 +45,5 @@ private:
     quint32 m_fillColor = 0xFFFFFF;
     QString m_fontName = QStringLiteral("Arial");
     int m_fontSize = 10;
-    static constexpr quint32 kRamp[16] = {0xF1F1F1, 0xE3E3E3, 0xD5D5D5, 0xC7C7C7, 0xB9B9B9, 0xABABAB, 0x9D9D9D, 0x8F8F8F,
-                                          0x818181, 0x737373, 0x656565, 0x575757, 0x494949, 0x3B3B3B, 0x2D2D2D, 0x1F1F1F};
-    quint32 m_customColors[16] = {0xF1F1F1, 0xE3E3E3, 0xD5D5D5, 0xC7C7C7, 0xB9B9B9, 0xABABAB, 0x9D9D9D, 0x8F8F8F,
-                                  0x818181, 0x737373, 0x656565, 0x575757, 0x494949, 0x3B3B3B, 0x2D2D2D, 0x1F1F1F};
+    quint32 m_customColors[16] = {};
 };

@@ -194,6 +194,14 @@ std::shared_ptr<clsWorkstation> getWorkstationOptions()
     return app && app->getClientData() ? app->getClientData()->getWorkstationOptions() : nullptr;
 }
 
+std::shared_ptr<clsImageAttributes> getDefaultImageAttributes()
+{
+    const auto workstation = getWorkstationOptions();
+    // Shares the workstation's ownership: the attributes live as long as the options do.
+    return workstation ? std::shared_ptr<clsImageAttributes>(workstation, &workstation->getDefaultImageAttributes())
+                       : nullptr;
+}
+
 std::shared_ptr<clsCardSourceList> getCardSources()
 {
     auto app = getApp();

@@ -8,6 +8,7 @@
 #include "app/modCommandLine.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
+#include "base/modColor.h"
 #include "base/modProductBuild.h"
 #include "base/modProductLabel.h"
 #include "app/modValidation.h"
@@ -128,6 +129,7 @@ bool runStartupSequence()
 bool startApplication()
 {
     modCLShare::writeLogLine(QStringLiteral("Application started..."), llInfo);
+    modColor::initializeReservedColors();
     ProgramFolderSetting::setProgramFolder(modFilePathsCommon::getProgramFolder());
     modApp::getSystemInformation()->prepare();
     auto app = std::make_shared<clsApp>();
@@ -147,6 +149,8 @@ bool initializeApplication()
     modL10::loadLocalization();
     modScratchPicBoxes::load();
     modBarcodeAttributes::initializeBarcodeAttributesTable();
+    // Taken again once the scratch pictures are there, from the screen the program now runs on.
+    modColor::initializeReservedColors();
     // The PDF417 error-correction tables are built by the first PDF417 symbol, not here.
     // Font names come with their subsystem.
     return true;

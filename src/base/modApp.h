@@ -16,6 +16,7 @@ class clsQuendelClientDB;
 class clsQuendelClientDBIApp;
 class clsTemplateDB;
 class clsWorkstation;
+class clsImageAttributes;
 class clsCardSourceList;
 class clsAdminResLocation;
 class clsClipboard;
@@ -59,6 +60,9 @@ std::shared_ptr<clsQuendelClientDB> getClientDB();
 std::shared_ptr<clsQuendelClientDBIApp> getClientDBIApp();
 std::shared_ptr<clsTemplateDB> getLabelsDB();
 std::shared_ptr<clsWorkstation> getWorkstationOptions();
+// This workstation's default image attributes (the image type last saved among them); none while
+// its options are not loaded. Areas below the workstation's reach them here.
+std::shared_ptr<clsImageAttributes> getDefaultImageAttributes();
 std::shared_ptr<clsCardSourceList> getCardSources();
 std::shared_ptr<clsAdminResLocation> getCurrentLocation();
 // The names that texts show: the current user's login and full name, the current location's

@@ -83,7 +83,7 @@ quint32 plainColor(quint32 colour)
     if (!(colour & 0x80000000u))
         return colour & 0xFFFFFFu;
     switch (colour & 0xFF) {
-    case 0x0F: return modColor::getInterfaceBackColor();
+    case 0x0F: return modColor::getButtonFaceColor();
     case 0x05: return 0xFFFFFF;
     case 0x0D: return 0xD77800;
     case 0x11: return 0x808080;

@@ -5,6 +5,7 @@
 #include "base/modDialogs.h"
 #include "base/modProductLabel.h"
 #include "data/core/clsWDORecordset.h"
+#include "data/format/clsImageAttributes.h"
 #include "data/format/clsWDOColumnAttributesList.h"
 #include "document/clsDocument.h"
 #include "document/clsEditHistory.h"
@@ -15,9 +16,6 @@
 #include "document/modRecentFiles.h"
 #include "platform/DrawSurface.h"
 #include "platform/NumberUtilities.h"
-#include "render/clsDrawContext.h"
-#include "data/core/clsWDORecordset.h"
-#include "data/format/clsWDOColumnAttributesList.h"
 #include "platform/recordset/AdoTypes.h"
 #include "render/clsDrawContext.h"
 #include "text/modCommonDialog.h"
@@ -110,6 +108,14 @@ QString askForFileName(const DocumentWindowPtr& window, int mode, QString startF
             return name;
         }
     }
+}
+
+// The image type last saved on this workstation, the first one when none is kept.
+int lastImageFilterIndex()
+{
+    const auto attributes = modApp::getDefaultImageAttributes();
+    const int index = attributes ? attributes->getExtensionFilterIndex() : 1;
+    return index >= 1 && index <= 4 ? index : 1;
 }
 }
 
@@ -313,6 +319,9 @@ QString saveImageAs(const QString& sourcePicturePath, int compression)
     if (!modDialogs::getLaunchers().showSaveDialog(dialog) || dialog.fileName.isEmpty())
         return {};
     modFileOpen::setWorkingDirectory(QFileInfo(dialog.fileName).absolutePath());
+    // The type chosen is offered first next time.
+    if (const auto attributes = modApp::getDefaultImageAttributes())
+        attributes->setExtensionFilterIndex(dialog.filterIndex);
     const QString name = fixFileExtension(ftImage, dialog.filterIndex, dialog.fileName);
     const QImage picture(sourcePicturePath);
     if (!savePictureToFile(picture, name)) {
@@ -384,6 +393,7 @@ void prepareSaveDialog(SaveDialogRequest& dialog, int fileType)
     case ftImage:
         dialog.title = QStringLiteral("Save Image as...");
         dialog.filter = images;
+        dialog.filterIndex = lastImageFilterIndex();
         dialog.defaultExt = QStringLiteral(".bmp");
         break;
     case ftDatabase:

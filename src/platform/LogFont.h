@@ -36,4 +36,9 @@ struct TextMetrics {
     qint32 tmMaxCharWidth = 0;
     qint32 tmWeight = 0;
     qint32 tmOverhang = 0;
+    quint8 tmItalic = 0;
+    quint8 tmUnderlined = 0;
+    quint8 tmStruckOut = 0;
+    quint8 tmCharSet = 0;
+    quint8 tmPitchAndFamily = 0;
 };

@@ -1,5 +1,6 @@
 #include "render/modGDI.h"
 
+#include "base/modCLShare.h"
 #include "platform/DrawSurface.h"
 
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <optional>
 
 #include <cmath>
 
@@ -25,10 +27,30 @@ QRectF outline(int x1, int y1, int x2, int y2)
     return QRectF(left, top, qAbs(x2 - x1) - 1, qAbs(y2 - y1) - 1);
 }
 
-QBrush brushOf(bool hatched, int hatchStyle, quint32 colour)
+// A device that can be drawn on now.
+bool canDraw(const QPainter* dc) { return dc && dc->isActive(); }
+
+// The brush of a fill: solid, or one of the six hatch styles (0 horizontal to 5 diagonal cross);
+// none for another hatch style.
+std::optional<QBrush> brushOf(bool hatched, int hatchStyle, quint32 colour)
 {
-    return hatched ? QBrush(DrawSurface::toQColor(colour), DrawSurface::hatchStyleOf(hatchStyle))
-                   : QBrush(DrawSurface::toQColor(colour));
+    if (!hatched)
+        return QBrush(DrawSurface::toQColor(colour));
+    if (hatchStyle < 0 || hatchStyle > 5)
+        return std::nullopt;
+    return QBrush(DrawSurface::toQColor(colour), DrawSurface::hatchStyleOf(hatchStyle));
+}
+
+// The pen of a geometric line: draw styles 0 solid to 6 inside frame, one of the three end caps;
+// none for anything else.
+std::optional<QPen> linePenOf(int drawStyle, int width, quint32 colour, int endCap)
+{
+    if (drawStyle < 0 || drawStyle > 6 || (endCap != ecRound && endCap != ecSquare && endCap != ecFlat))
+        return std::nullopt;
+    QPen pen(QBrush(DrawSurface::toQColor(colour)), qMax(1, width), DrawSurface::penStyleOf(drawStyle));
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(endCap == ecFlat ? Qt::FlatCap : endCap == ecSquare ? Qt::SquareCap : Qt::RoundCap);
+    return pen;
 }
 
 double angleOf(double cx, double cy, double x, double y)
@@ -151,17 +173,26 @@ void fillTriangle(QPainter* dc, const GradientVertex* v[3])
 }
 }
 
+namespace {
+// A gradient needs vertices and meshes; without either the caller's arrays were never filled.
+bool hasGradientInput(const QString& procedure, qsizetype vertices, qsizetype meshes)
+{
+    if (vertices > 0 && meshes > 0)
+        return true;
+    modCLShare::reportError(procedure, modCLShare::kErrRuntime, QStringLiteral("The gradient has no vertices or no meshes."));
+    return false;
+}
+}
+
 bool gdiDrawLine(QPainter* dc, int x1, int y1, int x2, int y2, int drawStyle, int width, quint32 colour,
                  int extraPenBits)
 {
-    if (!dc)
+    const auto pen = linePenOf(drawStyle, width, colour, extraPenBits);
+    if (!canDraw(dc) || !pen)
         return false;
-    QPen pen(QBrush(DrawSurface::toQColor(colour)), qMax(1, width), DrawSurface::penStyleOf(drawStyle));
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setCapStyle((extraPenBits & ecFlat) ? Qt::FlatCap : (extraPenBits & ecSquare) ? Qt::SquareCap : Qt::RoundCap);
     dc->save();
     dc->setRenderHint(QPainter::Antialiasing, false);
-    dc->setPen(pen);
+    dc->setPen(*pen);
     dc->drawLine(QPoint(x1, y1), QPoint(x2, y2));
     dc->restore();
     return true;
@@ -169,7 +200,7 @@ bool gdiDrawLine(QPainter* dc, int x1, int y1, int x2, int y2, int drawStyle, in
 
 bool gdiRectangle(QPainter* dc, int x1, int y1, int x2, int y2)
 {
-    if (!dc)
+    if (!canDraw(dc))
         return false;
     dc->drawRect(outline(x1, y1, x2, y2));
     return true;
@@ -177,7 +208,7 @@ bool gdiRectangle(QPainter* dc, int x1, int y1, int x2, int y2)
 
 bool gdiEllipse(QPainter* dc, int x1, int y1, int x2, int y2)
 {
-    if (!dc)
+    if (!canDraw(dc))
         return false;
     dc->drawEllipse(outline(x1, y1, x2, y2));
     return true;
@@ -185,7 +216,7 @@ bool gdiEllipse(QPainter* dc, int x1, int y1, int x2, int y2)
 
 bool gdiRoundRect(QPainter* dc, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
 {
-    if (!dc)
+    if (!canDraw(dc))
         return false;
     dc->drawRoundedRect(outline(x1, y1, x2, y2), qAbs(cornerWidth) / 2.0, qAbs(cornerHeight) / 2.0, Qt::AbsoluteSize);
     return true;
@@ -193,7 +224,7 @@ bool gdiRoundRect(QPainter* dc, int x1, int y1, int x2, int y2, int cornerWidth,
 
 bool gdiArc(QPainter* dc, int x1, int y1, int x2, int y2, int xRadial1, int yRadial1, int xRadial2, int yRadial2)
 {
-    if (!dc)
+    if (!canDraw(dc))
         return false;
     const double cx = (x1 + x2) / 2.0;
     const double cy = (y1 + y2) / 2.0;
@@ -207,13 +238,14 @@ bool gdiArc(QPainter* dc, int x1, int y1, int x2, int y2, int xRadial1, int yRad
 
 bool gdiFillRegion(QPainter* dc, const QRegion& region, bool hatched, int hatchStyle, quint32 colour)
 {
-    if (!dc)
+    const auto brush = brushOf(hatched, hatchStyle, colour);
+    if (!canDraw(dc) || !brush)
         return false;
     QPainterPath path;
     path.addRegion(region);
     dc->save();
     dc->setRenderHint(QPainter::Antialiasing, false);
-    dc->fillPath(path, brushOf(hatched, hatchStyle, colour));
+    dc->fillPath(path, *brush);
     dc->restore();
     return true;
 }
@@ -221,7 +253,7 @@ bool gdiFillRegion(QPainter* dc, const QRegion& region, bool hatched, int hatchS
 bool gdiFrameRegion(QPainter* dc, const QRegion& region, bool hatched, int hatchStyle, quint32 colour, int frameWidth,
                     int frameHeight)
 {
-    if (!dc)
+    if (!canDraw(dc) || !brushOf(hatched, hatchStyle, colour))
         return false;
     // The border is what the region loses when it shrinks by the frame's width and height.
     const int w = qMax(1, frameWidth);
@@ -237,14 +269,17 @@ bool gdiFrameRegion(QPainter* dc, const QRegion& region, bool hatched, int hatch
 bool gdiGradientFillRect(QPainter* dc, const QList<GradientVertex>& vertices, const QList<QPair<int, int>>& meshes,
                          int mode)
 {
-    if (!dc)
+    if (!hasGradientInput(QStringLiteral("gdiGradientFillRect"), vertices.size(), meshes.size()))
+        return false;
+    const auto known = [&](int index) { return index >= 0 && index < vertices.size(); };
+    const bool valid = std::all_of(meshes.begin(), meshes.end(),
+                                   [&](const QPair<int, int>& mesh) { return known(mesh.first) && known(mesh.second); });
+    if (!canDraw(dc) || !valid || (mode != gfRectHorizontal && mode != gfRectVertical))
         return false;
     dc->save();
     dc->setRenderHint(QPainter::Antialiasing, false);
     dc->setPen(Qt::NoPen);
     for (const auto& mesh : meshes) {
-        if (mesh.first < 0 || mesh.second < 0 || mesh.first >= vertices.size() || mesh.second >= vertices.size())
-            continue;
         const GradientVertex& a = vertices.at(mesh.first);
         const GradientVertex& b = vertices.at(mesh.second);
         const QRect area = QRect(QPoint(qMin(a.x, b.x), qMin(a.y, b.y)), QPoint(qMax(a.x, b.x), qMax(a.y, b.y)))
@@ -265,20 +300,20 @@ bool gdiGradientFillRect(QPainter* dc, const QList<GradientVertex>& vertices, co
 
 bool gdiGradientFillTri(QPainter* dc, const QList<GradientVertex>& vertices, const QList<std::array<int, 3>>& meshes)
 {
-    if (!dc)
+    if (!hasGradientInput(QStringLiteral("gdiGradientFillTri"), vertices.size(), meshes.size()))
+        return false;
+    const auto known = [&](int index) { return index >= 0 && index < vertices.size(); };
+    const bool valid = std::all_of(meshes.begin(), meshes.end(), [&](const std::array<int, 3>& mesh) {
+        return known(mesh[0]) && known(mesh[1]) && known(mesh[2]);
+    });
+    if (!canDraw(dc) || !valid)
         return false;
     dc->save();
     dc->setRenderHint(QPainter::Antialiasing, false);
     dc->setPen(Qt::NoPen);
     for (const auto& mesh : meshes) {
-        const GradientVertex* v[3];
-        bool valid = true;
-        for (int i = 0; i < 3; ++i) {
-            valid = valid && mesh[i] >= 0 && mesh[i] < vertices.size();
-            v[i] = valid ? &vertices.at(mesh[i]) : nullptr;
-        }
-        if (valid)
-            fillTriangle(dc, v);
+        const GradientVertex* v[3] = {&vertices.at(mesh[0]), &vertices.at(mesh[1]), &vertices.at(mesh[2])};
+        fillTriangle(dc, v);
     }
     dc->restore();
     return true;
@@ -339,7 +374,7 @@ QFont fontOf(const LogFont& font)
     return f;
 }
 
-TextMetrics getLogFontMetrics(QPainter* dc, const LogFont& font)
+TextMetrics getFontTextMetrics(QPainter* dc, const LogFont& font)
 {
     TextMetrics tm;
     QPaintDevice* device = deviceOf(dc);
@@ -356,6 +391,11 @@ TextMetrics getLogFontMetrics(QPainter* dc, const LogFont& font)
     tm.tmMaxCharWidth = qRound(m.maxWidth());
     tm.tmWeight = font.lfWeight;
     tm.tmOverhang = 0;
+    tm.tmItalic = font.lfItalic;
+    tm.tmUnderlined = font.lfUnderline;
+    tm.tmStruckOut = font.lfStrikeOut;
+    tm.tmCharSet = font.lfCharSet;
+    tm.tmPitchAndFamily = font.lfPitchAndFamily;
     return tm;
 }
 
@@ -400,7 +440,7 @@ bool drawJustifiedText(QPainter* dc, const LogFont& font, double x, double y, in
                        const QString& text, double angle, double characterExtra, double widthScale, int backgroundMode,
                        quint32 colour, double justificationExtra)
 {
-    if (!dc)
+    if (!canDraw(dc))
         return false;
     const double stretch = widthScale > 0 ? widthScale : 1.0;
     QFont f = fontOf(font);
@@ -417,7 +457,7 @@ bool drawJustifiedText(QPainter* dc, const LogFont& font, double x, double y, in
     enterTextFrame(dc, x, y, angle, stretch);
     const QPointF origin(anchor.x() / stretch, anchor.y());
     if (backgroundMode == bmOpaque)
-        dc->fillRect(QRectF(origin.x(), origin.y() - m.ascent(), width, m.ascent() + m.descent()), Qt::white);
+        dc->fillRect(QRectF(origin.x(), origin.y() - m.ascent(), width, m.ascent() + m.descent()), dc->background().color());
     dc->setFont(f);
     dc->setPen(DrawSurface::toQColor(colour));
     dc->drawText(origin, text);
@@ -429,7 +469,8 @@ bool drawTextWithCharacterWidths(QPainter* dc, const LogFont& font, double x, do
                                  int verticalAlign, const QString& text, double angle, double widthScale,
                                  int backgroundMode, quint32 colour, const QList<double>& advances)
 {
-    if (!dc)
+    // Every character needs its advance.
+    if (!canDraw(dc) || advances.size() < text.size())
         return false;
     const double stretch = widthScale > 0 ? widthScale : 1.0;
     const QFont f = fontOf(font);
@@ -441,7 +482,7 @@ bool drawTextWithCharacterWidths(QPainter* dc, const LogFont& font, double x, do
     dc->save();
     enterTextFrame(dc, x, y, angle, 1.0);
     if (backgroundMode == bmOpaque)
-        dc->fillRect(QRectF(anchor.x(), anchor.y() - m.ascent(), width, m.ascent() + m.descent()), Qt::white);
+        dc->fillRect(QRectF(anchor.x(), anchor.y() - m.ascent(), width, m.ascent() + m.descent()), dc->background().color());
     dc->setFont(f);
     dc->setPen(DrawSurface::toQColor(colour));
     double at = anchor.x();
@@ -453,7 +494,9 @@ bool drawTextWithCharacterWidths(QPainter* dc, const LogFont& font, double x, do
         dc->scale(stretch, 1.0);
         dc->drawText(QPointF(0, 0), text.mid(i, length));
         dc->restore();
-        at += advances.value(i);
+        // A pair's two halves each have their advance.
+        for (qsizetype k = i; k < i + length; ++k)
+            at += advances.at(k);
         i += length - 1;
     }
     dc->restore();

@@ -71,7 +71,7 @@ TextMetrics getTextMetrics(DrawSurface* device, const LogFont& font)
     if (!device || !device->painter())
         return tm;
     const double scale = MeasuringUnits::getFontScale(device);
-    const TextMetrics px = modGDI::getLogFontMetrics(device->painter(), withHeight(font, font.lfHeight * scale));
+    const TextMetrics px = modGDI::getFontTextMetrics(device->painter(), withHeight(font, font.lfHeight * scale));
     const auto v = [&](qint32 pixels) { return whole(MeasuringUnits::pixelsToVerticalLength(device, pixels)); };
     const auto h = [&](qint32 pixels) { return whole(MeasuringUnits::pixelsToHorizontalLength(device, pixels)); };
     tm = px;

@@ -451,9 +451,16 @@ void tst_Canvas::windowWithRulersGridAndHandles()
     const QImage plain = c.form->backingImage();
     const QPoint corner = c.px(r1.getXMax(), r1.getYMax());
     QVERIFY(shot.pixel(canvas + corner + QPoint(2, 2)) != plain.pixel(corner + QPoint(2, 2)));
-    // Both rulers are shown beside the canvas.
+    // Both rulers are shown beside the canvas, in a band of the interface colour with a light
+    // outer line and a dark inner edge next to the canvas.
     QVERIFY(c.form->findChild<QWidget*>("picRuler")->isVisible());
     QVERIFY(c.form->findChild<QWidget*>("picRulerV")->isVisible());
+    const auto rgb = [](quint32 colour) { return DrawSurface::toQColor(colour).rgb(); };
+    QCOMPARE(shot.pixel(canvas.x() + 5, 0), rgb(modColor::getLighterInterfaceColor()));
+    QCOMPARE(shot.pixel(canvas.x() + 5, 1), rgb(modColor::getInterfaceColor()));
+    QCOMPARE(shot.pixel(canvas.x() + 5, canvas.y() - 1), rgb(modColor::getDarkestInterfaceColor()));
+    QCOMPARE(shot.pixel(1, canvas.y() + 5), rgb(modColor::getInterfaceColor()));
+    QCOMPARE(shot.pixel(canvas.x() - 1, canvas.y() + 5), rgb(modColor::getDarkestInterfaceColor()));
 }
 
 void tst_Canvas::partialRedrawKeepsPixelsOutsideTheArea()
@@ -499,12 +506,12 @@ void tst_Canvas::surroundShadowFaceAndOutline()
     const auto rgb = [](quint32 colour) { return DrawSurface::toQColor(colour).rgb() & 0xFFFFFF; };
     QCOMPARE(colourAt(1000, 1000), QColor(Qt::white));
     // The shadow: a strip 100 units wide right of and below the label, in the base colour.
-    QCOMPARE(colourAt(qint32(width) + 50, 1000).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceBaseColor()));
-    QCOMPARE(colourAt(1000, qint32(height) + 50).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceBaseColor()));
+    QCOMPARE(colourAt(qint32(width) + 50, 1000).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceColor()));
+    QCOMPARE(colourAt(1000, qint32(height) + 50).rgb() & 0xFFFFFF, rgb(modColor::getInterfaceColor()));
     // The surround is the desk hatched in the light colour; no shadow above or left of the label.
     const QSet<QRgb> surround = colours(-200, -350, -50);
     QVERIFY(surround.contains(rgb(modColor::getLightInterfaceColor())));
-    QVERIFY(!surround.contains(rgb(modColor::getInterfaceBaseColor())));
+    QVERIFY(!surround.contains(rgb(modColor::getInterfaceColor())));
     // The label's outline in the dark colour, crossing its top edge.
     QVERIFY(colours(1000, -30, 30).contains(rgb(modColor::getDarkInterfaceColor())));
     // The object is not cut at the label's edge: its outline shows on the surround.

@@ -26,12 +26,12 @@
 
 // The designer program itself (the rallyon binary beside this test) started as a child designer
 // under a real X display: it signs in with the one-time ticket, shows the design, and the keys a
-// user would press there (select all, cut, save, close) come back as the edited design.
+// user would press there (select all, Delete, save, close) come back as the edited design.
 namespace {
 
 constexpr xcb_keysym_t kKeyA = 0x61;
 constexpr xcb_keysym_t kKeyS = 0x73;
-constexpr xcb_keysym_t kKeyX = 0x78;
+constexpr xcb_keysym_t kKeyDelete = 0xFFFF;
 constexpr quint16 kControlMask = XCB_MOD_MASK_CONTROL;
 
 // What this test needs of the X server: the other program's windows, keys sent to one, and its closing.
@@ -301,7 +301,7 @@ void tst_ChildLaunch::designEditedInTheRealDesigner()
             display.focus(found.id);
             break;
         case 1: display.pressKey(found.id, kKeyA, kControlMask); break;
-        case 2: display.pressKey(found.id, kKeyX, kControlMask); break;
+        case 2: display.pressKey(found.id, kKeyDelete, 0); break;
         case 3: display.pressKey(found.id, kKeyS, kControlMask); break;
         case 4: display.requestClose(found.id); break;
         default: break;

@@ -38,6 +38,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QDir>
 #include <QMdiArea>
@@ -123,6 +124,7 @@ private slots:
     void positionBoxesInTheDisplayUnit();
     void colourPickerToolFeedsTheBar();
     void layersWindowPassesKeysToTheCanvas();
+    void deleteFromOutsideTheCanvas();
     void layersWindowKeepsItsPlace();
     void cardSizeFitsTheNewPage();
     void onlyTheActiveWindowFollowsTheMouse();
@@ -640,6 +642,42 @@ void tst_DesignerFrame::layersWindowPassesKeysToTheCanvas()
     QVERIFY(DesignerFixture::objectNamed(m_window, QStringLiteral("R1"))->getBoundingBox()->getX() > x);
     QTest::keyClick(grid, Qt::Key_Escape);
     QVERIFY(!layers->isVisible());
+}
+
+// Delete deletes the selection wherever the user's focus is: an active document window gives its
+// canvas the focus, and every control of the layers window passes the key on; on the objects page
+// that is the whole deletion, on the layer list the layer goes too.
+void tst_DesignerFrame::deleteFromOutsideTheCanvas()
+{
+    const LayersPtr layers = DesignerFixture::frontLayers(*m_window->getDocument());
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QTRY_COMPARE(QApplication::focusWidget(), m_view->canvas());
+    trigger("EditSelectAll");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(m_window->getCurrentObjects()->getNumberOfObjects(), 0);
+    trigger("EditUndo");
+    QCOMPARE(m_window->getCurrentObjects()->getNumberOfObjects(), 2);
+
+    m_frame->showLayersWindow(true);
+    auto* window = m_frame->findChild<QWidget*>(QStringLiteral("frmLayers"));
+    QVERIFY(window);
+    auto* tabs = window->findChild<QTabBar*>();
+    auto* objects = window->findChild<QTableWidget*>(QStringLiteral("grdObjects"));
+    const struct {
+        QWidget* control;
+        int objectsLeft;
+    } cases[] = {{tabs, 0}, {objects, 0}, {window->findChild<QPushButton*>(QStringLiteral("cmdHelpLayers")), 0}};
+    for (const auto& c : cases) {
+        QVERIFY(c.control);
+        trigger("EditSelectAll");
+        const int before = steps();
+        QTest::keyClick(c.control, Qt::Key_Delete);
+        QCOMPARE(m_window->getCurrentObjects()->getNumberOfObjects(), c.objectsLeft);
+        QCOMPARE(steps(), before + 1);
+        QCOMPARE(layers->getNumberOfLayers(), 2);
+        trigger("EditUndo");
+    }
 }
 
 // The layers window returns where the user left it, pulled back inside the frame when it would

@@ -1,12 +1,16 @@
+#include "app/clsApp.h"
 #include "base/infLaunchers.h"
+#include "base/modApp.h"
 #include "base/modDialogs.h"
 #include "common/MessageCapture.h"
 #include "common/TestEnvironment.h"
+#include "data/format/clsImageAttributes.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/modFileOpen.h"
 #include "document/modFileSave.h"
+#include "workstation/clsWorkstation.h"
 
 #include <QFile>
 #include <QImage>
@@ -23,6 +27,7 @@ public:
     // What the last save dialog offered: its title and name.
     QString offeredTitle;
     QString offeredName;
+    int offeredFilterIndex = 0;
     QImage captured;
     QImage showCaptureImageDialog(const QString&, bool) override { return captured; }
     QString browseForSaveFile(const QString&, const QString&, const QString&, const QString&, const QString&) override
@@ -35,6 +40,7 @@ public:
             return false;
         offeredTitle = request.title;
         offeredName = request.fileName;
+        offeredFilterIndex = request.filterIndex;
         request.fileName = names.takeFirst();
         request.filterIndex = filterIndex;
         return true;
@@ -54,10 +60,15 @@ private slots:
         m_answers = std::make_shared<SaveAnswers>();
         modDialogs::setLaunchers(m_answers);
     }
-    void cleanup() { modDialogs::setLaunchers(nullptr); }
+    void cleanup()
+    {
+        modDialogs::setLaunchers(nullptr);
+        modApp::setApp(nullptr);
+    }
     void exportDesignWritesAWholeCopy();
     void failedExportKeepsWhatWasThere();
     void saveImageAsReportsAFailedWrite();
+    void saveImageAsOffersTheLastType();
     void capturedImageGoesToAFile_data();
     void capturedImageGoesToAFile();
     void browseHelpers_data();
@@ -125,6 +136,42 @@ void tst_Exports::saveImageAsReportsAFailedWrite()
     m_answers->names = {dir.filePath(QStringLiteral("folder.png"))};
     QVERIFY(modFileSave::saveImageAs(source, 0).isEmpty());
     QCOMPARE(messages.count(QStringLiteral("could not be written")), 1);
+}
+
+// The image type chosen is kept with the workstation and offered first next time; a cancelled
+// dialog keeps what was there, and a kept type that is no image type offers the first.
+void tst_Exports::saveImageAsOffersTheLastType()
+{
+    MessageCapture messages;
+    modApp::setApp(std::make_shared<clsApp>());
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("photo.png"));
+    QImage photo(8, 8, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QVERIFY(photo.save(source));
+    clsImageAttributes& kept = modApp::getWorkstationOptions()->getDefaultImageAttributes();
+
+    m_answers->names = {dir.filePath(QStringLiteral("first"))};
+    m_answers->filterIndex = 2;
+    QCOMPARE(modFileSave::saveImageAs(source, 0), dir.filePath(QStringLiteral("first.jpg")));
+    QCOMPARE(m_answers->offeredFilterIndex, 1);
+    QCOMPARE(kept.getExtensionFilterIndex(), 2);
+
+    m_answers->names = {dir.filePath(QStringLiteral("second"))};
+    m_answers->filterIndex = 4;
+    QCOMPARE(modFileSave::saveImageAs(source, 0), dir.filePath(QStringLiteral("second.tif")));
+    QCOMPARE(m_answers->offeredFilterIndex, 2);
+
+    m_answers->names.clear(); // cancelled
+    QVERIFY(modFileSave::saveImageAs(source, 0).isEmpty());
+    QCOMPARE(kept.getExtensionFilterIndex(), 4);
+
+    kept.setExtensionFilterIndex(9);
+    m_answers->names = {dir.filePath(QStringLiteral("third"))};
+    m_answers->filterIndex = 3;
+    QCOMPARE(modFileSave::saveImageAs(source, 0), dir.filePath(QStringLiteral("third.png")));
+    QCOMPARE(m_answers->offeredFilterIndex, 1);
+    QVERIFY(messages.prompts.isEmpty());
 }
 
 void tst_Exports::capturedImageGoesToAFile_data()

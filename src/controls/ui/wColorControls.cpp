@@ -63,7 +63,7 @@ QList<QWidget*> wColorLabel::getControls() const { return {m_lblColor}; }
 void wColorLabel::takeDialogAnswer(quint32 colour, bool transparent)
 {
     // A transparent choice shows in the button-face colour.
-    setBackColor(transparent ? modColor::getInterfaceBackColor() : colour);
+    setBackColor(transparent ? modColor::getButtonFaceColor() : colour);
     m_isTransparent = transparent;
     emit colorChanged(m_colour);
 }

@@ -478,17 +478,16 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
         default: break;
         }
     }
-    // The window sees keys before its lists: Escape closes it, others go on to the frame first.
-    if ((watched == grdLayerList || watched == grdObjects) && event->type() == QEvent::KeyPress
-        && !isRenamingLayer()) {
+    // The window sees every key before its controls, whichever has the focus: Escape closes it,
+    // others go on to the frame first. The rename box and the opacity controls pass keys themselves.
+    if (event->type() == QEvent::KeyPress && watched != txtEditLayer && watched != txtOpacityVal
+        && watched != sldOpacity && !isRenamingLayer()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
             close();
             return true;
         }
-        clearHover();
-        if (key->key() != Qt::Key_F1 && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
-            emit keyForwarded(key->key(), key->modifiers());
+        forwardKeyToFrame(*key);
     }
     if (watched == grdLayerList && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
@@ -496,6 +495,12 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
             modLayerManagement::deleteLayer(m_window, currentLayerRow() + 1);
             refresh(m_window);
         }
+        return true;
+    }
+    if (watched == grdObjects && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        modEditOperations::deleteSelection(m_window);
+        refresh(m_window);
         return true;
     }
     if (watched == txtEditLayer) {
@@ -698,6 +703,9 @@ frmLayers::frmLayers(QWidget* parent) : QWidget(parent, Qt::Tool)
     connect(cmdLayerPrintCondition, &QPushButton::clicked, this, [this] { editPrintability(currentLayerRow() + 1); });
     connect(cmdHelpLayers, &QPushButton::clicked, this, &frmLayers::cmdHelp_Click);
     connect(cmdHelpObjects, &QPushButton::clicked, this, &frmLayers::cmdHelp_Click);
+    // Every control's keys pass through the window first (its key preview).
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 void frmLayers::refresh(const DocumentWindowPtr& window)

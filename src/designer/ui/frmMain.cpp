@@ -202,6 +202,13 @@ frmMain::frmMain(QWidget* parent)
         // The canvas shows the current tool's pointer as it stands now (a layer hidden meanwhile).
         if (view)
             modToolboxImageControl::setToolMousePointer(view->getDocumentWindow(), false);
+        // A document window that becomes the active one takes the focus (its canvas), wherever it
+        // was in the frame; the same window active again after a dialog keeps where the user was.
+        // A new window not shown yet takes it once shown.
+        if (view && view != m_focusedView && sub->isVisible()) {
+            m_focusedView = view;
+            sub->widget()->setFocus();
+        }
         refreshCommands();
     });
 
@@ -1228,6 +1235,9 @@ void frmMain::firstActivation()
                                 QString::fromUtf8(e.what()));
     }
     setEnabled(true);
+    // A document opened while the frame was shut took no focus: its canvas gets it now.
+    if (frmOUDoc* view = getActiveDocumentView())
+        view->setFocus();
 }
 
 void frmMain::addDocumentWindow(const DocumentWindowPtr& window)
@@ -1237,6 +1247,10 @@ void frmMain::addDocumentWindow(const DocumentWindowPtr& window)
     sub->resize(720, 520);
     sub->show();
     m_documents->setActiveSubWindow(sub);
+    if (m_documents->activeSubWindow() == sub) {
+        m_focusedView = view;
+        view->setFocus();
+    }
     modDocumentManagement::setActiveDocumentWindow(window);
     QTimer::singleShot(0, view, [this, view, sub] {
         view->displayFitToScreen();

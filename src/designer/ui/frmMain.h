@@ -164,6 +164,8 @@ private:
     QCheckBox* chkLayersWindow = nullptr;
     QCheckBox* chkShowUVObjects = nullptr;
     QPointer<frmLayers> m_layers;
+    // The document window last made active, which was given the focus then.
+    QPointer<const frmOUDoc> m_focusedView;
     QWidget* fraPropertiesBar = nullptr;
     QWidget* fraColors = nullptr;
     wColorLabel* wPenColorLabel = nullptr;

@@ -47,7 +47,11 @@
 #include <cmath>
 
 namespace {
-constexpr int kRulerSize = 22;
+// The rulers are 25 pixels thick (375 twips), 3 pixels in from the window's edges; the band they
+// stand in is that thickness and both gaps less the band's own inner edge line.
+constexpr int kRulerSize = 25;
+constexpr int kRulerGap = 3;
+constexpr int kRulerBand = kRulerSize + 2 * kRulerGap - 1;
 constexpr double kScreenDpi = 96.0;
 constexpr int kHandlePixels = 7;
 const QColor kDeskColour(0xC0, 0xC0, 0xC0);
@@ -179,6 +183,8 @@ frmOUDoc::frmOUDoc(DocumentWindowPtr window, QWidget* parent)
     m_canvas->setFocusPolicy(Qt::StrongFocus);
     m_canvas->setMouseTracking(true);
     m_canvas->installEventFilter(this);
+    // The window's focus is its canvas's: the keys a user presses in a document go to the design.
+    setFocusProxy(m_canvas);
     m_rulerH = new QWidget(this);
     m_rulerH->setObjectName(QStringLiteral("picRuler"));
     m_rulerH->installEventFilter(this);
@@ -227,13 +233,14 @@ void frmOUDoc::arrangeUI()
     const clsBoundingBox view = m_window->getViewArea();
     const int width = qMax(1, int(std::lround(view.getWidth() * pixelsPerUnit())));
     const int height = qMax(1, int(std::lround(view.getHeight() * pixelsPerUnit())));
-    const int ruler = m_window->getRulersVisible() ? kRulerSize : 0;
-    m_rulerH->setVisible(ruler > 0);
-    m_rulerV->setVisible(ruler > 0);
-    m_rulerH->setGeometry(ruler, 0, width, ruler);
-    m_rulerV->setGeometry(0, ruler, ruler, height);
-    m_canvas->setGeometry(ruler, ruler, width, height);
-    setMinimumSize(width + ruler, height + ruler);
+    const int band = m_window->getRulersVisible() ? kRulerBand : 0;
+    m_rulerH->setVisible(band > 0);
+    m_rulerV->setVisible(band > 0);
+    m_rulerH->setGeometry(band, kRulerGap, width, kRulerSize);
+    m_rulerV->setGeometry(kRulerGap, band, kRulerSize, height);
+    m_canvas->setGeometry(band, band, width, height);
+    setMinimumSize(width + band, height + band);
+    update();
     if (!m_surface || m_surface->pixelWidth() != width || m_surface->pixelHeight() != height) {
         m_surface = std::make_shared<DrawSurface>(width, height, kScreenDpi, kScreenDpi);
         m_surface->backColor = 0xC0C0C0;
@@ -279,7 +286,7 @@ void frmOUDoc::redrawDocument(const clsUpdateArea* area)
     }
     if (!shadow.isEmpty()) {
         dc->setClipRegion(shadow, Qt::ReplaceClip);
-        dc->fillRect(all, DrawSurface::toQColor(modColor::getInterfaceBaseColor()));
+        dc->fillRect(all, DrawSurface::toQColor(modColor::getInterfaceColor()));
     }
     dc->setClipRegion(face, Qt::ReplaceClip);
     dc->fillRect(all, Qt::white);
@@ -674,6 +681,30 @@ void frmOUDoc::paintCanvas(QPaintEvent* event)
     }
 }
 
+void frmOUDoc::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_window->getRulersVisible())
+        paintRulerArea();
+}
+
+// The band behind the rulers: a light outer line, the interface colour, and a dark inner edge.
+void frmOUDoc::paintRulerArea()
+{
+    QPainter painter(this);
+    const QColor light = DrawSurface::toQColor(modColor::getLighterInterfaceColor());
+    const QColor base = DrawSurface::toQColor(modColor::getInterfaceColor());
+    const QColor dark = DrawSurface::toQColor(modColor::getDarkestInterfaceColor());
+    const int w = width();
+    const int h = height();
+    painter.fillRect(QRect(0, 0, w, 1), light);
+    painter.fillRect(QRect(0, 0, 1, h), light);
+    painter.fillRect(QRect(1, 1, w - 1, kRulerBand - 1), base);
+    painter.fillRect(QRect(1, 1, kRulerBand - 1, h - 1), base);
+    painter.fillRect(QRect(kRulerBand - 1, kRulerBand - 1, w - kRulerBand + 1, 1), dark);
+    painter.fillRect(QRect(kRulerBand - 1, kRulerBand - 1, 1, h - kRulerBand + 1), dark);
+}
+
 void frmOUDoc::paintRuler(QWidget* ruler, bool horizontal)
 {
     QPainter painter(ruler);
@@ -726,9 +757,9 @@ int frmOUDoc::getFitToScreenZoom() const
         if (const QWidget* area = frame->parentWidget())
             room = room.boundedTo(area->size());
     }
-    const int ruler = m_window->getRulersVisible() ? kRulerSize : 0;
-    const double designWidth = qMax(1, room.width() - ruler) * 1000.0 / kScreenDpi;
-    const double designHeight = qMax(1, room.height() - ruler) * 1000.0 / kScreenDpi;
+    const int band = m_window->getRulersVisible() ? kRulerBand : 0;
+    const double designWidth = qMax(1, room.width() - band) * 1000.0 / kScreenDpi;
+    const double designHeight = qMax(1, room.height() - band) * 1000.0 / kScreenDpi;
     return modZoom::getFitToScreenZoom(designWidth, designHeight, getPageWidth(), getPageHeight());
 }
 

@@ -73,11 +73,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class frmOUDocHandles;
     void paintCanvas(QPaintEvent* event);
     void paintRuler(QWidget* ruler, bool horizontal);
+    void paintRulerArea();
     // The colour picker: the canvas's colour at the point to the frame's pen (left) or fill colour.
     void pickColour(const QPointF& position, int button);
     void canvasMousePress(QMouseEvent* event);
