@@ -657,6 +657,26 @@ bool wLogView::saveColumnLayout()
     return written;
 }
 
+// The columns as the grid shows them: in the order the user dragged them into, then any the grid
+// does not hold, so print, save and e-mail read as the screen does.
+std::shared_ptr<clsWDOColumnAttributesList> wLogView::displayedColumns() const
+{
+    if (!m_columns)
+        return nullptr;
+    auto ordered = std::make_shared<clsWDOColumnAttributesList>();
+    const auto* header = wrsLog->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v)
+        if (const auto attributes = m_columns->getColumnAttributes(m_gridModel->columnName(header->logicalIndex(v))))
+            if (!ordered->getColumnAttributes(attributes->getColumnName()))
+                ordered->add(attributes.get());
+    for (int i = 1; i <= m_columns->getNumberOfItems(); ++i) {
+        const auto attributes = m_columns->getColumnAttriubtesAtIndex(i);
+        if (attributes && !ordered->getColumnAttributes(attributes->getColumnName()))
+            ordered->add(attributes.get());
+    }
+    return ordered;
+}
+
 int wLogView::displayedRowCount() const { return stkResult->currentWidget() == wrsLog->parentWidget() ? m_gridModel->rowCount() : 0; }
 
 bool wLogView::getIsPrintEnabled() const { return cmdPrint->isEnabled(); }
@@ -685,7 +705,8 @@ void wLogView::printDisplayedLog()
     const QString title = modL10::translate(QStringLiteral("<ST> REPORT - CONFIDENTIAL"))
                               .replace(QStringLiteral("<ST>"), modProductLabel::getProductLabel().toUpper());
     // printReport tells the user when there is nothing to print.
-    modReportPrinting::printReport(rs, m_columns.get(), m_locationId, m_groupId, title, QString());
+    const auto columns = displayedColumns();
+    modReportPrinting::printReport(rs, columns.get(), m_locationId, m_groupId, title, QString());
 }
 
 void wLogView::exportDisplayedLog()
@@ -701,7 +722,9 @@ bool wLogView::exportDisplayedLogTo(const QString& path)
 {
     if (displayedRowCount() <= 0)
         return false;
-    return modReportPrinting::exportAllRecordsToFile(m_columns.get(), allRows().get(), path);
+    const auto rows = allRows();
+    const auto columns = displayedColumns();
+    return modReportPrinting::exportAllRecordsToFile(columns.get(), rows.get(), path);
 }
 
 bool wLogView::emailDisplayedLog()
@@ -709,5 +732,6 @@ bool wLogView::emailDisplayedLog()
     const auto rows = allRows();
     const QString title = m_current ? m_current->getName() : QString();
     // emailReport says so when e-mail is switched off or there are no rows.
-    return modReportEmail::emailReport(rows.get(), m_columns.get(), title);
+    const auto columns = displayedColumns();
+    return modReportEmail::emailReport(rows.get(), columns.get(), title);
 }

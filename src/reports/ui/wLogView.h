@@ -106,6 +106,7 @@ private:
     // Every row of the last generation, for print, save and e-mail; the page's own when it
     // holds them all.
     std::shared_ptr<clsWDORecordset> allRows();
+    std::shared_ptr<clsWDOColumnAttributesList> displayedColumns() const;
     void scheduleLayoutSave();
 
     int m_groupId = -1;
