@@ -276,8 +276,10 @@ void tst_LogDefinitionList::historyOfOneRecord()
         QVERIFY(modApp::getDBILog()->addPersonLogEntry(&row));
     }
 
+    // A width stored by an earlier session under the operator column's name still applies.
+    const auto options = modApp::getCurrentUser()->getPreferences().getOptionsHistory();
+    options->setColumnWidth(QStringLiteral("FullName"), 1500);
     int firstWidth = 0;
-    QString firstCaption;
     {
         frmHistory window;
         window.InitializeDialog(log.location, log.groups[0], QStringLiteral("O'Brien"), 0);
@@ -285,6 +287,14 @@ void tst_LogDefinitionList::historyOfOneRecord()
         QCOMPARE(window.messageText(), QString());
         const QTableWidget* grid = window.grid();
         QCOMPARE(grid->rowCount(), 3);
+        // Headed as the event log heads its columns; the saved file the same.
+        const QStringList captions {QStringLiteral("Date"), QStringLiteral("Action"), QStringLiteral("Result"),
+                                    QStringLiteral("Location"), QStringLiteral("Operator"), QStringLiteral("Comments")};
+        QStringList headers;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            headers << grid->horizontalHeaderItem(c)->text();
+        QCOMPARE(headers, captions);
+        QCOMPARE(grid->columnWidth(4), 100);
         const int comments = grid->columnCount() - 1;
         QStringList order;
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -297,14 +307,14 @@ void tst_LogDefinitionList::historyOfOneRecord()
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(saved.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0).split(u'\t'), captions);
         QVERIFY(lines.at(1).contains(u'\t') && !lines.at(1).contains(u'"'));
         firstWidth = grid->columnWidth(0) + 37;
-        firstCaption = grid->horizontalHeaderItem(0)->text();
         window.grid()->setColumnWidth(0, firstWidth);
     }
-    // The user's width comes back by caption in the next window.
-    const auto options = modApp::getCurrentUser()->getPreferences().getOptionsHistory();
-    QCOMPARE(options->getColumnWidth(firstCaption), firstWidth * 15);
+    // The user's width comes back in the next window, kept under the column's name as before.
+    QCOMPARE(options->getColumnWidth(QStringLiteral("DateOfEvent")), firstWidth * 15);
+    QCOMPARE(options->getColumnWidth(QStringLiteral("Date")), -1);
     QCOMPARE(options->getColumnWidth(QStringLiteral("No Such Caption")), -1);
     {
         frmHistory window;
@@ -314,7 +324,7 @@ void tst_LogDefinitionList::historyOfOneRecord()
     // The preferences carry the widths through their stored text.
     clsQuendelServerUserPrefs copy;
     copy.readObject(modApp::getCurrentUser()->getPreferences().writeObject());
-    QCOMPARE(copy.getOptionsHistory()->getColumnWidth(firstCaption), firstWidth * 15);
+    QCOMPARE(copy.getOptionsHistory()->getColumnWidth(QStringLiteral("DateOfEvent")), firstWidth * 15);
 
     // Nobody's rows: the message, nothing to save or print.
     frmHistory empty;
