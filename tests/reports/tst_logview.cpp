@@ -74,6 +74,7 @@ private slots:
     void headerShowsTheLogsCaptions_data();
     void headerShowsTheLogsCaptions();
     void evacuationIsNamedAfterItsDefinition();
+    void lastUpdatedShowsWhereItFits();
 
 private:
     bool move(const QString& badge, const QDateTime& at, bool in);
@@ -762,6 +763,31 @@ void tst_LogView::evacuationIsNamedAfterItsDefinition()
     QCOMPARE(label->text(), QStringLiteral("Muster Roll"));
     m_page->ResetUI(false);
     QCOMPARE(label->text(), QStringLiteral("Select a log or report below."));
+}
+
+// The stamp sits against the bar's right edge, and goes where the buttons leave no room for it.
+void tst_LogView::lastUpdatedShowsWhereItFits()
+{
+    m_page->showFrame(wReportCenter::frLogs);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
+    QVERIFY(!view()->isLastUpdatedShown());
+    view()->generateLog();
+    QVERIFY(view()->isLastUpdatedShown());
+    const auto* label = view()->findChild<QLabel*>(QStringLiteral("lblLastUpdated"));
+    const auto* bar = view()->findChild<QWidget*>(QStringLiteral("fraTopBar"));
+    const auto* buttons = view()->findChild<QWidget*>(QStringLiteral("fraCommandButtons"));
+    QCOMPARE(label->geometry().right(), bar->width() - 1);
+    QVERIFY(label->geometry().left() >= buttons->geometry().right() + 4);
+
+    const int needed = buttons->sizeHint().width() + 4 + label->sizeHint().width();
+    m_page->resize(m_page->width() - (bar->width() - needed) - 1, m_page->height());
+    QTRY_VERIFY(bar->width() < needed);
+    QVERIFY(!view()->isLastUpdatedShown());
+    m_page->resize(1000, 650);
+    QTRY_VERIFY(view()->isLastUpdatedShown());
+    QCOMPARE(label->geometry().right(), bar->width() - 1);
 }
 
 QTEST_MAIN(tst_LogView)
