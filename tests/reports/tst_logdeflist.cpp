@@ -11,6 +11,8 @@
 #include "reports/ui/frmHistory.h"
 #include "reports/ui/frmLogDefinition.h"
 #include "reports/ui/wAdminLogDefinitionList.h"
+#include "reports/ui/wLogDateRange.h"
+#include "base/clsPropertyBag.h"
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminDBIRes.h"
 #include "tracking/clsAdminLogDefinition.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -63,6 +66,8 @@ private slots:
     void lockedOrVanishedRows();
     void historyOfOneRecord_data() { addEngineRows(); }
     void historyOfOneRecord();
+    void fontKeptWithTheHostsDesign_data();
+    void fontKeptWithTheHostsDesign();
 
 private:
     static bool prepare(CompanyFixture& f, LogCompany& log, std::shared_ptr<LogDialogLaunchers>& launchers);
@@ -333,6 +338,71 @@ void tst_LogDefinitionList::historyOfOneRecord()
     QCOMPARE(empty.messageText(), QStringLiteral("There is no data to be displayed."));
     QVERIFY(!empty.findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled());
     QVERIFY(!empty.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->isEnabled());
+}
+
+void tst_LogDefinitionList::fontKeptWithTheHostsDesign_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::newRow("log-definition list") << true;
+    QTest::newRow("date-range picker") << false;
+}
+
+// The design-time font reaches every part, signals its change, and is kept with the host's design
+// only where it differs from the host's own font; a host built again from that design shows it.
+void tst_LogDefinitionList::fontKeptWithTheHostsDesign()
+{
+    QFETCH(bool, list);
+    QWidget host;
+    host.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    const auto make = [&]() -> QWidget* {
+        if (list)
+            return new wAdminLogDefinitionList(&host);
+        return new wLogDateRange(&host);
+    };
+    const auto parts = [list](QWidget* w) {
+        if (list)
+            return QList<QWidget*> {static_cast<wAdminLogDefinitionList*>(w)->itemList(),
+                                    w->findChild<QWidget*>(QStringLiteral("lblDescription"))};
+        return static_cast<wLogDateRange*>(w)->getControls();
+    };
+    const auto write = [list](QWidget* w, clsPropertyBag& bag) {
+        list ? static_cast<wAdminLogDefinitionList*>(w)->writeProperties(bag) : static_cast<wLogDateRange*>(w)->writeProperties(bag);
+    };
+    const auto read = [list](QWidget* w, const clsPropertyBag& bag) {
+        list ? static_cast<wAdminLogDefinitionList*>(w)->readProperties(bag) : static_cast<wLogDateRange*>(w)->readProperties(bag);
+    };
+
+    clsPropertyBag design;
+    QWidget* control = make();
+    write(control, design);
+    QVERIFY(design.isEmpty());
+
+    QSignalSpy changed(control, SIGNAL(propertyChanged(QString)));
+    QFont chosen(QStringLiteral("Liberation Serif"), 14);
+    chosen.setBold(true);
+    list ? static_cast<wAdminLogDefinitionList*>(control)->setFont(chosen) : static_cast<wLogDateRange*>(control)->setFont(chosen);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toString(), QStringLiteral("Font"));
+    for (QWidget* part : parts(control))
+        QCOMPARE(part->font(), chosen);
+    if (list) {
+        // Shown or not, the description is set by each host in code and never kept.
+        static_cast<wAdminLogDefinitionList*>(control)->setwkvShowDescription(true);
+        QCOMPARE(changed.last().first().toString(), QStringLiteral("wkvShowDescription"));
+    }
+    write(control, design);
+    QCOMPARE(design.keys(), QStringList {QStringLiteral("Font")});
+
+    QWidget* rebuilt = make();
+    read(rebuilt, design);
+    for (QWidget* part : parts(rebuilt))
+        QCOMPARE(part->font(), chosen);
+    // A stored font that does not read gives the host's.
+    clsPropertyBag broken;
+    broken.setValues({{QStringLiteral("Font"), QStringLiteral("Serif,12,x")}});
+    QWidget* plain = make();
+    read(plain, broken);
+    QCOMPARE(plain->font(), host.font());
 }
 
 QTEST_MAIN(tst_LogDefinitionList)
