@@ -11,6 +11,8 @@
 #include "reports/ui/frmHistory.h"
 #include "reports/ui/frmLogDefinition.h"
 #include "reports/ui/wAdminLogDefinitionList.h"
+#include "reports/ui/wLogDateRange.h"
+#include "base/clsPropertyBag.h"
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminDBIRes.h"
 #include "tracking/clsAdminLogDefinition.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -63,6 +66,8 @@ private slots:
     void lockedOrVanishedRows();
     void historyOfOneRecord_data() { addEngineRows(); }
     void historyOfOneRecord();
+    void fontKeptWithTheHostsDesign_data();
+    void fontKeptWithTheHostsDesign();
 
 private:
     static bool prepare(CompanyFixture& f, LogCompany& log, std::shared_ptr<LogDialogLaunchers>& launchers);
@@ -276,8 +281,10 @@ void tst_LogDefinitionList::historyOfOneRecord()
         QVERIFY(modApp::getDBILog()->addPersonLogEntry(&row));
     }
 
+    // A width stored by an earlier session under the operator column's name still applies.
+    const auto options = modApp::getCurrentUser()->getPreferences().getOptionsHistory();
+    options->setColumnWidth(QStringLiteral("FullName"), 1500);
     int firstWidth = 0;
-    QString firstCaption;
     {
         frmHistory window;
         window.InitializeDialog(log.location, log.groups[0], QStringLiteral("O'Brien"), 0);
@@ -285,6 +292,14 @@ void tst_LogDefinitionList::historyOfOneRecord()
         QCOMPARE(window.messageText(), QString());
         const QTableWidget* grid = window.grid();
         QCOMPARE(grid->rowCount(), 3);
+        // Headed as the event log heads its columns; the saved file the same.
+        const QStringList captions {QStringLiteral("Date"), QStringLiteral("Action"), QStringLiteral("Result"),
+                                    QStringLiteral("Location"), QStringLiteral("Operator"), QStringLiteral("Comments")};
+        QStringList headers;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            headers << grid->horizontalHeaderItem(c)->text();
+        QCOMPARE(headers, captions);
+        QCOMPARE(grid->columnWidth(4), 100);
         const int comments = grid->columnCount() - 1;
         QStringList order;
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -297,14 +312,14 @@ void tst_LogDefinitionList::historyOfOneRecord()
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(saved.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0).split(u'\t'), captions);
         QVERIFY(lines.at(1).contains(u'\t') && !lines.at(1).contains(u'"'));
         firstWidth = grid->columnWidth(0) + 37;
-        firstCaption = grid->horizontalHeaderItem(0)->text();
         window.grid()->setColumnWidth(0, firstWidth);
     }
-    // The user's width comes back by caption in the next window.
-    const auto options = modApp::getCurrentUser()->getPreferences().getOptionsHistory();
-    QCOMPARE(options->getColumnWidth(firstCaption), firstWidth * 15);
+    // The user's width comes back in the next window, kept under the column's name as before.
+    QCOMPARE(options->getColumnWidth(QStringLiteral("DateOfEvent")), firstWidth * 15);
+    QCOMPARE(options->getColumnWidth(QStringLiteral("Date")), -1);
     QCOMPARE(options->getColumnWidth(QStringLiteral("No Such Caption")), -1);
     {
         frmHistory window;
@@ -314,7 +329,7 @@ void tst_LogDefinitionList::historyOfOneRecord()
     // The preferences carry the widths through their stored text.
     clsQuendelServerUserPrefs copy;
     copy.readObject(modApp::getCurrentUser()->getPreferences().writeObject());
-    QCOMPARE(copy.getOptionsHistory()->getColumnWidth(firstCaption), firstWidth * 15);
+    QCOMPARE(copy.getOptionsHistory()->getColumnWidth(QStringLiteral("DateOfEvent")), firstWidth * 15);
 
     // Nobody's rows: the message, nothing to save or print.
     frmHistory empty;
@@ -323,6 +338,71 @@ void tst_LogDefinitionList::historyOfOneRecord()
     QCOMPARE(empty.messageText(), QStringLiteral("There is no data to be displayed."));
     QVERIFY(!empty.findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled());
     QVERIFY(!empty.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->isEnabled());
+}
+
+void tst_LogDefinitionList::fontKeptWithTheHostsDesign_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::newRow("log-definition list") << true;
+    QTest::newRow("date-range picker") << false;
+}
+
+// The design-time font reaches every part, signals its change, and is kept with the host's design
+// only where it differs from the host's own font; a host built again from that design shows it.
+void tst_LogDefinitionList::fontKeptWithTheHostsDesign()
+{
+    QFETCH(bool, list);
+    QWidget host;
+    host.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    const auto make = [&]() -> QWidget* {
+        if (list)
+            return new wAdminLogDefinitionList(&host);
+        return new wLogDateRange(&host);
+    };
+    const auto parts = [list](QWidget* w) {
+        if (list)
+            return QList<QWidget*> {static_cast<wAdminLogDefinitionList*>(w)->itemList(),
+                                    w->findChild<QWidget*>(QStringLiteral("lblDescription"))};
+        return static_cast<wLogDateRange*>(w)->getControls();
+    };
+    const auto write = [list](QWidget* w, clsPropertyBag& bag) {
+        list ? static_cast<wAdminLogDefinitionList*>(w)->writeProperties(bag) : static_cast<wLogDateRange*>(w)->writeProperties(bag);
+    };
+    const auto read = [list](QWidget* w, const clsPropertyBag& bag) {
+        list ? static_cast<wAdminLogDefinitionList*>(w)->readProperties(bag) : static_cast<wLogDateRange*>(w)->readProperties(bag);
+    };
+
+    clsPropertyBag design;
+    QWidget* control = make();
+    write(control, design);
+    QVERIFY(design.isEmpty());
+
+    QSignalSpy changed(control, SIGNAL(propertyChanged(QString)));
+    QFont chosen(QStringLiteral("Liberation Serif"), 14);
+    chosen.setBold(true);
+    list ? static_cast<wAdminLogDefinitionList*>(control)->setFont(chosen) : static_cast<wLogDateRange*>(control)->setFont(chosen);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toString(), QStringLiteral("Font"));
+    for (QWidget* part : parts(control))
+        QCOMPARE(part->font(), chosen);
+    if (list) {
+        // Shown or not, the description is set by each host in code and never kept.
+        static_cast<wAdminLogDefinitionList*>(control)->setwkvShowDescription(true);
+        QCOMPARE(changed.last().first().toString(), QStringLiteral("wkvShowDescription"));
+    }
+    write(control, design);
+    QCOMPARE(design.keys(), QStringList {QStringLiteral("Font")});
+
+    QWidget* rebuilt = make();
+    read(rebuilt, design);
+    for (QWidget* part : parts(rebuilt))
+        QCOMPARE(part->font(), chosen);
+    // A stored font that does not read gives the host's.
+    clsPropertyBag broken;
+    broken.setValues({{QStringLiteral("Font"), QStringLiteral("Serif,12,x")}});
+    QWidget* plain = make();
+    read(plain, broken);
+    QCOMPARE(plain->font(), host.font());
 }
 
 QTEST_MAIN(tst_LogDefinitionList)

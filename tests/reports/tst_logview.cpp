@@ -74,11 +74,13 @@ private slots:
     void headerShowsTheLogsCaptions_data();
     void headerShowsTheLogsCaptions();
     void evacuationIsNamedAfterItsDefinition();
+    void lastUpdatedShowsWhereItFits();
 
 private:
     bool move(const QString& badge, const QDateTime& at, bool in);
     bool selectLog(const QString& name);
     QList<int> shownColumns() const;
+    QString dragLastColumnFirst();
     wLogView* view() const { return m_page->logView(); }
     std::unique_ptr<CheckInFixture> m_f;
     std::unique_ptr<wReportCenter> m_page;
@@ -141,13 +143,24 @@ bool tst_LogView::selectLog(const QString& name)
     return view()->currentDefinition() && view()->currentDefinition()->getName() == name;
 }
 
+// The grid's shown columns from left to right, as the user sees them.
 QList<int> tst_LogView::shownColumns() const
 {
     QList<int> shown;
-    for (int c = 0; c < view()->gridModel()->columnCount(); ++c)
-        if (!view()->grid()->isColumnHidden(c))
-            shown << c;
+    const auto* header = view()->grid()->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v)
+        if (!view()->grid()->isColumnHidden(header->logicalIndex(v)))
+            shown << header->logicalIndex(v);
     return shown;
+}
+
+// Drags the rightmost shown column to the far left, as a user does; returns its caption.
+QString tst_LogView::dragLastColumnFirst()
+{
+    const QList<int> shown = shownColumns();
+    auto* header = view()->grid()->horizontalHeader();
+    header->moveSection(header->visualIndex(shown.last()), header->visualIndex(shown.first()));
+    return view()->gridModel()->caption(shown.last());
 }
 
 void tst_LogView::todaysLogGivesTheDaysRows()
@@ -264,11 +277,20 @@ void tst_LogView::printsAndSaves()
     view()->generateLog();
     const int rows = view()->displayedRowCount();
     QVERIFY(rows >= 3);
+    // The outputs follow the columns the way the user dragged them, not the query's order.
+    const QString wasFirst = view()->gridModel()->caption(shownColumns().first());
+    const QString moved = dragLastColumnFirst();
 
     view()->printDisplayedLog();   // without windows the report prints on the report printer
     const QString text = pdfPageText(pdf, 1);
     QVERIFY2(text.contains(QStringLiteral("REPORT - CONFIDENTIAL")) && text.contains(QStringLiteral("Brennan")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Page 1 of ")));
+    const QStringList pdfLines = text.split(QLatin1Char('\n'));
+    const auto headerLine = std::find_if(pdfLines.begin(), pdfLines.end(), [&](const QString& line) {
+        return line.contains(moved) && line.contains(wasFirst);
+    });
+    QVERIFY2(headerLine != pdfLines.end(), qPrintable(text));
+    QVERIFY2(headerLine->indexOf(moved) < headerLine->indexOf(wasFirst), qPrintable(*headerLine));
 
     const QString csv = m_dir.filePath(QStringLiteral("log.csv"));
     QVERIFY(view()->exportDisplayedLogTo(csv));
@@ -281,7 +303,7 @@ void tst_LogView::printsAndSaves()
     QVERIFY(python.waitForFinished(60000));
     const QJsonArray read = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
     QCOMPARE(read.size(), rows + 1);
-    // The file holds the columns the grid shows, under the grid's captions.
+    // The file holds the columns the grid shows, left to right, under the grid's captions.
     const auto* grid = view()->gridModel();
     const QList<int> shown = shownColumns();
     QCOMPARE(read.at(0).toArray().size(), shown.size());
@@ -320,6 +342,7 @@ void tst_LogView::emailsTheLog()
     view()->generateLog();
     const int rows = view()->displayedRowCount();
     QVERIFY(rows >= 3 && button->isEnabled());
+    dragLastColumnFirst();
 
     {
         MessageCapture messages;
@@ -342,7 +365,7 @@ void tst_LogView::emailsTheLog()
     const QString body = m.value(QStringLiteral("parts")).toArray().at(0).toObject().value(QStringLiteral("text")).toString();
     QStringList lines = body.split(QRegularExpression(QStringLiteral("\\r?\\n")), Qt::SkipEmptyParts);
     QCOMPARE(lines.value(0), QStringLiteral("Today so far."));
-    // The caption line and one line per displayed row, cell for cell as the grid shows them.
+    // The caption line and one line per displayed row, cell for cell as the grid shows them, left to right.
     QCOMPARE(lines.size(), 1 + 1 + rows);
     const auto* grid = view()->gridModel();
     for (int r = -1; r < rows; ++r) {
@@ -740,6 +763,31 @@ void tst_LogView::evacuationIsNamedAfterItsDefinition()
     QCOMPARE(label->text(), QStringLiteral("Muster Roll"));
     m_page->ResetUI(false);
     QCOMPARE(label->text(), QStringLiteral("Select a log or report below."));
+}
+
+// The stamp sits against the bar's right edge, and goes where the buttons leave no room for it.
+void tst_LogView::lastUpdatedShowsWhereItFits()
+{
+    m_page->showFrame(wReportCenter::frLogs);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QVERIFY(selectLog(QStringLiteral("Today's Log")));
+    QVERIFY(!view()->isLastUpdatedShown());
+    view()->generateLog();
+    QVERIFY(view()->isLastUpdatedShown());
+    const auto* label = view()->findChild<QLabel*>(QStringLiteral("lblLastUpdated"));
+    const auto* bar = view()->findChild<QWidget*>(QStringLiteral("fraTopBar"));
+    const auto* buttons = view()->findChild<QWidget*>(QStringLiteral("fraCommandButtons"));
+    QCOMPARE(label->geometry().right(), bar->width() - 1);
+    QVERIFY(label->geometry().left() >= buttons->geometry().right() + 4);
+
+    const int needed = buttons->sizeHint().width() + 4 + label->sizeHint().width();
+    m_page->resize(m_page->width() - (bar->width() - needed) - 1, m_page->height());
+    QTRY_VERIFY(bar->width() < needed);
+    QVERIFY(!view()->isLastUpdatedShown());
+    m_page->resize(1000, 650);
+    QTRY_VERIFY(view()->isLastUpdatedShown());
+    QCOMPARE(label->geometry().right(), bar->width() - 1);
 }
 
 QTEST_MAIN(tst_LogView)

@@ -14,6 +14,8 @@
 #include "platform/recordset/clsEventLock.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/clsAdminResCardSource.h"
+#include "tracking/clsAdminDBIRes.h"
+#include "tracking/clsAdminLogDefinition.h"
 #include "tracking/clsDataCenterDevices.h"
 #include "tracking/modAdminDBIRes.h"
 #include "tracking/modDataCenterSearch.h"
@@ -85,6 +87,26 @@ struct ConfigureWorkstationLaunchers : NamedLogin {
     }
 };
 
+// Records which company-wide settings dialog opened, and at which tab.
+struct TaskSettingsLaunchers : CompanyLaunchers {
+    QList<std::tuple<int, bool, bool, int>> groupDialogs;   // group, new, in a transaction, tab
+    QStringList logDefinitions;
+    int logDefinitionLocation = 0;
+    bool showCardSourceDialog(int cardSourceID, bool isNew, bool inTransaction, int tab) override
+    {
+        groupDialogs.append({cardSourceID, isNew, inTransaction, tab});
+        return false;
+    }
+    bool showLogDefinitionDialog(clsAdminLogDefinition& definition, int locationId, const clsItemDescList*, bool,
+                                 const clsPGKeyFields*, bool isNew, bool& rowMissing) override
+    {
+        logDefinitions << definition.getName() + (isNew ? QStringLiteral(" (new)") : QString());
+        logDefinitionLocation = locationId;
+        rowMissing = false;
+        return false;
+    }
+};
+
 // The data center window on the sample company database, offscreen.
 class tst_frmDataCenter : public QObject
 {
@@ -104,6 +126,8 @@ private slots:
     void setupPanelAndConfigureTask();
     void serverStatusHidesThePassword();
     void serverSettingsFromTheMenuAndTheSetupPanel();
+    void setupPanelOpensTheTasksServerSettings_data();
+    void setupPanelOpensTheTasksServerSettings();
     void kioskExitNeedsALogin();
     void dailyActionRunsAfterABusyTick();
     void watchListBannerAndDisabling();
@@ -388,6 +412,49 @@ void tst_frmDataCenter::serverSettingsFromTheMenuAndTheSetupPanel()
     QVERIFY(serverEntry() && !serverEntry()->isEnabled());
     QVERIFY(!modApp::getCurrentUser()->getRoles().getAllowCompanySetup());
     QVERIFY(modAdminDBIAcc::logIn(QStringLiteral("Administrator"), QStringLiteral("Adm1n-pass")));
+}
+
+void tst_frmDataCenter::setupPanelOpensTheTasksServerSettings_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<int>("tab");   // -1: the evacuation report's log definition instead
+    QTest::newRow("registration") << int(tcRegistration) << 2;
+    QTest::newRow("find record") << int(tcRecordLookup) << 1;
+    QTest::newRow("global search") << int(tcGlobalSearch) << 1;
+    QTest::newRow("check in") << int(tcCheckIn) << 4;
+    QTest::newRow("check out") << int(tcCheckOut) << 5;
+    QTest::newRow("report center") << int(tcLogsAndReports) << 7;
+    QTest::newRow("print") << int(tcPrint) << 3;
+    QTest::newRow("mark absent") << int(tcMarkAbsent) << 6;
+    QTest::newRow("host lookup: no tab of its own") << int(tcHostLookup) << 255;
+    QTest::newRow("evacuation report") << int(tcEvacuationReport) << -1;
+}
+
+// From a task the panel's server button opens the selected group's settings at that task's tab,
+// under the row's lock; the evacuation report opens its stored log definition.
+void tst_frmDataCenter::setupPanelOpensTheTasksServerSettings()
+{
+    QFETCH(int, task);
+    QFETCH(int, tab);
+    auto dialogs = std::make_shared<TaskSettingsLaunchers>();
+    modDialogs::setLaunchers(dialogs);
+    auto* panel = child<wDataCenterSetup>(QStringLiteral("wDataCenterSetup"));
+    QVERIFY(panel);
+    panel->resetUI(task);
+    QCOMPARE(panel->getCallingTask(), task);
+    const int prompts = m_fixture->prompts.size();
+    child<QPushButton>(QStringLiteral("cmdGlobalSettings"))->click();
+    modDialogs::setLaunchers(m_fixture->launchers);
+    QCOMPARE(m_fixture->prompts.mid(prompts), QStringList());
+    if (tab < 0) {
+        QVERIFY(dialogs->groupDialogs.isEmpty());
+        QCOMPARE(dialogs->logDefinitions, QStringList {modApp::getDBIRes()->getEvacuationReportDefinition()->getName()});
+        QCOMPARE(dialogs->logDefinitionLocation, modApp::getWorkstationOptions()->getLocationID());
+        return;
+    }
+    QVERIFY(dialogs->logDefinitions.isEmpty());
+    const int group = modApp::getCardSources()->getSelectedCardSource()->getID();
+    QCOMPARE(dialogs->groupDialogs, (QList<std::tuple<int, bool, bool, int>> {{group, false, true, tab}}));
 }
 
 void tst_frmDataCenter::serverStatusHidesThePassword()

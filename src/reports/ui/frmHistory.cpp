@@ -7,13 +7,16 @@
 #include "base/modCLShare.h"
 #include "base/modProductLabel.h"
 #include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDOColumnAttributes.h"
 #include "data/format/clsWDOColumnAttributesList.h"
+#include "data/format/clsWDORecordView.h"
 #include "data/query/modWDOExport.h"
 #include "platform/recordset/AdoField.h"
 #include "reports/modReportPrinting.h"
 #include "reports/ui/modLogGrid.h"
 #include "text/modL10.h"
 #include "tracking/clsAdminDBILog.h"
+#include "tracking/modAdminDBILog.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -32,6 +35,14 @@ std::shared_ptr<clsOptionsHistory> userHistoryOptions()
 {
     const auto user = modApp::getCurrentUser();
     return user && user->getUserID() > 0 ? user->getPreferences().getOptionsHistory() : nullptr;
+}
+// The query's columns under the event log's own captions ("Date", "Operator" …), in query order.
+std::shared_ptr<clsWDOColumnAttributesList> eventLogColumns(const AdoRecordsetPtr& rs)
+{
+    clsWDORecordView view;
+    view.getColumnAttributesList()->assignObject(modReportPrinting::columnAttributesOf(rs).get());
+    modAdminDBILog::customizeRecordViewForEventLog(&view, false, 0, false, false, -1);
+    return view.getColumnAttributesList();
 }
 } // namespace
 
@@ -104,7 +115,7 @@ void frmHistory::InitializeDialog(int locationId, int cardSourceId, const QStrin
     if (!m_rows)
         modCLShare::reportError(QStringLiteral("frmHistory.InitializeDialog"), modCLShare::kErrRuntime,
                                 QStringLiteral("The history could not be read."));
-    m_columns = m_rows && m_rows->getAdoRecordset() ? modReportPrinting::columnAttributesOf(m_rows->getAdoRecordset()) : nullptr;
+    m_columns = m_rows && m_rows->getAdoRecordset() ? eventLogColumns(m_rows->getAdoRecordset()) : nullptr;
     fillGrid();
     showRows(hasRows());
 }
@@ -125,14 +136,20 @@ void frmHistory::showRows(bool rows)
 void frmHistory::fillGrid()
 {
     const AdoRecordsetPtr rs = m_rows ? m_rows->getAdoRecordset() : nullptr;
-    const QStringList headers = modLogGrid::fillTable(wrsLogs, rs);
+    m_columnNames = modLogGrid::fillTable(wrsLogs, rs);
     if (!rs)
         return;
-    // Stored widths are matched by caption; without any the columns fit their contents.
+    for (int c = 0; c < m_columnNames.size(); ++c) {
+        const auto attributes = m_columns ? m_columns->getColumnAttributes(m_columnNames.at(c)) : nullptr;
+        if (auto* item = wrsLogs->horizontalHeaderItem(c); item && attributes && !attributes->getCaption().isEmpty())
+            item->setText(attributes->getCaption());
+    }
+    // Stored widths stay keyed by the query's column names, as users' preferences already hold
+    // them; without any the columns fit their contents.
     const auto options = userHistoryOptions();
     bool anyStored = false;
-    for (int c = 0; c < headers.size(); ++c) {
-        const int twips = options ? options->getColumnWidth(headers.at(c)) : -1;
+    for (int c = 0; c < m_columnNames.size(); ++c) {
+        const int twips = options ? options->getColumnWidth(m_columnNames.at(c)) : -1;
         if (twips >= 0) {
             wrsLogs->setColumnWidth(c, twips / kTwipsPerPixel);
             anyStored = true;
@@ -150,9 +167,8 @@ void frmHistory::storeColumnWidths()
     const auto options = userHistoryOptions();
     if (!options)
         return;
-    for (int c = 0; c < wrsLogs->columnCount(); ++c)
-        if (const auto* header = wrsLogs->horizontalHeaderItem(c))
-            options->setColumnWidth(header->text(), wrsLogs->columnWidth(c) * kTwipsPerPixel);
+    for (int c = 0; c < m_columnNames.size() && c < wrsLogs->columnCount(); ++c)
+        options->setColumnWidth(m_columnNames.at(c), wrsLogs->columnWidth(c) * kTwipsPerPixel);
 }
 
 void frmHistory::closeEvent(QCloseEvent* event)

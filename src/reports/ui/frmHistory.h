@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -12,7 +13,8 @@ class clsWDOColumnAttributesList;
 class clsWDORecordset;
 
 // "History": the event-log rows of one record of a cardholder group, newest first, read-only,
-// to save or print. The user's column widths are kept by caption in the user's preferences.
+// to save or print, headed with the event log's captions. The user's column widths are kept by
+// column name in the user's preferences.
 class frmHistory : public QDialog
 {
     Q_OBJECT
@@ -45,6 +47,8 @@ private:
     bool m_widthsStored = false;
     std::shared_ptr<clsWDORecordset> m_rows;
     std::shared_ptr<clsWDOColumnAttributesList> m_columns;
+    // The query's column names, which the user's stored widths are keyed by.
+    QStringList m_columnNames;
 
     QTableWidget* wrsLogs = nullptr;
     QGroupBox* fraMessage = nullptr;

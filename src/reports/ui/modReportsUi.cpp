@@ -1,5 +1,7 @@
 #include "reports/ui/modReportsUi.h"
 
+#include "base/clsPropertyBag.h"
+
 #include "reports/modReportPrinting.h"
 #include "reports/modReportEmail.h"
 #include "base/modAttendanceDialogs.h"
@@ -12,6 +14,8 @@
 #include "workstation/modTaskCodes.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QWidget>
 
 namespace modReportsUi {
 
@@ -37,6 +41,27 @@ void install()
     });
     modDialogs::setAttendanceLogDialogShower(&frmAdminLogAttendance::showAttendanceLogDialog);
     modDialogs::setAttendanceReportDialogShower(&frmAttendanceReport::showAttendanceReportDialog);
+}
+
+namespace {
+QString ambientFont(const QWidget* control)
+{
+    return (control && control->parentWidget() ? control->parentWidget()->font() : QApplication::font()).toString();
+}
+} // namespace
+
+QFont readFontProperty(const clsPropertyBag& bag, const QWidget* control)
+{
+    QFont font;
+    if (!font.fromString(bag.readProperty(QStringLiteral("Font"), ambientFont(control)).toString()))
+        font.fromString(ambientFont(control));
+    return font;
+}
+
+void writeFontProperty(clsPropertyBag& bag, const QWidget* control)
+{
+    if (control)
+        bag.writeProperty(QStringLiteral("Font"), control->font().toString(), ambientFont(control));
 }
 
 } // namespace modReportsUi

@@ -1,12 +1,14 @@
 #include "reports/ui/wAdminLogDefinitionList.h"
 
 #include "admin/modAdminAccRoles.h"
+#include "base/clsPropertyBag.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "company/QuendelServerTransaction.h"
 #include "controls/ui/wItemDescList.h"
 #include "platform/recordset/clsEventLock.h"
+#include "reports/ui/modReportsUi.h"
 #include "text/modL10.h"
 #include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAdminDBIRes.h"
@@ -67,6 +69,30 @@ void wAdminLogDefinitionList::setwkvShowDescription(bool show)
 {
     m_showDescription = show;
     fraDescription->setVisible(show);
+    emit propertyChanged(QStringLiteral("wkvShowDescription"));
+}
+
+void wAdminLogDefinitionList::applyFont(const QFont& font)
+{
+    QWidget::setFont(font);
+    wItemDescList1->setFont(font);
+    lblDescription->setFont(font);
+}
+
+void wAdminLogDefinitionList::setFont(const QFont& font)
+{
+    applyFont(font);
+    emit propertyChanged(QStringLiteral("Font"));
+}
+
+void wAdminLogDefinitionList::readProperties(const clsPropertyBag& bag)
+{
+    applyFont(modReportsUi::readFontProperty(bag, this));
+}
+
+void wAdminLogDefinitionList::writeProperties(clsPropertyBag& bag) const
+{
+    modReportsUi::writeFontProperty(bag, this);
 }
 
 void wAdminLogDefinitionList::initializeUI(int currentGroupId, int currentLocationId, int displayMode, int logType,

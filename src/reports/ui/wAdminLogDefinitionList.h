@@ -12,6 +12,7 @@ class clsAdminLogDefinition;
 class clsItemDesc;
 class clsItemDescList;
 class clsPGKeyFields;
+class clsPropertyBag;
 class wItemDescList;
 
 // The log definitions of the current cardholder group and the shared ones. A user who may define
@@ -22,8 +23,14 @@ class wAdminLogDefinitionList : public QWidget
 public:
     explicit wAdminLogDefinitionList(QWidget* parent = nullptr);
 
+    // Not kept with the host's design: a host sets it each time it is built.
     bool getwkvShowDescription() const { return m_showDescription; }
     void setwkvShowDescription(bool show);
+    // The font of the list and the description; kept with the host's design only where it
+    // differs from the host's own font.
+    void setFont(const QFont& font);
+    void readProperties(const clsPropertyBag& bag);
+    void writeProperties(clsPropertyBag& bag) const;
 
     // displayMode 1: a selection is reported to the host (selectLog); otherwise it is described.
     void initializeUI(int currentGroupId, int currentLocationId, int displayMode, int logType, bool cardSourceSpecific);
@@ -50,6 +57,7 @@ signals:
     // Before the log-definition editor opens: the host fills the key-field mapping that names the
     // report fields, or replaces it.
     void eveGetKeyFields(std::shared_ptr<clsPGKeyFields>& keyFields);
+    void propertyChanged(const QString& key);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +66,7 @@ private:
     void reloadEntries();
     void setCommandButtons();
     void showSelectedDescription(const clsItemDesc* entry);
+    void applyFont(const QFont& font);
     std::shared_ptr<clsAdminLogDefinition> definitionOf(const clsItemDesc* entry) const;
     void onSelectItem(clsItemDesc* entry);
     void onAddItem(clsItemDesc& entry, bool& accepted);

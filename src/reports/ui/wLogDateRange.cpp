@@ -1,8 +1,10 @@
 #include "reports/ui/wLogDateRange.h"
 
+#include "base/clsPropertyBag.h"
 #include "base/modCLShare.h"
 #include "platform/Clock.h"
 #include "platform/recordset/clsEventLock.h"
+#include "reports/ui/modReportsUi.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
 #include "tracking/clsAdminLogChoiceDate.h"
@@ -72,6 +74,29 @@ wLogDateRange::wLogDateRange(QWidget* parent) : QWidget(parent)
         clsEventLock lock(m_busy);
         applyOption();
     });
+}
+
+void wLogDateRange::applyFont(const QFont& font)
+{
+    QWidget::setFont(font);
+    for (QWidget* part : getControls())
+        part->setFont(font);
+}
+
+void wLogDateRange::setFont(const QFont& font)
+{
+    applyFont(font);
+    emit propertyChanged(QStringLiteral("Font"));
+}
+
+void wLogDateRange::readProperties(const clsPropertyBag& bag)
+{
+    applyFont(modReportsUi::readFontProperty(bag, this));
+}
+
+void wLogDateRange::writeProperties(clsPropertyBag& bag) const
+{
+    modReportsUi::writeFontProperty(bag, this);
 }
 
 QList<QWidget*> wLogDateRange::getControls() const

@@ -53,6 +53,7 @@
 
 namespace {
 QString t(const char* text) { return modL10::translate(QString::fromUtf8(text)); }
+constexpr int kGap = 4;   // 60 twips
 
 // Holds the view's busy flag for one handler.
 struct BusyLock
@@ -112,29 +113,41 @@ wLogView::wLogView(QWidget* parent) : QWidget(parent)
     layout->addWidget(fraLogOptions);
 
     auto* right = new QVBoxLayout;
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(4);   // 60 twips
-    cmdDisplay = new QPushButton(t("&Generate Log >>"), this);
+    // The top bar: the command buttons from the left, the "Last Updated" stamp against the right
+    // edge where it fits (placed by hand, so that it never widens the view).
+    fraTopBar = new QWidget(this);
+    fraTopBar->setObjectName(QStringLiteral("fraTopBar"));
+    auto* bar = new QHBoxLayout(fraTopBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    fraCommandButtons = new QWidget(fraTopBar);
+    fraCommandButtons->setObjectName(QStringLiteral("fraCommandButtons"));
+    auto* buttons = new QHBoxLayout(fraCommandButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(kGap);
+    cmdDisplay = new QPushButton(t("&Generate Log >>"), fraCommandButtons);
     cmdDisplay->setObjectName(QStringLiteral("cmdDisplay"));
-    cmdPrint = new QPushButton(t("&Print"), this);
+    cmdPrint = new QPushButton(t("&Print"), fraCommandButtons);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdSave = new QPushButton(t("&Save"), this);
+    cmdSave = new QPushButton(t("&Save"), fraCommandButtons);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdEmail = new QPushButton(t("&E-mail"), this);
+    cmdEmail = new QPushButton(t("&E-mail"), fraCommandButtons);
     cmdEmail->setObjectName(QStringLiteral("cmdEmail"));
-    chkEvacReportShowPastDay = new QCheckBox(t("Limit to activity within the last 24 hours"), this);
+    chkEvacReportShowPastDay = new QCheckBox(t("Limit to activity within the last 24 hours"), fraCommandButtons);
     chkEvacReportShowPastDay->setObjectName(QStringLiteral("chkEvacReportShowPastDay"));
     chkEvacReportShowPastDay->hide();
-    lblLastUpdated = new QLabel(this);
-    lblLastUpdated->setObjectName(QStringLiteral("lblLastUpdated"));
-    bar->addWidget(cmdDisplay);
-    bar->addWidget(cmdPrint);
-    bar->addWidget(cmdSave);
-    bar->addWidget(cmdEmail);
-    bar->addWidget(chkEvacReportShowPastDay);
+    buttons->addWidget(cmdDisplay);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdEmail);
+    buttons->addWidget(chkEvacReportShowPastDay);
+    bar->addWidget(fraCommandButtons);
     bar->addStretch(1);
-    bar->addWidget(lblLastUpdated);
-    right->addLayout(bar);
+    lblLastUpdated = new QLabel(fraTopBar);
+    lblLastUpdated->setObjectName(QStringLiteral("lblLastUpdated"));
+    lblLastUpdated->hide();
+    fraTopBar->installEventFilter(this);
+    fraCommandButtons->installEventFilter(this);
+    right->addWidget(fraTopBar);
     wLogDateRange1 = new wLogDateRange(this);
     wLogDateRange1->setObjectName(QStringLiteral("wLogDateRange1"));
     wLogDateRange1->setAllowOverrideVisibility(false);
@@ -252,7 +265,7 @@ void wLogView::initializeUI(int currentGroupId, int currentLocationId, int logTy
         m_locationId = currentLocationId;
         m_logType = logType;
         m_recordLinks = recordLinksAllowed;
-        lblLastUpdated->clear();
+        clearLastUpdated();
         updateResultArea(false);
     }
     chkEvacReportShowPastDay->hide();
@@ -271,7 +284,7 @@ void wLogView::ResetUI()
 
 void wLogView::updateData(int currentGroupId, int currentLocationId)
 {
-    lblLastUpdated->clear();
+    clearLastUpdated();
     updateResultArea(false);
     m_groupId = currentGroupId;
     m_locationId = currentLocationId;
@@ -312,7 +325,7 @@ void wLogView::onSelectLog(const std::shared_ptr<clsAdminLogDefinition>& definit
 
 void wLogView::setCurrentDefinition(std::shared_ptr<clsAdminLogDefinition> definition)
 {
-    lblLastUpdated->clear();
+    clearLastUpdated();
     updateResultArea(false);
     m_current = std::move(definition);
     m_run.reset();
@@ -343,6 +356,10 @@ void wLogView::refreshParameterFrames()
 
 bool wLogView::eventFilter(QObject* watched, QEvent* event)
 {
+    // The bar resized, or the buttons changed (one shown or hidden, a caption translated).
+    if ((watched == fraTopBar && event->type() == QEvent::Resize)
+        || (watched == fraCommandButtons && event->type() == QEvent::LayoutRequest))
+        placeLastUpdated();
     if (watched == wrsLog && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         emit focusChanged(event->type() == QEvent::FocusIn);
     return QWidget::eventFilter(watched, event);
@@ -441,6 +458,7 @@ void wLogView::showLog(const QString& cardHolderId)
     loadPage(0);
     lblLastUpdated->setText(t("Last Updated") + QStringLiteral(": ")
                             + QLocale().toString(Clock::currentDateTime(), QLocale::ShortFormat));
+    placeLastUpdated();
 }
 
 // Runs the generation's query for one page: the rows from firstRow on, and one more to tell
@@ -657,6 +675,46 @@ bool wLogView::saveColumnLayout()
     return written;
 }
 
+// The columns as the grid shows them: in the order the user dragged them into, then any the grid
+// does not hold, so print, save and e-mail read as the screen does.
+std::shared_ptr<clsWDOColumnAttributesList> wLogView::displayedColumns() const
+{
+    if (!m_columns)
+        return nullptr;
+    auto ordered = std::make_shared<clsWDOColumnAttributesList>();
+    const auto* header = wrsLog->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v)
+        if (const auto attributes = m_columns->getColumnAttributes(m_gridModel->columnName(header->logicalIndex(v))))
+            if (!ordered->getColumnAttributes(attributes->getColumnName()))
+                ordered->add(attributes.get());
+    for (int i = 1; i <= m_columns->getNumberOfItems(); ++i) {
+        const auto attributes = m_columns->getColumnAttriubtesAtIndex(i);
+        if (attributes && !ordered->getColumnAttributes(attributes->getColumnName()))
+            ordered->add(attributes.get());
+    }
+    return ordered;
+}
+
+void wLogView::clearLastUpdated()
+{
+    lblLastUpdated->clear();
+    lblLastUpdated->hide();
+}
+
+// Right-aligned in the top bar; hidden when the buttons, the gap and the stamp would not fit.
+void wLogView::placeLastUpdated()
+{
+    const QSize size = lblLastUpdated->sizeHint();
+    const int width = fraTopBar->width();
+    const bool fits = !lblLastUpdated->text().isEmpty()
+                      && fraCommandButtons->sizeHint().width() + kGap + size.width() <= width;
+    lblLastUpdated->setGeometry(width - size.width(), (fraTopBar->height() - size.height()) / 2, size.width(),
+                                size.height());
+    lblLastUpdated->setVisible(fits);
+}
+
+bool wLogView::isLastUpdatedShown() const { return lblLastUpdated->isVisibleTo(fraTopBar); }
+
 int wLogView::displayedRowCount() const { return stkResult->currentWidget() == wrsLog->parentWidget() ? m_gridModel->rowCount() : 0; }
 
 bool wLogView::getIsPrintEnabled() const { return cmdPrint->isEnabled(); }
@@ -685,7 +743,8 @@ void wLogView::printDisplayedLog()
     const QString title = modL10::translate(QStringLiteral("<ST> REPORT - CONFIDENTIAL"))
                               .replace(QStringLiteral("<ST>"), modProductLabel::getProductLabel().toUpper());
     // printReport tells the user when there is nothing to print.
-    modReportPrinting::printReport(rs, m_columns.get(), m_locationId, m_groupId, title, QString());
+    const auto columns = displayedColumns();
+    modReportPrinting::printReport(rs, columns.get(), m_locationId, m_groupId, title, QString());
 }
 
 void wLogView::exportDisplayedLog()
@@ -701,7 +760,9 @@ bool wLogView::exportDisplayedLogTo(const QString& path)
 {
     if (displayedRowCount() <= 0)
         return false;
-    return modReportPrinting::exportAllRecordsToFile(m_columns.get(), allRows().get(), path);
+    const auto rows = allRows();
+    const auto columns = displayedColumns();
+    return modReportPrinting::exportAllRecordsToFile(columns.get(), rows.get(), path);
 }
 
 bool wLogView::emailDisplayedLog()
@@ -709,5 +770,6 @@ bool wLogView::emailDisplayedLog()
     const auto rows = allRows();
     const QString title = m_current ? m_current->getName() : QString();
     // emailReport says so when e-mail is switched off or there are no rows.
-    return modReportEmail::emailReport(rows.get(), m_columns.get(), title);
+    const auto columns = displayedColumns();
+    return modReportEmail::emailReport(rows.get(), columns.get(), title);
 }

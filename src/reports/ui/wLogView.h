@@ -83,6 +83,8 @@ public:
     // What a double-click on a row does when record links are allowed.
     void openRecordAt(int row);
     QString lastUpdatedText() const;
+    // Whether the stamp shows: only where the bar has room for it beside the buttons.
+    bool isLastUpdatedShown() const;
     QString messageText() const;
 
 signals:
@@ -106,7 +108,10 @@ private:
     // Every row of the last generation, for print, save and e-mail; the page's own when it
     // holds them all.
     std::shared_ptr<clsWDORecordset> allRows();
+    std::shared_ptr<clsWDOColumnAttributesList> displayedColumns() const;
     void scheduleLayoutSave();
+    void placeLastUpdated();
+    void clearLastUpdated();
 
     int m_groupId = -1;
     int m_locationId = -1;
@@ -135,6 +140,8 @@ private:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdEmail = nullptr;
     QCheckBox* chkEvacReportShowPastDay = nullptr;
+    QWidget* fraTopBar = nullptr;
+    QWidget* fraCommandButtons = nullptr;
     QLabel* lblLastUpdated = nullptr;
     wLogDateRange* wLogDateRange1 = nullptr;
     wLogCardholderGroups* wLogCardholderGroups1 = nullptr;

@@ -4,6 +4,7 @@
 #include "admin/clsAdminAccUser.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
+#include "base/modDialogs.h"
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
 #include "platform/recordset/AdoConnection.h"
@@ -11,8 +12,14 @@
 #include "text/modL10.h"
 #include "text/modMessages.h"
 #include "text/modProductCaption.h"
+#include "tracking/clsAdminDBIRes.h"
+#include "tracking/clsAdminLogDefinition.h"
+#include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/clsCardSourceList.h"
+#include "tracking/clsPGKeyFields.h"
+#include "util/clsItemDescList.h"
+#include "workstation/clsWorkstation.h"
 #include "workstation/modTaskCodes.h"
 
 #include <QLabel>
@@ -94,11 +101,10 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
     layout->addStretch(1);
 
     connect(cmdGlobalSettings, &QPushButton::clicked, this, [this] {
-        // From a task the button opens that task's group settings, which this version lacks.
         if (m_callingTask == tcMainMenu)
             emit eveConfigureServerSettings();
         else
-            notInThisVersion();
+            configureTaskServerSettings();
     });
     connect(cmdWorkstationSettings, &QPushButton::clicked, this, &wDataCenterSetup::eveConfigureWorkstationOptions);
     connect(cmdWizard, &QPushButton::clicked, this, notInThisVersion);
@@ -213,6 +219,54 @@ void wDataCenterSetup::resetUI(int calling_task_)
     emit eveSetBackButton(m_callingTask != tcMainMenu, true, t("<< Back"));
     emit eveSetNextButton(false, true, t("Next >>"));
     emit eveSetMainMenuButton(groups && location && wsGroups, true, t("Main Menu"));
+}
+
+int wDataCenterSetup::getGroupDialogTab(int task)
+{
+    switch (task) {
+    case tcRegistration: return 2;
+    case tcRecordLookup:
+    case tcTodaysList:
+    case tcGlobalSearch: return 1;
+    case tcCheckIn:
+    case tcCheckInOut: return 4;
+    case tcCheckOut: return 5;
+    case tcLogsAndReports: return 7;
+    case tcPrint: return 3;
+    case tcMarkTardy:
+    case tcMarkAbsent: return 6;
+    default: return 255;
+    }
+}
+
+// The company-wide settings of the calling task: the selected group's settings at the task's tab,
+// or for the evacuation report its log definition. Nothing is reloaded afterwards.
+void wDataCenterSetup::configureTaskServerSettings()
+{
+    if (m_callingTask == tcEvacuationReport) {
+        const auto dbiRes = modApp::getDBIRes();
+        auto definition = dbiRes ? dbiRes->getEvacuationReportDefinition() : nullptr;
+        if (!definition) {
+            modCLShare::reportError(QStringLiteral("wDataCenterSetup.GlobalSettings"), modCLShare::kErrRuntime,
+                                    QStringLiteral("The evacuation report definition could not be read."));
+            return;
+        }
+        const auto workstation = modApp::getWorkstationOptions();
+        clsItemDescList logs;
+        clsPGKeyFields keyFields;
+        bool missing = false;
+        modDialogs::showLogDefinitionDialog(*definition, workstation ? workstation->getLocationID() : -1, &logs, false,
+                                            &keyFields, false, missing);
+        return;
+    }
+    const auto sources = modApp::getCardSources();
+    const auto group = sources ? sources->getSelectedCardSource() : nullptr;
+    if (!group) {
+        modCLShare::reportError(QStringLiteral("wDataCenterSetup.GlobalSettings"), modCLShare::kErrRuntime,
+                                QStringLiteral("No group is selected."));
+        return;
+    }
+    modDialogs::showCardSourceDialog(group->getID(), false, true, getGroupDialogTab(m_callingTask));
 }
 
 void wDataCenterSetup::BackButtonClicked()

@@ -32,6 +32,8 @@ public:
     // The company database's place as the panel shows it: never with a password.
     static QString getServerStatusText();
     QString getIncompleteConfigurationText() const;
+    // The tab of the group's settings that holds a task's company-wide settings (255: none of its own).
+    static int getGroupDialogTab(int task);
 
 signals:
     void eveHideMe(int next_task_);
@@ -41,13 +43,15 @@ signals:
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location_);
     // "Configure Workstation Options": the host opens the workstation options.
     void eveConfigureWorkstationOptions();
-    // "Configure Quendel Server Settings" from the main menu's setup: the host opens the server settings.
+    // "Configure Quendel Server Settings" from the main menu's setup: the host opens the server settings
+    // (from a task the panel opens that task's settings itself).
     void eveConfigureServerSettings();
 
 private:
     bool hasGroups() const;
     bool hasWorkstationGroups() const;
     bool hasLocation();
+    void configureTaskServerSettings();
 
     int m_callingTask = tcMainMenu;
     clsEventQueue m_eventQueue;
