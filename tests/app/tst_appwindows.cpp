@@ -161,6 +161,15 @@ private slots:
         QVERIFY(!modDialogs::showLaunchProcess("true", "x", "t", "m"));
         QCOMPARE(m_prompts.size(), 2);
     }
+
+    // The group editor is not part of this program: its callers must tell the user, not do nothing.
+    void groupSettingsNotAvailable()
+    {
+        modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+        QVERIFY(!modDialogs::showCardSourceDialog(1, false, true, 4));
+        QCOMPARE(m_prompts, QStringList{"These settings cannot be changed from the data center in this version."});
+        modDialogs::setLaunchers(nullptr);
+    }
 };
 
 QTEST_MAIN(tst_AppWindows)

@@ -301,6 +301,18 @@ bool clsWindowLaunchers::showAboutDialog()
     return true;
 }
 
+// No group editor is built into this program yet: say so rather than let the click do nothing.
+bool clsWindowLaunchers::showCardSourceDialog(int cardSourceID, bool isNew, bool inTransaction, int tab)
+{
+    Q_UNUSED(cardSourceID);
+    Q_UNUSED(isNew);
+    Q_UNUSED(inTransaction);
+    Q_UNUSED(tab);
+    modCLShare::showMessage(modL10::translate(QStringLiteral("These settings cannot be changed from the data center in this version.")),
+                            modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
+    return false;
+}
+
 std::shared_ptr<clsTemplateInfo> clsWindowLaunchers::showSelectTemplateDialog(const std::shared_ptr<clsTemplateInfo>& stock,
                                                                           int& unit)
 {

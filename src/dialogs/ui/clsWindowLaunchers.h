@@ -26,6 +26,7 @@ public:
     void closeWindows(const QString& exceptWindowName) override;
     void openHelpFile(const QString& path) override;
     bool showAboutDialog() override;
+    bool showCardSourceDialog(int cardSourceID, bool isNew, bool inTransaction, int tab) override;
     std::shared_ptr<clsTemplateInfo> showSelectTemplateDialog(const std::shared_ptr<clsTemplateInfo>& stock,
                                                               int& unit) override;
     int showReplaceFilesDialog(const QString& message, const QString& question, const QString& title) override;
