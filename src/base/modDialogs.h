@@ -40,6 +40,10 @@ bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRan
                       bool storedFilter = false);
 bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter, bool showRangeOption = false,
                       bool storedFilter = false);
+// One operand of a filter criterion in the column value dialog; on OK the operand takes the
+// edits and the result is true. The three switches say which value kinds are offered.
+bool showColumnValueDialog(clsWDOColumnValue& operand, std::shared_ptr<clsWDOXColumnList> columns, int filterUIOption,
+                           const QString& caption, bool offerDatabaseField, bool offerDateTime, bool offerSystemValue);
 // The alert-list editor of an action; true, with the list replaced, when it ended with Ok.
 bool showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType);
 // The action-rule parameters; true, with the rule replaced, when it ended with OK.

@@ -151,6 +151,12 @@ bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter, bool showRan
     const auto command = session.getCommand();
     return command && showFilterDialog(*command, filter, showRangeOption, storedFilter);
 }
+bool showColumnValueDialog(clsWDOColumnValue& operand, std::shared_ptr<clsWDOXColumnList> columns, int filterUIOption,
+                           const QString& caption, bool offerDatabaseField, bool offerDateTime, bool offerSystemValue)
+{
+    return getLaunchers().showColumnValueDialog(operand, std::move(columns), filterUIOption, caption,
+                                                offerDatabaseField, offerDateTime, offerSystemValue);
+}
 bool showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType)
 {
     return getLaunchers().showAlertsDialog(alerts, std::move(session), alertType);

@@ -15,6 +15,7 @@
 #include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/clsWDOSelectFilterChoice.h"
 #include "data/query/clsWDOSelectStatement.h"
+#include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
@@ -267,10 +268,8 @@ void tst_RecordQuery::newAndEditThroughTheDialog()
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<frmWDOFilter*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        const auto* field = qobject_cast<QComboBox*>(dialog->wDOFilter1->grdCriteria->cellWidget(0, wDOFilter::gcField));
-        QVERIFY(field);
-        for (int i = 0; i < field->count(); ++i)
-            offered << field->itemText(i);
+        // The columns the Left Value dialog offers.
+        offered = dialog->wDOFilter1->getLeftColumnList()->getColumnNames();
         dialog->txtFilterName->setText(QStringLiteral("Stocked"));
         dialog->wDOFilter1->setCustomMode(true);
         dialog->wDOFilter1->txtCustomFilter->setPlainText(QStringLiteral("Nope > 0"));
