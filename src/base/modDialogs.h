@@ -38,6 +38,8 @@ bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSes
 // made a select statement first, and one without a linked table is refused with a message.
 bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRangeOption = false,
                       bool storedFilter = false);
+// The session overload opens the session first when it is closed, so that the dialog knows the
+// table's columns and can check the condition against the database.
 bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter, bool showRangeOption = false,
                       bool storedFilter = false);
 // One operand of a filter criterion in the column value dialog; on OK the operand takes the

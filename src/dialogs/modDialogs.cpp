@@ -21,6 +21,7 @@
 
 #include "data/core/clsWDORecordset.h"
 #include "data/core/clsWDORecordsetOptions.h"
+#include "data/core/clsWDOConnection.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocumentWindow.h"
@@ -148,6 +149,9 @@ bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRan
 }
 bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter, bool showRangeOption, bool storedFilter)
 {
+    // A closed session's command has no connection: no columns to offer and no condition checkable.
+    if (!session.getConnection() || !session.getConnection()->isConnectionOpen())
+        session.synchronizeSession(false);
     const auto command = session.getCommand();
     return command && showFilterDialog(*command, filter, showRangeOption, storedFilter);
 }

@@ -6,6 +6,7 @@
 #include "base/modApp.h"
 #include "base/modDialogs.h"
 #include "data/core/clsWDOAddress.h"
+#include "data/core/clsWDOConnection.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/query/clsWDOFilter.h"
 #include "data/query/clsWDOFilterCriteria.h"
@@ -416,6 +417,28 @@ private slots:
         QVERIFY(editor.isInputValid(&blank));
         QVERIFY(blank);
         QCOMPARE(editor.getFilter()->getFilterOption(), int(clsWDOFilter::foNone));
+    }
+
+    // A session that is not open is opened for the dialog: its columns are offered and Ok checks
+    // the condition against the database.
+    void closedSessionIsOpenedFirst()
+    {
+        modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+        auto open = openSession();
+        clsWDOSession closed;
+        closed.assignObject(open.get());
+        QVERIFY(!closed.getConnection()->isConnectionOpen());
+        QStringList offered;
+        MessageCapture messages;
+        answerDialog<frmWDOFilter>([&offered](frmWDOFilter& dialog) {
+            offered = dialog.wDOFilter1->getLeftColumnList()->getColumnNames();
+            dialog.wDOFilter1->setCriteriaRow(0, QStringLiteral("Age"), cmGreaterOrEqual, QStringLiteral("18"));
+            dialog.cmdOk->click();
+        });
+        clsWDOFilter filter;
+        QVERIFY2(modDialogs::showFilterDialog(closed, filter), qPrintable(messages.prompts.join(u'|')));
+        QVERIFY(offered.contains(QStringLiteral("Age")));
+        QCOMPARE(matches(*open, filter), 5);
     }
 };
 
