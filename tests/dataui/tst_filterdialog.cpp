@@ -419,6 +419,47 @@ private slots:
         QCOMPARE(editor.getFilter()->getFilterOption(), int(clsWDOFilter::foNone));
     }
 
+    // Tab, Shift+Tab and Enter move the list from cell to cell and wrap around the rows; Escape
+    // puts it away; a click on a value cell opens the value dialog.
+    void keyboardAndMouse()
+    {
+        modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+        auto session = openSession();
+        clsWDOFilter none;
+        frmWDOFilter dialog;
+        dialog.initializeFilterData(session->getCommand().get(), &none, false, false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        wDOFilter* f = dialog.wDOFilter1;
+        const auto current = [f] {
+            return QPoint(f->msgFilterCriteria->currentRow() + 1, f->msgFilterCriteria->currentColumn());
+        };
+        f->displayFilterCriteriaEditControl(1, wDOFilter::gcEnd, false);
+        QVERIFY(f->cboEndParenthesis->isVisible());
+        QTest::keyClick(f->cboEndParenthesis, Qt::Key_Tab);
+        QCOMPARE(current(), QPoint(1, wDOFilter::gcCombine));
+        QVERIFY(f->cboLogicalOperation->isVisible());
+        QVERIFY(!f->cboEndParenthesis->isVisible());
+        QTest::keyClick(f->cboLogicalOperation, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(current(), QPoint(1, wDOFilter::gcBegin));
+        QTest::keyClick(f->cboBegParenthesis, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(current(), QPoint(1, wDOFilter::gcCombine));
+        QTest::keyClick(f->cboLogicalOperation, Qt::Key_Escape);
+        QVERIFY(!f->cboLogicalOperation->isVisible());
+        QVERIFY(dialog.isVisible());
+
+        bool opened = false;
+        answerDialog<frmWDOColumnValue>([&opened](frmWDOColumnValue& value) {
+            opened = value.windowTitle() == QStringLiteral("Right Value");
+            value.cmdCancel->click();
+        });
+        const QRect cell = f->msgFilterCriteria->visualRect(f->msgFilterCriteria->model()->index(0, wDOFilter::gcRightValue));
+        QTest::mouseClick(f->msgFilterCriteria->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(opened);
+        // Cancel leaves the cell empty.
+        QCOMPARE(f->msgFilterCriteria->item(0, wDOFilter::gcRightValue)->text(), QString());
+    }
+
     // A session that is not open is opened for the dialog: its columns are offered and Ok checks
     // the condition against the database.
     void closedSessionIsOpenedFirst()
