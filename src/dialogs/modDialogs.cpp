@@ -149,11 +149,15 @@ bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRan
 }
 bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter, bool showRangeOption, bool storedFilter)
 {
-    // A closed session's command has no connection: no columns to offer and no condition checkable.
-    if (!session.getConnection() || !session.getConnection()->isConnectionOpen())
-        session.synchronizeSession(false);
     const auto command = session.getCommand();
-    return command && showFilterDialog(*command, filter, showRangeOption, storedFilter);
+    if (!command)
+        return false;
+    // A closed session's command has no connection: no columns to offer and no condition checkable.
+    command->setCommandType(cmdSelectStatement);
+    if (!command->getLinkedTable().isEmpty()
+        && (!session.getConnection() || !session.getConnection()->isConnectionOpen()))
+        session.synchronizeSession(false);
+    return showFilterDialog(*command, filter, showRangeOption, storedFilter);
 }
 bool showColumnValueDialog(clsWDOColumnValue& operand, std::shared_ptr<clsWDOXColumnList> columns, int filterUIOption,
                            const QString& caption, bool offerDatabaseField, bool offerDateTime, bool offerSystemValue)
