@@ -49,6 +49,8 @@ class clsPrinterSettings;
 class clsTemplateInfo;
 class clsWDOCommand;
 class clsWDOFilter;
+class clsWDOColumnValue;
+class clsWDOXColumnList;
 class clsActionRule;
 class clsEmailNotification;
 class clsCommonDialog;
@@ -223,6 +225,20 @@ public:
         Q_UNUSED(filter);
         Q_UNUSED(showRangeOption);
         Q_UNUSED(storedFilter);
+        return false;
+    }
+    // One filter operand in the column value dialog: on OK the operand holds the edits; true then.
+    virtual bool showColumnValueDialog(clsWDOColumnValue& operand, std::shared_ptr<clsWDOXColumnList> columns,
+                                       int filterUIOption, const QString& caption, bool offerDatabaseField,
+                                       bool offerDateTime, bool offerSystemValue)
+    {
+        Q_UNUSED(operand);
+        Q_UNUSED(columns);
+        Q_UNUSED(filterUIOption);
+        Q_UNUSED(caption);
+        Q_UNUSED(offerDatabaseField);
+        Q_UNUSED(offerDateTime);
+        Q_UNUSED(offerSystemValue);
         return false;
     }
     // Runs the command line as a program of its own behind a message window until it ends: true

@@ -38,8 +38,14 @@ bool showPrintabilityDialog(const QString& title, const QString& noun, clsWDOSes
 // made a select statement first, and one without a linked table is refused with a message.
 bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRangeOption = false,
                       bool storedFilter = false);
+// The session overload opens the session first when it is closed, so that the dialog knows the
+// table's columns and can check the condition against the database.
 bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter, bool showRangeOption = false,
                       bool storedFilter = false);
+// One operand of a filter criterion in the column value dialog; on OK the operand takes the
+// edits and the result is true. The three switches say which value kinds are offered.
+bool showColumnValueDialog(clsWDOColumnValue& operand, std::shared_ptr<clsWDOXColumnList> columns, int filterUIOption,
+                           const QString& caption, bool offerDatabaseField, bool offerDateTime, bool offerSystemValue);
 // The alert-list editor of an action; true, with the list replaced, when it ended with Ok.
 bool showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType);
 // The action-rule parameters; true, with the rule replaced, when it ended with OK.

@@ -21,6 +21,7 @@
 
 #include "data/core/clsWDORecordset.h"
 #include "data/core/clsWDORecordsetOptions.h"
+#include "data/core/clsWDOConnection.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "document/clsDocumentWindow.h"
@@ -149,7 +150,20 @@ bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRan
 bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter, bool showRangeOption, bool storedFilter)
 {
     const auto command = session.getCommand();
-    return command && showFilterDialog(*command, filter, showRangeOption, storedFilter);
+    if (!command)
+        return false;
+    // A closed session's command has no connection: no columns to offer and no condition checkable.
+    command->setCommandType(cmdSelectStatement);
+    if (!command->getLinkedTable().isEmpty()
+        && (!session.getConnection() || !session.getConnection()->isConnectionOpen()))
+        session.synchronizeSession(false);
+    return showFilterDialog(*command, filter, showRangeOption, storedFilter);
+}
+bool showColumnValueDialog(clsWDOColumnValue& operand, std::shared_ptr<clsWDOXColumnList> columns, int filterUIOption,
+                           const QString& caption, bool offerDatabaseField, bool offerDateTime, bool offerSystemValue)
+{
+    return getLaunchers().showColumnValueDialog(operand, std::move(columns), filterUIOption, caption,
+                                                offerDatabaseField, offerDateTime, offerSystemValue);
 }
 bool showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType)
 {

@@ -1,10 +1,14 @@
 #include "tracking/CheckInFixture.h"
 
 #include "common/MessageCapture.h"
+#include "common/ModalAnswer.h"
 
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "admin/clsAdminAccRoles.h"
 #include "admin/clsAdminAccUser.h"
+#include "admin/clsEmailNotification.h"
+#include "admin/ui/frmActionRuleParameters.h"
+#include "admin/ui/frmEmailNotification.h"
 #include "base/infLaunchers.h"
 #include "base/modApp.h"
 #include "base/modCLShare.h"
@@ -15,6 +19,7 @@
 #include "data/query/clsWDOFilterCriteria.h"
 #include "data/query/clsWDOSelectFilterChoice.h"
 #include "data/query/clsWDOSelectStatement.h"
+#include "data/schema/clsWDOXColumnList.h"
 #include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "dialogs/ui/clsWindowLaunchers.h"
@@ -22,19 +27,24 @@
 #include "dataui/ui/wDOFilter.h"
 #include "dataui/ui/wDOFilterList.h"
 #include "dataui/ui/wRecordSelector.h"
+#include "objects/clsPrintability.h"
 #include "platform/SmtpMail.h"
+#include "print/ui/wPrintability.h"
 #include "reports/modReportEmail.h"
 #include "reports/ui/wRecordQuery.h"
 #include "util/clsSelectionList.h"
+#include "tracking/clsActionRule.h"
 #include "tracking/clsAdminDBIRes.h"
 #include "util/clsArrayList.h"
 #include "util/clsItemDescList.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -55,6 +65,8 @@ private slots:
     void runsTheChosenFilter();
     void listAddsEditsAndDeletes();
     void newAndEditThroughTheDialog();
+    void otherCallersOpenTheGroupSession_data();
+    void otherCallersOpenTheGroupSession();
 
 private:
     bool storeFilter(const QString& name, int option, const QString& condition, int cardSourceId)
@@ -267,10 +279,8 @@ void tst_RecordQuery::newAndEditThroughTheDialog()
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<frmWDOFilter*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        const auto* field = qobject_cast<QComboBox*>(dialog->wDOFilter1->grdCriteria->cellWidget(0, wDOFilter::gcField));
-        QVERIFY(field);
-        for (int i = 0; i < field->count(); ++i)
-            offered << field->itemText(i);
+        // The columns the Left Value dialog offers.
+        offered = dialog->wDOFilter1->getLeftColumnList()->getColumnNames();
         dialog->txtFilterName->setText(QStringLiteral("Stocked"));
         dialog->wDOFilter1->setCustomMode(true);
         dialog->wDOFilter1->txtCustomFilter->setPlainText(QStringLiteral("Nope > 0"));
@@ -307,6 +317,55 @@ void tst_RecordQuery::newAndEditThroughTheDialog()
     query.cmdDisplay->click();
     QCOMPARE(query.recordList()->rowCount(), 1);
     QCOMPARE(messages.prompts.size(), 1);
+}
+
+// The action rule, the notification e-mail and the print condition get a copy of the group's
+// session that is not open yet: the dialog still lists the group's columns and Ok checks the
+// condition on the group's database.
+void tst_RecordQuery::otherCallersOpenTheGroupSession_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::newRow("action rule") << "rule";
+    QTest::newRow("notification condition") << "mail";
+    QTest::newRow("print condition") << "print";
+}
+
+void tst_RecordQuery::otherCallersOpenTheGroupSession()
+{
+    QFETCH(QString, caller);
+    modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+    MessageCapture messages;
+    QStringList offered;
+    bool accepted = false;
+    answerDialog<frmWDOFilter>([&](frmWDOFilter& dialog) {
+        offered = dialog.wDOFilter1->getLeftColumnList()->getColumnNames();
+        dialog.optFilteredRecords->setChecked(true);
+        dialog.wDOFilter1->setCriteriaRow(0, QStringLiteral("Quantity"), cmGreaterThan, QStringLiteral("0"));
+        dialog.cmdOk->click();
+        accepted = !dialog.isVisible();
+    });
+    const auto session = m_f->group->getWDOSession();
+    QVERIFY(session);
+    if (caller == QLatin1String("rule")) {
+        clsActionRule rule;
+        frmActionRuleParameters form;
+        form.InitializeDialog(&rule, session);
+        form.cmdFilterRecord->click();
+    } else if (caller == QLatin1String("mail")) {
+        clsEmailNotification notification;
+        frmEmailNotification form;
+        form.InitializeDialog(m_f->group.get(), &notification, frmEmailNotification::etCheckIn, false);
+        form.chkCheckEmailCondition->setChecked(true);
+        form.cmdEmailCondtition->click();
+    } else {
+        clsPrintability printability;
+        wPrintability form;
+        form.initializePrintability(session.get(), &printability);
+        form.optPrintConditionally->click();
+        form.cmdPrintCondition->click();
+    }
+    QVERIFY(offered.contains(QStringLiteral("Quantity")));
+    QVERIFY2(accepted, qPrintable(messages.prompts.join(u'|')));
 }
 
 QTEST_MAIN(tst_RecordQuery)

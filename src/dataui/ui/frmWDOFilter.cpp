@@ -72,11 +72,17 @@ frmWDOFilter::frmWDOFilter(QWidget* parent) : QDialog(parent), m_filter(std::mak
         modMiscUtilities::showHelpTopic(modMiscUtilities::getHelpContextIDForForm(this), modMiscUtilities::kHelpContext);
     });
     connect(optAllRecords, &QRadioButton::toggled, this, &frmWDOFilter::refreshRangeChoice);
-    // Enter belongs to a cell being edited, not to Ok.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        cmdOk->setDefault(!(now && wDOFilter1->isAncestorOf(now)));
+    // Enter and Esc belong to a cell being edited, not to Ok and Cancel.
+    connect(wDOFilter1, &wDOFilter::eveFocusChanged, this, [this](bool inFocus) {
+        cmdOk->setDefault(!inFocus);
+        cmdOk->setAutoDefault(!inFocus);
+    });
+    connect(wDOFilter1, &wDOFilter::flexGridGotFocus, this, [this] {
+        cmdOk->setDefault(false);
+        cmdOk->setAutoDefault(false);
     });
     modL10::localizeForm(this);
+    wDOFilter1->synchControlFonts();
 }
 
 frmWDOFilter::~frmWDOFilter() = default;
@@ -89,6 +95,7 @@ void frmWDOFilter::initializeFilterData(clsWDOCommand* command, const clsWDOFilt
     if (filter)
         m_filter->assignObject(*filter);
     txtFilterName->setText(m_filter->getName());
+    wDOFilter1->setHideApply(true);
     wDOFilter1->initializeFilterData(command, m_filter.get(), 0);
     if (storedFilter)
         return;

@@ -30,6 +30,7 @@
 #include "company/ui/frmServerLogin.h"
 #include "data/query/clsWDOFind.h"
 #include "data/query/clsWDOFilter.h"
+#include "dataui/ui/frmWDOColumnValue.h"
 #include "dataui/ui/frmWDOFilter.h"
 #include "dataui/ui/frmWDOFindCriteria.h"
 #include "dataui/ui/frmWDOSelectRecords.h"
@@ -810,6 +811,14 @@ bool clsWindowLaunchers::showAlertsDialog(clsItemDescList& alerts, std::shared_p
 bool clsWindowLaunchers::showActionRuleParametersDialog(clsActionRule& rule, std::shared_ptr<clsWDOSession> session)
 {
     return frmActionRuleParameters::showActionRuleParametersDialog(rule, std::move(session));
+}
+
+bool clsWindowLaunchers::showColumnValueDialog(clsWDOColumnValue& operand, std::shared_ptr<clsWDOXColumnList> columns,
+                                               int filterUIOption, const QString& caption, bool offerDatabaseField,
+                                               bool offerDateTime, bool offerSystemValue)
+{
+    return frmWDOColumnValue::showColumnValueDialog(operand, std::move(columns), filterUIOption, caption,
+                                                    offerDatabaseField, offerDateTime, offerSystemValue);
 }
 
 bool clsWindowLaunchers::showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRangeOption,

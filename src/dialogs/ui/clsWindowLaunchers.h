@@ -71,6 +71,9 @@ public:
     int showAlertMessageDialog(int style, const QString& title, const QString& message, int timeoutMs) override;
     bool showAlertsDialog(clsItemDescList& alerts, std::shared_ptr<clsWDOSession> session, int alertType) override;
     bool showActionRuleParametersDialog(clsActionRule& rule, std::shared_ptr<clsWDOSession> session) override;
+    bool showColumnValueDialog(clsWDOColumnValue& operand, std::shared_ptr<clsWDOXColumnList> columns,
+                               int filterUIOption, const QString& caption, bool offerDatabaseField, bool offerDateTime,
+                               bool offerSystemValue) override;
     bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRangeOption,
                           bool storedFilter) override;
     bool showEmailNotificationDialog(const clsAdminResCardSource* cardSource, clsEmailNotification& notification,
