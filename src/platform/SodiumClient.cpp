@@ -14,7 +14,7 @@ const SodiumClient* SodiumClient::get(QString* error)
     static std::once_flag once;
     std::call_once(once, [] {
         // The file the build linked against; kept loaded for the life of the process.
-        auto* library = new QLibrary(QStringLiteral(RALLYON_SODIUM_FILE));
+        auto* library = new QLibrary(QStringLiteral(RALLYON_SODIUM_NAME), QStringLiteral(RALLYON_SODIUM_VERSION));
         if (!library->load()) {
             failure = QStringLiteral("The cipher library could not be loaded: ") + library->errorString();
             AppLogger().writeLine(failure, llError);

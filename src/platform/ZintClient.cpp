@@ -14,7 +14,7 @@ const ZintClient* ZintClient::get(QString* error)
     static std::once_flag once;
     std::call_once(once, [] {
         // The file the build linked against; kept loaded for the life of the process.
-        auto* library = new QLibrary(QStringLiteral(RALLYON_ZINT_FILE));
+        auto* library = new QLibrary(QStringLiteral(RALLYON_ZINT_NAME), QStringLiteral(RALLYON_ZINT_VERSION));
         if (!library->load()) {
             failure = QStringLiteral("The barcode library could not be loaded: ") + library->errorString();
             AppLogger().writeLine(failure, llError);
