@@ -2,13 +2,13 @@
 
 #include "platform/NumberUtilities.h"
 #include "platform/TaggedTextSerializer.h"
+#include "platform/ZintClient.h"
 
 #include <QHash>
 #include <QList>
 
 #include <memory>
 
-#include <zint.h>
 
 namespace {
 
@@ -112,13 +112,16 @@ std::optional<Symbol> encodeWithZint(int type, const QByteArray& data, int optio
 {
     if (data.isEmpty())
         return std::nullopt;
-    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), &ZBarcode_Delete);
+    const ZintClient* zint = ZintClient::get();
+    if (!zint)
+        return std::nullopt;
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(zint->ZBarcode_Create(), zint->ZBarcode_Delete);
     if (!s)
         return std::nullopt;
     s->symbology = type;
     s->option_2 = option2;
     s->input_mode = inputMode;
-    const int rc = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
+    const int rc = zint->ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
     if (rc >= ZINT_ERROR || s->rows < 1 || s->width < 1)
         return std::nullopt;
     Symbol out;

@@ -1,6 +1,7 @@
 #include "platform/CipherHelper.h"
 
 #include "platform/ProgramSettings.h"
+#include "platform/SodiumClient.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QMessageAuthenticationCode>
 #include <QMutex>
 #include <QtGlobal>
-
-#include <sodium.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,12 +22,6 @@ constexpr int kFormerTagSize = 16;
 // The key every copy used to ship with. It is public; it only reads values written before the
 // installation had a key of its own.
 const QByteArray kFormerShippedKey = QByteArrayLiteral("Rallyon-Credential-Key-6.7");
-
-bool sodiumReady()
-{
-    static const bool ready = sodium_init() >= 0;
-    return ready;
-}
 
 QByteArray formerKeyStream(const QByteArray& key, const QByteArray& nonce, int length)
 {
@@ -71,10 +64,10 @@ QByteArray readKeyFile(const QString& path)
 }
 
 // Made beside the final name and linked in, so two programs starting at once end with one key.
-QByteArray makeKeyFile(const QString& path)
+QByteArray makeKeyFile(const SodiumClient& sodium, const QString& path)
 {
     QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
-    randombytes_buf(key.data(), size_t(key.size()));
+    sodium.randombytes_buf(key.data(), size_t(key.size()));
     const QByteArray temporary = QFile::encodeName(path + QStringLiteral(".%1.new").arg(getpid()));
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -97,7 +90,8 @@ QByteArray CredentialKey::installationKey()
 {
     static QMutex mutex;
     const QMutexLocker lock(&mutex);
-    if (!sodiumReady())
+    const SodiumClient* sodium = SodiumClient::get();
+    if (!sodium)
         return {};
     const QString path = keyFilePath();
     const QString folder = QFileInfo(path).absolutePath();
@@ -107,7 +101,7 @@ QByteArray CredentialKey::installationKey()
     }
     QByteArray key = readKeyFile(path);
     if (key.isEmpty() && !QFileInfo::exists(path))
-        key = makeKeyFile(path);
+        key = makeKeyFile(*sodium, path);
     if (!key.isEmpty())
         ::chmod(QFile::encodeName(path).constData(), 0600); // a copy placed by hand may be too open
     else
@@ -139,10 +133,11 @@ void CredentialKey::setCompanyKey(const QByteArray& key)
 
 QByteArray CredentialKey::newKey()
 {
-    if (!sodiumReady())
+    const SodiumClient* sodium = SodiumClient::get();
+    if (!sodium)
         return {};
     QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
-    randombytes_buf(key.data(), size_t(key.size()));
+    sodium->randombytes_buf(key.data(), size_t(key.size()));
     return key;
 }
 
@@ -174,9 +169,9 @@ CipherHelper CipherHelper::forInstallation() { return CipherHelper(InstallationO
 CipherHelper::CipherHelper(const QByteArray& key)
     : m_formerKey(QCryptographicHash::hash(key, QCryptographicHash::Sha256))
 {
-    if (sodiumReady()) {
+    if (const SodiumClient* sodium = SodiumClient::get()) {
         m_key.resize(crypto_secretbox_KEYBYTES);
-        crypto_generichash(reinterpret_cast<unsigned char*>(m_key.data()), size_t(m_key.size()),
+        sodium->crypto_generichash(reinterpret_cast<unsigned char*>(m_key.data()), size_t(m_key.size()),
                            reinterpret_cast<const unsigned char*>(key.constData()), size_t(key.size()), nullptr, 0);
     }
 }
@@ -191,14 +186,16 @@ bool CipherHelper::holdsFormerForm(const QString& text) { return text.contains(k
 QString CipherHelper::encipher(const QString& plainText) const
 {
     // Without a key nothing is written rather than a value anyone could read back.
-    if (m_key.size() != crypto_secretbox_KEYBYTES)
+    const SodiumClient* sodium = SodiumClient::get();
+    if (!sodium || m_key.size() != crypto_secretbox_KEYBYTES)
         return {};
     const QByteArray plain = plainText.toUtf8();
     QByteArray out(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), Qt::Uninitialized);
     auto* nonce = reinterpret_cast<unsigned char*>(out.data());
-    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()),
-                          size_t(plain.size()), nonce, reinterpret_cast<const unsigned char*>(m_key.constData()));
+    sodium->randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    sodium->crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                                  reinterpret_cast<const unsigned char*>(plain.constData()), size_t(plain.size()),
+                                  nonce, reinterpret_cast<const unsigned char*>(m_key.constData()));
     return kPrefix + QString::fromLatin1(out.toBase64());
 }
 
@@ -209,16 +206,17 @@ QString CipherHelper::decipher(const QString& cipherText) const
     if (!cipherText.startsWith(kPrefix))
         return {};
     const QByteArray raw = QByteArray::fromBase64(cipherText.mid(kPrefix.size()).toLatin1());
-    if (raw.size() < qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
+    const SodiumClient* sodium = SodiumClient::get();
+    if (!sodium || raw.size() < qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
         return {};
     const auto* nonce = reinterpret_cast<const unsigned char*>(raw.constData());
     const qsizetype boxSize = raw.size() - crypto_secretbox_NONCEBYTES;
     QByteArray plain(boxSize - crypto_secretbox_MACBYTES, Qt::Uninitialized);
     for (const QByteArray* key : {&m_key, &m_otherKey}) {
         if (key->size() == crypto_secretbox_KEYBYTES
-            && crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
-                                          nonce + crypto_secretbox_NONCEBYTES, size_t(boxSize), nonce,
-                                          reinterpret_cast<const unsigned char*>(key->constData()))
+            && sodium->crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
+                                                  nonce + crypto_secretbox_NONCEBYTES, size_t(boxSize), nonce,
+                                                  reinterpret_cast<const unsigned char*>(key->constData()))
                    == 0)
             return QString::fromUtf8(plain);
     }

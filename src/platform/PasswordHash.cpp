@@ -1,15 +1,10 @@
 #include "platform/PasswordHash.h"
 
+#include "platform/SodiumClient.h"
+
 #include <QRegularExpression>
 
-#include <sodium.h>
-
 namespace {
-bool ready()
-{
-    static const bool initialised = sodium_init() >= 0;
-    return initialised;
-}
 // A stored hash names its own cost; one read from a file could ask for gigabytes of memory or
 // hours of work. Only what this program writes passes, with room for a stronger setting.
 bool costIsBounded(const QString& storedHash)
@@ -30,12 +25,13 @@ namespace PasswordHash {
 
 QString hash(const QString& password)
 {
-    if (password.isEmpty() || !ready())
+    const SodiumClient* sodium = SodiumClient::get();
+    if (password.isEmpty() || !sodium)
         return QString();
     const QByteArray plain = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, plain.constData(), quint64(plain.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+    if (sodium->crypto_pwhash_str(out, plain.constData(), quint64(plain.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                  crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
         return QString();
     return QString::fromLatin1(out);
@@ -43,11 +39,12 @@ QString hash(const QString& password)
 
 bool verify(const QString& storedHash, const QString& password)
 {
-    if (!isHash(storedHash) || !ready() || !costIsBounded(storedHash))
+    const SodiumClient* sodium = SodiumClient::get();
+    if (!isHash(storedHash) || !sodium || !costIsBounded(storedHash))
         return false;
     const QByteArray stored = storedHash.toLatin1();
     const QByteArray plain = password.toUtf8();
-    return crypto_pwhash_str_verify(stored.constData(), plain.constData(), quint64(plain.size())) == 0;
+    return sodium->crypto_pwhash_str_verify(stored.constData(), plain.constData(), quint64(plain.size())) == 0;
 }
 
 bool isHash(const QString& text)

@@ -1,8 +1,9 @@
 #include "platform/QrCodeEncoder.h"
 
+#include "platform/ZintClient.h"
+
 #include <memory>
 
-#include <zint.h>
 
 namespace {
 
@@ -30,21 +31,28 @@ using SymbolPtr = std::unique_ptr<zint_symbol, void (*)(zint_symbol*)>;
 
 SymbolPtr encode(const QByteArray& data, int version, int eccLevel, QString* errorMessage)
 {
-    SymbolPtr s(ZBarcode_Create(), &ZBarcode_Delete);
+    QString loadError;
+    const ZintClient* zint = ZintClient::get(&loadError);
+    if (!zint) {
+        if (errorMessage)
+            *errorMessage = loadError;
+        return SymbolPtr(nullptr, nullptr);
+    }
+    SymbolPtr s(zint->ZBarcode_Create(), zint->ZBarcode_Delete);
     if (!s)
-        return SymbolPtr(nullptr, &ZBarcode_Delete);
+        return SymbolPtr(nullptr, nullptr);
     s->symbology = BARCODE_QRCODE;
     s->input_mode = DATA_MODE;
     s->option_1 = eccLevel + 1;
     s->option_2 = version;
-    const int rc = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
+    const int rc = zint->ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
     if (rc >= ZINT_ERROR || s->rows < 21 || s->width != s->rows) {
         if (errorMessage)
             *errorMessage = rc == ZINT_ERROR_TOO_LONG
                                 ? (version > 0 ? QStringLiteral("The data does not fit QR Code version %1.").arg(version)
                                                : QStringLiteral("The data to be encoded is too long."))
                                 : QStringLiteral("The data cannot be encoded as a QR Code.");
-        return SymbolPtr(nullptr, &ZBarcode_Delete);
+        return SymbolPtr(nullptr, nullptr);
     }
     return s;
 }

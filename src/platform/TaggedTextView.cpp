@@ -363,10 +363,12 @@ bool TaggedTextView::startsWithTag(QStringView name) const
 {
     if (!m_index)
         return false;
-    const QString open = TaggedTextSerializer::openTag(name.toString());
     if (hasHoles())
-        return toString().trimmed().startsWith(open);
-    return QStringView(m_index->text).sliced(m_begin, m_end - m_begin).trimmed().startsWith(open);
+        return toString().trimmed().startsWith(TaggedTextSerializer::openTag(name.toString()));
+    // Every list asks this as it is read: "<name>" is compared in place rather than built.
+    const QStringView body = QStringView(m_index->text).sliced(m_begin, m_end - m_begin).trimmed();
+    return body.size() >= name.size() + 2 && body.front() == u'<' && body.sliced(1, name.size()) == name
+           && body[name.size() + 1] == u'>';
 }
 
 QVariant TaggedTextView::readValue(QStringView key, const QVariant& defaultValue) const

@@ -23,9 +23,10 @@ bool clsAdminDBIRes::verifyContents()
 {
     // The built-in log definitions are added where none are; a database that cannot take them is
     // still opened (its logs show without them), as the start checks do not ask for them.
-    const auto shared = getReportDefinitionsForCardSourceID(-1, false);
-    const auto evacuation = getReportDefinitionsForCardSourceID(-2, false);
-    if (!shared || !evacuation || shared->getNumberOfItems() > 0 || evacuation->getNumberOfItems() > 0)
+    // Only whether any is stored is asked: reading each definition is a start's work for nothing.
+    const auto shared = anyRow(getAdmResQueryReportDefinitionsCommandString(-1, false));
+    const auto evacuation = anyRow(getAdmResQueryReportDefinitionsCommandString(-2, false));
+    if (!shared || !evacuation || *shared || *evacuation)
         return true;
     for (const auto& definition : modAdminLogDefinition::createBuiltInDefinitions())
         if (!addReportDefinition(definition.get()))
@@ -60,6 +61,16 @@ std::shared_ptr<T> clsAdminDBIRes::readFirstRow(const AdminStatement& statement)
     const auto rows = runQuery(statement);
     auto item = std::make_shared<T>();
     return rows && item->loadFromRS(rows.get(), true) ? item : nullptr;
+}
+
+std::optional<bool> clsAdminDBIRes::anyRow(const AdminStatement& statement)
+{
+    if (!isConnected())
+        return std::nullopt;
+    const auto rows = runQuery(statement);
+    if (!rows)
+        return std::nullopt;
+    return modTableRow::isOnRow(rows.get());
 }
 
 bool clsAdminDBIRes::deleteRow(int id, const AdminStatement& statement)

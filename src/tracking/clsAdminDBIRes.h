@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 class clsAdminResCardSource;
 class clsAdminResLocation;
@@ -82,6 +83,8 @@ private:
     std::shared_ptr<clsArrayList> readRows(const AdminStatement& statement);
     template <class T>
     std::shared_ptr<T> readFirstRow(const AdminStatement& statement);
+    // Whether the query gives any row; none when it cannot be run.
+    std::optional<bool> anyRow(const AdminStatement& statement);
     bool deleteRow(int id, const AdminStatement& statement);
     bool rowOfTableExists(const QString& table, int id);
     static QString getFilterListFromDesign(const QString& text);

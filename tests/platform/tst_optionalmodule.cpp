@@ -1,4 +1,7 @@
+#include "platform/BarcodeEncoder.h"
 #include "platform/OptionalModule.h"
+#include "platform/PasswordHash.h"
+#include "platform/QrCodeEncoder.h"
 #include "platform/SerialPortModule.h"
 
 #include <QBuffer>
@@ -72,6 +75,32 @@ private slots:
         QVERIFY(!port->isOpen());
         QVERIFY(code != 0);
         QVERIFY(!reason.isEmpty());
+    }
+
+    // The barcode and cipher libraries are not linked either: each loads with its first use, and
+    // what is worked out through it is the same as when it was linked.
+    void barcodeAndCipherLibrariesLoadWithFirstUse()
+    {
+        const auto loaded = [](const char* library) {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+        };
+        QVERIFY(!loaded("libzint"));
+        QVERIFY(!loaded("libsodium"));
+
+        const auto bars = BarcodeEncoder().encode(BarcodeEncoder::emBarPattern, BarcodeEncoder::bcEan8, QStringLiteral("1234567"), QString());
+        QVERIFY(loaded("libzint"));
+        QVERIFY(bars);
+        QCOMPARE(bars->size(), 67);
+        QVERIFY(bars->startsWith(QStringLiteral("202")) && bars->endsWith(QStringLiteral("202")));
+        const QString matrix = QrCodeEncoder().getModuleMatrix("Rallyon", 0, 1, 1);
+        QCOMPARE(matrix.count(QStringLiteral("\r\n")), 21);
+
+        const QString stored = PasswordHash::hash(QStringLiteral("front desk"));
+        QVERIFY(loaded("libsodium"));
+        QVERIFY(PasswordHash::isHash(stored));
+        QVERIFY(PasswordHash::verify(stored, QStringLiteral("front desk")));
+        QVERIFY(!PasswordHash::verify(stored, QStringLiteral("front desk ")));
     }
 };
 
