@@ -9,6 +9,12 @@
 #include "common/SampleDatabaseCopy.h"
 #include "common/TestEnvironment.h"
 #include "data/core/clsWDOAddress.h"
+#include "data/core/infWDOContext.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "data/format/clsWDORecordView.h"
+#include "data/session/clsWDOSession.h"
+#include "data/session/clsWDOCommand.h"
+#include "document/clsDocument.h"
 #include "base/modCLShare.h"
 #include "platform/Clock.h"
 #include "platform/recordset/clsEventLock.h"
@@ -117,6 +123,7 @@ private slots:
     void passportReaderScanStartsRegistration();
     void scannersFollowTheWindowsActivation();
     void scannersFollowTheGroupChosenAtTheMainMenu();
+    void groupChangeTakesThisWorkstationsColumns();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
@@ -890,6 +897,52 @@ void tst_frmDataCenter::scannersFollowTheGroupChosenAtTheMainMenu()
     QVERIFY(!m_window->isCardScannerPolling());
     QCOMPARE(m_window->getCurrentTask(), 2);
     m_window->returnToTask(0);
+}
+
+// The widths and order this workstation saved for a group come back over its design when the
+// group is chosen, and so reach the sessions the task screens take; a group with nothing saved
+// keeps its design.
+void tst_frmDataCenter::groupChangeTakesThisWorkstationsColumns()
+{
+    const auto store = modWDOContext::getContext().getWorkstationStore();
+    QVERIFY(store);
+    auto list = modApp::getCardSources();
+    const auto group = list->getSelectedCardSource();
+    const auto session = group->getWDOSession();
+    QVERIFY(session && session->getRecordView());
+    const auto live = session->getRecordView()->getColumnAttributesList();
+    // The view takes its columns when the session first meets its table.
+    QVERIFY(session->synchronizeSession(false));
+    QVERIFY(live->getNumberOfItems() >= 2);
+    const QString key = clsWDOColumnAttributesList::getWorkstationKey(group->getID(), QString());
+    clsWDOColumnAttributesList designed;
+    designed.assignObject(live.get());
+    const auto restore = qScopeGuard([&] {
+        store->setValue(key, QString());
+        group->getDocument()->getWDOSession()->getRecordView()->getColumnAttributesList()->assignObject(&designed);
+    });
+    const QString first = live->getColumnAttriubtesAtIndex(1)->getColumnName();
+    const QString second = live->getColumnAttriubtesAtIndex(2)->getColumnName();
+    const int designedWidth = live->getColumnAttributes(second)->getFlexGridColumnWidth();
+
+    clsWDOColumnAttributesList saved;
+    saved.assignObject(live.get());
+    saved.getColumnAttributes(second)->setFlexGridColumnWidth(designedWidth + 777);
+    QVERIFY(saved.swapColumnPositions(first, second));
+
+    auto* combo = child<wAdminResCardSourceCombo>(QStringLiteral("wAdminResCardSourceCombo"));
+    store->setValue(key, QString());
+    QVERIFY(combo->selectCardSource(group->getName()));
+    auto now = group->getWDOSession()->getRecordView()->getColumnAttributesList();
+    QCOMPARE(now->getColumnAttributes(second)->getFlexGridColumnWidth(), designedWidth);
+    QCOMPARE(now->getColumnAttriubtesAtIndex(1)->getColumnName(), first);
+
+    saved.saveAttributesToWorkstation(store.get(), group->getID(), QString());
+    QVERIFY(combo->selectCardSource(group->getName()));
+    now = group->getWDOSession()->getRecordView()->getColumnAttributesList();
+    QCOMPARE(now->getColumnAttributes(second)->getFlexGridColumnWidth(), designedWidth + 777);
+    QCOMPARE(now->getColumnAttriubtesAtIndex(1)->getColumnName(), second);
+    QCOMPARE(now->getColumnAttriubtesAtIndex(2)->getColumnName(), first);
 }
 
 void tst_frmDataCenter::globalSearchOpensTheRecord()

@@ -17,6 +17,8 @@
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
 #include "company/QuendelServerTransaction.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "data/format/clsWDORecordView.h"
 #include "data/session/clsWDOSession.h"
 #include "base/modDialogs.h"
 #include "platform/Clock.h"
@@ -40,6 +42,7 @@
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/modWindowBackground.h"
+#include "document/clsDocument.h"
 #include "document/infScanner.h"
 #include "devices/clsLicenceReaderPort.h"
 #include "devices/modScannerScanShell.h"
@@ -1072,11 +1075,25 @@ void frmDataCenter::cmdDisableWatchList_Click()
         reloadWindow(false, tcMainMenu);
 }
 
+void frmDataCenter::synchronizeSelectedSession()
+{
+    // The design document's own session: the task screens copy theirs from it.
+    const auto group = getSelectedCardSource();
+    const auto document = getCardSourceDocument();
+    const auto session = document ? document->getWDOSession() : nullptr;
+    if (!group || !session)
+        return;
+    session->synchronizeSession(false);
+    // This workstation's own column widths and order, kept per group, over the group's design.
+    const auto view = session->getRecordView();
+    const auto attributes = view ? view->getColumnAttributesList() : nullptr;
+    if (attributes)
+        attributes->synchronizeWorkstationAttributes(group->getID(), session->getWDOXColumnList().get(), QString());
+}
+
 void frmDataCenter::wAdminResCardSourceCombo1_eveCardSourceSelected()
 {
-    if (auto group = getSelectedCardSource())
-        if (auto session = group->getWDOSession())
-            session->synchronizeSession(false);
+    synchronizeSelectedSession();
     clearTaskInitialized();
     if (m_currentTask == tcMainMenu) {
         // The scanners follow the new group: it may offer card scanning where the last one did not.
@@ -1107,9 +1124,7 @@ void frmDataCenter::initializeUI(bool startTask, int task)
         return;
     }
     wAdminResCardSourceCombo1->initializeControl();
-    if (auto group = getSelectedCardSource())
-        if (auto session = group->getWDOSession())
-            session->synchronizeSession(false);
+    synchronizeSelectedSession();
     clearTaskInitialized();
     enableAutomaticActionsTimer();
     enableSynchronizeTimer();

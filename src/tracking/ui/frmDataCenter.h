@@ -207,6 +207,9 @@ private:
     void connectScreen(QWidget* screen);
     bool isFirstFrameOfTaskActive(QWidget* screen);
     void clearTaskInitialized();
+    // Brings the selected group's session up to date and lays this workstation's column
+    // attributes over its record view.
+    void synchronizeSelectedSession();
     void showRecordCenter(bool show);
     void showEvacuationReportButton(bool show);
     void showSetupButton(bool show);
