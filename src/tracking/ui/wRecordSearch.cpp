@@ -273,10 +273,12 @@ void wRecordSearch::ResetUI()
 
 void wRecordSearch::captionImportOption()
 {
-    // Batches come from the host alone for now: the option names both sources.
-    lblImportRecords->setText(modProductCaption::captionImportRecordsFrom(true, true));
-    lblImportDesc->setText(modL10::translate(
-        QStringLiteral("Use this option to load a list of IDs from a file or from a device's memory.")));
+    // The option names only the sources this workstation allows for the host's action.
+    bool file = false, device = false;
+    int port = 0;
+    batchSources(file, device, port);
+    lblImportRecords->setText(modProductCaption::captionImportRecordsFrom(file, device));
+    lblImportDesc->setText(modProductCaption::captionLoadIDListDescription(file, device));
 }
 
 void wRecordSearch::loadMappedFields()
