@@ -17,6 +17,7 @@
 #include "document/clsDocument.h"
 #include "base/modCLShare.h"
 #include "platform/Clock.h"
+#include "platform/Picture.h"
 #include "platform/recordset/clsEventLock.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/clsAdminResCardSource.h"
@@ -124,6 +125,7 @@ private slots:
     void scannersFollowTheWindowsActivation();
     void scannersFollowTheGroupChosenAtTheMainMenu();
     void groupChangeTakesThisWorkstationsColumns();
+    void groupImageFittedBesideTheTasks();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
@@ -943,6 +945,34 @@ void tst_frmDataCenter::groupChangeTakesThisWorkstationsColumns()
     QCOMPARE(now->getColumnAttributes(second)->getFlexGridColumnWidth(), designedWidth + 777);
     QCOMPARE(now->getColumnAttriubtesAtIndex(1)->getColumnName(), second);
     QCOMPARE(now->getColumnAttriubtesAtIndex(2)->getColumnName(), first);
+}
+
+// The group's picture, wide or tall, is shown whole beside the task buttons, its aspect kept,
+// once the group is chosen; without the profile's option it is not shown.
+void tst_frmDataCenter::groupImageFittedBesideTheTasks()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    const auto group = modApp::getCardSources()->getSelectedCardSource();
+    const auto kept = group->getImage();
+    const auto restore = qScopeGuard([&] { group->setImage(kept); });
+    auto* combo = child<wAdminResCardSourceCombo>(QStringLiteral("wAdminResCardSourceCombo"));
+    auto* image = child<QLabel>(QStringLiteral("imgGroupImage"));
+    for (const QSize size : {QSize(4000, 1000), QSize(300, 3000)}) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        group->setImage(std::make_shared<Picture>(picture));
+        p.setShowGroupImageOnMainMenuScreen(true);
+        QVERIFY(combo->selectCardSource(group->getName()));
+        QVERIFY(shows(QStringLiteral("imgGroupImage")));
+        QVERIFY(!image->pixmap().isNull());
+        const QSize shown = image->pixmap().size();
+        QVERIFY2(shown.width() < size.width() && shown.height() < size.height(), qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        QVERIFY(qAbs(double(shown.width()) / shown.height() - double(size.width()) / size.height()) < 0.05 * size.width() / size.height());
+        QVERIFY(shown.width() <= m_window->width() / 2);
+    }
+    p.setShowGroupImageOnMainMenuScreen(false);
+    QVERIFY(combo->selectCardSource(group->getName()));
+    QVERIFY(!shows(QStringLiteral("imgGroupImage")));
 }
 
 void tst_frmDataCenter::globalSearchOpensTheRecord()

@@ -72,6 +72,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScreen>
@@ -751,6 +752,32 @@ void frmDataCenter::returnToTask(int task)
     clsEventLock lock(m_eventQueue);
     hideCurrentTask();
     showTask(task);
+    if (task == tcMainMenu)
+        positionGroupImage();
+}
+
+void frmDataCenter::positionGroupImage()
+{
+    if (!isGroupImageShown())
+        return;
+    const auto group = getSelectedCardSource();
+    const auto image = group ? group->getImage() : nullptr;
+    if (!image || !image->holdsImage())
+        return;
+    QImage picture = image->getImage();
+    if (picture.isNull())
+        picture = QImage::fromData(image->getFileBytes());
+    if (picture.isNull())
+        return;
+    // The box beside the task buttons, at least 3000 twips high, and the picture fitted into it
+    // less 60 twips on every side, its aspect kept.
+    const double perTwip = logicalDpiY() / 1440.0;
+    const int least = qRound(3000 * perTwip);
+    const int margin = qRound(60 * perTwip);
+    const QSize box(qMax(least, picMainMenuContainer->width() * 2 / 5), qMax(least, lineSep2->y() - lineSep1->y()));
+    const QSize room = (box - QSize(2 * margin, 2 * margin)).expandedTo(QSize(1, 1));
+    imgGroupImage->setAlignment(Qt::AlignCenter);
+    imgGroupImage->setPixmap(QPixmap::fromImage(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 // ---- navigation ------------------------------------------------------------------------------
@@ -1095,6 +1122,7 @@ void frmDataCenter::wAdminResCardSourceCombo1_eveCardSourceSelected()
 {
     synchronizeSelectedSession();
     clearTaskInitialized();
+    positionGroupImage();
     if (m_currentTask == tcMainMenu) {
         // The scanners follow the new group: it may offer card scanning where the last one did not.
         enableIDDocumentScan(true);
@@ -1126,6 +1154,7 @@ void frmDataCenter::initializeUI(bool startTask, int task)
     wAdminResCardSourceCombo1->initializeControl();
     synchronizeSelectedSession();
     clearTaskInitialized();
+    positionGroupImage();
     enableAutomaticActionsTimer();
     enableSynchronizeTimer();
     updateScannerCapture();
@@ -1449,6 +1478,7 @@ bool frmDataCenter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_central && event->type() == QEvent::Resize) {
         layoutKeyboardFrame();
+        positionGroupImage();
         buildBackgroundPictures();
     } else if (watched == m_central && event->type() == QEvent::Paint) {
         if (m_plainBackground.isNull())

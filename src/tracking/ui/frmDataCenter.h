@@ -78,6 +78,8 @@ public:
     // The selected group's design document; none without a group.
     std::shared_ptr<clsDocument> getCardSourceDocument() const;
     bool isGroupImageShown() const;
+    // The selected group's picture fitted into its box on the main menu, when it is to be shown.
+    void positionGroupImage();
     // Whether ID-document scanning is offered for registration.
     bool isCardScanAvailable() const;
     std::shared_ptr<clsAdminResLocation> getCurrentLocation();
