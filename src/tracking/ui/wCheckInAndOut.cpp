@@ -356,8 +356,8 @@ void wCheckInAndOut::Initialize()
         stopSignaturePad();
         if (!m_deviceGiven) {
             auto cs = getCardSource();
-            const bool captures = cs && (cs->getTrackOptions().getFlag(QStringLiteral("CaptureSignatureAtCheckIn"))
-                                         || cs->getTrackOptions().getFlag(QStringLiteral("CaptureSignatureAtCheckOut")));
+            const bool captures = cs && (cs->getTrackOptions().getCaptureSignatureAtCheckIn()
+                                         || cs->getTrackOptions().getCaptureSignatureAtCheckOut());
             if (captures) {
                 // The pad the workstation names; the touch screen is the screen's own capture box.
                 bool touch = true;
@@ -628,8 +628,8 @@ bool wCheckInAndOut::isSignatureStepEnabled(bool checkIn)
     auto cs = getCardSource();
     if (!m_signatureDevice || !cs)
         return false;
-    return cs->getTrackOptions().getFlag(checkIn ? QStringLiteral("CaptureSignatureAtCheckIn")
-                                                 : QStringLiteral("CaptureSignatureAtCheckOut"));
+    const auto& track = cs->getTrackOptions();
+    return checkIn ? track.getCaptureSignatureAtCheckIn() : track.getCaptureSignatureAtCheckOut();
 }
 
 bool wCheckInAndOut::isManualUpdateStepEnabled()
