@@ -256,7 +256,11 @@ void wCheckInAndOut::wireRecordSearch()
     });
     connect(s, &wRecordSearch::eveGetTitleAndDescForFrame, this,
             [this](int frame, int step, QString& title, QString& desc) {
-                Q_UNUSED(step);
+                if (frame == wRecordSearch::frmRecordList) {
+                    title = modProductCaption::captionSelectRecords(step);
+                    desc = modProductCaption::captionSelectRecordsToView(step);
+                    return;
+                }
                 if (frame > wRecordSearch::frmOptions)
                     return;
                 title = getTaskTitle();

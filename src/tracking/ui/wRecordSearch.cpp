@@ -150,7 +150,11 @@ void wRecordSearch::buildFrames()
 
     // Record list frame: a plain list of the session's records until the record selector exists.
     auto* f2 = new QVBoxLayout(picFrame[frmRecordList]);
+    lblRecordListTitle = newLabel(QString(), picFrame[2]);
+    lblRecordListDesc = newLabel(QString(), picFrame[2], true);
     lstRecords = new QListWidget(picFrame[2]);
+    f2->addWidget(lblRecordListTitle);
+    f2->addWidget(lblRecordListDesc);
     f2->addWidget(lstRecords);
     connect(lstRecords, &QListWidget::itemSelectionChanged, this, &wRecordSearch::lstRecords_SelectionChanged);
     connect(lstRecords, &QListWidget::itemDoubleClicked, this, &wRecordSearch::lstRecords_DblClick);
@@ -636,6 +640,10 @@ bool wRecordSearch::enterFrame(int frame, bool forward)
         if (forward)
             fillRecordList();
         showFrame(frame);
+        // The host names the list as it would the record selector's list step.
+        emit eveGetTitleAndDescForFrame(frmRecordList, kRecordListStep, title, desc);
+        lblRecordListTitle->setText(title);
+        lblRecordListDesc->setText(desc);
         emit eveSetBackButton(true, true, modProductCaption::captionBackButton());
         emit eveSetNextButton(true, m_selected->getNumberOfItems() >= 1, modProductCaption::captionNextButton());
         return true;
