@@ -1065,6 +1065,18 @@ const CaptionTable::Entry kCaptions[] = {
     {"captionCheckOutSuccessful", N, "Check Out Successful", T},
     {"captionCheckedOutSuccessfully", N, "You have been successfully checked out.", T},
     {"captionCheckOutFailed", N, "Check Out Failed", T},
+    {"captionSelectRecords", 3, "", T},
+    {"captionSelectRecords", ANY, "Select Records", T},
+    {"captionSelectRecordsToView", 0, "Select the records to view.", T},
+    {"captionSelectRecordsToView", 1, "Select the records to view.", T},
+    {"captionSelectRecordsToView", 2, "Configure a record filter below. Records that meet the criteria will be shown.", T},
+    {"captionSelectRecordsToView", ANY, "", T},
+    {"captionPrintRecords", 3, "", T},
+    {"captionPrintRecords", ANY, "Print Records", T},
+    {"captionPrintRecordsInstructions", 0, "Select the records to load in the Print Center.", T},
+    {"captionPrintRecordsInstructions", 1, "Select the records to load in the Print Center.", T},
+    {"captionPrintRecordsInstructions", 2, "Configure a record filter below. Records that meet the criteria will be loaded in the Print Center.", T},
+    {"captionPrintRecordsInstructions", ANY, "", T},
     {"captionImportRecordsForTask", 4, "Import Records For Check In", T},
     {"captionImportRecordsForTask", 5, "Import Records For Check Out", T},
     {"captionImportRecordsForTask", 15, "Import Records For Mark Absent", T},
@@ -2091,6 +2103,10 @@ QString captionCheckInFailed() { return tr("captionCheckInFailed"); }
 QString captionCheckOutSuccessful() { return tr("captionCheckOutSuccessful"); }
 QString captionCheckedOutSuccessfully() { return tr("captionCheckedOutSuccessfully"); }
 QString captionCheckOutFailed() { return tr("captionCheckOutFailed"); }
+QString captionSelectRecords(int step) { return trCode("captionSelectRecords", step); }
+QString captionSelectRecordsToView(int step) { return trCode("captionSelectRecordsToView", step); }
+QString captionPrintRecords(int step) { return trCode("captionPrintRecords", step); }
+QString captionPrintRecordsInstructions(int step) { return trCode("captionPrintRecordsInstructions", step); }
 QString captionImportRecordsForTask(int actionCode) { return trCode("captionImportRecordsForTask", actionCode == 17 ? 16 : actionCode); }
 QString captionSelectIDFileForTask(int actionCode) { return trCode("captionSelectIDFileForTask", actionCode == 17 ? 16 : actionCode); }
 QString captionConfirmRecordsForTask(int actionCode) { return trCode("captionConfirmRecordsForTask", actionCode == 17 ? 16 : actionCode); }

@@ -644,6 +644,11 @@ QString captionCheckInFailed();
 QString captionCheckOutSuccessful();
 QString captionCheckedOutSuccessfully();
 QString captionCheckOutFailed();
+// The record list's pages by the record selector wizard's step (3 has no caption).
+QString captionSelectRecords(int step);
+QString captionSelectRecordsToView(int step);
+QString captionPrintRecords(int step);
+QString captionPrintRecordsInstructions(int step);
 // Batch pages by log action: 4 check in, 5 check out, 15 absent, 16 and 17 tardy.
 QString captionImportRecordsForTask(int actionCode);
 QString captionSelectIDFileForTask(int actionCode);

@@ -46,6 +46,10 @@ public:
     bool getCapturePhoto() const { return getFlag(QStringLiteral("CapturePhoto")); }
     void setCaptureSignature(bool on) { setFlag(QStringLiteral("CaptureSignature"), on); }
     bool getCaptureSignature() const { return getFlag(QStringLiteral("CaptureSignature")); }
+    void setCaptureSignatureAtCheckIn(bool on) { setFlag(QStringLiteral("CaptureSignatureAtCheckIn"), on); }
+    bool getCaptureSignatureAtCheckIn() const { return getFlag(QStringLiteral("CaptureSignatureAtCheckIn")); }
+    void setCaptureSignatureAtCheckOut(bool on) { setFlag(QStringLiteral("CaptureSignatureAtCheckOut"), on); }
+    bool getCaptureSignatureAtCheckOut() const { return getFlag(QStringLiteral("CaptureSignatureAtCheckOut")); }
     void setScanFingerprint(bool on) { setFlag(QStringLiteral("ScanFingerprint"), on); }
     bool getScanFingerprint() const { return getFlag(QStringLiteral("ScanFingerprint")); }
     void setScanLicense(bool on) { setFlag(QStringLiteral("ScanLicense"), on); }

@@ -52,6 +52,8 @@ private slots:
     void cleanup();
     void readFile_data();
     void readFile();
+    void importOptionNamesTheAllowedSources_data();
+    void importOptionNamesTheAllowedSources();
     void fileFrames();
     void collectorFrames();
 
@@ -130,6 +132,31 @@ void tst_BatchIdentifiers::readFile()
     file.close();
     const auto ids = modBatchIdentifiers::readBatchFile(path, Clock::currentDateTime(), QLocale(locale));
     QCOMPARE(listed(*ids), expected);
+}
+
+void tst_BatchIdentifiers::importOptionNamesTheAllowedSources_data()
+{
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<bool>("device");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("file") << true << false << "Import records from a file"
+                          << "Use this option to load a list of IDs from a file.";
+    QTest::newRow("device") << false << true << "Import records from a device"
+                            << "Use this option to load a list of IDs from a device's memory.";
+    QTest::newRow("both") << true << true << "Import records from a file or device"
+                          << "Use this option to load a list of IDs from a file or from a device's memory.";
+    QTest::newRow("neither") << false << false << QString() << QString();
+}
+
+void tst_BatchIdentifiers::importOptionNamesTheAllowedSources()
+{
+    QFETCH(bool, file);
+    QFETCH(bool, device);
+    allowSources(file, device);
+    Host h(m_f);
+    QTEST(h.panel.lblImportRecords->text(), "option");
+    QTEST(h.panel.lblImportDesc->text(), "description");
 }
 
 // Both sources allowed: the source frame, the file frame's checks, the confirmation and back.

@@ -109,6 +109,7 @@ private slots:
     void scannedIdentifierAndMisses();
     void refusedCheckInShowsFailure();
     void batchOfThree();
+    void recordListIsTitled();
     void agreementValuesAreEscaped();
     void failedBadgePrintKeepsCheckIn();
     void actionByStatusStoresItsOwnSignature();
@@ -279,6 +280,21 @@ void tst_CheckInScreen::batchOfThree()
     QVERIFY(text.trimmed().endsWith(QStringLiteral("UNKNOWN")));
     QCOMPARE(m_f->logRows(), (QStringList{QStringLiteral("4/1/S1/1"), QStringLiteral("4/1/S2/1")}));
     QVERIFY(host.turnstile.isEmpty());
+}
+
+// Choosing from the list: the list is titled as the record selector's list step.
+void tst_CheckInScreen::recordListIsTitled()
+{
+    m_f->group->getTrackOptions().getCheckInOutAdvancedOptions().setAllowLookupFromList(true);
+    TestHost host(*m_f);
+    host.start();
+    auto* search = host.screen.wRecordSearch1;
+    search->cmdMoreOptions->click();
+    QVERIFY(search->optSelectRecords->isChecked());
+    host.screen.NextButtonClicked();
+    QCOMPARE(search->getCurrentFrame(), int(wRecordSearch::frmRecordList));
+    QCOMPARE(search->lblRecordListTitle->text(), QStringLiteral("Select Records"));
+    QCOMPARE(search->lblRecordListDesc->text(), QStringLiteral("Select the records to view."));
 }
 
 void tst_CheckInScreen::agreementValuesAreEscaped()

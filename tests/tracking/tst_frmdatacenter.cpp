@@ -9,8 +9,15 @@
 #include "common/SampleDatabaseCopy.h"
 #include "common/TestEnvironment.h"
 #include "data/core/clsWDOAddress.h"
+#include "data/core/infWDOContext.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "data/format/clsWDORecordView.h"
+#include "data/session/clsWDOSession.h"
+#include "data/session/clsWDOCommand.h"
+#include "document/clsDocument.h"
 #include "base/modCLShare.h"
 #include "platform/Clock.h"
+#include "platform/Picture.h"
 #include "platform/recordset/clsEventLock.h"
 #include "tracking/clsCardSourceList.h"
 #include "tracking/clsAdminResCardSource.h"
@@ -141,6 +148,8 @@ private slots:
     void passportReaderScanStartsRegistration();
     void scannersFollowTheWindowsActivation();
     void scannersFollowTheGroupChosenAtTheMainMenu();
+    void groupChangeTakesThisWorkstationsColumns();
+    void groupImageFittedBesideTheTasks();
     void globalSearchOpensTheRecord();
     void kioskSearchKeepsToTheKioskFields();
     void checkInTaskChecksAPersonIn();
@@ -957,6 +966,80 @@ void tst_frmDataCenter::scannersFollowTheGroupChosenAtTheMainMenu()
     QVERIFY(!m_window->isCardScannerPolling());
     QCOMPARE(m_window->getCurrentTask(), 2);
     m_window->returnToTask(0);
+}
+
+// The widths and order this workstation saved for a group come back over its design when the
+// group is chosen, and so reach the sessions the task screens take; a group with nothing saved
+// keeps its design.
+void tst_frmDataCenter::groupChangeTakesThisWorkstationsColumns()
+{
+    const auto store = modWDOContext::getContext().getWorkstationStore();
+    QVERIFY(store);
+    auto list = modApp::getCardSources();
+    const auto group = list->getSelectedCardSource();
+    const auto session = group->getWDOSession();
+    QVERIFY(session && session->getRecordView());
+    const auto live = session->getRecordView()->getColumnAttributesList();
+    // The view takes its columns when the session first meets its table.
+    QVERIFY(session->synchronizeSession(false));
+    QVERIFY(live->getNumberOfItems() >= 2);
+    const QString key = clsWDOColumnAttributesList::getWorkstationKey(group->getID(), QString());
+    clsWDOColumnAttributesList designed;
+    designed.assignObject(live.get());
+    const auto restore = qScopeGuard([&] {
+        store->setValue(key, QString());
+        group->getDocument()->getWDOSession()->getRecordView()->getColumnAttributesList()->assignObject(&designed);
+    });
+    const QString first = live->getColumnAttriubtesAtIndex(1)->getColumnName();
+    const QString second = live->getColumnAttriubtesAtIndex(2)->getColumnName();
+    const int designedWidth = live->getColumnAttributes(second)->getFlexGridColumnWidth();
+
+    clsWDOColumnAttributesList saved;
+    saved.assignObject(live.get());
+    saved.getColumnAttributes(second)->setFlexGridColumnWidth(designedWidth + 777);
+    QVERIFY(saved.swapColumnPositions(first, second));
+
+    auto* combo = child<wAdminResCardSourceCombo>(QStringLiteral("wAdminResCardSourceCombo"));
+    store->setValue(key, QString());
+    QVERIFY(combo->selectCardSource(group->getName()));
+    auto now = group->getWDOSession()->getRecordView()->getColumnAttributesList();
+    QCOMPARE(now->getColumnAttributes(second)->getFlexGridColumnWidth(), designedWidth);
+    QCOMPARE(now->getColumnAttriubtesAtIndex(1)->getColumnName(), first);
+
+    saved.saveAttributesToWorkstation(store.get(), group->getID(), QString());
+    QVERIFY(combo->selectCardSource(group->getName()));
+    now = group->getWDOSession()->getRecordView()->getColumnAttributesList();
+    QCOMPARE(now->getColumnAttributes(second)->getFlexGridColumnWidth(), designedWidth + 777);
+    QCOMPARE(now->getColumnAttriubtesAtIndex(1)->getColumnName(), second);
+    QCOMPARE(now->getColumnAttriubtesAtIndex(2)->getColumnName(), first);
+}
+
+// The group's picture, wide or tall, is shown whole beside the task buttons, its aspect kept,
+// once the group is chosen; without the profile's option it is not shown.
+void tst_frmDataCenter::groupImageFittedBesideTheTasks()
+{
+    clsWorkstationProfile& p = modApp::getWorkstationOptions()->getWorkstationProfile();
+    const auto group = modApp::getCardSources()->getSelectedCardSource();
+    const auto kept = group->getImage();
+    const auto restore = qScopeGuard([&] { group->setImage(kept); });
+    auto* combo = child<wAdminResCardSourceCombo>(QStringLiteral("wAdminResCardSourceCombo"));
+    auto* image = child<QLabel>(QStringLiteral("imgGroupImage"));
+    for (const QSize size : {QSize(4000, 1000), QSize(300, 3000)}) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        group->setImage(std::make_shared<Picture>(picture));
+        p.setShowGroupImageOnMainMenuScreen(true);
+        QVERIFY(combo->selectCardSource(group->getName()));
+        QVERIFY(shows(QStringLiteral("imgGroupImage")));
+        QVERIFY(!image->pixmap().isNull());
+        const QSize shown = image->pixmap().size();
+        QVERIFY2(shown.width() < size.width() && shown.height() < size.height(), qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        QVERIFY(qAbs(double(shown.width()) / shown.height() - double(size.width()) / size.height()) < 0.05 * size.width() / size.height());
+        QVERIFY(shown.width() <= m_window->width() / 2);
+    }
+    p.setShowGroupImageOnMainMenuScreen(false);
+    QVERIFY(combo->selectCardSource(group->getName()));
+    QVERIFY(!shows(QStringLiteral("imgGroupImage")));
 }
 
 void tst_frmDataCenter::globalSearchOpensTheRecord()

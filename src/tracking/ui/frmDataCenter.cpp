@@ -17,6 +17,8 @@
 #include "company/clsCompanyAddress.h"
 #include "company/modFileCompany.h"
 #include "company/QuendelServerTransaction.h"
+#include "data/format/clsWDOColumnAttributesList.h"
+#include "data/format/clsWDORecordView.h"
 #include "data/session/clsWDOSession.h"
 #include "base/modDialogs.h"
 #include "platform/Clock.h"
@@ -40,6 +42,7 @@
 #include "tracking/ui/wRecordLookup.h"
 #include "tracking/ui/wRecordManage.h"
 #include "tracking/modWindowBackground.h"
+#include "document/clsDocument.h"
 #include "document/infScanner.h"
 #include "devices/clsLicenceReaderPort.h"
 #include "devices/modScannerScanShell.h"
@@ -69,6 +72,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScreen>
@@ -748,6 +752,32 @@ void frmDataCenter::returnToTask(int task)
     clsEventLock lock(m_eventQueue);
     hideCurrentTask();
     showTask(task);
+    if (task == tcMainMenu)
+        positionGroupImage();
+}
+
+void frmDataCenter::positionGroupImage()
+{
+    if (!isGroupImageShown())
+        return;
+    const auto group = getSelectedCardSource();
+    const auto image = group ? group->getImage() : nullptr;
+    if (!image || !image->holdsImage())
+        return;
+    QImage picture = image->getImage();
+    if (picture.isNull())
+        picture = QImage::fromData(image->getFileBytes());
+    if (picture.isNull())
+        return;
+    // The box beside the task buttons, at least 3000 twips high, and the picture fitted into it
+    // less 60 twips on every side, its aspect kept.
+    const double perTwip = logicalDpiY() / 1440.0;
+    const int least = qRound(3000 * perTwip);
+    const int margin = qRound(60 * perTwip);
+    const QSize box(qMax(least, picMainMenuContainer->width() * 2 / 5), qMax(least, lineSep2->y() - lineSep1->y()));
+    const QSize room = (box - QSize(2 * margin, 2 * margin)).expandedTo(QSize(1, 1));
+    imgGroupImage->setAlignment(Qt::AlignCenter);
+    imgGroupImage->setPixmap(QPixmap::fromImage(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 // ---- navigation ------------------------------------------------------------------------------
@@ -1072,12 +1102,27 @@ void frmDataCenter::cmdDisableWatchList_Click()
         reloadWindow(false, tcMainMenu);
 }
 
+void frmDataCenter::synchronizeSelectedSession()
+{
+    // The design document's own session: the task screens copy theirs from it.
+    const auto group = getSelectedCardSource();
+    const auto document = getCardSourceDocument();
+    const auto session = document ? document->getWDOSession() : nullptr;
+    if (!group || !session)
+        return;
+    session->synchronizeSession(false);
+    // This workstation's own column widths and order, kept per group, over the group's design.
+    const auto view = session->getRecordView();
+    const auto attributes = view ? view->getColumnAttributesList() : nullptr;
+    if (attributes)
+        attributes->synchronizeWorkstationAttributes(group->getID(), session->getWDOXColumnList().get(), QString());
+}
+
 void frmDataCenter::wAdminResCardSourceCombo1_eveCardSourceSelected()
 {
-    if (auto group = getSelectedCardSource())
-        if (auto session = group->getWDOSession())
-            session->synchronizeSession(false);
+    synchronizeSelectedSession();
     clearTaskInitialized();
+    positionGroupImage();
     if (m_currentTask == tcMainMenu) {
         // The scanners follow the new group: it may offer card scanning where the last one did not.
         enableIDDocumentScan(true);
@@ -1107,10 +1152,9 @@ void frmDataCenter::initializeUI(bool startTask, int task)
         return;
     }
     wAdminResCardSourceCombo1->initializeControl();
-    if (auto group = getSelectedCardSource())
-        if (auto session = group->getWDOSession())
-            session->synchronizeSession(false);
+    synchronizeSelectedSession();
     clearTaskInitialized();
+    positionGroupImage();
     enableAutomaticActionsTimer();
     enableSynchronizeTimer();
     updateScannerCapture();
@@ -1434,6 +1478,7 @@ bool frmDataCenter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_central && event->type() == QEvent::Resize) {
         layoutKeyboardFrame();
+        positionGroupImage();
         buildBackgroundPictures();
     } else if (watched == m_central && event->type() == QEvent::Paint) {
         if (m_plainBackground.isNull())

@@ -78,6 +78,8 @@ public:
     // The selected group's design document; none without a group.
     std::shared_ptr<clsDocument> getCardSourceDocument() const;
     bool isGroupImageShown() const;
+    // The selected group's picture fitted into its box on the main menu, when it is to be shown.
+    void positionGroupImage();
     // Whether ID-document scanning is offered for registration.
     bool isCardScanAvailable() const;
     std::shared_ptr<clsAdminResLocation> getCurrentLocation();
@@ -207,6 +209,9 @@ private:
     void connectScreen(QWidget* screen);
     bool isFirstFrameOfTaskActive(QWidget* screen);
     void clearTaskInitialized();
+    // Brings the selected group's session up to date and lays this workstation's column
+    // attributes over its record view.
+    void synchronizeSelectedSession();
     void showRecordCenter(bool show);
     void showEvacuationReportButton(bool show);
     void showSetupButton(bool show);

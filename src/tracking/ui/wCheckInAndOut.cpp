@@ -256,7 +256,11 @@ void wCheckInAndOut::wireRecordSearch()
     });
     connect(s, &wRecordSearch::eveGetTitleAndDescForFrame, this,
             [this](int frame, int step, QString& title, QString& desc) {
-                Q_UNUSED(step);
+                if (frame == wRecordSearch::frmRecordList) {
+                    title = modProductCaption::captionSelectRecords(step);
+                    desc = modProductCaption::captionSelectRecordsToView(step);
+                    return;
+                }
                 if (frame > wRecordSearch::frmOptions)
                     return;
                 title = getTaskTitle();
@@ -356,8 +360,8 @@ void wCheckInAndOut::Initialize()
         stopSignaturePad();
         if (!m_deviceGiven) {
             auto cs = getCardSource();
-            const bool captures = cs && (cs->getTrackOptions().getFlag(QStringLiteral("CaptureSignatureAtCheckIn"))
-                                         || cs->getTrackOptions().getFlag(QStringLiteral("CaptureSignatureAtCheckOut")));
+            const bool captures = cs && (cs->getTrackOptions().getCaptureSignatureAtCheckIn()
+                                         || cs->getTrackOptions().getCaptureSignatureAtCheckOut());
             if (captures) {
                 // The pad the workstation names; the touch screen is the screen's own capture box.
                 bool touch = true;
@@ -628,8 +632,8 @@ bool wCheckInAndOut::isSignatureStepEnabled(bool checkIn)
     auto cs = getCardSource();
     if (!m_signatureDevice || !cs)
         return false;
-    return cs->getTrackOptions().getFlag(checkIn ? QStringLiteral("CaptureSignatureAtCheckIn")
-                                                 : QStringLiteral("CaptureSignatureAtCheckOut"));
+    const auto& track = cs->getTrackOptions();
+    return checkIn ? track.getCaptureSignatureAtCheckIn() : track.getCaptureSignatureAtCheckOut();
 }
 
 bool wCheckInAndOut::isManualUpdateStepEnabled()

@@ -163,11 +163,8 @@ void wRecordLookup::wireChildren()
                 } else if (frame == wRecordSearch::frmOptions) {
                     title = caption("Find Record") + QStringLiteral(" ") + caption("Options");
                 } else if (frame == wRecordSearch::frmRecordList) {
-                    title = step == 3 ? QString() : caption("Select Records");
-                    if (step == 0 || step == 1)
-                        desc = caption("Select the records to view.");
-                    else if (step == 2)
-                        desc = caption("Configure a record filter below. Records that meet the criteria will be shown.");
+                    title = modProductCaption::captionSelectRecords(step);
+                    desc = modProductCaption::captionSelectRecordsToView(step);
                 }
             });
     auto* m = wRecordManage1;

@@ -6,6 +6,7 @@
 #include "dataui/ui/wRecordSelectorWizard.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
+#include "text/modProductCaption.h"
 #include "tracking/clsAdminResCardSource.h"
 #include "tracking/clsAdminResLocation.h"
 #include "tracking/modRecordPrint.h"
@@ -47,14 +48,8 @@ wRecordPrint::wRecordPrint(QWidget* parent) : QWidget(parent)
     });
     connect(w, &wRecordSelectorWizard::eveGetTitleAndDescForFrame, this,
             [](int page, QString& title, QString& description) {
-                title = page == 3 ? QString() : caption("Print Records");
-                if (page == 0 || page == 1)
-                    description = caption("Select the records to load in the Print Center.");
-                else if (page == 2)
-                    description = caption("Configure a record filter below. Records that meet the criteria will "
-                                          "be loaded in the Print Center.");
-                else
-                    description.clear();
+                title = modProductCaption::captionPrintRecords(page);
+                description = modProductCaption::captionPrintRecordsInstructions(page);
             });
     connect(w, &wRecordSelectorWizard::eveGetColumnVisibility, this, [this](const QString& column, bool& visible) {
         visible = true;

@@ -150,7 +150,11 @@ void wRecordSearch::buildFrames()
 
     // Record list frame: a plain list of the session's records until the record selector exists.
     auto* f2 = new QVBoxLayout(picFrame[frmRecordList]);
+    lblRecordListTitle = newLabel(QString(), picFrame[2]);
+    lblRecordListDesc = newLabel(QString(), picFrame[2], true);
     lstRecords = new QListWidget(picFrame[2]);
+    f2->addWidget(lblRecordListTitle);
+    f2->addWidget(lblRecordListDesc);
     f2->addWidget(lstRecords);
     connect(lstRecords, &QListWidget::itemSelectionChanged, this, &wRecordSearch::lstRecords_SelectionChanged);
     connect(lstRecords, &QListWidget::itemDoubleClicked, this, &wRecordSearch::lstRecords_DblClick);
@@ -273,10 +277,12 @@ void wRecordSearch::ResetUI()
 
 void wRecordSearch::captionImportOption()
 {
-    // Batches come from the host alone for now: the option names both sources.
-    lblImportRecords->setText(modProductCaption::captionImportRecordsFrom(true, true));
-    lblImportDesc->setText(modL10::translate(
-        QStringLiteral("Use this option to load a list of IDs from a file or from a device's memory.")));
+    // The option names only the sources this workstation allows for the host's action.
+    bool file = false, device = false;
+    int port = 0;
+    batchSources(file, device, port);
+    lblImportRecords->setText(modProductCaption::captionImportRecordsFrom(file, device));
+    lblImportDesc->setText(modProductCaption::captionLoadIDListDescription(file, device));
 }
 
 void wRecordSearch::loadMappedFields()
@@ -634,6 +640,10 @@ bool wRecordSearch::enterFrame(int frame, bool forward)
         if (forward)
             fillRecordList();
         showFrame(frame);
+        // The host names the list as it would the record selector's list step.
+        emit eveGetTitleAndDescForFrame(frmRecordList, kRecordListStep, title, desc);
+        lblRecordListTitle->setText(title);
+        lblRecordListDesc->setText(desc);
         emit eveSetBackButton(true, true, modProductCaption::captionBackButton());
         emit eveSetNextButton(true, m_selected->getNumberOfItems() >= 1, modProductCaption::captionNextButton());
         return true;

@@ -30,6 +30,8 @@ public:
     enum Frame : int { frmIdentifier = 0, frmOptions = 1, frmRecordList = 2, frmBatchSource = 3, frmBatchFile = 4,
                        frmBatchConfirm = 5 };
     enum SearchMethod : int { smIdentifier = 0, smList = 1, smBatch = 2 };
+    // The record selector's step that the list frame stands for when its title is asked.
+    static constexpr int kRecordListStep = 1;
     static constexpr int scanInterval = 2000;
     static constexpr int scanMessageInterval = 3000;
 
@@ -96,6 +98,8 @@ public:
     QRadioButton* optImportRecords = nullptr;
     QLabel* lblImportRecords = nullptr;
     QLabel* lblImportDesc = nullptr;
+    QLabel* lblRecordListTitle = nullptr;
+    QLabel* lblRecordListDesc = nullptr;
     QListWidget* lstRecords = nullptr;
     QLabel* lblBatchCheckInOutStyleTitle = nullptr;
     QLabel* lblBatchCheckInOutStyleDesc = nullptr;

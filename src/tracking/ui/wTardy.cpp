@@ -173,9 +173,8 @@ wTardy::wTardy(QWidget* parent) : QWidget(parent)
                 } else if (frame == wRecordSearch::frmOptions) {
                     title = name + QStringLiteral(" ") + caption("Options");
                 } else if (frame == wRecordSearch::frmRecordList) {
-                    title = caption("Select Records");
-                    if (step == 0 || step == 1)
-                        desc = caption("Select the records to view.");
+                    title = modProductCaption::captionSelectRecords(step);
+                    desc = modProductCaption::captionSelectRecordsToView(step);
                 }
             });
     auto* m = wRecordData1;
