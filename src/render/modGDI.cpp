@@ -360,18 +360,33 @@ TextMetrics getLogFontMetrics(QPainter* dc, const LogFont& font)
 }
 
 namespace {
+// Which text in which font at which resolution: compared field by field, so that asking costs no
+// text built for the question.
+struct ExtentKey {
+    QString face;
+    qint32 height = 0;
+    qint32 weight = 0;
+    quint8 italic = 0;
+    quint8 underline = 0;
+    quint8 strikeOut = 0;
+    int dpi = 0;
+    QString text;
+    bool operator==(const ExtentKey&) const = default;
+};
+
+size_t qHash(const ExtentKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.face, k.height, k.weight, k.italic, k.underline, k.strikeOut, k.dpi, k.text);
+}
+
 // A text's advance and line height in a font at a resolution. Laying out a label measures the same
 // texts several times (fitting, wrapping, placing each line), each time shaping them anew: the
 // answers for the texts met last are kept.
 QSizeF naturalTextExtent(const LogFont& font, QPaintDevice* device, const QString& text)
 {
-    static QHash<QString, QSizeF> known;
-    const int dpi = device->logicalDpiY();
-    QString key = faceNameOf(font);
-    for (const qint32 n : {font.lfHeight, font.lfWeight, qint32(font.lfItalic), qint32(font.lfUnderline),
-                           qint32(font.lfStrikeOut), qint32(dpi)})
-        key += u'\x01' + QString::number(n);
-    key += u'\x01' + text;
+    static QHash<ExtentKey, QSizeF> known;
+    ExtentKey key{faceNameOf(font), font.lfHeight,    font.lfWeight,         font.lfItalic,
+                  font.lfUnderline, font.lfStrikeOut, device->logicalDpiY(), text};
     const auto it = known.constFind(key);
     if (it != known.constEnd())
         return it.value();
@@ -380,7 +395,7 @@ QSizeF naturalTextExtent(const LogFont& font, QPaintDevice* device, const QStrin
     if (known.size() >= 4096)
         known.clear();
     if (text.size() < 4096)
-        known.insert(key, extent);
+        known.insert(std::move(key), extent);
     return extent;
 }
 }
