@@ -152,8 +152,7 @@ public:
                 ++i;
             } else {
                 flushBytes();
-                characters(QString(c));
-                ++i;
+                i = plainText(i);
             }
         }
         flushBytes();
@@ -300,6 +299,27 @@ private:
         else if (w == u"rquote") characters(QString(QChar(0x2019)));
         else if (w == u"ldblquote") characters(QString(QChar(0x201C)));
         else if (w == u"rdblquote") characters(QString(QChar(0x201D)));
+    }
+
+    // The plain text from i on, up to the next group, control or line break; where it goes.
+    // Body text takes one format throughout, so it is added at once; elsewhere each character
+    // counts on its own (a stand-in after \u, a table's separators).
+    qsizetype plainText(qsizetype i)
+    {
+        if (m_skip > 0 || m_state.destination != Destination::Body) {
+            characters(QString(m_text.at(i)));
+            return i + 1;
+        }
+        const qsizetype n = m_text.size();
+        qsizetype j = i + 1;
+        while (j < n) {
+            const QChar c = m_text.at(j);
+            if (c == u'{' || c == u'}' || c == u'\\' || c == u'\r' || c == u'\n')
+                break;
+            ++j;
+        }
+        characters(m_text.mid(i, j - i));
+        return j;
     }
 
     // Characters that stand in for a \u escape are passed over.
