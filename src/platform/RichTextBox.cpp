@@ -151,15 +151,33 @@ bool RichTextParagraphs::toHeldForm(QList<Paragraph>& paragraphs, const CharForm
     // An empty document still has its one paragraph, in the box's own format.
     if (paragraphs.isEmpty())
         paragraphs.append(Paragraph{RtfCodec::alLeft, {}, defaults, true});
+    // A text's runs and paragraph marks share a few formats, and the same texts come again record
+    // after record: the form a document gives a format is kept for the formats met last.
+    struct Held {
+        CharFormat given, defaults, held;
+    };
+    static QList<Held> known;
+    static qsizetype next = 0;
+    const auto held = [&defaults](const CharFormat& f) {
+        for (const Held& h : std::as_const(known))
+            if (h.given == f && h.defaults == defaults)
+                return h.held;
+        const CharFormat result = fromQt(toQt(f), defaults);
+        if (known.size() < 16)
+            known.append({f, defaults, result});
+        else
+            known[next++ % 16] = {f, defaults, result};
+        return result;
+    };
     for (Paragraph& p : paragraphs) {
         p.alignment = fromQtAlignment(toQtAlignment(p.alignment));
-        p.markFormat = fromQt(toQt(p.markFormat), defaults);
+        p.markFormat = held(p.markFormat);
         p.hasMark = true;
         QList<RtfCodec::Run> runs;
         for (const RtfCodec::Run& r : std::as_const(p.runs)) {
             if (r.text.isEmpty())
                 continue;
-            const CharFormat f = fromQt(toQt(r.format), defaults);
+            const CharFormat f = held(r.format);
             if (!runs.isEmpty() && runs.last().format == f)
                 runs.last().text += r.text;
             else
