@@ -221,7 +221,7 @@ private:
         }
         if (k < n && m_text.at(k) == u' ')
             ++k;
-        if (word != u"u" || !parameter)
+        if (word != QLatin1String("u") || !parameter)
             flushBytes();
         controlWord(word, parameter);
         return k;
@@ -240,65 +240,65 @@ private:
             m_state.destination = Destination::Skip;
         if (m_state.destination == Destination::Skip)
             return;
-        if (w == u"fonttbl") {
+        if (w == QLatin1String("fonttbl")) {
             m_state.destination = Destination::FontTable;
             m_fontEntry = -1;
             return;
         }
-        if (w == u"colortbl") {
+        if (w == QLatin1String("colortbl")) {
             m_state.destination = Destination::ColourTable;
             m_red = m_green = m_blue = -1;
             return;
         }
         if (m_state.destination == Destination::FontTable) {
-            if (w == u"f") {
+            if (w == QLatin1String("f")) {
                 if (m_fontEntry >= 0)
                     finishFontEntry();
                 m_fontEntry = value;
                 m_fonts[value] = FontEntry();
-            } else if (w == u"fcharset" && m_fontEntry >= 0) {
+            } else if (w == QLatin1String("fcharset") && m_fontEntry >= 0) {
                 m_fonts[m_fontEntry].charset = value;
             }
             return;
         }
         if (m_state.destination == Destination::ColourTable) {
-            if (w == u"red") m_red = value;
-            else if (w == u"green") m_green = value;
-            else if (w == u"blue") m_blue = value;
+            if (w == QLatin1String("red")) m_red = value;
+            else if (w == QLatin1String("green")) m_green = value;
+            else if (w == QLatin1String("blue")) m_blue = value;
             return;
         }
-        if (w == u"ansicpg") m_codePage = value;
-        else if (w == u"deff") m_defaultFont = value;
-        else if (w == u"par" || w == u"line") paragraphEnd();
-        else if (w == u"pard") m_state.alignment = alLeft;
-        else if (w == u"ql") m_state.alignment = alLeft;
-        else if (w == u"qr") m_state.alignment = alRight;
-        else if (w == u"qc") m_state.alignment = alCenter;
-        else if (w == u"qj") m_state.alignment = alJustify;
-        else if (w == u"plain") {
+        if (w == QLatin1String("ansicpg")) m_codePage = value;
+        else if (w == QLatin1String("deff")) m_defaultFont = value;
+        else if (w == QLatin1String("par") || w == QLatin1String("line")) paragraphEnd();
+        else if (w == QLatin1String("pard")) m_state.alignment = alLeft;
+        else if (w == QLatin1String("ql")) m_state.alignment = alLeft;
+        else if (w == QLatin1String("qr")) m_state.alignment = alRight;
+        else if (w == QLatin1String("qc")) m_state.alignment = alCenter;
+        else if (w == QLatin1String("qj")) m_state.alignment = alJustify;
+        else if (w == QLatin1String("plain")) {
             m_state.fontIndex = -1;
             m_state.colourIndex = 0;
             m_state.pointSize = 12;
             m_state.bold = m_state.italic = m_state.underline = false;
-        } else if (w == u"b") m_state.bold = value != 0;
-        else if (w == u"i") m_state.italic = value != 0;
-        else if (w == u"ulnone") m_state.underline = false;
-        else if (w == u"ul" || w == u"uld" || w == u"uldb" || w == u"ulw" || w == u"uldash") m_state.underline = value != 0;
-        else if (w == u"fs") m_state.pointSize = value / 2.0;
-        else if (w == u"cf") m_state.colourIndex = value;
-        else if (w == u"f") m_state.fontIndex = value;
-        else if (w == u"tab") characters(QStringLiteral("\t"));
-        else if (w == u"uc") m_state.unicodeSkip = qMax(0, value);
-        else if (w == u"u" && p) {
+        } else if (w == QLatin1String("b")) m_state.bold = value != 0;
+        else if (w == QLatin1String("i")) m_state.italic = value != 0;
+        else if (w == QLatin1String("ulnone")) m_state.underline = false;
+        else if (w == QLatin1String("ul") || w == QLatin1String("uld") || w == QLatin1String("uldb") || w == QLatin1String("ulw") || w == QLatin1String("uldash")) m_state.underline = value != 0;
+        else if (w == QLatin1String("fs")) m_state.pointSize = value / 2.0;
+        else if (w == QLatin1String("cf")) m_state.colourIndex = value;
+        else if (w == QLatin1String("f")) m_state.fontIndex = value;
+        else if (w == QLatin1String("tab")) characters(QStringLiteral("\t"));
+        else if (w == QLatin1String("uc")) m_state.unicodeSkip = qMax(0, value);
+        else if (w == QLatin1String("u") && p) {
             characters(QString(QChar(char16_t(*p < 0 ? *p + 65536 : *p))));
             m_skip = m_state.unicodeSkip;
-        } else if (w == u"emdash") characters(QString(QChar(0x2014)));
-        else if (w == u"endash") characters(QString(QChar(0x2013)));
-        else if (w == u"bullet") characters(QString(QChar(0x2022)));
-        else if (w == u"lquote") characters(QString(QChar(0x2018)));
-        else if (w == u"rquote") characters(QString(QChar(0x2019)));
-        else if (w == u"ldblquote") characters(QString(QChar(0x201C)));
-        else if (w == u"rdblquote") characters(QString(QChar(0x201D)));
+        } else if (w == QLatin1String("emdash")) characters(QString(QChar(0x2014)));
+        else if (w == QLatin1String("endash")) characters(QString(QChar(0x2013)));
+        else if (w == QLatin1String("bullet")) characters(QString(QChar(0x2022)));
+        else if (w == QLatin1String("lquote")) characters(QString(QChar(0x2018)));
+        else if (w == QLatin1String("rquote")) characters(QString(QChar(0x2019)));
+        else if (w == QLatin1String("ldblquote")) characters(QString(QChar(0x201C)));
+        else if (w == QLatin1String("rdblquote")) characters(QString(QChar(0x201D)));
     }
 
     // The plain text from i on, up to the next group, control or line break; where it goes.
@@ -333,17 +333,17 @@ private:
 
     void characters(const QString& text)
     {
-        if (text.size() == 1 && text != u"\t" && skipAfterUnicode())
+        if (text.size() == 1 && text != QLatin1String("\t") && skipAfterUnicode())
             return;
         if (m_state.destination == Destination::Skip)
             return;
         if (m_state.destination == Destination::FontTable) {
-            if (m_fontEntry >= 0 && text != u";")
+            if (m_fontEntry >= 0 && text != QLatin1String(";"))
                 m_fonts[m_fontEntry].name += text;
             return;
         }
         if (m_state.destination == Destination::ColourTable) {
-            if (text == u";") {
+            if (text == QLatin1String(";")) {
                 m_colours.append(m_red < 0 && m_green < 0 && m_blue < 0
                                      ? std::optional<quint32>()
                                      : quint32(qMax(0, m_red) | (qMax(0, m_green) << 8) | (qMax(0, m_blue) << 16)));
