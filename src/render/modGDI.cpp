@@ -426,7 +426,10 @@ bool drawJustifiedText(QPainter* dc, const LogFont& font, double x, double y, in
     if (justificationExtra != 0 && breaks > 0)
         f.setWordSpacing(justificationExtra / breaks / stretch);
     const QFontMetricsF m(f, dc->device());
-    const double width = m.horizontalAdvance(text);
+    // Text placed from its left end on a clear background needs no width: shaping it only to
+    // measure would cost as much again as drawing it.
+    const bool widthUsed = (horizontalAlign & (taCenter | taRight)) != 0 || backgroundMode == bmOpaque;
+    const double width = widthUsed ? m.horizontalAdvance(text) : 0.0;
     const QPointF anchor = anchorOffset(m, width * stretch, horizontalAlign, verticalAlign);
     dc->save();
     enterTextFrame(dc, x, y, angle, stretch);
