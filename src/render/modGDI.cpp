@@ -339,29 +339,9 @@ QFont fontOf(const LogFont& font)
     return f;
 }
 
-TextMetrics getLogFontMetrics(QPainter* dc, const LogFont& font)
-{
-    TextMetrics tm;
-    QPaintDevice* device = deviceOf(dc);
-    if (!device)
-        return tm;
-    const QFont f = fontOf(font);
-    const QFontMetricsF m(f, device);
-    tm.tmAscent = qRound(m.ascent());
-    tm.tmDescent = qRound(m.descent());
-    tm.tmHeight = tm.tmAscent + tm.tmDescent;
-    tm.tmInternalLeading = qMax(0, tm.tmHeight - f.pixelSize());
-    tm.tmExternalLeading = qMax(0, qRound(m.leading()));
-    tm.tmAveCharWidth = qRound(m.averageCharWidth());
-    tm.tmMaxCharWidth = qRound(m.maxWidth());
-    tm.tmWeight = font.lfWeight;
-    tm.tmOverhang = 0;
-    return tm;
-}
-
 namespace {
-// Which text in which font at which resolution: compared field by field, so that asking costs no
-// text built for the question.
+// Which font at which resolution (and, for an extent, which text): compared field by field, so
+// that asking costs no text built for the question.
 struct ExtentKey {
     QString face;
     qint32 height = 0;
@@ -378,7 +358,38 @@ size_t qHash(const ExtentKey& k, size_t seed = 0)
 {
     return qHashMulti(seed, k.face, k.height, k.weight, k.italic, k.underline, k.strikeOut, k.dpi, k.text);
 }
+}
 
+TextMetrics getLogFontMetrics(QPainter* dc, const LogFont& font)
+{
+    TextMetrics tm;
+    QPaintDevice* device = deviceOf(dc);
+    if (!device)
+        return tm;
+    // Every text drawn or measured asks for its font's metrics: those of the fonts met last are kept.
+    static QHash<ExtentKey, TextMetrics> known;
+    ExtentKey key{faceNameOf(font),  font.lfHeight,    font.lfWeight,         font.lfItalic,
+                  font.lfUnderline, font.lfStrikeOut, device->logicalDpiY(), QString()};
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return it.value();
+    const QFont f = fontOf(font);
+    const QFontMetricsF m(f, device);
+    tm.tmAscent = qRound(m.ascent());
+    tm.tmDescent = qRound(m.descent());
+    tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    tm.tmInternalLeading = qMax(0, tm.tmHeight - f.pixelSize());
+    tm.tmExternalLeading = qMax(0, qRound(m.leading()));
+    tm.tmAveCharWidth = qRound(m.averageCharWidth());
+    tm.tmMaxCharWidth = qRound(m.maxWidth());
+    tm.tmWeight = font.lfWeight;
+    tm.tmOverhang = 0;
+    if (known.size() >= 256)
+        known.clear();
+    known.insert(std::move(key), tm);
+    return tm;
+}
+
+namespace {
 // A text's advance and line height in a font at a resolution. Laying out a label measures the same
 // texts several times (fitting, wrapping, placing each line), each time shaping them anew: the
 // answers for the texts met last are kept.
