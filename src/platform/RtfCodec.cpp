@@ -1,10 +1,11 @@
 #include "platform/RtfCodec.h"
 
 #include <QHash>
-#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -108,21 +109,22 @@ struct State {
     int unicodeSkip = 1;
 };
 
-bool isIgnoredDestination(const QString& word)
+// Looked up for every control word read: a sorted table searched without making a string.
+bool isIgnoredDestination(QStringView word)
 {
-    static const QSet<QString> words = {
-        QStringLiteral("stylesheet"), QStringLiteral("info"),        QStringLiteral("pict"),
-        QStringLiteral("object"),     QStringLiteral("header"),      QStringLiteral("footer"),
-        QStringLiteral("headerl"),    QStringLiteral("headerr"),     QStringLiteral("headerf"),
-        QStringLiteral("footerl"),    QStringLiteral("footerr"),     QStringLiteral("footerf"),
-        QStringLiteral("listtable"),  QStringLiteral("listoverridetable"), QStringLiteral("rsidtbl"),
-        QStringLiteral("generator"),  QStringLiteral("xmlnstbl"),    QStringLiteral("themedata"),
-        QStringLiteral("colorschememapping"), QStringLiteral("datastore"), QStringLiteral("latentstyles"),
-        QStringLiteral("fldinst"),    QStringLiteral("footnote"),    QStringLiteral("annotation"),
-        QStringLiteral("bkmkstart"),  QStringLiteral("bkmkend"),     QStringLiteral("filetbl"),
-        QStringLiteral("revtbl"),     QStringLiteral("userprops"),   QStringLiteral("nonshppict"),
-        QStringLiteral("shppict")};
-    return words.contains(word);
+    static const std::array<QStringView, 31> words = [] {
+        std::array<QStringView, 31> w = {
+            u"stylesheet", u"info",      u"pict",      u"object",     u"header",    u"footer",
+            u"headerl",    u"headerr",   u"headerf",   u"footerl",    u"footerr",   u"footerf",
+            u"listtable",  u"listoverridetable",       u"rsidtbl",    u"generator", u"xmlnstbl",
+            u"themedata",  u"colorschememapping",      u"datastore",  u"latentstyles",
+            u"fldinst",    u"footnote",  u"annotation", u"bkmkstart", u"bkmkend",   u"filetbl",
+            u"revtbl",     u"userprops", u"nonshppict", u"shppict"};
+        std::sort(w.begin(), w.end(), [](QStringView a, QStringView b) { return a.compare(b) < 0; });
+        return w;
+    }();
+    return std::binary_search(words.begin(), words.end(), word,
+                              [](QStringView a, QStringView b) { return a.compare(b) < 0; });
 }
 
 class Reader
@@ -207,7 +209,7 @@ private:
         qsizetype j = i;
         while (j < n && m_text.at(j).isLetter() && m_text.at(j).unicode() < 128)
             ++j;
-        const QString word = m_text.mid(i, j - i);
+        const QStringView word = QStringView(m_text).mid(i, j - i);
         std::optional<int> parameter;
         qsizetype k = j;
         if (k < n && (m_text.at(k) == u'-' || m_text.at(k).isDigit())) {
@@ -215,7 +217,7 @@ private:
             while (k < n && m_text.at(k).isDigit())
                 ++k;
             bool ok = false;
-            const int value = m_text.mid(j, k - j).toInt(&ok);
+            const int value = QStringView(m_text).mid(j, k - j).toInt(&ok);
             if (ok)
                 parameter = value;
         }
@@ -227,7 +229,7 @@ private:
         return k;
     }
 
-    void controlWord(const QString& w, std::optional<int> p)
+    void controlWord(QStringView w, std::optional<int> p)
     {
         const int value = p.value_or(1);
         if (m_pendingIgnorable) {
