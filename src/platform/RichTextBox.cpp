@@ -112,15 +112,27 @@ RichTextBox::~RichTextBox() = default;
 
 // ---- loading and the plain text
 
+namespace {
+// A text and the defaults it is read in, compared field by field: no key text is built to ask.
+struct ReadKey {
+    QString text;
+    CharFormat defaults;
+    bool operator==(const ReadKey&) const = default;
+};
+
+size_t qHash(const ReadKey& k, size_t seed = 0)
+{
+    const CharFormat& d = k.defaults;
+    return qHashMulti(seed, k.text, d.fontName, d.charset, d.pointSize, d.colour, d.bold, d.italic, d.underline);
+}
+}
+
 // Texts are loaded again and again while a card is drawn (measured, laid out, drawn): what a text
 // reads as is kept for the texts met last.
 QList<Paragraph> RichTextParagraphs::read(const QString& text, const CharFormat& defaults)
 {
-    static QHash<QString, QList<Paragraph>> cache;
-    const QString key = defaults.fontName + u'\x01' + QString::number(defaults.charset) + u'\x01'
-        + QString::number(defaults.pointSize) + u'\x01' + QString::number(defaults.colour) + u'\x01'
-        + QString::number(int(defaults.bold) | int(defaults.italic) << 1 | int(defaults.underline) << 2) + u'\x01'
-        + text;
+    static QHash<ReadKey, QList<Paragraph>> cache;
+    ReadKey key{text, defaults};
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return it.value();
@@ -132,7 +144,7 @@ QList<Paragraph> RichTextParagraphs::read(const QString& text, const CharFormat&
     if (cache.size() >= 64)
         cache.clear();
     if (text.size() < 65536)
-        cache.insert(key, paragraphs);
+        cache.insert(std::move(key), paragraphs);
     return paragraphs;
 }
 
