@@ -462,13 +462,12 @@ public:
         collectAll(paragraphs);
         QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl");
         for (qsizetype i = 0; i < m_fonts.size(); ++i)
-            out += QStringLiteral("{\\f%1\\fnil\\fcharset%2 %3;}")
-                       .arg(i)
-                       .arg(m_fonts.at(i).second)
-                       .arg(escapeFontName(m_fonts.at(i).first));
+            out += QLatin1String("{\\f") + QString::number(i) + QLatin1String("\\fnil\\fcharset")
+                + QString::number(m_fonts.at(i).second) + u' ' + escapeFontName(m_fonts.at(i).first) + QLatin1String(";}");
         out += QStringLiteral("}\r\n{\\colortbl ;");
         for (const quint32 c : std::as_const(m_colours))
-            out += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+            out += QLatin1String("\\red") + QString::number(c & 0xFF) + QLatin1String("\\green")
+                + QString::number((c >> 8) & 0xFF) + QLatin1String("\\blue") + QString::number((c >> 16) & 0xFF) + u';';
         out += QStringLiteral("}\r\n\\viewkind4\\uc1");
         for (const Paragraph& p : paragraphs) {
             out += QStringLiteral("\\pard");
@@ -522,11 +521,11 @@ private:
         const int font = int(m_fonts.indexOf(QPair<QString, int>(f.fontName, f.charset)));
         const int colour = int(m_colours.indexOf(f.colour)) + 1;
         if (first || old.fontName != f.fontName || old.charset != f.charset)
-            out += QStringLiteral("\\f%1").arg(font);
+            out += QLatin1String("\\f") + QString::number(font);
         if (first || old.pointSize != f.pointSize)
-            out += QStringLiteral("\\fs%1").arg(qRound(f.pointSize * 2));
+            out += QLatin1String("\\fs") + QString::number(qRound(f.pointSize * 2));
         if (first || old.colour != f.colour)
-            out += QStringLiteral("\\cf%1").arg(colour);
+            out += QLatin1String("\\cf") + QString::number(colour);
         if ((first && f.bold) || (!first && old.bold != f.bold))
             out += f.bold ? QStringLiteral("\\b") : QStringLiteral("\\b0");
         if ((first && f.italic) || (!first && old.italic != f.italic))
@@ -588,6 +587,9 @@ private:
 
 bool isRtf(const QString& text)
 {
+    // What the writer and the box write starts so: no search through the text for it.
+    if (text.startsWith(QLatin1String("{\\rtf1\\")))
+        return true;
     if (text.contains(QStringLiteral("{\\rtf1\\"), Qt::CaseInsensitive))
         return true;
     const QString start = text.left(16).trimmed();
