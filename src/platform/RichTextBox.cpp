@@ -125,13 +125,63 @@ size_t qHash(const ReadKey& k, size_t seed = 0)
     const CharFormat& d = k.defaults;
     return qHashMulti(seed, k.text, d.fontName, d.charset, d.pointSize, d.colour, d.bold, d.italic, d.underline);
 }
-}
 
 // Texts are loaded again and again while a card is drawn (measured, laid out, drawn): what a text
 // reads as is kept for the texts met last.
+QHash<ReadKey, QList<Paragraph>>& readings()
+{
+    static QHash<ReadKey, QList<Paragraph>> kept;
+    return kept;
+}
+
+void keepReading(ReadKey key, const QList<Paragraph>& paragraphs)
+{
+    QHash<ReadKey, QList<Paragraph>>& cache = readings();
+    if (cache.size() >= 64)
+        cache.clear();
+    if (key.text.size() < 65536)
+        cache.insert(std::move(key), paragraphs);
+}
+
+// Whether RtfCodec::write gives the paragraphs a text that reads back as exactly them: plain ASCII
+// text and font names, sizes in half points, 24-bit colours, every paragraph ended, and a mark in
+// the format of the paragraph's last run (the writer does not write it there).
+bool readsBackAsWritten(const QList<Paragraph>& paragraphs)
+{
+    const auto plain = [](const QString& text, bool fontName) {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if ((u < 0x20 && u != u'\t') || u > 0x7E || (fontName && (u == u';' || u == u'\t' || u == u'\\' || u == u'{' || u == u'}')))
+                return false;
+        }
+        return true;
+    };
+    const auto written = [&plain](const CharFormat& f) {
+        return !f.fontName.isEmpty() && f.fontName == f.fontName.trimmed() && plain(f.fontName, true)
+            && f.pointSize * 2 == double(qRound(f.pointSize * 2)) && f.colour <= 0xFFFFFF;
+    };
+    if (paragraphs.isEmpty())
+        return false;
+    for (const Paragraph& p : paragraphs) {
+        if (!p.hasMark || !written(p.markFormat) || (!p.runs.isEmpty() && !(p.markFormat == p.runs.last().format)))
+            return false;
+        for (const RtfCodec::Run& r : p.runs)
+            if (r.text.isEmpty() || !written(r.format) || !plain(r.text, false))
+                return false;
+    }
+    return true;
+}
+}
+
+void RichTextParagraphs::keepWritten(const QString& text, const CharFormat& defaults, const QList<Paragraph>& paragraphs)
+{
+    if (readsBackAsWritten(paragraphs))
+        keepReading({text, defaults}, paragraphs);
+}
+
 QList<Paragraph> RichTextParagraphs::read(const QString& text, const CharFormat& defaults)
 {
-    static QHash<ReadKey, QList<Paragraph>> cache;
+    QHash<ReadKey, QList<Paragraph>>& cache = readings();
     ReadKey key{text, defaults};
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
@@ -141,10 +191,7 @@ QList<Paragraph> RichTextParagraphs::read(const QString& text, const CharFormat&
     if (RtfCodec::isRtf(text) && paragraphs.size() > 1 && paragraphs.last().runs.isEmpty()
         && !paragraphs.last().hasMark)
         paragraphs.removeLast();
-    if (cache.size() >= 64)
-        cache.clear();
-    if (text.size() < 65536)
-        cache.insert(std::move(key), paragraphs);
+    keepReading(std::move(key), paragraphs);
     return paragraphs;
 }
 
