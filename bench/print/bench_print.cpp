@@ -87,8 +87,8 @@ void BM_EngineToPdf(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_BareToPdf)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EngineToPdf)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareToPdf)->Unit(benchmark::kMillisecond)->Repetitions(9)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineToPdf)->Unit(benchmark::kMillisecond)->Repetitions(9)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

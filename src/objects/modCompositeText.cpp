@@ -193,7 +193,9 @@ std::optional<QString> resolveOnParagraphs(const QString& compositeText, bool di
         replaceInParagraph(paragraphs[it->paragraph], it->from, it->length, *it->value);
     if (!RichTextParagraphs::toHeldForm(paragraphs, defaults))
         return std::nullopt;
-    return RtfCodec::write(paragraphs);
+    const QString resolved = RtfCodec::write(paragraphs);
+    RichTextParagraphs::keepWritten(resolved, defaults, paragraphs);
+    return resolved;
 }
 }
 

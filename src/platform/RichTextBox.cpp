@@ -112,15 +112,77 @@ RichTextBox::~RichTextBox() = default;
 
 // ---- loading and the plain text
 
+namespace {
+// A text and the defaults it is read in, compared field by field: no key text is built to ask.
+struct ReadKey {
+    QString text;
+    CharFormat defaults;
+    bool operator==(const ReadKey&) const = default;
+};
+
+size_t qHash(const ReadKey& k, size_t seed = 0)
+{
+    const CharFormat& d = k.defaults;
+    return qHashMulti(seed, k.text, d.fontName, d.charset, d.pointSize, d.colour, d.bold, d.italic, d.underline);
+}
+
 // Texts are loaded again and again while a card is drawn (measured, laid out, drawn): what a text
 // reads as is kept for the texts met last.
+QHash<ReadKey, QList<Paragraph>>& readings()
+{
+    static QHash<ReadKey, QList<Paragraph>> kept;
+    return kept;
+}
+
+void keepReading(ReadKey key, const QList<Paragraph>& paragraphs)
+{
+    QHash<ReadKey, QList<Paragraph>>& cache = readings();
+    if (cache.size() >= 64)
+        cache.clear();
+    if (key.text.size() < 65536)
+        cache.insert(std::move(key), paragraphs);
+}
+
+// Whether RtfCodec::write gives the paragraphs a text that reads back as exactly them: plain ASCII
+// text and font names, sizes in half points, 24-bit colours, every paragraph ended, and a mark in
+// the format of the paragraph's last run (the writer does not write it there).
+bool readsBackAsWritten(const QList<Paragraph>& paragraphs)
+{
+    const auto plain = [](const QString& text, bool fontName) {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if ((u < 0x20 && u != u'\t') || u > 0x7E || (fontName && (u == u';' || u == u'\t' || u == u'\\' || u == u'{' || u == u'}')))
+                return false;
+        }
+        return true;
+    };
+    const auto written = [&plain](const CharFormat& f) {
+        return !f.fontName.isEmpty() && f.fontName == f.fontName.trimmed() && plain(f.fontName, true)
+            && f.pointSize * 2 == double(qRound(f.pointSize * 2)) && f.colour <= 0xFFFFFF;
+    };
+    if (paragraphs.isEmpty())
+        return false;
+    for (const Paragraph& p : paragraphs) {
+        if (!p.hasMark || !written(p.markFormat) || (!p.runs.isEmpty() && !(p.markFormat == p.runs.last().format)))
+            return false;
+        for (const RtfCodec::Run& r : p.runs)
+            if (r.text.isEmpty() || !written(r.format) || !plain(r.text, false))
+                return false;
+    }
+    return true;
+}
+}
+
+void RichTextParagraphs::keepWritten(const QString& text, const CharFormat& defaults, const QList<Paragraph>& paragraphs)
+{
+    if (readsBackAsWritten(paragraphs))
+        keepReading({text, defaults}, paragraphs);
+}
+
 QList<Paragraph> RichTextParagraphs::read(const QString& text, const CharFormat& defaults)
 {
-    static QHash<QString, QList<Paragraph>> cache;
-    const QString key = defaults.fontName + u'\x01' + QString::number(defaults.charset) + u'\x01'
-        + QString::number(defaults.pointSize) + u'\x01' + QString::number(defaults.colour) + u'\x01'
-        + QString::number(int(defaults.bold) | int(defaults.italic) << 1 | int(defaults.underline) << 2) + u'\x01'
-        + text;
+    QHash<ReadKey, QList<Paragraph>>& cache = readings();
+    ReadKey key{text, defaults};
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return it.value();
@@ -129,10 +191,7 @@ QList<Paragraph> RichTextParagraphs::read(const QString& text, const CharFormat&
     if (RtfCodec::isRtf(text) && paragraphs.size() > 1 && paragraphs.last().runs.isEmpty()
         && !paragraphs.last().hasMark)
         paragraphs.removeLast();
-    if (cache.size() >= 64)
-        cache.clear();
-    if (text.size() < 65536)
-        cache.insert(key, paragraphs);
+    keepReading(std::move(key), paragraphs);
     return paragraphs;
 }
 
@@ -151,15 +210,33 @@ bool RichTextParagraphs::toHeldForm(QList<Paragraph>& paragraphs, const CharForm
     // An empty document still has its one paragraph, in the box's own format.
     if (paragraphs.isEmpty())
         paragraphs.append(Paragraph{RtfCodec::alLeft, {}, defaults, true});
+    // A text's runs and paragraph marks share a few formats, and the same texts come again record
+    // after record: the form a document gives a format is kept for the formats met last.
+    struct Held {
+        CharFormat given, defaults, held;
+    };
+    static QList<Held> known;
+    static qsizetype next = 0;
+    const auto held = [&defaults](const CharFormat& f) {
+        for (const Held& h : std::as_const(known))
+            if (h.given == f && h.defaults == defaults)
+                return h.held;
+        const CharFormat result = fromQt(toQt(f), defaults);
+        if (known.size() < 16)
+            known.append({f, defaults, result});
+        else
+            known[next++ % 16] = {f, defaults, result};
+        return result;
+    };
     for (Paragraph& p : paragraphs) {
         p.alignment = fromQtAlignment(toQtAlignment(p.alignment));
-        p.markFormat = fromQt(toQt(p.markFormat), defaults);
+        p.markFormat = held(p.markFormat);
         p.hasMark = true;
         QList<RtfCodec::Run> runs;
         for (const RtfCodec::Run& r : std::as_const(p.runs)) {
             if (r.text.isEmpty())
                 continue;
-            const CharFormat f = fromQt(toQt(r.format), defaults);
+            const CharFormat f = held(r.format);
             if (!runs.isEmpty() && runs.last().format == f)
                 runs.last().text += r.text;
             else

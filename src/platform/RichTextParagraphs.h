@@ -13,5 +13,9 @@ QList<RtfCodec::Paragraph> read(const QString& text, const RtfCodec::CharFormat&
 // paragraph ended. False, and nothing changed, when a run holds a character the document takes
 // for a paragraph break: only a document can say what such text becomes.
 bool toHeldForm(QList<RtfCodec::Paragraph>& paragraphs, const RtfCodec::CharFormat& defaults);
+// The text RtfCodec::write gave the paragraphs, kept as already read: whoever reads that text next
+// (the box that measures and draws it) finds its paragraphs without reading it again. Kept only
+// where the text is known to read back as exactly these paragraphs.
+void keepWritten(const QString& text, const RtfCodec::CharFormat& defaults, const QList<RtfCodec::Paragraph>& paragraphs);
 
 } // namespace RichTextParagraphs

@@ -1,10 +1,11 @@
 #include "platform/RtfCodec.h"
 
 #include <QHash>
-#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -108,21 +109,22 @@ struct State {
     int unicodeSkip = 1;
 };
 
-bool isIgnoredDestination(const QString& word)
+// Looked up for every control word read: a sorted table searched without making a string.
+bool isIgnoredDestination(QStringView word)
 {
-    static const QSet<QString> words = {
-        QStringLiteral("stylesheet"), QStringLiteral("info"),        QStringLiteral("pict"),
-        QStringLiteral("object"),     QStringLiteral("header"),      QStringLiteral("footer"),
-        QStringLiteral("headerl"),    QStringLiteral("headerr"),     QStringLiteral("headerf"),
-        QStringLiteral("footerl"),    QStringLiteral("footerr"),     QStringLiteral("footerf"),
-        QStringLiteral("listtable"),  QStringLiteral("listoverridetable"), QStringLiteral("rsidtbl"),
-        QStringLiteral("generator"),  QStringLiteral("xmlnstbl"),    QStringLiteral("themedata"),
-        QStringLiteral("colorschememapping"), QStringLiteral("datastore"), QStringLiteral("latentstyles"),
-        QStringLiteral("fldinst"),    QStringLiteral("footnote"),    QStringLiteral("annotation"),
-        QStringLiteral("bkmkstart"),  QStringLiteral("bkmkend"),     QStringLiteral("filetbl"),
-        QStringLiteral("revtbl"),     QStringLiteral("userprops"),   QStringLiteral("nonshppict"),
-        QStringLiteral("shppict")};
-    return words.contains(word);
+    static const std::array<QStringView, 31> words = [] {
+        std::array<QStringView, 31> w = {
+            u"stylesheet", u"info",      u"pict",      u"object",     u"header",    u"footer",
+            u"headerl",    u"headerr",   u"headerf",   u"footerl",    u"footerr",   u"footerf",
+            u"listtable",  u"listoverridetable",       u"rsidtbl",    u"generator", u"xmlnstbl",
+            u"themedata",  u"colorschememapping",      u"datastore",  u"latentstyles",
+            u"fldinst",    u"footnote",  u"annotation", u"bkmkstart", u"bkmkend",   u"filetbl",
+            u"revtbl",     u"userprops", u"nonshppict", u"shppict"};
+        std::sort(w.begin(), w.end(), [](QStringView a, QStringView b) { return a.compare(b) < 0; });
+        return w;
+    }();
+    return std::binary_search(words.begin(), words.end(), word,
+                              [](QStringView a, QStringView b) { return a.compare(b) < 0; });
 }
 
 class Reader
@@ -152,8 +154,7 @@ public:
                 ++i;
             } else {
                 flushBytes();
-                characters(QString(c));
-                ++i;
+                i = plainText(i);
             }
         }
         flushBytes();
@@ -208,7 +209,7 @@ private:
         qsizetype j = i;
         while (j < n && m_text.at(j).isLetter() && m_text.at(j).unicode() < 128)
             ++j;
-        const QString word = m_text.mid(i, j - i);
+        const QStringView word = QStringView(m_text).mid(i, j - i);
         std::optional<int> parameter;
         qsizetype k = j;
         if (k < n && (m_text.at(k) == u'-' || m_text.at(k).isDigit())) {
@@ -216,19 +217,19 @@ private:
             while (k < n && m_text.at(k).isDigit())
                 ++k;
             bool ok = false;
-            const int value = m_text.mid(j, k - j).toInt(&ok);
+            const int value = QStringView(m_text).mid(j, k - j).toInt(&ok);
             if (ok)
                 parameter = value;
         }
         if (k < n && m_text.at(k) == u' ')
             ++k;
-        if (word != u"u" || !parameter)
+        if (word != QLatin1String("u") || !parameter)
             flushBytes();
         controlWord(word, parameter);
         return k;
     }
 
-    void controlWord(const QString& w, std::optional<int> p)
+    void controlWord(QStringView w, std::optional<int> p)
     {
         const int value = p.value_or(1);
         if (m_pendingIgnorable) {
@@ -241,65 +242,86 @@ private:
             m_state.destination = Destination::Skip;
         if (m_state.destination == Destination::Skip)
             return;
-        if (w == u"fonttbl") {
+        if (w == QLatin1String("fonttbl")) {
             m_state.destination = Destination::FontTable;
             m_fontEntry = -1;
             return;
         }
-        if (w == u"colortbl") {
+        if (w == QLatin1String("colortbl")) {
             m_state.destination = Destination::ColourTable;
             m_red = m_green = m_blue = -1;
             return;
         }
         if (m_state.destination == Destination::FontTable) {
-            if (w == u"f") {
+            if (w == QLatin1String("f")) {
                 if (m_fontEntry >= 0)
                     finishFontEntry();
                 m_fontEntry = value;
                 m_fonts[value] = FontEntry();
-            } else if (w == u"fcharset" && m_fontEntry >= 0) {
+            } else if (w == QLatin1String("fcharset") && m_fontEntry >= 0) {
                 m_fonts[m_fontEntry].charset = value;
             }
             return;
         }
         if (m_state.destination == Destination::ColourTable) {
-            if (w == u"red") m_red = value;
-            else if (w == u"green") m_green = value;
-            else if (w == u"blue") m_blue = value;
+            if (w == QLatin1String("red")) m_red = value;
+            else if (w == QLatin1String("green")) m_green = value;
+            else if (w == QLatin1String("blue")) m_blue = value;
             return;
         }
-        if (w == u"ansicpg") m_codePage = value;
-        else if (w == u"deff") m_defaultFont = value;
-        else if (w == u"par" || w == u"line") paragraphEnd();
-        else if (w == u"pard") m_state.alignment = alLeft;
-        else if (w == u"ql") m_state.alignment = alLeft;
-        else if (w == u"qr") m_state.alignment = alRight;
-        else if (w == u"qc") m_state.alignment = alCenter;
-        else if (w == u"qj") m_state.alignment = alJustify;
-        else if (w == u"plain") {
+        if (w == QLatin1String("ansicpg")) m_codePage = value;
+        else if (w == QLatin1String("deff")) m_defaultFont = value;
+        else if (w == QLatin1String("par") || w == QLatin1String("line")) paragraphEnd();
+        else if (w == QLatin1String("pard")) m_state.alignment = alLeft;
+        else if (w == QLatin1String("ql")) m_state.alignment = alLeft;
+        else if (w == QLatin1String("qr")) m_state.alignment = alRight;
+        else if (w == QLatin1String("qc")) m_state.alignment = alCenter;
+        else if (w == QLatin1String("qj")) m_state.alignment = alJustify;
+        else if (w == QLatin1String("plain")) {
             m_state.fontIndex = -1;
             m_state.colourIndex = 0;
             m_state.pointSize = 12;
             m_state.bold = m_state.italic = m_state.underline = false;
-        } else if (w == u"b") m_state.bold = value != 0;
-        else if (w == u"i") m_state.italic = value != 0;
-        else if (w == u"ulnone") m_state.underline = false;
-        else if (w == u"ul" || w == u"uld" || w == u"uldb" || w == u"ulw" || w == u"uldash") m_state.underline = value != 0;
-        else if (w == u"fs") m_state.pointSize = value / 2.0;
-        else if (w == u"cf") m_state.colourIndex = value;
-        else if (w == u"f") m_state.fontIndex = value;
-        else if (w == u"tab") characters(QStringLiteral("\t"));
-        else if (w == u"uc") m_state.unicodeSkip = qMax(0, value);
-        else if (w == u"u" && p) {
+        } else if (w == QLatin1String("b")) m_state.bold = value != 0;
+        else if (w == QLatin1String("i")) m_state.italic = value != 0;
+        else if (w == QLatin1String("ulnone")) m_state.underline = false;
+        else if (w == QLatin1String("ul") || w == QLatin1String("uld") || w == QLatin1String("uldb") || w == QLatin1String("ulw") || w == QLatin1String("uldash")) m_state.underline = value != 0;
+        else if (w == QLatin1String("fs")) m_state.pointSize = value / 2.0;
+        else if (w == QLatin1String("cf")) m_state.colourIndex = value;
+        else if (w == QLatin1String("f")) m_state.fontIndex = value;
+        else if (w == QLatin1String("tab")) characters(QStringLiteral("\t"));
+        else if (w == QLatin1String("uc")) m_state.unicodeSkip = qMax(0, value);
+        else if (w == QLatin1String("u") && p) {
             characters(QString(QChar(char16_t(*p < 0 ? *p + 65536 : *p))));
             m_skip = m_state.unicodeSkip;
-        } else if (w == u"emdash") characters(QString(QChar(0x2014)));
-        else if (w == u"endash") characters(QString(QChar(0x2013)));
-        else if (w == u"bullet") characters(QString(QChar(0x2022)));
-        else if (w == u"lquote") characters(QString(QChar(0x2018)));
-        else if (w == u"rquote") characters(QString(QChar(0x2019)));
-        else if (w == u"ldblquote") characters(QString(QChar(0x201C)));
-        else if (w == u"rdblquote") characters(QString(QChar(0x201D)));
+        } else if (w == QLatin1String("emdash")) characters(QString(QChar(0x2014)));
+        else if (w == QLatin1String("endash")) characters(QString(QChar(0x2013)));
+        else if (w == QLatin1String("bullet")) characters(QString(QChar(0x2022)));
+        else if (w == QLatin1String("lquote")) characters(QString(QChar(0x2018)));
+        else if (w == QLatin1String("rquote")) characters(QString(QChar(0x2019)));
+        else if (w == QLatin1String("ldblquote")) characters(QString(QChar(0x201C)));
+        else if (w == QLatin1String("rdblquote")) characters(QString(QChar(0x201D)));
+    }
+
+    // The plain text from i on, up to the next group, control or line break; where it goes.
+    // Body text takes one format throughout, so it is added at once; elsewhere each character
+    // counts on its own (a stand-in after \u, a table's separators).
+    qsizetype plainText(qsizetype i)
+    {
+        if (m_skip > 0 || m_state.destination != Destination::Body) {
+            characters(QString(m_text.at(i)));
+            return i + 1;
+        }
+        const qsizetype n = m_text.size();
+        qsizetype j = i + 1;
+        while (j < n) {
+            const QChar c = m_text.at(j);
+            if (c == u'{' || c == u'}' || c == u'\\' || c == u'\r' || c == u'\n')
+                break;
+            ++j;
+        }
+        characters(m_text.mid(i, j - i));
+        return j;
     }
 
     // Characters that stand in for a \u escape are passed over.
@@ -313,17 +335,17 @@ private:
 
     void characters(const QString& text)
     {
-        if (text.size() == 1 && text != u"\t" && skipAfterUnicode())
+        if (text.size() == 1 && text != QLatin1String("\t") && skipAfterUnicode())
             return;
         if (m_state.destination == Destination::Skip)
             return;
         if (m_state.destination == Destination::FontTable) {
-            if (m_fontEntry >= 0 && text != u";")
+            if (m_fontEntry >= 0 && text != QLatin1String(";"))
                 m_fonts[m_fontEntry].name += text;
             return;
         }
         if (m_state.destination == Destination::ColourTable) {
-            if (text == u";") {
+            if (text == QLatin1String(";")) {
                 m_colours.append(m_red < 0 && m_green < 0 && m_blue < 0
                                      ? std::optional<quint32>()
                                      : quint32(qMax(0, m_red) | (qMax(0, m_green) << 8) | (qMax(0, m_blue) << 16)));
@@ -440,13 +462,12 @@ public:
         collectAll(paragraphs);
         QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl");
         for (qsizetype i = 0; i < m_fonts.size(); ++i)
-            out += QStringLiteral("{\\f%1\\fnil\\fcharset%2 %3;}")
-                       .arg(i)
-                       .arg(m_fonts.at(i).second)
-                       .arg(escapeFontName(m_fonts.at(i).first));
+            out += QLatin1String("{\\f") + QString::number(i) + QLatin1String("\\fnil\\fcharset")
+                + QString::number(m_fonts.at(i).second) + u' ' + escapeFontName(m_fonts.at(i).first) + QLatin1String(";}");
         out += QStringLiteral("}\r\n{\\colortbl ;");
         for (const quint32 c : std::as_const(m_colours))
-            out += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+            out += QLatin1String("\\red") + QString::number(c & 0xFF) + QLatin1String("\\green")
+                + QString::number((c >> 8) & 0xFF) + QLatin1String("\\blue") + QString::number((c >> 16) & 0xFF) + u';';
         out += QStringLiteral("}\r\n\\viewkind4\\uc1");
         for (const Paragraph& p : paragraphs) {
             out += QStringLiteral("\\pard");
@@ -500,11 +521,11 @@ private:
         const int font = int(m_fonts.indexOf(QPair<QString, int>(f.fontName, f.charset)));
         const int colour = int(m_colours.indexOf(f.colour)) + 1;
         if (first || old.fontName != f.fontName || old.charset != f.charset)
-            out += QStringLiteral("\\f%1").arg(font);
+            out += QLatin1String("\\f") + QString::number(font);
         if (first || old.pointSize != f.pointSize)
-            out += QStringLiteral("\\fs%1").arg(qRound(f.pointSize * 2));
+            out += QLatin1String("\\fs") + QString::number(qRound(f.pointSize * 2));
         if (first || old.colour != f.colour)
-            out += QStringLiteral("\\cf%1").arg(colour);
+            out += QLatin1String("\\cf") + QString::number(colour);
         if ((first && f.bold) || (!first && old.bold != f.bold))
             out += f.bold ? QStringLiteral("\\b") : QStringLiteral("\\b0");
         if ((first && f.italic) || (!first && old.italic != f.italic))
@@ -566,6 +587,9 @@ private:
 
 bool isRtf(const QString& text)
 {
+    // What the writer and the box write starts so: no search through the text for it.
+    if (text.startsWith(QLatin1String("{\\rtf1\\")))
+        return true;
     if (text.contains(QStringLiteral("{\\rtf1\\"), Qt::CaseInsensitive))
         return true;
     const QString start = text.left(16).trimmed();

@@ -374,12 +374,44 @@ QFont fontOf(const LogFont& font)
     return f;
 }
 
+namespace {
+// Which font at which resolution (and, for an extent, which text): compared field by field, so
+// that asking costs no text built for the question.
+struct ExtentKey {
+    QString face;
+    qint32 height = 0;
+    qint32 weight = 0;
+    quint8 italic = 0;
+    quint8 underline = 0;
+    quint8 strikeOut = 0;
+    int dpi = 0;
+    QString text;
+    bool operator==(const ExtentKey&) const = default;
+};
+
+size_t qHash(const ExtentKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.face, k.height, k.weight, k.italic, k.underline, k.strikeOut, k.dpi, k.text);
+}
+}
+
 TextMetrics getFontTextMetrics(QPainter* dc, const LogFont& font)
 {
     TextMetrics tm;
     QPaintDevice* device = deviceOf(dc);
     if (!device)
         return tm;
+    // Every text drawn or measured asks for its font's metrics: those of the fonts met last are kept.
+    static QHash<ExtentKey, TextMetrics> known;
+    ExtentKey key{faceNameOf(font),  font.lfHeight,    font.lfWeight,         font.lfItalic,
+                  font.lfUnderline, font.lfStrikeOut, device->logicalDpiY(), QString()};
+    if (const auto it = known.constFind(key); it != known.constEnd()) {
+        tm = it.value();
+        // Not part of the key: they are only handed back.
+        tm.tmCharSet = font.lfCharSet;
+        tm.tmPitchAndFamily = font.lfPitchAndFamily;
+        return tm;
+    }
     const QFont f = fontOf(font);
     const QFontMetricsF m(f, device);
     tm.tmAscent = qRound(m.ascent());
@@ -396,6 +428,9 @@ TextMetrics getFontTextMetrics(QPainter* dc, const LogFont& font)
     tm.tmStruckOut = font.lfStrikeOut;
     tm.tmCharSet = font.lfCharSet;
     tm.tmPitchAndFamily = font.lfPitchAndFamily;
+    if (known.size() >= 256)
+        known.clear();
+    known.insert(std::move(key), tm);
     return tm;
 }
 
@@ -405,13 +440,9 @@ namespace {
 // answers for the texts met last are kept.
 QSizeF naturalTextExtent(const LogFont& font, QPaintDevice* device, const QString& text)
 {
-    static QHash<QString, QSizeF> known;
-    const int dpi = device->logicalDpiY();
-    QString key = faceNameOf(font);
-    for (const qint32 n : {font.lfHeight, font.lfWeight, qint32(font.lfItalic), qint32(font.lfUnderline),
-                           qint32(font.lfStrikeOut), qint32(dpi)})
-        key += u'\x01' + QString::number(n);
-    key += u'\x01' + text;
+    static QHash<ExtentKey, QSizeF> known;
+    ExtentKey key{faceNameOf(font), font.lfHeight,    font.lfWeight,         font.lfItalic,
+                  font.lfUnderline, font.lfStrikeOut, device->logicalDpiY(), text};
     const auto it = known.constFind(key);
     if (it != known.constEnd())
         return it.value();
@@ -420,7 +451,7 @@ QSizeF naturalTextExtent(const LogFont& font, QPaintDevice* device, const QStrin
     if (known.size() >= 4096)
         known.clear();
     if (text.size() < 4096)
-        known.insert(key, extent);
+        known.insert(std::move(key), extent);
     return extent;
 }
 }
@@ -451,7 +482,10 @@ bool drawJustifiedText(QPainter* dc, const LogFont& font, double x, double y, in
     if (justificationExtra != 0 && breaks > 0)
         f.setWordSpacing(justificationExtra / breaks / stretch);
     const QFontMetricsF m(f, dc->device());
-    const double width = m.horizontalAdvance(text);
+    // Text placed from its left end on a clear background needs no width: shaping it only to
+    // measure would cost as much again as drawing it.
+    const bool widthUsed = (horizontalAlign & (taCenter | taRight)) != 0 || backgroundMode == bmOpaque;
+    const double width = widthUsed ? m.horizontalAdvance(text) : 0.0;
     const QPointF anchor = anchorOffset(m, width * stretch, horizontalAlign, verticalAlign);
     dc->save();
     enterTextFrame(dc, x, y, angle, stretch);

@@ -315,16 +315,19 @@ LogFont getSelectionLogFont(RichTextBox* box, const DrawSurface* device)
     LogFont lf;
     if (!box || !device)
         return lf;
+    // The selection's formats read in one pass, as each getSelection... procedure reads them.
+    const RichTextBox::SelectionFormats formats = box->getSelFormats();
     // The size is made whole before it is scaled: 10.5 points get the height of 10.
-    const double points = getSelectionFontSize(box);
+    const double points = formats.size ? NumberUtilities::toInt32(*formats.size).value_or(0) : 0;
     lf.lfHeight = -NumberUtilities::toInt32(qMax(1.0, points * device->dotsPerInchY() / 72.0)).value_or(1);
-    lf.lfWeight = isSelectionBold(box) ? 700 : 400;
-    lf.lfItalic = isSelectionItalic(box) ? 1 : 0;
-    lf.lfUnderline = isSelectionUnderlined(box) ? 1 : 0;
-    lf.lfCharSet = quint8(getSelectionCharset(box) & 0xFF);
+    lf.lfWeight = formats.bold.value_or(false) ? 700 : 400;
+    lf.lfItalic = formats.italic.value_or(false) ? 1 : 0;
+    lf.lfUnderline = formats.underline.value_or(false) ? 1 : 0;
+    const int charset = formats.fontTableCharsets.isEmpty() ? box->getFontCharset() : formats.fontTableCharsets.last();
+    lf.lfCharSet = quint8(charset & 0xFF);
     lf.lfOutPrecision = 4;
     lf.lfClipPrecision = 16;
-    lf.lfFaceName = box->getSelFontName().value_or(QString());
+    lf.lfFaceName = formats.fontName.value_or(QString());
     return lf;
 }
 

@@ -118,12 +118,20 @@ double getLineWidth(DrawSurface* device, bool wysiwyg, const LogFont& font, doub
 {
     if (!device)
         return 0;
-    const QStringList pieces = splitAtTabs(text);
+    const auto measured = [&](const QString& piece) {
+        return piece.isEmpty() || piece == u"\r\n" || piece == u"\n" || piece == u"\r"
+            ? 0.0
+            : measureString(device, wysiwyg, font, spacing, widthScale, piece).width();
+    };
     double sum = 0;
+    // Wrapping measures a line's text at every length: most hold no tab to split at.
+    if (!text.contains(u'\t')) {
+        sum += measured(text);
+        return sum;
+    }
+    const QStringList pieces = splitAtTabs(text);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const QString& piece = pieces.at(i);
-        if (!(piece.isEmpty() || piece == u"\r\n" || piece == u"\n" || piece == u"\r"))
-            sum += measureString(device, wysiwyg, font, spacing, widthScale, piece).width();
+        sum += measured(pieces.at(i));
         if (i + 1 < pieces.size())
             sum += kTabStop - std::fmod(startX + sum, kTabStop);
     }

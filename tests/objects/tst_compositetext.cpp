@@ -1,6 +1,7 @@
 #include "common/TestEnvironment.h"
 #include "objects/modCompositeText.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextParagraphs.h"
 #include "platform/RtfCodec.h"
 #include "render/clsRtfBox.h"
 #include "render/modRTF.h"
@@ -90,6 +91,8 @@ private slots:
     void removingTags();
     void sameRichTextAsReplacingInABox_data();
     void sameRichTextAsReplacingInABox();
+    void resolvedTextFoundReadAsItReads_data();
+    void resolvedTextFoundReadAsItReads();
 };
 
 void tst_CompositeText::tags()
@@ -235,6 +238,44 @@ void tst_CompositeText::sameRichTextAsReplacingInABox()
     QCOMPARE(modRTF::getRtfAlignment(resolved), read == RtfCodec::alRight    ? int(modRTF::haRight)
                                                 : read == RtfCodec::alCenter ? int(modRTF::haCenter)
                                                                              : int(modRTF::haLeft));
+}
+
+void tst_CompositeText::resolvedTextFoundReadAsItReads_data()
+{
+    sameRichTextAsReplacingInABox_data();
+    const FieldValues names = {{"First", "Ann"}, {"Last", "Lee"}};
+    RtfCodec::Paragraph p;
+    p.runs = {{"x <<Fi", runFormat(10, true)}, {"rst>>", runFormat(12)}};
+    p.markFormat = runFormat(12);
+    QTest::newRow("the paragraph's last format replaced away") << RtfCodec::write({p}) << false << names;
+    QTest::newRow("values beyond ASCII, a tab and a control character")
+        << rtfLines({"<<First>>\t<<Last>>"}) << false << FieldValues{{"First", "Zo\u00eb\x01"}, {"Last", "\u5c71\t\\{x}"}};
+}
+
+// Whoever reads a resolved text next finds the paragraphs that reading the text gives, whether
+// the resolving kept them or not.
+void tst_CompositeText::resolvedTextFoundReadAsItReads()
+{
+    QFETCH(QString, rtf);
+    QFETCH(bool, discard);
+    QFETCH(FieldValues, values);
+    const RtfCodec::CharFormat defaults = clsRtfBox().getRtfBox()->getDefaultFormat();
+    const QString resolved = resolveCompositeText(rtf, discard, values);
+    const QList<RtfCodec::Paragraph> found = RichTextParagraphs::read(resolved, defaults);
+    QList<RtfCodec::Paragraph> read = RtfCodec::read(resolved, defaults);
+    if (read.size() > 1 && read.last().runs.isEmpty() && !read.last().hasMark)
+        read.removeLast();
+    QCOMPARE(found.size(), read.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        QCOMPARE(found.at(i).alignment, read.at(i).alignment);
+        QCOMPARE(found.at(i).hasMark, read.at(i).hasMark);
+        QVERIFY(found.at(i).markFormat == read.at(i).markFormat);
+        QCOMPARE(found.at(i).runs.size(), read.at(i).runs.size());
+        for (qsizetype r = 0; r < read.at(i).runs.size(); ++r) {
+            QCOMPARE(found.at(i).runs.at(r).text, read.at(i).runs.at(r).text);
+            QVERIFY(found.at(i).runs.at(r).format == read.at(i).runs.at(r).format);
+        }
+    }
 }
 
 QTEST_MAIN(tst_CompositeText)

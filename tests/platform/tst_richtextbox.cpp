@@ -79,6 +79,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void readsWhatOthersWrite();
+    void standInsAfterUnicodeInPlainText_data();
+    void standInsAfterUnicodeInPlainText();
     void plainTextPositionsCountCrAndLf();
     void selectionFormats();
     void editingKeepsFormats();
@@ -179,6 +181,25 @@ void tst_RichTextBox::readsWhatOthersWrite()
     box.setSelStart(7);
     box.setSelLength(4);
     QCOMPARE(box.getSelColor().value_or(0), quint32(0xFF0000));
+}
+
+void tst_RichTextBox::standInsAfterUnicodeInPlainText_data()
+{
+    QTest::addColumn<QString>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one stand-in, text after it") << QStringLiteral("{\\rtf1\\ansi a\\u8364?bc\\par}") << QStringLiteral("a€bc");
+    QTest::newRow("two stand-ins by \\uc2") << QStringLiteral("{\\rtf1\\ansi\\uc2 a\\u8364??bc\\par}") << QStringLiteral("a€bc");
+    QTest::newRow("stand-ins of \\uc0 none") << QStringLiteral("{\\rtf1\\ansi\\uc0 a\\u8364?bc\\par}") << QStringLiteral("a€?bc");
+    QTest::newRow("font name beside text") << QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Times New;Roman;}}\\f0 x;y\\par}") << QStringLiteral("x;y");
+}
+
+void tst_RichTextBox::standInsAfterUnicodeInPlainText()
+{
+    QFETCH(QString, rtf);
+    QFETCH(QString, text);
+    RichTextBox box;
+    box.setTextRTF(rtf);
+    QCOMPARE(box.getText(), text);
 }
 
 void tst_RichTextBox::plainTextPositionsCountCrAndLf()

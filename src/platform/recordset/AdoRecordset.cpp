@@ -367,6 +367,17 @@ struct AdoRecordsetState
         }
     };
     KeptQuery keptReread;
+    // The re-read's statement text and what it was made from: reading record after record, the
+    // same text serves until the table, its quoting, the columns or the keys' Nulls change.
+    struct RereadText
+    {
+        QString prefix, suffix, table;
+        QStringList columns;
+        QList<int> keys;
+        QList<bool> nullKeys;
+        QString sql;
+    };
+    RereadText rereadText;
     AdoRowStore rows;
     std::vector<int> view;   // slots of the rows shown, in order
     int pos = -1;
@@ -805,10 +816,16 @@ struct AdoRecordsetState
         const QString col = dialect.quoteIdentifier(f.baseColumn);
         if (!v.isValid() || isNullVariant(v))
             return col + QStringLiteral(" IS NULL");
+        binds << matchedValue(f, v);
+        return col + QStringLiteral(" = ?");
+    }
+
+    // What "column = ?" binds for a value that is not Null.
+    QVariant matchedValue(const AdoFieldInfo& f, const QVariant& v) const
+    {
         // A date still held as the text it was stored as is matched as that text.
         const bool storedText = v.metaType().id() == QMetaType::QString && AdoTypeUtilities::isDateType(f.type);
-        binds << (storedText ? v : dialect.toDriverValue(v, f.type));
-        return col + QStringLiteral(" = ?");
+        return storedText ? v : dialect.toDriverValue(v, f.type);
     }
 
     QString keyWhere(const QVariant* row, QVariantList& binds) const
@@ -864,6 +881,43 @@ struct AdoRecordsetState
         return cols.join(QStringLiteral(", "));
     }
 
+    // The statement that reads the row of the given key values again (as keyWhere matches them),
+    // its values added to binds.
+    QString rereadSql(const QVariant* row, QVariantList& binds)
+    {
+        QList<bool> nullKeys;
+        nullKeys.reserve(keyFields.size());
+        for (int k : keyFields) {
+            const QVariant& v = row[k];
+            nullKeys << (!v.isValid() || isNullVariant(v));
+        }
+        RereadText& t = rereadText;
+        bool same = !t.sql.isEmpty() && t.prefix == dialect.identifierPrefix() && t.suffix == dialect.identifierSuffix()
+            && t.table == updateTable && t.keys == keyFields && t.nullKeys == nullKeys;
+        qsizetype column = 0;
+        for (int i = 0; same && i < fields.size(); ++i)
+            if (!fields.at(i).baseColumn.isEmpty())
+                same = column < t.columns.size() && t.columns.at(column++) == fields.at(i).baseColumn;
+        if (same && column == t.columns.size()) {
+            for (qsizetype i = 0; i < keyFields.size(); ++i)
+                if (!nullKeys.at(i))
+                    binds << matchedValue(fields.at(keyFields.at(i)), row[keyFields.at(i)]);
+            return t.sql;
+        }
+        t.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                    .arg(baseColumnList(), dialect.quoteIdentifier(updateTable), keyWhere(row, binds));
+        t.prefix = dialect.identifierPrefix();
+        t.suffix = dialect.identifierSuffix();
+        t.table = updateTable;
+        t.keys = keyFields;
+        t.nullKeys = std::move(nullKeys);
+        t.columns.clear();
+        for (const AdoFieldInfo& f : fields)
+            if (!f.baseColumn.isEmpty())
+                t.columns << f.baseColumn;
+        return t.sql;
+    }
+
     // Reads the row of the given key values again; false when it is gone.
     bool reread(QVariant* row, bool* found)
     {
@@ -872,9 +926,7 @@ struct AdoRecordsetState
         if (!writesToSource() || keyFields.isEmpty())
             return true;
         QVariantList binds;
-        const QString where = keyWhere(row, binds);
-        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                .arg(baseColumnList(), dialect.quoteIdentifier(updateTable), where);
+        const QString sql = rereadSql(row, binds);
         // A statement kept from before may have gone stale (the connection reopened, the table
         // changed): it is then prepared afresh once.
         for (bool kept = keptReread.query && keptReread.sql == sql;; kept = false) {

@@ -581,6 +581,29 @@ private slots:
         QCOMPARE(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("C"));
     }
 
+    // Without a key column every comparable column names the row, Nulls matched as Null: rows
+    // re-read one after another alternate between the two forms of the statement.
+    void resyncAllMatchesNullsRowByRow_data() { addEngines({TestDatabase::kSQLite, TestDatabase::kPostgreSQL}); }
+    void resyncAllMatchesNullsRowByRow()
+    {
+        QFETCH(QString, engine);
+        auto c = connect(engine);
+        if (!c) QSKIP("engine not available");
+        recreate(c, QStringLiteral("Sync"), QStringLiteral("\"Name\" VARCHAR(20), \"Age\" INTEGER"));
+        for (const auto& [name, age] : {std::pair{"A", QVariant(1)}, {"B", QVariant()}, {"C", QVariant(3)}, {"D", QVariant()}})
+            QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Sync\" (\"Name\", \"Age\") VALUES (?, ?)"),
+                               {QString::fromLatin1(name), age}));
+        AdoRecordset rs;
+        QVERIFY(rs.open(QStringLiteral("SELECT * FROM \"Sync\" ORDER BY \"Name\""), c));
+        QVERIFY(c->execute(QStringLiteral("DELETE FROM \"Sync\" WHERE \"Name\" = 'C'")));
+        QVERIFY2(rs.resync(adAffectAll), qPrintable(rs.errorDescription()));
+        QStringList names;
+        QVERIFY(rs.moveFirst());
+        for (; !rs.isEOF(); rs.moveNext())
+            names << rs.value(QStringLiteral("Name")).toString();
+        QCOMPARE(names, QStringList({"A", "B", "D"}));
+    }
+
     void resyncCurrentGoneRemovesIt_data() { addEngines({TestDatabase::kSQLite, TestDatabase::kPostgreSQL}); }
     void resyncCurrentGoneRemovesIt()
     {
