@@ -1,11 +1,14 @@
 #include "tracking/ui/wRecordCenter.h"
 
 #include "admin/clsAdminAccUser.h"
+#include "admin/modWatchList.h"
 #include "base/modApp.h"
 #include "base/modAttendanceDialogs.h"
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
+#include "base/modProductLabel.h"
 #include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDORecordView.h"
 #include "document/clsDocument.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminDBILog.h"
@@ -14,12 +17,14 @@
 #include "tracking/modAdminDBIRes.h"
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/modRecordLookup.h"
+#include "tracking/modRecordPrint.h"
 #include "tracking/modVACheckInOut.h"
 #include "util/clsArrayList.h"
 #include "util/clsSelectionList.h"
 #include "data/session/clsWDOSession.h"
 #include "dataui/ui/wDBEditor.h"
 #include "dataui/ui/wFilterWizard.h"
+#include "dataui/ui/wRecordData.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
@@ -28,6 +33,7 @@
 #include "tracking/clsPGKeyFields.h"
 #include "workstation/clsWSTaskAttendance.h"
 #include "workstation/clsWorkstation.h"
+#include "reports/modReportPrinting.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -124,6 +130,79 @@ wRecordCenter::wRecordCenter(QWidget* parent) : QWidget(parent)
         const auto cs = getCardSource();
         settings = cs ? cs->getImportSettings() : nullptr;
     });
+    connectRecordCommands();
+}
+
+// Printing, the report, the watch-list check on save and card activation for the editor.
+void wRecordCenter::connectRecordCommands()
+{
+    // The badge is printed only for a group with a design, by a user allowed to print, asked again
+    // when the job runs.
+    const auto mayPrint = [this] {
+        const auto user = modApp::getCurrentUser();
+        const auto cs = getCardSource();
+        return user && user->getRoles().getAllowPrint() && (!cs || cs->getIncludeBadgeDesign());
+    };
+    connect(wDBEditor1, &wDBEditor::eveGetAllowPrint, this, [mayPrint](bool& allowed) { allowed = mayPrint(); });
+    connect(wDBEditor1, &wDBEditor::evePrintRecords, this, [this, mayPrint](const clsSelectionList& records, bool& printed) {
+        const auto cs = getCardSource();
+        printed = cs && mayPrint()
+                  && modRecordPrint::printSelectedRecords(cs.get(), wDBEditor1->getWDOSession(), records, getLocationID(),
+                                                          false);
+    });
+    connect(wDBEditor1, &wDBEditor::evePrintReport, this, [this] {
+        const auto cs = getCardSource();
+        const auto session = wDBEditor1->getWDOSession();
+        const auto rs = session ? session->getRecordset() : nullptr;
+        const auto view = session ? session->getRecordView() : nullptr;
+        modReportPrinting::printReport(rs ? rs->getAdoRecordset() : nullptr,
+                                       view ? view->getColumnAttributesList().get() : nullptr, getLocationID(),
+                                       cs ? cs->getID() : 0, caption("Report"), modProductLabel::getProductLabel());
+    });
+    connect(wDBEditor1, &wDBEditor::eveCheckWatchList, this, &wRecordCenter::checkRecordAgainstWatchList);
+    connect(wDBEditor1, &wDBEditor::eveGetCardActivation, this, [this](bool& activate, bool& deactivate) {
+        const auto cs = getCardSource();
+        if (!cs || cs->getAccessControlType() == actNone)
+            return;
+        const auto& lookup = cs->getTrackOptions().getRecordLookupAdvancedOptions();
+        activate = lookup.getAllowCardActivation();
+        deactivate = lookup.getAllowCardDeactivation();
+    });
+    connect(wDBEditor1, &wDBEditor::eveActivateCard, this, [this](bool activate) {
+        if (const auto cs = getCardSource())
+            modDialogs::showAcsActivateCardDialog(activate, cs.get(), wDBEditor1->getWDOSession());
+    });
+}
+
+// The values on the screen against the group's watch lists, when the group asks for the check. A
+// refused save leaves its failed row; nothing is saved.
+void wRecordCenter::checkRecordAgainstWatchList(int recordAction, bool& refused, bool& allowed, bool& cancelled)
+{
+    refused = allowed = cancelled = false;
+    const auto cs = getCardSource();
+    if (!cs || !cs->getTrackOptions().getCheckWatchList())
+        return;
+    const auto filled = wDBEditor1->wRecordData1->getFilledRecord();
+    const clsWatchListSettings settings = cs->getWatchlistSettings();
+    bool dobError = false;
+    refused = modWatchList::checkWatchList(true, allowed, &settings, filled.get(), false, true, false, dobError, nullptr,
+                                           cancelled);
+    if (cancelled) {
+        refused = false;
+        return;
+    }
+    if (!refused)
+        return;
+    const auto log = modApp::getDBILog();
+    const int action = recordAction == wDBEditor::raEdit ? laEdit : laAdd;
+    const auto row = filled ? modAdminDBILog::createPersonLogEntry(cs.get(), action, lrFailed, getLocationID(),
+                                                                   modProductCaption::captionPotentialWatchListMatch(),
+                                                                   filled.get(), Clock::currentDateTime(),
+                                                                   modVACheckInOut::kLogSessionID)
+                            : nullptr;
+    if (!row || !log || !log->addPersonLogEntry(row.get()))
+        modCLShare::reportError(QStringLiteral("wRecordCenter.checkRecordAgainstWatchList"), modCLShare::kErrRuntime,
+                                caption("The event log row could not be written."));
 }
 
 int wRecordCenter::getLocationID()
@@ -134,7 +213,7 @@ int wRecordCenter::getLocationID()
 }
 
 // The row of a saved new record or edit, for the record the recordset stands on after the save.
-void wRecordCenter::writeSavedRecordRow(int recordAction, bool saved)
+void wRecordCenter::writeSavedRecordRow(int recordAction, bool saved, bool onWatchListButAllowed)
 {
     const auto cs = getCardSource();
     const auto log = modApp::getDBILog();
@@ -153,7 +232,8 @@ void wRecordCenter::writeSavedRecordRow(int recordAction, bool saved)
         return;
     }
     const int action = recordAction == wDBEditor::raNew || recordAction == wDBEditor::raDuplicate ? laAdd : laEdit;
-    const auto row = modAdminDBILog::createPersonLogEntry(cs.get(), action, lrSuccess, getLocationID(), QString(), rs.get(),
+    const QString comments = onWatchListButAllowed ? modProductCaption::captionPotentialWatchListMatch() : QString();
+    const auto row = modAdminDBILog::createPersonLogEntry(cs.get(), action, lrSuccess, getLocationID(), comments, rs.get(),
                                                           Clock::currentDateTime(), modVACheckInOut::kLogSessionID);
     if (!row || !log->addPersonLogEntry(row.get()))
         modCLShare::reportError(QStringLiteral("wRecordCenter.writeSavedRecordRow"), modCLShare::kErrRuntime,

@@ -59,7 +59,9 @@ signals:
 private:
     std::shared_ptr<clsAdminResCardSource> getCardSource();
     int getLocationID();
-    void writeSavedRecordRow(int recordAction, bool saved);
+    void writeSavedRecordRow(int recordAction, bool saved, bool onWatchListButAllowed);
+    void checkRecordAgainstWatchList(int recordAction, bool& refused, bool& allowed, bool& cancelled);
+    void connectRecordCommands();
     void runTrackingCommand(int command, const clsSelectionList& records, bool& recordsChanged);
     void showFrame(int frame);
     void showDBEditor();
