@@ -32,6 +32,7 @@
 #include "tracking/ui/wRecordCenter.h"
 #include "dataui/ui/wDBNavigator.h"
 #include "platform/TaggedTextSerializer.h"
+#include "reports/modReportPrinting.h"
 #include "workstation/clsWorkstation.h"
 
 #include <QCheckBox>
@@ -74,6 +75,8 @@ private slots:
     void cardActivationOfTheCurrentRecord();
     void encodeCardOfTheRecordShown();
     void captureImageToAFile();
+    void printReportOfTheRecords();
+    void manageFieldsStartsAfresh();
 
 private:
     struct Host {
@@ -950,6 +953,67 @@ void tst_RecordCenter::captureImageToAFile()
     const QStringList files = QDir(dir.path()).entryList({QStringLiteral("shot*")}, QDir::Files);
     QCOMPARE(files.size(), 1);
     QCOMPARE(QImage(dir.filePath(files.first())).size(), QSize(20, 15));
+}
+
+// Print Report hands the session's records to the report dialog under the group and location.
+void tst_RecordCenter::printReportOfTheRecords()
+{
+    QStringList shown;
+    modReportPrinting::setDialogShower([&shown](modReportPrinting::PrintReportRequest& r) {
+        shown << QStringLiteral("%1/%2/%3/%4/%5")
+                     .arg(r.headerText)
+                     .arg(r.cardSourceId)
+                     .arg(r.locationId)
+                     .arg(r.recordset ? r.recordset->recordCount() : -1)
+                     .arg(r.columnAttributes != nullptr);
+        return true;
+    });
+    const auto restore = qScopeGuard([] { modReportPrinting::setDialogShower({}); });
+    Host h;
+    auto location = std::make_shared<clsAdminResLocation>(m_f->location);
+    QObject::connect(&h.screen, &wRecordCenter::eveGetLocation, [location](auto& l) { l = location; });
+    h.viewAll();
+    h.list()->selectRow(0);
+    h.editor()->mnuPrintReport->trigger();
+    QCOMPARE(shown, QStringList{QStringLiteral("Report/%1/%2/3/1").arg(h.group->getID()).arg(m_f->location.getID())});
+}
+
+// Manage Fields changes the linked table; the task starts afresh and the new column is listed.
+void tst_RecordCenter::manageFieldsStartsAfresh()
+{
+    struct TableDesigner : infLaunchers {
+        QString recordPath;
+        QStringList opened;
+        bool showTableDesigner(bool modifyTable, int, const QString&, bool, QString& tableName) override
+        {
+            opened << tableName;
+            auto c = std::make_shared<AdoConnection>();
+            c->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + recordPath);
+            return modifyTable && c->open()
+                   && c->execute(QStringLiteral("ALTER TABLE \"People\" ADD COLUMN \"Floor\" VARCHAR(10)"));
+        }
+    };
+    auto designer = std::make_shared<TableDesigner>();
+    designer->recordPath = m_f->recordPath;
+    modDialogs::setLaunchers(designer);
+    LaunchersReset reset;
+    Host h;
+    QList<QPair<bool, bool>> changed;
+    QObject::connect(&h.screen, &wRecordCenter::eveWDOSessionChanged,
+                     [&changed](bool session, bool columns) { changed << qMakePair(session, columns); });
+    h.viewAll();
+    QCOMPARE(h.list()->columnOf(QStringLiteral("Floor")), -1);
+    QVERIFY(h.editor()->mnuManageFields->isVisible());
+    h.editor()->mnuManageFields->trigger();
+    QCOMPARE(designer->opened, QStringList{QStringLiteral("People")});
+    QCOMPARE(changed, (QList<QPair<bool, bool>>{{true, true}}));
+    QCOMPARE(h.screen.getActiveFrame(), int(wRecordCenter::frFilter));
+    h.viewAll();
+    QVERIFY(h.list()->columnOf(QStringLiteral("Floor")) >= 0);
+    // Without the setup right the table editor is not opened, whatever calls it.
+    modApp::getCurrentUser()->setLoggedOut();
+    h.editor()->executeManageFields();
+    QCOMPARE(designer->opened.size(), 1);
 }
 
 QTEST_MAIN(tst_RecordCenter)

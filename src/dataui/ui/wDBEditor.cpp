@@ -131,6 +131,8 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     mnuSpreadsheetView = mnuMore->addAction(caption("View &All Records"), this, [this] { setRecordView(rvSpreadsheet); });
     mnuMore->addSeparator();
     mnuCaptureImage = mnuMore->addAction(caption("Capture Image..."), this, &wDBEditor::captureImage);
+    mnuMore->addSeparator();
+    mnuManageFields = mnuMore->addAction(caption("Manage Fields..."), this, &wDBEditor::executeManageFields);
     connect(wDBNavigator1, &wDBNavigator::currentItemChanged, this, [this](int item, int) {
         if (m_queue.isBusy() || m_recordAction != raBrowse || item <= 0)
             return;
@@ -324,6 +326,7 @@ void wDBEditor::refreshMoreMenu()
     emit eveGetCardActivation(activate, deactivate);
     mnuACSActivateCard->setVisible(activate);
     mnuACSDeactivateCard->setVisible(deactivate);
+    mnuManageFields->setVisible(allowed(&wDBEditor::eveGetAllowSetupDBSource));
     const bool absent = m_allowTracking && markAbsent;
     const bool tardy = m_allowTracking && markTardy;
     mnuViewLog->setVisible(m_allowTracking);
@@ -434,6 +437,19 @@ void wDBEditor::executeEncodeCard()
     refreshRecords();
     if (done)
         modMessages::showMsgEncodingSuccessful();
+}
+
+void wDBEditor::executeManageFields()
+{
+    const auto command = m_session ? m_session->getCommand() : nullptr;
+    // The right is the user's as it is when the table editor is asked for.
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !command || !allowed(&wDBEditor::eveGetAllowSetupDBSource))
+        return;
+    QString table = command->getLinkedTable();
+    if (!modWDO::showModifyTableDialog(m_session->getAddress().get(), table))
+        return;
+    m_session->synchronizeSession(true);
+    emit eveWDOSessionChanged(true, true);
 }
 
 // A set that encodes nothing counts as done.

@@ -85,6 +85,8 @@ public:
     void executePrint();
     // Encodes the chip of the card of the record shown, with the design's chip settings.
     void executeEncodeCard();
+    // The table editor on the session's linked table; a change reopens the session.
+    void executeManageFields();
     int getRecordAction() const { return m_recordAction; }
     std::shared_ptr<clsWDOSession> getWDOSession() const { return m_session; }
     // The current record in the single-record view, the list's selection in the spreadsheet view
@@ -135,6 +137,7 @@ public:
     QAction* mnuSingleRecordView = nullptr;
     QAction* mnuSpreadsheetView = nullptr;
     QAction* mnuCaptureImage = nullptr;
+    QAction* mnuManageFields = nullptr;
 
 signals:
     // Asked when the action starts and, for a save, again when it is written: the user's rights.
@@ -153,6 +156,10 @@ signals:
     // Which card-activation commands the host offers for the records, and running one.
     void eveGetCardActivation(bool& activate, bool& deactivate);
     void eveActivateCard(bool activate);
+    // Whether the user may change the data source's fields (the setup right).
+    void eveGetAllowSetupDBSource(bool& allowed);
+    // The session was changed under the editor: its records or columns are to be read afresh.
+    void eveWDOSessionChanged(bool sessionChanged, bool columnsChanged);
     // After a save attempt of a new record (action 0) or an edit (1).
     void eveRecordSaved(int recordAction, bool saved, bool onWatchListButAllowed);
     // Before the records are deleted, while they can still be read: the host builds its log rows.

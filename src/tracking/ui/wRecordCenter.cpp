@@ -168,6 +168,16 @@ void wRecordCenter::connectRecordCommands()
         activate = lookup.getAllowCardActivation();
         deactivate = lookup.getAllowCardDeactivation();
     });
+    connect(wDBEditor1, &wDBEditor::eveGetAllowSetupDBSource, this, [](bool& allowed) {
+        const auto user = modApp::getCurrentUser();
+        allowed = user && user->getRoles().getAllowSetupDBSource();
+    });
+    // A changed session starts the task afresh on it.
+    connect(wDBEditor1, &wDBEditor::eveWDOSessionChanged, this, [this](bool sessionChanged, bool columnsChanged) {
+        emit eveWDOSessionChanged(sessionChanged, columnsChanged);
+        if (sessionChanged)
+            ResetUI();
+    });
     connect(wDBEditor1, &wDBEditor::eveActivateCard, this, [this](bool activate) {
         if (const auto cs = getCardSource())
             modDialogs::showAcsActivateCardDialog(activate, cs.get(), wDBEditor1->getWDOSession());

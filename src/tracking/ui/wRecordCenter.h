@@ -55,6 +55,9 @@ signals:
     void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& cardSource);
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
     void eveGetIsKioskMode(bool& isKioskMode);
+    // The editor changed the card source's data session; with columnsChanged its key fields are to
+    // be mapped again.
+    void eveWDOSessionChanged(bool sessionChanged, bool columnsChanged);
 
 private:
     std::shared_ptr<clsAdminResCardSource> getCardSource();
