@@ -12,16 +12,21 @@
 #include "common/ScriptedRecordSelection.h"
 #include "base/modAttendanceDialogs.h"
 #include "data/core/clsWDOAddress.h"
+#include "data/format/clsWDOColumnAttributes.h"
+#include "data/format/clsWDORecordView.h"
 #include "data/query/clsImportSettings.h"
 #include "data/session/clsWDOCommand.h"
 #include "dataui/ui/wDocumentPreview.h"
 #include "devices/clsCardEncoderSimulator.h"
+#include "devices/clsScanShellSimulator.h"
 #include "devices/infCardEncoder.h"
 #include "devices/modAccessControl.h"
+#include "devices/modScannerScanShell.h"
 #include "document/clsChipData.h"
 #include "document/clsDocument.h"
 #include "document/clsIDModules.h"
 #include "document/clsIntegratedChip.h"
+#include "document/infScanner.h"
 #include "document/clsPrinterSettings.h"
 #include "dataui/ui/wDBEditor.h"
 #include "dataui/ui/wFilterWizard.h"
@@ -77,6 +82,7 @@ private slots:
     void captureImageToAFile();
     void printReportOfTheRecords();
     void manageFieldsStartsAfresh();
+    void scanIntoTheRecordBeingEntered();
 
 private:
     struct Host {
@@ -1014,6 +1020,52 @@ void tst_RecordCenter::manageFieldsStartsAfresh()
     modApp::getCurrentUser()->setLoggedOut();
     h.editor()->executeManageFields();
     QCOMPARE(designer->opened.size(), 1);
+}
+
+// With the group's scan licence an ID document is read into the record being entered; the design's
+// scanner feeding by itself scans every two seconds while a record is entered, never while one is
+// duplicated.
+void tst_RecordCenter::scanIntoTheRecordBeingEntered()
+{
+    auto sdk = std::make_shared<clsScanShellSimulator>();
+    sdk->script().document = QImage(300, 200, QImage::Format_RGB32);
+    sdk->script().document.fill(Qt::white);
+    sdk->script().idItems = {{28, QStringLiteral("Eve")}, {30, QStringLiteral("O'Brien")}};
+    modScannerScanShell::setSdk(sdk);
+    const auto restore = qScopeGuard([] { modScannerScanShell::setSdk(nullptr); });
+    const auto group = modApp::getCardSources()->getSelectedCardSource();
+    {
+        const auto session = group->getDocument()->getWDOSession();
+        QVERIFY(session && session->synchronizeSession(false));
+        session->getRecordView()->getColumnAttributes(QStringLiteral("First"))->setScannerField(28);
+        session->getRecordView()->getColumnAttributes(QStringLiteral("Last"))->setScannerField(30);
+        group->getDocument()->getScanner()->setAutoFeed(true);
+    }
+    {
+        Host h(group);   // no scan licence
+        h.viewAll();
+        h.editor()->cmdAdd->click();
+        QVERIFY(!h.editor()->cmdScan->isVisible());
+        QVERIFY(!h.editor()->executeScan());
+    }
+    group->getTrackOptions().setScanLicense(true);
+    Host h(group);
+    h.viewAll();
+    auto* editor = h.editor();
+    auto* data = editor->wRecordData1;
+    QVERIFY(!editor->cmdScan->isVisible());
+    editor->cmdAdd->click();
+    QVERIFY(editor->cmdScan->isVisible());
+    editor->cmdScan->click();
+    QCOMPARE(data->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("Eve"));
+    QCOMPARE(data->fieldBox(QStringLiteral("Last"))->text(), QStringLiteral("O'Brien"));
+    QVERIFY(editor->tmrAutoScan->isActive());
+    editor->cmdCancel->click();
+    QVERIFY(!editor->tmrAutoScan->isActive());
+    h.list()->selectRow(0);
+    editor->executeDuplicate();
+    QCOMPARE(editor->getRecordAction(), int(wDBEditor::raDuplicate));
+    QVERIFY(!editor->tmrAutoScan->isActive());
 }
 
 QTEST_MAIN(tst_RecordCenter)

@@ -1,5 +1,6 @@
 #include "dataui/ui/wDBEditor.h"
 
+#include "base/modApp.h"
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "data/core/clsWDORecordset.h"
@@ -16,18 +17,23 @@
 #include "dataui/ui/wRecordData.h"
 #include "dataui/ui/wRecordSelector.h"
 #include "devices/modQuendelEncoder.h"
+#include "devices/modScanner.h"
+#include "devices/modScannerScanShell.h"
 #include "document/clsChipData.h"
 #include "document/clsDocument.h"
 #include "document/clsIDModules.h"
 #include "document/clsIntegratedChip.h"
 #include "document/clsPrinterSettings.h"
+#include "document/infScanner.h"
 #include "document/modFileSave.h"
+#include "platform/EditionFeatures.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 #include "text/modMSGDB.h"
 #include "text/modMessages.h"
 #include "text/modProductCaption.h"
 #include "util/clsMousePointer.h"
+#include "util/clsTokenValuePairList.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -36,6 +42,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,7 +79,8 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     cmdMore = new QPushButton(caption("More"), this);
     cmdSave = new QPushButton(caption("Save"), this);
     cmdCancel = new QPushButton(caption("Cancel"), this);
-    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdPrint, cmdMore, cmdSave, cmdCancel})
+    cmdScan = new QPushButton(caption("Scan"), this);
+    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdPrint, cmdMore, cmdScan, cmdSave, cmdCancel})
         buttons->addWidget(b);
     lblToolbarMessage = new QLabel(this);
     buttons->addWidget(lblToolbarMessage, 1);
@@ -164,16 +172,24 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     connect(cmdMore, &QPushButton::clicked, this, [this] { mnuMore->popup(cmdMore->mapToGlobal(QPoint(0, cmdMore->height()))); });
     connect(cmdSave, &QPushButton::clicked, this, &wDBEditor::saveCommand);
     connect(cmdCancel, &QPushButton::clicked, this, &wDBEditor::executeCancel);
+    connect(cmdScan, &QPushButton::clicked, this, &wDBEditor::executeScan);
+    tmrAutoScan = new QTimer(this);
+    tmrAutoScan->setInterval(2000);
+    connect(tmrAutoScan, &QTimer::timeout, this, [this] {
+        if (modScannerScanShell::isScanShellInitialized() && modScannerScanShell::isScanShellScannerAttached())
+            executeScan();
+    });
     setRecordAction(raBrowse);
 }
 
 void wDBEditor::initializeDBEditor(const std::shared_ptr<clsWDOSession>& session, int recordAction,
                                    const std::shared_ptr<clsDocument>& document, bool showCardPreview,
-                                   bool allowTracking)
+                                   bool allowTracking, bool allowCardScanning)
 {
     clsEventLock lock(m_queue);
     m_session = session;
     m_allowTracking = allowTracking;
+    m_allowCardScanning = allowCardScanning;
     m_cardDocument = document;
     m_document = showCardPreview ? document : nullptr;
     wDocumentPreview1->setVisible(m_document != nullptr);
@@ -231,6 +247,53 @@ void wDBEditor::setRecordAction(int action)
     refreshNavigator();
     refreshButtons();
     refreshStatusText();
+    enableDisableAutoScan(true);
+}
+
+// The timer runs only while a record is entered or edited (not duplicated), with scanning allowed
+// and the card scanner prepared, as the design's scanner feeds documents by itself.
+void wDBEditor::enableDisableAutoScan(bool allow)
+{
+    const bool entering = m_recordAction == raNew || m_recordAction == raEdit || m_recordAction == raMultipleEdit;
+    const auto scanner = m_cardDocument ? m_cardDocument->getScanner() : nullptr;
+    const bool run = allow && entering && m_allowCardScanning && modScannerScanShell::isScanShellInitialized() && scanner
+                     && scanner->isAutoFeedEnabled();
+    if (run)
+        tmrAutoScan->start();
+    else
+        tmrAutoScan->stop();
+}
+
+bool wDBEditor::executeScan()
+{
+    if (m_queue.isBusy() || m_recordAction == raBrowse || !m_session || !m_allowCardScanning
+        || !modScannerScanShell::isScanShellReady())
+        return false;
+    if (stopWhenReadOnly())
+        return false;
+    const auto scanner = m_cardDocument ? m_cardDocument->getScanner() : nullptr;
+    const auto view = m_session->getRecordView();
+    if (!scanner || !view)
+        return false;
+    // The design's card scanner reads through the process's one card-scanner session.
+    if (scanner->getType() == infScanner::stScanShell)
+        modScannerScanShell::installScanShellDevice();
+    clsEventLock lock(m_queue);
+    clsMousePointer pointer;
+    pointer.showWaitingState();
+    enableDisableAutoScan(false);
+    std::unique_ptr<clsTokenValuePairList> pairs;
+    QImage document;
+    QString message;
+    const bool scanned = modScanner::executeScan(scanner.get(), view->getColumnAttributesList().get(), pairs, document,
+                                                 true, message, QString());
+    // What was read before a field failed still fills the form.
+    if (pairs)
+        wRecordData1->loadColValPairs(*pairs);
+    if (!scanned && !message.isEmpty())
+        modMessages::showMsgErrorText(message);
+    enableDisableAutoScan(true);
+    return scanned;
 }
 
 // While a record is entered the tool bar tells which; browsing, the footnote tells why the records
@@ -299,6 +362,8 @@ void wDBEditor::refreshButtons()
     cmdPrint->setEnabled(chosen);
     cmdMore->setVisible(browsing);
     cmdSave->setVisible(!browsing);
+    const auto edition = modApp::getEditionFeatures();
+    cmdScan->setVisible(!browsing && m_allowCardScanning && (!edition || edition->isDataCenterInUse()));
     cmdCancel->setVisible(!browsing);
     refreshMoreMenu();
 }

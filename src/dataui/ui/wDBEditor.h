@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 class clsDocument;
 class clsChipData;
 class clsImportSettings;
@@ -46,9 +47,11 @@ public:
 
     // The document, when given, is drawn in the card preview for the selected record; it must
     // stand on the same session.
+    // With card scanning allowed, an ID document is read into the record being entered, on Scan
+    // or, with the design's scanner feeding by itself, every two seconds.
     void initializeDBEditor(const std::shared_ptr<clsWDOSession>& session, int recordAction,
                             const std::shared_ptr<clsDocument>& document = nullptr, bool showCardPreview = false,
-                            bool allowTracking = false);
+                            bool allowTracking = false, bool allowCardScanning = false);
     void executeAdd();
     // One selected record is edited; several are updated together with the fields marked.
     void executeModify();
@@ -87,6 +90,8 @@ public:
     void executeEncodeCard();
     // The table editor on the session's linked table; a change reopens the session.
     void executeManageFields();
+    // Reads an ID document with the design's scanner into the record being entered.
+    bool executeScan();
     int getRecordAction() const { return m_recordAction; }
     std::shared_ptr<clsWDOSession> getWDOSession() const { return m_session; }
     // The current record in the single-record view, the list's selection in the spreadsheet view
@@ -103,6 +108,8 @@ public:
     QPushButton* cmdMore = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdScan = nullptr;
+    QTimer* tmrAutoScan = nullptr;
     QLabel* lblToolbarMessage = nullptr;
     QLabel* lblFootNote = nullptr;
     QMenu* mnuMore = nullptr;
@@ -184,6 +191,7 @@ private:
     void saveCommand();
     void activateCard(bool activate);
     void captureImage();
+    void enableDisableAutoScan(bool allow);
     bool encodeChipData(const clsChipData* chipData, const clsPrinterSettings* printerSettings, bool lastEncoding);
     void refreshButtons();
     void refreshMoreMenu();
@@ -199,4 +207,5 @@ private:
     int m_recordAction = raBrowse;
     int m_recordView = rvSpreadsheet;
     bool m_allowTracking = false;
+    bool m_allowCardScanning = false;
 };

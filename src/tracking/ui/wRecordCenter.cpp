@@ -338,7 +338,7 @@ void wRecordCenter::Initialize()
 
 void wRecordCenter::initializeControl(int cardSourceID, bool includeBadgeDesign, bool scanLicense)
 {
-    // Kept for the editor's card preview, and for its card scanning, which its least form does not offer.
+    // Kept for the editor's card preview and its card scanning.
     m_includeBadgeDesign = includeBadgeDesign;
     m_scanLicense = scanLicense;
     clsEventLock lock(m_queue);
@@ -374,15 +374,17 @@ void wRecordCenter::showDBEditor()
     if (!session)
         return;
     wFilterWizard1->applyToSession(*session);
-    // The card preview draws the group's design for the record the editor's session stands on.
+    // The group's design on the editor's session: printed, encoded and scanned with, and drawn in
+    // the card preview when the group includes a badge design.
     std::shared_ptr<clsDocument> document;
     const auto cs = getCardSource();
-    if (m_includeBadgeDesign && cs && cs->getDocument()) {
+    if (cs && cs->getDocument()) {
         document = std::make_shared<clsDocument>();
         document->assignObject(cs->getDocument().get());
         document->pointToWDOSession(session);
     }
-    wDBEditor1->initializeDBEditor(session, wDBEditor::raBrowse, document, document != nullptr, true);
+    wDBEditor1->initializeDBEditor(session, wDBEditor::raBrowse, document, m_includeBadgeDesign && document, true,
+                                   m_scanLicense);
     showFrame(frEditor);
     emit eveSetBackButton(true, true, modProductCaption::captionBackButton());
     emit eveSetNextButton(true, true, modProductCaption::captionDoneButton(), true);
