@@ -83,6 +83,7 @@ private slots:
     void printReportOfTheRecords();
     void manageFieldsStartsAfresh();
     void scanIntoTheRecordBeingEntered();
+    void modifyDatabaseSourceOfTheGroup();
 
 private:
     struct Host {
@@ -1066,6 +1067,60 @@ void tst_RecordCenter::scanIntoTheRecordBeingEntered()
     editor->executeDuplicate();
     QCOMPARE(editor->getRecordAction(), int(wDBEditor::raDuplicate));
     QVERIFY(!editor->tmrAutoScan->isActive());
+}
+
+// Modify Database Source changes the group's own design, writes the group and starts the task
+// afresh on the new table; a cancelled dialog leaves the records as they were.
+void tst_RecordCenter::modifyDatabaseSourceOfTheGroup()
+{
+    {
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_f->recordPath);
+        QVERIFY(c->open());
+        QVERIFY(c->execute(QStringLiteral("CREATE TABLE \"Guests\" (\"ID\" INTEGER PRIMARY KEY, \"Tag\" VARCHAR(20))")));
+        QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Guests\" (\"Tag\") VALUES ('G1'), ('G2')")));
+    }
+    struct SourceDialog : infLaunchers {
+        QString table;
+        int shown = 0;
+        bool showDBSourceDialog(clsDocument& document) override
+        {
+            ++shown;
+            if (table.isEmpty())
+                return false;
+            const auto session = document.getWDOSession();
+            session->getCommand()->setLinkedTable(table);
+            return session->synchronizeSession(true);
+        }
+    };
+    auto dialog = std::make_shared<SourceDialog>();
+    modDialogs::setLaunchers(dialog);
+    LaunchersReset reset;
+    const auto group = modApp::getCardSources()->getSelectedCardSource();
+    Host h(group);
+    QList<QPair<bool, bool>> changed;
+    QObject::connect(&h.screen, &wRecordCenter::eveWDOSessionChanged,
+                     [&changed](bool session, bool columns) { changed << qMakePair(session, columns); });
+    h.viewAll();
+    QVERIFY(h.editor()->mnuModifyDatabase->isVisible());
+    h.editor()->mnuModifyDatabase->trigger();
+    QCOMPARE(dialog->shown, 1);
+    QVERIFY(changed.isEmpty());
+    QCOMPARE(h.screen.getActiveFrame(), int(wRecordCenter::frEditor));
+    QCOMPARE(h.list()->rowCount(), 3);
+
+    dialog->table = QStringLiteral("Guests");
+    h.editor()->mnuModifyDatabase->trigger();
+    QCOMPARE(changed, (QList<QPair<bool, bool>>{{true, true}}));
+    QCOMPARE(group->getDocument()->getWDOSession()->getCommand()->getLinkedTable(), QStringLiteral("Guests"));
+    QCOMPARE(h.screen.getActiveFrame(), int(wRecordCenter::frFilter));
+    h.viewAll();
+    QCOMPARE(h.list()->rowCount(), 2);
+    QCOMPARE(h.list()->cellText(1, h.list()->columnOf(QStringLiteral("Tag"))), QStringLiteral("G2"));
+    // The group as the company database now holds it.
+    QVERIFY(modApp::getCardSources()->loadCardSources());
+    const auto stored = modApp::getCardSources()->getSelectedCardSource();
+    QCOMPARE(stored->getDocument()->getWDOSession()->getCommand()->getLinkedTable(), QStringLiteral("Guests"));
 }
 
 QTEST_MAIN(tst_RecordCenter)

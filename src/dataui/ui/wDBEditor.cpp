@@ -140,6 +140,7 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     mnuMore->addSeparator();
     mnuCaptureImage = mnuMore->addAction(caption("Capture Image..."), this, &wDBEditor::captureImage);
     mnuMore->addSeparator();
+    mnuModifyDatabase = mnuMore->addAction(caption("Modify Database Source..."), this, &wDBEditor::executeModifyDatabase);
     mnuManageFields = mnuMore->addAction(caption("Manage Fields..."), this, &wDBEditor::executeManageFields);
     connect(wDBNavigator1, &wDBNavigator::currentItemChanged, this, [this](int item, int) {
         if (m_queue.isBusy() || m_recordAction != raBrowse || item <= 0)
@@ -391,7 +392,9 @@ void wDBEditor::refreshMoreMenu()
     emit eveGetCardActivation(activate, deactivate);
     mnuACSActivateCard->setVisible(activate);
     mnuACSDeactivateCard->setVisible(deactivate);
-    mnuManageFields->setVisible(allowed(&wDBEditor::eveGetAllowSetupDBSource));
+    const bool setupDB = allowed(&wDBEditor::eveGetAllowSetupDBSource);
+    mnuModifyDatabase->setVisible(setupDB);
+    mnuManageFields->setVisible(setupDB);
     const bool absent = m_allowTracking && markAbsent;
     const bool tardy = m_allowTracking && markTardy;
     mnuViewLog->setVisible(m_allowTracking);
@@ -515,6 +518,29 @@ void wDBEditor::executeManageFields()
         return;
     m_session->synchronizeSession(true);
     emit eveWDOSessionChanged(true, true);
+}
+
+void wDBEditor::executeModifyDatabase()
+{
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !m_session || !m_cardDocument
+        || !allowed(&wDBEditor::eveGetAllowSetupDBSource))
+        return;
+    // The records chosen stay chosen when nothing changes.
+    clsWDOSelectFilterChoice kept;
+    if (const clsWDOSelectFilterChoice* current = getFilterChoice())
+        kept.assignObject(current);
+    bool changed = false;
+    {
+        clsEventLock lock(m_queue);
+        emit eveModifyDatabaseSource(m_cardDocument.get(), changed);
+    }
+    if (changed) {
+        emit eveWDOSessionChanged(true, true);
+        return;
+    }
+    if (clsWDOSelectFilterChoice* current = getFilterChoice())
+        current->assignObject(&kept);
+    refreshRecords();
 }
 
 // A set that encodes nothing counts as done.

@@ -90,6 +90,8 @@ public:
     void executeEncodeCard();
     // The table editor on the session's linked table; a change reopens the session.
     void executeManageFields();
+    // The data source of the design, through the host; a change starts the host afresh.
+    void executeModifyDatabase();
     // Reads an ID document with the design's scanner into the record being entered.
     bool executeScan();
     int getRecordAction() const { return m_recordAction; }
@@ -144,6 +146,7 @@ public:
     QAction* mnuSingleRecordView = nullptr;
     QAction* mnuSpreadsheetView = nullptr;
     QAction* mnuCaptureImage = nullptr;
+    QAction* mnuModifyDatabase = nullptr;
     QAction* mnuManageFields = nullptr;
 
 signals:
@@ -165,6 +168,8 @@ signals:
     void eveActivateCard(bool activate);
     // Whether the user may change the data source's fields (the setup right).
     void eveGetAllowSetupDBSource(bool& allowed);
+    // The host's data-source dialog on the editor's design; changed when the host wrote a new one.
+    void eveModifyDatabaseSource(clsDocument* document, bool& changed);
     // The session was changed under the editor: its records or columns are to be read afresh.
     void eveWDOSessionChanged(bool sessionChanged, bool columnsChanged);
     // After a save attempt of a new record (action 0) or an edit (1).

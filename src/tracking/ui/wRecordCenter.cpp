@@ -7,6 +7,7 @@
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
 #include "base/modProductLabel.h"
+#include "company/QuendelServerTransaction.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDORecordView.h"
 #include "document/clsDocument.h"
@@ -171,6 +172,23 @@ void wRecordCenter::connectRecordCommands()
     connect(wDBEditor1, &wDBEditor::eveGetAllowSetupDBSource, this, [](bool& allowed) {
         const auto user = modApp::getCurrentUser();
         allowed = user && user->getRoles().getAllowSetupDBSource();
+    });
+    // The data source is changed on the group's own design, under its row lock, and written back;
+    // the editor's copy is only what it shows.
+    connect(wDBEditor1, &wDBEditor::eveModifyDatabaseSource, this, [this](clsDocument*, bool& changed) {
+        changed = false;
+        const auto cs = getCardSource();
+        if (!cs || !cs->getDocument())
+            return;
+        QuendelServerTransaction transaction;
+        bool missing = false;
+        if (!transaction.BeginTransaction(cs.get(), false, missing))
+            return;
+        if (modDialogs::showDBSourceDialog(*cs->getDocument()))
+            changed = transaction.SyncWithServer(missing);
+        transaction.EndTransaction();
+        if (changed)
+            m_session.clear();
     });
     // A changed session starts the task afresh on it.
     connect(wDBEditor1, &wDBEditor::eveWDOSessionChanged, this, [this](bool sessionChanged, bool columnsChanged) {
