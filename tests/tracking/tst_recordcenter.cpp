@@ -23,7 +23,13 @@
 #include "devices/modAccessControl.h"
 #include "devices/modScannerScanShell.h"
 #include "document/clsChipData.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsCollLayers.h"
+#include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/modCompressedString.h"
+#include "document/modFileSave.h"
 #include "document/clsIDModules.h"
 #include "document/clsIntegratedChip.h"
 #include "document/infScanner.h"
@@ -84,6 +90,7 @@ private slots:
     void manageFieldsStartsAfresh();
     void scanIntoTheRecordBeingEntered();
     void modifyDatabaseSourceOfTheGroup();
+    void editDesignOfTheGroup();
 
 private:
     struct Host {
@@ -1121,6 +1128,60 @@ void tst_RecordCenter::modifyDatabaseSourceOfTheGroup()
     QVERIFY(modApp::getCardSources()->loadCardSources());
     const auto stored = modApp::getCardSources()->getSelectedCardSource();
     QCOMPARE(stored->getDocument()->getWDOSession()->getCommand()->getLinkedTable(), QStringLiteral("Guests"));
+}
+
+// Edit Design runs the designer on a copy of the group's design; what it saved becomes the
+// group's design, is written, and the same records show again. Declined, nothing is launched.
+void tst_RecordCenter::editDesignOfTheGroup()
+{
+    struct Designer : infLaunchers {
+        int launched = 0;
+        bool runLaunchProgram(const QString&, const QStringList& arguments, const QString&, const QString&,
+                              int& exitCode) override
+        {
+            ++launched;
+            clsDocument document;
+            const QString path = arguments.last();
+            exitCode = 4;
+            if (modCompressedString::readObjectFromCompressedFile(document, path)) {
+                document.getDesigns()->getCurrentDesign()->getCurrentLayers()->getLayerItem(1)->setLayerName(
+                    QStringLiteral("Edited"));
+                exitCode = modFileSave::saveDocumentCopy(&document, path) ? 0 : 5;
+            }
+            return true;
+        }
+    };
+    auto designer = std::make_shared<Designer>();
+    modDialogs::setLaunchers(designer);
+    LaunchersReset reset;
+    const auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->setIncludeBadgeDesign(true);
+    LabelSheet::arrange(*group->getDocument(), 3375, 2125, 1, 1, 3375, 2125);
+    const auto layerName = [](const clsDocument& d) {
+        return d.getDesigns()->getCurrentDesign()->getCurrentLayers()->getLayerItem(1)->getLayerName();
+    };
+    Host h(group);
+    h.viewAll();
+    auto* editor = h.editor();
+    h.list()->selectRow(1);
+    QVERIFY(editor->mnuEditDesign->isVisible());
+    QVERIFY(editor->mnuEditDesign->text().endsWith(QLatin1String(" Design...")));
+    {
+        NoToAll no;
+        editor->mnuEditDesign->trigger();
+        QVERIFY(!no.prompts.isEmpty());
+    }
+    QCOMPARE(designer->launched, 0);
+    {
+        YesTo yes(QStringLiteral("to edit the design"));
+        editor->mnuEditDesign->trigger();
+    }
+    QCOMPARE(designer->launched, 1);
+    QCOMPARE(layerName(*group->getDocument()), QStringLiteral("Edited"));
+    QCOMPARE(h.screen.getActiveFrame(), int(wRecordCenter::frEditor));
+    QCOMPARE(h.list()->rowCount(), 3);
+    QVERIFY(modApp::getCardSources()->loadCardSources());
+    QCOMPARE(layerName(*modApp::getCardSources()->getSelectedCardSource()->getDocument()), QStringLiteral("Edited"));
 }
 
 QTEST_MAIN(tst_RecordCenter)

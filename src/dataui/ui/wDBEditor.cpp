@@ -140,6 +140,9 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     mnuMore->addSeparator();
     mnuCaptureImage = mnuMore->addAction(caption("Capture Image..."), this, &wDBEditor::captureImage);
     mnuMore->addSeparator();
+    mnuEditDesign = mnuMore->addAction(modProductCaption::captionEditEntityDesign() + QStringLiteral("..."), this,
+                                       &wDBEditor::executeEditDesign);
+    mnuMore->addSeparator();
     mnuModifyDatabase = mnuMore->addAction(caption("Modify Database Source..."), this, &wDBEditor::executeModifyDatabase);
     mnuManageFields = mnuMore->addAction(caption("Manage Fields..."), this, &wDBEditor::executeManageFields);
     connect(wDBNavigator1, &wDBNavigator::currentItemChanged, this, [this](int item, int) {
@@ -392,6 +395,9 @@ void wDBEditor::refreshMoreMenu()
     emit eveGetCardActivation(activate, deactivate);
     mnuACSActivateCard->setVisible(activate);
     mnuACSDeactivateCard->setVisible(deactivate);
+    const auto edition = modApp::getEditionFeatures();
+    mnuEditDesign->setVisible(m_document && (!edition || edition->isDataCenterInUse())
+                              && allowed(&wDBEditor::eveGetAllowDesign));
     const bool setupDB = allowed(&wDBEditor::eveGetAllowSetupDBSource);
     mnuModifyDatabase->setVisible(setupDB);
     mnuManageFields->setVisible(setupDB);
@@ -518,6 +524,29 @@ void wDBEditor::executeManageFields()
         return;
     m_session->synchronizeSession(true);
     emit eveWDOSessionChanged(true, true);
+}
+
+void wDBEditor::executeEditDesign()
+{
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !m_session || !allowed(&wDBEditor::eveGetAllowDesign))
+        return;
+    clsWDOSelectFilterChoice kept;
+    if (const clsWDOSelectFilterChoice* current = getFilterChoice())
+        kept.assignObject(current);
+    bool edited = false;
+    bool sessionChanged = false;
+    bool columnsChanged = false;
+    {
+        clsEventLock lock(m_queue);
+        emit eveEditDesign(edited, sessionChanged, columnsChanged);
+    }
+    // The records stay those chosen, whatever the designer did.
+    if (clsWDOSelectFilterChoice* current = getFilterChoice())
+        current->assignObject(&kept);
+    if (edited)
+        emit eveWDOSessionChanged(sessionChanged, columnsChanged);
+    if (!sessionChanged)
+        refreshRecords();
 }
 
 void wDBEditor::executeModifyDatabase()

@@ -90,6 +90,9 @@ public:
     void executeEncodeCard();
     // The table editor on the session's linked table; a change reopens the session.
     void executeManageFields();
+    // The design in the designer, through the host; the records are read again unless the data
+    // session changed, which starts the host afresh.
+    void executeEditDesign();
     // The data source of the design, through the host; a change starts the host afresh.
     void executeModifyDatabase();
     // Reads an ID document with the design's scanner into the record being entered.
@@ -146,6 +149,7 @@ public:
     QAction* mnuSingleRecordView = nullptr;
     QAction* mnuSpreadsheetView = nullptr;
     QAction* mnuCaptureImage = nullptr;
+    QAction* mnuEditDesign = nullptr;
     QAction* mnuModifyDatabase = nullptr;
     QAction* mnuManageFields = nullptr;
 
@@ -168,6 +172,11 @@ signals:
     void eveActivateCard(bool activate);
     // Whether the user may change the data source's fields (the setup right).
     void eveGetAllowSetupDBSource(bool& allowed);
+    // Whether the user may edit designs (the design right).
+    void eveGetAllowDesign(bool& allowed);
+    // The host's designer on the group's design: edited when it wrote one back, with whether the
+    // data session and its columns changed.
+    void eveEditDesign(bool& edited, bool& sessionChanged, bool& columnsChanged);
     // The host's data-source dialog on the editor's design; changed when the host wrote a new one.
     void eveModifyDatabaseSource(clsDocument* document, bool& changed);
     // The session was changed under the editor: its records or columns are to be read afresh.

@@ -2,6 +2,7 @@
 
 #include "admin/clsAdminAccUser.h"
 #include "admin/modWatchList.h"
+#include "app/modEditDesign.h"
 #include "base/modApp.h"
 #include "base/modAttendanceDialogs.h"
 #include "base/modCLShare.h"
@@ -173,6 +174,11 @@ void wRecordCenter::connectRecordCommands()
         const auto user = modApp::getCurrentUser();
         allowed = user && user->getRoles().getAllowSetupDBSource();
     });
+    connect(wDBEditor1, &wDBEditor::eveGetAllowDesign, this, [](bool& allowed) {
+        const auto user = modApp::getCurrentUser();
+        allowed = user && user->getRoles().getAllowDesign();
+    });
+    connect(wDBEditor1, &wDBEditor::eveEditDesign, this, &wRecordCenter::editDesign);
     // The data source is changed on the group's own design, under its row lock, and written back;
     // the editor's copy is only what it shows.
     connect(wDBEditor1, &wDBEditor::eveModifyDatabaseSource, this, [this](clsDocument*, bool& changed) {
@@ -200,6 +206,39 @@ void wRecordCenter::connectRecordCommands()
         if (const auto cs = getCardSource())
             modDialogs::showAcsActivateCardDialog(activate, cs.get(), wDBEditor1->getWDOSession());
     });
+}
+
+// A copy of the group's design, edited in the designer under the group's row lock, becomes the
+// group's design and is written. An edit that left the data session as it was shows the new design
+// on the same records.
+void wRecordCenter::editDesign(bool& edited, bool& sessionChanged, bool& columnsChanged)
+{
+    edited = sessionChanged = columnsChanged = false;
+    const auto cs = getCardSource();
+    if (!cs || !cs->getDocument())
+        return;
+    QuendelServerTransaction transaction;
+    bool missing = false;
+    if (!transaction.BeginTransaction(cs.get(), false, missing))
+        return;
+    auto copy = std::make_shared<clsDocument>();
+    copy->assignObject(cs->getDocument().get());
+    if (const auto session = copy->getWDOSession())
+        session->synchronizeSession(false);
+    edited = modEditDesign::editWKVDocument(copy.get(), 0, false, sessionChanged, columnsChanged);
+    if (edited) {
+        cs->getDocument()->assignObject(copy.get());
+        if (const auto session = cs->getDocument()->getWDOSession())
+            session->synchronizeSession(false);
+        transaction.SyncWithServer(missing);
+    }
+    transaction.EndTransaction();
+    if (!edited)
+        return;
+    if (sessionChanged)
+        m_session.clear();
+    else
+        showDBEditor();
 }
 
 // The values on the screen against the group's watch lists, when the group asks for the check. A

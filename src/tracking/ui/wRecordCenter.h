@@ -65,6 +65,7 @@ private:
     void writeSavedRecordRow(int recordAction, bool saved, bool onWatchListButAllowed);
     void checkRecordAgainstWatchList(int recordAction, bool& refused, bool& allowed, bool& cancelled);
     void connectRecordCommands();
+    void editDesign(bool& edited, bool& sessionChanged, bool& columnsChanged);
     void runTrackingCommand(int command, const clsSelectionList& records, bool& recordsChanged);
     void showFrame(int frame);
     void showDBEditor();
