@@ -27,10 +27,11 @@ class wRecordSelector;
 
 // The database editor: the session's records in a record selector with its find box (all records)
 // or one record at a time with the navigator (current record), the record's values beside it with
-// the card preview, and New, Edit (one record or several), Delete, Print, Save and Cancel. Its More
-// menu duplicates the current record, prints a report, exports and imports records, refreshes,
-// finds and filters them, switches the view, captures an image, and offers the host's tracking
-// and card-activation commands on the current or the selected records.
+// the card preview, and New, Edit (one record or several), Delete, Print, Save, Cancel and Scan. Its
+// More menu duplicates, activates and encodes the current record's card, prints a report of the
+// records, exports and imports them, refreshes, finds and filters them, switches the view,
+// captures an image, and, through the host, runs the tracking commands and changes the design, its
+// data source or the table's fields.
 class wDBEditor : public QWidget
 {
     Q_OBJECT
