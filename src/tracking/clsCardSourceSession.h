@@ -25,6 +25,8 @@ public:
         }
         return m_session;
     }
+    // The card source's data source changed: the next get opens a fresh session.
+    void clear() { m_session.reset(); }
 
 private:
     std::shared_ptr<clsWDOSession> m_session;

@@ -19,7 +19,7 @@
 namespace modRecordPrint {
 
 bool printSelectedRecords(const clsAdminResCardSource* cardSource, const std::shared_ptr<clsWDOSession>& session,
-                          const clsSelectionList& selection, int locationId)
+                          const clsSelectionList& selection, int locationId, bool logUnprinted)
 {
     if (!cardSource || !session || !session->isLinked() || !session->getRecordset()
         || selection.getNumberOfItems() == 0)
@@ -60,9 +60,11 @@ bool printSelectedRecords(const clsAdminResCardSource* cardSource, const std::sh
     QStringList failed;
     for (const QVariant& id : refused)
         failed << id.toString();
-    const auto rows = modAdminDBILog::createPersonLogEntriesForSelection(cardSource->getID(), laPrint,
-                                                                         printed ? lrSuccess : lrFailed, locationId,
-                                                                         QString(), rs.get(), &chosen, &failed);
+    const auto rows = printed || logUnprinted
+                          ? modAdminDBILog::createPersonLogEntriesForSelection(cardSource->getID(), laPrint,
+                                                                               printed ? lrSuccess : lrFailed, locationId,
+                                                                               QString(), rs.get(), &chosen, &failed)
+                          : nullptr;
     if (const auto log = modApp::getDBILog(); log && rows)
         log->addPersonLogEntries(rows.get());
     if (workstation)

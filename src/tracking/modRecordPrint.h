@@ -14,8 +14,8 @@ namespace modRecordPrint {
 // Every selected record gets a "Print" row: success only when the job printed, failed otherwise
 // (dialog cancelled, rules refused, job failed), with "Print Rule Violation" for records the rules
 // refused. The printer settings as the dialog left them are kept for the card source. True when
-// the job printed.
+// the job printed. Without logUnprinted a job that printed nothing writes no rows.
 bool printSelectedRecords(const clsAdminResCardSource* cardSource, const std::shared_ptr<clsWDOSession>& session,
-                          const clsSelectionList& selection, int locationId);
+                          const clsSelectionList& selection, int locationId, bool logUnprinted = true);
 
 } // namespace modRecordPrint

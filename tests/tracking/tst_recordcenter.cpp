@@ -1,16 +1,39 @@
 #include "tracking/CheckInFixture.h"
 
+#include "admin/WatchListService.h"
 #include "admin/clsAdminAccUser.h"
+#include "admin/clsWatchListResults.h"
+#include "admin/clsWatchListSimulator.h"
 #include "base/modApp.h"
+#include "common/FilterCriteria.h"
 #include "common/LabelSheet.h"
 #include "common/MessageCapture.h"
+#include "common/PdfOutput.h"
 #include "common/ScriptedRecordSelection.h"
 #include "base/modAttendanceDialogs.h"
 #include "data/core/clsWDOAddress.h"
+#include "data/format/clsWDOColumnAttributes.h"
+#include "data/format/clsWDORecordView.h"
 #include "data/query/clsImportSettings.h"
 #include "data/session/clsWDOCommand.h"
 #include "dataui/ui/wDocumentPreview.h"
+#include "devices/clsCardEncoderSimulator.h"
+#include "devices/clsScanShellSimulator.h"
+#include "devices/infCardEncoder.h"
+#include "devices/modAccessControl.h"
+#include "devices/modScannerScanShell.h"
+#include "document/clsChipData.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsCollLayers.h"
+#include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/modCompressedString.h"
+#include "document/modFileSave.h"
+#include "document/clsIDModules.h"
+#include "document/clsIntegratedChip.h"
+#include "document/infScanner.h"
+#include "document/clsPrinterSettings.h"
 #include "dataui/ui/wDBEditor.h"
 #include "dataui/ui/wFilterWizard.h"
 #include "dataui/ui/wRecordData.h"
@@ -19,10 +42,13 @@
 #include "tracking/clsCardSourceList.h"
 #include "tracking/ui/wRecordCenter.h"
 #include "dataui/ui/wDBNavigator.h"
+#include "platform/TaggedTextSerializer.h"
+#include "reports/modReportPrinting.h"
 #include "workstation/clsWorkstation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 #include <QLineEdit>
@@ -51,6 +77,20 @@ private slots:
     void trackingCommandsOnTheRecords();
     void historyAndAttendanceOfTheCurrentRecord();
     void kioskShowsOnlyItsFields();
+    void findFilterAndRefresh();
+    void statusWhileARecordIsEntered();
+    void printTheRecordsForTheAction_data();
+    void printTheRecordsForTheAction();
+    void watchListCheckOnSave_data();
+    void watchListCheckOnSave();
+    void cardActivationOfTheCurrentRecord();
+    void encodeCardOfTheRecordShown();
+    void captureImageToAFile();
+    void printReportOfTheRecords();
+    void manageFieldsStartsAfresh();
+    void scanIntoTheRecordBeingEntered();
+    void modifyDatabaseSourceOfTheGroup();
+    void editDesignOfTheGroup();
 
 private:
     struct Host {
@@ -571,6 +611,577 @@ void tst_RecordCenter::kioskShowsOnlyItsFields()
     h.screen.BackButtonClicked();
     h.viewAll();
     QVERIFY(shown(QStringLiteral("Last")));
+}
+
+// Find asks for a keyword and shows the record that holds it on its own; the filter dialog's
+// filter chooses the records; Refresh reads them again on the same row.
+void tst_RecordCenter::findFilterAndRefresh()
+{
+    struct Dialogs : infLaunchers {
+        QStringList answers;
+        std::optional<clsWDOFilter> filter;
+        std::optional<QString> askForText(const QString&, const QString&, const QString&) override
+        {
+            return answers.isEmpty() ? std::nullopt : std::optional<QString>(answers.takeFirst());
+        }
+        bool showFilterDialog(clsWDOCommand&, clsWDOFilter& edited, bool, bool) override
+        {
+            if (filter)
+                edited.assignObject(&*filter);
+            return filter.has_value();
+        }
+    };
+    auto dialogs = std::make_shared<Dialogs>();
+    modDialogs::setLaunchers(dialogs);
+    LaunchersReset reset;
+    Host h;
+    h.viewAll();
+    auto* editor = h.editor();
+    auto* data = editor->wRecordData1;
+    h.list()->selectRow(0);
+    dialogs->answers = {QStringLiteral("cole")};
+    editor->mnuFind->trigger();
+    QCOMPARE(editor->getRecordView(), int(wDBEditor::rvSingleRecord));
+    QCOMPARE(data->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("Cy"));
+    QCOMPARE(editor->wDBNavigator1->txtCurrent->text(), QStringLiteral("3 of 3"));
+    {
+        MessageCapture messages;
+        dialogs->answers = {QStringLiteral("Nobody")};
+        editor->mnuFind->trigger();
+        QCOMPARE(messages.count(QStringLiteral("Search text 'Nobody' was not found.")), 1);
+        dialogs->answers = {};   // cancelled: nothing is searched
+        editor->mnuFind->trigger();
+        QCOMPARE(messages.prompts.size(), 1);
+    }
+    QCOMPARE(data->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("Cy"));
+    editor->mnuSpreadsheetView->trigger();
+
+    // A filter typed with a quote reaches the database as a value.
+    dialogs->filter = criteriaFilter(QStringLiteral("Last"), cmContains, vtText, QStringLiteral("o' OR '1'='1"));
+    editor->mnuFilter->trigger();
+    QCOMPARE(h.list()->rowCount(), 0);
+    QVERIFY(editor->mnuFilter->isChecked());
+    QCOMPARE(editor->lblFootNote->text(), QStringLiteral("No records were found that match the filter conditions."));
+    QVERIFY(editor->lblFootNote->isVisible());
+    dialogs->filter = criteriaFilter(QStringLiteral("Last"), cmContains, vtText, QStringLiteral("o"));
+    editor->mnuFilter->trigger();
+    QCOMPARE(h.list()->rowCount(), 2);
+    // The group's design shows no field of the records: the footnote says so.
+    QCOMPARE(editor->lblFootNote->text(), QStringLiteral("Document does not contain any database-linked fields."));
+    // Cancelled, the filter stays.
+    dialogs->filter.reset();
+    editor->mnuFilter->trigger();
+    QCOMPARE(h.list()->rowCount(), 2);
+
+    h.list()->selectRow(1);
+    {
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_f->recordPath);
+        QVERIFY(c->open());
+        QVERIFY(c->execute(QStringLiteral("UPDATE \"People\" SET \"First\" = 'Cyd' WHERE \"Badge\" = 'S3'")));
+    }
+    editor->mnuRefresh->trigger();
+    QCOMPARE(h.list()->getSelectedRecords().getRangeList(), QStringLiteral("2"));
+    QCOMPARE(h.list()->cellText(1, h.list()->columnOf(QStringLiteral("First"))), QStringLiteral("Cyd"));
+    QCOMPARE(data->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("Cyd"));
+}
+
+void tst_RecordCenter::statusWhileARecordIsEntered()
+{
+    Host h;
+    h.viewAll();
+    auto* editor = h.editor();
+    editor->cmdAdd->click();
+    QCOMPARE(editor->lblToolbarMessage->text(), QStringLiteral("Adding record 4"));
+    editor->cmdCancel->click();
+    QVERIFY(editor->lblToolbarMessage->text().isEmpty());
+    h.list()->selectRows({0, 2});
+    editor->cmdEdit->click();
+    QCOMPARE(editor->lblToolbarMessage->text(), QStringLiteral("Updating records 1,3 of 3"));
+    editor->cmdCancel->click();
+    h.list()->selectRow(1);
+    editor->cmdEdit->click();
+    QCOMPARE(editor->lblToolbarMessage->text(), QStringLiteral("Modifying record 2 of 3"));
+}
+
+void tst_RecordCenter::printTheRecordsForTheAction_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("selected rows") << false << QList<int>{0, 2} << "" << QStringList{"3/1/S1/0", "3/1/S3/0"} << "Ann Cy"
+                                   << "";
+    QTest::newRow("record shown") << true << QList<int>{} << "" << QStringList{"3/1/S2/0"} << "Bo" << "";
+    // Nothing printed, nothing logged.
+    QTest::newRow("dialog cancelled") << false << QList<int>{0} << "cancel" << QStringList{} << "" << "";
+    QTest::newRow("nothing selected") << false << QList<int>{} << "" << QStringList{} << ""
+                                      << "No database records are currently selected for printing.";
+    QTest::newRow("right taken away") << false << QList<int>{0} << "no right" << QStringList{} << "" << "";
+}
+
+// Print prints the group's badge for the records for the action and logs each printed record.
+void tst_RecordCenter::printTheRecordsForTheAction()
+{
+    QFETCH(bool, single);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, how);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, printed);
+    QFETCH(QString, message);
+    struct CancelledPrintDialog : infLaunchers {
+        bool showPrintDialog(PrintDialogRequest& request) override
+        {
+            request.printed = false;
+            return true;
+        }
+    };
+    LaunchersReset reset;
+    auto& printer1 = modApp::getWorkstationOptions()->getWorkstationProfile().getDeviceOptions().getPrinter1Settings();
+    printer1.setShowDialogBeforePrint(how == QLatin1String("cancel"));
+    if (how == QLatin1String("cancel"))
+        modDialogs::setLaunchers(std::make_shared<CancelledPrintDialog>());
+    const auto cs = modApp::getCardSources()->getSelectedCardSource();
+    cs->setIncludeBadgeDesign(true);
+    LabelSheet::arrange(*cs->getDocument(), 3375, 2125, 1, 1, 3375, 2125);
+    LabelSheet::addToFront(*cs->getDocument(), LabelSheet::firstNameText());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("badges.pdf"));
+    clsPrinterSettings settings;
+    settings.setPrinterName(pdf);
+    modApp::getWorkstationOptions()->setPrinterSettingsForCardSourceID(cs->getID(), &settings);
+
+    Host h(cs);
+    h.viewAll();
+    auto* editor = h.editor();
+    QList<int> completed;
+    QObject::connect(editor, &wDBEditor::actionCompleted, [&completed](int a) { completed << a; });
+    h.list()->selectRows(selected);
+    if (single) {
+        editor->mnuSingleRecordView->trigger();
+        editor->wDBNavigator1->cmdNext->click();
+    }
+    QVERIFY(editor->cmdPrint->isVisible());
+    const QString printSelection = editor->getWDOSession()->getPrintSelection()->getRangeList();
+    if (how == QLatin1String("no right"))
+        modApp::getCurrentUser()->setLoggedOut();
+    MessageCapture messages;
+    editor->executePrint();
+
+    QCOMPARE(m_f->logRows(), rows);
+    QCOMPARE(completed, printed.isEmpty() ? QList<int>{} : QList<int>{int(wDBEditor::atPrinted)});
+    if (printed.isEmpty())
+        QVERIFY(!QFileInfo::exists(pdf));
+    else
+        QCOMPARE(pdfText(pdf), printed);
+    QCOMPARE(messages.count(message), message.isEmpty() ? 0 : 1);
+    if (single)
+        QCOMPARE(editor->getWDOSession()->getPrintSelection()->getRangeList(), printSelection);
+}
+
+void tst_RecordCenter::watchListCheckOnSave_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("comments");
+    const QString match = QStringLiteral("Potential watch list match");
+    QTest::newRow("not listed") << int(wlNoMatch) << false << true << QStringList{"0/1/S4/0"} << QStringList{""};
+    QTest::newRow("listed, allowed") << int(wlMatchAllowed) << false << true << QStringList{"0/1/S4/0"}
+                                     << QStringList{match};
+    QTest::newRow("listed, refused") << int(wlMatchRefused) << false << false << QStringList{"0/2/S4/0"}
+                                     << QStringList{match};
+    QTest::newRow("edit refused") << int(wlMatchRefused) << true << false << QStringList{"1/2/S1/0"}
+                                  << QStringList{match};
+    // The user is told which fields the check needs; nothing is saved or logged.
+    QTest::newRow("fields missing") << int(wlFieldsMissing) << false << false << QStringList{} << QStringList{};
+}
+
+// A group that asks for the watch-list check has every new or edited record checked before it is
+// saved; a refused save leaves its failed row and the form open.
+void tst_RecordCenter::watchListCheckOnSave()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, edit);
+    QFETCH(bool, saved);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, comments);
+    const auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->getTrackOptions().setCheckWatchList(true);
+    clsWatchListSettings settings;
+    settings.setWatchListConfiguration(TaggedTextSerializer::instance().writeBoolean(QStringLiteral("CheckDatabaseWatchList"),
+                                                                                     true));
+    group->setWatchlistSettings(settings);
+    auto service = std::make_shared<clsWatchListSimulator>();
+    service->searchedFields = {QStringLiteral("First"), QStringLiteral("Last")};
+    service->databaseCode = answer;
+    WatchListService::setFactory([service] { return service; });
+    const auto restore = qScopeGuard([] { WatchListService::setFactory({}); });
+
+    Host h(group);
+    h.viewAll();
+    auto* editor = h.editor();
+    auto* data = editor->wRecordData1;
+    if (edit) {
+        h.list()->selectRow(0);
+        editor->cmdEdit->click();
+        data->fieldBox(QStringLiteral("First"))->setText(QStringLiteral("Annie"));
+    } else {
+        editor->cmdAdd->click();
+        data->fieldBox(QStringLiteral("Badge"))->setText(QStringLiteral("S4"));
+        data->fieldBox(QStringLiteral("First"))->setText(QStringLiteral("Di"));
+        data->fieldBox(QStringLiteral("Last"))->setText(QStringLiteral("Dunn"));
+    }
+    MessageCapture messages;
+    editor->cmdSave->click();
+    QCOMPARE(service->checks, 1);
+    QCOMPARE(editor->getRecordAction(), saved ? int(wDBEditor::raBrowse) : int(edit ? wDBEditor::raEdit : wDBEditor::raNew));
+    if (edit)
+        QCOMPARE(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("First")).toString(), QString::fromLatin1(saved ? "Annie" : "Ann"));
+    else
+        QCOMPARE(m_f->recordValue(QStringLiteral("S4"), QStringLiteral("Last")).isNull(), !saved);
+    QCOMPARE(m_f->logRows(), rows);
+    QCOMPARE(m_f->logComments(), comments);
+    QCOMPARE(messages.count(QStringLiteral("The following required field(s) are missing:")), answer == wlFieldsMissing ? 1 : 0);
+}
+
+// The group's access-control options offer Activate Card on the record shown; the dialog runs on
+// that record and the records are read again afterwards.
+void tst_RecordCenter::cardActivationOfTheCurrentRecord()
+{
+    struct Activation : infLaunchers {
+        QString recordPath;
+        QStringList opened;
+        bool showAcsActivateCardDialog(bool activate, const QString& column, const AcsGroup&,
+                                       std::shared_ptr<clsWDOSession> session) override
+        {
+            const QString badge = session->getRecordset()->getFieldValue(QStringLiteral("Badge")).toString();
+            opened << QStringLiteral("%1/%2/%3").arg(activate).arg(column, badge);
+            auto c = std::make_shared<AdoConnection>();
+            c->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + recordPath);
+            return c->open() && c->execute(QStringLiteral("UPDATE \"People\" SET \"Company\" = 'C-77' WHERE \"Badge\" = '")
+                                           + badge + QStringLiteral("'"));
+        }
+    };
+    auto dialogs = std::make_shared<Activation>();
+    dialogs->recordPath = m_f->recordPath;
+    modDialogs::setLaunchers(dialogs);
+    LaunchersReset reset;
+    auto acs = std::make_shared<clsAcsCommandSimulator>();
+    acs->replies = {QStringLiteral("<commandresult><command>4</command><resultcode>0</resultcode>"
+                                   "<resulttext>Company</resulttext></commandresult>")};
+    modAccessControl::setExecutor(acs);
+    const auto restore = qScopeGuard([] { modAccessControl::setExecutor(nullptr); });
+
+    const auto group = modApp::getCardSources()->getSelectedCardSource();
+    {
+        Host h(group);
+        h.viewAll();
+        QVERIFY(!h.editor()->mnuACSActivateCard->isVisible());   // no access-control system
+    }
+    group->setAccessControlType(0);
+    group->getTrackOptions().getRecordLookupAdvancedOptions().setAllowCardActivation(true);
+    group->getTrackOptions().getRecordLookupAdvancedOptions().setAllowCardDeactivation(false);
+    Host h(group);
+    h.viewAll();
+    auto* editor = h.editor();
+    editor->mnuSingleRecordView->trigger();
+    editor->wDBNavigator1->cmdNext->click();
+    QVERIFY(editor->mnuACSActivateCard->isVisible() && !editor->mnuACSDeactivateCard->isVisible());
+    editor->mnuACSActivateCard->trigger();
+    QCOMPARE(dialogs->opened, QStringList{QStringLiteral("1/Company/S2")});
+    QCOMPARE(editor->wDBNavigator1->txtCurrent->text(), QStringLiteral("2 of 3"));
+    QCOMPARE(editor->wRecordData1->fieldBox(QStringLiteral("Company"))->text(), QStringLiteral("C-77"));
+}
+
+// Encode Card encodes the chip of the record shown; the encoder's column updates reach the record.
+void tst_RecordCenter::encodeCardOfTheRecordShown()
+{
+    auto encoder = std::make_shared<clsCardEncoderSimulator>();
+    modCardEncoder::setEncoder(encoder);
+    const auto restore = qScopeGuard([] { modCardEncoder::setEncoder(nullptr); });
+    const auto cs = modApp::getCardSources()->getSelectedCardSource();
+    cs->setIncludeBadgeDesign(true);
+    {
+        Host h(cs);
+        h.viewAll();
+        MessageCapture messages;
+        h.editor()->mnuSingleRecordView->trigger();
+        h.editor()->mnuEncodeCard->trigger();
+        QCOMPARE(messages.count(QStringLiteral("Chip encoding has not been configured.")), 1);
+    }
+    const auto set = cs->getDocument()->getIDModules()->getIntegratedChip()->getChipData();
+    set->setEncodeChip(true);
+    set->setQuendelEncoderSettings(QStringLiteral("<settings/>"));
+    encoder->scriptReplies(QStringLiteral("encodeCard"),
+                           {QStringLiteral("<commandresult><resultcode>0</resultcode><dbcolumnupdate columnname=\"Company\">"
+                                           "CHIP-2</dbcolumnupdate></commandresult>")});
+    Host h(cs);
+    h.viewAll();
+    auto* editor = h.editor();
+    editor->mnuSingleRecordView->trigger();
+    editor->wDBNavigator1->cmdNext->click();
+    MessageCapture messages;
+    editor->mnuEncodeCard->trigger();
+    QCOMPARE(encoder->operations(), (QStringList{QStringLiteral("encodeCard"), QStringLiteral("endEncoding")}));
+    QVERIFY(encoder->calls().first().arguments.join(u' ').contains(QLatin1String(">S2<")));
+    QCOMPARE(m_f->recordValue(QStringLiteral("S2"), QStringLiteral("Company")).toString(), QStringLiteral("CHIP-2"));
+    QVERIFY(m_f->recordValue(QStringLiteral("S1"), QStringLiteral("Company")).isNull());
+    QCOMPARE(editor->wRecordData1->fieldBox(QStringLiteral("Company"))->text(), QStringLiteral("CHIP-2"));
+    QCOMPARE(messages.count(QStringLiteral("Encoding was successful.")), 1);
+}
+
+// Capture Image: the picture as the image editor left it, saved where the user chose.
+void tst_RecordCenter::captureImageToAFile()
+{
+    QTemporaryDir dir;
+    struct Capture : infLaunchers {
+        QString folder;
+        QImage showCaptureImageDialog(const QString&, bool) override
+        {
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            return picture;
+        }
+        QImage showImageEditorDialog(const QImage& picture, clsImageAttributes*, bool&) override
+        {
+            return picture.scaled(20, 15);
+        }
+        bool showSaveDialog(SaveDialogRequest& request) override
+        {
+            request.fileName = folder + QStringLiteral("/shot.png");
+            request.filterIndex = 3;
+            return true;
+        }
+    };
+    auto dialogs = std::make_shared<Capture>();
+    dialogs->folder = dir.path();
+    modDialogs::setLaunchers(dialogs);
+    LaunchersReset reset;
+    Host h;
+    h.viewAll();
+    h.editor()->mnuCaptureImage->trigger();
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("shot*")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QImage(dir.filePath(files.first())).size(), QSize(20, 15));
+}
+
+// Print Report hands the session's records to the report dialog under the group and location.
+void tst_RecordCenter::printReportOfTheRecords()
+{
+    QStringList shown;
+    modReportPrinting::setDialogShower([&shown](modReportPrinting::PrintReportRequest& r) {
+        shown << QStringLiteral("%1/%2/%3/%4/%5")
+                     .arg(r.headerText)
+                     .arg(r.cardSourceId)
+                     .arg(r.locationId)
+                     .arg(r.recordset ? r.recordset->recordCount() : -1)
+                     .arg(r.columnAttributes != nullptr);
+        return true;
+    });
+    const auto restore = qScopeGuard([] { modReportPrinting::setDialogShower({}); });
+    Host h;
+    auto location = std::make_shared<clsAdminResLocation>(m_f->location);
+    QObject::connect(&h.screen, &wRecordCenter::eveGetLocation, [location](auto& l) { l = location; });
+    h.viewAll();
+    h.list()->selectRow(0);
+    h.editor()->mnuPrintReport->trigger();
+    QCOMPARE(shown, QStringList{QStringLiteral("Report/%1/%2/3/1").arg(h.group->getID()).arg(m_f->location.getID())});
+}
+
+// Manage Fields changes the linked table; the task starts afresh and the new column is listed.
+void tst_RecordCenter::manageFieldsStartsAfresh()
+{
+    struct TableDesigner : infLaunchers {
+        QString recordPath;
+        QStringList opened;
+        bool showTableDesigner(bool modifyTable, int, const QString&, bool, QString& tableName) override
+        {
+            opened << tableName;
+            auto c = std::make_shared<AdoConnection>();
+            c->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + recordPath);
+            return modifyTable && c->open()
+                   && c->execute(QStringLiteral("ALTER TABLE \"People\" ADD COLUMN \"Floor\" VARCHAR(10)"));
+        }
+    };
+    auto designer = std::make_shared<TableDesigner>();
+    designer->recordPath = m_f->recordPath;
+    modDialogs::setLaunchers(designer);
+    LaunchersReset reset;
+    Host h;
+    QList<QPair<bool, bool>> changed;
+    QObject::connect(&h.screen, &wRecordCenter::eveWDOSessionChanged,
+                     [&changed](bool session, bool columns) { changed << qMakePair(session, columns); });
+    h.viewAll();
+    QCOMPARE(h.list()->columnOf(QStringLiteral("Floor")), -1);
+    QVERIFY(h.editor()->mnuManageFields->isVisible());
+    h.editor()->mnuManageFields->trigger();
+    QCOMPARE(designer->opened, QStringList{QStringLiteral("People")});
+    QCOMPARE(changed, (QList<QPair<bool, bool>>{{true, true}}));
+    QCOMPARE(h.screen.getActiveFrame(), int(wRecordCenter::frFilter));
+    h.viewAll();
+    QVERIFY(h.list()->columnOf(QStringLiteral("Floor")) >= 0);
+    // Without the setup right the table editor is not opened, whatever calls it.
+    modApp::getCurrentUser()->setLoggedOut();
+    h.editor()->executeManageFields();
+    QCOMPARE(designer->opened.size(), 1);
+}
+
+// With the group's scan licence an ID document is read into the record being entered; the design's
+// scanner feeding by itself scans every two seconds while a record is entered, never while one is
+// duplicated.
+void tst_RecordCenter::scanIntoTheRecordBeingEntered()
+{
+    auto sdk = std::make_shared<clsScanShellSimulator>();
+    sdk->script().document = QImage(300, 200, QImage::Format_RGB32);
+    sdk->script().document.fill(Qt::white);
+    sdk->script().idItems = {{28, QStringLiteral("Eve")}, {30, QStringLiteral("O'Brien")}};
+    modScannerScanShell::setSdk(sdk);
+    const auto restore = qScopeGuard([] { modScannerScanShell::setSdk(nullptr); });
+    const auto group = modApp::getCardSources()->getSelectedCardSource();
+    {
+        const auto session = group->getDocument()->getWDOSession();
+        QVERIFY(session && session->synchronizeSession(false));
+        session->getRecordView()->getColumnAttributes(QStringLiteral("First"))->setScannerField(28);
+        session->getRecordView()->getColumnAttributes(QStringLiteral("Last"))->setScannerField(30);
+        group->getDocument()->getScanner()->setAutoFeed(true);
+    }
+    {
+        Host h(group);   // no scan licence
+        h.viewAll();
+        h.editor()->cmdAdd->click();
+        QVERIFY(!h.editor()->cmdScan->isVisible());
+        QVERIFY(!h.editor()->executeScan());
+    }
+    group->getTrackOptions().setScanLicense(true);
+    Host h(group);
+    h.viewAll();
+    auto* editor = h.editor();
+    auto* data = editor->wRecordData1;
+    QVERIFY(!editor->cmdScan->isVisible());
+    editor->cmdAdd->click();
+    QVERIFY(editor->cmdScan->isVisible());
+    editor->cmdScan->click();
+    QCOMPARE(data->fieldBox(QStringLiteral("First"))->text(), QStringLiteral("Eve"));
+    QCOMPARE(data->fieldBox(QStringLiteral("Last"))->text(), QStringLiteral("O'Brien"));
+    QVERIFY(editor->tmrAutoScan->isActive());
+    editor->cmdCancel->click();
+    QVERIFY(!editor->tmrAutoScan->isActive());
+    h.list()->selectRow(0);
+    editor->executeDuplicate();
+    QCOMPARE(editor->getRecordAction(), int(wDBEditor::raDuplicate));
+    QVERIFY(!editor->tmrAutoScan->isActive());
+}
+
+// Modify Database Source changes the group's own design, writes the group and starts the task
+// afresh on the new table; a cancelled dialog leaves the records as they were.
+void tst_RecordCenter::modifyDatabaseSourceOfTheGroup()
+{
+    {
+        auto c = std::make_shared<AdoConnection>();
+        c->setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_f->recordPath);
+        QVERIFY(c->open());
+        QVERIFY(c->execute(QStringLiteral("CREATE TABLE \"Guests\" (\"ID\" INTEGER PRIMARY KEY, \"Tag\" VARCHAR(20))")));
+        QVERIFY(c->execute(QStringLiteral("INSERT INTO \"Guests\" (\"Tag\") VALUES ('G1'), ('G2')")));
+    }
+    struct SourceDialog : infLaunchers {
+        QString table;
+        int shown = 0;
+        bool showDBSourceDialog(clsDocument& document) override
+        {
+            ++shown;
+            if (table.isEmpty())
+                return false;
+            const auto session = document.getWDOSession();
+            session->getCommand()->setLinkedTable(table);
+            return session->synchronizeSession(true);
+        }
+    };
+    auto dialog = std::make_shared<SourceDialog>();
+    modDialogs::setLaunchers(dialog);
+    LaunchersReset reset;
+    const auto group = modApp::getCardSources()->getSelectedCardSource();
+    Host h(group);
+    QList<QPair<bool, bool>> changed;
+    QObject::connect(&h.screen, &wRecordCenter::eveWDOSessionChanged,
+                     [&changed](bool session, bool columns) { changed << qMakePair(session, columns); });
+    h.viewAll();
+    QVERIFY(h.editor()->mnuModifyDatabase->isVisible());
+    h.editor()->mnuModifyDatabase->trigger();
+    QCOMPARE(dialog->shown, 1);
+    QVERIFY(changed.isEmpty());
+    QCOMPARE(h.screen.getActiveFrame(), int(wRecordCenter::frEditor));
+    QCOMPARE(h.list()->rowCount(), 3);
+
+    dialog->table = QStringLiteral("Guests");
+    h.editor()->mnuModifyDatabase->trigger();
+    QCOMPARE(changed, (QList<QPair<bool, bool>>{{true, true}}));
+    QCOMPARE(group->getDocument()->getWDOSession()->getCommand()->getLinkedTable(), QStringLiteral("Guests"));
+    QCOMPARE(h.screen.getActiveFrame(), int(wRecordCenter::frFilter));
+    h.viewAll();
+    QCOMPARE(h.list()->rowCount(), 2);
+    QCOMPARE(h.list()->cellText(1, h.list()->columnOf(QStringLiteral("Tag"))), QStringLiteral("G2"));
+    // The group as the company database now holds it.
+    QVERIFY(modApp::getCardSources()->loadCardSources());
+    const auto stored = modApp::getCardSources()->getSelectedCardSource();
+    QCOMPARE(stored->getDocument()->getWDOSession()->getCommand()->getLinkedTable(), QStringLiteral("Guests"));
+}
+
+// Edit Design runs the designer on a copy of the group's design; what it saved becomes the
+// group's design, is written, and the same records show again. Declined, nothing is launched.
+void tst_RecordCenter::editDesignOfTheGroup()
+{
+    struct Designer : infLaunchers {
+        int launched = 0;
+        bool runLaunchProgram(const QString&, const QStringList& arguments, const QString&, const QString&,
+                              int& exitCode) override
+        {
+            ++launched;
+            clsDocument document;
+            const QString path = arguments.last();
+            exitCode = 4;
+            if (modCompressedString::readObjectFromCompressedFile(document, path)) {
+                document.getDesigns()->getCurrentDesign()->getCurrentLayers()->getLayerItem(1)->setLayerName(
+                    QStringLiteral("Edited"));
+                exitCode = modFileSave::saveDocumentCopy(&document, path) ? 0 : 5;
+            }
+            return true;
+        }
+    };
+    auto designer = std::make_shared<Designer>();
+    modDialogs::setLaunchers(designer);
+    LaunchersReset reset;
+    const auto group = modApp::getCardSources()->getSelectedCardSource();
+    group->setIncludeBadgeDesign(true);
+    LabelSheet::arrange(*group->getDocument(), 3375, 2125, 1, 1, 3375, 2125);
+    const auto layerName = [](const clsDocument& d) {
+        return d.getDesigns()->getCurrentDesign()->getCurrentLayers()->getLayerItem(1)->getLayerName();
+    };
+    Host h(group);
+    h.viewAll();
+    auto* editor = h.editor();
+    h.list()->selectRow(1);
+    QVERIFY(editor->mnuEditDesign->isVisible());
+    QVERIFY(editor->mnuEditDesign->text().endsWith(QLatin1String(" Design...")));
+    {
+        NoToAll no;
+        editor->mnuEditDesign->trigger();
+        QVERIFY(!no.prompts.isEmpty());
+    }
+    QCOMPARE(designer->launched, 0);
+    {
+        YesTo yes(QStringLiteral("to edit the design"));
+        editor->mnuEditDesign->trigger();
+    }
+    QCOMPARE(designer->launched, 1);
+    QCOMPARE(layerName(*group->getDocument()), QStringLiteral("Edited"));
+    QCOMPARE(h.screen.getActiveFrame(), int(wRecordCenter::frEditor));
+    QCOMPARE(h.list()->rowCount(), 3);
+    QVERIFY(modApp::getCardSources()->loadCardSources());
+    QCOMPARE(layerName(*modApp::getCardSources()->getSelectedCardSource()->getDocument()), QStringLiteral("Edited"));
 }
 
 QTEST_MAIN(tst_RecordCenter)

@@ -1,27 +1,48 @@
 #include "dataui/ui/wDBEditor.h"
 
+#include "base/modApp.h"
 #include "base/modCLShare.h"
+#include "base/modDialogs.h"
 #include "data/core/clsWDORecordset.h"
 #include "data/format/clsWDORecordView.h"
 #include "data/query/clsImportSettings.h"
+#include "data/query/clsWDOSelectFilterChoice.h"
+#include "data/query/clsWDOSelectStatement.h"
 #include "data/query/modWDO.h"
 #include "data/query/modWDOExport.h"
+#include "data/session/clsWDOCommand.h"
 #include "data/session/clsWDOSession.h"
 #include "dataui/ui/wDBNavigator.h"
 #include "dataui/ui/wDocumentPreview.h"
 #include "dataui/ui/wRecordData.h"
 #include "dataui/ui/wRecordSelector.h"
+#include "devices/modQuendelEncoder.h"
+#include "devices/modScanner.h"
+#include "devices/modScannerScanShell.h"
+#include "document/clsChipData.h"
+#include "document/clsDocument.h"
+#include "document/clsIDModules.h"
+#include "document/clsIntegratedChip.h"
+#include "document/clsPrinterSettings.h"
+#include "document/infScanner.h"
+#include "document/modFileSave.h"
+#include "platform/EditionFeatures.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 #include "text/modMSGDB.h"
 #include "text/modMessages.h"
 #include "text/modProductCaption.h"
 #include "util/clsMousePointer.h"
+#include "util/clsTokenValuePairList.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,12 +75,22 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     cmdAdd = new QPushButton(caption("&New"), this);
     cmdEdit = new QPushButton(caption("Edit"), this);
     cmdDelete = new QPushButton(caption("&Delete"), this);
+    cmdPrint = new QPushButton(caption("&Print"), this);
     cmdMore = new QPushButton(caption("More"), this);
     cmdSave = new QPushButton(caption("Save"), this);
     cmdCancel = new QPushButton(caption("Cancel"), this);
-    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdMore, cmdSave, cmdCancel})
+    cmdScan = new QPushButton(caption("Scan"), this);
+    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdPrint, cmdMore, cmdScan, cmdSave, cmdCancel})
         buttons->addWidget(b);
+    lblToolbarMessage = new QLabel(this);
+    buttons->addWidget(lblToolbarMessage, 1);
     side->addLayout(buttons);
+    // Why the records area is empty or cannot be used, in red.
+    lblFootNote = new QLabel(this);
+    lblFootNote->setWordWrap(true);
+    lblFootNote->setStyleSheet(QStringLiteral("color: #ff0000"));
+    lblFootNote->hide();
+    side->addWidget(lblFootNote);
     outer->addLayout(side, 2);
 
     mnuMore = new QMenu(this);
@@ -76,8 +107,17 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     mnuMarkCurrentRecordTardy = mnuCurrentRecord->addMenu(caption("Mark &Tardy"));
     mnuMarkCurrentTardyUnexcused = mnuMarkCurrentRecordTardy->addAction(caption("Mark Unexcused"), this, command(tcmMarkTardy));
     mnuMarkCurrentTardyExcused = mnuMarkCurrentRecordTardy->addAction(caption("Mark Excused"), this, command(tcmMarkTardyExcused));
+    mnuCurrentRecord->addSeparator();
+    mnuACSActivateCard = mnuCurrentRecord->addAction(caption("Activate Card"), this, [this] { activateCard(true); });
+    mnuACSDeactivateCard = mnuCurrentRecord->addAction(caption("Deactivate Card"), this, [this] { activateCard(false); });
+    mnuCurrentRecord->addSeparator();
+    mnuEncodeCard = mnuCurrentRecord->addAction(caption("Encode Card"), this, &wDBEditor::executeEncodeCard);
     mnuMore->addSeparator();
     mnuSelectedRecords = mnuMore->addMenu(caption("Selected Records"));
+    mnuPrintReport = mnuSelectedRecords->addAction(caption("&Print Report..."), this, [this] {
+        if (!m_queue.isBusy() && m_recordAction == raBrowse && m_session)
+            emit evePrintReport();
+    });
     mnuExportRecords = mnuSelectedRecords->addAction(caption("&Export..."), this, &wDBEditor::executeExport);
     mnuSelectedRecords->addSeparator();
     mnuCheckInSelected = mnuSelectedRecords->addAction(caption("Check &In"), this, command(tcmCheckIn));
@@ -89,9 +129,22 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     mnuMore->addSeparator();
     mnuRecords = mnuMore->addMenu(caption("Records"));
     mnuImport = mnuRecords->addAction(caption("&Import Records..."), this, &wDBEditor::executeImport);
+    mnuRefresh = mnuRecords->addAction(caption("&Refresh Records"), this, &wDBEditor::refreshRecords);
+    mnuRecords->addSeparator();
+    mnuFind = mnuRecords->addAction(caption("Fi&nd..."), this, &wDBEditor::executeFind);
+    mnuFilter = mnuRecords->addAction(caption("&Filter Records..."), this, &wDBEditor::showFilterSelection);
+    mnuFilter->setCheckable(true);
     mnuMore->addSeparator();
     mnuSingleRecordView = mnuMore->addAction(caption("View &Current Record"), this, [this] { setRecordView(rvSingleRecord); });
     mnuSpreadsheetView = mnuMore->addAction(caption("View &All Records"), this, [this] { setRecordView(rvSpreadsheet); });
+    mnuMore->addSeparator();
+    mnuCaptureImage = mnuMore->addAction(caption("Capture Image..."), this, &wDBEditor::captureImage);
+    mnuMore->addSeparator();
+    mnuEditDesign = mnuMore->addAction(modProductCaption::captionEditEntityDesign() + QStringLiteral("..."), this,
+                                       &wDBEditor::executeEditDesign);
+    mnuMore->addSeparator();
+    mnuModifyDatabase = mnuMore->addAction(caption("Modify Database Source..."), this, &wDBEditor::executeModifyDatabase);
+    mnuManageFields = mnuMore->addAction(caption("Manage Fields..."), this, &wDBEditor::executeManageFields);
     connect(wDBNavigator1, &wDBNavigator::currentItemChanged, this, [this](int item, int) {
         if (m_queue.isBusy() || m_recordAction != raBrowse || item <= 0)
             return;
@@ -107,28 +160,41 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     connect(wRecordSelector1, &wRecordSelector::eveGetColumnVisibility, this,
             [this](const QString& name, bool& visible) { visible = getKioskFieldVisibility(name); });
     connect(wRecordData1, &wRecordData::eveRecordSaved, this,
-            [this](int action, bool saved, bool) { emit eveRecordSaved(action, saved); });
+            [this](int action, bool saved, bool allowed) { emit eveRecordSaved(action, saved, allowed); });
     connect(wRecordSelector1, &wRecordSelector::selectionChanged, this, [this](clsSelectionList&) { showSelected(); });
     connect(wRecordSelector1, &wRecordSelector::viewRecord, this, [this](int) { showSelected(); });
     connect(cmdAdd, &QPushButton::clicked, this, &wDBEditor::executeAdd);
     connect(cmdEdit, &QPushButton::clicked, this, &wDBEditor::executeModify);
     connect(cmdDelete, &QPushButton::clicked, this, &wDBEditor::executeDelete);
-    connect(cmdMore, &QPushButton::clicked, this, [this] { mnuMore->popup(cmdMore->mapToGlobal(QPoint(0, cmdMore->height()))); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] {
-        if (confirmApplyChanges())
-            executeSave();
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        if (!m_session) {
+            modCLShare::showMessage(modProductCaption::captionUnableConnectDatabase(), modCLShare::vbOKOnly, QString(), false);
+            return;
+        }
+        executePrint();
     });
+    connect(cmdMore, &QPushButton::clicked, this, [this] { mnuMore->popup(cmdMore->mapToGlobal(QPoint(0, cmdMore->height()))); });
+    connect(cmdSave, &QPushButton::clicked, this, &wDBEditor::saveCommand);
     connect(cmdCancel, &QPushButton::clicked, this, &wDBEditor::executeCancel);
+    connect(cmdScan, &QPushButton::clicked, this, &wDBEditor::executeScan);
+    tmrAutoScan = new QTimer(this);
+    tmrAutoScan->setInterval(2000);
+    connect(tmrAutoScan, &QTimer::timeout, this, [this] {
+        if (modScannerScanShell::isScanShellInitialized() && modScannerScanShell::isScanShellScannerAttached())
+            executeScan();
+    });
     setRecordAction(raBrowse);
 }
 
 void wDBEditor::initializeDBEditor(const std::shared_ptr<clsWDOSession>& session, int recordAction,
                                    const std::shared_ptr<clsDocument>& document, bool showCardPreview,
-                                   bool allowTracking)
+                                   bool allowTracking, bool allowCardScanning)
 {
     clsEventLock lock(m_queue);
     m_session = session;
     m_allowTracking = allowTracking;
+    m_allowCardScanning = allowCardScanning;
+    m_cardDocument = document;
     m_document = showCardPreview ? document : nullptr;
     wDocumentPreview1->setVisible(m_document != nullptr);
     if (m_document)
@@ -184,6 +250,80 @@ void wDBEditor::setRecordAction(int action)
     wRecordSelector1->setEnabled(browsing);
     refreshNavigator();
     refreshButtons();
+    refreshStatusText();
+    enableDisableAutoScan(true);
+}
+
+// The timer runs only while a record is entered or edited (not duplicated), with scanning allowed
+// and the card scanner prepared, as the design's scanner feeds documents by itself.
+void wDBEditor::enableDisableAutoScan(bool allow)
+{
+    const bool entering = m_recordAction == raNew || m_recordAction == raEdit || m_recordAction == raMultipleEdit;
+    const auto scanner = m_cardDocument ? m_cardDocument->getScanner() : nullptr;
+    const bool run = allow && entering && m_allowCardScanning && modScannerScanShell::isScanShellInitialized() && scanner
+                     && scanner->isAutoFeedEnabled();
+    if (run)
+        tmrAutoScan->start();
+    else
+        tmrAutoScan->stop();
+}
+
+bool wDBEditor::executeScan()
+{
+    if (m_queue.isBusy() || m_recordAction == raBrowse || !m_session || !m_allowCardScanning
+        || !modScannerScanShell::isScanShellReady())
+        return false;
+    if (stopWhenReadOnly())
+        return false;
+    const auto scanner = m_cardDocument ? m_cardDocument->getScanner() : nullptr;
+    const auto view = m_session->getRecordView();
+    if (!scanner || !view)
+        return false;
+    // The design's card scanner reads through the process's one card-scanner session.
+    if (scanner->getType() == infScanner::stScanShell)
+        modScannerScanShell::installScanShellDevice();
+    clsEventLock lock(m_queue);
+    clsMousePointer pointer;
+    pointer.showWaitingState();
+    enableDisableAutoScan(false);
+    std::unique_ptr<clsTokenValuePairList> pairs;
+    QImage document;
+    QString message;
+    const bool scanned = modScanner::executeScan(scanner.get(), view->getColumnAttributesList().get(), pairs, document,
+                                                 true, message, QString());
+    // What was read before a field failed still fills the form.
+    if (pairs)
+        wRecordData1->loadColValPairs(*pairs);
+    if (!scanned && !message.isEmpty())
+        modMessages::showMsgErrorText(message);
+    enableDisableAutoScan(true);
+    return scanned;
+}
+
+// While a record is entered the tool bar tells which; browsing, the footnote tells why the records
+// area is empty or cannot be changed.
+void wDBEditor::refreshStatusText()
+{
+    const auto rs = m_session ? m_session->getRecordset() : nullptr;
+    const int count = rs ? qMax(0, rs->getRecordCount()) : 0;
+    const bool browsing = m_recordAction == raBrowse;
+    lblToolbarMessage->setText(browsing ? QString()
+                                        : modMSGDB::getMsgRecordEditStatus(m_recordAction,
+                                                                           getRecordsForAction().getRangeList(), count));
+    QString footnote;
+    if (browsing && m_session) {
+        const bool readOnly = m_session->isReadOnly();
+        if (count > 0)
+            footnote = readOnly ? modMSGDB::getMsgDataSourceReadOnly()
+                       : m_document && !m_document->isLinkedWithDB() ? modProductCaption::captionDocumentDoesNotContainAny()
+                                                                     : QString();
+        else
+            footnote = m_session->isFilterOn() ? modMSGDB::getMsgNoRecordsMatchFilter()
+                       : readOnly              ? modMSGDB::getMsgNoRecordsInLinkedReadOnlyDatabase()
+                                               : modMSGDB::getMsgNoRecordsInLinkedTable();
+    }
+    lblFootNote->setText(footnote);
+    lblFootNote->setVisible(!footnote.isEmpty());
 }
 
 void wDBEditor::setRecordView(int view)
@@ -222,8 +362,12 @@ void wDBEditor::refreshButtons()
     cmdEdit->setEnabled(chosen);
     cmdDelete->setVisible(browsing && writable && allowed(&wDBEditor::eveGetAllowDelete));
     cmdDelete->setEnabled(chosen);
+    cmdPrint->setVisible(browsing && allowed(&wDBEditor::eveGetAllowPrint));
+    cmdPrint->setEnabled(chosen);
     cmdMore->setVisible(browsing);
     cmdSave->setVisible(!browsing);
+    const auto edition = modApp::getEditionFeatures();
+    cmdScan->setVisible(!browsing && m_allowCardScanning && (!edition || edition->isDataCenterInUse()));
     cmdCancel->setVisible(!browsing);
     refreshMoreMenu();
 }
@@ -244,6 +388,19 @@ void wDBEditor::refreshMoreMenu()
     mnuSelectedRecords->setEnabled(!single && count > 0);
     mnuSingleRecordView->setEnabled(!single);
     mnuSpreadsheetView->setEnabled(single);
+    const clsWDOSelectFilterChoice* filter = getFilterChoice();
+    mnuFilter->setChecked(filter && filter->getFilterChoice() != fcAllRecords);
+    bool activate = false;
+    bool deactivate = false;
+    emit eveGetCardActivation(activate, deactivate);
+    mnuACSActivateCard->setVisible(activate);
+    mnuACSDeactivateCard->setVisible(deactivate);
+    const auto edition = modApp::getEditionFeatures();
+    mnuEditDesign->setVisible(m_document && (!edition || edition->isDataCenterInUse())
+                              && allowed(&wDBEditor::eveGetAllowDesign));
+    const bool setupDB = allowed(&wDBEditor::eveGetAllowSetupDBSource);
+    mnuModifyDatabase->setVisible(setupDB);
+    mnuManageFields->setVisible(setupDB);
     const bool absent = m_allowTracking && markAbsent;
     const bool tardy = m_allowTracking && markTardy;
     mnuViewLog->setVisible(m_allowTracking);
@@ -295,16 +452,256 @@ void wDBEditor::runTrackingCommand(int command)
         clsEventLock lock(m_queue);
         emit eveTrackingCommand(command, records, changed);
     }
-    if (changed) {
-        // The records show what the command wrote; the same record stays current.
-        const int position = records.getFirstSelectedItem();
-        if (const auto rs = m_session->getRecordset())
-            rs->requeryRecordset();
-        wRecordData1->initializeControl(wRecordData::raView);
-        wRecordData1->setCurrentRecordPosition(position);
-        refreshRecordList(position);
-        refreshNavigator();
+    // The records show what the command wrote.
+    if (changed)
+        refreshRecords();
+}
+
+void wDBEditor::activateCard(bool activate)
+{
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !m_session)
+        return;
+    {
+        clsEventLock lock(m_queue);
+        emit eveActivateCard(activate);
     }
+    // The dialog may have written the record whatever it answered.
+    refreshRecords();
+}
+
+// A picture captured and adjusted in the image editor goes to a file the user chooses; nothing in
+// the records changes.
+void wDBEditor::captureImage()
+{
+    bool changed = false;
+    const QImage picture = modDialogs::showCaptureImageDialog(QString(), true, 1, nullptr, changed);
+    QTemporaryDir folder;
+    const QString temporary = folder.filePath(QStringLiteral("capture.png"));
+    if (picture.isNull() || !folder.isValid() || !picture.save(temporary))
+        return;
+    modFileSave::saveImageAs(temporary, 0);
+}
+
+void wDBEditor::executeEncodeCard()
+{
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !m_session)
+        return;
+    const auto modules = m_cardDocument ? m_cardDocument->getIDModules() : nullptr;
+    const auto chip = modules ? modules->getIntegratedChip() : nullptr;
+    if (!chip || !chip->isEncodingConfigured()) {
+        modMessages::showMsgChipEncodingNotConfigured();
+        return;
+    }
+    const auto rs = m_session->getRecordset();
+    const int position = getRecordsForAction().getFirstSelectedItem();
+    if (!rs || position <= 0 || !rs->setAbsolutePosition(position, false))
+        return;
+    const auto printer = m_cardDocument->getPrinterSettings();
+    const auto second = chip->getChipData2();
+    bool done = false;
+    {
+        clsEventLock lock(m_queue);
+        clsMousePointer pointer;
+        pointer.showWaitingState();
+        // The first set is the last encoding when the second encodes nothing.
+        if (!encodeChipData(chip->getChipData().get(), printer.get(), !second || !second->getEncodeChip()))
+            return;
+        done = encodeChipData(second.get(), printer.get(), true);
+    }
+    refreshRecords();
+    if (done)
+        modMessages::showMsgEncodingSuccessful();
+}
+
+void wDBEditor::executeManageFields()
+{
+    const auto command = m_session ? m_session->getCommand() : nullptr;
+    // The right is the user's as it is when the table editor is asked for.
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !command || !allowed(&wDBEditor::eveGetAllowSetupDBSource))
+        return;
+    QString table = command->getLinkedTable();
+    if (!modWDO::showModifyTableDialog(m_session->getAddress().get(), table))
+        return;
+    m_session->synchronizeSession(true);
+    emit eveWDOSessionChanged(true, true);
+}
+
+void wDBEditor::executeEditDesign()
+{
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !m_session || !allowed(&wDBEditor::eveGetAllowDesign))
+        return;
+    clsWDOSelectFilterChoice kept;
+    if (const clsWDOSelectFilterChoice* current = getFilterChoice())
+        kept.assignObject(current);
+    bool edited = false;
+    bool sessionChanged = false;
+    bool columnsChanged = false;
+    {
+        clsEventLock lock(m_queue);
+        emit eveEditDesign(edited, sessionChanged, columnsChanged);
+    }
+    // The records stay those chosen, whatever the designer did.
+    if (clsWDOSelectFilterChoice* current = getFilterChoice())
+        current->assignObject(&kept);
+    if (edited)
+        emit eveWDOSessionChanged(sessionChanged, columnsChanged);
+    if (!sessionChanged)
+        refreshRecords();
+}
+
+void wDBEditor::executeModifyDatabase()
+{
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !m_session || !m_cardDocument
+        || !allowed(&wDBEditor::eveGetAllowSetupDBSource))
+        return;
+    // The records chosen stay chosen when nothing changes.
+    clsWDOSelectFilterChoice kept;
+    if (const clsWDOSelectFilterChoice* current = getFilterChoice())
+        kept.assignObject(current);
+    bool changed = false;
+    {
+        clsEventLock lock(m_queue);
+        emit eveModifyDatabaseSource(m_cardDocument.get(), changed);
+    }
+    if (changed) {
+        emit eveWDOSessionChanged(true, true);
+        return;
+    }
+    if (clsWDOSelectFilterChoice* current = getFilterChoice())
+        current->assignObject(&kept);
+    refreshRecords();
+}
+
+// A set that encodes nothing counts as done.
+bool wDBEditor::encodeChipData(const clsChipData* chipData, const clsPrinterSettings* printerSettings, bool lastEncoding)
+{
+    if (!chipData || !chipData->getEncodeChip())
+        return true;
+    const auto rs = m_session->getRecordset();
+    return modQuendelEncoder::encodeChip(chipData->getQuendelEncoderSettings(), printerSettings, true, lastEncoding,
+                                         rs.get());
+}
+
+// The record position in the single-record view, the first selected row in the list.
+int wDBEditor::getCurrentItem() const
+{
+    return m_recordView == rvSingleRecord ? wRecordData1->getCurrentRecordPosition()
+                                          : wRecordSelector1->getSelectedRecords().getFirstSelectedItem();
+}
+
+bool wDBEditor::refreshRecords()
+{
+    const auto rs = m_session ? m_session->getRecordset() : nullptr;
+    if (!rs || m_queue.isBusy() || m_recordAction != raBrowse)
+        return false;
+    const int position = getCurrentItem();
+    if (!rs->requeryRecordset())
+        return false;
+    wRecordData1->initializeControl(wRecordData::raView);
+    refreshRecordList(qMin(position, rs->getRecordCount()));
+    refreshStatusText();
+    return true;
+}
+
+void wDBEditor::executeFind()
+{
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !m_session)
+        return;
+    const QString keyword = modMSGDB::promptForFind(wRecordSelector1->txtFind->text());
+    if (!keyword.trimmed().isEmpty()) {
+        wRecordSelector1->txtFind->setText(keyword);
+        // The search goes on after the record shown, in either view.
+        const int position = getCurrentItem();
+        if (m_recordView == rvSingleRecord && position > 0)
+            wRecordSelector1->selectRow(position - 1);
+        if (!wRecordSelector1->findNext())
+            modMessages::showMsgPlainText(modMSGDB::getMsgSearchTextNotFound(keyword.trimmed()));
+        else if (m_recordView == rvSpreadsheet)
+            setRecordView(rvSingleRecord);   // the record found is shown on its own
+        else {
+            wRecordData1->setCurrentRecordPosition(wRecordSelector1->getSelectedRecords().getFirstSelectedItem());
+            if (m_document)
+                wDocumentPreview1->refreshDocumentPreview();
+            refreshNavigator();
+            refreshButtons();
+        }
+    }
+    wRecordSelector1->txtFind->setFocus();
+}
+
+clsWDOSelectFilterChoice* wDBEditor::getFilterChoice() const
+{
+    const auto command = m_session ? m_session->getCommand() : nullptr;
+    const auto statement = command ? command->getSelectStatement() : nullptr;
+    return statement ? statement->getSelectFilterChoice().get() : nullptr;
+}
+
+void wDBEditor::showFilterSelection()
+{
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !m_session)
+        return;
+    // The dialog starts from the filter in force.
+    clsWDOFilter filter;
+    const clsWDOSelectFilterChoice* current = getFilterChoice();
+    if (current && current->getFilterChoice() == fcFilter && current->getFilterObject())
+        filter.assignObject(current->getFilterObject().get());
+    if (modDialogs::showFilterDialog(*m_session, filter))
+        applyCustomFilter(&filter);
+}
+
+bool wDBEditor::applyCustomFilter(const clsWDOFilter* filter)
+{
+    if (!filter)
+        return false;
+    clsWDOSelectFilterChoice choice;
+    choice.setFilterChoice(fcFilter);
+    choice.setFilterObject(filter);
+    return setFilterChoice(&choice);
+}
+
+bool wDBEditor::setFilterChoice(const clsWDOSelectFilterChoice* choice)
+{
+    clsWDOSelectFilterChoice* current = getFilterChoice();
+    if (!current)
+        return false;
+    const clsWDOSelectFilterChoice none;
+    if (!choice)
+        choice = &none;
+    if (current->isSameAs(choice))
+        return true;
+    current->assignObject(choice);
+    // The rows chosen before belong to the old records.
+    if (const auto rs = m_session->getRecordset())
+        rs->getSelectionList().clear();
+    m_session->fetchRecords(true);
+    wRecordData1->initializeControl(wRecordData::raView);
+    refreshRecordList(m_recordView == rvSingleRecord ? 1 : 0);
+    refreshStatusText();
+    return true;
+}
+
+void wDBEditor::executePrint()
+{
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !m_session || !allowed(&wDBEditor::eveGetAllowPrint))
+        return;
+    const clsSelectionList records = getRecordsForAction();
+    if (records.getNumberOfItems() == 0) {
+        if (m_recordView == rvSpreadsheet)
+            modMSGDB::showMsgNoDatabaseRecordsSelectedPrinting();
+        return;
+    }
+    // The session's print selection is the list's; a print of the record shown leaves it so.
+    const clsSelectionList* kept = m_session->getPrintSelection();
+    const clsSelectionList before = kept ? *kept : clsSelectionList();
+    bool printed = false;
+    {
+        clsEventLock lock(m_queue);
+        emit evePrintRecords(records, printed);
+    }
+    if (m_recordView == rvSingleRecord)
+        m_session->setPrintSelection(&before);
+    if (printed)
+        emit actionCompleted(atPrinted);
 }
 
 void wDBEditor::showSelected()
@@ -393,7 +790,25 @@ void wDBEditor::executeCancel()
     showSelected();
 }
 
-bool wDBEditor::executeSave()
+// Save: a multiple edit is agreed to first; a new, duplicated or edited record goes through the
+// host's watch-list check, which may refuse it. The group's own option decides whether it runs, in
+// every edition: records of a group that asks for the check are never saved unchecked.
+void wDBEditor::saveCommand()
+{
+    if (m_queue.isBusy() || !confirmApplyChanges())
+        return;
+    bool allowedAlthoughListed = false;
+    if (m_recordAction != raMultipleEdit && m_recordAction != raBrowse) {
+        bool refused = false;
+        bool cancelled = false;
+        emit eveCheckWatchList(m_recordAction, refused, allowedAlthoughListed, cancelled);
+        if (refused || cancelled)
+            return;
+    }
+    executeSave(allowedAlthoughListed);
+}
+
+bool wDBEditor::executeSave(bool onWatchListButAllowed)
 {
     if (m_recordAction == raBrowse)
         return true;
@@ -407,7 +822,7 @@ bool wDBEditor::executeSave()
     const clsSelectionList records = getRecordsForAction();
     if (records.getNumberOfItems() == 0 && !adding)
         return false;
-    const bool saved = wRecordData1->executeSave(&records, false, false, QString());
+    const bool saved = wRecordData1->executeSave(&records, onWatchListButAllowed, false, QString());
     if (!saved)
         return false;
     // The list shows the saved values, the saved record selected.

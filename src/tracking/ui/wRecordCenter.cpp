@@ -1,11 +1,16 @@
 #include "tracking/ui/wRecordCenter.h"
 
 #include "admin/clsAdminAccUser.h"
+#include "admin/modWatchList.h"
+#include "app/modEditDesign.h"
 #include "base/modApp.h"
 #include "base/modAttendanceDialogs.h"
 #include "base/modCLShare.h"
 #include "base/modDialogs.h"
+#include "base/modProductLabel.h"
+#include "company/QuendelServerTransaction.h"
 #include "data/core/clsWDORecordset.h"
+#include "data/format/clsWDORecordView.h"
 #include "document/clsDocument.h"
 #include "platform/Clock.h"
 #include "tracking/clsAdminDBILog.h"
@@ -14,12 +19,14 @@
 #include "tracking/modAdminDBIRes.h"
 #include "tracking/modAdminLogCodes.h"
 #include "tracking/modRecordLookup.h"
+#include "tracking/modRecordPrint.h"
 #include "tracking/modVACheckInOut.h"
 #include "util/clsArrayList.h"
 #include "util/clsSelectionList.h"
 #include "data/session/clsWDOSession.h"
 #include "dataui/ui/wDBEditor.h"
 #include "dataui/ui/wFilterWizard.h"
+#include "dataui/ui/wRecordData.h"
 #include "platform/recordset/clsEventLock.h"
 #include "text/modL10.h"
 #include "text/modProductCaption.h"
@@ -28,6 +35,7 @@
 #include "tracking/clsPGKeyFields.h"
 #include "workstation/clsWSTaskAttendance.h"
 #include "workstation/clsWorkstation.h"
+#include "reports/modReportPrinting.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -124,6 +132,144 @@ wRecordCenter::wRecordCenter(QWidget* parent) : QWidget(parent)
         const auto cs = getCardSource();
         settings = cs ? cs->getImportSettings() : nullptr;
     });
+    connectRecordCommands();
+}
+
+// Printing, the report, the watch-list check on save and card activation for the editor.
+void wRecordCenter::connectRecordCommands()
+{
+    // The badge is printed only for a group with a design, by a user allowed to print, asked again
+    // when the job runs.
+    const auto mayPrint = [this] {
+        const auto user = modApp::getCurrentUser();
+        const auto cs = getCardSource();
+        return user && user->getRoles().getAllowPrint() && (!cs || cs->getIncludeBadgeDesign());
+    };
+    connect(wDBEditor1, &wDBEditor::eveGetAllowPrint, this, [mayPrint](bool& allowed) { allowed = mayPrint(); });
+    connect(wDBEditor1, &wDBEditor::evePrintRecords, this, [this, mayPrint](const clsSelectionList& records, bool& printed) {
+        const auto cs = getCardSource();
+        printed = cs && mayPrint()
+                  && modRecordPrint::printSelectedRecords(cs.get(), wDBEditor1->getWDOSession(), records, getLocationID(),
+                                                          false);
+    });
+    connect(wDBEditor1, &wDBEditor::evePrintReport, this, [this] {
+        const auto cs = getCardSource();
+        const auto session = wDBEditor1->getWDOSession();
+        const auto rs = session ? session->getRecordset() : nullptr;
+        const auto view = session ? session->getRecordView() : nullptr;
+        modReportPrinting::printReport(rs ? rs->getAdoRecordset() : nullptr,
+                                       view ? view->getColumnAttributesList().get() : nullptr, getLocationID(),
+                                       cs ? cs->getID() : 0, caption("Report"), modProductLabel::getProductLabel());
+    });
+    connect(wDBEditor1, &wDBEditor::eveCheckWatchList, this, &wRecordCenter::checkRecordAgainstWatchList);
+    connect(wDBEditor1, &wDBEditor::eveGetCardActivation, this, [this](bool& activate, bool& deactivate) {
+        const auto cs = getCardSource();
+        if (!cs || cs->getAccessControlType() == actNone)
+            return;
+        const auto& lookup = cs->getTrackOptions().getRecordLookupAdvancedOptions();
+        activate = lookup.getAllowCardActivation();
+        deactivate = lookup.getAllowCardDeactivation();
+    });
+    connect(wDBEditor1, &wDBEditor::eveGetAllowSetupDBSource, this, [](bool& allowed) {
+        const auto user = modApp::getCurrentUser();
+        allowed = user && user->getRoles().getAllowSetupDBSource();
+    });
+    connect(wDBEditor1, &wDBEditor::eveGetAllowDesign, this, [](bool& allowed) {
+        const auto user = modApp::getCurrentUser();
+        allowed = user && user->getRoles().getAllowDesign();
+    });
+    connect(wDBEditor1, &wDBEditor::eveEditDesign, this, &wRecordCenter::editDesign);
+    // The data source is changed on the group's own design, under its row lock, and written back;
+    // the editor's copy is only what it shows.
+    connect(wDBEditor1, &wDBEditor::eveModifyDatabaseSource, this, [this](clsDocument*, bool& changed) {
+        changed = false;
+        const auto cs = getCardSource();
+        if (!cs || !cs->getDocument())
+            return;
+        QuendelServerTransaction transaction;
+        bool missing = false;
+        if (!transaction.BeginTransaction(cs.get(), false, missing))
+            return;
+        if (modDialogs::showDBSourceDialog(*cs->getDocument()))
+            changed = transaction.SyncWithServer(missing);
+        transaction.EndTransaction();
+        if (changed)
+            m_session.clear();
+    });
+    // A changed session starts the task afresh on it.
+    connect(wDBEditor1, &wDBEditor::eveWDOSessionChanged, this, [this](bool sessionChanged, bool columnsChanged) {
+        emit eveWDOSessionChanged(sessionChanged, columnsChanged);
+        if (sessionChanged)
+            ResetUI();
+    });
+    connect(wDBEditor1, &wDBEditor::eveActivateCard, this, [this](bool activate) {
+        if (const auto cs = getCardSource())
+            modDialogs::showAcsActivateCardDialog(activate, cs.get(), wDBEditor1->getWDOSession());
+    });
+}
+
+// A copy of the group's design, edited in the designer under the group's row lock, becomes the
+// group's design and is written. An edit that left the data session as it was shows the new design
+// on the same records.
+void wRecordCenter::editDesign(bool& edited, bool& sessionChanged, bool& columnsChanged)
+{
+    edited = sessionChanged = columnsChanged = false;
+    const auto cs = getCardSource();
+    if (!cs || !cs->getDocument())
+        return;
+    QuendelServerTransaction transaction;
+    bool missing = false;
+    if (!transaction.BeginTransaction(cs.get(), false, missing))
+        return;
+    auto copy = std::make_shared<clsDocument>();
+    copy->assignObject(cs->getDocument().get());
+    if (const auto session = copy->getWDOSession())
+        session->synchronizeSession(false);
+    edited = modEditDesign::editWKVDocument(copy.get(), 0, false, sessionChanged, columnsChanged);
+    if (edited) {
+        cs->getDocument()->assignObject(copy.get());
+        if (const auto session = cs->getDocument()->getWDOSession())
+            session->synchronizeSession(false);
+        transaction.SyncWithServer(missing);
+    }
+    transaction.EndTransaction();
+    if (!edited)
+        return;
+    if (sessionChanged)
+        m_session.clear();
+    else
+        showDBEditor();
+}
+
+// The values on the screen against the group's watch lists, when the group asks for the check. A
+// refused save leaves its failed row; nothing is saved.
+void wRecordCenter::checkRecordAgainstWatchList(int recordAction, bool& refused, bool& allowed, bool& cancelled)
+{
+    refused = allowed = cancelled = false;
+    const auto cs = getCardSource();
+    if (!cs || !cs->getTrackOptions().getCheckWatchList())
+        return;
+    const auto filled = wDBEditor1->wRecordData1->getFilledRecord();
+    const clsWatchListSettings settings = cs->getWatchlistSettings();
+    bool dobError = false;
+    refused = modWatchList::checkWatchList(true, allowed, &settings, filled.get(), false, true, false, dobError, nullptr,
+                                           cancelled);
+    if (cancelled) {
+        refused = false;
+        return;
+    }
+    if (!refused)
+        return;
+    const auto log = modApp::getDBILog();
+    const int action = recordAction == wDBEditor::raEdit ? laEdit : laAdd;
+    const auto row = filled ? modAdminDBILog::createPersonLogEntry(cs.get(), action, lrFailed, getLocationID(),
+                                                                   modProductCaption::captionPotentialWatchListMatch(),
+                                                                   filled.get(), Clock::currentDateTime(),
+                                                                   modVACheckInOut::kLogSessionID)
+                            : nullptr;
+    if (!row || !log || !log->addPersonLogEntry(row.get()))
+        modCLShare::reportError(QStringLiteral("wRecordCenter.checkRecordAgainstWatchList"), modCLShare::kErrRuntime,
+                                caption("The event log row could not be written."));
 }
 
 int wRecordCenter::getLocationID()
@@ -134,7 +280,7 @@ int wRecordCenter::getLocationID()
 }
 
 // The row of a saved new record or edit, for the record the recordset stands on after the save.
-void wRecordCenter::writeSavedRecordRow(int recordAction, bool saved)
+void wRecordCenter::writeSavedRecordRow(int recordAction, bool saved, bool onWatchListButAllowed)
 {
     const auto cs = getCardSource();
     const auto log = modApp::getDBILog();
@@ -153,7 +299,8 @@ void wRecordCenter::writeSavedRecordRow(int recordAction, bool saved)
         return;
     }
     const int action = recordAction == wDBEditor::raNew || recordAction == wDBEditor::raDuplicate ? laAdd : laEdit;
-    const auto row = modAdminDBILog::createPersonLogEntry(cs.get(), action, lrSuccess, getLocationID(), QString(), rs.get(),
+    const QString comments = onWatchListButAllowed ? modProductCaption::captionPotentialWatchListMatch() : QString();
+    const auto row = modAdminDBILog::createPersonLogEntry(cs.get(), action, lrSuccess, getLocationID(), comments, rs.get(),
                                                           Clock::currentDateTime(), modVACheckInOut::kLogSessionID);
     if (!row || !log->addPersonLogEntry(row.get()))
         modCLShare::reportError(QStringLiteral("wRecordCenter.writeSavedRecordRow"), modCLShare::kErrRuntime,
@@ -248,7 +395,7 @@ void wRecordCenter::Initialize()
 
 void wRecordCenter::initializeControl(int cardSourceID, bool includeBadgeDesign, bool scanLicense)
 {
-    // Kept for the editor's card preview, and for its card scanning, which its least form does not offer.
+    // Kept for the editor's card preview and its card scanning.
     m_includeBadgeDesign = includeBadgeDesign;
     m_scanLicense = scanLicense;
     clsEventLock lock(m_queue);
@@ -284,15 +431,17 @@ void wRecordCenter::showDBEditor()
     if (!session)
         return;
     wFilterWizard1->applyToSession(*session);
-    // The card preview draws the group's design for the record the editor's session stands on.
+    // The group's design on the editor's session: printed, encoded and scanned with, and drawn in
+    // the card preview when the group includes a badge design.
     std::shared_ptr<clsDocument> document;
     const auto cs = getCardSource();
-    if (m_includeBadgeDesign && cs && cs->getDocument()) {
+    if (cs && cs->getDocument()) {
         document = std::make_shared<clsDocument>();
         document->assignObject(cs->getDocument().get());
         document->pointToWDOSession(session);
     }
-    wDBEditor1->initializeDBEditor(session, wDBEditor::raBrowse, document, document != nullptr, true);
+    wDBEditor1->initializeDBEditor(session, wDBEditor::raBrowse, document, m_includeBadgeDesign && document, true,
+                                   m_scanLicense);
     showFrame(frEditor);
     emit eveSetBackButton(true, true, modProductCaption::captionBackButton());
     emit eveSetNextButton(true, true, modProductCaption::captionDoneButton(), true);

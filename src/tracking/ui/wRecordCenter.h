@@ -55,11 +55,17 @@ signals:
     void eveGetCardSource(std::shared_ptr<clsAdminResCardSource>& cardSource);
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location);
     void eveGetIsKioskMode(bool& isKioskMode);
+    // The editor changed the card source's data session; with columnsChanged its key fields are to
+    // be mapped again.
+    void eveWDOSessionChanged(bool sessionChanged, bool columnsChanged);
 
 private:
     std::shared_ptr<clsAdminResCardSource> getCardSource();
     int getLocationID();
-    void writeSavedRecordRow(int recordAction, bool saved);
+    void writeSavedRecordRow(int recordAction, bool saved, bool onWatchListButAllowed);
+    void checkRecordAgainstWatchList(int recordAction, bool& refused, bool& allowed, bool& cancelled);
+    void connectRecordCommands();
+    void editDesign(bool& edited, bool& sessionChanged, bool& columnsChanged);
     void runTrackingCommand(int command, const clsSelectionList& records, bool& recordsChanged);
     void showFrame(int frame);
     void showDBEditor();
