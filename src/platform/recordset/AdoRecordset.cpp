@@ -345,10 +345,25 @@ struct AdoRecordsetState
     // without hashing it: a text held here cannot be freed and its address reused meanwhile.
     static constexpr int kHeldNames = 16;
     mutable QList<QPair<QString, int>> heldNames;
-    void forgetSpellings() const
+    // The fields of a kept statement's rows, described on its first run and taken by the next runs
+    // while the driver describes the columns the same way, with the names found on them; kept with
+    // the connection's table descriptions and forgotten with them.
+    struct ResultShape
+    {
+        QSqlRecord driverRecord;
+        QList<AdoFieldInfo> fields;
+        QHash<QString, int> fieldIndex;
+        QList<int> keyFields;
+        QHash<QString, int> spelledIndex;
+        QList<QPair<QString, int>> heldNames;
+    };
+    // The shape the fields were taken from or kept as, while they stay the same.
+    std::shared_ptr<ResultShape> shape;
+    void forgetSpellings()
     {
         spelledIndex.clear();
         heldNames.clear();
+        shape.reset();
     }
     // The re-read of one row, prepared once while its text stays the same: a print run moves
     // through every record and re-reads each.
@@ -460,21 +475,37 @@ struct AdoRecordsetState
             return dialect.fromDriverValue(v, fields.at(index).type);
         return v;
     }
+    static bool holds(const QList<QPair<QString, int>>& names, const QString& name, int* index = nullptr)
+    {
+        for (const auto& [held, at] : names)
+            if (held.constData() == name.constData() && held.size() == name.size()) {
+                if (index)
+                    *index = at;
+                return true;
+            }
+        return false;
+    }
     int lookup(const QString& name) const
     {
-        for (const auto& [held, index] : heldNames)
-            if (held.constData() == name.constData() && held.size() == name.size())
-                return index;
         int index = -1;
+        if (holds(heldNames, name, &index))
+            return index;
         if (const auto it = spelledIndex.constFind(name); it != spelledIndex.cend()) {
             index = *it;
         } else {
             index = fieldIndex.value(name.toLower(), -1);
-            if (index >= 0)
+            if (index >= 0) {
                 spelledIndex.insert(name, index);
+                // The next run of the statement finds the name without folding it.
+                if (shape)
+                    shape->spelledIndex.insert(name, index);
+            }
         }
-        if (index >= 0 && !name.isEmpty() && heldNames.size() < kHeldNames)
+        if (index >= 0 && !name.isEmpty() && heldNames.size() < kHeldNames) {
             heldNames.append({name, index});
+            if (shape && shape->heldNames.size() < kHeldNames && !holds(shape->heldNames, name))
+                shape->heldNames.append({name, index});
+        }
         return index;
     }
     bool writesToSource() const { return connection && !updateTable.isEmpty(); }
@@ -689,6 +720,42 @@ struct AdoRecordsetState
             fields << f;
         }
         indexFields();
+    }
+
+    QString resultShapeKey() const
+    {
+        return QStringLiteral("result shape:%1:%2:").arg(readsWholeTable() ? 1 : 0).arg(lockType != adLockReadOnly ? 1 : 0)
+               + (updateTableGiven ? u'=' + updateTable : QString()) + u'\n' + source;
+    }
+
+    void describeResult(const QSqlQuery& q, const UpdateTable& table, bool keep)
+    {
+        const auto& kept = connection->tableDescriptions();
+        const QString key = keep && kept ? resultShapeKey() : QString();
+        const QSqlRecord driverRecord = keep && kept ? q.record() : QSqlRecord();
+        if (!key.isEmpty()) {
+            const auto it = kept->derived.constFind(key);
+            if (it != kept->derived.constEnd()) {
+                auto known = std::static_pointer_cast<ResultShape>(*it);
+                if (known->driverRecord == driverRecord) {
+                    forgetFindCriteria();
+                    fields = known->fields;
+                    fieldIndex = known->fieldIndex;
+                    keyFields = known->keyFields;
+                    spelledIndex = known->spelledIndex;
+                    heldNames = known->heldNames;
+                    shape = std::move(known);
+                    return;
+                }
+            }
+        }
+        const QSqlRecord record = AdoNative::resultRecord(q);
+        describeFields(record, table, baseColumnsOf(q, record, table));
+        chooseKeyFields(table.primaryKey);
+        if (key.isEmpty())
+            return;
+        shape = std::make_shared<ResultShape>(ResultShape{driverRecord, fields, fieldIndex, keyFields, {}, {}});
+        kept->derived.insert(key, shape);
     }
 
     // Key columns for writing back: the identity, else the primary key, else every comparable column.
@@ -1285,9 +1352,7 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
     if (!(s.userText ? s.runGuardedSource(own) : s.runSource(own, kept)))
         return false;
     QSqlQuery& q = kept ? *kept : own;
-    const QSqlRecord record = AdoNative::resultRecord(q);
-    s.describeFields(record, table, s.baseColumnsOf(q, record, table));
-    s.chooseKeyFields(table.primaryKey);
+    s.describeResult(q, table, kept != nullptr);
     const bool loaded = s.loadRows(q);
     // A kept statement lets go of its rows, so that it holds no read open on the table.
     if (kept)
