@@ -550,7 +550,7 @@ struct AdoRecordsetState
     // Kept with the connection's table descriptions, by the source, and forgotten with them.
     UpdateTable resolveUpdateTable() const
     {
-        const QString key = QStringLiteral("update table:%1:").arg(readsWholeTable() ? 1 : 0)
+        const QString key = (readsWholeTable() ? QStringLiteral("update table:1:") : QStringLiteral("update table:0:"))
                             + (updateTableGiven ? u'=' + updateTable : source);
         if (const auto& kept = connection->tableDescriptions()) {
             const auto it = kept->derived.constFind(key);
@@ -724,8 +724,9 @@ struct AdoRecordsetState
 
     QString resultShapeKey() const
     {
-        return QStringLiteral("result shape:%1:%2:").arg(readsWholeTable() ? 1 : 0).arg(lockType != adLockReadOnly ? 1 : 0)
-               + (updateTableGiven ? u'=' + updateTable : QString()) + u'\n' + source;
+        return QStringLiteral("result shape:") + QChar(readsWholeTable() ? u'1' : u'0') + u':'
+               + QChar(lockType != adLockReadOnly ? u'1' : u'0') + u':' + (updateTableGiven ? u'=' + updateTable : QString())
+               + u'\n' + source;
     }
 
     void describeResult(const QSqlQuery& q, const UpdateTable& table, bool keep)
