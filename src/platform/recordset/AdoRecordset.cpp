@@ -729,34 +729,48 @@ struct AdoRecordsetState
                + u'\n' + source;
     }
 
-    void describeResult(const QSqlQuery& q, const UpdateTable& table, bool keep)
+    // The shapes of the connection's kept statements, by their key; as few as the statements kept.
+    using ResultShapes = QHash<QString, std::shared_ptr<ResultShape>>;
+    static constexpr int kKeptShapes = 64;
+
+    std::shared_ptr<ResultShapes> keptShapes() const
     {
         const auto& kept = connection->tableDescriptions();
-        const QString key = keep && kept ? resultShapeKey() : QString();
-        const QSqlRecord driverRecord = keep && kept ? q.record() : QSqlRecord();
-        if (!key.isEmpty()) {
-            const auto it = kept->derived.constFind(key);
-            if (it != kept->derived.constEnd()) {
-                auto known = std::static_pointer_cast<ResultShape>(*it);
-                if (known->driverRecord == driverRecord) {
-                    forgetFindCriteria();
-                    fields = known->fields;
-                    fieldIndex = known->fieldIndex;
-                    keyFields = known->keyFields;
-                    spelledIndex = known->spelledIndex;
-                    heldNames = known->heldNames;
-                    shape = std::move(known);
-                    return;
-                }
+        if (!kept)
+            return nullptr;
+        auto& slot = kept->derived[QStringLiteral("result shapes")];
+        if (!slot)
+            slot = std::make_shared<ResultShapes>();
+        return std::static_pointer_cast<ResultShapes>(slot);
+    }
+
+    void describeResult(const QSqlQuery& q, const UpdateTable& table, bool keep)
+    {
+        const std::shared_ptr<ResultShapes> shapes = keep ? keptShapes() : nullptr;
+        const QString key = shapes ? resultShapeKey() : QString();
+        const QSqlRecord driverRecord = shapes ? q.record() : QSqlRecord();
+        if (shapes) {
+            const auto it = shapes->constFind(key);
+            if (it != shapes->constEnd() && (*it)->driverRecord == driverRecord) {
+                forgetFindCriteria();
+                fields = (*it)->fields;
+                fieldIndex = (*it)->fieldIndex;
+                keyFields = (*it)->keyFields;
+                spelledIndex = (*it)->spelledIndex;
+                heldNames = (*it)->heldNames;
+                shape = *it;
+                return;
             }
         }
         const QSqlRecord record = AdoNative::resultRecord(q);
         describeFields(record, table, baseColumnsOf(q, record, table));
         chooseKeyFields(table.primaryKey);
-        if (key.isEmpty())
+        if (!shapes)
             return;
+        if (shapes->size() >= kKeptShapes && !shapes->contains(key))
+            shapes->clear();
         shape = std::make_shared<ResultShape>(ResultShape{driverRecord, fields, fieldIndex, keyFields, {}, {}});
-        kept->derived.insert(key, shape);
+        shapes->insert(key, shape);
     }
 
     // Key columns for writing back: the identity, else the primary key, else every comparable column.
