@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <optional>
+
 namespace {
 
 int fieldTypeOf(const QSqlField& field)
@@ -158,8 +160,10 @@ std::shared_ptr<clsWDORecordset> clsAdminSQL::query(const AdminStatement& statem
     std::shared_ptr<QSqlQuery> kept;
     if (!statement.values.isEmpty())
         kept = AdoCatalog(connection).preparedQuery(keptEngineText(statement.text, connection->dialect()));
-    QSqlQuery local(connection->database());
-    QSqlQuery& q = kept ? *kept : local;
+    std::optional<QSqlQuery> local;
+    if (!kept)
+        local.emplace(connection->database());
+    QSqlQuery& q = kept ? *kept : *local;
     if (kept) {
         for (int i = 0; i < statement.values.size(); ++i)
             q.bindValue(i, toBoundValue(statement.values.at(i), connection->engine()));

@@ -213,12 +213,14 @@ AdminStatement getAdmLogQueryCurrentCheckedOutForCardHolderCommandString(int car
 AdminStatement getAdmLogQueryCardHolderFlaggedCommandString(const AdoDialect& dialect, int cardSourceId,
                                                             const QString& cardHolderId, int flag)
 {
+    // The flag is compared as a value, so the person's rows are searched by the person's index: the
+    // flag's index would walk every row of the group now checked in to find this person's.
     return {QStringLiteral("SELECT ") + dialect.topPrefix(1)
                 + QStringLiteral("[logPerson].[ID] FROM [logPerson] INNER JOIN [accUser] ON [logPerson].[UserID]=[accUser].[ID] "
                                  "INNER JOIN [defAction] ON [logPerson].[ActionID]=[defAction].[ID] "
                                  "INNER JOIN [resLocation] ON [logPerson].[LocationID]=[resLocation].[ID] "
                                  "INNER JOIN [resCardSource] ON [logPerson].[CardSourceID]=[resCardSource].[ID] ")
-                + kPerson + QStringLiteral("AND [logPerson].[FlagID]=?") + dialect.limitSuffix(1),
+                + kPerson + QStringLiteral("AND [logPerson].[FlagID]+0=?") + dialect.limitSuffix(1),
             {cardSourceId, cardHolderId, flag}};
 }
 

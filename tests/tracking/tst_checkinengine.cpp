@@ -5,6 +5,7 @@
 #include "admin/clsEmailNotification.h"
 #include "app/clsApp.h"
 #include "app/clsQuendelClientData.h"
+#include "company/clsAdminSQL.h"
 #include "company/clsQuendelServerConfiguration.h"
 #include "objects/clsCompositeField.h"
 #include "objects/clsVFDatabase.h"
@@ -12,10 +13,12 @@
 #include "common/FilterCriteria.h"
 #include "platform/Clock.h"
 #include "tracking/clsActionRule.h"
+#include "tracking/clsAdminDBILog.h"
 #include "tracking/clsAutoUpdate.h"
 #include "data/session/clsWDOAutoUpdates.h"
 #include "data/query/clsWDOColumnValue.h"
 #include "tracking/modAdminLogCodes.h"
+#include "tracking/modAdminQueriesLog.h"
 #include "tracking/modPendingActions.h"
 #include "tracking/modVACheckInOut.h"
 #include "util/clsItemDesc.h"
@@ -25,6 +28,8 @@
 
 #include "base/modCLShare.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 // Scripted answers of the timed alert box, in order; each alert shown is recorded.
@@ -62,6 +67,7 @@ private slots:
     void failedLogRowUndoesTheAction();
     void failedLogRowUndoesARecordBesideTheLog();
     void failingStatusQueryStopsTheAction();
+    void statusIsReadFromThePersonsRows();
     void restockCancelWritesNothing();
     void actionCannotReenter();
     void scannedIdentifier();
@@ -234,6 +240,27 @@ void tst_CheckInEngine::checkInAndOutWriteRecordAndLog()
     QVERIFY(modVACheckInOut::queryCardHolderStatus(m_f->group->getID(), QStringLiteral("S1"), status));
     QCOMPARE(status, 0);
     QVERIFY(mailQueue()->takeHeld().isEmpty());   // no check-out mail was configured
+}
+
+// The status of one person is looked up among that person's rows: with thousands of people
+// checked in, walking the group's current rows to learn that this one has none took tens of
+// milliseconds per lookup.
+void tst_CheckInEngine::statusIsReadFromThePersonsRows()
+{
+    const auto log = modApp::getDBILog();
+    const AdoConnectionPtr c = log ? log->getAdoConnection() : nullptr;
+    QVERIFY(c && c->engine() == Ado::Engine::SQLite);
+    const AdminStatement status = modAdminQueriesLog::getAdmLogQueryCardHolderFlaggedCommandString(
+        c->dialect(), m_f->group->getID(), QStringLiteral("S1"), 1);
+    QSqlQuery q(c->database());
+    QVERIFY(q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + clsAdminSQL::toEngineText(status.text, c->dialect())));
+    for (int i = 0; i < status.values.size(); ++i)
+        q.bindValue(i, status.values.at(i));
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString() + u'\n';
+    QVERIFY2(plan.contains(QStringLiteral("logPerson USING INDEX IX_logPerson_Person")), qPrintable(plan));
 }
 
 void tst_CheckInEngine::arrivalTextInTheSystemTimeFormat()

@@ -399,7 +399,7 @@ std::shared_ptr<clsWDOXColumnList> clsWDORecordset::getBlankRowColumnList(const 
     QString key;
     if (ado && ado->isOpen()) {
         // The blank row has the columns of the statement's tables, whatever it selects or filters.
-        key = QStringLiteral("blank row columns:%1:").arg(quintptr(wdo)) + statement;
+        key = QStringLiteral("blank row columns:") + QString::number(quintptr(wdo)) + u':' + statement;
         auto& slot = ado->tableDescriptions();
         if (!slot)
             slot = std::make_shared<AdoTableDescriptions>();
@@ -1118,8 +1118,8 @@ std::unique_ptr<clsWDORecordset> clsWDORecordset::fetchRowsForMatchingColValues(
     // kept with the connection's table descriptions and forgotten with them.
     clsWDOBoundValues binds;
     const QString condition = choice.filter->getMatchCondition(m_activeCommand->getActiveLiterals(), false, &binds);
-    const QString key = QStringLiteral("match plan:%1:%2:").arg(quintptr(wdo)).arg(m_options->getCursorLocation()) + statement
-                        + u'\n' + condition;
+    const QString key = QStringLiteral("match plan:") + QString::number(quintptr(wdo)) + u':'
+                        + QString::number(m_options->getCursorLocation()) + u':' + statement + u'\n' + condition;
     auto& slot = ado->tableDescriptions();
     if (!slot)
         slot = std::make_shared<AdoTableDescriptions>();

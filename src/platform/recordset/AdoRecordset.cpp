@@ -345,10 +345,25 @@ struct AdoRecordsetState
     // without hashing it: a text held here cannot be freed and its address reused meanwhile.
     static constexpr int kHeldNames = 16;
     mutable QList<QPair<QString, int>> heldNames;
-    void forgetSpellings() const
+    // The fields of a kept statement's rows, described on its first run and taken by the next runs
+    // while the driver describes the columns the same way, with the names found on them; kept with
+    // the connection's table descriptions and forgotten with them.
+    struct ResultShape
+    {
+        QSqlRecord driverRecord;
+        QList<AdoFieldInfo> fields;
+        QHash<QString, int> fieldIndex;
+        QList<int> keyFields;
+        QHash<QString, int> spelledIndex;
+        QList<QPair<QString, int>> heldNames;
+    };
+    // The shape the fields were taken from or kept as, while they stay the same.
+    std::shared_ptr<ResultShape> shape;
+    void forgetSpellings()
     {
         spelledIndex.clear();
         heldNames.clear();
+        shape.reset();
     }
     // The re-read of one row, prepared once while its text stays the same: a print run moves
     // through every record and re-reads each.
@@ -471,21 +486,37 @@ struct AdoRecordsetState
             return dialect.fromDriverValue(v, fields.at(index).type);
         return v;
     }
+    static bool holds(const QList<QPair<QString, int>>& names, const QString& name, int* index = nullptr)
+    {
+        for (const auto& [held, at] : names)
+            if (held.constData() == name.constData() && held.size() == name.size()) {
+                if (index)
+                    *index = at;
+                return true;
+            }
+        return false;
+    }
     int lookup(const QString& name) const
     {
-        for (const auto& [held, index] : heldNames)
-            if (held.constData() == name.constData() && held.size() == name.size())
-                return index;
         int index = -1;
+        if (holds(heldNames, name, &index))
+            return index;
         if (const auto it = spelledIndex.constFind(name); it != spelledIndex.cend()) {
             index = *it;
         } else {
             index = fieldIndex.value(name.toLower(), -1);
-            if (index >= 0)
+            if (index >= 0) {
                 spelledIndex.insert(name, index);
+                // The next run of the statement finds the name without folding it.
+                if (shape)
+                    shape->spelledIndex.insert(name, index);
+            }
         }
-        if (index >= 0 && !name.isEmpty() && heldNames.size() < kHeldNames)
+        if (index >= 0 && !name.isEmpty() && heldNames.size() < kHeldNames) {
             heldNames.append({name, index});
+            if (shape && shape->heldNames.size() < kHeldNames && !holds(shape->heldNames, name))
+                shape->heldNames.append({name, index});
+        }
         return index;
     }
     bool writesToSource() const { return connection && !updateTable.isEmpty(); }
@@ -530,7 +561,7 @@ struct AdoRecordsetState
     // Kept with the connection's table descriptions, by the source, and forgotten with them.
     UpdateTable resolveUpdateTable() const
     {
-        const QString key = QStringLiteral("update table:%1:").arg(readsWholeTable() ? 1 : 0)
+        const QString key = (readsWholeTable() ? QStringLiteral("update table:1:") : QStringLiteral("update table:0:"))
                             + (updateTableGiven ? u'=' + updateTable : source);
         if (const auto& kept = connection->tableDescriptions()) {
             const auto it = kept->derived.constFind(key);
@@ -700,6 +731,57 @@ struct AdoRecordsetState
             fields << f;
         }
         indexFields();
+    }
+
+    QString resultShapeKey() const
+    {
+        return QStringLiteral("result shape:") + QChar(readsWholeTable() ? u'1' : u'0') + u':'
+               + QChar(lockType != adLockReadOnly ? u'1' : u'0') + u':' + (updateTableGiven ? u'=' + updateTable : QString())
+               + u'\n' + source;
+    }
+
+    // The shapes of the connection's kept statements, by their key; as few as the statements kept.
+    using ResultShapes = QHash<QString, std::shared_ptr<ResultShape>>;
+    static constexpr int kKeptShapes = 64;
+
+    std::shared_ptr<ResultShapes> keptShapes() const
+    {
+        const auto& kept = connection->tableDescriptions();
+        if (!kept)
+            return nullptr;
+        auto& slot = kept->derived[QStringLiteral("result shapes")];
+        if (!slot)
+            slot = std::make_shared<ResultShapes>();
+        return std::static_pointer_cast<ResultShapes>(slot);
+    }
+
+    void describeResult(const QSqlQuery& q, const UpdateTable& table, bool keep)
+    {
+        const std::shared_ptr<ResultShapes> shapes = keep ? keptShapes() : nullptr;
+        const QString key = shapes ? resultShapeKey() : QString();
+        const QSqlRecord driverRecord = shapes ? q.record() : QSqlRecord();
+        if (shapes) {
+            const auto it = shapes->constFind(key);
+            if (it != shapes->constEnd() && (*it)->driverRecord == driverRecord) {
+                forgetFindCriteria();
+                fields = (*it)->fields;
+                fieldIndex = (*it)->fieldIndex;
+                keyFields = (*it)->keyFields;
+                spelledIndex = (*it)->spelledIndex;
+                heldNames = (*it)->heldNames;
+                shape = *it;
+                return;
+            }
+        }
+        const QSqlRecord record = AdoNative::resultRecord(q);
+        describeFields(record, table, baseColumnsOf(q, record, table));
+        chooseKeyFields(table.primaryKey);
+        if (!shapes)
+            return;
+        if (shapes->size() >= kKeptShapes && !shapes->contains(key))
+            shapes->clear();
+        shape = std::make_shared<ResultShape>(ResultShape{driverRecord, fields, fieldIndex, keyFields, {}, {}});
+        shapes->insert(key, shape);
     }
 
     // Key columns for writing back: the identity, else the primary key, else every comparable column.
@@ -1337,9 +1419,7 @@ bool AdoRecordset::open(const QString& source, const AdoConnectionPtr& connectio
     if (!(s.userText ? s.runGuardedSource(own) : s.runSource(own, kept)))
         return false;
     QSqlQuery& q = kept ? *kept : own;
-    const QSqlRecord record = AdoNative::resultRecord(q);
-    s.describeFields(record, table, s.baseColumnsOf(q, record, table));
-    s.chooseKeyFields(table.primaryKey);
+    s.describeResult(q, table, kept != nullptr);
     const bool loaded = s.loadRows(q);
     // A kept statement lets go of its rows, so that it holds no read open on the table.
     if (kept)

@@ -147,6 +147,51 @@ private slots:
         QCOMPARE(rs.fieldIndex(QStringLiteral("NAME")), 2);
     }
 
+    // A statement run again with other values keeps what its first run found out about its
+    // columns (names, key, write-back) while they stay the same; a table made again by another
+    // connection with its columns in another order is described afresh.
+    void keptStatementFollowsItsColumns_data() { engines_data(); }
+    void keptStatementFollowsItsColumns()
+    {
+        auto c = connect();
+        if (!c) QSKIP("engine not available");
+        makePeople(c, QStringLiteral("Kept People"));
+        const QString sql = QStringLiteral("SELECT * FROM \"Kept People\" WHERE \"Name\" = ?");
+        const QString name = QStringLiteral("name");
+        {
+            AdoRecordset first;
+            QVERIFY2(first.open(sql, c, adOpenStatic, adLockOptimistic, adCmdText, {QStringLiteral("Smith")}),
+                     qPrintable(first.errorDescription()));
+            QCOMPARE(first.value(name).toString(), QStringLiteral("Smith"));
+        }
+        AdoRecordset again;
+        QVERIFY2(again.open(sql, c, adOpenStatic, adLockOptimistic, adCmdText, {QStringLiteral("Schmitt")}),
+                 qPrintable(again.errorDescription()));
+        QCOMPARE(again.recordCount(), 1);
+        QCOMPARE(again.value(name).toString(), QStringLiteral("Schmitt"));
+        QCOMPARE(again.fieldIndex(QStringLiteral("BORN")), 2);
+        QVERIFY(again.field(QStringLiteral("ID")).isKeyColumn());
+        QVERIFY(again.field(QStringLiteral("Name")).setValue(QStringLiteral("Schmidt")));
+        QVERIFY2(again.update(), qPrintable(again.errorDescription()));
+        QCOMPARE(countRows(c, QStringLiteral("Kept People"), QStringLiteral(" WHERE \"Name\" = ?"), {QStringLiteral("Schmidt")}), 1);
+        // A server's prepared statement refuses a changed table; SQLite prepares it again.
+        if (c->engine() != Engine::SQLite)
+            return;
+        auto other = connect();
+        QVERIFY(other && other.get() != c.get());
+        QVERIFY(other->execute(QStringLiteral("DROP TABLE \"Kept People\"")));
+        QVERIFY(other->execute(QStringLiteral("CREATE TABLE \"Kept People\" (\"Name\" VARCHAR(50), \"Born\" VARCHAR(20), %1)")
+                                   .arg(identity(other))));
+        QVERIFY(other->execute(QStringLiteral("INSERT INTO \"Kept People\" (\"Name\", \"Born\") VALUES ('Smith', 'today')")));
+        AdoRecordset remade;
+        QVERIFY2(remade.open(sql, c, adOpenStatic, adLockOptimistic, adCmdText, {QStringLiteral("Smith")}),
+                 qPrintable(remade.errorDescription()));
+        QCOMPARE(remade.fieldCount(), 3);
+        QCOMPARE(remade.fieldIndex(name), 0);
+        QCOMPARE(remade.value(name).toString(), QStringLiteral("Smith"));
+        QCOMPARE(remade.value(QStringLiteral("Born")).toString(), QStringLiteral("today"));
+    }
+
     void findAndFilter_data() { engines_data(); }
     void findAndFilter()
     {
