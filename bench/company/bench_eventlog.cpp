@@ -111,7 +111,7 @@ void BM_StatusDirectQtSql(benchmark::State& state)
         "SELECT p.\"ID\" FROM \"logPerson\" p JOIN \"accUser\" u ON p.\"UserID\"=u.\"ID\" "
         "JOIN \"defAction\" a ON p.\"ActionID\"=a.\"ID\" JOIN \"resLocation\" l ON p.\"LocationID\"=l.\"ID\" "
         "JOIN \"resCardSource\" c ON p.\"CardSourceID\"=c.\"ID\" "
-        "WHERE p.\"CardSourceID\"=? AND p.\"CardHolderID\"=? AND p.\"FlagID\"=1 LIMIT 1");
+        "WHERE p.\"CardSourceID\"=? AND p.\"CardHolderID\"=? AND p.\"FlagID\"+0=1 LIMIT 1");   // by the person's index
     qint64 i = 0;
     for (auto _ : state) {
         QSqlQuery q(connection->database());

@@ -163,7 +163,7 @@ void BM_CheckInDirectQtSql(benchmark::State& state)
         const int id = find.value(0).toInt();
         find.finish();
         QSqlQuery status(company->database());
-        status.prepare(QStringLiteral("SELECT \"ID\" FROM \"logPerson\" WHERE \"CardSourceID\"=? AND \"CardHolderID\"=? AND \"FlagID\"=1"));
+        status.prepare(QStringLiteral("SELECT \"ID\" FROM \"logPerson\" WHERE \"CardSourceID\"=? AND \"CardHolderID\"=? AND \"FlagID\"+0=1"));   // by the person's index
         status.addBindValue(1);
         status.addBindValue(badge);
         status.exec();

@@ -154,7 +154,7 @@ void BM_FindRecordDirect(benchmark::State& state)
     QSqlQuery status(companyDb->database());
     status.setForwardOnly(true);
     status.prepare(QStringLiteral("SELECT \"ID\" FROM \"logPerson\" WHERE \"CardSourceID\" = ? AND \"CardHolderID\" = ? "
-                                  "AND \"FlagID\" = 1"));
+                                  "AND \"FlagID\" + 0 = 1"));   // by the person's index, as the product asks
     qint64 i = 0;
     for (auto _ : state) {
         const QString badge = nextBadge(i, rows);
@@ -224,7 +224,7 @@ void BM_CheckInDirect(benchmark::State& state)
     QSqlQuery status(companyDb->database());
     status.setForwardOnly(true);
     status.prepare(QStringLiteral("SELECT \"ID\" FROM \"logPerson\" WHERE \"CardSourceID\" = ? AND \"CardHolderID\" = ? "
-                                  "AND \"FlagID\" = 1"));
+                                  "AND \"FlagID\" + 0 = 1"));   // by the person's index, as the product asks
     QSqlQuery update(rdb);
     update.prepare(QStringLiteral("UPDATE \"People\" SET \"Notes\" = ? WHERE \"ID\" = ?"));
     qint64 i = 5;

@@ -67,6 +67,7 @@ private slots:
     void failedLogRowUndoesTheAction();
     void failedLogRowUndoesARecordBesideTheLog();
     void failingStatusQueryStopsTheAction();
+    void statusIsReadFromThePersonsRows_data();
     void statusIsReadFromThePersonsRows();
     void restockCancelWritesNothing();
     void actionCannotReenter();
@@ -245,13 +246,26 @@ void tst_CheckInEngine::checkInAndOutWriteRecordAndLog()
 // The status of one person is looked up among that person's rows: with thousands of people
 // checked in, walking the group's current rows to learn that this one has none took tens of
 // milliseconds per lookup.
+void tst_CheckInEngine::statusIsReadFromThePersonsRows_data()
+{
+    QTest::addColumn<int>("query");
+    QTest::newRow("flagged") << 0;
+    QTest::newRow("checked in") << 1;
+    QTest::newRow("checked out") << 2;
+}
+
 void tst_CheckInEngine::statusIsReadFromThePersonsRows()
 {
+    QFETCH(int, query);
     const auto log = modApp::getDBILog();
     const AdoConnectionPtr c = log ? log->getAdoConnection() : nullptr;
     QVERIFY(c && c->engine() == Ado::Engine::SQLite);
-    const AdminStatement status = modAdminQueriesLog::getAdmLogQueryCardHolderFlaggedCommandString(
-        c->dialect(), m_f->group->getID(), QStringLiteral("S1"), 1);
+    const int group = m_f->group->getID();
+    const QString person = QStringLiteral("S1");
+    const AdminStatement status =
+        query == 0   ? modAdminQueriesLog::getAdmLogQueryCardHolderFlaggedCommandString(c->dialect(), group, person, 1)
+        : query == 1 ? modAdminQueriesLog::getAdmLogQueryCurrentCheckedInForCardHolderCommandString(group, person)
+                     : modAdminQueriesLog::getAdmLogQueryCurrentCheckedOutForCardHolderCommandString(group, person);
     QSqlQuery q(c->database());
     QVERIFY(q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + clsAdminSQL::toEngineText(status.text, c->dialect())));
     for (int i = 0; i < status.values.size(); ++i)
