@@ -49,6 +49,7 @@ class clsPrinterSettings;
 class clsTemplateInfo;
 class clsWDOCommand;
 class clsWDOFilter;
+class clsWDOSort;
 class clsWDOColumnValue;
 class clsWDOXColumnList;
 class clsActionRule;
@@ -225,6 +226,13 @@ public:
         Q_UNUSED(filter);
         Q_UNUSED(showRangeOption);
         Q_UNUSED(storedFilter);
+        return false;
+    }
+    // The sort dialog on a command: on OK the sort holds the edits; true then.
+    virtual bool showWDOSortDialog(clsWDOCommand& command, clsWDOSort& sort)
+    {
+        Q_UNUSED(command);
+        Q_UNUSED(sort);
         return false;
     }
     // One filter operand in the column value dialog: on OK the operand holds the edits; true then.

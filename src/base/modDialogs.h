@@ -42,6 +42,9 @@ bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRan
 // table's columns and can check the condition against the database.
 bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter, bool showRangeOption = false,
                       bool storedFilter = false);
+// The sort dialog on a command's sortable columns; on OK the sort takes the edits and the result
+// is true.
+bool showWDOSortDialog(clsWDOCommand& command, clsWDOSort& sort);
 // One operand of a filter criterion in the column value dialog; on OK the operand takes the
 // edits and the result is true. The three switches say which value kinds are offered.
 bool showColumnValueDialog(clsWDOColumnValue& operand, std::shared_ptr<clsWDOXColumnList> columns, int filterUIOption,

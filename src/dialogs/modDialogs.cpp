@@ -159,6 +159,10 @@ bool showFilterDialog(clsWDOSession& session, clsWDOFilter& filter, bool showRan
         session.synchronizeSession(false);
     return showFilterDialog(*command, filter, showRangeOption, storedFilter);
 }
+bool showWDOSortDialog(clsWDOCommand& command, clsWDOSort& sort)
+{
+    return getLaunchers().showWDOSortDialog(command, sort);
+}
 bool showColumnValueDialog(clsWDOColumnValue& operand, std::shared_ptr<clsWDOXColumnList> columns, int filterUIOption,
                            const QString& caption, bool offerDatabaseField, bool offerDateTime, bool offerSystemValue)
 {

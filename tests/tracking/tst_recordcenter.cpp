@@ -34,7 +34,11 @@
 #include "document/clsIntegratedChip.h"
 #include "document/infScanner.h"
 #include "document/clsPrinterSettings.h"
+#include "data/query/clsWDOSelectSortChoice.h"
+#include "dataui/ui/frmWDOSort.h"
 #include "dataui/ui/wDBEditor.h"
+#include "dataui/ui/wDOSort.h"
+#include "dialogs/ui/clsWindowLaunchers.h"
 #include "dataui/ui/wFilterWizard.h"
 #include "dataui/ui/wRecordData.h"
 #include "dataui/ui/wRecordSelector.h"
@@ -54,6 +58,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 // The Record Center: the filter step, then the chosen records in the database editor.
@@ -91,6 +97,7 @@ private slots:
     void scanIntoTheRecordBeingEntered();
     void modifyDatabaseSourceOfTheGroup();
     void editDesignOfTheGroup();
+    void sortTheRecords();
 
 private:
     struct Host {
@@ -1182,6 +1189,122 @@ void tst_RecordCenter::editDesignOfTheGroup()
     QCOMPARE(h.list()->rowCount(), 3);
     QVERIFY(modApp::getCardSources()->loadCardSources());
     QCOMPARE(layerName(*modApp::getCardSources()->getSelectedCardSource()->getDocument()), QStringLiteral("Edited"));
+}
+
+// The sort dialog orders the records by the chosen columns and directions; it offers only the
+// table's sortable columns and refuses any other name before a query is built from it.
+void tst_RecordCenter::sortTheRecords()
+{
+    modDialogs::setLaunchers(std::make_shared<clsWindowLaunchers>());
+    LaunchersReset reset;
+    Host h;
+    h.viewAll();
+    auto* editor = h.editor();
+    const auto firstNames = [&h] {
+        QStringList names;
+        for (int r = 0; r < h.list()->rowCount(); ++r)
+            names << h.list()->cellText(r, h.list()->columnOf(QStringLiteral("First")));
+        return names;
+    };
+    const auto choose = [](wDOSort* w, int row, int column, const QString& text) {
+        w->showEditControl(row, column);
+        QComboBox* box = w->editControlFor(column);
+        const int index = box->findText(text);
+        QVERIFY2(index >= 0, qPrintable(text));
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    const auto withDialog = [](std::function<void(frmWDOSort*, wDOSort*)> drive) {
+        QTimer::singleShot(0, [drive] {
+            auto* dialog = qobject_cast<frmWDOSort*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            drive(dialog, dialog->wDOSort1);
+            if (dialog->isVisible())
+                dialog->cmdCancel->click();
+        });
+    };
+    const QStringList unsorted{QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy")};
+    const QStringList reversed{QStringLiteral("Cy"), QStringLiteral("Bo"), QStringLiteral("Ann")};
+    QVERIFY(!editor->mnuSort->isChecked());
+
+    // Refused while rows are missing; AND adds a row; then Last descending, First ascending.
+    MessageCapture messages;
+    withDialog([&](frmWDOSort* dialog, wDOSort* w) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Sort Setup..."));
+        QVERIFY(!w->chkApplySort->isChecked() && !w->msgSortCriteria->isEnabled());
+        QVERIFY(w->cboFieldNames->findText(QStringLiteral("Last")) > 0);
+        QCOMPARE(w->cboFieldNames->findText(QStringLiteral("Signature")), -1);
+        w->chkApplySort->click();
+        dialog->cmdOK->click();
+        QVERIFY(dialog->isVisible());
+        choose(w, 1, 0, QStringLiteral("Last"));
+        choose(w, 1, 1, QStringLiteral("Descending"));
+        choose(w, 1, 2, QStringLiteral("AND"));
+        QCOMPARE(w->criteriaRowCount(), 2);
+        choose(w, 2, 0, QStringLiteral("First"));
+        dialog->cmdOK->click();
+        QVERIFY(dialog->isVisible());
+        choose(w, 2, 1, QStringLiteral("Ascending"));
+        dialog->cmdOK->click();
+    });
+    editor->mnuSort->trigger();
+    QCOMPARE(messages.count(QStringLiteral("No sort criteria was entered.")), 1);
+    QCOMPARE(messages.count(QStringLiteral("One or more fields may be empty.")), 1);
+    QCOMPARE(messages.prompts.size(), 2);
+    QCOMPARE(firstNames(), reversed);
+    QVERIFY(editor->mnuSort->isChecked());
+    const auto criteria = editor->getSortChoice()->getSortObject()->getSortCriteriaList();
+    QCOMPARE(criteria->getNumberOfSortCriteria(), 2);
+    QCOMPARE(criteria->getSortCriteria(2)->getLogicalOperation(), 1);   // END filled in
+
+    // Cancelled: the sort in force stays, and the dialog shows it.
+    withDialog([](frmWDOSort*, wDOSort* w) {
+        QVERIFY(w->chkApplySort->isChecked());
+        QCOMPARE(w->cellText(1, 0), QStringLiteral("Last"));
+        QCOMPARE(w->cellText(1, 1), QStringLiteral("Descending"));
+        w->chkApplySort->click();
+    });
+    editor->mnuSort->trigger();
+    QCOMPARE(firstNames(), reversed);
+
+    // Unchecked: the records come unsorted, whatever the rows hold.
+    withDialog([](frmWDOSort* dialog, wDOSort* w) {
+        w->chkApplySort->click();
+        dialog->cmdOK->click();
+    });
+    editor->mnuSort->trigger();
+    QCOMPARE(firstNames(), unsorted);
+    QVERIFY(!editor->mnuSort->isChecked());
+
+    // END on row 1 drops the rows below it.
+    withDialog([&](frmWDOSort* dialog, wDOSort* w) {
+        QCOMPARE(w->criteriaRowCount(), 2);
+        w->chkApplySort->click();
+        choose(w, 1, 0, QStringLiteral("First"));
+        choose(w, 1, 2, QStringLiteral("END"));
+        QCOMPARE(w->criteriaRowCount(), 1);
+        dialog->cmdOK->click();
+    });
+    editor->mnuSort->trigger();
+    QCOMPARE(firstNames(), reversed);
+    QCOMPARE(editor->getSortChoice()->getSortObject()->getSortCriteriaList()->getNumberOfSortCriteria(), 1);
+
+    // A stored sort naming what the table lacks is refused with the field named.
+    clsWDOSort stored;
+    stored.setSortOption(clsWDOSort::soCriteriaList);
+    clsWDOSortCriteriaList list;
+    clsWDOSortCriteria bad;
+    bad.setColumnName(QStringLiteral("Last\" DESC; DROP TABLE \"People"));
+    bad.setSortOrder(sortAscending);
+    bad.setLogicalOperation(1);
+    list.addSortCriteria(&bad);
+    stored.setSortCriteriaList(&list);
+    frmWDOSort dialog;
+    dialog.initializeSortData(editor->getWDOSession()->getCommand().get(), &stored);
+    messages.prompts.clear();
+    dialog.cmdOK->click();
+    QVERIFY(!dialog.GetExitStatus());
+    QCOMPARE(messages.count(QStringLiteral("The sort criteria cannot be applied to the field:")), 1);
 }
 
 QTEST_MAIN(tst_RecordCenter)

@@ -7,6 +7,7 @@
 #include "data/format/clsWDORecordView.h"
 #include "data/query/clsImportSettings.h"
 #include "data/query/clsWDOSelectFilterChoice.h"
+#include "data/query/clsWDOSelectSortChoice.h"
 #include "data/query/clsWDOSelectStatement.h"
 #include "data/query/modWDO.h"
 #include "data/query/modWDOExport.h"
@@ -134,6 +135,8 @@ wDBEditor::wDBEditor(QWidget* parent) : QWidget(parent)
     mnuFind = mnuRecords->addAction(caption("Fi&nd..."), this, &wDBEditor::executeFind);
     mnuFilter = mnuRecords->addAction(caption("&Filter Records..."), this, &wDBEditor::showFilterSelection);
     mnuFilter->setCheckable(true);
+    mnuSort = mnuRecords->addAction(caption("&Sort Records..."), this, &wDBEditor::showSortSelection);
+    mnuSort->setCheckable(true);
     mnuMore->addSeparator();
     mnuSingleRecordView = mnuMore->addAction(caption("View &Current Record"), this, [this] { setRecordView(rvSingleRecord); });
     mnuSpreadsheetView = mnuMore->addAction(caption("View &All Records"), this, [this] { setRecordView(rvSpreadsheet); });
@@ -390,6 +393,9 @@ void wDBEditor::refreshMoreMenu()
     mnuSpreadsheetView->setEnabled(single);
     const clsWDOSelectFilterChoice* filter = getFilterChoice();
     mnuFilter->setChecked(filter && filter->getFilterChoice() != fcAllRecords);
+    const auto command = m_session ? m_session->getCommand() : nullptr;
+    const auto statement = command ? command->getSelectStatement() : nullptr;
+    mnuSort->setChecked(statement && statement->isSortOn());
     bool activate = false;
     bool deactivate = false;
     emit eveGetCardActivation(activate, deactivate);
@@ -670,6 +676,54 @@ bool wDBEditor::setFilterChoice(const clsWDOSelectFilterChoice* choice)
     if (current->isSameAs(choice))
         return true;
     current->assignObject(choice);
+    fetchRecordsForChoice();
+    return true;
+}
+
+clsWDOSelectSortChoice* wDBEditor::getSortChoice() const
+{
+    const auto command = m_session ? m_session->getCommand() : nullptr;
+    const auto statement = command ? command->getSelectStatement() : nullptr;
+    return statement ? statement->getSelectSortChoice().get() : nullptr;
+}
+
+void wDBEditor::showSortSelection()
+{
+    if (m_queue.isBusy() || m_recordAction != raBrowse || !m_session)
+        return;
+    const auto command = m_session->getCommand();
+    const clsWDOSelectSortChoice* current = getSortChoice();
+    if (!command || !current)
+        return;
+    // The dialog starts from the sort in force.
+    clsWDOSort sort;
+    if (current->getSortObject())
+        sort.assignObject(current->getSortObject().get());
+    if (!modDialogs::showWDOSortDialog(*command, sort))
+        return;
+    clsWDOSelectSortChoice choice;
+    choice.assignObject(current);
+    choice.setSortObject(&sort);
+    setSortChoice(&choice);
+}
+
+bool wDBEditor::setSortChoice(const clsWDOSelectSortChoice* choice)
+{
+    clsWDOSelectSortChoice* current = getSortChoice();
+    if (!current)
+        return false;
+    const clsWDOSelectSortChoice none;
+    if (!choice)
+        choice = &none;
+    if (current->isSameAs(choice))
+        return true;
+    current->assignObject(choice);
+    fetchRecordsForChoice();
+    return true;
+}
+
+void wDBEditor::fetchRecordsForChoice()
+{
     // The rows chosen before belong to the old records.
     if (const auto rs = m_session->getRecordset())
         rs->getSelectionList().clear();
@@ -677,7 +731,6 @@ bool wDBEditor::setFilterChoice(const clsWDOSelectFilterChoice* choice)
     wRecordData1->initializeControl(wRecordData::raView);
     refreshRecordList(m_recordView == rvSingleRecord ? 1 : 0);
     refreshStatusText();
-    return true;
 }
 
 void wDBEditor::executePrint()

@@ -18,6 +18,7 @@ class clsImportSettings;
 class clsPrinterSettings;
 class clsWDOFilter;
 class clsWDOSelectFilterChoice;
+class clsWDOSelectSortChoice;
 class clsWDORecordset;
 class clsWDOSession;
 class wDBNavigator;
@@ -85,6 +86,11 @@ public:
     // Fetches the records again when the choice differs from the session's; none means all records.
     bool setFilterChoice(const clsWDOSelectFilterChoice* choice);
     clsWDOSelectFilterChoice* getFilterChoice() const;
+    // The sort dialog on the session's columns; its sort then orders the records.
+    void showSortSelection();
+    // Fetches the records again when the choice differs from the session's; none means unsorted.
+    bool setSortChoice(const clsWDOSelectSortChoice* choice);
+    clsWDOSelectSortChoice* getSortChoice() const;
     // Prints the records for the action through the host; the print selection is kept.
     void executePrint();
     // Encodes the chip of the card of the record shown, with the design's chip settings.
@@ -147,6 +153,7 @@ public:
     QAction* mnuRefresh = nullptr;
     QAction* mnuFind = nullptr;
     QAction* mnuFilter = nullptr;
+    QAction* mnuSort = nullptr;
     QAction* mnuSingleRecordView = nullptr;
     QAction* mnuSpreadsheetView = nullptr;
     QAction* mnuCaptureImage = nullptr;
@@ -203,6 +210,8 @@ private:
     void refreshRecordList(int selectRow);
     int getCurrentItem() const;
     void refreshStatusText();
+    // Reads the records again after the filter or sort changed.
+    void fetchRecordsForChoice();
     void saveCommand();
     void activateCard(bool activate);
     void captureImage();

@@ -30,8 +30,10 @@
 #include "company/ui/frmServerLogin.h"
 #include "data/query/clsWDOFind.h"
 #include "data/query/clsWDOFilter.h"
+#include "data/query/clsWDOSort.h"
 #include "dataui/ui/frmWDOColumnValue.h"
 #include "dataui/ui/frmWDOFilter.h"
+#include "dataui/ui/frmWDOSort.h"
 #include "dataui/ui/frmWDOFindCriteria.h"
 #include "dataui/ui/frmWDOSelectRecords.h"
 #include "admin/ui/frmOptions.h"
@@ -830,6 +832,20 @@ bool clsWindowLaunchers::showFilterDialog(clsWDOCommand& command, clsWDOFilter& 
     if (!dialog.GetExitStatus())
         return false;
     filter.assignObject(*dialog.getWdoFilter());
+    return true;
+}
+
+bool clsWindowLaunchers::showWDOSortDialog(clsWDOCommand& command, clsWDOSort& sort)
+{
+    frmWDOSort dialog(QApplication::activeWindow());
+    dialog.initializeSortData(&command, &sort);
+    dialog.exec();
+    if (!dialog.GetExitStatus())
+        return false;
+    const auto edited = dialog.getSort();
+    if (!edited)
+        return false;
+    sort.assignObject(edited.get());
     return true;
 }
 

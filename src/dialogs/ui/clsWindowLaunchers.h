@@ -76,6 +76,7 @@ public:
                                bool offerSystemValue) override;
     bool showFilterDialog(clsWDOCommand& command, clsWDOFilter& filter, bool showRangeOption,
                           bool storedFilter) override;
+    bool showWDOSortDialog(clsWDOCommand& command, clsWDOSort& sort) override;
     bool showEmailNotificationDialog(const clsAdminResCardSource* cardSource, clsEmailNotification& notification,
                                      int emailType, bool forCalendar) override;
 
