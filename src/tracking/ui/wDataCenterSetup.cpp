@@ -90,6 +90,7 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
     lblWorkstationSettingsDesc->setWordWrap(true);
     inner->addWidget(lblWorkstationSettingsDesc);
     cmdWorkstationSettings = new QPushButton(t("Configure Workstation Options"), picWorkstation);
+    cmdWorkstationSettings->setObjectName(QStringLiteral("cmdWorkstationSettings"));
     inner->addWidget(cmdWorkstationSettings);
     layout->addWidget(picWorkstation);
 
@@ -106,7 +107,12 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
         else
             configureTaskServerSettings();
     });
-    connect(cmdWorkstationSettings, &QPushButton::clicked, this, &wDataCenterSetup::eveConfigureWorkstationOptions);
+    connect(cmdWorkstationSettings, &QPushButton::clicked, this, [this] {
+        if (m_callingTask == tcMainMenu)
+            emit eveConfigureWorkstationOptions();
+        else
+            configureTaskWorkstationSettings();
+    });
     connect(cmdWizard, &QPushButton::clicked, this, notInThisVersion);
     connect(cmdSynchronize, &QPushButton::clicked, this, [] {
         if (!modMessages::askSynchronizeQuendelServer())
@@ -267,6 +273,42 @@ void wDataCenterSetup::configureTaskServerSettings()
         return;
     }
     modDialogs::showCardSourceDialog(group->getID(), false, true, getGroupDialogTab(m_callingTask));
+}
+
+int wDataCenterSetup::getTaskSettingsPage(int task)
+{
+    switch (task) {
+    case tcRegistration: return 1;
+    case tcRecordLookup:
+    case tcTodaysList:
+    case tcGlobalSearch: return 2;
+    case tcCheckIn:
+    case tcCheckInOut:
+    case tcCheckOut: return 3;
+    case tcMarkTardy:
+    case tcMarkAbsent: return 4;
+    case tcLogsAndReports:
+    case tcEvacuationReport: return 5;
+    case tcRecords: return 6;
+    default: return 255;
+    }
+}
+
+// This workstation's settings of the calling task: the task-settings dialog at the task's page, or for
+// printing the devices dialog. The dialogs copy an accepted edit into the profile; nothing is saved here.
+void wDataCenterSetup::configureTaskWorkstationSettings()
+{
+    const auto workstation = modApp::getWorkstationOptions();
+    if (!workstation) {
+        modCLShare::reportError(QStringLiteral("wDataCenterSetup.WorkstationSettings"), modCLShare::kErrRuntime,
+                                QStringLiteral("The workstation options are not loaded."));
+        return;
+    }
+    if (m_callingTask == tcPrint)
+        modDialogs::showWorkstationDevicesDialog(workstation->getWorkstationProfile(), 0);
+    else
+        modDialogs::showWorkstationTaskSettingsDialog(workstation->getWorkstationProfile(),
+                                                      getTaskSettingsPage(m_callingTask), nullptr);
 }
 
 void wDataCenterSetup::BackButtonClicked()
