@@ -2,6 +2,8 @@
 
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "app/modCompanySwitch.h"
+#include "app/clsApp.h"
+#include "app/clsQuendelClientData.h"
 #include "admin/modAdminDBIAcc.h"
 #include "admin/clsAdminAccUser.h"
 #include "admin/clsAdminDBIAcc.h"
@@ -63,6 +65,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QSerialPort>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -156,6 +159,7 @@ private slots:
     void setupPanelOpensTheTasksServerSettings();
     void setupPanelOpensTheTasksWorkstationSettings_data();
     void setupPanelOpensTheTasksWorkstationSettings();
+    void setupPanelSyncReloadsTheSettings();
     void kioskExitNeedsALogin();
     void dailyActionRunsAfterABusyTick();
     void watchListBannerAndDisabling();
@@ -521,6 +525,32 @@ void tst_frmDataCenter::setupPanelOpensTheTasksWorkstationSettings()
     QCOMPARE(m_fixture->prompts.mid(prompts), QStringList());
     QCOMPARE(dialogs->workstationDialogs, (QList<std::tuple<QString, int, bool>> {{dialog, page, true}}));
     QVERIFY(dialogs->groupDialogs.isEmpty() && dialogs->logDefinitions.isEmpty());
+}
+
+// Sync asks first; on Yes the workstation's data is read again and the window rebuilt on the panel.
+void tst_frmDataCenter::setupPanelSyncReloadsTheSettings()
+{
+    auto* panel = child<wDataCenterSetup>(QStringLiteral("wDataCenterSetup"));
+    m_window->showTask(tcSetup);
+    QVERIFY(shows(QStringLiteral("cmdSynchronize")));
+    QSignalSpy reloads(panel, &wDataCenterSetup::eveReloadUI);
+    const auto client = modApp::getApp()->getClientData();
+    const auto location = client->getLocation();
+    QVERIFY(location);
+    for (const bool yes : {false, true}) {
+        const int prompts = m_fixture->prompts.size();
+        m_fixture->answer = [yes](const QString&, int) { return yes ? modCLShare::vbYes : modCLShare::vbNo; };
+        child<QPushButton>(QStringLiteral("cmdSynchronize"))->click();
+        m_fixture->answer = nullptr;
+        QCOMPARE(m_fixture->prompts.size(), prompts + 1);
+        QVERIFY2(m_fixture->prompts.last().startsWith(QStringLiteral("Synchronize Quendel Server: ")), qPrintable(m_fixture->prompts.last()));
+        QCOMPARE(reloads.size(), yes ? 1 : 0);
+        QCOMPARE(client->getLocation() != location, yes);
+    }
+    QCOMPARE(client->getLocation()->getID(), location->getID());
+    QCOMPARE(m_window->getCurrentTask(), int(tcSetup));
+    QVERIFY(panel->isVisibleTo(m_window));
+    QCOMPARE(panel->getCallingTask(), int(tcMainMenu));
 }
 
 void tst_frmDataCenter::serverStatusHidesThePassword()

@@ -21,6 +21,8 @@
 #include "util/clsItemDescList.h"
 #include "workstation/clsWorkstation.h"
 #include "workstation/modTaskCodes.h"
+#include "app/clsApp.h"
+#include "app/clsQuendelClientData.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -114,12 +116,17 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
             configureTaskWorkstationSettings();
     });
     connect(cmdWizard, &QPushButton::clicked, this, notInThisVersion);
-    connect(cmdSynchronize, &QPushButton::clicked, this, [] {
+    connect(cmdSynchronize, &QPushButton::clicked, this, [this] {
         if (!modMessages::askSynchronizeQuendelServer())
             return;
         modApp::saveClientData();
         bool modified = false;
-        modApp::refreshServerConfiguration(modified);
+        if (!modApp::refreshServerConfiguration(modified))
+            return;
+        const auto app = modApp::getApp();
+        const auto client = app ? app->getClientData() : nullptr;
+        if (client && client->loadClientData())
+            emit eveReloadUI();
     });
 }
 

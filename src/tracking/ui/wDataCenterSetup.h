@@ -49,6 +49,8 @@ signals:
     // "Configure Quendel Server Settings" from the main menu's setup: the host opens the server settings
     // (from a task the panel opens that task's settings itself).
     void eveConfigureServerSettings();
+    // The settings were loaded again: the host rebuilds itself and comes back to the panel.
+    void eveReloadUI();
 
 private:
     bool hasGroups() const;
