@@ -533,6 +533,7 @@ void tst_frmDataCenter::setupPanelSyncReloadsTheSettings()
     auto* panel = child<wDataCenterSetup>(QStringLiteral("wDataCenterSetup"));
     m_window->showTask(tcSetup);
     QVERIFY(shows(QStringLiteral("cmdSynchronize")));
+    QCOMPARE(m_window->focusWidget(), child(QStringLiteral("cmdGlobalSettings")));
     QSignalSpy reloads(panel, &wDataCenterSetup::eveReloadUI);
     const auto client = modApp::getApp()->getClientData();
     const auto location = client->getLocation();

@@ -130,6 +130,12 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
     });
 }
 
+void wDataCenterSetup::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    cmdGlobalSettings->setFocus();
+}
+
 void wDataCenterSetup::Initialize()
 {
     m_callingTask = tcMainMenu;
@@ -320,5 +326,7 @@ void wDataCenterSetup::configureTaskWorkstationSettings()
 
 void wDataCenterSetup::BackButtonClicked()
 {
+    if (m_eventQueue.isBusy())
+        return;
     emit eveHideMe(m_callingTask);
 }

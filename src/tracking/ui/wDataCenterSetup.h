@@ -52,6 +52,9 @@ signals:
     // The settings were loaded again: the host rebuilds itself and comes back to the panel.
     void eveReloadUI();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool hasGroups() const;
     bool hasWorkstationGroups() const;
