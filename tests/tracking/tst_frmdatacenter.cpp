@@ -128,6 +128,13 @@ struct TaskSettingsLaunchers : CompanyLaunchers {
                                    &profile == &modApp::getWorkstationOptions()->getWorkstationProfile()});
         return false;
     }
+    QList<bool> wizards;   // new profile asked for
+    bool wizardFinished = false;
+    bool showWizardNewGroupDialog(bool newProfile) override
+    {
+        wizards << newProfile;
+        return wizardFinished;
+    }
     bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab) override
     {
         workstationDialogs.append({QStringLiteral("devices"), tab,
@@ -160,6 +167,7 @@ private slots:
     void setupPanelOpensTheTasksWorkstationSettings_data();
     void setupPanelOpensTheTasksWorkstationSettings();
     void setupPanelSyncReloadsTheSettings();
+    void setupPanelRunsTheWizard();
     void kioskExitNeedsALogin();
     void dailyActionRunsAfterABusyTick();
     void watchListBannerAndDisabling();
@@ -552,6 +560,28 @@ void tst_frmDataCenter::setupPanelSyncReloadsTheSettings()
     QCOMPARE(m_window->getCurrentTask(), int(tcSetup));
     QVERIFY(panel->isVisibleTo(m_window));
     QCOMPARE(panel->getCallingTask(), int(tcMainMenu));
+}
+
+// The wizard runs on the workstation's profile; only a finished wizard rebuilds the window.
+void tst_frmDataCenter::setupPanelRunsTheWizard()
+{
+    auto* panel = child<wDataCenterSetup>(QStringLiteral("wDataCenterSetup"));
+    m_window->showTask(tcSetup);
+    QVERIFY(shows(QStringLiteral("cmdWizard")));
+    QSignalSpy reloads(panel, &wDataCenterSetup::eveReloadUI);
+    auto dialogs = std::make_shared<TaskSettingsLaunchers>();
+    modDialogs::setLaunchers(dialogs);
+    const int prompts = m_fixture->prompts.size();
+    child<QPushButton>(QStringLiteral("cmdWizard"))->click();
+    QCOMPARE(reloads.size(), 0);
+    dialogs->wizardFinished = true;
+    child<QPushButton>(QStringLiteral("cmdWizard"))->click();
+    modDialogs::setLaunchers(m_fixture->launchers);
+    QCOMPARE(dialogs->wizards, (QList<bool> {false, false}));
+    QCOMPARE(reloads.size(), 1);
+    QCOMPARE(m_fixture->prompts.mid(prompts), QStringList());
+    QCOMPARE(m_window->getCurrentTask(), int(tcSetup));
+    QVERIFY(panel->isVisibleTo(m_window));
 }
 
 void tst_frmDataCenter::serverStatusHidesThePassword()

@@ -49,12 +49,6 @@ QWidget* box(QWidget* parent, const QString& name, QVBoxLayout*& layout)
     return w;
 }
 
-void notInThisVersion()
-{
-    modCLShare::showMessage(t("These settings cannot be changed from the data center in this version."),
-                            modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
-}
-
 } // namespace
 
 wDataCenterSetup::wDataCenterSetup(QWidget* parent)
@@ -99,6 +93,7 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
     picSetupWizard = box(this, QStringLiteral("picSetupWizard"), inner);
     inner->addWidget(new QLabel(t("Setup Wizard"), picSetupWizard));
     cmdWizard = new QPushButton(t("Run Setup Wizard"), picSetupWizard);
+    cmdWizard->setObjectName(QStringLiteral("cmdWizard"));
     inner->addWidget(cmdWizard);
     layout->addWidget(picSetupWizard);
     layout->addStretch(1);
@@ -115,7 +110,10 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
         else
             configureTaskWorkstationSettings();
     });
-    connect(cmdWizard, &QPushButton::clicked, this, notInThisVersion);
+    connect(cmdWizard, &QPushButton::clicked, this, [this] {
+        if (modDialogs::showWizardNewGroupDialog(false))
+            emit eveReloadUI();
+    });
     connect(cmdSynchronize, &QPushButton::clicked, this, [this] {
         if (!modMessages::askSynchronizeQuendelServer())
             return;
