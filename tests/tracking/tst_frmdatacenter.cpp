@@ -2,6 +2,8 @@
 
 #include "admin/clsAdminAccFunctionalGroup.h"
 #include "app/modCompanySwitch.h"
+#include "app/clsApp.h"
+#include "app/clsQuendelClientData.h"
 #include "admin/modAdminDBIAcc.h"
 #include "admin/clsAdminAccUser.h"
 #include "admin/clsAdminDBIAcc.h"
@@ -63,6 +65,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QSerialPort>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -112,6 +115,32 @@ struct TaskSettingsLaunchers : CompanyLaunchers {
         rowMissing = false;
         return false;
     }
+    // The dialog kind ("options", "tasks" or "devices"), its page and whether it was given the workstation's own profile.
+    QList<std::tuple<QString, int, bool>> workstationDialogs;
+    bool showWorkstationOptionsDialog(clsWorkstation& workstation) override
+    {
+        workstationDialogs.append({QStringLiteral("options"), -1, &workstation == modApp::getWorkstationOptions().get()});
+        return false;
+    }
+    bool showWorkstationTaskSettingsDialog(clsWorkstationProfile& profile, int tab, const clsArrayList* cardSources) override
+    {
+        workstationDialogs.append({cardSources ? QStringLiteral("tasks with groups") : QStringLiteral("tasks"), tab,
+                                   &profile == &modApp::getWorkstationOptions()->getWorkstationProfile()});
+        return false;
+    }
+    QList<bool> wizards;   // new profile asked for
+    bool wizardFinished = false;
+    bool showWizardNewGroupDialog(bool newProfile) override
+    {
+        wizards << newProfile;
+        return wizardFinished;
+    }
+    bool showWorkstationDevicesDialog(clsWorkstationProfile& profile, int tab) override
+    {
+        workstationDialogs.append({QStringLiteral("devices"), tab,
+                                   &profile == &modApp::getWorkstationOptions()->getWorkstationProfile()});
+        return false;
+    }
 };
 
 // The data center window on the sample company database, offscreen.
@@ -135,6 +164,10 @@ private slots:
     void serverSettingsFromTheMenuAndTheSetupPanel();
     void setupPanelOpensTheTasksServerSettings_data();
     void setupPanelOpensTheTasksServerSettings();
+    void setupPanelOpensTheTasksWorkstationSettings_data();
+    void setupPanelOpensTheTasksWorkstationSettings();
+    void setupPanelSyncReloadsTheSettings();
+    void setupPanelRunsTheWizard();
     void kioskExitNeedsALogin();
     void dailyActionRunsAfterABusyTick();
     void watchListBannerAndDisabling();
@@ -464,6 +497,91 @@ void tst_frmDataCenter::setupPanelOpensTheTasksServerSettings()
     QVERIFY(dialogs->logDefinitions.isEmpty());
     const int group = modApp::getCardSources()->getSelectedCardSource()->getID();
     QCOMPARE(dialogs->groupDialogs, (QList<std::tuple<int, bool, bool, int>> {{group, false, true, tab}}));
+}
+
+void tst_frmDataCenter::setupPanelOpensTheTasksWorkstationSettings_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("page");
+    QTest::newRow("main menu") << int(tcMainMenu) << QStringLiteral("options") << -1;
+    QTest::newRow("registration") << int(tcRegistration) << QStringLiteral("tasks") << 1;
+    QTest::newRow("today's list") << int(tcTodaysList) << QStringLiteral("tasks") << 2;
+    QTest::newRow("check out") << int(tcCheckOut) << QStringLiteral("tasks") << 3;
+    QTest::newRow("mark tardy") << int(tcMarkTardy) << QStringLiteral("tasks") << 4;
+    QTest::newRow("evacuation report") << int(tcEvacuationReport) << QStringLiteral("tasks") << 5;
+    QTest::newRow("manage records") << int(tcRecords) << QStringLiteral("tasks") << 6;
+    QTest::newRow("host lookup: no page of its own") << int(tcHostLookup) << QStringLiteral("tasks") << 255;
+    QTest::newRow("print: the devices") << int(tcPrint) << QStringLiteral("devices") << 0;
+}
+
+// From a task the panel's workstation button opens that task's page of this workstation's task
+// settings (printing: its devices) on the workstation's own profile; from the main menu the options.
+void tst_frmDataCenter::setupPanelOpensTheTasksWorkstationSettings()
+{
+    QFETCH(int, task);
+    QFETCH(QString, dialog);
+    QFETCH(int, page);
+    auto dialogs = std::make_shared<TaskSettingsLaunchers>();
+    modDialogs::setLaunchers(dialogs);
+    auto* panel = child<wDataCenterSetup>(QStringLiteral("wDataCenterSetup"));
+    QVERIFY(panel);
+    panel->resetUI(task);
+    const int prompts = m_fixture->prompts.size();
+    child<QPushButton>(QStringLiteral("cmdWorkstationSettings"))->click();
+    modDialogs::setLaunchers(m_fixture->launchers);
+    QCOMPARE(m_fixture->prompts.mid(prompts), QStringList());
+    QCOMPARE(dialogs->workstationDialogs, (QList<std::tuple<QString, int, bool>> {{dialog, page, true}}));
+    QVERIFY(dialogs->groupDialogs.isEmpty() && dialogs->logDefinitions.isEmpty());
+}
+
+// Sync asks first; on Yes the workstation's data is read again and the window rebuilt on the panel.
+void tst_frmDataCenter::setupPanelSyncReloadsTheSettings()
+{
+    auto* panel = child<wDataCenterSetup>(QStringLiteral("wDataCenterSetup"));
+    m_window->showTask(tcSetup);
+    QVERIFY(shows(QStringLiteral("cmdSynchronize")));
+    QCOMPARE(m_window->focusWidget(), child(QStringLiteral("cmdGlobalSettings")));
+    QSignalSpy reloads(panel, &wDataCenterSetup::eveReloadUI);
+    const auto client = modApp::getApp()->getClientData();
+    const auto location = client->getLocation();
+    QVERIFY(location);
+    for (const bool yes : {false, true}) {
+        const int prompts = m_fixture->prompts.size();
+        m_fixture->answer = [yes](const QString&, int) { return yes ? modCLShare::vbYes : modCLShare::vbNo; };
+        child<QPushButton>(QStringLiteral("cmdSynchronize"))->click();
+        m_fixture->answer = nullptr;
+        QCOMPARE(m_fixture->prompts.size(), prompts + 1);
+        QVERIFY2(m_fixture->prompts.last().startsWith(QStringLiteral("Synchronize Quendel Server: ")), qPrintable(m_fixture->prompts.last()));
+        QCOMPARE(reloads.size(), yes ? 1 : 0);
+        QCOMPARE(client->getLocation() != location, yes);
+    }
+    QCOMPARE(client->getLocation()->getID(), location->getID());
+    QCOMPARE(m_window->getCurrentTask(), int(tcSetup));
+    QVERIFY(panel->isVisibleTo(m_window));
+    QCOMPARE(panel->getCallingTask(), int(tcMainMenu));
+}
+
+// The wizard runs on the workstation's profile; only a finished wizard rebuilds the window.
+void tst_frmDataCenter::setupPanelRunsTheWizard()
+{
+    auto* panel = child<wDataCenterSetup>(QStringLiteral("wDataCenterSetup"));
+    m_window->showTask(tcSetup);
+    QVERIFY(shows(QStringLiteral("cmdWizard")));
+    QSignalSpy reloads(panel, &wDataCenterSetup::eveReloadUI);
+    auto dialogs = std::make_shared<TaskSettingsLaunchers>();
+    modDialogs::setLaunchers(dialogs);
+    const int prompts = m_fixture->prompts.size();
+    child<QPushButton>(QStringLiteral("cmdWizard"))->click();
+    QCOMPARE(reloads.size(), 0);
+    dialogs->wizardFinished = true;
+    child<QPushButton>(QStringLiteral("cmdWizard"))->click();
+    modDialogs::setLaunchers(m_fixture->launchers);
+    QCOMPARE(dialogs->wizards, (QList<bool> {false, false}));
+    QCOMPARE(reloads.size(), 1);
+    QCOMPARE(m_fixture->prompts.mid(prompts), QStringList());
+    QCOMPARE(m_window->getCurrentTask(), int(tcSetup));
+    QVERIFY(panel->isVisibleTo(m_window));
 }
 
 void tst_frmDataCenter::serverStatusHidesThePassword()

@@ -219,6 +219,7 @@ void tst_WSDialogs::pagesShownByTab_data()
     QTest::newRow("all pages") << -1 << "0123456";
     QTest::newRow("attendance alone") << 4 << "4";
     QTest::newRow("main menu alone") << 0 << "0";
+    QTest::newRow("no page of its own") << 255 << "0123456";
 }
 
 void tst_WSDialogs::pagesShownByTab()
@@ -229,7 +230,7 @@ void tst_WSDialogs::pagesShownByTab()
     frmWorkstationTaskSettings d;
     d.InitializeDialog(profile, tab, nullptr);
     QCOMPARE(visibleTabs(d), shown);
-    if (tab >= 0)
+    if (tab >= 0 && tab < d.SSTab1->count())
         QCOMPARE(d.SSTab1->currentIndex(), tab);
     QCOMPARE(d.SSTab1->tabText(1), QStringLiteral("Registration"));
     QCOMPARE(d.lblRegistrationNote->text(), QStringLiteral("* Task will only be performed if configured in attendee group settings"));

@@ -229,6 +229,7 @@ void frmDataCenter::buildWindow()
         wDataCenterSetup1->resetUI(wDataCenterSetup1->getCallingTask());
     });
     connect(wDataCenterSetup1, &wDataCenterSetup::eveConfigureServerSettings, this, [this] { configureServerSettings(tcSetup); });
+    connect(wDataCenterSetup1, &wDataCenterSetup::eveReloadUI, this, [this] { reloadWindow(true, tcSetup); });
     m_workLayout->addWidget(wDataCenterSetup1);
     wGlobalSearch1 = new wGlobalSearch(work);
     m_screens.insert(tcGlobalSearch, wGlobalSearch1);

@@ -21,6 +21,8 @@
 #include "util/clsItemDescList.h"
 #include "workstation/clsWorkstation.h"
 #include "workstation/modTaskCodes.h"
+#include "app/clsApp.h"
+#include "app/clsQuendelClientData.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,12 +47,6 @@ QWidget* box(QWidget* parent, const QString& name, QVBoxLayout*& layout)
     w->setObjectName(name);
     layout = new QVBoxLayout(w);
     return w;
-}
-
-void notInThisVersion()
-{
-    modCLShare::showMessage(t("These settings cannot be changed from the data center in this version."),
-                            modCLShare::vbOKOnly | modCLShare::vbInformation, QString(), false);
 }
 
 } // namespace
@@ -90,12 +86,14 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
     lblWorkstationSettingsDesc->setWordWrap(true);
     inner->addWidget(lblWorkstationSettingsDesc);
     cmdWorkstationSettings = new QPushButton(t("Configure Workstation Options"), picWorkstation);
+    cmdWorkstationSettings->setObjectName(QStringLiteral("cmdWorkstationSettings"));
     inner->addWidget(cmdWorkstationSettings);
     layout->addWidget(picWorkstation);
 
     picSetupWizard = box(this, QStringLiteral("picSetupWizard"), inner);
     inner->addWidget(new QLabel(t("Setup Wizard"), picSetupWizard));
     cmdWizard = new QPushButton(t("Run Setup Wizard"), picSetupWizard);
+    cmdWizard->setObjectName(QStringLiteral("cmdWizard"));
     inner->addWidget(cmdWizard);
     layout->addWidget(picSetupWizard);
     layout->addStretch(1);
@@ -106,15 +104,34 @@ wDataCenterSetup::wDataCenterSetup(QWidget* parent)
         else
             configureTaskServerSettings();
     });
-    connect(cmdWorkstationSettings, &QPushButton::clicked, this, &wDataCenterSetup::eveConfigureWorkstationOptions);
-    connect(cmdWizard, &QPushButton::clicked, this, notInThisVersion);
-    connect(cmdSynchronize, &QPushButton::clicked, this, [] {
+    connect(cmdWorkstationSettings, &QPushButton::clicked, this, [this] {
+        if (m_callingTask == tcMainMenu)
+            emit eveConfigureWorkstationOptions();
+        else
+            configureTaskWorkstationSettings();
+    });
+    connect(cmdWizard, &QPushButton::clicked, this, [this] {
+        if (modDialogs::showWizardNewGroupDialog(false))
+            emit eveReloadUI();
+    });
+    connect(cmdSynchronize, &QPushButton::clicked, this, [this] {
         if (!modMessages::askSynchronizeQuendelServer())
             return;
         modApp::saveClientData();
         bool modified = false;
-        modApp::refreshServerConfiguration(modified);
+        if (!modApp::refreshServerConfiguration(modified))
+            return;
+        const auto app = modApp::getApp();
+        const auto client = app ? app->getClientData() : nullptr;
+        if (client && client->loadClientData())
+            emit eveReloadUI();
     });
+}
+
+void wDataCenterSetup::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    cmdGlobalSettings->setFocus();
 }
 
 void wDataCenterSetup::Initialize()
@@ -269,7 +286,45 @@ void wDataCenterSetup::configureTaskServerSettings()
     modDialogs::showCardSourceDialog(group->getID(), false, true, getGroupDialogTab(m_callingTask));
 }
 
+int wDataCenterSetup::getTaskSettingsPage(int task)
+{
+    switch (task) {
+    case tcRegistration: return 1;
+    case tcRecordLookup:
+    case tcTodaysList:
+    case tcGlobalSearch: return 2;
+    case tcCheckIn:
+    case tcCheckInOut:
+    case tcCheckOut: return 3;
+    case tcMarkTardy:
+    case tcMarkAbsent: return 4;
+    case tcLogsAndReports:
+    case tcEvacuationReport: return 5;
+    case tcRecords: return 6;
+    default: return 255;
+    }
+}
+
+// This workstation's settings of the calling task: the task-settings dialog at the task's page, or for
+// printing the devices dialog. The dialogs copy an accepted edit into the profile; nothing is saved here.
+void wDataCenterSetup::configureTaskWorkstationSettings()
+{
+    const auto workstation = modApp::getWorkstationOptions();
+    if (!workstation) {
+        modCLShare::reportError(QStringLiteral("wDataCenterSetup.WorkstationSettings"), modCLShare::kErrRuntime,
+                                QStringLiteral("The workstation options are not loaded."));
+        return;
+    }
+    if (m_callingTask == tcPrint)
+        modDialogs::showWorkstationDevicesDialog(workstation->getWorkstationProfile(), 0);
+    else
+        modDialogs::showWorkstationTaskSettingsDialog(workstation->getWorkstationProfile(),
+                                                      getTaskSettingsPage(m_callingTask), nullptr);
+}
+
 void wDataCenterSetup::BackButtonClicked()
 {
+    if (m_eventQueue.isBusy())
+        return;
     emit eveHideMe(m_callingTask);
 }

@@ -34,6 +34,8 @@ public:
     QString getIncompleteConfigurationText() const;
     // The tab of the group's settings that holds a task's company-wide settings (255: none of its own).
     static int getGroupDialogTab(int task);
+    // The page of the workstation's task settings that holds a task's settings (255: none of its own).
+    static int getTaskSettingsPage(int task);
 
 signals:
     void eveHideMe(int next_task_);
@@ -41,17 +43,24 @@ signals:
     void eveSetBackButton(bool show_, bool enable_, const QString& caption_);
     void eveSetMainMenuButton(bool show_, bool enable_, const QString& caption_);
     void eveGetLocation(std::shared_ptr<clsAdminResLocation>& location_);
-    // "Configure Workstation Options": the host opens the workstation options.
+    // "Configure Workstation Options" from the main menu's setup: the host opens the workstation options
+    // (from a task the panel opens that task's settings itself).
     void eveConfigureWorkstationOptions();
     // "Configure Quendel Server Settings" from the main menu's setup: the host opens the server settings
     // (from a task the panel opens that task's settings itself).
     void eveConfigureServerSettings();
+    // The settings were loaded again: the host rebuilds itself and comes back to the panel.
+    void eveReloadUI();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool hasGroups() const;
     bool hasWorkstationGroups() const;
     bool hasLocation();
     void configureTaskServerSettings();
+    void configureTaskWorkstationSettings();
 
     int m_callingTask = tcMainMenu;
     clsEventQueue m_eventQueue;

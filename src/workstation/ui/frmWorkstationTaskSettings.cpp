@@ -426,7 +426,8 @@ void frmWorkstationTaskSettings::fillBackgroundImagePositions()
 
 void frmWorkstationTaskSettings::showOnlyTab(int tab)
 {
-    if (tab == tabAll)
+    // A task without a page of its own (255) gets every page rather than an empty dialog.
+    if (tab < 0 || tab >= SSTab1->count())
         return;
     for (int i = 0; i < SSTab1->count(); ++i)
         SSTab1->setTabVisible(i, i == tab);
