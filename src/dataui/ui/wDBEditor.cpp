@@ -665,19 +665,28 @@ bool wDBEditor::applyCustomFilter(const clsWDOFilter* filter)
     return setFilterChoice(&choice);
 }
 
-bool wDBEditor::setFilterChoice(const clsWDOSelectFilterChoice* choice)
+namespace {
+// A filter or sort choice put in force (none: the records unfiltered or unsorted); the records are
+// read again only when it differs from the one in force.
+template <class Choice, class Fetch>
+bool putChoice(Choice* current, const Choice* choice, Fetch fetch)
 {
-    clsWDOSelectFilterChoice* current = getFilterChoice();
     if (!current)
         return false;
-    const clsWDOSelectFilterChoice none;
+    const Choice none;
     if (!choice)
         choice = &none;
-    if (current->isSameAs(choice))
-        return true;
-    current->assignObject(choice);
-    fetchRecordsForChoice();
+    if (!current->isSameAs(choice)) {
+        current->assignObject(choice);
+        fetch();
+    }
     return true;
+}
+}
+
+bool wDBEditor::setFilterChoice(const clsWDOSelectFilterChoice* choice)
+{
+    return putChoice(getFilterChoice(), choice, [this] { fetchRecordsForChoice(); });
 }
 
 clsWDOSelectSortChoice* wDBEditor::getSortChoice() const
@@ -709,17 +718,7 @@ void wDBEditor::showSortSelection()
 
 bool wDBEditor::setSortChoice(const clsWDOSelectSortChoice* choice)
 {
-    clsWDOSelectSortChoice* current = getSortChoice();
-    if (!current)
-        return false;
-    const clsWDOSelectSortChoice none;
-    if (!choice)
-        choice = &none;
-    if (current->isSameAs(choice))
-        return true;
-    current->assignObject(choice);
-    fetchRecordsForChoice();
-    return true;
+    return putChoice(getSortChoice(), choice, [this] { fetchRecordsForChoice(); });
 }
 
 void wDBEditor::fetchRecordsForChoice()

@@ -1,4 +1,5 @@
 #include "dataui/ui/wDOFilter.h"
+#include "dataui/ui/GridCellKeys.h"
 
 #include "base/modApp.h"
 #include "base/modCLShare.h"
@@ -957,9 +958,8 @@ bool wDOFilter::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             hideFilterEditControl(box);
         if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const auto mods = key->modifiers() & ~Qt::KeypadModifier;
-            if (key->key() == Qt::Key_Escape) {
+            switch (gridCellMoveOf(static_cast<QKeyEvent*>(event))) {
+            case GridCellMove::Leave: {
                 {
                     const clsEventLock lock(m_focusQueue);
                     msgFilterCriteria->setFocus(Qt::OtherFocusReason);
@@ -967,14 +967,14 @@ bool wDOFilter::eventFilter(QObject* watched, QEvent* event)
                 hideFilterEditControl(box);
                 return true;
             }
-            if ((key->key() == Qt::Key_Tab && (mods == Qt::NoModifier || mods == Qt::ShiftModifier))
-                || key->key() == Qt::Key_Backtab) {
-                navigateFrom(box, key->key() == Qt::Key_Backtab || mods == Qt::ShiftModifier);
-                return true;
-            }
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            case GridCellMove::Next:
                 navigateFrom(box, false);
                 return true;
+            case GridCellMove::Previous:
+                navigateFrom(box, true);
+                return true;
+            case GridCellMove::None:
+                break;
             }
         }
         return false;

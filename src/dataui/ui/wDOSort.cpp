@@ -1,4 +1,5 @@
 #include "dataui/ui/wDOSort.h"
+#include "dataui/ui/GridCellKeys.h"
 
 #include "base/modCLShare.h"
 #include "data/query/clsWDOSort.h"
@@ -382,9 +383,8 @@ bool wDOSort::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             hideEditControl(box);
         if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const auto mods = key->modifiers() & ~Qt::KeypadModifier;
-            if (key->key() == Qt::Key_Escape) {
+            switch (gridCellMoveOf(static_cast<QKeyEvent*>(event))) {
+            case GridCellMove::Leave: {
                 {
                     const clsEventLock lock(m_focusQueue);
                     msgSortCriteria->setFocus(Qt::OtherFocusReason);
@@ -392,14 +392,14 @@ bool wDOSort::eventFilter(QObject* watched, QEvent* event)
                 hideEditControl(box);
                 return true;
             }
-            if ((key->key() == Qt::Key_Tab && (mods == Qt::NoModifier || mods == Qt::ShiftModifier))
-                || key->key() == Qt::Key_Backtab) {
-                navigateFrom(box, key->key() == Qt::Key_Backtab || mods == Qt::ShiftModifier);
-                return true;
-            }
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            case GridCellMove::Next:
                 navigateFrom(box, false);
                 return true;
+            case GridCellMove::Previous:
+                navigateFrom(box, true);
+                return true;
+            case GridCellMove::None:
+                break;
             }
         }
         return false;
