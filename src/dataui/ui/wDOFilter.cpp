@@ -955,29 +955,16 @@ bool wDOFilter::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QComboBox*>(watched);
     if (box && box->parent() == msgFilterCriteria->viewport()) {
-        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            hideFilterEditControl(box);
-        if (event->type() == QEvent::KeyPress) {
-            switch (gridCellMoveOf(static_cast<QKeyEvent*>(event))) {
-            case GridCellMove::Leave: {
-                {
+        return handleGridCellListEvent(
+            event,
+            [&](bool escaped) {
+                if (escaped) {
                     const clsEventLock lock(m_focusQueue);
                     msgFilterCriteria->setFocus(Qt::OtherFocusReason);
                 }
                 hideFilterEditControl(box);
-                return true;
-            }
-            case GridCellMove::Next:
-                navigateFrom(box, false);
-                return true;
-            case GridCellMove::Previous:
-                navigateFrom(box, true);
-                return true;
-            case GridCellMove::None:
-                break;
-            }
-        }
-        return false;
+            },
+            [&](bool backwards) { navigateFrom(box, backwards); });
     }
     if (watched == msgFilterCriteria) {
         if (event->type() == QEvent::FocusIn && !m_focusQueue.isBusy()) {

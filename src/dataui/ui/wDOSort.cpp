@@ -380,29 +380,16 @@ bool wDOSort::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QComboBox*>(watched);
     if (box && box->parent() == msgSortCriteria->viewport()) {
-        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            hideEditControl(box);
-        if (event->type() == QEvent::KeyPress) {
-            switch (gridCellMoveOf(static_cast<QKeyEvent*>(event))) {
-            case GridCellMove::Leave: {
-                {
+        return handleGridCellListEvent(
+            event,
+            [&](bool escaped) {
+                if (escaped) {
                     const clsEventLock lock(m_focusQueue);
                     msgSortCriteria->setFocus(Qt::OtherFocusReason);
                 }
                 hideEditControl(box);
-                return true;
-            }
-            case GridCellMove::Next:
-                navigateFrom(box, false);
-                return true;
-            case GridCellMove::Previous:
-                navigateFrom(box, true);
-                return true;
-            case GridCellMove::None:
-                break;
-            }
-        }
-        return false;
+            },
+            [&](bool backwards) { navigateFrom(box, backwards); });
     }
     if (watched == msgSortCriteria) {
         if (event->type() == QEvent::FocusIn && !m_focusQueue.isBusy()) {
